@@ -1,6 +1,7 @@
 #include "buildings/MainRole.h"
 
 #include "buildings/BlinkMark.h"
+#include "buildings/BottomMenuLayer.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
@@ -70,6 +71,24 @@ void BuildLayerController::makeRoleMenu() {
     if (!layer) return;
     layer->removeAllChildrenWithCleanup(true);
     if (MainRole* menu = MainRole::create()) layer->addChild(menu, 0, MainRole::kTag);
+}
+
+namespace {
+MainRole* shownRoleMenu() {
+    Layer* layer = BottomMenuLayer::layer();
+    return layer ? dynamic_cast<MainRole*>(layer->getChildByTag(MainRole::kTag)) : nullptr;
+}
+} // namespace
+
+bool BuildLayerController::roleGeneralPos(Point& at) {
+    MainRole* role = shownRoleMenu();
+    if (!role) return false;
+    at = role->getGeneralPos();
+    return true;
+}
+
+void BuildLayerController::playRoleGeneralAction() {
+    if (MainRole* role = shownRoleMenu()) role->getGeneralAction();
 }
 
 MainRole* MainRole::create() {

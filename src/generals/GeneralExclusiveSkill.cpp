@@ -135,7 +135,8 @@ void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {
                      body->valueForKey("ItemNum")->intValue());
     // The exclusive-skill step of the guide points at the first slot.
     Node* first = m_slotHolders[0];
-    if (GuideHand::mark("markflag") != 100 || GuideHand::mark("t_tag") != 11 || !first || !first->getParent()) return;
+    if (GuideHand::mark("markflag") != 100 || GuideHand::mark("t_tag") != 11 || !first || !first->getParent())
+        return;
     Singleton<NewIndexController>::instance()->CreateClipNewindexCell(
         first->getParent()->convertToWorldSpace(first->getPosition()), first->getContentSize(), 1, 82, 0);
 }

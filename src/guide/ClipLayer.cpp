@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/LayerColor.h"
+#include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "guide/GuideSheet.h"
 #include "ui/Shade.h"
@@ -30,7 +31,10 @@ ClipLayer* ClipLayer::create(const engine::Point& point, const engine::Size& siz
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (guide && guide->getChildByTag(kTag)) guide->removeChildByTag(kTag, true);
     ClipLayer* clip = engine::create<ClipLayer>(&ClipLayer::initView, point, size);
-    if (!clip) return nullptr;
+    if (!clip) {
+        engine::log("ClipLayer: no spotlight without the guide sheet");
+        return nullptr;
+    }
     if (owner)
         owner->addChild(clip, kOwnerZOrder, kTag);
     else if (guide)
@@ -60,7 +64,8 @@ bool ClipLayer::initView(const engine::Point& point, const engine::Size& size) {
     m_pClipper->setInverted(true);
     addChild(m_pClipper, 0, kTag);
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    m_pClipper->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kShadeAlpha), win.width, win.height));
+    m_pClipper->addChild(
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, kShadeAlpha), win.width, win.height));
 
     m_frameSize = engine::Size(w + kFrameMargin, h + kFrameMargin);
     m_pFrame = XScale9Sprite::createWithSpriteFrameName(glowName(1));

@@ -8,8 +8,8 @@
 #include "engine/Create.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
-#include "engine/Sprite.h"
 #include "engine/PropertyList.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
@@ -49,8 +49,9 @@ void GeneralDialog::setGeneralInfo(int generalType, int callbackValue) {
     setPicture(m_pPortrait, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
     // The talk text by the general's portrait id; a general without one says city text 14.
     GeneralConfig* speaker = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
-    std::string line =
-        speaker ? texts->optionalText("general_dialog_cn", "generalDialog" + std::to_string(speaker->getHeadId())) : "";
+    std::string line = speaker ? texts->optionalText("general_dialog_cn",
+                                                     "generalDialog" + std::to_string(speaker->getHeadId()))
+                               : "";
     if (line.empty()) line = texts->getNewcityLanguageByKey(kFallbackCityText);
     setLine(line);
     if (!m_pSounds) {

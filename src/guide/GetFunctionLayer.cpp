@@ -1,7 +1,7 @@
 #include "guide/GetFunctionLayer.h"
 
 #include "buildings/BottomMenuLayer.h"
-#include "buildings/MainRole.h"
+#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
@@ -89,11 +89,6 @@ const FunctionRow* functionRow(int funcId) {
     return nullptr;
 }
 
-MainRole* roleMenu() {
-    engine::Layer* layer = BottomMenuLayer::layer();
-    return layer ? dynamic_cast<MainRole*>(layer->getChildByTag(MainRole::kTag)) : nullptr;
-}
-
 void fade(engine::Node* node) {
     if (node) node->runAction(engine::FadeOut::create(kFadeSeconds));
 }
@@ -137,20 +132,22 @@ GetFunctionLayer* GetFunctionLayer::create(int kind) {
 }
 
 bool GetFunctionLayer::initView(int kind) {
-    if (!BaseView::init()) return false;
+    if (!engine::Layer::init()) return false;
     m_kind = kind;
     setTouchMode(engine::kTouchesOneByOne);
     setTouchPriority(kTouchPriority);
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kShadeAlpha), win.width, win.height));
     GuideSheet::load(kSheet);
-    m_pRoot = build({"GetFunctionLayer",
-                     "GetFuncLayer.ccbi",
-                     {node(m_pLight, "1"), node(m_pIcon, "2"), node(m_pBanner, "3"), node(m_pBannerPicture, "3/1"),
-                      node(m_pSparkle, "4"), node(m_pStarGroup, "5"), node(m_pTapHint, "5/1"), node(m_pStarRow, "5/2"),
-                      nodes(m_pStars, "5/2/", 1), node(m_pName, "6"), node(m_pFuncName, "7"), node(m_pOpenHint, "8"),
-                      node(m_pRising, "9"), node(m_pRisingTen, "9/10"), nodes(m_pOldStars, "9/", 1),
-                      nodes(m_pNewStars, "9/", 11), node(m_pRisingZero, "9/0")}});
+    m_pRoot =
+        buildLayout(this, {"GetFunctionLayer",
+                           "GetFuncLayer.ccbi",
+                           {node(m_pLight, "1"), node(m_pIcon, "2"), node(m_pBanner, "3"),
+                            node(m_pBannerPicture, "3/1"), node(m_pSparkle, "4"), node(m_pStarGroup, "5"),
+                            node(m_pTapHint, "5/1"), node(m_pStarRow, "5/2"), nodes(m_pStars, "5/2/", 1),
+                            node(m_pName, "6"), node(m_pFuncName, "7"), node(m_pOpenHint, "8"),
+                            node(m_pRising, "9"), node(m_pRisingTen, "9/10"), nodes(m_pOldStars, "9/", 1),
+                            nodes(m_pNewStars, "9/", 11), node(m_pRisingZero, "9/0")}});
     if (!m_pRoot) return false;
     m_pRoot->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pRoot->ignoreAnchorPointForPosition(false);
@@ -164,7 +161,8 @@ bool GetFunctionLayer::initView(int kind) {
     styleName(m_pName, true);
     styleName(m_pFuncName, false);
     if (m_pOpenHint)
-        if (engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("clickOpen.png"))
+        if (engine::SpriteFrame* f =
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("clickOpen.png"))
             m_pOpenHint->setDisplayFrame(f);
     if (kind == 3)
         for (engine::Node* star : m_pNewStars)
@@ -189,7 +187,8 @@ bool GetFunctionLayer::initView(int kind) {
         show(m_pRising, true);
         show(m_pRisingTen, true);
         if (m_pBannerPicture)
-            if (engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("t_rising.png"))
+            if (engine::SpriteFrame* f =
+                    engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("t_rising.png"))
                 m_pBannerPicture->setDisplayFrame(f);
         show(m_pStarGroup, false);
     }
@@ -197,10 +196,12 @@ bool GetFunctionLayer::initView(int kind) {
         m_pLight->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::RotateBy::create(30, 360), engine::RotateBy::create(30, 360), nullptr)));
     if (m_pBanner)
-        m_pBanner->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveBy::create(2, engine::Point(0, 15)), engine::MoveBy::create(2, engine::Point(0, -15)), nullptr)));
+        m_pBanner->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveBy::create(2, engine::Point(0, 15)),
+                                     engine::MoveBy::create(2, engine::Point(0, -15)), nullptr)));
     if (m_pSparkle)
-        if (engine::ActionInterval* sparkle = GuideSheet::animation(kSheet, "getGeneral_%d.png", 1, 12, 0.07f))
+        if (engine::ActionInterval* sparkle =
+                GuideSheet::animation(kSheet, "getGeneral_%d.png", 1, 12, 0.07f))
             m_pSparkle->runAction(sparkle);
     setTouchEnabled(true);
     return true;
@@ -214,17 +215,24 @@ void GetFunctionLayer::setStarVisible(int quality) {
     const float w = m_pStars[0]->getContentSize().width;
     float shift = 0;
     switch (quality) {
-    case 2: shift = 1.5f * w; break;
-    case 3: shift = w; break;
-    case 4: shift = w / 2; break;
-    default: return;
+    case 2:
+        shift = 1.5f * w;
+        break;
+    case 3:
+        shift = w;
+        break;
+    case 4:
+        shift = w / 2;
+        break;
+    default:
+        return;
     }
     m_pStarRow->setPosition(engine::Point(m_pStarRow->getPosition().x + shift, m_pStarRow->getPosition().y));
 }
 
 void GetFunctionLayer::restoreRoleMenu() {
     if (Singleton<CityContext>::instance()->getBuildLayerController() && BottomMenuLayer::layer() &&
-        !BottomMenuLayer::shows(MainRole::kTag)) {
+        !BottomMenuLayer::shows(BuildLayerController::kRoleMenuTag)) {
         cityPort().removeBuildButtomMenuItem();
         cityPort().showRoleButtomMenuItem();
     }
@@ -232,8 +240,8 @@ void GetFunctionLayer::restoreRoleMenu() {
 
 void GetFunctionLayer::popIcon(engine::FiniteTimeAction* after) {
     if (!m_pIcon) return;
-    m_pIcon->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 0.1f), engine::ScaleTo::create(kPopSeconds, 1),
-                                                after, nullptr));
+    m_pIcon->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 0.1f),
+                                                engine::ScaleTo::create(kPopSeconds, 1), after, nullptr));
 }
 
 void GetFunctionLayer::setGeneralinfo(int generalType) {
@@ -281,11 +289,13 @@ void GetFunctionLayer::setGetFunc(int funcId, const std::string& functionName) {
     if (m_pIcon)
         m_pIcon->runAction(engine::Sequence::create(
             engine::ScaleTo::create(0, 0.1f), engine::ScaleTo::create(kPopSeconds, 1.3f),
-            engine::MoveBy::create(2, engine::Point(0, 15)), engine::MoveBy::create(2, engine::Point(0, -15)), nullptr));
+            engine::MoveBy::create(2, engine::Point(0, 15)), engine::MoveBy::create(2, engine::Point(0, -15)),
+            nullptr));
     showTohelp1();
     if (m_pFuncName) {
         m_pFuncName->setString(functionName.c_str());
-        m_pFuncName->setPosition(engine::Point(m_pFuncName->getPosition().x, m_pFuncName->getPosition().y - 20));
+        m_pFuncName->setPosition(
+            engine::Point(m_pFuncName->getPosition().x, m_pFuncName->getPosition().y - 20));
     }
     Singleton<MusicController>::instance()->playEffect(77);
 }
@@ -312,20 +322,22 @@ void GetFunctionLayer::showStar() {
         return;
     }
     star->setVisible(true);
-    star->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 2), engine::ScaleTo::create(kPopSeconds, 1),
-                                             next, nullptr));
+    star->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 2),
+                                             engine::ScaleTo::create(kPopSeconds, 1), next, nullptr));
 }
 
 void GetFunctionLayer::pulse(engine::Node* hint) {
-    engine::FiniteTimeAction* enable = engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::setTouchEnable));
+    engine::FiniteTimeAction* enable =
+        engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::setTouchEnable));
     if (!hint) {
         runAction(engine::Sequence::create(engine::ScaleTo::create(0.6f, getScale()), enable, nullptr));
         return;
     }
     hint->setVisible(true);
-    hint->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 2), engine::ScaleTo::create(0.15f, 1.5f),
-                                             engine::ScaleTo::create(0.15f, 1), engine::ScaleTo::create(0.15f, 1.3f),
-                                             engine::ScaleTo::create(0.15f, 1), enable, nullptr));
+    hint->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0, 2), engine::ScaleTo::create(0.15f, 1.5f),
+                                 engine::ScaleTo::create(0.15f, 1), engine::ScaleTo::create(0.15f, 1.3f),
+                                 engine::ScaleTo::create(0.15f, 1), enable, nullptr));
 }
 
 void GetFunctionLayer::showTohelp() {
@@ -385,21 +397,20 @@ void GetFunctionLayer::stopAllActionsCallBack() {
     guide->setGeneralType(m_generalType);
     const engine::Point from = m_pIcon ? m_pIcon->getPosition() : engine::Point();
     if (m_kind == 1 || m_kind == 3) {
-        MainRole* role = roleMenu();
         engine::Point to(350, 60);
-        if (role) {
-            const engine::Point at = role->getGeneralPos();
-            to = engine::Point(at.x - m_margin, at.y);
-        }
+        engine::Point at;
+        if (BuildLayerController::roleGeneralPos(at)) to = engine::Point(at.x - m_margin, at.y);
         const engine::Point mid((from.x + to.x) / 2, (from.y + to.y) / 2 + 40);
         if (!m_pIcon) {
             generalArrived();
             return;
         }
         m_pIcon->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(0, 0.55f), engine::MoveTo::create(0.3f, mid), engine::ScaleTo::create(0.3f, 0.65f),
-            engine::ScaleTo::create(0.2f, 0.2f), engine::MoveTo::create(0.2f, to),
-            engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::generalArrived)), nullptr));
+            engine::ScaleTo::create(0, 0.55f), engine::MoveTo::create(0.3f, mid),
+            engine::ScaleTo::create(0.3f, 0.65f), engine::ScaleTo::create(0.2f, 0.2f),
+            engine::MoveTo::create(0.2f, to),
+            engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::generalArrived)),
+            nullptr));
         return;
     }
     const FunctionRow* row = functionRow(m_funcId);
@@ -417,14 +428,15 @@ void GetFunctionLayer::stopAllActionsCallBack() {
     const engine::Point to = anchorPoint(row->anchor);
     const engine::Point mid((from.x + to.x) / 2, (from.y + to.y) / 2);
     m_pIcon->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0, 1.2f), engine::MoveTo::create(0.3f, mid), engine::ScaleTo::create(0.3f, 1.35f),
-        engine::ScaleTo::create(0.2f, 1), engine::MoveTo::create(0.2f, to), engine::FadeOut::create(0.01f),
+        engine::ScaleTo::create(0, 1.2f), engine::MoveTo::create(0.3f, mid),
+        engine::ScaleTo::create(0.3f, 1.35f), engine::ScaleTo::create(0.2f, 1),
+        engine::MoveTo::create(0.2f, to), engine::FadeOut::create(0.01f),
         engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::functionArrived)), nullptr));
 }
 
 void GetFunctionLayer::generalArrived() {
     engine::RefPtr<GetFunctionLayer> hold(this);
-    if (MainRole* role = roleMenu()) role->getGeneralAction();
+    BuildLayerController::playRoleGeneralAction();
     removeFromParentAndCleanup(true);
 }
 
@@ -458,8 +470,8 @@ void GetFunctionLayer::runOpener() {
     MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     switch (row->spot) {
     case Spot::TaskRight:
-        guide->CreateClipNewindexCell(hud ? hud->getTaskBottmRightPoint() : engine::Point(), engine::Size(80, 80), 4,
-                                      80, 0);
+        guide->CreateClipNewindexCell(hud ? hud->getTaskBottmRightPoint() : engine::Point(),
+                                      engine::Size(80, 80), 4, 80, 0);
         break;
     case Spot::Chest: {
         const engine::Size box = hud ? hud->getBoxSize() : engine::Size();
@@ -468,22 +480,30 @@ void GetFunctionLayer::runOpener() {
         break;
     }
     case Spot::TaskLeft:
-        guide->CreateClipNewindexCell(hud ? hud->getTaskBottmLeftPointAR() : engine::Point(), engine::Size(80, 80), 3,
-                                      80, 0);
+        guide->CreateClipNewindexCell(hud ? hud->getTaskBottmLeftPointAR() : engine::Point(),
+                                      engine::Size(80, 80), 3, 80, 0);
         break;
-    case Spot::None: break;
+    case Spot::None:
+        break;
     }
     switch (row->then) {
-    case Then::HandOnBuilding: tasks->setHandInBuildingbyBuildtype(6, 5); break;
+    case Then::HandOnBuilding:
+        tasks->setHandInBuildingbyBuildtype(6, 5);
+        break;
     case Then::RoleMenu:
         if (Singleton<CityContext>::instance()->getBuildLayerController() && BottomMenuLayer::layer() &&
-            !BottomMenuLayer::shows(MainRole::kTag)) {
+            !BottomMenuLayer::shows(BuildLayerController::kRoleMenuTag)) {
             cityPort().removeBuildButtomMenuItem();
             cityPort().showRoleButtomMenuItem();
         }
         break;
-    case Then::NextDialogue: guide->showNewTaskDlgBack(nullptr); break;
-    case Then::TaskIcon: guide->pointToTaskIcon(false); break;
-    case Then::Nothing: break;
+    case Then::NextDialogue:
+        guide->showNewTaskDlgBack(nullptr);
+        break;
+    case Then::TaskIcon:
+        guide->pointToTaskIcon(false);
+        break;
+    case Then::Nothing:
+        break;
     }
 }

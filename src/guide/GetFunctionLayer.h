@@ -19,7 +19,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "engine/Layer.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class GetFunctionLayer : public BaseView {
+class GetFunctionLayer : public engine::Layer {
 public:
     static constexpr int kTag = 998;
     static constexpr int kTouchPriority = -65535;

@@ -2,8 +2,8 @@
 
 #include "core/CityPort.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/CallFuncAction.h"
+#include "engine/Director.h"
 #include "engine/JumpBy.h"
 #include "engine/LabelTTF.h"
 #include "engine/MoveTo.h"
@@ -29,7 +29,7 @@ GuideDialogue::~GuideDialogue() {
 }
 
 bool GuideDialogue::initDialogue() {
-    if (!BaseView::init()) return false;
+    if (!engine::Layer::init()) return false;
     PanelTouch::follow(this, kPriorityAheadOfMenus);
     setTouchEnabled(true);
     return true;
@@ -90,7 +90,8 @@ void GuideDialogue::slideIn(const std::vector<engine::Node*>& fromRight,
         engine::MoveTo* back = engine::MoveTo::create(kSlideSeconds, home);
         if (first)
             node->runAction(engine::Sequence::create(
-                back, engine::CallFuncAction::create(this, callfunc_selector(GuideDialogue::callback1)), nullptr));
+                back, engine::CallFuncAction::create(this, callfunc_selector(GuideDialogue::callback1)),
+                nullptr));
         else
             node->runAction(back);
         first = false;
@@ -115,10 +116,11 @@ void GuideDialogue::setPicture(engine::Sprite* sprite, const std::string& file) 
 }
 
 bool GuideDialogue::buildAdviserLayout(const char* panel) {
-    m_pRoot = build({panel,
-                     "taskdialog.ccbi",
-                     {node(m_pBackground, "5"), node(m_pSide, "0"), label(m_pTitle, "1", nullptr, {20, 32}),
-                      label(m_pTextLabel, "2", nullptr, {20, 26}), node(m_pPortrait, "3"), node(m_pExtra, "4")}});
+    m_pRoot = buildLayout(
+        this, {panel,
+               "taskdialog.ccbi",
+               {node(m_pBackground, "5"), node(m_pSide, "0"), label(m_pTitle, "1", nullptr, {20, 32}),
+                label(m_pTextLabel, "2", nullptr, {20, 26}), node(m_pPortrait, "3"), node(m_pExtra, "4")}});
     if (!m_pRoot) return false;
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     m_pRoot->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -165,8 +167,9 @@ void GuideDialogue::replaceOn(engine::Node* layer, int tag) {
 }
 
 void GuideDialogue::hideAdviserNodes() {
-    for (engine::Node* n : {static_cast<engine::Node*>(m_pPortrait), m_pSide, static_cast<engine::Node*>(m_pTitle),
-                            static_cast<engine::Node*>(m_pTextLabel), m_pExtra})
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(m_pPortrait), m_pSide, static_cast<engine::Node*>(m_pTitle),
+          static_cast<engine::Node*>(m_pTextLabel), m_pExtra})
         if (n) n->setVisible(false);
     if (m_pTextLabel) m_pTextLabel->setString("");
     m_shownText.clear();

@@ -17,7 +17,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "engine/Layer.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class GuideDialogue : public BaseView {
+class GuideDialogue : public engine::Layer {
 public:
     // The tag of the one dialogue on Global's dialogue layer.
     static constexpr int kDialogTag = 163;

@@ -21,26 +21,27 @@ NewCityDialog* NewCityDialog::create(engine::Object* target, engine::SEL_CallFun
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (!guide) return nullptr;
     replaceOn(guide, kTag);
-    NewCityDialog* dialog =
-        engine::create<NewCityDialog>(&NewCityDialog::initView, target, onClose, dialogIndex, level, generalType);
+    NewCityDialog* dialog = engine::create<NewCityDialog>(&NewCityDialog::initView, target, onClose,
+                                                          dialogIndex, level, generalType);
     if (!dialog) return nullptr;
     guide->addChild(dialog, kZOrder, kTag);
     return dialog;
 }
 
-bool NewCityDialog::initView(engine::Object* target, engine::SEL_CallFuncO onClose, int dialogIndex, int level,
-                             int generalType) {
+bool NewCityDialog::initView(engine::Object* target, engine::SEL_CallFuncO onClose, int dialogIndex,
+                             int level, int generalType) {
     if (!initDialogue()) return false;
     m_end = engine::CallFuncO(target, onClose);
     m_dialogIndex = dialogIndex;
     m_level = level;
     m_generalType = generalType;
-    m_pRoot = build({"NewCityDialog",
-                     "NewIndexDlg.ccbi",
-                     {node(m_pSide, "0"), node(m_pTextBox, "1"), label(m_pTitle, "1/1", "armyadviser", {20, 32}),
-                      label(m_pTextLabel, "1/2", nullptr, {20, 26}),
-                      label(m_pContinueLabel, "1/4", "clickContinue", {20, 41}), node(m_pContinueMarker, "1/8"),
-                      node(m_pPortrait, "3"), node(m_pBackground, "7")}});
+    m_pRoot = buildLayout(
+        this, {"NewCityDialog",
+               "NewIndexDlg.ccbi",
+               {node(m_pSide, "0"), node(m_pTextBox, "1"), label(m_pTitle, "1/1", "armyadviser", {20, 32}),
+                label(m_pTextLabel, "1/2", nullptr, {20, 26}),
+                label(m_pContinueLabel, "1/4", "clickContinue", {20, 41}), node(m_pContinueMarker, "1/8"),
+                node(m_pPortrait, "3"), node(m_pBackground, "7")}});
     if (!m_pRoot) return false;
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     m_pRoot->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -51,8 +52,9 @@ bool NewCityDialog::initView(engine::Object* target, engine::SEL_CallFuncO onClo
     setMarkerFrame(m_pContinueMarker);
     setContentSize(m_pRoot->getContentSize());
     setPicture(m_pPortrait, ResourcePath::getResourcePath(kAdviserLogo));
-    for (engine::Node* n : {static_cast<engine::Node*>(m_pPortrait), m_pSide, static_cast<engine::Node*>(m_pTitle),
-                            static_cast<engine::Node*>(m_pTextLabel), static_cast<engine::Node*>(m_pContinueLabel)})
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(m_pPortrait), m_pSide, static_cast<engine::Node*>(m_pTitle),
+          static_cast<engine::Node*>(m_pTextLabel), static_cast<engine::Node*>(m_pContinueLabel)})
         if (n) n->setVisible(false);
     if (m_pTextLabel) m_pTextLabel->setString("");
     refreshAction();
@@ -75,10 +77,14 @@ void NewCityDialog::refreshAction() {
 
 int NewCityDialog::getValue(int index) const {
     switch (index) {
-    case 0: return m_dialogIndex;
-    case 1: return m_level;
-    case 2: return m_generalType;
-    default: return 0;
+    case 0:
+        return m_dialogIndex;
+    case 1:
+        return m_level;
+    case 2:
+        return m_generalType;
+    default:
+        return 0;
     }
 }
 

@@ -26,8 +26,9 @@ constexpr float kRingFrameSeconds = 0.07f;
 constexpr float kWrapWidth = 180;
 
 const NewIndexCell::HandRow kHands[7] = {
-    {4, -180, engine::Point(-30, 0), 11}, {5, 0, engine::Point(30, 0), 12},    {6, 135, engine::Point(-30, -30), 13},
-    {7, 45, engine::Point(30, -30), 14},  {3, 90, engine::Point(0, -30), 10},  {2, -90, engine::Point(0, 30), 9},
+    {4, -180, engine::Point(-30, 0), 11},  {5, 0, engine::Point(30, 0), 12},
+    {6, 135, engine::Point(-30, -30), 13}, {7, 45, engine::Point(30, -30), 14},
+    {3, 90, engine::Point(0, -30), 10},    {2, -90, engine::Point(0, 30), 9},
     {15, -45, engine::Point(30, 30), 16},
 };
 
@@ -79,7 +80,7 @@ engine::Sprite* NewIndexCell::getRing(int tag) const {
 }
 
 bool NewIndexCell::initView(int tipId, int pointKind, int layoutFlag, int textTipKind, int clickRing) {
-    if (!BaseView::init()) return false;
+    if (!engine::Node::init()) return false;
     m_tipId = tipId;
     m_pointKind = pointKind;
     m_layoutFlag = layoutFlag;
@@ -88,11 +89,12 @@ bool NewIndexCell::initView(int tipId, int pointKind, int layoutFlag, int textTi
     m_typingState = 1;
     m_charIndex = 0;
     GuideSheet::load(kSheet);
-    m_pRoot = build({"NewIndexCell",
-                     layoutFlag == 1 ? "NewIndexCell1.ccbi" : "NewIndexCell.ccbi",
-                     {node(m_pOuter, "1"), node(m_pContainer, "1/1"), label(m_pLabel, "1/1/8", nullptr, {18, 28}),
-                      nodes(m_pHands, "1/1/", 1), node(m_pHand15, "1/1/15"), nodes(m_pRings, "1/", 9),
-                      node(m_pRing16, "1/16")}});
+    m_pRoot =
+        buildLayout(this, {"NewIndexCell",
+                           layoutFlag == 1 ? "NewIndexCell1.ccbi" : "NewIndexCell.ccbi",
+                           {node(m_pOuter, "1"), node(m_pContainer, "1/1"),
+                            label(m_pLabel, "1/1/8", nullptr, {18, 28}), nodes(m_pHands, "1/1/", 1),
+                            node(m_pHand15, "1/1/15"), nodes(m_pRings, "1/", 9), node(m_pRing16, "1/16")}});
     if (!m_pRoot || !m_pContainer) return false;
     m_containerHome = m_pContainer->getPosition();
     for (const HandRow& row : kHands)
@@ -188,7 +190,8 @@ void NewIndexCell::refreshAction() {
         engine::MoveBy::create(kBobSeconds, engine::Point(-row.bob.x, -row.bob.y)), nullptr)));
     if (m_clickRing != 1) return;
     if (engine::Sprite* ring = getRing(row.ringTag))
-        if (engine::ActionInterval* tapping = GuideSheet::animation(kSheet, "click%d.png", 1, 10, kRingFrameSeconds))
+        if (engine::ActionInterval* tapping =
+                GuideSheet::animation(kSheet, "click%d.png", 1, 10, kRingFrameSeconds))
             ring->runAction(tapping);
 }
 
@@ -215,17 +218,18 @@ void NewIndexCell::initTip() {
     const float h = measured.height + spacing + 50;
     if (m_pBubble)
         m_pBubble->setPreferredSize(measured.width > kWrapWidth - 0.5f ? engine::Size(240, h)
-                                                                        : engine::Size(measured.width + h, h));
+                                                                       : engine::Size(measured.width + h, h));
     if (m_pBubble) m_pBubble->setPosition(m_bubbleAnchor);
     m_pTypedLabel->setPosition(m_bubbleAnchor);
 }
 
 void NewIndexCell::showTextLabel(float) {
-    engine::Array* chars =
-        Singleton<LanguageManager>::instance()->getincisionStr(Singleton<LanguageManager>::instance()->getNewIndexLanguageByKey(m_tipId));
+    engine::Array* chars = Singleton<LanguageManager>::instance()->getincisionStr(
+        Singleton<LanguageManager>::instance()->getNewIndexLanguageByKey(m_tipId));
     const int count = chars ? static_cast<int>(chars->count()) : 0;
     if (m_charIndex < count) {
-        if (auto* c = dynamic_cast<engine::String*>(chars->objectAtIndex(static_cast<unsigned int>(m_charIndex))))
+        if (auto* c =
+                dynamic_cast<engine::String*>(chars->objectAtIndex(static_cast<unsigned int>(m_charIndex))))
             m_typedText += c->getCString();
         if (m_pTypedLabel) m_pTypedLabel->setString(m_typedText.c_str());
     }
@@ -258,8 +262,9 @@ void NewIndexCell::initTextTip() {
             m_bubbleAnchor = plus(m_bubbleAnchor, -60, 0);
         }
         for (int i = 1; i <= row->lines; ++i)
-            lines->addObject(engine::String::create(Singleton<LanguageManager>::instance()->getNewIndexTextTipLanguageByKey(
-                row->prefix + std::to_string(i))));
+            lines->addObject(engine::String::create(
+                Singleton<LanguageManager>::instance()->getNewIndexTextTipLanguageByKey(row->prefix +
+                                                                                        std::to_string(i))));
         box = row->box;
         at = plus(m_bubbleAnchor, row->offset.x, row->offset.y);
     }

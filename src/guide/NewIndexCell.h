@@ -16,7 +16,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "engine/Node.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ class Sprite;
 } // namespace engine
 class XScale9Sprite;
 
-class NewIndexCell : public BaseView {
+class NewIndexCell : public engine::Node {
 public:
     static NewIndexCell* create(int tipId, int pointKind, int layoutFlag, int textTipKind, int clickRing);
     ~NewIndexCell() override;

@@ -77,7 +77,6 @@ engine::Point NewIndexController::getObjPoint(engine::Node* node, engine::Node* 
     return p;
 }
 
-
 namespace {
 constexpr int kYoungLevel = 5;
 
@@ -159,7 +158,6 @@ void NewIndexController::removeTaskIndex() {
     removeGuideChild(kGuidePointerTag);
 }
 
-
 // --- the main interface's task icon ---------------------------------------------------------------------
 
 void NewIndexController::removeClipAndNewindexCell() {
@@ -172,7 +170,6 @@ void NewIndexController::removeGetFunc() {
     removeGuideChild(kFunctionUnlockTag);
     removeGuideChild(kGuidePointerTextTag);
 }
-
 
 // --- the feature tip's follow-up -------------------------------------------------------------------
 
@@ -202,7 +199,8 @@ bool NewIndexController::checkFunIsOpen(int feature) {
 void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*, engine::Object* parent,
                                          int direction, int textNumber, int textTipKind, int clickRing) {
     engine::Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer();
-    if (guideLayer && guideLayer->getChildByTag(kGuidePointerTag)) guideLayer->removeChildByTag(kGuidePointerTag, true);
+    if (guideLayer && guideLayer->getChildByTag(kGuidePointerTag))
+        guideLayer->removeChildByTag(kGuidePointerTag, true);
     NewIndexCell* pointer = NewIndexCell::create(textNumber, direction, 1, textTipKind, clickRing);
     if (!pointer) return;
     pointer->setPosition(point);
@@ -235,7 +233,6 @@ std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& ca
     return open;
 }
 
-
 void NewIndexController::updateUserDefault(int) {
     const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
@@ -243,4 +240,3 @@ void NewIndexController::updateUserDefault(int) {
         settings->setIntegerForKey((prefix + flag).c_str(), 1);
     settings->flush();
 }
-

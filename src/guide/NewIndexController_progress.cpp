@@ -7,6 +7,7 @@
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
+#include "config/GoodsConfig.h"
 #include "config/TaskCfg.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
@@ -67,7 +68,8 @@ bool integerOf(engine::Object* value, int& out) {
         return false;
     if (text.empty() || text.size() > 9) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] >= '0' && text[i] <= '9') && !(i == 0 && text[i] == '-' && text.size() > 1)) return false;
+        if (!(text[i] >= '0' && text[i] <= '9') && !(i == 0 && text[i] == '-' && text.size() > 1))
+            return false;
     out = std::atoi(text.c_str());
     return true;
 }
@@ -114,10 +116,11 @@ TaskCfg* NewIndexController::getActivityNew(int step, int state) {
     if (!rows) return nullptr;
     if (state == 1 && step >= static_cast<int>(rows->count())) return nullptr;
     if (step < 1 || (state != 0 && state != 1)) return nullptr;
-    auto* row = dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(state == 1 ? step + 1 : step)));
+    auto* row =
+        dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(state == 1 ? step + 1 : step)));
     if (!row) return nullptr;
-    if (state == 1 &&
-        (row->valueForKey("TriggerType")->intValue() != 0 || row->valueForKey("TriggerValue")->intValue() != 0))
+    if (state == 1 && (row->valueForKey("TriggerType")->intValue() != 0 ||
+                       row->valueForKey("TriggerValue")->intValue() != 0))
         return nullptr;
     auto* record = engine::create<TaskCfg>();
     record->setTaskCfg(row);
@@ -127,7 +130,8 @@ TaskCfg* NewIndexController::getActivityNew(int step, int state) {
 TaskCfg* NewIndexController::ForwardNextTask(int step) {
     engine::Dictionary* rows = guideRows();
     auto* row = rows ? dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(step))) : nullptr;
-    if (!row || row->valueForKey("TriggerType")->intValue() != 0 || row->valueForKey("TriggerValue")->intValue() != 0)
+    if (!row || row->valueForKey("TriggerType")->intValue() != 0 ||
+        row->valueForKey("TriggerValue")->intValue() != 0)
         return nullptr;
     auto* record = engine::create<TaskCfg>();
     record->setTaskCfg(row);
@@ -184,8 +188,9 @@ void NewIndexController::removeAllTaskandNew() {
     if (!getActivityNew(step, 0)) return;
     if (hasDialogue(step)) {
         updateNewTask(step, 0);
-        openStepDialogue(step, step == kGeneralStep ? callfuncO_selector(NewIndexController::showGeneralTaskDlgBack)
-                                                    : callfuncO_selector(NewIndexController::showNewTaskDlgBack));
+        openStepDialogue(step, step == kGeneralStep
+                                   ? callfuncO_selector(NewIndexController::showGeneralTaskDlgBack)
+                                   : callfuncO_selector(NewIndexController::showNewTaskDlgBack));
     } else {
         showNewTaskDlgBack(nullptr);
     }
@@ -198,12 +203,13 @@ void NewIndexController::showGeneralTaskDlgBack(engine::Object* value) {
         showNewTaskDlgBack(nullptr);
         return;
     }
-    NewTaskDialog::create(this, callfuncO_selector(NewIndexController::showGeneralTaskDlgBack), m_newTaskProcessid,
-                          line);
+    NewTaskDialog::create(this, callfuncO_selector(NewIndexController::showGeneralTaskDlgBack),
+                          m_newTaskProcessid, line);
 }
 
 void NewIndexController::unlockFunction(int funcId) {
-    const std::string title = Singleton<LanguageManager>::instance()->getGuideDlgTitleById(m_newTaskProcessid);
+    const std::string title =
+        Singleton<LanguageManager>::instance()->getGuideDlgTitleById(m_newTaskProcessid);
     if (GetFunctionLayer* shown = GetFunctionLayer::create(2)) shown->setGetFunc(funcId, title);
 }
 
@@ -242,26 +248,48 @@ void NewIndexController::showNewTaskDlgBack(engine::Object*) {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(kGeneralStep), "GuideProcessId");
         Singleton<CitySocket>::instance()->sendWithType(
-            kGuideGeneralRequest, this, callfuncO_selector(NewIndexController::getGeneralCallBack), params, nullptr);
+            kGuideGeneralRequest, this, callfuncO_selector(NewIndexController::getGeneralCallBack), params,
+            nullptr);
         break;
     }
     case 6:
-    case 11: showGuideShade(); break;
-    case 8: unlockFunction(8); break;
+    case 11:
+        showGuideShade();
+        break;
+    case 8:
+        unlockFunction(8);
+        break;
     case 9:
-        CreateClipNewindexCell(hud ? hud->getTaskBottmLeftPointAR() : engine::Point(), engine::Size(80, 80), 3, 74, 0);
+        CreateClipNewindexCell(hud ? hud->getTaskBottmLeftPointAR() : engine::Point(), engine::Size(80, 80),
+                               3, 74, 0);
         break;
-    case 10: pointToTaskIcon(false); break;
-    case 12: unlockFunction(20); break;
-    case 13: unlockFunction(40); break;
+    case 10:
+        pointToTaskIcon(false);
+        break;
+    case 12:
+        unlockFunction(20);
+        break;
+    case 13:
+        unlockFunction(40);
+        break;
     case 14:
-        CreateClipNewindexCell(hud ? hud->getTaskBottmRightPoint() : engine::Point(), engine::Size(80, 80), 4, 76, 0);
+        CreateClipNewindexCell(hud ? hud->getTaskBottmRightPoint() : engine::Point(), engine::Size(80, 80), 4,
+                               76, 0);
         break;
-    case 15: unlockFunction(1001); break;
-    case 16: unlockFunction(1); break;
-    case 17: unlockFunction(110); break;
-    case 18: unlockFunction(14); break;
-    default: break;
+    case 15:
+        unlockFunction(1001);
+        break;
+    case 16:
+        unlockFunction(1);
+        break;
+    case 17:
+        unlockFunction(110);
+        break;
+    case 18:
+        unlockFunction(14);
+        break;
+    default:
+        break;
     }
 }
 
@@ -272,7 +300,8 @@ void NewIndexController::getGeneralCallBack(engine::Object* reply) {
         return;
     }
     int generalType = 0;
-    if (!integerOf(body->objectForKey("generalType"), generalType)) engine::log("NewIndexController: no guide general");
+    if (!integerOf(body->objectForKey("generalType"), generalType))
+        engine::log("NewIndexController: no guide general");
     if (auto* equips = dynamic_cast<engine::Dictionary*>(body->objectForKey("equipIds"))) {
         for (engine::DictElement* e : *equips) {
             int type = 0;
@@ -282,8 +311,12 @@ void NewIndexController::getGeneralCallBack(engine::Object* reply) {
                 engine::log("NewIndexController: guide equipment skipped (%s)", key.c_str());
                 continue;
             }
-            if (!Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(id, type))
-                engine::log("NewIndexController: guide equipment %d of type %d not kept", id, type);
+            if (id <= 0 || type <= 0 ||
+                !Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(static_cast<unsigned>(type))) {
+                engine::log("NewIndexController: guide equipment %d of unknown type %d skipped", id, type);
+                continue;
+            }
+            Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(id, type);
         }
     }
     runGenrallogoAnction(generalType);

@@ -18,7 +18,7 @@ struct Line {
     int speaker; // general type, 0 the player
 };
 constexpr Line kLines[NewIndexDialog::kLineCount] = {
-    {"NewNpc_102", 138}, {"NewNpc_105", 1010}, {"NewNpc_01", 0},    {"NewNpc_1", 1010},   {"NewNpc_18", 138},
+    {"NewNpc_102", 138}, {"NewNpc_105", 1010}, {"NewNpc_01", 0},      {"NewNpc_1", 1010}, {"NewNpc_18", 138},
     {"NewNpc_7", 138},   {"NewNpc_02", 0},     {"NewNpc_1022", 1010}, {"NewNpc_1023", 0},
 };
 } // namespace
@@ -40,14 +40,16 @@ bool NewIndexDialog::initView(engine::Object* target, engine::SEL_CallFuncO sele
     m_pLines = engine::Array::create();
     LanguageManager* texts = Singleton<LanguageManager>::instance();
     for (const Line& line : kLines)
-        m_pLines->addObject(engine::String::create(texts->getNewNpcLanguageByKey(line.key, nullptr, nullptr)));
-    m_pRoot = build({"NewIndexDialog",
-                     "NewIndexDlg.ccbi",
-                     {node(m_pSide, "0"), node(m_pTextBox, "1"), label(m_pTitle, "1/1", nullptr, {20, 32}),
-                      label(m_pTextLabel, "1/2", nullptr, {20, 26}),
-                      label(m_pContinueLabel, "1/4", "clickContinue", {20, 41}), node(m_pContinueMarker, "1/8"),
-                      node(m_pSecondSide, "2"), node(m_pPortraitOther, "5"), node(m_pPortraitFirst, "6"),
-                      node(m_pBackground, "7")}});
+        m_pLines->addObject(
+            engine::String::create(texts->getNewNpcLanguageByKey(line.key, nullptr, nullptr)));
+    m_pRoot = buildLayout(
+        this, {"NewIndexDialog",
+               "NewIndexDlg.ccbi",
+               {node(m_pSide, "0"), node(m_pTextBox, "1"), label(m_pTitle, "1/1", nullptr, {20, 32}),
+                label(m_pTextLabel, "1/2", nullptr, {20, 26}),
+                label(m_pContinueLabel, "1/4", "clickContinue", {20, 41}), node(m_pContinueMarker, "1/8"),
+                node(m_pSecondSide, "2"), node(m_pPortraitOther, "5"), node(m_pPortraitFirst, "6"),
+                node(m_pBackground, "7")}});
     if (!m_pRoot) return false;
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     if (m_pBackground) {
@@ -69,8 +71,8 @@ bool NewIndexDialog::initView(engine::Object* target, engine::SEL_CallFuncO sele
     const int speaker = speakerOf(lineIndex);
     if (speaker == 0) {
         if (m_pTitle) m_pTitle->setString(playerName.c_str());
-        const std::string half =
-            "logo/player/playerHalf_" + std::to_string(Singleton<PlayerInfo>::instance()->getHeadID()) + ".png";
+        const std::string half = "logo/player/playerHalf_" +
+                                 std::to_string(Singleton<PlayerInfo>::instance()->getHeadID()) + ".png";
         setPicture(m_pPortrait, ResourcePath::getResourcePath(half.c_str()));
     } else if (speaker > 0) {
         if (m_pTitle) m_pTitle->setString(texts->getGeneralNameByType(speaker).c_str());
@@ -80,14 +82,16 @@ bool NewIndexDialog::initView(engine::Object* target, engine::SEL_CallFuncO sele
     m_pRoot->ignoreAnchorPointForPosition(false);
     m_pRoot->setPosition(engine::Point(win.width / 2, win.height / 2));
     setContentSize(m_pRoot->getContentSize());
-    for (engine::Node* n : {static_cast<engine::Node*>(m_pPortraitOther), static_cast<engine::Node*>(m_pPortraitFirst),
-                            m_pSide, m_pSecondSide, static_cast<engine::Node*>(m_pTitle),
-                            static_cast<engine::Node*>(m_pTextLabel), static_cast<engine::Node*>(m_pContinueLabel)})
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(m_pPortraitOther), static_cast<engine::Node*>(m_pPortraitFirst), m_pSide,
+          m_pSecondSide, static_cast<engine::Node*>(m_pTitle), static_cast<engine::Node*>(m_pTextLabel),
+          static_cast<engine::Node*>(m_pContinueLabel)})
         if (n) n->setVisible(false);
     if (m_pTextLabel) m_pTextLabel->setString("");
-    auto* text = lineIndex >= 0 && lineIndex < kLineCount
-                     ? dynamic_cast<engine::String*>(m_pLines->objectAtIndex(static_cast<unsigned int>(lineIndex)))
-                     : nullptr;
+    auto* text =
+        lineIndex >= 0 && lineIndex < kLineCount
+            ? dynamic_cast<engine::String*>(m_pLines->objectAtIndex(static_cast<unsigned int>(lineIndex)))
+            : nullptr;
     setLine(text ? text->getCString() : "");
     if (m_pTextLabel) m_pTextLabel->setVisible(true);
     slideIn({m_pSide, m_pSecondSide}, {m_pTitle, m_pPortrait});

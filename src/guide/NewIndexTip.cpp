@@ -27,7 +27,7 @@ NewIndexTip* NewIndexTip::create(engine::Array* lines, const engine::Size& size)
 }
 
 bool NewIndexTip::initTip(engine::Array* lines, const engine::Size& size) {
-    if (!BaseView::init() || !lines || lines->count() == 0) return false;
+    if (!engine::Node::init() || !lines || lines->count() == 0) return false;
     m_boxWidth = size.width <= 0 ? kDefaultWidth : std::clamp(size.width, kMinWidth, kMaxWidth);
     const float limit = size.height <= 0 ? kDefaultHeight : size.height;
     Singleton<PathManager>::instance()->getComponentSkinFile();
@@ -42,7 +42,8 @@ bool NewIndexTip::initTip(engine::Array* lines, const engine::Size& size) {
     std::vector<GeneralTipCell*> cells;
     for (engine::Object* o : *lines)
         if (auto* text = dynamic_cast<engine::String*>(o))
-            if (GeneralTipCell* cell = GeneralTipCell::create(text->getCString(), inner)) cells.push_back(cell);
+            if (GeneralTipCell* cell = GeneralTipCell::create(text->getCString(), inner))
+                cells.push_back(cell);
     // Bottom-up: the last line at 0, the first on top.
     float y = 0;
     for (std::size_t i = cells.size(); i-- > 0;) {

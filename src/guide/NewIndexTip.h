@@ -10,7 +10,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "engine/Node.h"
 
 namespace engine {
 class Array;
@@ -18,7 +18,7 @@ class Array;
 class XScrollView;
 class XScale9Sprite;
 
-class NewIndexTip : public BaseView {
+class NewIndexTip : public engine::Node {
 public:
     static NewIndexTip* create(engine::Array* lines, const engine::Size& size);
     bool initTip(engine::Array* lines, const engine::Size& size);

@@ -50,7 +50,8 @@ TaskcfgInfo* NewTaskDialog::rowAt(engine::Array* rows, int index) const {
     return dynamic_cast<TaskcfgInfo*>(rows->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
-bool NewTaskDialog::initView(engine::Object* target, engine::SEL_CallFuncO selector, int step, int firstLine) {
+bool NewTaskDialog::initView(engine::Object* target, engine::SEL_CallFuncO selector, int step,
+                             int firstLine) {
     if (!initDialogue() || !buildAdviserLayout("NewTaskDialog")) return false;
     m_end = engine::CallFuncO(target, selector);
     m_step = step;

@@ -11,7 +11,7 @@
 //   ends it with first line + 1; in any other step each touch starts the next row. Ending: off the
 //   layer, then the end callback with an engine integer (the step, or first line + 1 in step 5).
 //   Every touch is claimed; one outside the box does nothing.
-// - The end of a claimed touch clears the role, bottom and building menus. close() does nothing.
+// - The end of a claimed touch clears the role, bottom and building menus.
 // Main thread only.
 #pragma once
 
@@ -24,7 +24,8 @@ class NewTaskDialog : public GuideDialogue {
 public:
     static constexpr int kConversationStep = 5;
 
-    static NewTaskDialog* create(engine::Object* target, engine::SEL_CallFuncO selector, int step, int firstLine);
+    static NewTaskDialog* create(engine::Object* target, engine::SEL_CallFuncO selector, int step,
+                                 int firstLine);
     bool initView(engine::Object* target, engine::SEL_CallFuncO selector, int step, int firstLine);
 
     int getStep() const { return m_step; }
@@ -36,7 +37,6 @@ public:
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void closePanel() override {}
 
 protected:
     void onLineTyped() override { m_finished = 1; }

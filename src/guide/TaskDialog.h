@@ -2,7 +2,8 @@
 // each new-task row's title and its text typed out, row after row.
 //
 // Rules:
-// - create() replaces whatever dialogue the layer shows (a guide dialogue there reports its end); null without
+// - create() replaces whatever dialogue the layer shows (a guide dialogue there reports its end); null
+// without
 //   a dialogue layer or when the layout cannot be read. The rows are the task list's new-task rows,
 //   read again at every touch.
 // - One row: a touch while it types shows it whole; the next touch (or the first once it is typed)
@@ -11,7 +12,7 @@
 // - A touch outside the box is claimed and does nothing; the end of a claimed touch clears the city's
 //   role and building bottom menus.
 // - Ending: off the layer; then, with no panel shown or open, the task panel opens.
-// - close() through the panel interface does nothing: only a touch ends it.
+// - Only a touch ends it.
 // Main thread only.
 #pragma once
 
@@ -35,7 +36,6 @@ public:
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void closePanel() override {}
 
 protected:
     void onLineTyped() override { m_finished = 1; }

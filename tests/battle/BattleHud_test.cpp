@@ -27,6 +27,7 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "guide/ClipLayer.h"
+#include "guide/NewIndexCell.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -689,12 +690,20 @@ TEST_F(BattleBoxTest, ARewardRowReadsNameThenXAndNumberOrTheNegativeNumberDirect
 }
 
 namespace {
-engine::Node* findTagged(engine::Node* root, int tag) {
-    if (!root || !root->getChildren()) return nullptr;
-    for (unsigned int i = 0; i < root->getChildrenCount(); ++i) {
-        auto* child = static_cast<engine::Node*>(root->getChildren()->objectAtIndex(i));
-        if (child->getTag() == tag) return child;
-        if (engine::Node* found = findTagged(child, tag)) return found;
+// The first node of class T tagged tag under root, breadth first.
+template <class T> T* findTagged(engine::Node* root, int tag) {
+    std::vector<engine::Node*> level{root};
+    while (!level.empty()) {
+        std::vector<engine::Node*> next;
+        for (engine::Node* n : level) {
+            if (!n || !n->getChildren()) continue;
+            for (unsigned int i = 0; i < n->getChildrenCount(); ++i) {
+                auto* child = static_cast<engine::Node*>(n->getChildren()->objectAtIndex(i));
+                if (auto* found = dynamic_cast<T*>(child); found && child->getTag() == tag) return found;
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
     }
     return nullptr;
 }
@@ -721,13 +730,13 @@ TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
         stepFrames(110, 0.01f);
         ASSERT_TRUE(box->buttonsShown()) << c.level;
         // The spotlight and the pointer stand on the box's root.
-        EXPECT_EQ(findTagged(view, 999) != nullptr, c.mask) << c.level;
-        EXPECT_EQ(findTagged(view, 111) != nullptr, c.mask) << c.level;
+        EXPECT_EQ(findTagged<ClipLayer>(view, 999) != nullptr, c.mask) << c.level;
+        EXPECT_EQ(findTagged<NewIndexCell>(view, 111) != nullptr, c.mask) << c.level;
         EXPECT_EQ(guide->getChildByTag(201) != nullptr, c.hand) << c.level;
         EXPECT_EQ(view->getContinueButton()->getEnabled(), c.continueOn) << c.level;
         EXPECT_EQ(box->guideShown(), c.shown) << c.level;
         if (c.mask) {
-            auto* mask = dynamic_cast<ClipLayer*>(findTagged(view, 999));
+            auto* mask = findTagged<ClipLayer>(view, 999);
             ASSERT_NE(mask, nullptr);
             const engine::Point at = view->getGotoCityButton()->getParent()->convertToWorldSpace(
                 view->getGotoCityButton()->getPosition());

@@ -16,6 +16,7 @@
 #include "guide/ClipLayer.h"
 #include "guide/GeneralDialog.h"
 #include "guide/GuideViewIds.h"
+#include "guide/NewBottom.h"
 #include "guide/NewCityDialog.h"
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
@@ -114,7 +115,8 @@ protected:
 } // namespace
 
 TEST_F(GuideDialogsTest, TheTypewriterAddsOneWholeCharacterAFrame) {
-    Singleton<TaskListModel>::instance()->setnewTasklistArr(Array::createWithObjects(String::create("1001"), nullptr));
+    Singleton<TaskListModel>::instance()->setnewTasklistArr(
+        Array::createWithObjects(String::create("1001"), nullptr));
     TaskDialog* dialog = TaskDialog::create();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getTag(), 163);
@@ -141,7 +143,8 @@ TEST_F(GuideDialogsTest, TheTypewriterAddsOneWholeCharacterAFrame) {
 }
 
 TEST_F(GuideDialogsTest, ATwoRowTaskDialogueStartsTheNextRowThenLetsTheLastTouchThrough) {
-    Singleton<TaskListModel>::instance()->setnewTasklistArr(Array::createWithObjects(String::create("1001"), nullptr));
+    Singleton<TaskListModel>::instance()->setnewTasklistArr(
+        Array::createWithObjects(String::create("1001"), nullptr));
     RefPtr<TaskDialog> dialog(TaskDialog::create());
     ASSERT_NE(dialog.get(), nullptr);
     Array* rows = dialog->getRows();
@@ -167,8 +170,7 @@ TEST_F(GuideDialogsTest, ATwoRowTaskDialogueStartsTheNextRowThenLetsTheLastTouch
 
 TEST_F(GuideDialogsTest, AOneRowGuideStepDialogueShowsItsLineThenReportsTheStep) {
     ASSERT_EQ(Singleton<TaskListModel>::instance()->getNewIndexDlgById(6)->count(), 1u);
-    RefPtr<NewTaskDialog> dialog(
-        NewTaskDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 6, 0));
+    RefPtr<NewTaskDialog> dialog(NewTaskDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 6, 0));
     ASSERT_NE(dialog.get(), nullptr);
     slideIn();
     ASSERT_TRUE(dialog->isTyping());
@@ -196,7 +198,8 @@ TEST_F(GuideDialogsTest, StepFiveIsAConversationOfOneRowAWindow) {
 
     RefPtr<NewTaskDialog> dialog(NewTaskDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 5, 1));
     ASSERT_NE(dialog.get(), nullptr);
-    auto* row = static_cast<TaskcfgInfo*>(Singleton<TaskListModel>::instance()->getNewIndexDlgById(5)->objectAtIndex(1));
+    auto* row = static_cast<TaskcfgInfo*>(
+        Singleton<TaskListModel>::instance()->getNewIndexDlgById(5)->objectAtIndex(1));
     EXPECT_EQ(dialog->getFullLine(), row->getDlgStr()) << "the window opens on its first line's row";
     slideIn();
     testsupport::tap(1, inside(dialog.get()));
@@ -230,7 +233,8 @@ TEST_F(GuideDialogsTest, TheCityDialogueCompletesThenClosesAndReportsItsIndex) {
 }
 
 TEST_F(GuideDialogsTest, TheCityDialogueOfAGeneralNamesHimTwice) {
-    RefPtr<NewCityDialog> dialog(NewCityDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 6, 2, 101));
+    RefPtr<NewCityDialog> dialog(
+        NewCityDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 6, 2, 101));
     ASSERT_NE(dialog.get(), nullptr);
     const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(101);
     ASSERT_FALSE(name.empty());
@@ -238,7 +242,8 @@ TEST_F(GuideDialogsTest, TheCityDialogueOfAGeneralNamesHimTwice) {
 }
 
 TEST_F(GuideDialogsTest, AnotherIndexOfTheSameLevelTakesTheDialoguesPlaceAndItsEnd) {
-    RefPtr<NewCityDialog> dialog(NewCityDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 2, 1, 0));
+    RefPtr<NewCityDialog> dialog(
+        NewCityDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 2, 1, 0));
     ASSERT_NE(dialog.get(), nullptr);
     dialog->removedlgbyLevelAndDlgindex(2, 2);
     EXPECT_EQ(guide->getChildByTag(NewCityDialog::kTag), dialog.get()) << "another level does nothing";
@@ -255,7 +260,8 @@ TEST_F(GuideDialogsTest, AnotherIndexOfTheSameLevelTakesTheDialoguesPlaceAndItsE
 TEST_F(GuideDialogsTest, AReplacedDialogueStillReportsItsEnd) {
     RefPtr<NewTaskDialog> first(NewTaskDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 6, 0));
     ASSERT_NE(first.get(), nullptr);
-    RefPtr<GeneralDialog> second(GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 101, 42));
+    RefPtr<GeneralDialog> second(
+        GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 101, 42));
     ASSERT_NE(second.get(), nullptr);
     EXPECT_EQ(log->ends, std::vector<int>{6}) << "the guide chain goes on";
     EXPECT_EQ(dialogs->getChildByTag(163), second.get());
@@ -269,7 +275,8 @@ TEST_F(GuideDialogsTest, AGeneralWithoutATalkTextSaysCityTextFourteen) {
     RefPtr<GeneralDialog> dialog(GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 103, 9));
     ASSERT_NE(dialog.get(), nullptr);
     EXPECT_EQ(dialog->getFullLine(), Singleton<LanguageManager>::instance()->getNewcityLanguageByKey(14));
-    RefPtr<GeneralDialog> speaking(GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 101, 9));
+    RefPtr<GeneralDialog> speaking(
+        GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 101, 9));
     EXPECT_EQ(speaking->getFullLine(), Singleton<LanguageManager>::instance()->getGeneralDialogByKey(101));
     slideIn();
     testsupport::tap(1, inside(speaking.get()));
@@ -285,7 +292,7 @@ TEST_F(GuideDialogsTest, TheSpotlightPassesTouchesInsideItsHoleOnly) {
     const struct {
         Point at;
         bool reaches;
-    } cases[] = {{Point(300, 200), true}, {Point(280, 190), true}, {Point(320, 210), true},
+    } cases[] = {{Point(300, 200), true},  {Point(280, 190), true},  {Point(320, 210), true},
                  {Point(279, 200), false}, {Point(300, 211), false}, {Point(10, 10), false}};
     int id = 1;
     for (const auto& c : cases) {
@@ -372,9 +379,7 @@ TEST_F(GuideDialogsTest, TheTextTipClampsItsWidthAndScrollsOnlyWhenItMust) {
             a->addObject(String::create("一行提示文字"));
         return a;
     };
-    const struct {
-        float asked, width;
-    } widths[] = {{100, 200}, {700, 600}, {0, 600}, {-5, 600}, {450, 450}};
+    const struct { float asked, width; } widths[] = {{100, 200}, {700, 600}, {0, 600}, {-5, 600}, {450, 450}};
     for (const auto& w : widths) {
         NewIndexTip* tip = NewIndexTip::create(lines(2), Size(w.asked, 400));
         ASSERT_NE(tip, nullptr);
@@ -433,5 +438,27 @@ TEST_F(GuideDialogsTest, AClipMasksAllButTheRectangleAndReplacesTheMaskAndPointe
             ++masks;
     EXPECT_EQ(masks, 1) << "one mask at a time";
     Singleton<Global>::instance()->setGuideLayer(nullptr);
-    controller->CreateClipNewindexCell(engine::Point(10, 10), engine::Size(4, 4), 2, 3, 0); // no layer: nothing
+    controller->CreateClipNewindexCell(engine::Point(10, 10), engine::Size(4, 4), 2, 3,
+                                       0); // no layer: nothing
+}
+
+TEST_F(GuideDialogsTest, TheBottomStripTypesItsTextThenLoopsItsEffect) {
+    RefPtr<NewBottom> strip(NewBottom::create(54));
+    ASSERT_NE(strip.get(), nullptr);
+    guide->addChild(strip.get());
+    EXPECT_EQ(std::string(strip->getLabel()->getString()), "");
+    const std::string text = strip->getFullText();
+    ASSERT_FALSE(text.empty());
+    strip->InitAction();
+    stepFrames(1, kFrame);
+    EXPECT_EQ(utf8Count(strip->getTypedText()), 1u);
+    stepFrames(static_cast<int>(utf8Count(text)), kFrame);
+    EXPECT_EQ(strip->getTypedText(), text);
+    EXPECT_FALSE(strip->isTyping());
+    EXPECT_EQ(strip->getLabel()->getAnchorPoint(), Point(0.25f, 0.25f));
+    EXPECT_GT(strip->getEffect()->numberOfRunningActions(), 0u);
+    EXPECT_GT(strip->getLabel()->numberOfRunningActions(), 0u);
+    RefPtr<NewBottom> other(NewBottom::create(NewBottom::kOtherLabelText));
+    ASSERT_NE(other.get(), nullptr);
+    EXPECT_EQ(other->getLabel()->getTag(), 3) << "text 63 speaks through label 3";
 }

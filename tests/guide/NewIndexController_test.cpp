@@ -106,4 +106,3 @@ TEST_F(NewIndexControllerTest, AButtonClickReachesTheGuideThroughTheInstalledHoo
     EXPECT_FALSE(has(layer.get(), 999));
     EXPECT_FALSE(has(layer.get(), 111));
 }
-
