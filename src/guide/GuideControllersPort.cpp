@@ -1,6 +1,5 @@
 #include "guide/GuideControllersPort.h"
 
-#include "engine/Dictionary.h" // NewIndexController holds one
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 
@@ -23,6 +22,10 @@ void GuideControllersPort::informServerTaskFinish(int eid, int buildingType, int
 
 void GuideControllersPort::removeClipAndNewindexCellByGuid() {
     guide()->removeClipAndNewindexCellByGuid();
+}
+
+void GuideControllersPort::removeClipAndNewindexCell() {
+    guide()->removeClipAndNewindexCell();
 }
 
 void GuideControllersPort::removeTaskIndex() {
