@@ -56,6 +56,7 @@ struct Progress {
 };
 struct FunctionRow {
     int funcId;
+    const char* opener;
     int anchor; // 0: no flight
     Progress atOnce;
     bool removesTip;
@@ -69,18 +70,78 @@ struct FunctionRow {
     Then then;
 };
 const FunctionRow kFunctions[] = {
-    {8, 0, {}, true, 6, 8, {8, 1}, {}, {1, 6, 2, 0, 0, 0, 0}, true, Spot::None, Then::HandOnBuilding},
-    {1004, 1, {}, true, 0, 9, {}, {}, {}, false, Spot::None, Then::Nothing},
-    {20, 0, {}, false, 14, 12, {0, 0}, {}, {1, 0, 1, 2, 101, 0, 0}, true, Spot::None, Then::RoleMenu},
-    {40, 2, {13, 1}, true, 0, 13, {}, {14, 0}, {}, false, Spot::None, Then::NextDialogue},
-    {114, 3, {}, true, 0, 13, {114, 1}, {}, {}, false, Spot::None, Then::Nothing},
-    {1001, 2, {15, 1}, true, 0, 15, {}, {}, {1, 0, 11, 0, 100, 0, 0}, true, Spot::TaskRight, Then::Nothing},
-    {1, 4, {16, 1}, true, 0, 16, {}, {}, {1, 0, 8, 1, 104, 0, 0}, true, Spot::Chest, Then::Nothing},
-    {4, 2, {}, true, 0, 17, {}, {}, {}, false, Spot::None, Then::Nothing},
-    {105, 1, {}, true, 0, 18, {}, {}, {}, false, Spot::None, Then::Nothing},
-    {10, 1, {}, true, 0, 19, {}, {}, {}, false, Spot::None, Then::Nothing},
-    {110, 1, {17, 1}, true, 0, 17, {}, {}, {1, 0, 3, 0, 102, 0, 0}, true, Spot::TaskLeft, Then::Nothing},
-    {14, 0, {}, true, 15, 18, {18, 1}, {}, {}, false, Spot::None, Then::TaskIcon},
+    {8,
+     "opnenNewFunc",
+     0,
+     {},
+     true,
+     6,
+     8,
+     {8, 1},
+     {},
+     {1, 6, 2, 0, 0, 0, 0},
+     true,
+     Spot::None,
+     Then::HandOnBuilding},
+    {1004, "opneBoss", 1, {}, true, 0, 9, {}, {}, {}, false, Spot::None, Then::Nothing},
+    {20,
+     "opneXunLian",
+     0,
+     {},
+     false,
+     14,
+     12,
+     {0, 0},
+     {},
+     {1, 0, 1, 2, 101, 0, 0},
+     true,
+     Spot::None,
+     Then::RoleMenu},
+    {40, "openJueJi", 2, {13, 1}, true, 0, 13, {}, {14, 0}, {}, false, Spot::None, Then::NextDialogue},
+    {114, "openLianDeng", 3, {}, true, 0, 13, {114, 1}, {}, {}, false, Spot::None, Then::Nothing},
+    {1001,
+     "openeZhuanjing",
+     2,
+     {15, 1},
+     true,
+     0,
+     15,
+     {},
+     {},
+     {1, 0, 11, 0, 100, 0, 0},
+     true,
+     Spot::TaskRight,
+     Then::Nothing},
+    {1,
+     "openObservatory",
+     4,
+     {16, 1},
+     true,
+     0,
+     16,
+     {},
+     {},
+     {1, 0, 8, 1, 104, 0, 0},
+     true,
+     Spot::Chest,
+     Then::Nothing},
+    {4, "openManmake", 2, {}, true, 0, 17, {}, {}, {}, false, Spot::None, Then::Nothing},
+    {105, "openGongCheng", 1, {}, true, 0, 18, {}, {}, {}, false, Spot::None, Then::Nothing},
+    {10, "openVassal", 1, {}, true, 0, 19, {}, {}, {}, false, Spot::None, Then::Nothing},
+    {110,
+     "openGeneralField",
+     1,
+     {17, 1},
+     true,
+     0,
+     17,
+     {},
+     {},
+     {1, 0, 3, 0, 102, 0, 0},
+     true,
+     Spot::TaskLeft,
+     Then::Nothing},
+    {14, "openWaiShiyuan", 0, {}, true, 15, 18, {18, 1}, {}, {}, false, Spot::None, Then::TaskIcon},
 };
 
 const FunctionRow* functionRow(int funcId) {
@@ -450,6 +511,7 @@ void GetFunctionLayer::functionArrived() {
 void GetFunctionLayer::runOpener() {
     const FunctionRow* row = functionRow(m_funcId);
     if (!row) return;
+    engine::log("GetFunctionLayer: %s", row->opener);
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
     if (row->removesTip) removeGuideTip();

@@ -418,6 +418,11 @@ TEST_F(BattleBoxTest, TheRowIsATableOfThreeInViewThatScrollsFromFourBoxes) {
 
 class BattleBoxRowTest : public BattleBoxTest {
 protected:
+    // Past the guide's levels: no spotlight over the result for a young player.
+    void SetUp() override {
+        BattleBoxTest::SetUp();
+        Singleton<PlayerInfo>::instance()->setLevel(30);
+    }
     // A finger drawn along the strip by dx, stopping before it lifts (no glide); a frame to settle. The
     // row is 6 x 200 wide in a 600 view: 600 is from one end to the other.
     void drag(BattleResultBox* box, float dx) {
