@@ -20,6 +20,7 @@
 #include "guide/NewCityDialog.h"
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
+#include "guide/NewIndexDialog.h"
 #include "guide/NewIndexTip.h"
 #include "guide/NewTaskDialog.h"
 #include "guide/TaskDialog.h"
@@ -461,4 +462,29 @@ TEST_F(GuideDialogsTest, TheBottomStripTypesItsTextThenLoopsItsEffect) {
     RefPtr<NewBottom> other(NewBottom::create(NewBottom::kOtherLabelText));
     ASSERT_NE(other.get(), nullptr);
     EXPECT_EQ(other->getLabel()->getTag(), 3) << "text 63 speaks through label 3";
+}
+
+TEST_F(GuideDialogsTest, TheConversationsSecondLineIsTheGeneralsOnTheOtherSide) {
+    EXPECT_EQ(NewIndexDialog::speakerOf(1), 1010);
+    EXPECT_EQ(NewIndexDialog::speakerOf(2), 0) << "the player";
+    EXPECT_EQ(NewIndexDialog::speakerOf(9), -1);
+    RefPtr<NewIndexDialog> first(
+        NewIndexDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 0, "刘备"));
+    RefPtr<NewIndexDialog> second(
+        NewIndexDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 1, "刘备"));
+    ASSERT_NE(first.get(), nullptr);
+    ASSERT_NE(second.get(), nullptr);
+    EXPECT_EQ(second->getParent(), nullptr) << "the opener places it";
+    EXPECT_EQ(second->getFullLine(),
+              Singleton<LanguageManager>::instance()->getNewNpcLanguageByKey("NewNpc_105", nullptr, nullptr));
+    guide->addChild(second.get());
+    slideIn();
+    // Every touch is claimed: the first completes the line, the next ends it with the line index.
+    testsupport::tap(1, inside(second.get()));
+    EXPECT_EQ(second->getState(), 2);
+    EXPECT_EQ(second->getShownText(), second->getFullLine());
+    testsupport::tap(2, inside(second.get()));
+    EXPECT_EQ(log->ends, std::vector<int>{1});
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(below->touches, 0);
 }
