@@ -91,6 +91,12 @@ void BuildLayerController::playRoleGeneralAction() {
     if (MainRole* role = shownRoleMenu()) role->getGeneralAction();
 }
 
+void BuildLayerController::refreshRoleMenuBubbles() {
+    Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    if (auto* menu = layer ? dynamic_cast<MainRole*>(layer->getChildByTag(MainRole::kTag)) : nullptr)
+        menu->initBtnPaopao();
+}
+
 MainRole* MainRole::create() {
     return engine::create<MainRole>(&MainRole::initMenu);
 }
