@@ -64,6 +64,8 @@ public:
     virtual void openGameMenu() = 0;
     // The soldier limit with the interior bonus of the buildings applied.
     virtual double soldierLimitWithBonus(double limit) = 0;
+    // The player-versus-player login of that kind (the city scene's; nothing outside the city).
+    virtual void loginBattlePVPScene(int arenaType) = 0;
 
 protected:
     ~CityPort() = default;
@@ -95,6 +97,7 @@ public:
     void setUpgradeEffectType(int) override {}
     void openGameMenu() override {}
     double soldierLimitWithBonus(double limit) override { return limit; }
+    void loginBattlePVPScene(int) override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

@@ -7,8 +7,10 @@
 #include "tower/LimitTimeWarView.h"
 #include "tower/MushoudenController.h"
 #include "tower/MushoudenView.h"
+#include "tower/SelectPartnerView.h"
 #include "tower/SiegeAttack.h"
 #include "tower/TowerViewIds.h"
+#include "tower/model/TeamWardInfo.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -43,11 +45,36 @@ void openTeamInstances(const PanelArgs& args) {
                                       callfuncO_selector(MushoudenView::toCheckGotoCity), nullptr);
     pages[index]->updateView();
 }
+// The instance of id the keeper holds; null when the instance list has not named it.
+TeamWardInfo* instanceOf(int wardId) {
+    for (engine::Object* o : *Singleton<MushoudenController>::instance()->getAllInstances())
+        if (auto* ward = static_cast<TeamWardInfo*>(o); ward->m_teamWardId == wardId) return ward;
+    return nullptr;
+}
 } // namespace
 
 void registerTowerPanels(PanelCatalog& catalog) {
     catalog.add(
         {.viewId = ViewIds::kTeamInstanceFirst, .name = "team instance tabs", .open = openTeamInstances});
+    // The partner selection of the instance args.first (one the instance list named), asking its first
+    // page once shown; outside the city its close leaves for the city.
+    catalog.add({.viewId = ViewIds::kTeamInstanceSecond,
+                 .name = "SelectPartnerView",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return instanceOf(args.first) ? SelectPartnerView::create() : nullptr;
+                 },
+                 .titleKey = "SelectPartner",
+                 .titleColour = 45,
+                 .back = callfunc_selector(SelectPartnerView::returnToInstances),
+                 .shown =
+                     [](BaseView* panel, const PanelArgs& args) {
+                         auto* view = static_cast<SelectPartnerView*>(panel);
+                         if (Singleton<PlayerInfo>::instance()->getCurrScene() != kSceneCity)
+                             panels()->addCloseViewCallBack(
+                                 ViewIds::kTeamInstanceSecond, view,
+                                 callfuncO_selector(SelectPartnerView::toCheckGotoCity), nullptr);
+                         view->updateView(instanceOf(args.first));
+                     }});
     catalog.add({.viewId = ViewIds::kLimitTimeWar,
                  .name = "LimitTimeWarView",
                  .make = [](const PanelArgs&) -> BaseView* {
