@@ -66,6 +66,8 @@ public:
     virtual double soldierLimitWithBonus(double limit) = 0;
     // The player-versus-player login of that kind (the city scene's; nothing outside the city).
     virtual void loginBattlePVPScene(int arenaType) = 0;
+    // The main interface's buff list closes when it is showing.
+    virtual void closeBuffView() = 0;
 
 protected:
     ~CityPort() = default;
@@ -98,6 +100,7 @@ public:
     void openGameMenu() override {}
     double soldierLimitWithBonus(double limit) override { return limit; }
     void loginBattlePVPScene(int) override {}
+    void closeBuffView() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.
