@@ -2,6 +2,7 @@
 // scene switch (or opens the battle report), a refused one changes nothing, and the player-versus-player
 // broadcast starts a battle only after an accepted match.
 #include "arena/BattleReportPanel.h"
+#include "engine/Array.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/CityViewIds.h"
@@ -139,7 +140,7 @@ TEST_F(CityBattleEntriesTest, TheBattleReportLogsInThenOpensView400WithTheReport
     EXPECT_EQ(battle.countOf(10008), 1u);
     auto* panel = dynamic_cast<BattleReportPanel*>(manager->getPanelById(ViewIds::kBattleReport));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getReportCount(), 2u);
+    EXPECT_EQ(panel->getShownReports()->count(), 2u);
 }
 
 TEST_F(CityBattleEntriesTest, ARefusedBattleReportOpensNothing) {
