@@ -400,18 +400,10 @@ void PlayPorceView::PointAttackBtn() {
     }
 }
 
-void PlayPorceView::onFrameClosed() {
-    BaseView::onFrameClosed();
-}
-
 void PlayPorceView::callPanel() {
     engine::RefPtr<PlayPorceView> hold(this);
     panels()->removeViewById(ViewIds::kPlayPorce, false, true, true);
     panels()->open(ViewIds::kTodayRankings);
-}
-
-void PlayPorceView::returnfightPanel() {
-    panels()->removeViewById(ViewIds::kPlayPorce, false, true, true);
 }
 
 void PlayPorceView::initRankFightView() {

@@ -87,10 +87,7 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
-    void onFrameClosed() override;
 
-    // The window's close from the battle modes: back to them.
-    static void returnfightPanel();
     // The window anew on its arena page, today's board closed (the board's return, once it has asked
     // 24001 again).
     static void initRankFightView();

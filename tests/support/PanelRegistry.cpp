@@ -122,10 +122,10 @@ std::map<int, PanelScenario> makeScenarios() {
         .prepare =
             [] {
                 engine::RefPtr<engine::Object> list(CJsonReader::CJsonToObjectHaveInt(
-                    R"({"flag":1,"body":{"TeamWards":[{"TeamWardId":"7","IsOpen":"1","Count":"1"}]}})"));
+                    R"({"flag":1,"body":{"TeamWards":[{"TeamWardId":"1","IsOpen":"1","Count":"1"}]}})"));
                 Singleton<MushoudenController>::instance()->setMushoudenViewInfo(list.get());
             },
-        .args = {.first = 7},
+        .args = {.first = 1},
         .sendsRequest = true};
     // The world map: the one page of its window in the campaign's frame.
     for (int id : {241, 242})
