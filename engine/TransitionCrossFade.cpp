@@ -7,8 +7,6 @@
 #include "engine/LayerColor.h"
 #include "engine/Sequence.h"
 
-#include <cmath>
-
 namespace engine {
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {

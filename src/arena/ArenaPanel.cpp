@@ -23,7 +23,6 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -31,8 +30,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
-
-#include <tuple>
 
 using namespace engine;
 

@@ -4,17 +4,16 @@
 #include "buildings/BuildingsViewIds.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
-#include "chat/ChatIconTip.h"
 #include "chat/ChatItem.h"
 #include "chat/ChatView.h"
 #include "chat/model/ChatLinkModel.h"
+#include "chat/views/ChatIconTip.h"
 #include "city/CityContext.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
 #include "engine/ControlButton.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
@@ -26,7 +25,6 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
-#include "ui/xTextField.h"
 
 using namespace engine;
 

@@ -68,6 +68,8 @@ public:
     virtual void loginBattlePVPScene(int arenaType) = 0;
     // The main interface's buff list closes when it is showing.
     virtual void closeBuffView() = 0;
+    // The lord's menu, when it is up, rebuilds its unread bubbles from the counters.
+    virtual void refreshLordBubbles() = 0;
 
 protected:
     ~CityPort() = default;
@@ -101,6 +103,7 @@ public:
     double soldierLimitWithBonus(double limit) override { return limit; }
     void loginBattlePVPScene(int) override {}
     void closeBuffView() override {}
+    void refreshLordBubbles() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.
