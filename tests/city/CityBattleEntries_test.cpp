@@ -2,7 +2,6 @@
 // scene switch (or opens the battle report), a refused one changes nothing, and the player-versus-player
 // broadcast starts a battle only after an accepted match.
 #include "arena/BattleReportPanel.h"
-#include "engine/Array.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/CityViewIds.h"
@@ -10,6 +9,7 @@
 #include "core/Global.h"
 #include "core/scenes/CloudScene.h"
 #include "core/scenes/TransitionScene.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
