@@ -3,6 +3,7 @@
 #include "battle/BattleViewIds.h"
 #include "core/PlayerInfo.h"
 #include "engine/Value.h"
+#include "guide/TaskIndexController.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/LimitTimeWarView.h"
 #include "tower/MushoudenController.h"
@@ -37,6 +38,13 @@ void openTeamInstances(const PanelArgs& args) {
         tabs->addFun(page.get(), callfuncO_selector(MushoudenView::refresh), nullptr);
     int index = args.first == 1 ? MushoudenController::m_nBackupIndex - 1 : 0;
     if (index < 0 || index > 2) index = 0;
+    // On the first tab the task guide may ask for the difficulty it leads to.
+    if (index == 0) {
+        TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+        const int tab = guide->getNumbyTag("tabtag");
+        if (guide->getNumbyTag("markflag") == 102 && guide->getNumbyTag("t_tag") == 4 && tab >= 1 && tab <= 3)
+            index = tab - 1;
+    }
     tabs->switchTo(index);
     PopUpViewManager* manager = panels();
     manager->PopUpView(tabs, ViewIds::kTeamInstanceFirst, {});
