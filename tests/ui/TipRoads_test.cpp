@@ -1,6 +1,8 @@
 // Every tip, notice and shade road, headless on the sample assets: each opens where the game shows it,
 // running, with no assertion logged, and goes again by its own road, destroyed once the pool drains.
 // (Tips are not panels with view ids, so they are not in the panel registry.)
+#include "boss/CorpsRoomLayer.h"
+#include "boss/LegionWarRule.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatView.h"
@@ -193,6 +195,26 @@ const Road kRoads[] = {
          for (int i = 0; i < 12; ++i)
              t.step();
      }},
+    // The boss room's overlay over its battle: laid on the scene, it goes with it.
+    {"bossRoomOverlay",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         CorpsRoomLayer* room = CorpsRoomLayer::create();
+         if (!room) return nullptr;
+         t.scene->addChild(room, 4);
+         return room;
+     },
+     [](TipRoadsTest&, Node* shown) { shown->removeFromParentAndCleanup(true); }},
+    // The legion war's rules over its city list: the next touch anywhere takes them away.
+    {"legionWarRules",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         LegionWarRule* rules = LegionWarRule::create();
+         if (!rules) return nullptr;
+         t.popup->addChild(rules, 1);
+         return rules;
+     },
+     [](TipRoadsTest& t, Node*) { t.tapAt(Point(900, 600)); }},
 };
 
 } // namespace
