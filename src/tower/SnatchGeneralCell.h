@@ -1,35 +1,49 @@
-// SnatchGeneralCell: one general of a strip of generals (the legion information's bosses): so far what
-// that strip needs, the general's name in the colour of its quality, dimmed while the general is not
-// opened. Main thread only.
+// SnatchGeneralCell: one general of a list ("snatchgeneralcell.ccbi", by tag): a circular portrait on a
+// background of the general's quality, the name in the quality's colour, an optional count and the mark
+// of a boss already opened. The legion boss list builds one per row.
+//
+// Rules:
+// - Qualities 1 to 5 pick the background and the name colour (1001 to 1005); another quality changes
+//   neither.
+// - A general type below 1 hides the name and shows no portrait.
+// - An unavailable general: the grey portrait on "icon_ash.png", no count whatever countHidden says.
+// - alreadyOpened 0 leaves the mark as the layout has it.
+// Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
 
 namespace engine {
 class LabelTTF;
-}
+class Sprite;
+} // namespace engine
 
 class SnatchGeneralCell : public engine::Layer {
 public:
-    static constexpr float kWidth = 120;
-    static constexpr float kHeight = 140;
+    static constexpr int kEffectTag = 100;
 
+    ~SnatchGeneralCell() override;
     static SnatchGeneralCell* create(int index);
-    bool initWithIndex(int index);
-    // Shows the general of generalType at quality; opened is the general's own switch, the rest are the
-    // strip's display switches (kept for the strip that reads them).
-    void setIsOpened(bool shown, int quality, int generalType, int opened, int a, int b, int c);
+    bool initView(int index);
+    void setIsOpened(bool shown, int quality, int generalType, int alreadyOpened, int available,
+                     int countHidden, int count);
+    void updateGenerallogo(int generalType, int available, int countHidden, int count);
+    void SelectedEffect();
+    void removeEffects();
 
-    int getIndex() const { return m_index; }
-    int getGeneralType() const { return m_generalType; }
-    int getQuality() const { return m_quality; }
-    bool isGeneralOpened() const { return m_opened != 0; }
-    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::Sprite* getBackground() const { return m_pBg; }
+    engine::Sprite* getPortrait() const { return m_pLogo; }
+    engine::LabelTTF* getName() const { return m_pName; }
+    engine::Sprite* getOpenedMark() const { return m_pOpened; }
+    engine::Node* getCountBackground() const { return m_pCountBg; }
+    engine::LabelTTF* getCount() const { return m_pCount; }
 
 private:
-    int m_index = 0;
-    int m_generalType = 0;
-    int m_quality = 0;
-    int m_opened = 0;
-    engine::LabelTTF* m_pName = nullptr; // a child
+    engine::Sprite* m_pBg = nullptr;
+    engine::Sprite* m_pLogo = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Node* m_pFrame = nullptr;
+    engine::Sprite* m_pOpened = nullptr;
+    engine::Node* m_pCountBg = nullptr;
+    engine::LabelTTF* m_pCount = nullptr;
 };

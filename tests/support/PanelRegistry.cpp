@@ -23,6 +23,7 @@
 #include "login/SelectServerView.h"
 #include "net/base/CJsonReader.h"
 #include "support/FrameTestPanels.h"
+#include "tower/MushoudenController.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
@@ -119,6 +120,16 @@ std::map<int, PanelScenario> makeScenarios() {
     s[5002] = {.args = {.first = 1}, .sendsRequest = true};
     // The team instances' tabs: the shown page asks for the list, not the tabs.
     s[100002] = {.sendsRequest = false};
+    // The partner selection of an instance the list named, asking its first page.
+    s[100003] = {
+        .prepare =
+            [] {
+                engine::RefPtr<engine::Object> list(CJsonReader::CJsonToObjectHaveInt(
+                    R"({"flag":1,"body":{"TeamWards":[{"TeamWardId":"1","IsOpen":"1","Count":"1"}]}})"));
+                Singleton<MushoudenController>::instance()->setMushoudenViewInfo(list.get());
+            },
+        .args = {.first = 1},
+        .sendsRequest = true};
     // The world map: the one page of its window in the campaign's frame.
     for (int id : {241, 242})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
@@ -279,7 +290,6 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
-        {100003, "the team instance's partner selection: still to come"},
         {213, "the goods information the item shop closes when a purchase tip is answered; no panel of its "
               "own yet"},
     };
