@@ -275,7 +275,8 @@ void ActionManager::update(float dt) {
         if (!hold) continue;
         for (std::size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
             if (e->actions[j].removed || e->actions[j].addedInPass == pass) continue;
-            RefPtr<Action> action = e->actions[j].action;
+            // Its record holds it for the whole pass (a removal during a pass only marks the record).
+            Action* action = e->actions[j].action.get();
             action->step(dt);
             // The records may have grown meanwhile; index j still names this action.
             Record& r = e->actions[j];

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 namespace engine {
 
@@ -31,9 +33,48 @@ Rect Rect::unionWith(const Rect& r) const {
 }
 
 namespace {
+// The plain forms ("{1,2}", "{{0, 0}, {3.5, -4}}"), read without sscanf: white space, braces, commas and
+// decimal numbers. Anything else (a sign '+', hexadecimal, a number out of range, other text) is left to
+// sscanf, which reads the same numbers the same way, correctly rounded.
+bool plainFloats(const std::string& s, float* out, int count) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    auto space = [&] {
+        while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+    };
+    auto literal = [&](char c) {
+        space();
+        if (p == end || *p != c) return false;
+        ++p;
+        return true;
+    };
+    auto number = [&](float& v) {
+        space();
+        if (p == end || *p == '+') return false;
+        const std::from_chars_result r = std::from_chars(p, end, v, std::chars_format::general);
+        if (r.ec != std::errc() || !std::isfinite(v)) return false;
+        p = r.ptr;
+        return true;
+    };
+    auto pair = [&](float* v) {
+        return literal('{') && number(v[0]) && literal(',') && number(v[1]) && literal('}');
+    };
+    bool ok =
+        count == 2 ? pair(out) : literal('{') && pair(out) && literal(',') && pair(out + 2) && literal('}');
+    if (!ok) return false;
+    space();
+    return p == end;
+}
+
 // sscanf stops matching at the first mismatch but still reports the numbers read, so the closing braces
 // are checked through %n; only white space may follow. Non-finite numbers ("nan", "1e99") are malformed.
 bool scanFloats(const std::string& s, const char* format, float* out, int count) {
+    float plain[4];
+    if (plainFloats(s, plain, count)) {
+        std::copy(plain, plain + count, out);
+        return true;
+    }
     int end = -1;
     int n = 0;
     if (count == 2)

@@ -6,22 +6,44 @@
 #include "engine/Camera.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 uint64_t s_globalOrderOfArrival = 1;
+
+// The kinds whose nodes draw nothing of their own (see Node::declareDrawless): the engine's plain ones,
+// then what game code declares.
+std::vector<const std::type_info*>& drawlessKinds() {
+    static std::vector<const std::type_info*> kinds{&typeid(Node),     &typeid(Sprite),
+                                                    &typeid(Layer),    &typeid(LayerColor),
+                                                    &typeid(LabelTTF), &typeid(LabelBMFont)};
+    return kinds;
+}
+
+// Compared as addresses: a kind told apart wrongly only costs its visit.
+bool isDrawlessKind(const std::type_info& kind) {
+    for (const std::type_info* k : drawlessKinds())
+        if (k == &kind) return true;
+    return false;
+}
 
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
@@ -315,15 +337,19 @@ void Node::cleanup() {
         if (child->m_pParent == this) child->cleanup();
 }
 
+void Node::declareDrawless(const std::type_info& kind) {
+    std::vector<const std::type_info*>& kinds = drawlessKinds();
+    if (std::find(kinds.begin(), kinds.end(), &kind) == kinds.end()) kinds.push_back(&kind);
+}
+
 void Node::visit() {
     if (!m_bVisible) return;
     // A childless plain node or sprite draws nothing of its own (neither overrides draw): unless a
     // render texture records the visit, visiting it does nothing, and most nodes of a frame are such.
     auto visitsToNothing = [](const Node* child) {
         if (child->m_bHasChildren || RenderTexture::isAnyBegun()) return false;
-        // Compared as addresses: a type told apart wrongly only costs its visit.
-        const std::type_info* type = &typeid(*child);
-        return type == &typeid(Node) || type == &typeid(Sprite);
+        if (child->m_drawless < 0) child->m_drawless = isDrawlessKind(typeid(*child)) ? 1 : 0;
+        return child->m_drawless == 1;
     };
     RefPtr<Node> hold(this);
     // A render texture being drawn into records what is drawn.

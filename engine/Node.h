@@ -29,6 +29,7 @@
 #include "engine/Object.h"
 
 #include <cstdint>
+#include <typeinfo>
 
 namespace engine {
 
@@ -135,6 +136,10 @@ public:
     // skipped with their subtree. Headless: draw() rasterises nothing.
     virtual void visit();
     virtual void draw() {}
+    // Names a kind whose nodes draw nothing of their own: it overrides neither draw nor visit (nor does
+    // any class between it and Node). A childless node of exactly that kind (not of a subclass) is then
+    // skipped by its parent's visit unless a render texture records, as plain nodes and sprites are.
+    static void declareDrawless(const std::type_info& kind);
     // The program a renderer would draw this node with (retained); null: its kind's standard one.
     GLProgram* getShaderProgram() const { return m_pShaderProgram.get(); }
     virtual void setShaderProgram(GLProgram* program) { m_pShaderProgram = program; }
@@ -200,6 +205,9 @@ protected:
     // Whether m_pChildren holds any child: kept by the insertion and the removals, which are the only
     // changes to the list (getChildren is for reading).
     bool m_bHasChildren = false;
+    // Whether this node's kind draws nothing of its own (-1: not looked up yet; the kind of an object
+    // never changes once it is built, and no node is visited while it is built).
+    mutable signed char m_drawless = -1;
     int m_nZOrder = 0;
     RefPtr<Array> m_pChildren;
     Point m_obPosition;

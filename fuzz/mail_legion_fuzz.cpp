@@ -2,8 +2,8 @@
 // reader, the rest is the body's JSON text. Mail: list entries (18003) with their template titles, the
 // read reply's text and attachments (18004), the receive results (18005, 18008); legion: the legion
 // information (15062), the join list (15063), the members (15073), the treasure-box and log rows
-// (15083, 15088) and their log lines. Nothing crashes, counts kept in ten-thousands stay in step, and no
-// name or parameter from the reply makes markup of its own in a log line.
+// (15082, 15083, 15088) with the records' cut descriptions and the log lines. Nothing crashes, counts kept in
+// ten-thousands stay in step, and no name or parameter from the reply makes markup of its own in a log line.
 #include "arena/model/RevengeModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/String.h"
 #include "legion/LegionLogLines.h"
+#include "legion/LegionLuckyItem.h"
 #include "legion/model/LegionBossModel.h"
 #include "legion/model/LegionModel.h"
 #include "mail/model/MailModel.h"
@@ -99,6 +100,18 @@ void legionReaders(engine::Dictionary* body) {
         check(m.honour == -1 && (m.online == 0 || m.online == 1));
     });
     eachEntry(body->objectForKey("Bosses"), [](engine::Dictionary* boss) { LegionBossModel b(boss); });
+    eachEntry(body->objectForKey("Boss"), [](engine::Dictionary* boss) { LegionBossModel b(boss); });
+    // Treasure-box records: the row's description is cut on a character boundary, never inside one.
+    for (const char* key : {"BoxLogs", "Logs"})
+        eachEntry(body->objectForKey(key), [](engine::Dictionary* entry) {
+            const tagPlayerItem item = tagPlayerItem::fromReply(entry);
+            const std::string text = item.nickName + item.nickName;
+            const std::string cut = LegionLuckyItem::cutDescription(text);
+            if (cut == text) return;
+            const std::size_t kept = cut.size() - 3;
+            check(kept <= LegionLuckyItem::kDescBytes && text.compare(0, kept, cut, 0, kept) == 0);
+            check(kept == text.size() || (static_cast<unsigned char>(text[kept]) & 0xC0) != 0x80);
+        });
     for (const char* key : {"BoxLogs", "ActionLogs", "Logs"})
         eachEntry(body->objectForKey(key), logLine);
     logLine(body);

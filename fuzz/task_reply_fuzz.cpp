@@ -1,14 +1,18 @@
 // Arbitrary JSON as the task replies' lists: the task list of 22001 and 22003 ("MLS", walked by key
-// "0".."n-1") into the task model, and the same text as the mission-id arrays of push "102" into the
-// new-task dialogue rows. Whatever the text, nothing crashes and the task list holds only records with
-// an integer mission id above 0.
+// "0".."n-1") into the task model, the same text as the mission-id arrays of push "102" into the
+// new-task dialogue rows, and as the body of the guide general's reply (17004: "generalType",
+// "equipIds"). Whatever the text, nothing crashes, the task list holds only records with an integer
+// mission id above 0 and no equipment record of an id below 1 is made.
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
 #include "guide/model/TaskListModel.h"
 #include "guide/model/TaskModel.h"
+#include "inventory/model/EquipListModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <cstddef>
@@ -48,6 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      : dynamic_cast<engine::Array*>(root.get());
     model->setnewTasklistArr(ids);
     check(model->getNewTasklist()->count() <= 3 * (ids ? ids->count() : 0));
+    // The guide general's reply.
+    engine::Dictionary* reply = engine::Dictionary::create();
+    reply->setObject(engine::Integer::create(1), "flag");
+    if (root) reply->setObject(root.get(), "body");
+    Singleton<NewIndexController>::instance()->getGeneralCallBack(reply);
+    check(!Singleton<EquipListModel>::instance()->hasEquip(0));
+    check(!Singleton<EquipListModel>::instance()->hasEquip(-1));
+    Singleton<EquipListModel>::releaseInstance();
     model->setTaskListInfo(nullptr);
     engine::AutoreleasePool::current().drain();
     return 0;

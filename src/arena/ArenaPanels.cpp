@@ -111,10 +111,13 @@ void registerArenaPanels(PanelCatalog& catalog) {
                  .titleKey = "jingJiChang"});
     catalog.add({.viewId = ViewIds::kWeekReward, .name = "arena reward tabs", .open = openRewards});
     // The drill ground's window, full screen, on the opener's page (args.first: the arena unless it
-    // names the rewards); its return goes to the opener's return target, if any.
+    // names the rewards), its store full screen unless args.second asks it inside the frame; its return
+    // goes to the opener's return target, if any. Every opener comes this one way.
     catalog.add({.viewId = ViewIds::kPlayPorce,
                  .name = "drill-ground tabs",
-                 .make = [](const PanelArgs&) -> BaseView* { return PlayPorceView::createRankWindow(); },
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return PlayPorceView::createRankWindow(args.second != PlayPorceView::kStoreInFrame);
+                 },
                  .frameStyle = 7,
                  .shown =
                      [](BaseView* panel, const PanelArgs& args) {

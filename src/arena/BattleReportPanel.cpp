@@ -1,10 +1,49 @@
 #include "arena/BattleReportPanel.h"
 
+#include "arena/BattleReportCell.h"
 #include "arena/BattleReportControl.h"
+#include "arena/BattleReportLoss.h"
+#include "arena/BattleReportReward.h"
+#include "arena/model/BattleReportModel.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "guide/TaskIndexController.h"
+#include "net/CAsyncSocket.h"
+#include "net/base/NetReply.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "ui/model/WarCostInfo.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
 
-BattleReportPanel::BattleReportPanel() {
+namespace {
+constexpr int kCellTag = 1;
+
+BattleReportControl* reports() {
+    return Singleton<BattleReportControl>::instance();
+}
+
+int strikeBackCost() {
+    WarCostInfo* cost = global()->getWarCostInfoByType(BattleReportPanel::kStrikeBackFightType);
+    return cost ? cost->getExpendActionPow() : 0;
+}
+} // namespace
+
+BattleReportPanel::BattleReportPanel() : m_pShown(engine::Array::create()) {
     setContentSize(engine::Size(kPageWidth, kPageHeight));
+}
+
+BattleReportPanel::~BattleReportPanel() {
+    if (m_pList) m_pList->setDelegate(nullptr);
 }
 
 BattleReportPanel* BattleReportPanel::create() {
@@ -12,11 +51,177 @@ BattleReportPanel* BattleReportPanel::create() {
 }
 
 void BattleReportPanel::initView() {
-    m_bViewBuilt = true;
-    engine::Array* reports = Singleton<BattleReportControl>::instance()->getReports();
-    m_reportCount = reports ? reports->count() : 0;
+    if (m_pRoot || !BaseView::init()) return;
+    m_pRoot = build({"BattleReportPanel",
+                     "BattleReport.ccbi",
+                     {node(m_pPlaceholder, "1"), label(m_pHeading, "6", "DefendLoss", {18, 26}),
+                      label(m_pAttackLoss, "7", "attackLoss", {18, 26}), node(m_pRewardPlace, "2"),
+                      node(m_pLossPlace, "3"), node(m_pHelpPlace, "5")}});
+    if (!m_pRoot) return;
+    if ((m_pReward = BattleReportReward::create(m_pRewardPlace, m_pRoot))) addChild(m_pReward);
+    if ((m_pLoss = BattleReportLoss::create(m_pLossPlace, m_pRoot))) addChild(m_pLoss);
+    m_pHelp = XButton::create(text("battleHelp"), this, callfunc_selector(BattleReportPanel::helpClick), 0,
+                              50, 37, 3, 0);
+    if (m_pHelp) {
+        if (m_pHelpPlace) m_pHelp->setPosition(m_pHelpPlace->getPosition());
+        m_pHelp->setEnabled(false);
+        addChild(m_pHelp);
+    }
 }
 
 void BattleReportPanel::callBattleReportFromService(engine::Object*) {
-    ++m_reportCalls;
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    if (guide->getNumbyTag("markflag") == 102) guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::getBattleReportFromService),
+            {.spinner = true});
+}
+
+void BattleReportPanel::getBattleReportFromService(engine::Object* reply) {
+    reports()->getBattleReportFromService(dynamic_cast<engine::Dictionary*>(reply));
+    showReports();
+}
+
+void BattleReportPanel::showReports() {
+    setDefClick();
+    initTabelView();
+    setDefClickEx();
+}
+
+void BattleReportPanel::setDefClick() {
+    // The selection pointed into the list just replaced: nothing of it is read again.
+    m_pSelected = nullptr;
+    m_pShown = engine::Array::create();
+    if (engine::Array* list = reports()->getBattleReportModelList())
+        for (engine::Object* o : *list)
+            m_pShown->addObject(o);
+}
+
+void BattleReportPanel::initTabelView() {
+    if (m_pList) {
+        m_pList->setDelegate(nullptr);
+        m_pList->removeFromParentAndCleanup(true);
+        m_pList = nullptr;
+    }
+    if (!m_pPlaceholder) return;
+    const engine::Size size = m_pPlaceholder->getContentSize();
+    const engine::Point at =
+        panels()->getTargetRelativeViewOffset(getContentSize()) + m_pPlaceholder->getPosition();
+    m_pList = ZZ_TableView::createTable(engine::Rect(0, 0, size.width, size.height), at,
+                                        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!m_pList) return;
+    const int count = static_cast<int>(m_pShown->count());
+    m_pList->setDelegate(this);
+    m_pList->setRowNumber(count);
+    m_pList->setRowHight(size.height / kInView);
+    m_pList->setIsScroll(count > kInView);
+    m_pList->reloadData();
+    addChild(m_pList, 1, kListTag);
+}
+
+BattleReportCell* BattleReportPanel::cellAtRow(int row) const {
+    engine::TableViewCell* cell =
+        m_pList && row >= 0 ? m_pList->cellAtIndex(static_cast<unsigned>(row)) : nullptr;
+    return cell ? dynamic_cast<BattleReportCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+}
+
+void BattleReportPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell || index < 0 || static_cast<unsigned>(index) >= m_pShown->count()) return;
+    auto* report = static_cast<BattleReportModel*>(m_pShown->objectAtIndex(static_cast<unsigned>(index)));
+    auto* row = dynamic_cast<BattleReportCell*>(cell->getChildByTag(kCellTag));
+    if (!row) {
+        cell->removeAllChildrenWithCleanup(true);
+        row = BattleReportCell::create();
+        if (!row) return;
+        cell->addChild(row, 0, kCellTag);
+    }
+    row->setInfo(report);
+    row->setRowIndex(index);
+    row->setSelect(m_pSelected && m_pSelected->getBrBattleReportId() == row->getBattleReportID());
+}
+
+void BattleReportPanel::setDefClickEx() {
+    if (m_pShown->count() == 0) {
+        m_pSelected = nullptr;
+        if (m_pReward) m_pReward->callFuncUpdateRewardInfo(nullptr);
+        if (m_pLoss) m_pLoss->callFuncUpdateRewardInfo(nullptr, nullptr);
+        return;
+    }
+    m_pSelected = static_cast<BattleReportModel*>(m_pShown->objectAtIndex(0));
+    setSelectedByIndex(0);
+    if (m_pReward) m_pReward->callFuncUpdateRewardInfo(m_pSelected->getFighterReward());
+    if (m_pLoss)
+        m_pLoss->callFuncUpdateRewardInfo(m_pSelected->getFighterSoldierLost(),
+                                          m_pSelected->getFighterSoldierTech());
+    m_attacker = m_pSelected->getBrFighterId();
+    setButtonState(m_pSelected);
+    if (m_pHeading) m_pHeading->setString(text("DefendLoss").c_str());
+}
+
+void BattleReportPanel::setSelectedByIndex(int index) {
+    if (!m_pList) return;
+    for (int row = 0; row < m_pList->getRowNumber(); ++row)
+        if (BattleReportCell* cell = cellAtRow(row)) cell->setSelect(cell->getRowIndex() == index);
+}
+
+void BattleReportPanel::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
+    auto* row = cell ? dynamic_cast<BattleReportCell*>(cell->getChildByTag(kCellTag)) : cellAtRow(index);
+    if (!row) return;
+    Singleton<MusicController>::instance()->playEffect(22);
+    setSelectedByIndex(index);
+    m_pSelected = reports()->getBattleReportModelById(row->getBattleReportID());
+    if (!m_pSelected) return;
+    if (m_pHeading) m_pHeading->setString(text("DefendLoss").c_str());
+    if (m_pReward) m_pReward->callFuncUpdateRewardInfo(m_pSelected->getFighterReward());
+    if (m_pLoss)
+        m_pLoss->callFuncUpdateRewardInfo(m_pSelected->getFighterSoldierLost(),
+                                          m_pSelected->getFighterSoldierTech());
+    m_attacker = m_pSelected->getBrFighterId();
+    setButtonState(m_pSelected);
+}
+
+void BattleReportPanel::setButtonState(BattleReportModel* report) {
+    if (!report || !m_pHelp) return;
+    const int kind = report->getBrbattleWay();
+    if (kind >= 1 && kind <= 6) m_pHelp->setEnabled(report->getBrCounterAttack() == 1);
+}
+
+void BattleReportPanel::helpClick() {
+    const long left = static_cast<long>(player()->getProtectEndTime()) -
+                      static_cast<long>(Singleton<TimerManager>::instance()->getServerTime());
+    if (left < 1) return clickOkButton();
+    Tip::showTip(text("gongChengTip"), this, callfunc_selector(BattleReportPanel::clickOkButton), nullptr,
+                 nullptr, false);
+}
+
+void BattleReportPanel::clickOkButton() {
+    if (!m_pSelected) return;
+    Tip::showTip(text("BBfangkangTip", {std::to_string(strikeBackCost())}), this,
+                 callfunc_selector(BattleReportPanel::beginPVC), nullptr, nullptr, false);
+}
+
+void BattleReportPanel::beginPVC() {
+    if (!m_pSelected || m_bLoggingIn || isRequestPending()) return;
+    if (player()->getActionPoint() < strikeBackCost()) return toast("xingdonglibugouTip0");
+    m_bLoggingIn = true;
+    holdSpinner();
+    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleReportPanel::onLoginBattlePVC));
+}
+
+void BattleReportPanel::onLoginBattlePVC(engine::Object* reply) {
+    m_bLoggingIn = false;
+    releaseSpinner();
+    if (!NetReply::succeeded(reply) || !m_pSelected) return;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_pSelected->getBrFighterId()), "targetUserId");
+    params->setObject(engine::Integer::create(m_pSelected->getBrFighterServerId()), "targetServerId");
+    params->setObject(engine::Integer::create(2), "fromType");
+    params->setObject(engine::Integer::create(m_pSelected->getBrBattleReportId()), "BattleReportId");
+    request(kStrikeBackRequest, params, callfuncO_selector(BattleReportPanel::onGetPVCinfo),
+            {.spinner = true, .battle = true});
+}
+
+void BattleReportPanel::onGetPVCinfo(engine::Object* reply) {
+    engine::RefPtr<BattleReportPanel> hold(this);
+    engine::RefPtr<engine::Object> setup(reply);
+    BattleGlobal::enterBattleOnReply(kBattleServiceScenePVC, reply, "strike-back");
 }

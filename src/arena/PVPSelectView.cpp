@@ -1,5 +1,7 @@
 #include "arena/PVPSelectView.h"
 
+#include "arena/MatchPannel.h"
+#include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -38,4 +40,7 @@ void PVPSelectView::beginEnterPvp(engine::Object* sender) {
     if (kind < 1 || kind > kKinds) return;
     m_type = kind;
     engine::log("PVPSelectView: kind %d chosen", kind);
+    // The matching dialog over this panel, which stays open under it.
+    if (engine::Layer* layer = Singleton<Global>::instance()->getPopupLayer())
+        if (MatchPannel* dialog = MatchPannel::create(kind)) layer->addChild(dialog);
 }

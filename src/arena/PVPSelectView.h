@@ -2,9 +2,9 @@
 // Its layout ("pvpSelect.ccbi") holds the three choices as the root's children tagged 1 to 3, each a menu
 // whose item tagged 1 chooses the kind of its menu's tag.
 //
-// So far the panel and the choice: the kind chosen is kept (-1 until one is); the matching dialog it
-// hands the kind to (MatchPannel) joins with the arena's player-versus-player fights. The small panel is
-// held for callers and never set by the panel itself. Main thread only.
+// A choice keeps its kind (-1 until one is) and puts the matching dialog of that kind (MatchPannel) on
+// the popup layer, over this panel. The small panel is held for callers and never set by the panel
+// itself. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"

@@ -1,8 +1,10 @@
 #include "arena/RankingPanel.h"
 
 #include "arena/ArenaViewIds.h"
+#include "arena/PlayPorceView.h"
 #include "arena/RankingCell.h"
 #include "arena/base/CustomTimer.h"
+#include "arena/model/RankFightModel.h"
 #include "city/CityViewIds.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -139,7 +141,12 @@ void RankingPanel::backToEntrance() {
 }
 
 void RankingPanel::backToRankFight() {
+    request(PlayPorceView::kInfoRequest, nullptr, callfuncO_selector(RankingPanel::onRankFightInfo),
+            {.spinner = true});
+}
+
+void RankingPanel::onRankFightInfo(engine::Object* reply) {
     engine::RefPtr<RankingPanel> hold(this);
-    panels()->removeViewById(ViewIds::kTodayRankings, false, true, true);
-    panels()->open(ViewIds::kPlayPorce);
+    Singleton<RankFightModel>::instance()->getModelInfo(reply);
+    PlayPorceView::initRankFightView();
 }

@@ -42,8 +42,10 @@ public:
     static void returnToMenu(int viewId);
     // The return of a board opened from the entrance: closes the board and reopens the entrance.
     void backToEntrance();
-    // The return of the rank-fight board (552): closes it and opens the rank-fight window again.
+    // The return of the rank-fight board (552): asks 24001 again; accepted, the record is refilled, the
+    // board closes and the rank-fight window opens anew (a refusal keeps the board).
     void backToRankFight();
+    void onRankFightInfo(engine::Object* reply);
 
     int getRankType() const { return m_rankType; }
     int getSource() const { return m_source; }

@@ -8,6 +8,7 @@
 #include "config/GoodsConfig.h"
 #include "config/SellPropEquipcfg.h"
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
@@ -49,6 +50,8 @@ AssistFight::AssistFight(int mode) : m_mode(mode) {
 
 void AssistFight::refresh(Object*) {
     ++m_refreshes;
+    guidePort().removeTableTag();
+    guidePort().removeAndUpdate();
     if (m_pColumns->count()) return;
     request(kListType, Dictionary::create(), callfuncO_selector(AssistFight::onAssistInfoCallBack),
             {.refused = callfuncO_selector(AssistFight::onRefused)});

@@ -30,6 +30,7 @@
 #include "generals/FightPower.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/ClipLayer.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
@@ -234,10 +235,29 @@ void EmbattleView::refresh(Object*) {
 
 void EmbattleView::closeEmbattleview() {
     ++m_closes;
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    const int step = guide->getNewTaskProcessid();
+    if (step == 3 && getFormationCount() == 1) {
+        if (guide->ForwardNextTask(3)) {
+            guide->updateNewTask(3, 0);
+            guide->showNewTaskDlg(3);
+        } else {
+            guide->updateNewTask(0, 0);
+        }
+    } else if (step == 7 && getFormationCount() == 2) {
+        guide->informServerbyIndex(7);
+        guide->updateNewTask(0, 0);
+        guide->pointToTaskIcon(false);
+    }
     // Closed for the soldier assignment (temporary value 1) the fighting power waits for that panel.
     if (Singleton<TaskIndexController>::instance()->getTempValue() == 0) FightPower::refresh();
-    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
-        guide->removeChildByTag(Shade::kTag, true);
+    if (Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer())
+        guideLayer->removeChildByTag(Shade::kTag, true);
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getFirstTempValue() == 103) {
+        guide->pointToTaskIcon1();
+        task->setFirstTempValue(0);
+    }
 }
 
 void EmbattleView::requipGeneralData() {
@@ -358,6 +378,50 @@ void EmbattleView::initEmbattleGeneral() {
     rebuildBars();
     initTableView();
     m_built = true;
+    guideAfterBuild();
+}
+
+// The guide's hooks once the formation stands: steps 2 and 7 point at the card of the next general to
+// put in (or, with the formation full enough, go on), then the task guide's tab and general hands.
+void EmbattleView::guideAfterBuild() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    const int step = guide->getNewTaskProcessid();
+    if (step == 2 || step == 7) {
+        const int n = getFormationCount();
+        const int k = n <= 3 ? n : (step == 2 ? 0 : 1);
+        EmbattleGeneral* card = getEmbGeneral(k);
+        Sprite* portrait = card ? card->getPortrait() : nullptr;
+        if (portrait) {
+            const Size ps = portrait->getContentSize();
+            const Point c = portrait->convertToWorldSpace(Point(ps.width / 2, ps.height / 2));
+            ClipLayer::create(c, Size(ps.width / 2 + 10, ps.height / 2 + 10), nullptr);
+            guide->setNewIndexPos1(c, nullptr, nullptr, 2, 18, step == 2 ? 2 : 0, 0);
+        }
+        if (step == 2 && n >= 5) {
+            guide->informServerbyIndex(2);
+            guide->updateNewTask(3, 0);
+            guide->PointCloseButton(ViewIds::kEmbattle, 7, 41);
+        }
+        if (step == 7 && n >= 4) {
+            guide->informServerbyIndex(7);
+            guide->removeClipNewindexCellAndUpdate();
+        }
+    }
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    task->setTabIndexPos(ViewIds::kEmbattle, nullptr, 0);
+    if (task->getNumbyTag("markflag") != 100 || task->getNumbyTag("t_tag") != 102) return;
+    int index = -1;
+    for (int i = 0; rowGeneral(i); ++i)
+        if (rowGeneral(i)->getGeneralState() != GeneralModel::kStateFormation) {
+            index = i;
+            break;
+        }
+    EmbattleGeneral* card = index >= 0 && index <= 3 ? getEmbGeneral(index) : nullptr;
+    Sprite* portrait = card ? card->getPortrait() : nullptr;
+    if (!portrait) return;
+    const Size ps = portrait->getContentSize();
+    task->setButtonPos(portrait->convertToWorldSpace(Point(ps.width / 2, ps.height / 2)), 0, 2, nullptr);
+    if (index == 2) task->setFirstTempValue(103);
 }
 
 Rect EmbattleView::listFrameFor(const Rect& area, int rows) {
@@ -519,6 +583,8 @@ void EmbattleView::ccTouchMoved(Touch* touch, Event*) {
 
 void EmbattleView::ccTouchEnded(Touch* touch, Event*) {
     if (!m_dragging) return;
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) task->removeAndUpdate();
     Shade::hideTip();
     m_dragging = false;
     if (touch) dropRowAt(m_draggedRow, convertTouchToNodeSpace(touch));
@@ -697,6 +763,16 @@ void EmbattleView::ondispathCallback(Object*) {
                          {"SoldierNum", g->getTakeNum()},
                          {"SoldierType", g->getTakeType()}}),
                  callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack));
+    }
+    // The guide's formation steps: reported, and the window's close button is next.
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (step == 2) {
+        guide->informServerbyIndex(2);
+        guide->updateNewTask(3, 0);
+        guide->PointCloseButton(ViewIds::kEmbattle, 7, 41);
+    } else if (step == 7) {
+        guide->informServerbyIndex(7);
+        guide->PointCloseButton(ViewIds::kEmbattle, 7, 41);
     }
 }
 

@@ -170,6 +170,7 @@ private:
     void undo();
     void rebuildBars();
     void initTableView();
+    void guideAfterBuild();
     void refreshCard(int row);
     void refreshCards();
     // The city's general platform of the position.

@@ -1,6 +1,7 @@
 #include "boss/BossPanels.h"
 
 #include "boss/BossViewIds.h"
+#include "boss/LegionBoss.h"
 #include "boss/LegionFightingPanel.h"
 #include "boss/WorldBossInfo.h"
 #include "boss/WorldBossTranscript.h"
@@ -8,6 +9,19 @@
 #include "ui/PanelCatalog.h"
 
 void registerBossPanels(PanelCatalog& catalog) {
+    // One legion boss (args.obj, a LegionBossModel, or its boss type in args.first); its return leads back
+    // to the boss selection.
+    catalog.add({.viewId = ViewIds::kLegionBoss,
+                 .name = "LegionBoss",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     auto* boss = dynamic_cast<LegionBossModel*>(args.obj);
+                     LegionBoss* panel = LegionBoss::create(boss);
+                     if (panel && !boss) panel->setBossType(args.first);
+                     return panel;
+                 },
+                 .titleKey = "legionboss",
+                 .titleColour = 45,
+                 .back = callfunc_selector(LegionBoss::returnLegionInfoPanel)});
     catalog.add(
         {.viewId = ViewIds::kLegionFighting,
          .name = "LegionFightingPanel",

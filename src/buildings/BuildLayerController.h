@@ -117,6 +117,10 @@ public:
     // --- bottom menus --------------------------------------------------------------------------------
     void showRoleButtomMenuItem();
     void removeRoleButtomMenuItem();
+    // The lord's menu when the bottom menu layer shows it: its general button's world position (false,
+    // and at left as it is, without the menu) and the button's function-unlock effect (nothing without).
+    static bool roleGeneralPos(engine::Point& at);
+    static void playRoleGeneralAction();
     void showBuildButtomMenuItem(NewBuilding* building);
     void removeBuildButtomMenuItem();
     void removeAllButtomMenuItem();

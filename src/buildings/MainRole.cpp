@@ -1,6 +1,7 @@
 #include "buildings/MainRole.h"
 
 #include "buildings/BlinkMark.h"
+#include "buildings/BottomMenuLayer.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
@@ -23,8 +24,12 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
+#include "guide/ClipLayer.h"
+#include "guide/GeneralDialog.h"
 #include "guide/NewIndexController.h"
+#include "guide/NewTaskDialog.h"
 #include "guide/TaskIndexController.h"
+#include "guide/model/TaskListModel.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -66,6 +71,24 @@ void BuildLayerController::makeRoleMenu() {
     if (!layer) return;
     layer->removeAllChildrenWithCleanup(true);
     if (MainRole* menu = MainRole::create()) layer->addChild(menu, 0, MainRole::kTag);
+}
+
+namespace {
+MainRole* shownRoleMenu() {
+    Layer* layer = BottomMenuLayer::layer();
+    return layer ? dynamic_cast<MainRole*>(layer->getChildByTag(MainRole::kTag)) : nullptr;
+}
+} // namespace
+
+bool BuildLayerController::roleGeneralPos(Point& at) {
+    MainRole* role = shownRoleMenu();
+    if (!role) return false;
+    at = role->getGeneralPos();
+    return true;
+}
+
+void BuildLayerController::playRoleGeneralAction() {
+    if (MainRole* role = shownRoleMenu()) role->getGeneralAction();
 }
 
 void BuildLayerController::refreshRoleMenuBubbles() {
@@ -198,6 +221,7 @@ void MainRole::menuMessCallback1(Object*) {
 void MainRole::menuMessCallback2(Object*) {
     RefPtr<MainRole> hold(this);
     panels()->removeAllView();
+    Singleton<TaskIndexController>::instance()->updateTreasureDic(nullptr, 0);
     updateTaskIndexData(2);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->openEquipStrenXianlian(0, 0, 0);
@@ -332,10 +356,12 @@ void MainRole::NewindexTask() {
     const int buildType = task->getNumbyTag("t_buildtype");
     if (buildType != 0 || task->getNumbyTag("markflag") != kGuideMark) return;
     removeGuideShade();
-    if (Singleton<PlayerInfo>::instance()->getLevel() > 5)
-        task->setButtonPos(position + Point(-5, 7), buildType, 5, nullptr);
-    else
+    if (Singleton<PlayerInfo>::instance()->getLevel() > 5) {
+        task->setRoleHandPos(position + Point(-5, 7), 5, buildType, nullptr);
+    } else {
+        ClipLayer::create(position, size, nullptr);
         guide->setNewIndexPos1(position, nullptr, nullptr, 5, 80, 0, 0);
+    }
 }
 
 void MainRole::setNewIndexPoint(Node* holder, float dx, int kind) {
@@ -361,17 +387,56 @@ void MainRole::getGeneralAction() {
     if (Sprite* icon = first->getIcon())
         icon->runAction(Sequence::create(
             ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f),
-            CallFuncAction::create(this, callfunc_selector(MainRole::stopGetGeneral)), nullptr));
+            CallFuncAction::create(this, Singleton<NewIndexController>::instance()->getTempType() == 1
+                                             ? callfunc_selector(MainRole::GeneralTalking)
+                                             : callfunc_selector(MainRole::stopGetGeneral)),
+            nullptr));
 }
 
+// The general just presented speaks; the guide moves on (steps 1 and 2 to 2, 5 to 6, a running 12 stays
+// at 12) and the dialogue's end restarts the step, or at any other step brings the lord's menu back.
 void MainRole::GeneralTalking() {
+    RefPtr<MainRole> hold(this);
     if (m_pCells[0]) m_pCells[0]->stopParAction();
     removeGuideShade();
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    const int general = guide->getGeneralType();
+    const int step = guide->getNewTaskProcessid();
+    if (general < 1) return;
+    int next = 0;
+    if (step == 1 || step == 2) next = 2;
+    if (step == 5) next = 6;
+    if (step == 12 && guide->getNewTaskProcessidStare() == 0) next = 12;
+    if (next > 0) {
+        Singleton<PlayerInfo>::instance()->setGuideProcessId(static_cast<unsigned short>(next));
+        guide->updateNewTask(next, 0);
+    }
+    removeFromParentAndCleanup(true);
+    GeneralDialog::create(guide,
+                          next > 0 ? callfuncO_selector(NewIndexController::removeAllTaskandNewFrom)
+                                   : callfuncO_selector(NewIndexController::showRoleBottomFrom),
+                          general, step);
 }
 
+// The function-unlock effect's end for anything but a new general: the dialogue of the next step.
 void MainRole::stopGetGeneral() {
+    RefPtr<MainRole> hold(this);
     if (m_pCells[0]) m_pCells[0]->stopParAction();
     removeGuideShade();
+    if (Singleton<TaskListModel>::instance()->getNewIndexDlgById(2)->count() == 0) return;
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    const int step = guide->getNewTaskProcessid();
+    int next = 0;
+    if (step == 1 || step == 2) next = 2;
+    if (step == 5) next = 6;
+    if (step == 12 && guide->getNewTaskProcessidStare() == 0) next = 12;
+    if (next == 0) return;
+    removeFromParentAndCleanup(true);
+    guide->updateNewTask(next, 0);
+    if (next == 12)
+        guide->showNewTaskDlg(12);
+    else
+        NewTaskDialog::create(guide, callfuncO_selector(NewIndexController::showNewTaskDlgBack), next, 0);
 }
 
 Point MainRole::getGeneralPos() const {

@@ -35,6 +35,9 @@
 using namespace engine;
 
 namespace {
+// The guide's first scratch value while the upgrade button is pointed at: the close points at the task
+// icon then.
+constexpr int kGuideScratchValue = 101;
 constexpr int kCostBonusType = 7;
 constexpr int kShortageFontSize = 15;
 constexpr int kShortageColour = 1006;
@@ -302,6 +305,10 @@ void UPLevel::onUpgradeRefused(Object*) {
 
 void UPLevel::onFrameClosed() {
     BaseView::onFrameClosed();
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getFirstTempValue() != kGuideScratchValue) return;
+    Singleton<NewIndexController>::instance()->pointToTaskIcon1();
+    task->setFirstTempValue(0);
 }
 
 void UPLevel::pointUpgrateBtn() {
@@ -311,6 +318,7 @@ void UPLevel::pointUpgrateBtn() {
     const Size size = m_upgradeButton->getContentSize();
     Point point = m_upgradeButton->getParent()->convertToWorldSpace(m_upgradeButton->getPosition());
     if (task->getNumbyTag("tabtag") == 1) {
+        task->setFirstTempValue(kGuideScratchValue);
         Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, 2, 5, 19);
     } else {
         point.y += size.height / 3;

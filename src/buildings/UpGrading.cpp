@@ -25,6 +25,7 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "guide/NewCityDialog.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
@@ -263,6 +264,8 @@ void UpGrading::endOfUpgrade(Finish how) {
         guide->informServerbyIndex(7);
         if (Layer* layer = Singleton<Global>::instance()->getGuideLayer())
             layer->removeChildByTag(kGuideTextTag, true);
+        NewCityDialog::create(guide, callfuncO_selector(NewIndexController::finishdlgCallBack9),
+                              Singleton<Global>::instance()->getSkipGuideBuyBag() ? 12 : 10, 4, 0);
         return;
     }
     if (hand6 == 1) {

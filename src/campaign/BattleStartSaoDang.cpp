@@ -2,6 +2,8 @@
 
 #include "campaign/CampaignLook.h"
 
+#include "battle/BattleViewIds.h"
+#include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/RewardListItem.h"
 #include "core/PlayerInfo.h"
@@ -32,6 +34,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -477,6 +480,13 @@ void BattleStartSaoDang::leaveSaoDang() {
     engine::RefPtr<BattleStartSaoDang> hold(this);
     onFrameClosed();
     removeFromParentAndCleanup(true);
+    if (!m_openedByPartner) return;
+    // A team instance's sweep goes back to the instance tabs on the difficulty it was prepared in; the
+    // partner selection closing on the way is no way back to the city.
+    Singleton<BattleGlobal>::instance()->setIsOperationing(true);
+    PopUpViewManager* manager = panels();
+    if (manager->getViewById(ViewIds::kTeamInstanceSecond)) manager->close(ViewIds::kTeamInstanceSecond);
+    manager->open(ViewIds::kTeamInstanceFirst, PanelArgs{.first = 1});
 }
 
 void BattleStartSaoDang::onFrameClosed() {

@@ -17,7 +17,8 @@
 //   bringing the same id updates that record in place).
 // - A refused 91005 ends the display and enables start again; "111" with flag 2 changes nothing; "117"
 //   before a sweep changes nothing, after one it shows the list and the leave button.
-// - Closing drops pending replies and the push subscriptions.
+// - Closing drops pending replies and the push subscriptions. A sweep begun by a team instance's
+//   partner selection leaves back to the instance tabs (view 100002, on the difficulty prepared last).
 // Main thread only.
 #pragma once
 

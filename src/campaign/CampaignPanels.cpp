@@ -95,10 +95,23 @@ void registerCampaignPanels(PanelCatalog& catalog) {
                                               callfuncO_selector(ZhanYiView::returnWarMap), nullptr);
          }});
     // The sweep of a battle (args.first its id, else the first battle of the parameters' "storyId",
-    // chapter 1 by default) in a frame of its own.
+    // chapter 1 by default) in a frame of its own. A team instance's (operation the team battle type) is
+    // made unframed and begun at once: args.first the instance, args.second the action points it takes,
+    // args.third the attempts swept, args.obj the request's extras (the partners).
     catalog.add({.viewId = ViewIds::kBattleStartSaoDang,
                  .name = "BattleStartSaoDang",
                  .make = [](const PanelArgs& args) -> BaseView* {
+                     if (args.operation == kBattleServiceSceneTeamInstance) {
+                         BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+                         if (!sweep) return nullptr;
+                         WarModel* war = WarModel::create();
+                         war->setWarId(args.first);
+                         war->setStoryId(args.first);
+                         war->setNeedPoint(args.second);
+                         sweep->setData(war);
+                         sweep->beginSaoDang(args.third, dynamic_cast<engine::Dictionary*>(args.obj), 1);
+                         return sweep;
+                     }
                      const int warId =
                          args.first > 0 ? args.first : intParam(paramsOf(args), "storyId", 1) * 100 + 1;
                      WarModel* war =

@@ -314,8 +314,9 @@ void FightPanel::onGetRankFightInfo(engine::Object* reply) {
 void FightPanel::initRankFightView() {
     engine::RefPtr<FightPanel> hold(this);
     closeHub();
-    // The arena's window on its arena page; its return comes back to the battle window.
-    panels()->open(ViewIds::kPlayPorce, PanelArgs{.returnViewId = ViewIds::kBattleEntry});
+    // The arena's window on its arena page, the store inside the frame (second 1); its return comes
+    // back to the battle window.
+    panels()->open(ViewIds::kPlayPorce, PanelArgs{.second = 1, .returnViewId = ViewIds::kBattleEntry});
 }
 
 void FightPanel::toBuySiegeTimes() {

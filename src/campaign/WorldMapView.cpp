@@ -78,6 +78,7 @@ engine::Node* WorldMapView::getMarker(int chapter) const {
 }
 
 void WorldMapView::getData(engine::Object*) {
+    if (m_campaignKind == 2) Singleton<TaskIndexController>::instance()->removeTableTag();
     onGetBattleInfo(nullptr);
 }
 

@@ -84,12 +84,15 @@ void registerCityPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kBattleEntry, .name = "battle entry tabs", .open = [](const PanelArgs&) {
                      openBattleEntryTabs();
                  }});
-    // The battle reports of the battle report model.
+    // The battle reports of the battle report model, as the city has read them.
     catalog.add({.viewId = ViewIds::kBattleReport,
                  .name = "BattleReportPanel",
                  .make = [](const PanelArgs&) -> BaseView* {
                      BattleReportPanel* panel = BattleReportPanel::create();
-                     if (panel) panel->initView();
+                     if (panel) {
+                         panel->initView();
+                         panel->showReports();
+                     }
                      return panel;
                  },
                  .titleKey = "battleReport"});

@@ -3,6 +3,7 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
 #include "city/CityContext.h"
+#include "city/CityScene.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
@@ -101,6 +102,11 @@ void MainCityPort::openNewTreasure(int first, int second, int third) {
 
 void MainCityPort::addSlaveTime() {
     if (BuildLayerController* h = hub()) h->addSlaveTime();
+}
+
+void MainCityPort::loginBattlePVPScene(int arenaType) {
+    if (CityScene* scene = Singleton<CityContext>::instance()->getCityScene())
+        scene->loginBattlePVPScene(arenaType);
 }
 
 void MainCityPort::chackCanGet() {

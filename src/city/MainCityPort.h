@@ -29,6 +29,7 @@ public:
     void openNewTreasure(int first, int second, int third) override;
     void addSlaveTime() override;
     void chackCanGet() override;
+    void loginBattlePVPScene(int arenaType) override;
     void setUpgradeEffectType(int kind) override;
     void openGameMenu() override;
     double soldierLimitWithBonus(double limit) override;

@@ -64,6 +64,8 @@ public:
     virtual void openGameMenu() = 0;
     // The soldier limit with the interior bonus of the buildings applied.
     virtual double soldierLimitWithBonus(double limit) = 0;
+    // The player-versus-player login of that kind (the city scene's; nothing outside the city).
+    virtual void loginBattlePVPScene(int arenaType) = 0;
     // The main interface's buff list closes when it is showing.
     virtual void closeBuffView() = 0;
     // The lord's menu, when it is up, rebuilds its unread bubbles from the counters.
@@ -99,6 +101,7 @@ public:
     void setUpgradeEffectType(int) override {}
     void openGameMenu() override {}
     double soldierLimitWithBonus(double limit) override { return limit; }
+    void loginBattlePVPScene(int) override {}
     void closeBuffView() override {}
     void refreshLordBubbles() override {}
 };

@@ -180,6 +180,10 @@ public:
     int getPopulaceBlessingCost() const { return blessingCost(1); }
     int getBrocadeBlessingCost() const { return blessingCost(2); }
     int getSpunGoldBlessingCost() const { return blessingCost(3); }
+    // Whether the list holds row (1 to 3): a row it does not hold is an unknown cost, not a cost of 0.
+    bool hasBlessingCost(int row) const {
+        return row >= 1 && static_cast<std::size_t>(row) <= m_blessingCost.size();
+    }
     void setWebsite(const std::string& site) { m_Website = site; }
     const std::string& getWebsite() const { return m_Website; }
     void setAchieveSum(int n) { m_AchieveSum = n < 0 ? 0 : n; }

@@ -130,10 +130,15 @@ void GeneralExclusiveSkill::buildView() {
 }
 
 void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {
-    Dictionary* body = NetReply::body(reply);
-    if (!body) return;
-    showGenerals(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false),
-                 body->valueForKey("ItemNum")->intValue());
+    if (Dictionary* body = NetReply::body(reply))
+        showGenerals(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false),
+                     body->valueForKey("ItemNum")->intValue());
+    // The exclusive-skill step of the guide points at the first slot.
+    Node* first = m_slotHolders[0];
+    if (GuideHand::mark("markflag") != 100 || GuideHand::mark("t_tag") != 11 || !first || !first->getParent())
+        return;
+    Singleton<NewIndexController>::instance()->CreateClipNewindexCell(
+        first->getParent()->convertToWorldSpace(first->getPosition()), first->getContentSize(), 1, 82, 0);
 }
 
 void GeneralExclusiveSkill::showGenerals(Array* generals, int pills) {

@@ -1,6 +1,7 @@
 // The daily tasks' go-to: each daily mission (2001 to 2015) has its row - the task-guide state it
 // writes first (if any) and where it leads. Every row closes all panels, this one included.
 #include "guide/DailyTask.h"
+#include "legion/LegionController.h"
 
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
@@ -93,7 +94,7 @@ const DailyJump kJumps[] = {
     {2012, boxState,
      [] {
          if (Singleton<PlayerInfo>::instance()->getHasLegion()) {
-             engine::logWarn("DailyTask: the legion hub is not part of this build");
+             Singleton<LegionController>::instance()->showCreateOverallOpenAudience();
              return;
          }
          GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION", nullptr);

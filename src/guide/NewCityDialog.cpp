@@ -2,28 +2,142 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
 
-NewCityDialog* NewCityDialog::create(engine::Object* target, engine::SEL_CallFuncO onClose, int first,
-                                     int second, int third) {
-    return engine::create<NewCityDialog>(&NewCityDialog::initDialog, target, onClose, first, second, third);
+#include <string>
+
+namespace {
+constexpr const char* kAdviserLogo = "logo/player/militarylogo.png";
+constexpr int kGeneralText = 6;
+} // namespace
+
+NewCityDialog* NewCityDialog::create(engine::Object* target, engine::SEL_CallFuncO onClose, int dialogIndex,
+                                     int level, int generalType) {
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (!guide) return nullptr;
+    replaceOn(guide, kTag);
+    NewCityDialog* dialog = engine::create<NewCityDialog>(&NewCityDialog::initView, target, onClose,
+                                                          dialogIndex, level, generalType);
+    if (!dialog) return nullptr;
+    guide->addChild(dialog, kZOrder, kTag);
+    return dialog;
 }
 
-bool NewCityDialog::initDialog(engine::Object* target, engine::SEL_CallFuncO onClose, int first, int second,
-                               int third) {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
-    if (!guide || !engine::Layer::init()) return false;
-    m_onClose = engine::CallFuncO(target, onClose);
-    m_values[0] = first;
-    m_values[1] = second;
-    m_values[2] = third;
-    guide->addChild(this, kZOrder);
+bool NewCityDialog::initView(engine::Object* target, engine::SEL_CallFuncO onClose, int dialogIndex,
+                             int level, int generalType) {
+    if (!initDialogue()) return false;
+    m_end = engine::CallFuncO(target, onClose);
+    m_dialogIndex = dialogIndex;
+    m_level = level;
+    m_generalType = generalType;
+    m_pRoot = buildLayout(
+        this, {"NewCityDialog",
+               "NewIndexDlg.ccbi",
+               {node(m_pSide, "0"), node(m_pTextBox, "1"), label(m_pTitle, "1/1", "armyadviser", {20, 32}),
+                label(m_pTextLabel, "1/2", nullptr, {20, 26}),
+                label(m_pContinueLabel, "1/4", "clickContinue", {20, 41}), node(m_pContinueMarker, "1/8"),
+                node(m_pPortrait, "3"), node(m_pBackground, "7")}});
+    if (!m_pRoot) return false;
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    m_pRoot->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    m_pRoot->ignoreAnchorPointForPosition(false);
+    m_pRoot->setPosition(engine::Point(win.width / 2, win.height / 2));
+    if (m_pBackground && m_pBackground->getContentSize().width > 0)
+        m_pBackground->setScaleX(win.width / m_pBackground->getContentSize().width);
+    setMarkerFrame(m_pContinueMarker);
+    setContentSize(m_pRoot->getContentSize());
+    setPicture(m_pPortrait, ResourcePath::getResourcePath(kAdviserLogo));
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(m_pPortrait), m_pSide, static_cast<engine::Node*>(m_pTitle),
+          static_cast<engine::Node*>(m_pTextLabel), static_cast<engine::Node*>(m_pContinueLabel)})
+        if (n) n->setVisible(false);
+    if (m_pTextLabel) m_pTextLabel->setString("");
+    refreshAction();
     return true;
 }
 
-void NewCityDialog::closeDialog() {
+void NewCityDialog::refreshAction() {
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    std::string line;
+    if (m_generalType < 1) {
+        line = texts->getNewcityLanguageByKey(m_dialogIndex);
+    } else {
+        const std::string name = texts->getGeneralNameByType(m_generalType);
+        line = texts->getNewcityTwoSpellLanguage(name, name, "Newcity" + std::to_string(kGeneralText));
+    }
+    setLine(line);
+    if (m_pTextLabel) m_pTextLabel->setVisible(true);
+    slideIn({m_pSide}, {m_pTitle, m_pPortrait});
+}
+
+int NewCityDialog::getValue(int index) const {
+    switch (index) {
+    case 0:
+        return m_dialogIndex;
+    case 1:
+        return m_level;
+    case 2:
+        return m_generalType;
+    default:
+        return 0;
+    }
+}
+
+bool NewCityDialog::isPromptShown() const {
+    return m_pContinueLabel && m_pContinueLabel->isVisible();
+}
+
+void NewCityDialog::showPrompt() {
+    if (m_pContinueLabel) m_pContinueLabel->setVisible(true);
+    if (m_pContinueMarker) m_pContinueMarker->setVisible(true);
+    runContinuePrompt(m_pContinueLabel);
+    runContinuePrompt(m_pContinueMarker);
+}
+
+void NewCityDialog::onLineTyped() {
+    ++m_state;
+    showPrompt();
+}
+
+bool NewCityDialog::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!insideRoot(touch)) return true;
+    if (m_state == 1) {
+        showWholeLine();
+        showPrompt();
+        m_state = 2;
+        return true;
+    }
+    const int index = m_dialogIndex;
+    removedlgbyLevelAndDlgindex(m_level, m_dialogIndex);
+    stopTyping();
+    return index < kPassingIndex;
+}
+
+void NewCityDialog::removedlgbyLevelAndDlgindex(int level, int index) {
+    if (level != m_level) return;
+    if (index == m_dialogIndex) {
+        stopAllActions();
+        endWith(m_dialogIndex);
+        return;
+    }
+    // The dialogue of the other index takes this one's place and its end callback.
     engine::RefPtr<NewCityDialog> hold(this);
-    engine::CallFuncO onClose = m_onClose;
-    m_onClose = engine::CallFuncO();
-    removeFromParentAndCleanup(true);
-    onClose.invoke(this);
+    engine::CallFuncO end = m_end;
+    m_end = engine::CallFuncO();
+    if (NewCityDialog* next = create(nullptr, nullptr, index, level, 0)) next->m_end = end;
+}
+
+void NewCityDialog::removedlg() {
+    stopTyping();
+    removeThisDlalog();
+}
+
+void NewCityDialog::removeThisDlalog() {
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (guide && guide->getChildByTag(kTag)) guide->removeChildByTag(kTag, true);
 }

@@ -15,6 +15,8 @@
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/ClipLayer.h"
+#include "guide/NewIndexCell.h"
 #include "guide/TaskDialog.h"
 #include "guide/TaskIndexController.h"
 #include "guide/model/TaskListModel.h"
@@ -75,12 +77,9 @@ engine::Point NewIndexController::getObjPoint(engine::Node* node, engine::Node* 
     return p;
 }
 
-void NewIndexController::updateNewTask(int step, int state) {
-    m_newTaskProcessid = step;
-    m_newTaskProcessidStare = state;
-}
-
 namespace {
+constexpr int kYoungLevel = 5;
+
 void removeGuideChild(int tag) {
     engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
     if (layer && layer->getChildByTag(tag)) layer->removeChildByTag(tag, true);
@@ -99,6 +98,25 @@ void NewIndexController::removeScenePointer() {
         if (scene->getChildByTag(kGuidePointerTag)) scene->removeChildByTag(kGuidePointerTag, true);
 }
 
+namespace {
+// The pointer cell's anchor by pointing kind: the first column for setNewIndexPos, the second for
+// setNewIndexPos1.
+const engine::Point kPointerAnchors[7][2] = {
+    {engine::Point(0, 0.5f), engine::Point(0, 0.5f)}, {engine::Point(1, 0.5f), engine::Point(1, 0.5f)},
+    {engine::Point(0.08f, 0), engine::Point(0, 0)},   {engine::Point(0.98f, 0), engine::Point(1, 0)},
+    {engine::Point(0.5f, 0), engine::Point(0.5f, 0)}, {engine::Point(0.5f, 1), engine::Point(0.5f, 1)},
+    {engine::Point(1, 1), engine::Point(1, 1)},
+};
+constexpr int kParentPointerZ = 1000;
+constexpr int kGuidePointerZ = 11000;
+
+void anchorPointer(engine::Node* cell, int kind, int column) {
+    if (kind < 1 || kind > 7) return;
+    cell->ignoreAnchorPointForPosition(false);
+    cell->setAnchorPoint(kPointerAnchors[kind - 1][column]);
+}
+} // namespace
+
 void NewIndexController::setNewIndexPos(const engine::Point& point, const char*, engine::Node* parent,
                                         int kind, int step) {
     removeNewIndex();
@@ -107,27 +125,23 @@ void NewIndexController::setNewIndexPos(const engine::Point& point, const char*,
     if (!holder) holder = guideLayer;
     if (!holder) holder = engine::Director::sharedDirector()->getRunningScene();
     if (!holder) return;
-    engine::Node* pointer = engine::Node::create();
-    pointer->ignoreAnchorPointForPosition(false);
-    if (kind == 5) pointer->setAnchorPoint(engine::Point(0.5f, 0));
+    NewIndexCell* pointer = NewIndexCell::create(step, kind, 0, 0, 0);
+    if (!pointer) return;
     pointer->setPosition(point);
-    holder->addChild(pointer, 1000, kGuidePointerTag);
+    anchorPointer(pointer, kind, 0);
+    if (parent)
+        holder->addChild(pointer, kParentPointerZ, kGuidePointerTag);
+    else
+        holder->addChild(pointer, 0, kGuidePointerTag);
     if (holder != guideLayer) m_pPanelPointer = pointer;
     m_pointerDirection = kind;
     m_pointerStep = step;
 }
 
 void NewIndexController::CreateClipNewindexCell(const engine::Point& point, const engine::Size& size,
-                                                int kind, int tipId, int) {
-    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
-    if (!layer) return;
-    removeGuideChild(kGuideMaskTag);
-    removeNewIndex();
-    const engine::Rect hole(point.x - size.width / 2, point.y - size.height / 2, size.width, size.height);
-    if (Shade* mask = Shade::create(hole)) layer->addChild(mask, 0, kGuideMaskTag);
-    engine::Node* pointer = engine::Node::create();
-    pointer->setPosition(point);
-    layer->addChild(pointer, 1, kGuidePointerTag);
+                                                int kind, int tipId, int textTipKind) {
+    ClipLayer::create(point, size, nullptr);
+    setNewIndexPos1(point, nullptr, nullptr, kind, tipId, textTipKind, 0);
     m_pointerKind = kind;
     m_pointerTipId = tipId;
 }
@@ -144,16 +158,6 @@ void NewIndexController::removeTaskIndex() {
     removeGuideChild(kGuidePointerTag);
 }
 
-void NewIndexController::UpdateUserdefault() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    if (player->getLevel() != 1 || player->getGuideProcessId() > 4) return;
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
-    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    for (int i = 1; i <= 6; ++i)
-        settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
-    settings->flush();
-}
-
 // --- the main interface's task icon ---------------------------------------------------------------------
 
 void NewIndexController::removeClipAndNewindexCell() {
@@ -167,18 +171,17 @@ void NewIndexController::removeGetFunc() {
     removeGuideChild(kGuidePointerTextTag);
 }
 
-std::string NewIndexController::informServerbyIndex(int step) {
-    engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::Integer::create(step), "GuideProcessId");
-    return Singleton<CitySocket>::instance()->sendWithType(kGuideStepRequest, this, nullptr, params, nullptr);
-}
-
 // --- the feature tip's follow-up -------------------------------------------------------------------
 
 void NewIndexController::finishdlgCallBack10(engine::Object*) {
-    if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
+    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    if (level > kLeftoverPointerMaxLevel) return;
     if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
     ++m_taskIconPointings;
+    const engine::Point point = taskIconPoint();
+    if (Singleton<PopUpViewManager>::instance()->getIsShowView() != 0) return;
+    if (level <= kYoungLevel) ClipLayer::create(point, engine::Size(100, 100), nullptr);
+    setTaskIndexPos(2, 54, point);
 }
 
 bool NewIndexController::checkFunIsOpen(int feature) {
@@ -193,14 +196,21 @@ bool NewIndexController::checkFunIsOpen(int feature) {
     return false;
 }
 
-void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*, engine::Object*,
-                                         int direction, int textNumber, int, int) {
-    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
-    if (!layer) return;
-    removeNewIndex();
-    engine::Node* pointer = engine::Node::create();
+void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*, engine::Object* parent,
+                                         int direction, int textNumber, int textTipKind, int clickRing) {
+    engine::Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer();
+    if (guideLayer && guideLayer->getChildByTag(kGuidePointerTag))
+        guideLayer->removeChildByTag(kGuidePointerTag, true);
+    NewIndexCell* pointer = NewIndexCell::create(textNumber, direction, 1, textTipKind, clickRing);
+    if (!pointer) return;
     pointer->setPosition(point);
-    layer->addChild(pointer, 1, kGuidePointerTag);
+    anchorPointer(pointer, direction, 1);
+    if (auto* holder = dynamic_cast<engine::Node*>(parent))
+        holder->addChild(pointer, kParentPointerZ, kGuidePointerTag);
+    else if (guideLayer)
+        guideLayer->addChild(pointer, kGuidePointerZ, kGuidePointerTag);
+    else if (engine::Node* scene = engine::Director::sharedDirector()->getRunningScene())
+        scene->addChild(pointer, 0, kGuidePointerTag);
     m_pointerDirection = direction;
     m_pointerTipId = textNumber;
 }
@@ -222,25 +232,6 @@ std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& ca
     }
     return open;
 }
-TaskCfg* NewIndexController::getActivityNew(int step, int state) {
-    engine::Dictionary* rows = guideRows();
-    if (!rows) return nullptr;
-    const int wanted = state == 1 ? step + 1 : step;
-    auto* row = dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(wanted)));
-    if (!row) return nullptr;
-    if (row->valueForKey("TriggerType")->intValue() != 0 || row->valueForKey("TriggerValue")->intValue() != 0)
-        return nullptr;
-    auto* record = engine::create<TaskCfg>();
-    record->setTaskCfg(row);
-    return record;
-}
-
-void NewIndexController::resetNewIndex(int step, int state) {
-    updateNewTask(step, state);
-    const int dialogueStep = state == 1 ? step + 1 : step;
-    if (Singleton<TaskListModel>::instance()->getNewIndexDlgById(dialogueStep)->count() > 0)
-        TaskDialog::create();
-}
 
 void NewIndexController::updateUserDefault(int) {
     const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
@@ -248,12 +239,4 @@ void NewIndexController::updateUserDefault(int) {
     for (const char* flag : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "isCompleted"})
         settings->setIntegerForKey((prefix + flag).c_str(), 1);
     settings->flush();
-}
-
-void NewIndexController::removeAllTaskandNew() {
-    panels()->removeAllView();
-    removeGuideChild(kGuideMaskTag);
-    removeNewIndex();
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
-    resetNewIndex(m_newTaskProcessid, m_newTaskProcessidStare);
 }

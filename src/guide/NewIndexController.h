@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Callback.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
@@ -26,6 +27,32 @@ class TaskCfg;
 
 class NewIndexController : public Singleton<NewIndexController>, public engine::Object {
 public:
+    // --- the guide's progress (NewIndexController_progress.cpp) --------------------------------------
+    static constexpr int kGuideGeneralRequest = 17004;
+    // Step 5's dialogue or the action of the stored step (the step table); every step dialogue's end.
+    void showNewTaskDlgBack(engine::Object* sender);
+    // Opens the step's dialogue (ending in showNewTaskDlgBack) when the step has dialogue rows.
+    void showNewTaskDlg(int step);
+    // Step 5's windows: the next first line, until 3 runs the step (17004).
+    void showGeneralTaskDlgBack(engine::Object* nextLine);
+    // The reply to 17004: every "equipIds" entry of an integer type (key) and id (value) becomes
+    // equipment, the rest is skipped (logged); then the general of "generalType" is presented.
+    void getGeneralCallBack(engine::Object* reply);
+    // The guide row of step when it has no trigger; else null.
+    TaskCfg* ForwardNextTask(int step);
+    // The stored integer under the account prefix and suffix (0 when absent); checkIs: any hint flag set.
+    int checkIndex(const char* suffix) const;
+    bool checkIs() const;
+    void showRoleBottom();
+    // The two as a dialogue's end callback.
+    void removeAllTaskandNewFrom(engine::Object*) { removeAllTaskandNew(); }
+    void showRoleBottomFrom(engine::Object*) { showRoleBottom(); }
+    // What the function-unlock presentation leaves for the lord's menu.
+    void setTempType(int type) { m_tempType = type; }
+    int getTempType() const { return m_tempType; }
+    void setGeneralType(int type) { m_generalType = type; }
+    int getGeneralType() const { return m_generalType; }
+
     // The "GuideProcessId" of the first row (file order) opening the function of the fight mode (2 -> 6,
     // 3 -> 7, 4 -> 8, 8 -> 9, 101 -> 10); 0 for any other mode, a missing row or no guide file.
     int getFrighGuideProcessID(int fightKind);
@@ -43,17 +70,17 @@ public:
     // The current guide step (0 before the guide starts) and its state.
     int getNewTaskProcessid() const { return m_newTaskProcessid; }
     int getNewTaskProcessidStare() const { return m_newTaskProcessidStare; }
+    // Stores the step and state; the start of step 3 (state 0) also stores "newTask3" = 3 for the account.
     void updateNewTask(int step, int state);
 
-    // With a guide layer: replaces the guide's mask (tag 999) by a shade over the whole screen whose hole is
-    // the rectangle of that size centred on point (world space), and its pointer (tag 111) by one at
-    // point, of that kind and guide text. The pointer's look joins with the rest of the guide.
+    // The spotlight (ClipLayer, tag 999) over the rectangle of that size centred on point (world space),
+    // then setNewIndexPos1's pointer cell at point, of that kind, guide text and text-tip kind.
     void CreateClipNewindexCell(const engine::Point& point, const engine::Size& size, int kind, int tipId,
                                 int layout);
     int getPointerKind() const { return m_pointerKind; }
     int getPointerTipId() const { return m_pointerTipId; }
-    // At login, for a new account (level 1, guide progress 4 or less): the per-account hand-shown
-    // flags "hand1" to "hand6" go back to 0.
+    // At login, for a new account (level 1 or less, guide progress 4 or less) with a hint flag set: the
+    // per-account flags "hand1" to "hand6" and "isCompleted" go back to 0.
     void UpdateUserdefault();
 
     // Takes the pointer and its text off the guide layer, when present.
@@ -72,14 +99,21 @@ public:
     // when present.
     static constexpr int kFunctionUnlockTag = 998;
     void removeGetFunc();
-    // Reports a finished guide step to the game server (13006 {"GuideProcessId": step}); the reply is
-    // not read. Returns the request key ("" when nothing was sent).
+    // Reports a finished guide step to the game server (13006 {"GuideProcessId": step}); a refusal is
+    // only logged. Returns the request key ("" when nothing was sent).
     std::string informServerbyIndex(int step);
 
     // Feature tip: the guide's follow-up after a dialog closes. A player of level 15 or less whose task
-    // guide is not in its first dialogue is to be pointed at the main interface's task icon; counted
-    // until the pointing hand joins.
+    // guide is not in its first dialogue, with no panel shown, is pointed at the task icon
+    // (setTaskIndexPos(2, 54)), with a 100 x 100 spotlight at level 5 or less; each such call is counted.
     void finishdlgCallBack10(engine::Object* object);
+    // The upgrade's end: with a main interface, setTaskIndexPos(2, 54) at the task icon.
+    void finishdlgCallBack9(engine::Object* sender);
+    // A pointer cell (layout 1, no text tip) anchored at (1, 0.5) at point, whatever the kind: on the
+    // guide layer, else on the running scene.
+    void setTaskIndexPos(int kind, int tipId, const engine::Point& point);
+    // The main interface's task icon (its centre-right point); (0, 0) without a main interface.
+    static engine::Point taskIconPoint();
     // A guide dialogue's end: the pointer goes and the lord's menu comes back.
     void finishdlgCallBack3(engine::Object* sender);
     int getTaskIconPointings() const { return m_taskIconPointings; }
@@ -93,14 +127,15 @@ public:
     // Whether feature number feature is open: a guide row opens it ("OpenFunc") at a "GuideProcessId" at
     // or below the player's guide progress. No row or no guide file: closed.
     bool checkFunIsOpen(int feature);
-    // With a guide layer: replaces the pointer (tag 111) by one at point (world space) pointing in
-    // direction with guide text textNumber. The pointer's look joins with the rest of the guide.
+    // The pointer cell (NewIndexCell of layout 1, tag 111) at point anchored by its kind (1 (0, 0.5), 2
+    // (1, 0.5), 3 (0, 0), 4 (1, 0), 5 (0.5, 0), 6 (0.5, 1), 7 (1, 1)), replacing the guide layer's: on the
+    // target at z 1000 when it is a node, else on the guide layer at z 11000, else on the running scene.
     void setNewIndexPos1(const engine::Point& point, const char* text, engine::Object* target, int direction,
-                         int textNumber, int, int);
+                         int textNumber, int textTipKind, int clickRing);
     int getPointerDirection() const { return m_pointerDirection; }
-    // The pointer of guide step step (tag 111) at point in parent's space (z 1000; null: the guide layer,
-    // else the running scene), in place of the one shown; kind 5 stands it on its bottom middle. The key
-    // is not read.
+    // The pointer cell of guide text step (NewIndexCell of layout 0, tag 111) at point in parent's space
+    // (z 1000; null: the guide layer, else the running scene), in place of the one shown, anchored by its
+    // kind (3 (0.08, 0), 4 (0.98, 0), the others as setNewIndexPos1). The key is not read.
     void setNewIndexPos(const engine::Point& point, const char* key, engine::Node* parent, int kind,
                         int step);
     int getPointerStep() const { return m_pointerStep; }
@@ -108,8 +143,8 @@ public:
     // --- the generals' and barracks' guide calls ---
     // Points (kind, tip) at the close button of the open frame of viewId; nothing when it is not open.
     void PointCloseButton(int viewId, int kind, int tipId);
-    // Players below level 6, or any when forced, are pointed at the main interface's task icon; counted
-    // until the icon's pointer joins.
+    // Players below level 6, or any when forced, are pointed at the main interface's task icon: a 100 x 100
+    // spotlight and the pointer (2, 54); each such pointing is counted.
     void pointToTaskIcon(bool forced);
     // The city guide dialogues after the military adviser's choice: dialogue 2, then dialogue 3, then the
     // pointer goes and the lord's menu comes back.
@@ -137,17 +172,20 @@ public:
     std::vector<int> getQuickOpenList(const std::vector<int>& candidates);
 
     // --- the city's start (what the city scene asks of the guide) ------------------------------------
-    // The guide row of the step (of step + 1 for state 1) as a new auto-released record, when the row
-    // exists and both its "TriggerType" and "TriggerValue" are 0; else null.
+    // The guide row that should run now as a new auto-released record: state 0 the step's row; state 1
+    // the row of step + 1 when it has no trigger; null past step 18 (or at 18 with state 1), for state 1
+    // at or past the file's row count, for step 0 or another state, or without the row.
     TaskCfg* getActivityNew(int step, int state);
-    // Stores the step and state, then opens the new-task dialogue (on the dialogue layer) when the
-    // step's dialogue rows (of step + 1 for state 1) are not empty.
+    // Stores the step and state and resumes the row that should run: its dialogue (the lord's menu hidden;
+    // for state 1 the progress moves to step + 1 first), or its action at once; finished step 3 without
+    // a next row moves to (4, 0) and acts; anything else clears the progress.
     void resetNewIndex(int step, int state);
     // Marks the hand hints done: 1 under the account prefix followed by "hand1" to "hand6" and
     // "isCompleted", flushed. The step does not change what is written.
     void updateUserDefault(int step);
-    // Closes every panel, takes the guide's mask, pointers and the task hand away and resumes the
-    // current guide step.
+    // Closes every panel, takes the pointer, the task hands and state, the bottom menus and the city's
+    // function tip away, then restarts the player's step: its dialogue (step 5: its conversation) or
+    // its action.
     void removeAllTaskandNew();
     // The hand on a building of a type for a guide key: no step of the guide places it, so it does
     // nothing with its arguments.
@@ -155,6 +193,12 @@ public:
 
 private:
     void onAdviserChosen(engine::Object* reply);
+    void onStepReported(engine::Object* reply);
+    void openStepDialogue(int step, engine::SEL_CallFuncO end);
+    void unlockFunction(int funcId);
+    void showGuideShade();
+    int m_tempType = 0;
+    int m_generalType = 0;
     int m_pendingAdviser = -1;
     engine::Dictionary* guideRows();
 

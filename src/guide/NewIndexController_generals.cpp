@@ -4,37 +4,72 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "city/NewCityLayer.h"
 #include "core/CityPort.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
+#include "guide/ClipLayer.h"
 #include "guide/GetFunctionLayer.h"
+#include "guide/NewIndexCell.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "widgets/XCustomButton.h"
 
 namespace {
 constexpr int kTaskIconLevel = 6;
+constexpr float kTaskIconHole = 100;
 // The city building the adviser's dialogue after the backpack points at.
 constexpr int kDialogueBuildType = 7;
 } // namespace
 
 void NewIndexController::PointCloseButton(int viewId, int kind, int tipId) {
+    removeNewIndex();
     StyleCommon* frame = panels()->getViewById(viewId);
     XCustomButton* close = frame ? frame->getCloseBtn() : nullptr;
     if (!close || !close->getParent()) return;
-    setNewIndexPos1(close->getParent()->convertToWorldSpace(close->getPosition()), "", nullptr, kind, tipId,
-                    0, 0);
+    const engine::Point at = close->getParent()->convertToWorldSpace(close->getPosition());
+    ClipLayer::create(at, close->getContentSize(), nullptr);
+    setNewIndexPos1(at, "", nullptr, kind, tipId, 0, 0);
+}
+
+engine::Point NewIndexController::taskIconPoint() {
+    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
+    return hud ? hud->getCentreRight() : engine::Point();
 }
 
 void NewIndexController::pointToTaskIcon(bool forced) {
     if (!forced && Singleton<PlayerInfo>::instance()->getLevel() >= kTaskIconLevel) return;
     ++m_taskIconPointings;
+    const engine::Point point = taskIconPoint();
+    ClipLayer::create(point, engine::Size(kTaskIconHole, kTaskIconHole), nullptr);
+    setNewIndexPos1(point, nullptr, nullptr, 2, 54, 0, 0);
+}
+
+void NewIndexController::setTaskIndexPos(int kind, int tipId, const engine::Point& point) {
+    removeNewIndex();
+    NewIndexCell* pointer = NewIndexCell::create(tipId, kind, 1, 0, 0);
+    if (!pointer) return;
+    pointer->ignoreAnchorPointForPosition(false);
+    pointer->setAnchorPoint(engine::Point(1, 0.5f));
+    pointer->setPosition(point);
+    if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->addChild(pointer, 0, kGuidePointerTag);
+    else if (engine::Node* scene = engine::Director::sharedDirector()->getRunningScene())
+        scene->addChild(pointer, 0, kGuidePointerTag);
+}
+
+void NewIndexController::finishdlgCallBack9(engine::Object*) {
+    if (Singleton<CityContext>::instance()->getMainUI()) setTaskIndexPos(2, 54, taskIconPoint());
 }
 
 void NewIndexController::removeClipNewindexCellAndUpdate() {
+    updateNewTask(0, 0);
     removeClipAndNewindexCell();
-    updateNewTask(m_newTaskProcessid, 0);
 }
 
 void NewIndexController::finishdlgCallBack4(engine::Object*) {

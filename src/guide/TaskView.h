@@ -70,6 +70,11 @@ public:
     void informServerTaskFinish(int kind, int buildingType, int techCategory, int techType);
     // The closed-panel ends of the go-to: dispatches "OPEN_FRIENDLIST" {"operateType": 28}; takes the
     // guide's pointer text (113) off the guide layer.
+    // The gold shop's three pages (lottery, props, building resources) under 161, on tab - 1 (the first
+    // below 2).
+    void openSupermaket(int tab);
+    // Nothing: the build view is not a jump of its own.
+    void openMakeBuildView(int, int, const std::string&) {}
     void openFriend();
     void closeTaskview();
 

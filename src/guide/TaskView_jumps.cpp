@@ -17,6 +17,8 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 
 #include <array>
 #include <functional>
@@ -113,6 +115,10 @@ void TaskView::gotoTaskfindView() {
     if (!jump) return;
     write(jump->state(steps));
     jump->then(steps);
+}
+
+void TaskView::openSupermaket(int tab) {
+    panels()->open(ViewIds::kResourcePurchase, {.first = tab, .panel = "gold shop tabs"});
 }
 
 void TaskView::openFriend() {

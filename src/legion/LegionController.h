@@ -32,6 +32,8 @@ public:
     void setLegionID(int id);
     int getLegionID() const { return m_legionId; }
     bool getHasLegion() const { return m_bHasLegion; }
+    // The has-legion flag alone, as a legion information reply says it (the id stays).
+    void setHasLegion(bool has) { m_bHasLegion = has; }
     int getCurContribution() const { return m_curContribution; }
     void setCurContribution(int value) { m_curContribution = value; }
     // The field itself, for the treasure boxes that spend it.

@@ -1,9 +1,15 @@
 #include "legion/LegionPanels.h"
 
 #include "legion/LegionApplyPanel.h"
+#include "legion/LegionController.h"
 #include "legion/LegionCreatePanel.h"
+#include "legion/LegionInfoPanel.h"
 #include "legion/LegionJoinPanel.h"
+#include "legion/LegionLucky.h"
+#include "legion/LegionManagementPanel.h"
 #include "legion/LegionMemberPanel.h"
+#include "legion/LegionRecord.h"
+#include "legion/LegionTrasurePanel.h"
 #include "legion/LegionViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -53,10 +59,61 @@ void openMembers(const PanelArgs&) {
     window->switchTo(0);
     panels()->PopUpView(window, ViewIds::kLegionMembers, {.title = ""});
 }
+
+// The settings of the current legion record first, the log on its tab (page 1 each time it is chosen).
+// The legion information panel goes first; the opener registers its own close call on the id.
+void openManagement(const PanelArgs&) {
+    if (panels()->getViewById(ViewIds::kLegionManagement)) return;
+    panels()->close(ViewIds::kLegionInfo);
+    engine::RefPtr<LegionManagementPanel> settings(LegionManagementPanel::create());
+    engine::RefPtr<LegionRecord> log(LegionRecord::create());
+    if (!settings || !log) return;
+    const LegionModel* record = Singleton<LegionController>::instance()->getMyLegionModel();
+    settings->initInfo(record->getLegionFlag(), record->getAllowState(), record->getNotice().c_str());
+    xTab* window = xTab::create(settings->getContentSize(), 1);
+    if (!window) return;
+    settings->retain();
+    log->retain();
+    window->initWithLayers(settings.get(), log.get(), nullptr);
+    const std::string settingsTitle = panelText("legionManagementTile"), logTitle = panelText("LegoinRecord");
+    window->intiLabel(settingsTitle.c_str(), logTitle.c_str(), nullptr);
+    window->addFun(settings.get(), callfuncO_selector(LegionManagementPanel::refresh), nullptr);
+    window->addFun(log.get(), callfuncO_selector(LegionRecord::refresh), nullptr);
+    window->switchTo(0);
+    panels()->PopUpView(window, ViewIds::kLegionManagement, {.title = ""});
+}
 } // namespace
 
 void registerLegionPanels(PanelCatalog& catalog) {
     catalog.add(
         {.viewId = ViewIds::kLegionCreateJoin, .name = "legion create-or-join tabs", .open = openCreateJoin});
     catalog.add({.viewId = ViewIds::kLegionMembers, .name = "legion member tabs", .open = openMembers});
+    catalog.add(
+        {.viewId = ViewIds::kLegionManagement, .name = "legion management tabs", .open = openManagement});
+    // The information of the current legion record, asked for once it is framed.
+    catalog.add({.viewId = ViewIds::kLegionInfo,
+                 .name = "LegionInfoPanel",
+                 .make = [](const PanelArgs&) -> BaseView* {
+                     return LegionInfoPanel::create(
+                         Singleton<LegionController>::instance()->getMyLegionModel());
+                 },
+                 .titleColour = 45,
+                 .shown = [](BaseView* panel,
+                             const PanelArgs&) { static_cast<LegionInfoPanel*>(panel)->refresh(); }});
+    // The boxes on the contribution the controller holds now.
+    catalog.add({.viewId = ViewIds::kLegionTreasure,
+                 .name = "LegionTrasurePanel",
+                 .make = [](const PanelArgs&) -> BaseView* {
+                     return LegionTrasurePanel::create(
+                         Singleton<LegionController>::instance()->getCurContribution());
+                 },
+                 .titleKey = "legionCapsule",
+                 .titleColour = 45});
+    // Its return leads back to the boxes.
+    catalog.add({.viewId = ViewIds::kLegionLucky,
+                 .name = "LegionLucky",
+                 .make = [](const PanelArgs&) -> BaseView* { return LegionLucky::create(); },
+                 .titleKey = "legionLucky",
+                 .titleColour = 45,
+                 .back = callfunc_selector(LegionLucky::returnBlessingPanel)});
 }

@@ -77,6 +77,25 @@ BaseView* makeRechargeWindow(const PanelArgs&) {
     window->addFun(vip, callfuncO_selector(VipPanel::sendVipInfo), nullptr);
     return window;
 }
+// The task panel's gold shop: the lottery, props and building resources pages; the opener's first is
+// the tab asked for (2 the second, 3 the third; below 2 the first).
+BaseView* makeGoldShopWindow(const PanelArgs& args) {
+    const int kinds[3] = {4, 3, 2};
+    SuperMarket* pages[3];
+    for (int i = 0; i < 3; ++i)
+        pages[i] = page<SuperMarket>(kinds[i]);
+    xTab* window = xTab::create(pages[2]->getContentSize(), 1);
+    if (!window) {
+        for (SuperMarket* made : pages)
+            made->release();
+        return nullptr;
+    }
+    window->initWithLayers(pages[0], pages[1], pages[2], nullptr);
+    const std::string labels[3] = {panelText("marketLottery"), panelText("prop"), panelText("buildResource")};
+    window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);
+    window->switchTo(args.first < 2 ? 0 : std::min(args.first - 1, 2));
+    return window;
+}
 } // namespace
 
 void registerShopPanels(PanelCatalog& catalog) {
@@ -105,6 +124,10 @@ void registerShopPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kResourcePurchase,
                  .name = "item shop tabs",
                  .make = makeItemShopWindow,
+                 .sharesId = true});
+    catalog.add({.viewId = ViewIds::kResourcePurchase,
+                 .name = "gold shop tabs",
+                 .make = makeGoldShopWindow,
                  .sharesId = true});
     // The recharge window: the gold shop page and the VIP panel, the gold shop shown first without a
     // request, the VIP panel asking its information when its tab is chosen.

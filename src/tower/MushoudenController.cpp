@@ -1,6 +1,7 @@
 #include "tower/MushoudenController.h"
 
 #include "battle/BattleViewIds.h"
+#include "battle/scenes/BattleGlobal.h"
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -14,6 +15,12 @@ void MushoudenController::enter(int back) {
     ++m_entries;
     m_lastFrom = back;
     panels()->open(ViewIds::kTeamInstanceFirst, PanelArgs{.first = back ? 1 : 0});
+}
+
+void MushoudenController::onPanelCBBack() {
+    Singleton<BattleGlobal>::instance()->setIsOperationing(true);
+    panels()->close(ViewIds::kTeamInstanceSecond);
+    enter(1);
 }
 
 MushoudenController::MushoudenController()

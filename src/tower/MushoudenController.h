@@ -23,6 +23,9 @@ public:
     MushoudenController();
 
     void enter(int back);
+    // The partner selection's return: closes it (not leaving for the city) and opens the tabs on the
+    // difficulty prepared last.
+    void onPanelCBBack();
     int getEntries() const { return m_entries; }
     int getLastFrom() const { return m_lastFrom; }
 

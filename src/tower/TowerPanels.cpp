@@ -3,12 +3,15 @@
 #include "battle/BattleViewIds.h"
 #include "core/PlayerInfo.h"
 #include "engine/Value.h"
+#include "guide/TaskIndexController.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/LimitTimeWarView.h"
 #include "tower/MushoudenController.h"
 #include "tower/MushoudenView.h"
+#include "tower/SelectPartnerView.h"
 #include "tower/SiegeAttack.h"
 #include "tower/TowerViewIds.h"
+#include "tower/model/TeamWardInfo.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -35,6 +38,13 @@ void openTeamInstances(const PanelArgs& args) {
         tabs->addFun(page.get(), callfuncO_selector(MushoudenView::refresh), nullptr);
     int index = args.first == 1 ? MushoudenController::m_nBackupIndex - 1 : 0;
     if (index < 0 || index > 2) index = 0;
+    // On the first tab the task guide may ask for the difficulty it leads to.
+    if (index == 0) {
+        TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+        const int tab = guide->getNumbyTag("tabtag");
+        if (guide->getNumbyTag("markflag") == 102 && guide->getNumbyTag("t_tag") == 4 && tab >= 1 && tab <= 3)
+            index = tab - 1;
+    }
     tabs->switchTo(index);
     PopUpViewManager* manager = panels();
     manager->PopUpView(tabs, ViewIds::kTeamInstanceFirst, {});
@@ -43,11 +53,36 @@ void openTeamInstances(const PanelArgs& args) {
                                       callfuncO_selector(MushoudenView::toCheckGotoCity), nullptr);
     pages[index]->updateView();
 }
+// The instance of id the keeper holds; null when the instance list has not named it.
+TeamWardInfo* instanceOf(int wardId) {
+    for (engine::Object* o : *Singleton<MushoudenController>::instance()->getAllInstances())
+        if (auto* ward = static_cast<TeamWardInfo*>(o); ward->m_teamWardId == wardId) return ward;
+    return nullptr;
+}
 } // namespace
 
 void registerTowerPanels(PanelCatalog& catalog) {
     catalog.add(
         {.viewId = ViewIds::kTeamInstanceFirst, .name = "team instance tabs", .open = openTeamInstances});
+    // The partner selection of the instance args.first (one the instance list named), asking its first
+    // page once shown; outside the city its close leaves for the city.
+    catalog.add({.viewId = ViewIds::kTeamInstanceSecond,
+                 .name = "SelectPartnerView",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return instanceOf(args.first) ? SelectPartnerView::create() : nullptr;
+                 },
+                 .titleKey = "SelectPartner",
+                 .titleColour = 45,
+                 .back = callfunc_selector(SelectPartnerView::returnToInstances),
+                 .shown =
+                     [](BaseView* panel, const PanelArgs& args) {
+                         auto* view = static_cast<SelectPartnerView*>(panel);
+                         if (Singleton<PlayerInfo>::instance()->getCurrScene() != kSceneCity)
+                             panels()->addCloseViewCallBack(
+                                 ViewIds::kTeamInstanceSecond, view,
+                                 callfuncO_selector(SelectPartnerView::toCheckGotoCity), nullptr);
+                         view->updateView(instanceOf(args.first));
+                     }});
     catalog.add({.viewId = ViewIds::kLimitTimeWar,
                  .name = "LimitTimeWarView",
                  .make = [](const PanelArgs&) -> BaseView* {

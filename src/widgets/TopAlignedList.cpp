@@ -7,7 +7,7 @@
 using namespace engine;
 
 ZZ_TableView* TopAlignedList::create(BaseView* panel, Node* area, int rows, int rowsInView,
-                                     ZZ_TableViewDelegate* delegate, Node* parent) {
+                                     ZZ_TableViewDelegate* delegate, Node* parent, int cellTag) {
     if (!panel || !area || rowsInView <= 0) return nullptr;
     Rect rect(area->getPositionX(), area->getPositionY(), area->getContentSize().width,
               area->getContentSize().height);
@@ -21,7 +21,10 @@ ZZ_TableView* TopAlignedList::create(BaseView* panel, Node* area, int rows, int 
         Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(panel->getContentSize()) +
         rect.origin;
     ZZ_TableView* table =
-        ZZ_TableView::createTable(rect, at, kScrollViewDirectionVertical, kTableViewFillTopDown);
+        cellTag != 0
+            ? ZZ_TableView::createTableView(rect, at, cellTag, kScrollViewDirectionVertical,
+                                            kTableViewFillTopDown)
+            : ZZ_TableView::createTable(rect, at, kScrollViewDirectionVertical, kTableViewFillTopDown);
     if (!table) return nullptr;
     table->setDelegate(delegate);
     table->setRowNumber(rows);

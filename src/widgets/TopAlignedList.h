@@ -13,7 +13,8 @@ class Node;
 class TopAlignedList {
 public:
     // Placed by the panel's frame offset, added to parent (the panel when null) and loaded; null without
-    // an area.
+    // an area. A cell tag other than 0 goes on every cell (a panel with two lists tells them apart by it).
     static ZZ_TableView* create(BaseView* panel, engine::Node* area, int rows, int rowsInView,
-                                ZZ_TableViewDelegate* delegate, engine::Node* parent = nullptr);
+                                ZZ_TableViewDelegate* delegate, engine::Node* parent = nullptr,
+                                int cellTag = 0);
 };

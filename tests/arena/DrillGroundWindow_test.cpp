@@ -18,15 +18,18 @@ class DrillGroundWindowTest : public PanelNetTest {};
 TEST_F(DrillGroundWindowTest, ItOpensFullScreenOnTheOpenersPage) {
     const struct Case {
         int page;
-        int arenaRefreshes, pointings, rewardsRefreshes, storeRefreshes;
+        int storeFlag; // args.second
+        bool arenaListed, rewardsListed, fullScreenStore;
+        int storeRefreshes;
     } cases[] = {
-        {PlayPorceView::kArenaPage, 1, 1, 0, 0},
+        {PlayPorceView::kArenaPage, 0, true, false, true, 0},
+        {PlayPorceView::kArenaPage, PlayPorceView::kStoreInFrame, true, false, false, 0},
         // The second tab's callback is the store's, so the rewards page is refreshed after the switch.
-        {PlayPorceView::kRewardsPage, 0, 0, 1, 1},
+        {PlayPorceView::kRewardsPage, 0, false, true, true, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
-        ASSERT_TRUE(panels()->open(ViewIds::kPlayPorce, PanelArgs{.first = c.page}));
+        SCOPED_TRACE(c.page * 10 + c.storeFlag);
+        ASSERT_TRUE(panels()->open(ViewIds::kPlayPorce, PanelArgs{.first = c.page, .second = c.storeFlag}));
         auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(panels()->getStyleById(ViewIds::kPlayPorce), 7);
@@ -39,10 +42,9 @@ TEST_F(DrillGroundWindowTest, ItOpensFullScreenOnTheOpenersPage) {
         ASSERT_NE(rewards, nullptr);
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->getKind(), kHonorStoreDrillGround);
-        EXPECT_TRUE(store->getFlag());
-        EXPECT_EQ(arena->getRefreshes(), c.arenaRefreshes);
-        EXPECT_EQ(arena->getAttackPointings(), c.pointings);
-        EXPECT_EQ(rewards->getRefreshes(), c.rewardsRefreshes);
+        EXPECT_EQ(store->getFlag(), c.fullScreenStore);
+        EXPECT_EQ(arena->getTable() != nullptr, c.arenaListed);
+        EXPECT_EQ(rewards->getTable() != nullptr, c.rewardsListed);
         EXPECT_EQ(store->getCoinRefreshes(), c.storeRefreshes);
         EXPECT_LT(window->getReturnViewId(), 1);
         panels()->close(ViewIds::kPlayPorce);

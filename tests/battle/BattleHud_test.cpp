@@ -27,6 +27,7 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "guide/ClipLayer.h"
+#include "guide/NewIndexCell.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -417,6 +418,11 @@ TEST_F(BattleBoxTest, TheRowIsATableOfThreeInViewThatScrollsFromFourBoxes) {
 
 class BattleBoxRowTest : public BattleBoxTest {
 protected:
+    // Past the guide's levels: no spotlight over the result for a young player.
+    void SetUp() override {
+        BattleBoxTest::SetUp();
+        Singleton<PlayerInfo>::instance()->setLevel(30);
+    }
     // A finger drawn along the strip by dx, stopping before it lifts (no glide); a frame to settle. The
     // row is 6 x 200 wide in a 600 view: 600 is from one end to the other.
     void drag(BattleResultBox* box, float dx) {
@@ -688,6 +694,26 @@ TEST_F(BattleBoxTest, ARewardRowReadsNameThenXAndNumberOrTheNegativeNumberDirect
     }
 }
 
+namespace {
+// The first node of class T tagged tag under root, breadth first.
+template <class T> T* findTagged(engine::Node* root, int tag) {
+    std::vector<engine::Node*> level{root};
+    while (!level.empty()) {
+        std::vector<engine::Node*> next;
+        for (engine::Node* n : level) {
+            if (!n || !n->getChildren()) continue;
+            for (unsigned int i = 0; i < n->getChildrenCount(); ++i) {
+                auto* child = static_cast<engine::Node*>(n->getChildren()->objectAtIndex(i));
+                if (auto* found = dynamic_cast<T*>(child); found && child->getTag() == tag) return found;
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+} // namespace
+
 TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
     const struct {
         int level;
@@ -708,13 +734,14 @@ TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
         stepFrames(1, 0.01f);
         stepFrames(110, 0.01f);
         ASSERT_TRUE(box->buttonsShown()) << c.level;
-        EXPECT_EQ(guide->getChildByTag(999) != nullptr, c.mask) << c.level;
-        EXPECT_EQ(guide->getChildByTag(111) != nullptr, c.mask) << c.level;
+        // The spotlight and the pointer stand on the box's root.
+        EXPECT_EQ(findTagged<ClipLayer>(view, 999) != nullptr, c.mask) << c.level;
+        EXPECT_EQ(findTagged<NewIndexCell>(view, 111) != nullptr, c.mask) << c.level;
         EXPECT_EQ(guide->getChildByTag(201) != nullptr, c.hand) << c.level;
         EXPECT_EQ(view->getContinueButton()->getEnabled(), c.continueOn) << c.level;
         EXPECT_EQ(box->guideShown(), c.shown) << c.level;
         if (c.mask) {
-            auto* mask = dynamic_cast<ClipLayer*>(guide->getChildByTag(999));
+            auto* mask = findTagged<ClipLayer>(view, 999);
             ASSERT_NE(mask, nullptr);
             const engine::Point at = view->getGotoCityButton()->getParent()->convertToWorldSpace(
                 view->getGotoCityButton()->getPosition());

@@ -31,6 +31,7 @@
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralForward.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
@@ -561,9 +562,15 @@ TEST_F(GeneralsWindowTest, TheGuidedTrainingEndsAtTheWindowsCloseWhichTakesTheGu
     bottom->addChild(shown.get(), 0, MainRole::kTag);
     const int updates = task()->getUpdates();
     const int pointings = pointer->getTaskIconPointings();
+    WeakPtr<Node> oldMask(guide->getChildByTag(999));
+    WeakPtr<Node> oldPointer(guide->getChildByTag(111));
     closeWindow();
-    EXPECT_EQ(guide->getChildByTag(999), nullptr);
-    EXPECT_EQ(guide->getChildByTag(111), nullptr);
+    // The window's marks go; what stands now points at the task icon.
+    EXPECT_TRUE(!oldMask.get() || !oldMask.get()->getParent());
+    EXPECT_TRUE(!oldPointer.get() || !oldPointer.get()->getParent());
+    if (auto* next = dynamic_cast<NewIndexCell*>(guide->getChildByTag(111))) {
+        EXPECT_EQ(next->getTipId(), 54);
+    }
     EXPECT_EQ(task()->getUpdates(), updates + 1);
     EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
     EXPECT_EQ(shown->getParent(), nullptr);

@@ -19,6 +19,7 @@
 #include "generals/GeneralsViewIds.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
@@ -544,9 +545,15 @@ TEST_F(TrainingGuideTest, ClosingTheGeneralsWindowUnderTheGuideTakesItsMarksAway
     leadHere();
     panel->pointStartBtn();
     ASSERT_NE(guide->getChildByTag(999), nullptr);
+    engine::WeakPtr<engine::Node> startMask(guide->getChildByTag(999));
+    engine::WeakPtr<engine::Node> startPointer(guide->getChildByTag(111));
     panel->closeTrainingPanel();
-    EXPECT_EQ(guide->getChildByTag(999), nullptr);
-    EXPECT_EQ(guide->getChildByTag(111), nullptr);
+    // The start button's marks go; what stands now points at the task icon.
+    EXPECT_TRUE(!startMask.get() || !startMask.get()->getParent());
+    EXPECT_TRUE(!startPointer.get() || !startPointer.get()->getParent());
+    if (auto* next = dynamic_cast<NewIndexCell*>(guide->getChildByTag(111))) {
+        EXPECT_EQ(next->getTipId(), 54);
+    }
     EXPECT_EQ(task()->getUpdates(), updates + 1);
     EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
 }

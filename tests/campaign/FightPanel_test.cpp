@@ -160,18 +160,18 @@ TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
     EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
     auto* window = dynamic_cast<xTab*>(panels->getPanelById(401));
     ASSERT_NE(window, nullptr);
-    // The drill ground's one framing: its three pages full screen, here on the arena page.
+    // The drill ground's one framing: its three pages full screen, here on the arena page with the store
+    // inside the frame.
     EXPECT_EQ(panels->getStyleById(401), 7);
     EXPECT_EQ(panels->getTitleById(401), "");
     auto* store = dynamic_cast<HonorStoreController*>(window->getViewByIndex(2));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getKind(), kHonorStoreDrillGround);
-    EXPECT_TRUE(store->getFlag());
+    EXPECT_FALSE(store->getFlag());
     EXPECT_EQ(window->getCurrentIndex(), 0);
     auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0));
     ASSERT_NE(arena, nullptr);
-    EXPECT_EQ(arena->getRefreshes(), 1);
-    EXPECT_EQ(arena->getAttackPointings(), 1);
+    EXPECT_NE(arena->getTable(), nullptr) << "refreshed: its opponents listed";
     EXPECT_EQ(window->getReturnViewId(), ViewIds::kBattleEntry);
 }
 

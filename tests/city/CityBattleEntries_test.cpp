@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/scenes/CloudScene.h"
 #include "core/scenes/TransitionScene.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -143,7 +144,7 @@ TEST_F(CityBattleEntriesTest, TheBattleReportLogsInThenOpensView400WithTheReport
     EXPECT_EQ(battle.countOf(10008), 1u);
     auto* panel = dynamic_cast<BattleReportPanel*>(manager->getPanelById(ViewIds::kBattleReport));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getReportCount(), 2u);
+    EXPECT_EQ(panel->getShownReports()->count(), 2u);
 }
 
 TEST_F(CityBattleEntriesTest, ARefusedBattleReportOpensNothing) {

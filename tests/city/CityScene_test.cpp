@@ -182,10 +182,12 @@ TEST_F(CitySceneTest, TheFirstCityAdoptsTheMapTheLoginPreparedAndALaterCityMakes
 }
 
 TEST_F(CitySceneTest, TheGuideResumesByItsStepStateAndActivityRow) {
-    // Rows 1, 5 and 6 start nothing by themselves (no trigger); row 4 waits for one.
+    // Rows 1, 5, 6 and 7 start nothing by themselves (no trigger); rows 2 to 4 wait for one.
     writeResource("config/city/tb_cfg_guide.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>1</key><dict><key>GuideProcessId</key><integer>1</integer><key>TriggerType</key><integer>0</integer><key>TriggerValue</key><integer>0</integer></dict>
+<key>2</key><dict><key>GuideProcessId</key><integer>2</integer><key>TriggerType</key><integer>1</integer><key>TriggerValue</key><integer>1</integer></dict>
+<key>3</key><dict><key>GuideProcessId</key><integer>3</integer><key>TriggerType</key><integer>1</integer><key>TriggerValue</key><integer>2</integer></dict>
 <key>4</key><dict><key>GuideProcessId</key><integer>4</integer><key>TriggerType</key><integer>2</integer><key>TriggerValue</key><integer>101</integer></dict>
 <key>5</key><dict><key>GuideProcessId</key><integer>5</integer><key>TriggerType</key><integer>0</integer><key>TriggerValue</key><integer>0</integer></dict>
 <key>6</key><dict><key>GuideProcessId</key><integer>6</integer><key>TriggerType</key><integer>0</integer><key>TriggerValue</key><integer>0</integer></dict>

@@ -659,3 +659,47 @@ TEST_F(NodeTest, VisibleUpwardsNeedsEveryAncestorVisible) {
     EXPECT_FALSE(leaf->isVisibleUpwards());
     EXPECT_TRUE(mid->isVisibleUpwards());
 }
+
+// A kind declared to draw nothing of its own is skipped only for its exact kind: a subclass that draws
+// is visited and drawn, childless or not, and so is a childless node of an undeclared kind.
+class DrawlessKind : public Node {
+public:
+    static DrawlessKind* make() {
+        auto* n = new DrawlessKind();
+        n->init();
+        n->autorelease();
+        return n;
+    }
+};
+class DrawingSubkind : public DrawlessKind {
+public:
+    static DrawingSubkind* make(Log* log) {
+        auto* n = new DrawingSubkind();
+        n->init();
+        n->autorelease();
+        n->m_log = log;
+        return n;
+    }
+    void draw() override { m_log->push_back("sub drew"); }
+    Log* m_log = nullptr;
+};
+
+TEST_F(NodeTest, ASubclassOfADrawlessKindStillDraws) {
+    Node::declareDrawless(typeid(DrawlessKind));
+    DrawlessKind* plain = DrawlessKind::make();
+    DrawingSubkind* drawing = DrawingSubkind::make(&log);
+    Probe* leaf = probe("leaf");
+    scene->addChild(plain);
+    scene->addChild(drawing);
+    scene->addChild(leaf);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sub drew"), 1);
+    EXPECT_EQ(draws(), (Log{"leaf.draw"}));
+    // With a child the drawless node is visited, and its child drawn.
+    plain->addChild(probe("inner"));
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"inner.draw", "leaf.draw"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sub drew"), 1);
+}

@@ -106,28 +106,3 @@ TEST_F(NewIndexControllerTest, AButtonClickReachesTheGuideThroughTheInstalledHoo
     EXPECT_FALSE(has(layer.get(), 999));
     EXPECT_FALSE(has(layer.get(), 111));
 }
-
-TEST_F(NewIndexControllerTest, AClipMasksAllButTheRectangleAndReplacesTheMaskAndPointer) {
-    engine::Scene* scene = runEmptyScene();
-    engine::Layer* layer = guideLayerWith({NewIndexController::kGuideMaskTag});
-    scene->addChild(layer);
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
-    guide->CreateClipNewindexCell(engine::Point(200, 100), engine::Size(40, 20), 1, 82, 0);
-    auto* mask = dynamic_cast<Shade*>(layer->getChildByTag(NewIndexController::kGuideMaskTag));
-    ASSERT_NE(mask, nullptr) << "the old mask is replaced by a shade";
-    EXPECT_EQ(mask->getHole(), engine::Rect(180, 90, 40, 20));
-    engine::Node* pointer = layer->getChildByTag(NewIndexController::kGuidePointerTag);
-    ASSERT_NE(pointer, nullptr);
-    EXPECT_EQ(pointer->getPosition(), engine::Point(200, 100));
-    EXPECT_EQ(guide->getPointerKind(), 1);
-    EXPECT_EQ(guide->getPointerTipId(), 82);
-    guide->CreateClipNewindexCell(engine::Point(10, 10), engine::Size(4, 4), 2, 3, 0);
-    int masks = 0;
-    for (unsigned int i = 0; i < layer->getChildrenCount(); ++i)
-        if (static_cast<engine::Node*>(layer->getChildren()->objectAtIndex(i))->getTag() ==
-            NewIndexController::kGuideMaskTag)
-            ++masks;
-    EXPECT_EQ(masks, 1) << "one mask at a time";
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
-    guide->CreateClipNewindexCell(engine::Point(10, 10), engine::Size(4, 4), 2, 3, 0); // no layer: nothing
-}

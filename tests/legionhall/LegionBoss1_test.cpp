@@ -109,7 +109,7 @@ TEST_F(LegionBoss1Test, ACardsButtonClosesTheSelectionAndAsksForThatBossesPanel)
     ASSERT_NE(second, nullptr);
     second->ClickBtn();
     EXPECT_EQ(panels()->getPanelById(ViewIds::kLegionBoss1), nullptr) << "the selection went first";
-    EXPECT_EQ(panels()->getPanelById(ViewIds::kLegionBoss), nullptr) << "the boss's panel has no row yet";
+    EXPECT_NE(panels()->getPanelById(ViewIds::kLegionBoss), nullptr) << "the boss's panel opens";
     settle();
 }
 

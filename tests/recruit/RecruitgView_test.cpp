@@ -225,7 +225,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->getTipId(), 16);
     EXPECT_EQ(hand->getKind(), 5);
-    EXPECT_FALSE(hand->hasBubble());
+    EXPECT_TRUE(hand->hasBubble()) << "text-tip kind 0 speaks through the bubble";
     EXPECT_EQ(hand->numberOfRunningActions(), 1u);
     const Point start = hand->getPosition();
     EXPECT_FALSE(view->getRefreshButton()->getEnabled());

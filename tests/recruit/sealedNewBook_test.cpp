@@ -618,9 +618,11 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     ASSERT_NE(pointer(), nullptr);
     EXPECT_EQ(guide->getPointerDirection(), 7);
     const int pointings = guide->getTaskIconPointings();
+    WeakPtr<Node> closePointer(pointer());
     views()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
     EXPECT_EQ(guide->getTaskIconPointings(), pointings + 1);
-    EXPECT_EQ(pointer(), nullptr);
+    EXPECT_TRUE(!closePointer.get() || !closePointer.get()->getParent()) << "the close button's pointer goes";
+    EXPECT_EQ(guide->getPointerTipId(), 54) << "the task icon's takes its place";
 
     // The task step: after a training the close button; closing clears the task guide.
     guide->updateNewTask(0, 0);

@@ -21,6 +21,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -185,27 +186,60 @@ void BattleDriver::step() {
     m_clock.advance(m_dt);
     engine::Director::sharedDirector()->step(m_dt);
     // The digest takes each frame's numbers as their bytes: the frame, then every army's id, HP,
-    // position, AI state and face in army order, the live effects and the clock.
-    auto mix = [this](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            m_hash ^= bytes[i];
-            m_hash *= 1099511628211ull;
+    // position, AI state and face in army order, the live effects and the clock. They are gathered
+    // first and hashed in one pass (FNV-1a, a byte at a time, eight bytes read at once).
+    unsigned char bytes[512];
+    std::size_t size = 0;
+    std::vector<unsigned char> more;
+    auto put = [&](const void* data, std::size_t n) {
+        if (size + n > sizeof bytes) {
+            more.insert(more.end(), bytes, bytes + size);
+            more.insert(more.end(), static_cast<const unsigned char*>(data),
+                        static_cast<const unsigned char*>(data) + n);
+            size = 0;
+            return;
         }
+        std::memcpy(bytes + size, data, n);
+        size += n;
     };
-    mix(&m_frame, sizeof m_frame);
+    put(&m_frame, sizeof m_frame);
     for (ArmyController* army : controller()->armyList()) {
         const engine::Point p = army->getWorldPos();
         const int32_t values[] = {army->getArmyModel()->getArmyId(), army->getCurHP(),
                                   army->getAI()->getState(), army->getFace()};
         const float place[] = {p.x, p.y};
-        mix(values, sizeof values);
-        mix(place, sizeof place);
+        put(values, sizeof values);
+        put(place, sizeof place);
     }
     const uint64_t effects = AttackEffectManage::getShare()->liveEffectCount();
     const float clock = controller()->getRemainingTime();
-    mix(&effects, sizeof effects);
-    mix(&clock, sizeof clock);
+    put(&effects, sizeof effects);
+    put(&clock, sizeof clock);
+    auto mix = [this](const unsigned char* data, std::size_t n) {
+        uint64_t h = m_hash;
+        std::size_t i = 0;
+        constexpr uint64_t kPrime = 1099511628211ull;
+        for (; i + 8 <= n; i += 8) {
+            const unsigned char* b = data + i;
+            h = (h ^ b[0]) * kPrime;
+            h = (h ^ b[1]) * kPrime;
+            h = (h ^ b[2]) * kPrime;
+            h = (h ^ b[3]) * kPrime;
+            h = (h ^ b[4]) * kPrime;
+            h = (h ^ b[5]) * kPrime;
+            h = (h ^ b[6]) * kPrime;
+            h = (h ^ b[7]) * kPrime;
+        }
+        for (; i < n; ++i)
+            h = (h ^ data[i]) * kPrime;
+        m_hash = h;
+    };
+    if (!more.empty()) {
+        more.insert(more.end(), bytes, bytes + size);
+        mix(more.data(), more.size());
+    } else {
+        mix(bytes, size);
+    }
     ++m_frame;
 }
 

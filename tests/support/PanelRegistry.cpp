@@ -19,9 +19,11 @@
 #include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
 #include "legion/LegionController.h"
+#include "legion/LegionInfoPanel.h"
 #include "login/SelectServerView.h"
 #include "net/base/CJsonReader.h"
 #include "support/FrameTestPanels.h"
+#include "tower/MushoudenController.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
@@ -118,6 +120,16 @@ std::map<int, PanelScenario> makeScenarios() {
     s[5002] = {.args = {.first = 1}, .sendsRequest = true};
     // The team instances' tabs: the shown page asks for the list, not the tabs.
     s[100002] = {.sendsRequest = false};
+    // The partner selection of an instance the list named, asking its first page.
+    s[100003] = {
+        .prepare =
+            [] {
+                engine::RefPtr<engine::Object> list(CJsonReader::CJsonToObjectHaveInt(
+                    R"({"flag":1,"body":{"TeamWards":[{"TeamWardId":"1","IsOpen":"1","Count":"1"}]}})"));
+                Singleton<MushoudenController>::instance()->setMushoudenViewInfo(list.get());
+            },
+        .args = {.first = 1},
+        .sendsRequest = true};
     // The world map: the one page of its window in the campaign's frame.
     for (int id : {241, 242})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
@@ -162,6 +174,19 @@ std::map<int, PanelScenario> makeScenarios() {
     s[215] = {.prepare = legionOf(5), .frameStyle = 4, .sendsRequest = true};
     s[216] = {.prepare = legionOf(5), .sendsRequest = true};
     s[218] = {.prepare = legionOf(5), .act = secondTab};
+    // The information panel asks as it is framed, and its add button shows the contribution panel; the
+    // management window's log page asks once chosen; the boxes ask their latest openings, the records
+    // their first page; one boss panel asks nothing.
+    s[205] = {.prepare = legionOf(5),
+              .act =
+                  [](BaseView* p) {
+                      if (auto* info = dynamic_cast<LegionInfoPanel*>(p)) info->clickOpenCon();
+                  },
+              .sendsRequest = true};
+    s[206] = {.prepare = legionOf(5), .act = secondTab};
+    s[208] = {.prepare = legionOf(5), .sendsRequest = true};
+    s[209] = {.prepare = legionOf(5), .sendsRequest = true};
+    s[214] = {.prepare = legionOf(5), .sendsRequest = false};
     // The mail window on its received page, then the write page; the picker over it.
     s[211] = {.act = [](BaseView* p) {
         if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(2);
@@ -265,12 +290,6 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
-        {100003, "the team instance's partner selection: still to come"},
-        {205, "the legion information panel, still to come"},
-        {206, "the legion management window (settings and log), still to come"},
-        {208, "the legion treasure boxes, still to come"},
-        {209, "the legion treasure-box records, still to come"},
-        {214, "a legion boss's panel (LegionBoss), which the boss selection opens: still to come"},
         {213, "the goods information the item shop closes when a purchase tip is answered; no panel of its "
               "own yet"},
     };

@@ -1,7 +1,8 @@
 // A city scene as the login road brings it up, for the tests, the city benchmark and the city fuzz
 // target: runCity replaces (or runs) the scene with a new city and steps one frame (dt 0); startCity
-// also gives its map a building hub when the map has none (the hub joins the map later) and
-// announces that the outgoing scene has left, which starts the city. Header only. Main thread only.
+// also gives its map a building hub when the map has none (the hub joins the map later), announces
+// that the outgoing scene has left, which starts the city, and takes the guide's entry marks away. Header
+// only. Main thread only.
 #pragma once
 
 #include "buildings/BuildLayerController.h"
@@ -12,6 +13,7 @@
 #include "core/base/GameEventListener.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "guide/NewIndexController.h"
 
 namespace testsupport {
 
@@ -41,10 +43,13 @@ inline void switchOver() {
     GameEventListener::shareGameEventListener()->dispatcherEvent("CITY_SCENE_SWITCH_OVER", nullptr);
 }
 
+// A young account entering the city is pointed at the task icon under a spotlight that swallows every
+// other touch; the tests of the features start without it (the guide's own tests cover it).
 inline CityScene* startCity(bool withHub = true) {
     CityScene* city = runCity();
     if (withHub) giveMapAHub();
     switchOver();
+    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     return city;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/LabelTTF.h"
+#include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
 #include "tower/MushoudenController.h"
 #include "tower/model/TeamWardInfo.h"
@@ -153,6 +154,33 @@ TEST_F(MushoudenViewTest, BackFromAPreparationOpensTheDifficultyPreparedLast) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getDifficult(), 1);
     panels()->close(ViewIds::kTeamInstanceFirst);
+}
+
+TEST_F(MushoudenViewTest, TheTaskGuideChoosesTheFirstOpeningsDifficulty) {
+    const struct {
+        int markFlag, tag, tabTag, back, backup;
+        int difficulty;
+    } cases[] = {
+        {102, 4, 3, 0, 1, 3}, // the guide leads to the third
+        {102, 4, 4, 0, 1, 1}, // no such tab
+        {102, 3, 2, 0, 1, 1}, // another guided step
+        {101, 4, 2, 0, 1, 1}, // another mark
+        {102, 4, 2, 1, 1, 2}, // back on the first: the guide asked too
+        {102, 4, 3, 1, 2, 2}, // back on the second: as prepared
+    };
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.markFlag) + "/" + std::to_string(c.tag) + "/" +
+                     std::to_string(c.tabTag));
+        guide->updateTaskData(0, 0, c.tag, c.tabTag, c.markFlag, 0, 0);
+        MushoudenController::m_nBackupIndex = c.backup;
+        MushoudenView* page = open(c.back);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->getDifficult(), c.difficulty);
+        panels()->close(ViewIds::kTeamInstanceFirst);
+        settle();
+    }
+    guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);
 }
 
 TEST_F(MushoudenViewTest, AListArrivingAfterTheTabsClosedReachesNobody) {

@@ -200,6 +200,7 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
     static const std::map<std::pair<int, std::string>, testsupport::PanelScenario> scenarios = {
         {{101, "next upgrade"}, asOwnRow(101)},
         {{161, "RechargeGifts"}, {.frameStyle = 4}},
+        {{161, "gold shop tabs"}, {}},
         {{161, "item shop tabs"}, {}},
         {{161, "recharge window"}, {}},
         {{170, "BarracksNewScience"}, {}},

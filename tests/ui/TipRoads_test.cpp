@@ -15,6 +15,7 @@
 #include "friends/VisitPanel.h"
 #include "friends/VisitsController.h"
 #include "friends/model/FriendModelList.h"
+#include "guide/GetFunctionLayer.h"
 #include "support/NoAssetMisses.h"
 #include "ui/GoodsFlyEffectCell.h"
 #include "ui/ParticleController.h"
@@ -218,6 +219,23 @@ const Road kRoads[] = {
          return Shade::showTip(Rect(10, 10, 50, 50), nullptr);
      },
      [](TipRoadsTest&, Node*) { Shade::hideTip(); }},
+    {"functionUnlock",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.guide;
+         GetFunctionLayer* shown = GetFunctionLayer::create(2);
+         if (shown) shown->setGetFunc(114, "连击");
+         return shown;
+     },
+     [](TipRoadsTest& t, Node* shown) {
+         // The open hint's pulse, then a tap inside dismisses and the icon flies off.
+         for (int i = 0; i < 8; ++i)
+             t.step();
+         t.tapAt(shown->convertToWorldSpace(
+             Point(shown->getContentSize().width / 2, shown->getContentSize().height / 2)));
+         for (int i = 0; i < 14; ++i)
+             t.step();
+         Shade::hideTip();
+     }},
     {"goodsFlight",
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.top;

@@ -28,6 +28,12 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+// A view draws nothing of its own (its figure, soldiers and bars are children): a childless one, as the
+// rules-alone run keeps them, is skipped by the visit.
+[[maybe_unused]] const bool kArmyViewDrawless = (engine::Node::declareDrawless(typeid(ArmyView)), true);
+} // namespace
+
 using namespace engine;
 
 namespace {

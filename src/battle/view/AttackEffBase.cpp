@@ -12,6 +12,12 @@
 #include <cmath>
 #include <cstdint>
 
+namespace {
+// An effect draws nothing of its own (its sprites are children): an emptied one is skipped by the visit.
+[[maybe_unused]] const bool kAttackEffBaseDrawless =
+    (engine::Node::declareDrawless(typeid(AttackEffBase)), true);
+} // namespace
+
 AttackEffBase::AttackEffBase() = default;
 
 AttackEffBase::~AttackEffBase() = default;

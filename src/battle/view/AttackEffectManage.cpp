@@ -20,7 +20,9 @@
 #include "config/SkillSpecialEffCfg.h"
 #include "core/MusicController.h"
 #include "core/base/GameEventListener.h"
+#include "core/views/CommonFunc.h"
 #include "engine/ActionManager.h"
+#include "engine/Animation.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/CallFuncNDAction.h"
 #include "engine/DelayTime.h"
@@ -132,25 +134,29 @@ public:
     engine::RefPtr<AttackEffectParam> m_pParam;
 };
 
+// A skill sprite draws only as a sprite does (nothing of its own): a childless one is skipped by the visit.
+[[maybe_unused]] const bool kSkillSpriteDrawless = (engine::Node::declareDrawless(typeid(SkillSprite)), true);
+
 engine::CallFuncNAction* removeRes() {
     return engine::CallFuncNAction::create(SelfRemover::shared(),
                                            static_cast<engine::SEL_CallFuncN>(&SelfRemover::removeRes));
 }
 
 // Frames 1..12 of pattern (effect id filled in, then "%02d") at 0.1 s on sprite; the scale fits width to
-// the last found frame's untrimmed width times the width factor.
+// the last found frame's untrimmed width times the width factor. One look-up of the frames serves both.
 engine::ActionInterval* skillFrames(engine::Sprite* sprite, const char* pattern, int effectId, float width,
                                     float widthFactor) {
+    constexpr int kFrames = 12;
+    constexpr float kDelay = 0.1f;
     const std::string framePattern = BattleFrames::format(pattern, effectId);
-    float frameWidth = 0;
-    for (int n = 1; n <= 12; ++n) {
-        const std::string name = BattleFrames::format(framePattern.c_str(), n);
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-            frameWidth = frame->getOriginalSize().width * widthFactor;
+    engine::Animation* animation = CommonFunc::createAnimation(framePattern.c_str(), 1, kFrames, 1, kDelay);
+    if (animation && animation->getFrameCount() > 0) {
+        const float frameWidth = animation->getFrames().back()->getOriginalSize().width * widthFactor;
+        if (frameWidth > 0 && width > 0) sprite->setScale(width / frameWidth);
     }
-    if (frameWidth > 0 && width > 0) sprite->setScale(width / frameWidth);
-    return BattleFrames::play(sprite, framePattern.c_str(), 1, 12, 0.1f, 1);
+    if (sprite && animation)
+        if (engine::ActionInterval* animate = CommonFunc::animateOf(animation, 1)) sprite->runAction(animate);
+    return engine::DelayTime::create(static_cast<float>(kFrames) * kDelay);
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 
 #include <algorithm>
 
+namespace {
+// A row draws nothing of its own (its icons are children): an empty one is skipped by the visit.
+[[maybe_unused]] const bool kSkillIconsDrawless = (engine::Node::declareDrawless(typeid(SkillIcons)), true);
+} // namespace
+
 using namespace engine;
 
 SkillIcons* SkillIcons::create() {

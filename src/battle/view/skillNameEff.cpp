@@ -20,6 +20,12 @@
 #include <cstdio>
 
 namespace {
+// A banner draws nothing of its own (its parts are children): an empty one is skipped by the visit.
+[[maybe_unused]] const bool kskillNameEffDrawless =
+    (engine::Node::declareDrawless(typeid(skillNameEff)), true);
+} // namespace
+
+namespace {
 
 // A sprite of the picture, or an empty one (the miss is logged) so the part still keeps its time.
 engine::Sprite* pictureOrEmpty(const std::string& file) {

@@ -7,13 +7,18 @@
 #include "legion/model/LegionBossModel.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using engine::Dictionary;
 
-namespace {
+namespace LegionRead {
 int intOf(Dictionary* d, const char* key) {
     auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
     return text ? text->intValue() : 0;
+}
+double decimalOf(Dictionary* d, const char* key) {
+    auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
+    return text ? text->doubleValue() : 0;
 }
 std::string textOf(Dictionary* d, const char* key) {
     auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
@@ -22,7 +27,9 @@ std::string textOf(Dictionary* d, const char* key) {
 Dictionary* dictOf(Dictionary* d, const char* key) {
     return d ? dynamic_cast<Dictionary*>(d->objectForKey(key)) : nullptr;
 }
-} // namespace
+} // namespace LegionRead
+
+using namespace LegionRead;
 
 tagLEGIONINFO tagLEGIONINFO::fromReply(Dictionary* club) {
     tagLEGIONINFO info;
@@ -54,6 +61,20 @@ tagLEGIONMEMBERIFNO tagLEGIONMEMBERIFNO::fromReply(Dictionary* member) {
     info.memberType = intOf(member, "MemberType");
     info.power = intOf(member, "Power");
     return info;
+}
+
+tagPlayerItem tagPlayerItem::fromReply(Dictionary* entry) {
+    tagPlayerItem item;
+    auto* time = entry ? dynamic_cast<engine::String*>(entry->objectForKey("CreateTime")) : nullptr;
+    item.createTime = time ? static_cast<int>(std::strtol(time->getCString(), nullptr, 10)) : 0;
+    item.goodsNum = intOf(entry, "GoodsNum");
+    item.goodsId = intOf(entry, "GoodsId");
+    item.boxType = intOf(entry, "BoxType");
+    item.userId = intOf(entry, "UserId");
+    item.userIcon = intOf(entry, "UserIcon");
+    item.nickName = textOf(entry, "NickName");
+    item.rewardType = intOf(entry, "RewardType");
+    return item;
 }
 
 int LegionModel::copperAllowance(int donated) {

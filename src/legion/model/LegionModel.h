@@ -57,6 +57,22 @@ struct tagLEGIONMEMBERIFNO {
     static tagLEGIONMEMBERIFNO fromReply(engine::Dictionary* member);
 };
 
+// One treasure-box record (15083 "BoxLogs"): when, who (id, name, portrait), which box and what reward.
+// giftName is worked out by whoever shows the record; the reader leaves it empty.
+struct tagPlayerItem {
+    int createTime = 0;
+    std::string nickName;
+    std::string giftName;
+    int userId = 0;
+    int rewardType = 0;
+    int goodsId = 0;
+    int goodsNum = 0;
+    int userIcon = 0;
+    int boxType = 0;
+
+    static tagPlayerItem fromReply(engine::Dictionary* entry);
+};
+
 class LegionModel : public BuildingModel {
 public:
     LegionModel() { setBuildLevel(0); }
@@ -137,3 +153,11 @@ private:
     int m_fightStart = 0;
     int m_fightEnd = 0;
 };
+
+// Numbers of a legion reply arrive as decimal texts; anything else reads as 0 (or empty, or null).
+namespace LegionRead {
+int intOf(engine::Dictionary* dict, const char* key);
+double decimalOf(engine::Dictionary* dict, const char* key);
+std::string textOf(engine::Dictionary* dict, const char* key);
+engine::Dictionary* dictOf(engine::Dictionary* dict, const char* key);
+} // namespace LegionRead

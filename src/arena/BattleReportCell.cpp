@@ -1,0 +1,64 @@
+#include "arena/BattleReportCell.h"
+
+#include "arena/model/BattleReportModel.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/ResourcePath.h"
+
+BattleReportCell* BattleReportCell::create() {
+    return engine::create<BattleReportCell>(&BattleReportCell::init);
+}
+
+bool BattleReportCell::init() {
+    if (!Node::init()) return false;
+    if (!buildLayout(this, {"BattleReportCell",
+                            "BattleReportCell.ccbi",
+                            {node(m_pPortrait, "4"), node(m_pPortraitFrame, "10"),
+                             label(m_pTitle, "6", nullptr, {0, 28}), label(m_pTime, "7", nullptr, {0, 28}),
+                             label(m_pLevel, "9", nullptr, {12, 41}), node(m_pResult, "8"),
+                             node(m_pNormal, "1"), node(m_pSelectedBg, "2"), node(m_pHolder, "5")}}))
+        return false;
+    setSelect(false);
+    if (m_pHolder) m_pHolder->setVisible(false);
+    return true;
+}
+
+void BattleReportCell::setSelect(bool selected) {
+    m_selected = selected;
+    if (m_pNormal) m_pNormal->setVisible(!selected);
+    if (m_pSelectedBg) m_pSelectedBg->setVisible(selected);
+}
+
+void BattleReportCell::setInfo(BattleReportModel* report) {
+    if (!report) return;
+    m_reportId = report->getBrBattleReportId();
+    m_result = ResourcePath::resourcePath(report->getBrDefenseResult() == 1
+                                              ? "logo/battleReport/battlereportfailurelogo.png"
+                                              : "logo/battleReport/battlereportsuccesslogo.png");
+    if (m_pResult)
+        if (engine::Sprite* picture = engine::Sprite::create(m_result)) {
+            m_pResult->setTexture(picture->getTexture());
+            m_pResult->setTextureRect(picture->getTextureRect());
+        }
+    if (m_pTime) m_pTime->setString(report->getBrCreateTime().c_str());
+    if (m_pLevel) m_pLevel->setString(std::to_string(report->getBrFighterLevel()).c_str());
+    if (m_pHolder) m_pHolder->setVisible(report->getIsHolder() == 1);
+    if (m_pPortrait) {
+        if (engine::Sprite* picture = engine::Sprite::create(
+                Singleton<PathManager>::instance()->getPlayerIconFile(report->getFighterIconId()))) {
+            m_pPortrait->setTexture(picture->getTexture());
+            m_pPortrait->setTextureRect(picture->getTextureRect());
+        }
+        const float own = m_pPortrait->getContentSize().width;
+        if (own > 0 && m_pPortraitFrame)
+            m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width / own);
+    }
+    const int kind = report->getBrbattleWay();
+    if (m_pTitle && kind >= 1 && kind <= 6)
+        m_pTitle->setString(
+            (report->getBrFighterName() + panelText("reportBattleType" + std::to_string(kind))).c_str());
+}

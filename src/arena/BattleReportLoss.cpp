@@ -1,0 +1,37 @@
+#include "arena/BattleReportLoss.h"
+
+#include "arena/BattleReportLossCell.h"
+#include "engine/Create.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+
+BattleReportLoss* BattleReportLoss::create(engine::Node* placeholder, engine::Node* root) {
+    return engine::create<BattleReportLoss>(
+        [](BattleReportLoss* list, engine::Node* p, engine::Node* r) { return list->init(p, r); },
+        placeholder, root);
+}
+
+void BattleReportLoss::callFuncUpdateRewardInfo(engine::Dictionary* losses, engine::Dictionary* techLevels) {
+    m_pLosses = losses;
+    m_pTech = techLevels;
+    m_types.clear();
+    if (losses)
+        for (engine::DictElement* entry : *losses)
+            m_types.push_back(engine::String(entry->getStrKey()).intValue());
+    std::sort(m_types.begin(), m_types.end());
+    updateCell();
+}
+
+void BattleReportLoss::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell) return;
+    auto* row = dynamic_cast<BattleReportLossCell*>(cell->getChildByTag(0));
+    if (!row) {
+        row = BattleReportLossCell::create(index);
+        if (!row) return;
+        cell->addChild(row, 0, 0);
+    }
+    row->setInfo(index, m_pLosses.get(), m_pTech.get(), m_types);
+}

@@ -1,0 +1,426 @@
+#include "tower/SelectPartnerView.h"
+
+#include "battle/scenes/BattleGlobal.h"
+#include "campaign/CampaignViewIds.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/BattleServiceSceneType.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "net/CAsyncSocket.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "tower/MushoudenController.h"
+#include "tower/SelectPartnerListCell.h"
+#include "tower/TowerLayout.h"
+#include "tower/model/PartnerInfo.h"
+#include "tower/model/SelectPartnerInfo.h"
+#include "tower/model/TeamWardInfo.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kCellTag = 1;
+
+MushoudenController* keeper() {
+    return Singleton<MushoudenController>::instance();
+}
+
+bool onPlatform5() {
+    return engine::Application::getTargetPlatform() == 5;
+}
+} // namespace
+
+SelectPartnerView::SelectPartnerView() : m_totalFighting(Singleton<PlayerInfo>::instance()->getFightPower()) {
+    Singleton<BattleGlobal>::instance()->setIsOperationing(false);
+}
+
+SelectPartnerView::~SelectPartnerView() {
+    if (m_pList) m_pList->setDelegate(nullptr);
+}
+
+SelectPartnerView* SelectPartnerView::create() {
+    return engine::create<SelectPartnerView>(&SelectPartnerView::init);
+}
+
+bool SelectPartnerView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                  engine::Node* node) {
+    if (target != this) return false;
+    using TowerLayout::member;
+    return TowerLayout::assign(
+        name, node,
+        {member("layerReferList", layerReferList), member("labelStaticCount", labelStaticCount),
+         member("labelCount", labelCount), member("labelStaticTotalFighting", labelStaticTotalFighting),
+         member("labelTotalFighting", labelTotalFighting), member("nodeBtnStart", nodeBtnStart),
+         member("labelRemark", labelRemark), member("labelBossFighting", labelBossFighting),
+         member("labelFBName", labelFBName), member("spriteBossLogo", spriteBossLogo),
+         member("nodeBossLogo", nodeBossLogo), member("labelBossName", labelBossName),
+         member("spriteBossFight", spriteBossFight)});
+}
+
+bool SelectPartnerView::init() {
+    if (!BaseView::init()) return false;
+    // The members come through onAssignCCBMemberVariable.
+    if (!build({"SelectPartnerView", "SelectPartnerPanel.ccbi", {}, PanelLayout::Load::Owned})) return false;
+    if (layerReferList) {
+        const engine::Size size = layerReferList->getContentSize();
+        const engine::Point at =
+            layerReferList->getPosition() + panels()->getTargetRelativeViewOffset(getContentSize());
+        m_pList = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, kCellTag,
+                                                engine::kScrollViewDirectionVertical,
+                                                engine::kTableViewFillTopDown);
+        if (m_pList) {
+            m_pList->setIsScroll(true);
+            m_pList->setRowHight(size.height / 3);
+            m_pList->setDelegate(this);
+            addChild(m_pList);
+        }
+    }
+    m_pStart = XButton::create(text("beginbattle"), this, callfunc_selector(SelectPartnerView::onBtnStart), 0,
+                               50, 49, 1, 0);
+    m_pSweep = XButton::create(text("saoDang"), this, callfunc_selector(SelectPartnerView::onBtnSaoDang), 0,
+                               50, 49, 1, 0);
+    if (m_pStart) {
+        const engine::Size s = m_pStart->getContentSize();
+        m_pStart->setPosition(-s.width / 2, -s.height / 2);
+        m_pStart->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        m_pStart->setEnabled(false);
+        if (nodeBtnStart) nodeBtnStart->addChild(m_pStart);
+        if (m_pSweep) m_pSweep->setPosition(-1.8f * s.width, -s.height / 2);
+    }
+    if (m_pSweep) {
+        m_pSweep->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        m_pSweep->setEnabled(false);
+        if (nodeBtnStart) nodeBtnStart->addChild(m_pSweep);
+    }
+    TowerLayout::style(labelStaticCount, 16, 26);
+    TowerLayout::style(labelCount, 16, 28);
+    TowerLayout::style(labelStaticTotalFighting, 18, 45);
+    TowerLayout::style(labelRemark, 16, 41);
+    TowerLayout::style(labelFBName, 16, 45);
+    TowerLayout::style(labelBossName, 16, 26);
+    if (labelStaticCount) {
+        labelStaticCount->setString(text("HadSelected").c_str());
+        if (labelCount)
+            labelCount->setPositionX(labelStaticCount->getPositionX() +
+                                     labelStaticCount->boundingBox().size.width);
+    }
+    if (labelStaticTotalFighting) {
+        labelStaticTotalFighting->setString(text("TotalFighting").c_str());
+        if (labelTotalFighting)
+            labelTotalFighting->setPositionX(labelStaticTotalFighting->getPositionX() +
+                                             labelStaticTotalFighting->boundingBox().size.width -
+                                             (onPlatform5() ? 3 : 0));
+    }
+    if (labelRemark) labelRemark->setString(text("MutilPlayerRemark").c_str());
+    if (labelFBName) labelFBName->setString(text("MutilPlayerFB").c_str());
+    if (nodeBossLogo) m_bossLogoWidth = nodeBossLogo->getContentSize().width;
+    setCount(0, m_needed);
+    setTotalFighting(m_totalFighting);
+    return true;
+}
+
+void SelectPartnerView::updateView(TeamWardInfo* ward) {
+    m_pWard = ward;
+    if (!ward) return;
+    setFBName(Singleton<LanguageManager>::instance()->getMulBattleName(ward->m_teamWardId));
+    m_askedPage = 0;
+    askPage(1);
+}
+
+void SelectPartnerView::askPage(int page) {
+    if (!m_pWard) return;
+    m_askedPage = std::max(m_askedPage, page);
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_pWard->m_teamWardId), "TeamWardId");
+    params->setObject(engine::Integer::create(page), "PageNum");
+    request(kInfoRequest, params, callfuncO_selector(SelectPartnerView::onMsgGetInfo),
+            {.refused = callfuncO_selector(SelectPartnerView::onMsgGetInfoRefused), .spinner = true});
+}
+
+void SelectPartnerView::nextPage() {
+    // Each page is asked once: a reply that does not move on (or a list that fits the view, whose last
+    // row shows with every reload) never asks the same page again.
+    if (m_currentPage >= m_lastPage || m_currentPage + 1 <= m_askedPage || isRequestPending()) return;
+    if (m_pList) {
+        m_pList->setIsScroll(false);
+        const engine::Node* content = m_pList->getContainer();
+        m_savedDistance = (content ? content->getContentSize().height : 0) + m_pList->getContentOffset().y;
+    }
+    m_nextPage = true;
+    askPage(m_currentPage + 1);
+}
+
+void SelectPartnerView::onMsgGetInfo(engine::Object* reply) {
+    keeper()->setSelectPartnerViewInfo(reply);
+    SelectPartnerInfo* info = keeper()->getSelectPartnerViewInfo();
+    m_canSweep = info->m_canSweep;
+    m_lastPage = info->m_maxPage;
+    m_currentPage = info->m_pageNum;
+    m_rowCount = static_cast<int>(info->m_partners->count());
+    if (m_pList) {
+        m_pList->setRowNumber(m_rowCount);
+        m_pList->reloadData();
+        const engine::Node* content = m_pList->getContainer();
+        const float height = content ? content->getContentSize().height : 0;
+        if (m_nextPage) {
+            m_pList->setContentOffset(engine::Point(0, m_savedDistance - height), false);
+            m_nextPage = false;
+        } else {
+            m_pList->setContentOffset(engine::Point(0, m_pList->getContentSize().height - height), false);
+        }
+        m_pList->setIsScroll(true);
+        m_pList->stopScrolling();
+    }
+    setCount(getChosenCount(), m_needed);
+    setTotalFighting(m_totalFighting);
+    setBossFighting(info->m_fighting);
+    setBossLogo();
+    updateButtons();
+}
+
+void SelectPartnerView::onMsgGetInfoRefused(engine::Object*) {
+    // The page not given is asked again at the next showing of the last row.
+    m_askedPage = m_currentPage;
+    m_nextPage = false;
+    if (m_pList) {
+        m_pList->setIsScroll(true);
+        m_pList->stopScrolling();
+    }
+}
+
+PartnerInfo* SelectPartnerView::partnerAt(int index) const {
+    engine::Array* partners = keeper()->getSelectPartnerViewInfo()->m_partners.get();
+    return partners && index >= 0 && static_cast<unsigned>(index) < partners->count()
+               ? static_cast<PartnerInfo*>(partners->objectAtIndex(static_cast<unsigned>(index)))
+               : nullptr;
+}
+
+void SelectPartnerView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell) return;
+    auto* row = dynamic_cast<SelectPartnerListCell*>(cell->getChildByTag(kCellTag));
+    if (!row) {
+        row = SelectPartnerListCell::create();
+        if (!row) return;
+        cell->addChild(row, 0, kCellTag);
+    }
+    if (PartnerInfo* partner = partnerAt(index)) {
+        row->setLogo(partner->m_userIcon);
+        row->setLevel(partner->m_userLevel);
+        row->setPlayerInfo(partner->m_nickName, partner->m_friendGrade, partner->m_mCoin, partner->m_fighting,
+                           partner->m_kind == 1);
+        row->setClickCB(this, callfuncO_selector(SelectPartnerView::onBtnCheckBox));
+        row->setSelected(isChosen(partner->m_userId));
+        row->setEnabled(partner->m_kind != 2);
+        row->setIsTouchabled(false);
+    }
+    if (index == m_rowCount - 1) nextPage();
+}
+
+void SelectPartnerView::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
+    auto* row = cell ? dynamic_cast<SelectPartnerListCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    if (!row || !partnerAt(index)) return;
+    if (row->isEnabled()) return row->clickCheckBox();
+    toast("countOfPerDay", {std::to_string(keeper()->getSelectPartnerViewInfo()->m_friendInviteCount)});
+}
+
+void SelectPartnerView::onBtnCheckBox(engine::Object* object) {
+    auto* choice = dynamic_cast<engine::Dictionary*>(object);
+    if (!choice) return;
+    const int index = choice->valueForKey("index")->intValue();
+    const bool selected = choice->valueForKey("isSelected")->intValue() == 1;
+    PartnerInfo* partner = partnerAt(index);
+    if (!partner) return;
+    if (selected && !isChosen(partner->m_userId) && getChosenCount() >= m_needed) {
+        toast("TeamFulled");
+        engine::TableViewCell* shown = m_pList ? m_pList->cellAtIndex(static_cast<unsigned>(index)) : nullptr;
+        if (auto* row =
+                shown ? dynamic_cast<SelectPartnerListCell*>(shown->getChildByTag(kCellTag)) : nullptr)
+            row->setSelected(false);
+        return;
+    }
+    if (selected && !isChosen(partner->m_userId)) {
+        m_chosen[partner->m_userId] = partner->m_fighting;
+        m_totalFighting += partner->m_fighting;
+    } else if (!selected) {
+        auto it = m_chosen.find(partner->m_userId);
+        if (it != m_chosen.end()) {
+            m_totalFighting -= it->second;
+            m_chosen.erase(it);
+        }
+    }
+    setCount(getChosenCount(), m_needed);
+    setTotalFighting(m_totalFighting);
+    updateButtons();
+}
+
+void SelectPartnerView::updateButtons() {
+    const bool full = getChosenCount() >= m_needed;
+    if (m_pStart) m_pStart->setEnabled(full);
+    if (m_pSweep) m_pSweep->setEnabled(full && m_canSweep >= 1);
+}
+
+std::vector<int> SelectPartnerView::chosenUserIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, fighting] : m_chosen)
+        ids.push_back(id);
+    return ids;
+}
+
+engine::Dictionary* SelectPartnerView::battleParams() const {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_pWard ? m_pWard->m_teamWardId : 0), "WarId");
+    engine::Array* friends = engine::Array::create();
+    for (int id : chosenUserIds())
+        friends->addObject(engine::Integer::create(id));
+    params->setObject(friends, "FriendUserIdList");
+    return params;
+}
+
+void SelectPartnerView::onBtnStart() {
+    if (!m_pWard || getChosenCount() < m_needed || isRequestPending()) return;
+    PopUpViewManager* manager = panels();
+    manager->removeCloseViewCallBack(ViewIds::kTeamInstanceFirst);
+    manager->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
+    Singleton<BattleGlobal>::instance()->setIsOperationing(true);
+    holdSpinner();
+    if (m_pStart) m_pStart->setEnabled(false);
+    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(SelectPartnerView::onLoginBattlePVM));
+}
+
+void SelectPartnerView::onLoginBattlePVM(engine::Object* reply) {
+    releaseSpinner();
+    if (!NetReply::succeeded(reply) ||
+        !request(kBattleRequest, battleParams(), callfuncO_selector(SelectPartnerView::onGetPVMinfo),
+                 {.refused = callfuncO_selector(SelectPartnerView::onPVMRefused),
+                  .spinner = true,
+                  .battle = true}))
+        onPVMRefused(nullptr);
+}
+
+void SelectPartnerView::onPVMRefused(engine::Object*) {
+    Singleton<BattleGlobal>::instance()->setIsOperationing(false);
+    updateButtons();
+}
+
+void SelectPartnerView::onGetPVMinfo(engine::Object* reply) {
+    engine::RefPtr<SelectPartnerView> hold(this);
+    engine::RefPtr<engine::Object> setup(reply);
+    // The attempt is spent only once the server has set up its battle.
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (m_pWard) player->setActionPoint(player->getActionPoint() - m_pWard->m_actPointNeed);
+    if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneTeamInstance, reply, "team instance"))
+        onPVMRefused(nullptr);
+}
+
+void SelectPartnerView::onBtnSaoDang() {
+    onLoginBattlePVM1(nullptr);
+}
+
+void SelectPartnerView::onLoginBattlePVM1(engine::Object*) {
+    if (!m_pWard || getChosenCount() < m_needed || m_canSweep < 1) return;
+    engine::Dictionary* params = battleParams();
+    params->setObject(engine::Integer::create(m_pWard->m_count), "SweepTimes");
+    engine::Layer* layer = global()->getPopupLayer();
+    if (!layer) return;
+    if (engine::Node* old = layer->getChildByTag(kSweepTag)) old->removeFromParentAndCleanup(true);
+    // The campaign's sweep, begun at once for the attempts left with the chosen partners; leaving it
+    // comes back to the instance tabs.
+    BaseView* sweep = PanelCatalog::shared().make(
+        ViewIds::kBattleStartSaoDang, PanelArgs{.operation = kBattleServiceSceneTeamInstance,
+                                                .first = m_pWard->m_teamWardId,
+                                                .second = m_pWard->m_actPointNeed * m_pWard->m_count,
+                                                .obj = params,
+                                                .third = m_pWard->m_count});
+    if (!sweep) return;
+    layer->addChild(sweep, 0, kSweepTag);
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size own = sweep->getContentSize();
+    sweep->setPosition((win.width - own.width) / 2, (win.height - own.height) / 2);
+}
+
+void SelectPartnerView::setFBName(const std::string& name) {
+    if (labelFBName) labelFBName->setString(name.c_str());
+}
+
+void SelectPartnerView::setCount(int chosen, int needed) {
+    if (labelCount) labelCount->setString((std::to_string(chosen) + "/" + std::to_string(needed)).c_str());
+}
+
+void SelectPartnerView::setTotalFighting(int total) {
+    if (labelTotalFighting) labelTotalFighting->setString(std::to_string(total).c_str());
+}
+
+void SelectPartnerView::setBossFighting(int fighting) {
+    if (labelBossFighting) labelBossFighting->setString(std::to_string(fighting).c_str());
+    if (!spriteBossFight || !labelBossFighting || !labelFBName) return;
+    const float w = spriteBossFight->boundingBox().size.width;
+    const float t = w + labelBossFighting->boundingBox().size.width;
+    const float x = labelFBName->getPositionX();
+    if (onPlatform5()) {
+        spriteBossFight->setPositionX(x - t / 2);
+        labelBossFighting->setPositionX(x - t / 2 + w);
+    } else {
+        spriteBossFight->setPositionX(x - t / 2 + w / 2);
+        labelBossFighting->setPositionX(x - t / 2 + w);
+    }
+}
+
+void SelectPartnerView::setBossLogo() {
+    if (!m_pWard) return;
+    const int type = m_pWard->m_generalType;
+    if (labelBossName) {
+        labelBossName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type)) {
+            SystemStyle* s = Singleton<SystemStyle>::instance();
+            s->setColor(labelBossName, s->getQualityDefColor(row->getQuality()));
+        }
+    }
+    if (!spriteBossLogo) return;
+    if (engine::Sprite* picture = engine::Sprite::create(
+            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false))) {
+        spriteBossLogo->setTexture(picture->getTexture());
+        spriteBossLogo->setTextureRect(picture->getTextureRect());
+    }
+    spriteBossLogo->setVisible(true);
+    const float own = spriteBossLogo->getContentSize().width;
+    if (own > 0 && m_bossLogoWidth > 0) spriteBossLogo->setScale(m_bossLogoWidth / own);
+}
+
+void SelectPartnerView::toCheckGotoCity(engine::Object*) {
+    if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity ||
+        Singleton<BattleGlobal>::instance()->getIsOperationing())
+        return;
+    panels()->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
+    BattleGlobal::restoreMusic();
+    unscheduleAllSelectors();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+void SelectPartnerView::onFrameClosed() {
+    if (engine::Layer* layer = global()->getPopupLayer())
+        if (engine::Node* sweep = layer->getChildByTag(kSweepTag)) sweep->removeFromParentAndCleanup(true);
+    BaseView::onFrameClosed();
+}
+
+void SelectPartnerView::returnToInstances() {
+    engine::RefPtr<SelectPartnerView> hold(this);
+    keeper()->onPanelCBBack();
+}

@@ -1,0 +1,285 @@
+// The defence reports over the loopback peers: 92009 (accepted, refused, after the panel closed), the
+// rows highest id first with the first selected, four in view; the strike-back button by kind and
+// "Revenge"; the rewards and losses of the selected report (slots, order, counts, badges); the
+// strike-back road (protection, cost, action points, the battle login and 93001).
+#include "arena/BattleReportPanel.h"
+
+#include "arena/BattleReportCell.h"
+#include "arena/BattleReportControl.h"
+#include "arena/BattleReportLoss.h"
+#include "arena/BattleReportLossCell.h"
+#include "arena/BattleReportReward.h"
+#include "arena/BattleReportRewardCell.h"
+#include "arena/model/BattleReportModel.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelText.h"
+#include "ui/Tip.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string report(int id, int kind, int revenge, const std::string& extra = "") {
+    return R"({"BattleReportId":")" + std::to_string(id) + R"(","BattleType":")" + std::to_string(kind) +
+           R"(","Revenge":")" + std::to_string(revenge) +
+           R"(","FighterId":"70","FighterServerId":"3","FighterName":"Lu","FighterLevel":"21","FighterIconId":"2",)"
+           R"("CreateTime":"12:00","DefenseResult":"1")" +
+           extra + "}";
+}
+
+std::string list(const std::vector<std::string>& reports) {
+    std::string r;
+    for (const auto& x : reports)
+        r += (r.empty() ? "" : ",") + x;
+    return R"({"BattleReport":[)" + r + "]}";
+}
+
+class BattleReportPanelTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        if (!global()->getTopLayer()) {
+            top = engine::Layer::create();
+            engine::Director::sharedDirector()->getRunningScene()->addChild(top);
+            global()->setTopLayer(top);
+        }
+        page = engine::RefPtr<BattleReportPanel>::adopt(new BattleReportPanel());
+        page->initView();
+        popup->addChild(page.get());
+    }
+    void TearDown() override {
+        battle.refuse(0);
+        if (page) page->removeFromParentAndCleanup(true);
+        page = nullptr;
+        PanelNetTest::TearDown();
+    }
+    void refresh(const std::string& body) {
+        game.accept(BattleReportPanel::kReportRequest, body);
+        const std::size_t asked = game.countOf(BattleReportPanel::kReportRequest);
+        page->callBattleReportFromService();
+        ASSERT_TRUE(pumpUntil([&] {
+            return game.countOf(BattleReportPanel::kReportRequest) == asked + 1 && !page->isRequestPending();
+        }));
+    }
+    static bool toastShown(const std::string& text) {
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == text) return true;
+        return false;
+    }
+    // The message of the confirmation shown, "" without one.
+    static std::string tipText() {
+        engine::Layer* layer = global()->getTopLayer();
+        auto* tip = layer ? dynamic_cast<Tip*>(layer->getChildByTag(Tip::kTag)) : nullptr;
+        return tip && tip->getMessageLabel() ? tip->getMessageLabel()->getString() : "";
+    }
+    static Tip* shownTip() {
+        engine::Layer* layer = global()->getTopLayer();
+        return layer ? dynamic_cast<Tip*>(layer->getChildByTag(Tip::kTag)) : nullptr;
+    }
+    engine::RefPtr<BattleReportPanel> page;
+    engine::Layer* top = nullptr;
+};
+
+TEST_F(BattleReportPanelTest, TheReportsHighestIdFirstAndTheFirstSelected) {
+    ASSERT_TRUE(page->isViewBuilt());
+    EXPECT_FALSE(page->getStrikeBackButton()->getEnabled()) << "off on a fresh panel";
+    refresh(list({report(5, 1, 1), report(9, 3, 0), report(7, 7, 1)}));
+    ASSERT_EQ(page->getShownReports()->count(), 3u);
+    ASSERT_NE(page->getList(), nullptr);
+    EXPECT_FALSE(page->getList()->getIsScroll());
+    const int ids[] = {9, 7, 5};
+    for (int row = 0; row < 3; ++row) {
+        BattleReportCell* cell = page->cellAtRow(row);
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->getBattleReportID(), ids[row]) << row;
+        EXPECT_EQ(cell->isSelected(), row == 0) << row;
+    }
+    ASSERT_NE(page->getSelected(), nullptr);
+    EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 9);
+    EXPECT_EQ(page->getSelectedAttacker(), 70);
+    // Kind 3 without "Revenge": off.
+    EXPECT_FALSE(page->getStrikeBackButton()->getEnabled());
+    // The titles: kind 3's text after the attacker; kind 7 leaves the title.
+    EXPECT_EQ(std::string(page->cellAtRow(0)->getTitle()->getString()),
+              "Lu" + panelText("reportBattleType3"));
+    EXPECT_EQ(std::string(page->cellAtRow(1)->getTitle()->getString()), "");
+    EXPECT_EQ(std::string(page->cellAtRow(0)->getLevel()->getString()), "21");
+    const std::string failed = page->cellAtRow(0)->getResultPicture();
+    EXPECT_NE(failed.find("battlereportfailurelogo.png"), std::string::npos);
+    // Kind 7: the button stays off; kind 1 with "Revenge": on.
+    page->TableListCellWithSelected(nullptr, 1);
+    EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 7);
+    EXPECT_FALSE(page->getStrikeBackButton()->getEnabled());
+    EXPECT_TRUE(page->cellAtRow(1)->isSelected());
+    EXPECT_FALSE(page->cellAtRow(0)->isSelected());
+    page->TableListCellWithSelected(nullptr, 2);
+    EXPECT_TRUE(page->getStrikeBackButton()->getEnabled());
+    // Five reports scroll; the table made anew holds only its own cells.
+    refresh(list({report(1, 1, 1), report(2, 1, 1), report(3, 1, 1), report(4, 1, 1), report(5, 1, 1)}));
+    EXPECT_TRUE(page->getList()->getIsScroll());
+    EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 5);
+    int lists = 0;
+    for (engine::Object* child : *page->getChildren())
+        if (static_cast<engine::Node*>(child)->getTag() == BattleReportPanel::kListTag) ++lists;
+    EXPECT_EQ(lists, 1);
+}
+
+TEST_F(BattleReportPanelTest, ARefusedListKeepsWhatIsShownAndAnEmptyListSelectsNothing) {
+    refresh(list({report(5, 1, 1)}));
+    game.refuse(BattleReportPanel::kReportRequest, R"({"-92009001":"busy"})");
+    const std::size_t asked = game.countOf(BattleReportPanel::kReportRequest);
+    page->callBattleReportFromService();
+    ASSERT_TRUE(pumpUntil([&] {
+        return game.countOf(BattleReportPanel::kReportRequest) == asked + 1 && !page->isRequestPending();
+    }));
+    EXPECT_EQ(page->getShownReports()->count(), 1u);
+    EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 5);
+    refresh(list({}));
+    EXPECT_EQ(page->getSelected(), nullptr);
+    EXPECT_EQ(page->getList()->getRowNumber(), 0);
+    EXPECT_EQ(page->getRewardList()->getList()->getRowNumber(), 4) << "four blank slots";
+    // Without a report the strike-back asks nothing past the protection question.
+    page->clickOkButton();
+    EXPECT_EQ(tipText(), "");
+}
+
+TEST_F(BattleReportPanelTest, RewardCounts) {
+    const struct {
+        int count;
+        std::string text;
+    } cases[] = {{100000, "x100000"},
+                 {100001, "x10" + panelText("MillionContent")},
+                 {250000, "x25" + panelText("MillionContent")},
+                 {-500, "x500"},
+                 {0, "x0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BattleReportRewardCell::countText(c.count), c.text) << c.count;
+}
+
+TEST_F(BattleReportPanelTest, TheSelectedReportsRewardsAndLosses) {
+    refresh(list(
+        {report(
+             5, 1, 1,
+             R"(,"FighterReward":[{"GoodsId":"1","GoodsNum":"-500","RewardType":"3"},)"
+             R"({"GoodsId":"3","GoodsNum":"7","RewardType":"3"},{"GoodsId":"1","GoodsNum":"2","RewardType":"3"}],)"
+             R"("FighterSoldierLost":{"12":"40","3":"5","101":"9"},"FighterSoldierTech":{"3":"3"})"),
+         report(4, 1, 1, R"(,"FighterSoldierLost":{"1":"1","2":"1","3":"1","4":"1","5":"1","6":"1"})")}));
+    BattleReportReward* rewards = page->getRewardList();
+    ASSERT_NE(rewards->getList(), nullptr);
+    EXPECT_EQ(rewards->getList()->getRowNumber(), 4) << "three rewards, four slots";
+    EXPECT_FALSE(rewards->getList()->getIsScroll());
+    auto rewardAt = [&](int i) {
+        engine::TableViewCell* cell = rewards->getList()->cellAtIndex(static_cast<unsigned>(i));
+        return cell ? dynamic_cast<BattleReportRewardCell*>(cell->getChildByTag(0)) : nullptr;
+    };
+    ASSERT_NE(rewardAt(0), nullptr);
+    EXPECT_EQ(std::string(rewardAt(0)->getCountLabel()->getString()), "x500");
+    ASSERT_NE(rewardAt(3), nullptr);
+    EXPECT_EQ(std::string(rewardAt(3)->getCountLabel()->getString()), "");
+    engine::SpriteFrame* placeholder =
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("equip_Placeholder.png");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(rewardAt(3)->getIcon()->isFrameDisplayed(placeholder));
+    BattleReportLoss* losses = page->getLossList();
+    EXPECT_EQ(losses->getTypes(), (std::vector<int>{3, 12, 101}));
+    EXPECT_EQ(losses->getList()->getRowNumber(), 4);
+    auto lossAt = [&](int i) {
+        engine::TableViewCell* cell = losses->getList()->cellAtIndex(static_cast<unsigned>(i));
+        return cell ? dynamic_cast<BattleReportLossCell*>(cell->getChildByTag(0)) : nullptr;
+    };
+    ASSERT_NE(lossAt(0), nullptr);
+    EXPECT_EQ(std::string(lossAt(0)->getCountLabel()->getString()), "x5");
+    engine::SpriteFrame* badge6 =
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("Level3_6.png");
+    ASSERT_NE(badge6, nullptr);
+    EXPECT_TRUE(lossAt(0)->getTech()->isFrameDisplayed(badge6)) << "level 3";
+    engine::SpriteFrame* badge0 =
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("Level3_0.png");
+    ASSERT_NE(badge0, nullptr);
+    EXPECT_TRUE(lossAt(1)->getTech()->isFrameDisplayed(badge0)) << "no level: 0";
+    EXPECT_EQ(std::string(lossAt(2)->getCountLabel()->getString()), "x9");
+    EXPECT_EQ(std::string(lossAt(3)->getCountLabel()->getString()), "");
+    EXPECT_FALSE(lossAt(3)->getTech()->isVisible());
+    // The second report's six losses: six slots, scrolling.
+    page->TableListCellWithSelected(nullptr, 1);
+    EXPECT_EQ(losses->getList()->getRowNumber(), 6);
+    EXPECT_TRUE(losses->getList()->getIsScroll());
+    EXPECT_EQ(rewards->getList()->getRowNumber(), 4) << "no rewards: four blank slots";
+}
+
+TEST_F(BattleReportPanelTest, TheStrikeBackRoad) {
+    engine::Dictionary* cost = engine::Dictionary::create();
+    cost->setObject(engine::String::create("5"), "NeedPoint");
+    global()->getPvxCfg()->setObject(cost, std::to_string(BattleReportPanel::kStrikeBackFightType));
+    refresh(list({report(5, 1, 1)}));
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    // Protection left: the question comes first, then the cost.
+    player->setProtectEndTime(Singleton<TimerManager>::instance()->getServerTime() + 60);
+    page->helpClick();
+    EXPECT_EQ(tipText(), panelText("gongChengTip"));
+    ASSERT_NE(shownTip(), nullptr);
+    shownTip()->sureHandler();
+    settle(2);
+    EXPECT_EQ(tipText(), panelText("BBfangkangTip", {"5"}));
+    Tip::closTip();
+    settle(2);
+    // No protection: straight to the cost.
+    player->setProtectEndTime(0);
+    page->helpClick();
+    EXPECT_EQ(tipText(), panelText("BBfangkangTip", {"5"}));
+    Tip::closTip();
+    settle(2);
+    // One point short: the toast, no login.
+    player->setProtectEndTime(0);
+    player->setActionPoint(4);
+    const std::size_t logins = battle.countOf(10008);
+    page->beginPVC();
+    settle();
+    EXPECT_TRUE(toastShown(panelText("xingdonglibugouTip0")));
+    EXPECT_EQ(battle.countOf(10008), logins);
+    // Exactly the cost: the login, then 93001 naming the attacker and the report; refused, no battle.
+    battle.refuse(BattleReportPanel::kStrikeBackRequest);
+    player->setActionPoint(5);
+    page->beginPVC();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(BattleReportPanel::kStrikeBackRequest) == 1; }));
+    EXPECT_EQ(battle.countOf(10008), logins + 1);
+    const auto sent = battle.messagesOfType(BattleReportPanel::kStrikeBackRequest).back();
+    EXPECT_EQ(sent.paraNumber("targetUserId"), 70);
+    EXPECT_EQ(sent.paraNumber("targetServerId"), 3);
+    EXPECT_EQ(sent.paraNumber("fromType"), 2);
+    EXPECT_EQ(sent.paraNumber("BattleReportId"), 5);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_NE(player->getCurrScene(), kSceneBattle) << "refused: no battle";
+    global()->getPvxCfg()->removeObjectForKey(std::to_string(BattleReportPanel::kStrikeBackFightType));
+}
+
+TEST_F(BattleReportPanelTest, AReplyAfterThePanelWentReachesNobody) {
+    game.accept(BattleReportPanel::kReportRequest, list({report(5, 1, 1)}));
+    game.holdReplies(true);
+    page->callBattleReportFromService();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleReportPanel::kReportRequest) == 1; }));
+    page->removeFromParentAndCleanup(true);
+    page = nullptr;
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    EXPECT_EQ(Singleton<BattleReportControl>::instance()->getBattleReportModelList()->count(), 0u);
+}
+
+} // namespace
