@@ -7,6 +7,7 @@
 #include "activities/ExcitingActivities.h"
 #include "activities/RechargeGifts.h"
 #include "activities/SignIn_New.h"
+#include "activities/StarPlatformView.h"
 #include "activities/TargetSystemView.h"
 #include "activities/VipGift.h"
 #include "city/CityViewIds.h"
@@ -97,6 +98,15 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                  .frameStyle = 4,
                  .titleKey = "gainGroundT2",
                  .sharesId = true});
+    // The star platform: its state asked as it shows (StarPlatformController::enter, the way in from the
+    // hub, has its frame's close bring the hub back).
+    catalog.add({.viewId = ViewIds::kStarPlatform,
+                 .name = "StarPlatformView",
+                 .make = [](const PanelArgs&) -> BaseView* { return StarPlatformView::create(); },
+                 .titleKey = "ActivitiesName8",
+                 .titleColour = 45,
+                 .shown = [](BaseView* panel,
+                             const PanelArgs&) { static_cast<StarPlatformView*>(panel)->openPanel(); }});
     catalog.add({.viewId = ViewIds::kRewardByMonth,
                  .name = "CombatPackage",
                  .make = [](const PanelArgs&) -> BaseView* { return CombatPackage::create(); },

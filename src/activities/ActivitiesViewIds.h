@@ -11,4 +11,6 @@ inline constexpr int kVipGift = 350;
 inline constexpr int kTargetSystem = 355;
 // ExcitingActivities
 inline constexpr int kExcitingActivities = 359;
+// StarPlatformView
+inline constexpr int kStarPlatform = 100000;
 } // namespace ViewIds
