@@ -21,7 +21,7 @@
 // Main thread only.
 #pragma once
 
-#include "buildings/MessCell.h"
+#include "buildings/views/MessCell.h"
 #include "ui/BaseView.h"
 
 namespace engine {

@@ -25,7 +25,6 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
@@ -370,8 +369,8 @@ void ZhanYiView::returnWarMap(engine::Object*) {
 }
 
 void ZhanYiView::onLoadBack(engine::Object* reply) {
+    // A reply handler of the request helper, whose spinner ends with the reply.
     engine::log("onLoadBack.........");
-    Singleton<LoadingView>::instance()->closeLoading();
     if (!NetReply::succeeded(reply)) {
         engine::log("返回数据失败!");
         panels()->close(ViewIds::kWorldMap);

@@ -118,3 +118,8 @@ void MainCityPort::openGameMenu() {
 double MainCityPort::soldierLimitWithBonus(double limit) {
     return Singleton<InteriorBonusController>::instance()->getBonusValue(kInteriorSoldierLimit, limit);
 }
+
+void MainCityPort::closeBuffView() {
+    MainUI* ui = mainUI();
+    if (ui && ui->IsShowingBuffView()) ui->closeBuffViewPanel();
+}

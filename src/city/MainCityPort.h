@@ -32,4 +32,5 @@ public:
     void setUpgradeEffectType(int kind) override;
     void openGameMenu() override;
     double soldierLimitWithBonus(double limit) override;
+    void closeBuffView() override;
 };

@@ -1,8 +1,8 @@
 #include "city/NewCityBottomBtn.h"
 
 #include "buildings/FunctionButtonRow.h"
-#include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
+#include "buildings/views/MessCell.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"

@@ -64,6 +64,8 @@ public:
     virtual void openGameMenu() = 0;
     // The soldier limit with the interior bonus of the buildings applied.
     virtual double soldierLimitWithBonus(double limit) = 0;
+    // The main interface's buff list closes when it is showing.
+    virtual void closeBuffView() = 0;
 
 protected:
     ~CityPort() = default;
@@ -95,6 +97,7 @@ public:
     void setUpgradeEffectType(int) override {}
     void openGameMenu() override {}
     double soldierLimitWithBonus(double limit) override { return limit; }
+    void closeBuffView() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

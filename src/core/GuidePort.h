@@ -23,6 +23,8 @@ public:
     // A completed button click: the new-player guide's mask and pointer, its leftover pointer, the task
     // guide's hand.
     virtual void removeClipAndNewindexCellByGuid() = 0;
+    // The new-player guide's mask and pointer only.
+    virtual void removeClipAndNewindexCell() = 0;
     virtual void removeTaskIndex() = 0;
     virtual void removeTaskHand() = 0;
     // The task guide: drop its tab marker; refresh after one of its panels closed.
@@ -43,6 +45,7 @@ public:
     int getFrighGuideProcessID(int) override { return 0; }
     void informServerTaskFinish(int, int, int, int) override {}
     void removeClipAndNewindexCellByGuid() override {}
+    void removeClipAndNewindexCell() override {}
     void removeTaskIndex() override {}
     void removeTaskHand() override {}
     void removeTableTag() override {}

@@ -25,6 +25,10 @@ void GuideControllersPort::removeClipAndNewindexCellByGuid() {
     guide()->removeClipAndNewindexCellByGuid();
 }
 
+void GuideControllersPort::removeClipAndNewindexCell() {
+    guide()->removeClipAndNewindexCell();
+}
+
 void GuideControllersPort::removeTaskIndex() {
     guide()->removeTaskIndex();
 }

@@ -9,6 +9,7 @@ public:
     int getFrighGuideProcessID(int fightKind) override;
     void informServerTaskFinish(int eid, int buildingType, int techCategory, int techType) override;
     void removeClipAndNewindexCellByGuid() override;
+    void removeClipAndNewindexCell() override;
     void removeTaskIndex() override;
     void removeTaskHand() override;
     void removeTableTag() override;

@@ -47,6 +47,7 @@ bool TCPClientCore::Connect(const char* host, unsigned short port) {
     const bool ok = m_socket.ConnectServer(host, port, m_connectTimeoutMs);
     // Whatever the result, bytes of an earlier stream must not be read as the start of this one.
     clearReceiveBuffer();
+    m_streamBytes.store(0);
     ++m_generation;
     m_peerClosed.store(false);
     m_closeReported = false;
@@ -188,6 +189,7 @@ void TCPClientCore::ReceiveThread(int descriptor) {
             if (!m_bEnabled.load()) continue;
             std::lock_guard<std::mutex> lock(m_mutex);
             m_receiveBuffer.appendData(m_receiveArea, static_cast<int>(n));
+            m_streamBytes.fetch_add(static_cast<uint64_t>(n));
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;

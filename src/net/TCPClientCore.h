@@ -80,6 +80,9 @@ public:
 
     // Bytes received and not yet cut (tests and diagnostics).
     int bufferedLength();
+    // Bytes the receive thread has taken in since the last connect (tests and diagnostics); every
+    // complete frame among them is delivered by the next RunLoop.
+    uint64_t streamBytesRead() const { return m_streamBytes.load(); }
     // Whether a receive thread is running or finished but not yet joined.
     bool hasReceiveThread() const { return m_thread.joinable(); }
 
@@ -107,6 +110,7 @@ private:
     std::thread m_thread;
     int m_wakePipe[2] = {-1, -1};
     std::atomic<bool> m_peerClosed{false};
+    std::atomic<uint64_t> m_streamBytes{0};
     bool m_closeReported = false;
     bool m_broken = false;
     // Bumped whenever a stream starts or ends, so a run-loop pass stops delivering an ended one.

@@ -41,9 +41,42 @@ int intOf(const Dictionary* d, const char* key) {
 }
 } // namespace
 
+// One row of the grid ("sealedBookStuntCell.ccbi"): three places (children 1-3), each holding an item
+// icon, and their name labels (children 4-6).
+class sealedNewBookSelect::BookRow : public Node {
+public:
+    static BookRow* create() {
+        return engine::create<BookRow>([](BookRow* row) { return row->init(); });
+    }
+    bool init() {
+        if (!Node::init()) return false;
+        if (!buildLayout(this, {"sealedNewBookSelect",
+                                "sealedBookStuntCell.ccbi",
+                                {nodes(m_places, "", 1), nodes(m_names, "", 4)},
+                                PanelLayout::Load::Plain,
+                                PanelLayout::Attach::Add}))
+            return false;
+        for (int i = 0; i < kPerRow; ++i) {
+            if (!m_places[i]) continue;
+            m_icons[i] = XItemIcon::create();
+            if (m_icons[i]) m_places[i]->addChild(m_icons[i]);
+        }
+        return true;
+    }
+    XItemIcon* icon(int place) const { return place >= 0 && place < kPerRow ? m_icons[place] : nullptr; }
+    LabelTTF* name(int place) const { return place >= 0 && place < kPerRow ? m_names[place] : nullptr; }
+
+private:
+    Node* m_places[kPerRow] = {};
+    LabelTTF* m_names[kPerRow] = {};
+    XItemIcon* m_icons[kPerRow] = {};
+};
+
 sealedNewBookSelect::sealedNewBookSelect(int slot) : m_slot(slot) {
     initView();
 }
+
+sealedNewBookSelect::~sealedNewBookSelect() = default;
 
 void sealedNewBookSelect::open(int slot) {
     panels()->open(ViewIds::kSealedNewBookSelect, {.first = slot});
@@ -126,36 +159,24 @@ void sealedNewBookSelect::refresh() {
 
 XItemIcon* sealedNewBookSelect::placeIcon(int rowNode, int place) const {
     if (rowNode < 0 || rowNode >= static_cast<int>(m_rows.size())) return nullptr;
-    Node* at = m_rows[static_cast<std::size_t>(rowNode)]->getChildByTag(place + 1);
-    return at ? dynamic_cast<XItemIcon*>(at->getChildByTag(0)) : nullptr;
+    return m_rows[static_cast<std::size_t>(rowNode)]->icon(place);
 }
 
 void sealedNewBookSelect::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell) return;
-    Node* root = isNew ? nullptr : cell->getChildByTag(kRowTag);
-    if (!root) {
+    auto* row = isNew ? nullptr : dynamic_cast<BookRow*>(cell->getChildByTag(kRowTag));
+    if (!row) {
         cell->removeAllChildrenWithCleanup(true);
-        root = buildLayout(cell, {"sealedNewBookSelect",
-                                  "sealedBookStuntCell.ccbi",
-                                  {},
-                                  PanelLayout::Load::Plain,
-                                  PanelLayout::Attach::None});
-        if (!root) return;
-        root->setTag(kRowTag);
-        m_rows.emplace_back(root);
-        cell->addChild(root);
+        row = BookRow::create();
+        if (!row) return;
+        m_rows.emplace_back(row);
+        cell->addChild(row, 0, kRowTag);
     }
     const int count = m_pKept ? static_cast<int>(m_pKept->count()) : 0;
     for (int i = 0; i < kPerRow; ++i) {
-        Node* place = root->getChildByTag(i + 1);
-        auto* name = dynamic_cast<LabelTTF*>(root->getChildByTag(i + 4));
-        if (!place) continue;
-        auto* icon = dynamic_cast<XItemIcon*>(place->getChildByTag(0));
-        if (!icon) {
-            icon = XItemIcon::create();
-            if (!icon) continue;
-            place->addChild(icon, 0, 0);
-        }
+        XItemIcon* icon = row->icon(i);
+        LabelTTF* name = row->name(i);
+        if (!icon) continue;
         const int at = index * kPerRow + i;
         auto* book = at < count
                          ? dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(static_cast<unsigned int>(at)))
@@ -187,8 +208,7 @@ void sealedNewBookSelect::chooseAt(int row, const Point& world) {
     const int count = m_pKept ? static_cast<int>(m_pKept->count()) : 0;
     // The row node showing that row: the grid reuses its cells, so find it by the row's first place.
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        Node* root = m_rows[r].get();
-        auto* tableCell = dynamic_cast<TableViewCell*>(root->getParent());
+        auto* tableCell = dynamic_cast<TableViewCell*>(m_rows[r]->getParent());
         if (!tableCell || static_cast<int>(tableCell->getIdx()) != row) continue;
         for (int i = 0; i < kPerRow; ++i) {
             XItemIcon* icon = placeIcon(static_cast<int>(r), i);

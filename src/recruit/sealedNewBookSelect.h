@@ -42,6 +42,7 @@ public:
 
     // The caller holds the one reference.
     explicit sealedNewBookSelect(int slot);
+    ~sealedNewBookSelect() override;
 
     // Opens a choice for the slot as view 187, its return button leading back to the book panel.
     static void open(int slot);
@@ -80,6 +81,7 @@ public:
     int rowNodeCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
+    class BookRow;
     void showSealedBookInfo(engine::Dictionary* book);
     void choose(engine::Dictionary* book);
 
@@ -87,7 +89,7 @@ private:
     engine::RefPtr<engine::Array> m_pKept;
     engine::RefPtr<engine::Dictionary> m_pChosen;
     engine::RefPtr<engine::Dictionary> m_pBookSkills;
-    std::vector<engine::RefPtr<engine::Node>> m_rows;
+    std::vector<engine::RefPtr<BookRow>> m_rows;
     engine::Point m_touch;
     engine::LabelTTF* m_pEmpty = nullptr;
     engine::Node* m_pGridArea = nullptr;

@@ -5,8 +5,8 @@
 #include "city/NewCityBottomBtn.h"
 
 #include "buildings/BuildLayerController.h"
-#include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
+#include "buildings/views/MessCell.h"
 #include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"

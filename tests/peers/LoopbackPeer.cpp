@@ -168,6 +168,12 @@ int LoopbackPeer::newestOpen() const {
     return m_newestOpen;
 }
 
+uint64_t LoopbackPeer::bytesWritten(int connection) const {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    const auto it = m_written.find(connection < 0 ? m_newestOpen : connection);
+    return it == m_written.end() ? 0 : it->second;
+}
+
 uint64_t LoopbackPeer::bytesReceived() const {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     return m_bytes;
@@ -215,7 +221,12 @@ bool LoopbackPeer::writeAll(int fd, const unsigned char* data, std::size_t size)
 bool LoopbackPeer::writeFromPeer(int connection, const std::vector<unsigned char>& bytes) {
     Connection* c = find(connection);
     if (!c) return false;
-    return writeAll(c->fd, bytes.data(), bytes.size());
+    const bool ok = writeAll(c->fd, bytes.data(), bytes.size());
+    if (ok) {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_written[c->id] += bytes.size();
+    }
+    return ok;
 }
 
 void LoopbackPeer::closeOn(Connection& c) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -60,6 +61,8 @@ public:
     int openCount() const;
     int newestOpen() const;
     uint64_t bytesReceived() const;
+    // Bytes this side has written on a connection (the newest open one by default).
+    uint64_t bytesWritten(int connection = -1) const;
     // Bytes waiting unread in the newest connection's kernel queue (while reading is paused).
     int pendingBytes() const;
     std::vector<Frame> frames() const;
@@ -110,6 +113,7 @@ private:
     int m_open = 0;
     int m_newestOpen = -1;
     uint64_t m_bytes = 0;
+    std::map<int, uint64_t> m_written; // by connection
     bool m_reading = true;
     bool m_brokenFrame = false;
 };

@@ -116,9 +116,24 @@ void NetTest::stepSeconds(double seconds, float dt) {
     stepFrames(frames, dt);
 }
 
+namespace {
+// Frames of dt 0 until the client has read every byte its peer wrote on the newest connection, then one
+// more, which hands each complete frame among them to its handler. Nothing when the client is not
+// connected to that peer; a client that stopped reading (switched off) gives up after kReplyGrace.
+void takeInReplies(TCPClientCore& client, const LoopbackPeer& peer) {
+    if (!client.isConnected() || client.getPort() != peer.port() || peer.openCount() == 0) return;
+    const uint64_t written = peer.bytesWritten();
+    const auto until = std::chrono::steady_clock::now() + kReplyGrace;
+    while (client.streamBytesRead() < written && std::chrono::steady_clock::now() < until)
+        engine::Director::sharedDirector()->step(0);
+    engine::Director::sharedDirector()->step(0);
+}
+} // namespace
+
 void NetTest::settle(int frames) {
     // Halfway and at the end the peers take in what was sent, so a request made before or during the
-    // frames is recorded (and answered) when this returns, however loaded the machine is.
+    // frames is recorded and answered, and at the end its reply handled, when this returns, however
+    // loaded the machine is.
     for (int i = 0; i < frames; ++i) {
         engine::Director::sharedDirector()->step(0);
         std::this_thread::yield();
@@ -127,6 +142,11 @@ void NetTest::settle(int frames) {
             battle.sync();
             pvp.sync();
         }
+    }
+    takeInReplies(*Singleton<CitySocket>::instance(), game);
+    if (CAsyncSocket::hasInstance()) {
+        takeInReplies(*CAsyncSocket::GetInstance(), battle);
+        takeInReplies(*CAsyncSocket::GetInstance(), pvp);
     }
 }
 

@@ -45,7 +45,8 @@ protected:
     bool driveUntil(const std::function<bool()>& pred);
     // Steps the virtual clock seconds forward in frames of dt.
     void stepSeconds(double seconds, float dt = 1.0f);
-    // Lets a few frames pass; every request sent before it returns has reached its peer.
+    // Lets a few frames pass; every request sent before it returns has reached its peer, and every reply
+    // the peers wrote before then has been handled.
     void settle(int frames = 20);
 
     // Connects the game connection and answers its login; returns the login reply.

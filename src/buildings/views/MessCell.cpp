@@ -1,12 +1,11 @@
-#include "buildings/MessCell.h"
+#include "buildings/views/MessCell.h"
 
-#include "city/CityContext.h"
-#include "city/MainUI.h"
+#include "core/CityPort.h"
+#include "core/GuidePort.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
-#include "guide/NewIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
@@ -106,11 +105,10 @@ bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFunc
 
 void MessCell::menuCallFun(Object*) {
     RefPtr<MessCell> hold(this);
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    guidePort().removeClipAndNewindexCell();
     Object* target = m_pTarget.get();
     if (target && m_pfnSelector) (target->*m_pfnSelector)(Integer::create(m_nType));
-    MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
-    if (mainUI && mainUI->IsShowingBuffView()) mainUI->closeBuffViewPanel();
+    cityPort().closeBuffView();
 }
 
 void MessCell::stopParAction() {
