@@ -9,6 +9,7 @@
 #include "activities/SignIn_New.h"
 #include "activities/StarPlatformView.h"
 #include "activities/TargetSystemView.h"
+#include "activities/TheAresListController.h"
 #include "activities/VipGift.h"
 #include "city/CityViewIds.h"
 #include "engine/Dictionary.h"
@@ -107,6 +108,11 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                  .titleColour = 45,
                  .shown = [](BaseView* panel,
                              const PanelArgs&) { static_cast<StarPlatformView*>(panel)->openPanel(); }});
+    // The honour ranking: its rewards and list pages (TheAresListController::enter, the way in from the
+    // hub, has its frame's close bring the hub back).
+    catalog.add({.viewId = ViewIds::kTheAresList,
+                 .name = "honour ranking tabs",
+                 .make = [](const PanelArgs&) { return TheAresListController::makeTabs(); }});
     catalog.add({.viewId = ViewIds::kRewardByMonth,
                  .name = "CombatPackage",
                  .make = [](const PanelArgs&) -> BaseView* { return CombatPackage::create(); },

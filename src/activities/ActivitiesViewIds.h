@@ -13,4 +13,6 @@ inline constexpr int kTargetSystem = 355;
 inline constexpr int kExcitingActivities = 359;
 // StarPlatformView
 inline constexpr int kStarPlatform = 100000;
+// the honour ranking's two pages (TheAresListController)
+inline constexpr int kTheAresList = 100001;
 } // namespace ViewIds
