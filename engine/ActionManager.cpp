@@ -5,7 +5,6 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>

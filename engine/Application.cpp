@@ -5,8 +5,6 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <thread>
 
 namespace engine {

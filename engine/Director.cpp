@@ -10,7 +10,6 @@
 #include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
 
-#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>

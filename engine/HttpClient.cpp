@@ -3,7 +3,6 @@
 #include "engine/Director.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
-#include "engine/Log.h"
 
 namespace engine {
 

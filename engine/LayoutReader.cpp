@@ -17,7 +17,6 @@
 #include "engine/Node.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
-#include "engine/String.h"
 
 #include <utility>
 #include <vector>

@@ -16,7 +16,6 @@
 #include <memory>
 #include <numbers>
 #include <typeinfo>
-#include <vector>
 
 namespace engine {
 

@@ -1,7 +1,6 @@
 #include "engine/ParticleSystemQuad.h"
 
 #include "engine/Create.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/Texture2D.h"

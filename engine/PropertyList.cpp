@@ -10,7 +10,6 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <bit>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

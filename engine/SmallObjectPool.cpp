@@ -1,8 +1,6 @@
 #include "engine/SmallObjectPool.h"
 
-#include <cstdint>
 #include <mutex>
-#include <new>
 #include <vector>
 
 namespace engine {

@@ -2,7 +2,6 @@
 
 #include "engine/Create.h"
 #include "engine/GLView.h"
-#include "engine/IMEDispatcher.h"
 #include "engine/TextMetrics.h"
 
 namespace engine {

@@ -5,7 +5,6 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 
-#include <vector>
 
 namespace engine {
 

@@ -7,7 +7,6 @@
 #include "engine/LayerColor.h"
 #include "engine/Sequence.h"
 
-#include <cmath>
 
 namespace engine {
 

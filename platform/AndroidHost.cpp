@@ -2,7 +2,6 @@
 
 #include "engine/FileUtils.h"
 #include "engine/JniHelper.h"
-#include "engine/Log.h"
 
 #include <filesystem>
 

@@ -4,7 +4,6 @@
 #include "academy/model/AcademyItemModel.h"
 #include "buildings/BuildingsViewIds.h"
 #include "config/AcademyTable.h"
-#include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"

@@ -23,7 +23,6 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -32,7 +31,6 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
-#include <tuple>
 
 using namespace engine;
 

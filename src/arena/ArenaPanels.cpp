@@ -4,7 +4,6 @@
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
 #include "arena/ArenaViewIds.h"
-#include "arena/BattleReportPanel.h"
 #include "arena/ContactReception.h"
 #include "arena/PVPSelectView.h"
 #include "arena/PeriodReward.h"

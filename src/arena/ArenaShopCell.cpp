@@ -13,7 +13,6 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 
-#include <cmath>
 #include <cstdlib>
 
 ArenaShopCell* ArenaShopCell::create(int column, engine::Object* target, engine::SEL_CallFuncO selector,

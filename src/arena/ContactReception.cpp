@@ -4,7 +4,6 @@
 #include "arena/RankingPanel.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelLayout.h"
@@ -13,7 +12,6 @@
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 
-#include <cstring>
 
 ContactReception* ContactReception::create() {
     return engine::create<ContactReception>(&ContactReception::initView);

@@ -7,7 +7,6 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
-#include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "ui/CellRow.h"

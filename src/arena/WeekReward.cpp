@@ -16,7 +16,6 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XCustomButton.h"
-#include "widgets/ZZ_TableView.h"
 
 namespace {
 using GradeHandler = void (WeekReward::*)();

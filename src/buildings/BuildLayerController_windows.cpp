@@ -5,7 +5,6 @@
 
 #include "campaign/CampaignViewIds.h"
 #include "core/Global.h"
-#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"

@@ -65,7 +65,10 @@ void ChatAnnouncement::showAnnouncement(ChatText* text) {
     m_pItem->setData(text, false);
     m_pItem->setAnchorPoint(Point(0, 0));
     m_pMask->addChild(m_pItem, 0, 1);
-    if (m_pBackground) m_pBackground->setVisible(true);
+    if (m_pBackground) {
+        m_pBackground->setVisible(true);
+        if (auto* rgba = dynamic_cast<RGBAProtocol*>(m_pBackground)) rgba->setOpacity(255);
+    }
     m_pItem->setVisible(true);
     m_pItem->setPosition(m_textStart);
     m_pContainer->setPosition(Point(0, 0));
@@ -90,22 +93,24 @@ void ChatAnnouncement::finishShowCBFun() {
 void ChatAnnouncement::hideAnnounceMent(float) {
     if (m_pContainer) m_pContainer->stopAllActions();
     if (m_pItem) m_pItem->stopAllActions();
-    if (m_pBackground && dynamic_cast<RGBAProtocol*>(m_pBackground))
-        m_pBackground->runAction(FadeTo::create(kFadeSeconds, 0));
-    runAction(Sequence::create(
-        DelayTime::create(kFadeSeconds),
-        CallFuncAction::create(this, callfunc_selector(ChatAnnouncement::finishHideCBFun)), nullptr));
+    chatbanner::eachChild(m_pContainer, [](Node* child) {
+        if (dynamic_cast<RGBAProtocol*>(child)) child->runAction(FadeTo::create(kFadeSeconds, 0));
+    });
+    auto* endOfFade = CallFuncAction::create(this, callfunc_selector(ChatAnnouncement::finishHideCBFun));
+    if (m_pItem && dynamic_cast<RGBAProtocol*>(m_pItem))
+        m_pItem->runAction(Sequence::create(FadeTo::create(kFadeSeconds, 0), endOfFade, nullptr));
+    else
+        runAction(Sequence::create(DelayTime::create(kFadeSeconds), endOfFade, nullptr));
 }
 
 void ChatAnnouncement::finishHideCBFun() {
+    chatbanner::eachChild(m_pContainer, [](Node* child) { child->stopAllActions(); });
     if (m_pItem) {
+        chatbanner::eachChild(m_pItem, [](Node* child) { child->stopAllActions(); });
         m_pItem->removeFromParentAndCleanup(true);
         m_pItem = nullptr;
     }
-    if (m_pBackground) {
-        m_pBackground->setVisible(false);
-        if (auto* rgba = dynamic_cast<RGBAProtocol*>(m_pBackground)) rgba->setOpacity(255);
-    }
+    if (m_pBackground) m_pBackground->setVisible(false);
     m_bShowing = false;
     checkAnnoQueue();
 }

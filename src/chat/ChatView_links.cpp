@@ -14,7 +14,6 @@
 #include "engine/Array.h"
 #include "engine/ControlButton.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
@@ -26,7 +25,6 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
-#include "ui/xTextField.h"
 
 using namespace engine;
 

@@ -8,7 +8,6 @@
 #include "friends/model/FriendModelList.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
 using namespace engine;

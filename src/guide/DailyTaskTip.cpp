@@ -15,7 +15,6 @@
 #include "guide/model/TaskModel.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 

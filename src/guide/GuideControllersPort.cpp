@@ -1,6 +1,5 @@
 #include "guide/GuideControllersPort.h"
 
-#include "engine/Dictionary.h" // NewIndexController holds one
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 

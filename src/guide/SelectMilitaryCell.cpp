@@ -1,7 +1,6 @@
 #include "guide/SelectMilitaryCell.h"
 
 #include "engine/Create.h"
-#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "ui/PanelLayout.h"

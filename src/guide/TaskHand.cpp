@@ -7,7 +7,6 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "guide/GuideSheet.h"
 #include "ui/PanelLayout.h"
 

@@ -5,7 +5,6 @@
 #include "city/MainUI.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "engine/ActionInterval.h"

@@ -10,17 +10,13 @@
 #include "city/NewCityLayer.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "engine/Layer.h"
 #include "engine/Value.h"
-#include "guide/GuideViewIds.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 
 #include <array>
 #include <functional>

@@ -11,7 +11,6 @@
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"

@@ -1,6 +1,5 @@
 #include "legion/LegionController.h"
 
-#include "boss/BossViewIds.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/PlayerInfo.h"

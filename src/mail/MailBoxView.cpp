@@ -15,7 +15,6 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"

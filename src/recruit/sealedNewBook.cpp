@@ -7,7 +7,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
-#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"

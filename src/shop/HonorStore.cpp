@@ -9,7 +9,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
-#include "resources/PathManager.h"
 #include "shop/HonorStoreCell.h"
 #include "shop/HonorStoreTipInfo.h"
 #include "ui/PanelLayout.h"
@@ -18,7 +17,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace engine;

@@ -9,13 +9,11 @@
 #include "shop/SuperGrid.h"
 #include "shop/SuperGridCell.h"
 #include "ui/LoadingView.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
 #include "widgets/ZZ_TableView.h"
 
-#include <cmath>
 
 using namespace engine;
 

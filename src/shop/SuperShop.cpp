@@ -10,7 +10,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "engine/Director.h"
-#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"

@@ -6,7 +6,6 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/String.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"

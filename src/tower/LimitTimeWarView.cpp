@@ -27,7 +27,6 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <cstdio>
-#include <map>
 
 namespace {
 constexpr const char* kPush = "219";

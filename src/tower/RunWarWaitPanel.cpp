@@ -7,7 +7,6 @@
 #include "tower/TowerLayout.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/base/SystemStyle.h"
 
 #include <cstdio>
 #include <string>

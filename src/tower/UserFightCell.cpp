@@ -4,7 +4,6 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/String.h"
 #include "resources/PathManager.h"
 #include "tower/model/SnatchInfo.h"
 #include "ui/PanelLayout.h"

@@ -30,6 +30,7 @@
 #include "engine/Value.h"
 #include "resources/PathManager.h"
 #include "ui/EffectData.h"
+#include "ui/FrameAnimation.h"
 #include "ui/GoodsFlyEffectCell.h"
 #include "ui/base/ResourcePath.h"
 
@@ -46,20 +47,10 @@ bool loadSheet(const char* name) {
         Singleton<PathManager>::instance()->getPListFilePath(name));
 }
 
-// The frames stem1.png .. stemN.png of the cache; missing ones are skipped.
-Animation* animationOf(const std::string& stem, int count, float delay) {
-    Array* frames = Array::create();
-    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-    for (int i = 1; i <= count; ++i)
-        if (SpriteFrame* frame = cache->spriteFrameByName(stem + std::to_string(i) + ".png"))
-            frames->addObject(frame);
-    return Animation::createWithSpriteFrames(frames, delay);
-}
-
 Sprite* loopingGlow(const char* sheet, const std::string& stem, int count) {
     if (!loadSheet(sheet)) return nullptr;
     Sprite* sprite = Sprite::create();
-    sprite->runAction(RepeatForever::create(Animate::create(animationOf(stem, count, 0.1f))));
+    sprite->runAction(RepeatForever::create(Animate::create(frameAnimation(stem, count, 0.1f))));
     return sprite;
 }
 
@@ -176,7 +167,7 @@ void ParticleController::showLegionBlessingOpenEffect(const Point& point, Object
         return;
     }
     if (!loadSheet("legionBlessing.plist")) return;
-    Animation* animation = animationOf("blessingOpen", 9, frameDelay);
+    Animation* animation = frameAnimation("blessingOpen", 9, frameDelay);
     animation->setLoops(1);
     Sprite* sprite = Sprite::create();
     const int tag = ++m_tagCounter;
@@ -216,7 +207,7 @@ void ParticleController::showFollow(Object* target, SEL_CallFunc callback) {
     sprite->setScale(2.0f);
     top->addChild(sprite);
     sprite->runAction(Sequence::create(
-        Show::create(), Animate::create(animationOf("follow_", 15, 0.1f)), Hide::create(),
+        Show::create(), Animate::create(frameAnimation("follow_", 15, 0.1f)), Hide::create(),
         CallFuncNAction::create(this, callfuncN_selector(ParticleController::buildSmokeEffectCallBack)),
         nullptr));
 }
@@ -237,7 +228,7 @@ void ParticleController::showFightPowerEffect(Object* target, SEL_CallFunc callb
     sprite->setPosition(node->getPosition());
     parent->addChild(sprite);
     sprite->runAction(Sequence::create(
-        Show::create(), Animate::create(animationOf("powerMovie", 8, 0.1f)), Hide::create(),
+        Show::create(), Animate::create(frameAnimation("powerMovie", 8, 0.1f)), Hide::create(),
         CallFuncNAction::create(this, callfuncN_selector(ParticleController::fightPowerCallBack)), nullptr));
 }
 
@@ -379,7 +370,7 @@ void ParticleController::showBuildSmokeEffect(Node* parent, const Point& point, 
     if (!parent || !loadSheet("buildSmodeEffect.plist")) return;
     Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
     Texture2D::PVRImagesHavePremultipliedAlpha(true);
-    Animation* animation = animationOf("buildSmodeEffect", 9, 0.05f);
+    Animation* animation = frameAnimation("buildSmodeEffect", 9, 0.05f);
     animation->setLoops(1);
     Sprite* sprite = Sprite::create();
     sprite->setScale(scale);

@@ -19,9 +19,11 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/Value.h"
 #include "support/PanelNetTest.h"
 #include "ui/xTextField.h"
+#include "widgets/xMaskSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -248,15 +250,84 @@ TEST_F(ChatWindowTest, BannerTimesFollowTheTextAndTheScale) {
         announcement->showAnnouncement(shortText.get());
         stepSeconds(0.3, 0.05f);
         EXPECT_FLOAT_EQ(announcement->getShowSeconds(), 15);
-        horn->removeAllActionBeforeClose();
-        horn->hideHornCallBack();
-        announcement->finishHideCBFun();
+        // The next scale on banners of a new scene, the queues empty.
         while (store()->getFirstHonor())
             store()->delFirstHonor();
         while (store()->getFristAnno())
             store()->delFirstAnno();
+        chat->changeSceneBefore();
+        chat->initChatView(false, true);
     }
     Director::sharedDirector()->setContentScaleFactor(1);
+}
+
+TEST_F(ChatWindowTest, TheHornsLightHornAndParticlesPlayAtTheirTimes) {
+    ChatHorn* horn = chat->getHorn();
+    ASSERT_NE(horn, nullptr);
+    RefPtr<ChatText> text(ChatText::create(std::string()));
+    text->setIsFirstLine(true);
+    text->addChatLabel(std::string(200, 'w'), ""); // wider than the strip: it scrolls
+    store()->addHonorRecord(text.get());
+    horn->showHorn(text.get());
+    const float right = horn->getContentSize().width;
+    ASSERT_GT(right, 0);
+    Sprite* light = horn->getLightSprite();
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(horn->getParticleSprite(), nullptr);
+    EXPECT_EQ(horn->getHornSprite(), nullptr);
+    EXPECT_FLOAT_EQ(light->getPositionX(), right);
+    EXPECT_FLOAT_EQ(horn->getMask()->getPositionX(), right);
+    const float startX = horn->getItem()->getPositionX();
+
+    stepSeconds(0.25, 0.05f); // slid in; the light plays its frames, the text waits
+    EXPECT_EQ(horn->getLightSprite(), light);
+    EXPECT_LT(light->getPositionX(), right);
+    EXPECT_FLOAT_EQ(horn->getMask()->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(horn->getItem()->getPositionX(), startX);
+    EXPECT_EQ(horn->getHornSprite(), nullptr);
+
+    stepSeconds(0.25, 0.05f); // 0.5 s: the light has gone, the horn loops
+    EXPECT_EQ(horn->getLightSprite(), nullptr);
+    Sprite* hornSprite = horn->getHornSprite();
+    ASSERT_NE(hornSprite, nullptr);
+    SpriteFrame* shown = hornSprite->displayFrame();
+    stepSeconds(0.2, 0.05f); // 0.7 s: the text scrolls
+    EXPECT_NE(hornSprite->displayFrame(), shown);
+    EXPECT_LT(horn->getItem()->getPositionX(), startX);
+    ASSERT_NE(horn->getParticleSprite(), nullptr); // twelve frames of 0.08 s from 0.2 s
+
+    stepSeconds(0.7, 0.05f); // 1.4 s
+    EXPECT_EQ(horn->getParticleSprite(), nullptr);
+    EXPECT_EQ(horn->getHornSprite(), hornSprite);
+
+    // The text ends and fades: the horn goes with it and nothing is left playing.
+    stepSeconds(horn->getShowSeconds() + ChatHorn::kFadeSeconds, 0.1f);
+    EXPECT_FALSE(horn->isShowing());
+    EXPECT_EQ(horn->getHornSprite(), nullptr);
+}
+
+TEST_F(ChatWindowTest, ABannerLeavingItsSceneDropsItsTextAndAnimations) {
+    ChatHorn* horn = chat->getHorn();
+    ASSERT_NE(horn, nullptr);
+    RefPtr<ChatText> text(ChatText::create(std::string()));
+    text->setIsFirstLine(true);
+    text->addChatLabel("hello", "");
+    store()->addHonorRecord(text.get());
+    horn->showHorn(text.get());
+    stepSeconds(0.5, 0.05f);
+    ASSERT_NE(horn->getHornSprite(), nullptr);
+    RefPtr<ChatItem> item(horn->getItem());
+    horn->removeAllActionBeforeClose();
+    EXPECT_EQ(horn->getItem(), nullptr);
+    EXPECT_EQ(item->getParent(), nullptr);
+    EXPECT_EQ(horn->getMask(), nullptr);
+    EXPECT_EQ(horn->getHornSprite(), nullptr);
+    EXPECT_EQ(horn->getLightSprite(), nullptr);
+    EXPECT_EQ(horn->getParticleSprite(), nullptr);
+    // Its end was cancelled: nothing fires later.
+    stepSeconds(12, 0.5f);
+    EXPECT_TRUE(horn->isShowing());
+    EXPECT_EQ(store()->getFirstHonor(), text.get());
 }
 
 TEST_F(ChatWindowTest, ASecondHornWaitsForTheFirstToFadeOut) {
