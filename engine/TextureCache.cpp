@@ -5,7 +5,6 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 
-
 namespace engine {
 
 struct TextureCache::Request {

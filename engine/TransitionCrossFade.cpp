@@ -7,7 +7,6 @@
 #include "engine/LayerColor.h"
 #include "engine/Sequence.h"
 
-
 namespace engine {
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {

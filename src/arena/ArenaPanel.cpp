@@ -31,7 +31,6 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
-
 using namespace engine;
 
 namespace {

@@ -12,7 +12,6 @@
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 
-
 ContactReception* ContactReception::create() {
     return engine::create<ContactReception>(&ContactReception::initView);
 }

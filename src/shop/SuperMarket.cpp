@@ -14,7 +14,6 @@
 #include "ui/UiViewIds.h"
 #include "widgets/ZZ_TableView.h"
 
-
 using namespace engine;
 
 SuperMarket::SuperMarket(int kind) : m_kind(kind), m_pCells(Array::create()) {
