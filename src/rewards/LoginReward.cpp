@@ -65,7 +65,8 @@ void LoginReward::callReward() {
 
 void LoginReward::getReward(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    if (!body) return;
+    // A claim answered before the days came in has no day to move on.
+    if (!body || !m_rewardStat) return;
     m_rewardStat->setObject(engine::String::create("1"), "RecordLock");
     auto* rewards = dynamic_cast<engine::Array*>(body->objectForKey("Result"));
     if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())

@@ -6,6 +6,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "net/base/CJsonReader.h"
 #include "rewards/LoginReward.h"
 #include "rewards/LoginRewardCell_Bottom.h"
 #include "rewards/LoginRewardCell_Top.h"
@@ -192,6 +193,18 @@ TEST_F(LoginRewardTest, ARefusedDataLeavesTheEmptyLayout) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getRewardButton(), nullptr);
     EXPECT_EQ(panel->getDayList(), nullptr);
+    panels()->close(ViewIds::kLoginReward);
+}
+
+TEST_F(LoginRewardTest, AClaimAnsweredBeforeTheDaysChangesNothing) {
+    game.refuse(LoginReward::kDataRequest, R"({"-23014001":"closed"})");
+    LoginReward* panel = open();
+    ASSERT_NE(panel, nullptr);
+    engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObject(
+        R"({"flag":1,"body":{"Result":[{"GoodsId":"1","RewardType":"3","GoodsNum":"100","Gain":["100"],"Mailed":"0"}]}})"));
+    panel->getReward(reply.get());
+    EXPECT_EQ(panel->getRewardStat(), nullptr);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
     panels()->close(ViewIds::kLoginReward);
 }
 
