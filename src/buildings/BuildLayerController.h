@@ -33,6 +33,8 @@ typedef int TypeButtomMenuItem;
 
 class BuildLayerController : public BaseView {
 public:
+    // The lord's menu, when it is up on the bottom menu layer, rebuilds its unread bubbles.
+    static void refreshRoleMenuBubbles();
     static constexpr int kRoleMenuTag = 77;
     static constexpr int kBuildMenuTag = 87;
     static constexpr int kQuickMenuTag = 67;

@@ -68,6 +68,12 @@ void BuildLayerController::makeRoleMenu() {
     if (MainRole* menu = MainRole::create()) layer->addChild(menu, 0, MainRole::kTag);
 }
 
+void BuildLayerController::refreshRoleMenuBubbles() {
+    Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    if (auto* menu = layer ? dynamic_cast<MainRole*>(layer->getChildByTag(MainRole::kTag)) : nullptr)
+        menu->initBtnPaopao();
+}
+
 MainRole* MainRole::create() {
     return engine::create<MainRole>(&MainRole::initMenu);
 }

@@ -5,7 +5,7 @@
 #include "buildings/LuckListReturn.h"
 #include "buildings/MedalCell.h"
 #include "buildings/model/BuildListModel.h"
-#include "chat/ChatIconTip.h"
+#include "chat/views/ChatIconTip.h"
 #include "config/BuffConfig.h"
 #include "config/ExpLevelConfigList.h"
 #include "config/GoodsConfig.h"

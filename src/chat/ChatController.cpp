@@ -8,6 +8,7 @@
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
 #include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -129,6 +130,7 @@ void ChatController::listenerChat(Object* push) {
         if (shown != 0 && shown == sender) return;
         // Counting dispatches "REFRESH_FRI_CELL_UNREAD", on which the friend rows refresh.
         Singleton<Global>::instance()->setUnReadFriChat(sender, 1);
+        cityPort().refreshLordBubbles();
     }
     if (message) addChatText(message);
     if (ChatView* view = getChatView(); view && m_bChatOpen) view->refreshRecordView();

@@ -123,3 +123,7 @@ void MainCityPort::closeBuffView() {
     MainUI* ui = mainUI();
     if (ui && ui->IsShowingBuffView()) ui->closeBuffViewPanel();
 }
+
+void MainCityPort::refreshLordBubbles() {
+    BuildLayerController::refreshRoleMenuBubbles();
+}

@@ -33,4 +33,5 @@ public:
     void openGameMenu() override;
     double soldierLimitWithBonus(double limit) override;
     void closeBuffView() override;
+    void refreshLordBubbles() override;
 };

@@ -66,6 +66,8 @@ public:
     virtual double soldierLimitWithBonus(double limit) = 0;
     // The main interface's buff list closes when it is showing.
     virtual void closeBuffView() = 0;
+    // The lord's menu, when it is up, rebuilds its unread bubbles from the counters.
+    virtual void refreshLordBubbles() = 0;
 
 protected:
     ~CityPort() = default;
@@ -98,6 +100,7 @@ public:
     void openGameMenu() override {}
     double soldierLimitWithBonus(double limit) override { return limit; }
     void closeBuffView() override {}
+    void refreshLordBubbles() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

@@ -8,7 +8,7 @@
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/MedalCell.h"
 #include "buildings/model/BuildListModel.h"
-#include "chat/ChatIconTip.h"
+#include "chat/views/ChatIconTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
@@ -176,8 +176,9 @@ TEST_F(PlayerInfoPanelTest, FiveMedalsScrollTheirFourRowsAndTheFifthOpensItsBuff
     card->TableListCellWithSelected(cell.get(), 4);
     EXPECT_EQ(card->getSelectedMedal(), 4);
     ChatIconTip* tip = Singleton<ChatIconTip>::instance();
-    EXPECT_EQ(tip->getLines(), (std::vector<std::string>{wit}));
-    EXPECT_EQ(tip->getParent(), Singleton<Global>::instance()->getTopLayer());
+    EXPECT_EQ(tip->getLines(),
+              (std::vector<std::string>{Singleton<LanguageManager>::instance()->getBuffDescByType(201)}));
+    EXPECT_EQ(tip->getParent(), Singleton<Global>::instance()->getPopupLayer());
     EXPECT_EQ(tip->getTag(), ChatIconTip::kTag);
     // A row outside the list selects nothing.
     card->TableListCellWithSelected(cell.get(), 5);

@@ -2,6 +2,7 @@
 // addressee, the empty and waiting refusals, a refused send that starts no wait, the echo ("110") filed
 // and drawn, the channels' tables, pushes on every channel with the unread mark, and the banners'
 // queues and times.
+#include "buildings/MainRole.h"
 #include "chat/ChatAnnouncement.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
@@ -328,6 +329,21 @@ TEST_F(ChatWindowTest, ABannerLeavingItsSceneDropsItsTextAndAnimations) {
     stepSeconds(12, 0.5f);
     EXPECT_TRUE(horn->isShowing());
     EXPECT_EQ(store()->getFirstHonor(), text.get());
+}
+
+TEST_F(ChatWindowTest, APrivateChatInTheCityPutsTheBubbleOnTheLordsMenu) {
+    Layer* bottom = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(bottom);
+    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
+    MainRole* menu = MainRole::create();
+    ASSERT_NE(menu, nullptr);
+    bottom->addChild(menu, 0, MainRole::kTag);
+    ASSERT_EQ(menu->getChatBubble(), nullptr);
+    game.push(110, R"({"Channel":"12","PlayerId":"9","PlayerName":"Ma","ToUserId":"812","Content":"hi"})");
+    ASSERT_TRUE(pumpUntil([&] { return menu->getChatBubble() != nullptr; }));
+    Singleton<Global>::instance()->setBottomMenuLayer(nullptr);
+    bottom->removeFromParentAndCleanup(true);
 }
 
 TEST_F(ChatWindowTest, ASecondHornWaitsForTheFirstToFadeOut) {
