@@ -1,7 +1,9 @@
 #include "activities/ActivitiesPanels.h"
 
+#include "activities/ActivationPacks.h"
 #include "activities/ActivitiesEntrance_New.h"
 #include "activities/ActivitiesViewIds.h"
+#include "activities/ActivityPacks.h"
 #include "activities/ActivityReward_New.h"
 #include "activities/CombatPackage.h"
 #include "activities/ExcitingActivities.h"
@@ -11,11 +13,15 @@
 #include "activities/TargetSystemView.h"
 #include "activities/TheAresListController.h"
 #include "activities/VipGift.h"
+#include "city/CityContext.h"
 #include "city/CityViewIds.h"
+#include "city/MainUI.h"
 #include "engine/Dictionary.h"
+#include "engine/Value.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
 #include "widgets/xTab.h"
 
@@ -48,6 +54,19 @@ BaseView* rewardAndActivitiesTabs(const PanelArgs& args) {
     pages->switchTo(args.first == 1 ? 1 : 0);
     return pages;
 }
+
+// Opened with the activities reply: framed from it. Opened by id alone (the return from an activity
+// the hub opened): the main interface asks 23001 again for the page named, whose reply opens the hub;
+// without a main interface the hub shows empty.
+void activitiesRoad(const PanelArgs& args) {
+    if (!dynamic_cast<engine::Dictionary*>(args.obj))
+        if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) {
+            g_PanelID.m_viewId = 0;
+            main->callFuncBackBox(engine::Integer::create(args.first));
+            return;
+        }
+    panels()->frame(ViewIds::kActivities, args);
+}
 } // namespace
 
 void registerActivitiesPanels(PanelCatalog& catalog) {
@@ -58,6 +77,7 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
          .make = [](const PanelArgs& args) -> BaseView* {
              return ActivitiesEntrance_New::create(true, activitiesReply(args));
          },
+         .open = activitiesRoad,
          .titleKey = "huodonggongneng",
          .shown = [](BaseView* hub,
                      const PanelArgs&) { static_cast<ActivitiesEntrance_New*>(hub)->PointToIconByType(); }});
@@ -72,6 +92,15 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                              hub->PointToIconByType();
                      },
                  .sharesId = true});
+    // The day's activeness, asking 23012 as it is built.
+    catalog.add({.viewId = ViewIds::kActivityPacks,
+                 .name = "ActivityPacks",
+                 .make = [](const PanelArgs&) -> BaseView* { return ActivityPacks::create(); },
+                 .titleKey = "ActivitiesName4"});
+    catalog.add({.viewId = ViewIds::kActivationPacks,
+                 .name = "ActivationPacks",
+                 .make = [](const PanelArgs&) -> BaseView* { return ActivationPacks::create(); },
+                 .titleKey = "ActivitiesName11"});
     catalog.add({.viewId = ViewIds::kTargetSystem,
                  .name = "TargetSystemView",
                  .make = [](const PanelArgs&) { return newPanel<TargetSystemView>(); },

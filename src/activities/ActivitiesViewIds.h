@@ -5,6 +5,10 @@
 namespace ViewIds {
 // ActivitiesEntrance_New; shared with reward and activities tabs (the opener checks the class)
 inline constexpr int kActivities = 330;
+// ActivityPacks
+inline constexpr int kActivityPacks = 335;
+// ActivationPacks
+inline constexpr int kActivationPacks = 345;
 // VipGift
 inline constexpr int kVipGift = 350;
 // TargetSystemView

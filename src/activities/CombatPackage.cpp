@@ -1,6 +1,26 @@
 #include "activities/CombatPackage.h"
 
+#include "activities/CombatPackageCell.h"
+#include "activities/RechargeMgr.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/updateRewardPlayInfo.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <string>
 
 CombatPackage* CombatPackage::create() {
     return engine::create<CombatPackage>(&CombatPackage::init);
@@ -8,6 +28,138 @@ CombatPackage* CombatPackage::create() {
 
 bool CombatPackage::init() {
     if (!BaseView::init()) return false;
-    setContentSize(engine::Size());
+    m_pRoot = build(
+        {"CombatPackage",
+         "CombatPackage.ccbi",
+         {node(m_pRechargeHolder, "1"), node(m_pContainer, "2"), label(m_pCaption, "3", nullptr, {20, 41})}});
+    if (!m_pRoot) return false;
+    updateCell();
+    request(kListType, nullptr, callfuncO_selector(CombatPackage::getServer), {.spinner = true});
     return true;
+}
+
+ZZ_TableView* CombatPackage::getTable() const {
+    return dynamic_cast<ZZ_TableView*>(getChildByTag(kTableTag));
+}
+
+void CombatPackage::updateCell() {
+    if (!m_pContainer || !m_pRoot) return;
+    removeChildByTag(kTableTag, true);
+    const int rows = m_pPacks ? static_cast<int>(m_pPacks->count()) : kRowsInView;
+    const engine::Size size = m_pContainer->getContentSize();
+    ZZ_TableView* table = ZZ_TableView::createTable(
+        engine::Rect(m_pContainer->getPosition(), size),
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pContainer->getPosition(),
+        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!table) return;
+    table->setDelegate(this);
+    table->setRowNumber(rows);
+    table->setIsScroll(rows > kRowsInView);
+    table->setRowHight(size.height / kRowsInView);
+    table->reloadData();
+    addChild(table, 1, kTableTag);
+}
+
+void CombatPackage::getServer(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    // A copy: the reply stays as it was, the prices discounted here.
+    m_pPacks = body->copy();
+    const unsigned int count = m_pPacks->count();
+    Global* global = Singleton<Global>::instance();
+    for (unsigned int p = 1; p <= count; ++p)
+        if (auto* pack = dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(p)))) {
+            engine::Dictionary* own = pack->copy();
+            const unsigned int price =
+                global->getGoldDiscount(static_cast<float>(own->valueForKey("Price")->intValue()));
+            own->setObject(engine::String::create(std::to_string(price)), "Price");
+            m_pPacks->setObject(own, std::to_string(p));
+        }
+    m_pTexts = dynamic_cast<engine::Dictionary*>(
+        Singleton<LanguageManager>::instance()->getLanguageDict()->objectForKey("CombatPackage"));
+    if (!m_pRecharge) {
+        m_pRecharge = XCustomButton::create(this, callfunc_selector(CombatPackage::callFuncRecharge),
+                                            "RechargeButton.png", "RechargeButton.png", "RechargeButton.png",
+                                            "SignIn_New.plist", -25);
+        if (m_pRecharge && m_pRechargeHolder) {
+            m_pRecharge->ignoreAnchorPointForPosition(false);
+            m_pRecharge->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            const engine::Size holder = m_pRechargeHolder->getContentSize();
+            m_pRecharge->setPosition(engine::Point(holder.width / 2, holder.height / 2));
+            m_pRechargeHolder->addChild(m_pRecharge);
+        }
+    }
+    if (m_pCaption) m_pCaption->setString(m_pTexts ? m_pTexts->valueForKey("buyOne")->getCString() : "");
+    updateCell();
+}
+
+void CombatPackage::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
+    if (!cell) return;
+    auto* shown = dynamic_cast<CombatPackageCell*>(cell->getChildByTag(0));
+    if (!shown) {
+        shown = CombatPackageCell::create(this, callfuncO_selector(CombatPackage::callFuncGetReward));
+        if (!shown) return;
+        cell->addChild(shown, 0, 0);
+    }
+    if (!m_pPacks) return;
+    shown->setInfo(row, m_pPacks.get());
+    shown->setTypeAndDesc(row, m_pTexts);
+}
+
+void CombatPackage::TableListCellWithSelected(engine::TableViewCell*, int) {
+    // The buy buttons say their own row.
+}
+
+void CombatPackage::callFuncGetReward(engine::Object* object) {
+    auto* cell = dynamic_cast<CombatPackageCell*>(object);
+    if (!cell || !m_pPacks) return;
+    auto* pack =
+        dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(cell->getRow() + 1)));
+    if (!pack) return;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (player->getLevel() < pack->valueForKey("Level")->intValue()) {
+        panelToast("LevelNotEnough");
+        return;
+    }
+    const int price = pack->valueForKey("Price")->intValue();
+    if (player->getGold() < price) {
+        panelToast("noenoughgold");
+        return;
+    }
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(cell->getPackId()), "PowItemId");
+    if (request(kBuyType, params, callfuncO_selector(CombatPackage::GetReward), {.spinner = true})) {
+        m_buyRow = cell->getRow();
+        m_pBuyCell = cell;
+        m_purchasePrice = price;
+    }
+}
+
+void CombatPackage::GetReward(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (auto* gains = body ? dynamic_cast<engine::Array*>(body->objectForKey("GetGoods")) : nullptr) {
+        updateRewardPlayInfo* apply = updateRewardPlayInfo::create();
+        apply->setTipDescByKey("successBuyTip");
+        apply->setUpdateRewardPlayInfo(gains, true);
+    }
+    if (auto* pack =
+            m_pPacks ? dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(m_buyRow + 1)))
+                     : nullptr)
+        pack->setObject(engine::String::create("1"), "AlreadyBuy");
+    CombatPackageCell* cell = m_pBuyCell.get();
+    if (cell && cell->getRow() == m_buyRow) {
+        cell->setLabelText(panelText("buyLabeled"));
+        cell->setEnabled(false);
+    }
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(player->getGold() - m_purchasePrice);
+    m_buyRow = -1;
+}
+
+void CombatPackage::callFuncRecharge() {
+    engine::RefPtr<CombatPackage> hold(this);
+    panels()->removeAllView();
+    engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
+    recharge->release();
+    recharge->setEntrance(0, 0);
 }

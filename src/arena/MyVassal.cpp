@@ -1,21 +1,177 @@
 #include "arena/MyVassal.h"
 
 #include "arena/DefeatedGeneral.h"
+#include "arena/VassalCell.h"
+#include "arena/model/MyVassalModel.h"
+#include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
-MyVassal::MyVassal(int buildingId) : m_buildingId(buildingId) {
-    // The framed panel size until the page's layout joins.
-    setContentSize(engine::Size(800, 480));
+MyVassal::MyVassal(int buildingId) : m_buildingId(buildingId), m_pRows(engine::Array::create()) {
+    const LabelLook heading{15, 26};
+    m_pRoot = build({"MyVassal",
+                     "MyVassal.ccbi",
+                     {label(m_pHead, "1", "legionIconHead", heading), label(m_pName, "2", "Name", heading),
+                      label(m_pOperate, "3", "operation", heading), node(m_pVassalCelllayer, "4")}});
+    // The framed panel size when the layout cannot be read.
+    if (!m_pRoot) setContentSize(engine::Size(800, 480));
 }
 
 void MyVassal::refresh(engine::Object*) {
     ++m_refreshes;
+    request(kListType, nullptr, callfuncO_selector(MyVassal::getVassalCellNm), {.spinner = true});
+}
+
+void MyVassal::getVassalCellNm(engine::Object* reply) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    engine::Dictionary* body = NetReply::body(reply);
+    m_pRows = engine::Array::create();
+    m_cells.clear();
+    if (auto* holds = body ? dynamic_cast<engine::Array*>(body->objectForKey("Holds")) : nullptr)
+        for (engine::Object* o : *holds) {
+            auto* d = dynamic_cast<engine::Dictionary*>(o);
+            if (!d) break;
+            m_pRows->addObject(MyVassalModel::create(d));
+        }
+    initTableView();
+}
+
+MyVassalModel* MyVassal::rowAt(int index) const {
+    if (index < 0 || static_cast<unsigned>(index) >= m_pRows->count()) return nullptr;
+    return dynamic_cast<MyVassalModel*>(m_pRows->objectAtIndex(static_cast<unsigned>(index)));
+}
+
+void MyVassal::initTableView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pVassalCelllayer) return;
+    const int rows = static_cast<int>(m_pRows->count());
+    engine::Rect rect(m_pVassalCelllayer->getPosition(), m_pVassalCelllayer->getContentSize());
+    const float rowHeight = rect.size.height / kRowsInView;
+    if (rows <= kRowsInView) {
+        const float shrink = static_cast<float>(static_cast<int>((kRowsInView - rows) * rowHeight));
+        rect.origin.y += shrink;
+        rect.size.height -= shrink;
+    }
+    m_pTable =
+        ZZ_TableView::createTable(rect, panels()->getTargetRelativeViewOffset(getContentSize()) + rect.origin,
+                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(rows);
+    m_pTable->setIsScroll(rows > kRowsInView);
+    m_pTable->setRowHight(rowHeight);
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+void MyVassal::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell) return;
+    auto* row = dynamic_cast<VassalCell*>(cell->getChildByTag(1));
+    if (!row) {
+        row = VassalCell::create(index, 0, this, callfuncO_selector(MyVassal::toPaytribute),
+                                 callfuncO_selector(MyVassal::toRelease));
+        if (!row) return;
+        cell->addChild(row, 0, 1);
+    }
+    if (MyVassalModel* record = rowAt(index)) {
+        row->updateNameIcon(record, index);
+        m_cells[index] = row;
+    }
+}
+
+void MyVassal::TableListCellWithSelected(engine::TableViewCell*, int) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+}
+
+int MyVassal::cappedSum(int have, int amount) {
+    const int64_t sum = int64_t{have} + amount;
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX));
+}
+
+void MyVassal::toPaytribute(engine::Object* object) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    auto* index = dynamic_cast<engine::Integer*>(object);
+    MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
+    if (!record) return;
+    m_tributeRow = index->getValue();
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (player->getJCoinIsFull() && player->getCopperIsFull()) {
+        panelToast("storeIsEnough");
+        return;
+    }
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(1), "typ");
+    params->setObject(engine::Integer::create(record->getUserId()), "uid");
+    params->setObject(engine::Integer::create(record->getServerId()), "sid");
+    request(kTributeType, params, callfuncO_selector(MyVassal::paytribyteCallback), {.spinner = true});
+}
+
+void MyVassal::paytribyteCallback(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    const int copper = body ? body->valueForKey("Gcoin")->intValue() : 0;
+    const int jcoin = body ? body->valueForKey("Jcoin")->intValue() : 0;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setCopper(cappedSum(player->getCopper(), copper));
+    player->setJCoin(cappedSum(player->getJCoin(), jcoin));
+    panelToast("getmoneyAdd", {std::to_string(copper), std::to_string(jcoin)});
+    if (MyVassalModel* record = rowAt(m_tributeRow)) {
+        record->setGcoin(std::max(0, record->getGcoin() - copper));
+        record->setJcoin(std::max(0, record->getJcoin() - jcoin));
+        auto cell = m_cells.find(m_tributeRow);
+        if (cell != m_cells.end())
+            if (VassalCell* shown = cell->second.get(); shown && shown->getRow() == m_tributeRow)
+                shown->updateNameAndLv(record);
+    }
+}
+
+void MyVassal::toRelease(engine::Object* object) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    auto* index = dynamic_cast<engine::Integer*>(object);
+    MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
+    if (!record) return;
+    m_releaseRow = index->getValue();
+    Tip::showTip(text("releaseVassal", {record->getUserName()}), this,
+                 callfunc_selector(MyVassal::clickOkButton), nullptr, nullptr, false);
+}
+
+void MyVassal::clickOkButton() {
+    MyVassalModel* record = rowAt(m_releaseRow);
+    if (!record) return;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(2), "typ");
+    params->setObject(engine::Integer::create(record->getUserId()), "uid");
+    params->setObject(engine::Integer::create(record->getServerId()), "sid");
+    request(kTributeType, params, callfuncO_selector(MyVassal::releaseCallback),
+            {.refused = callfuncO_selector(MyVassal::onRefusedQuietly), .quiet = true});
+}
+
+void MyVassal::releaseCallback(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setJCoin(cappedSum(player->getJCoin(), body ? body->valueForKey("Jcoin")->intValue() : 0));
+    player->setCopper(cappedSum(player->getCopper(), body ? body->valueForKey("Gcoin")->intValue() : 0));
+    m_cells.clear();
+    if (rowAt(m_releaseRow)) m_pRows->removeObjectAtIndex(static_cast<unsigned>(m_releaseRow));
+    initTableView();
 }
 
 void MyVassal::pointtabIndex(int viewId) {

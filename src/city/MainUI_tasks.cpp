@@ -45,6 +45,7 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZoomEffectButton.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -220,7 +221,8 @@ void MainUI::getDictionaryVal(engine::Object* push) {
         return;
     }
     Global* global = Singleton<Global>::instance();
-    m_nGiftNum = body->valueForKey("GiftNum")->intValue();
+    // A count below 0 is no count of gifts.
+    m_nGiftNum = std::max(0, body->valueForKey("GiftNum")->intValue());
     global->setUnGetGiftNum(m_nGiftNum);
     if (auto* packs = dynamic_cast<engine::Array*>(body->objectForKey("GiftInfo")))
         Singleton<UpdatePacksTime>::instance()->AddData(packs, true);

@@ -200,6 +200,8 @@ TEST_F(ChatMarkupTest, TheScannerReadsEmoticonsAndMarkedSegments) {
         {"unclosed", "x" + kOpen + "10300sword", {{{"x", ""}, {"sword", ""}}}},
         {"close alone", "ab" + kClose + "cd", {{{"ab", ""}, {"cd", ""}}}},
         {"empty", "", {{}}},
+        // A broken lead byte is a character of its own; the markup after it still reads.
+        {"broken lead", "1\xE4" + kOpen + "10300sword" + kClose, {{{"1\xE4", ""}, {"sword", "10300"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +215,13 @@ TEST_F(ChatMarkupTest, TheScannerReadsEmoticonsAndMarkedSegments) {
                       0, &result)
                     .empty());
     EXPECT_EQ(result, 0);
+    // A header cut short by a markup byte or by the end of the text is a format error too.
+    for (const std::string& cut :
+         {kOpen + "10" + kClose + "xyz", kOpen + "10" + kOpen + "10300x" + kClose, "ab" + kOpen + "103"}) {
+        result = -1;
+        EXPECT_TRUE(lines(cut, 100, &result).empty());
+        EXPECT_EQ(result, 0);
+    }
     EXPECT_EQ(lines(repeat("abc ", 100), 0).size(), 1u);
 }
 
@@ -288,6 +297,10 @@ TEST_F(ChatMarkupTest, TheHeadSharesTheFirstLine) {
     EXPECT_EQ(tool()->dealText(60, m, narrow, 13), 0);
     EXPECT_EQ(narrow->count(), 0u);
     EXPECT_EQ(store->convertText(String::create("abcdefgh"), 1, Size(head - 10, 0), world1), 0);
+    // So does a head with no text after it: nothing is filed.
+    const unsigned int filed = store->getRecordNum(1);
+    EXPECT_EQ(store->convertText(String::create(""), 1, Size(head - 10, 0), world1), 0);
+    EXPECT_EQ(store->getRecordNum(1), filed);
 }
 
 TEST_F(ChatMarkupTest, ARecordPreviewIsOneLineCutAtTheWidth) {

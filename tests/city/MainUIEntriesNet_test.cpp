@@ -86,7 +86,7 @@ TEST_F(MainUIEntriesNetTest, TheHubOpensAsOnePageWithoutGiftsWhateverTabWasAsked
     ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(ViewIds::kActivities) != nullptr; }));
     auto* hub = dynamic_cast<ActivitiesEntrance_New*>(manager()->getPanelById(ViewIds::kActivities));
     ASSERT_NE(hub, nullptr);
-    EXPECT_TRUE(hub->isAlone());
+    EXPECT_TRUE(hub->isShowLoading()) << "the hub alone";
     EXPECT_EQ(manager()->getTitleById(ViewIds::kActivities), "活动");
     EXPECT_FALSE(global()->getChestMark());
     EXPECT_FALSE(loading());

@@ -103,15 +103,29 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
     m_text = content;
     m_lines.clear();
     newLine();
+    if (!m_bTruncate && m_width > 0 && m_headWidth > m_width) {
+        // The head alone overflows the first line, even with no text after it.
+        engine::log("可视区域宽度太小");
+        return Result::TooNarrow;
+    }
     while (m_pos < m_text.size()) {
         const unsigned char lead = static_cast<unsigned char>(m_text[m_pos]);
-        const std::size_t n = ChatText::charLength(lead);
+        std::size_t n = ChatText::charLength(lead);
         if (m_pos + n > m_text.size()) {
             // A character cut short ends the text.
             m_text.resize(m_pos);
             break;
         }
+        // A lead byte whose followers are not continuation bytes stands alone: the bytes after it (a
+        // markup byte among them) are read for what they are.
+        for (std::size_t i = 1; i < n; ++i)
+            if ((static_cast<unsigned char>(m_text[m_pos + i]) & 0xC0) != 0x80) n = 1;
         m_pos += n;
+        if (n == 1 && (lead == kClose || lead == kOpen) && m_bReadingHeader && m_headerCount > 0) {
+            // A header cut short by a markup byte: its characters could be neither a header nor text.
+            engine::log("格式出错");
+            return Result::FormatError;
+        }
         if (n == 1 && lead == kClose) {
             m_text.erase(--m_pos, 1);
             place(m_pending, m_pos, m_command);
@@ -167,6 +181,10 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
             if (m_bTruncate) return Result::Done;
             return Result::TooNarrow;
         }
+    }
+    if (m_bReadingHeader && m_headerCount > 0) {
+        engine::log("格式出错");
+        return Result::FormatError;
     }
     place(m_pending, m_text.size(), std::string());
     if (!m_bTruncate) m_lines.back()->setIsLastLine(true);

@@ -12,9 +12,10 @@
 // - A name link (101) or go-to link (501) that overflows moves whole to a new line; a link that does
 //   not fit even alone on a line is broken inside, so breaking always ends. Any other segment is split
 //   and both parts keep its command.
-// - A header character of more than one byte is a format error ("格式出错"): the lines made so far are
-//   dropped and nothing is delivered.
-// - A character whose bytes run past the text ends the text there.
+// - A header character of more than one byte, and a header cut short (by a markup byte or the end of
+//   the text), is a format error ("格式出错"): the lines made so far are dropped and nothing is delivered.
+// - A character whose bytes run past the text ends the text there; a lead byte not followed by its
+//   continuation bytes is a character of its own.
 // - Truncate mode (a one-line preview) stops at the first overflow and keeps the line made so far.
 // Main thread only (it reads the shared chat metrics).
 #pragma once

@@ -1,0 +1,281 @@
+#include "activities/ActivitiesEntrance_NewCell.h"
+
+#include "academy/AcademyViewIds.h"
+#include "activities/ActivitiesEntrance_New.h"
+#include "activities/ActivitiesViewIds.h"
+#include "bridge/WebView.h"
+#include "city/CityContext.h"
+#include "city/CityViewIds.h"
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "resources/PathManager.h"
+#include "rewards/RewardsViewIds.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
+
+#include <string>
+
+namespace {
+constexpr float kPressedScale = 1.2f;
+constexpr int kGuideTagOfNewPlayer = 8;
+
+// What each activity opens: its view id (0: nothing of its own here), the row of a shared id, and
+// whether its title is the activity's name. Ids without a panel yet keep their ids, which open nothing
+// until a row holds them (logged by the panel manager).
+struct ActivityRow {
+    int id;
+    int viewId;
+    const char* panel;
+    bool activityTitle;
+};
+constexpr ActivityRow kActivities[] = {
+    {1, ViewIds::kResourcePurchase, nullptr, true}, // the recharge entrance
+    {2, ViewIds::kSignInTabs, "SignIn_New", true},
+    {3, ViewIds::kGrowUpReward, nullptr, true},
+    {4, ViewIds::kActivityPacks, nullptr, true},
+    {5, 332, nullptr, true}, // gold betting
+    {6, ViewIds::kLotteryOL, nullptr, true},
+    {7, 342, nullptr, true},    // login rewards
+    {8, 100000, nullptr, true}, // the star platform
+    {9, 100001, nullptr, true}, // the honour ranking
+    {10, ViewIds::kGallery, nullptr, true},
+    {11, ViewIds::kActivationPacks, nullptr, true},
+    {12, 344, nullptr, true}, // invitations
+    {13, ViewIds::kVipGift, nullptr, true},
+    {14, 351, nullptr, true}, // cumulative recharge gifts
+    {15, 352, nullptr, true},
+    {16, ViewIds::kTargetSystem, nullptr, false},
+    {17, 0, nullptr, false}, // the activity web page
+    {18, ViewIds::kRewardByMonth, nullptr, true},
+    {19, ViewIds::kDitan, nullptr, true},
+    {20, ViewIds::kSkyAltar, nullptr, true},
+    {21, 0, nullptr, true}, // treasure gathering: no panel here yet
+    {22, ViewIds::kFortune, nullptr, true},
+};
+
+const ActivityRow* rowOf(int id) {
+    for (const ActivityRow& row : kActivities)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+int intOf(engine::Dictionary* entry, const char* key) {
+    return entry ? entry->valueForKey(key)->intValue() : 0;
+}
+} // namespace
+
+ActivitiesEntrance_NewCell::~ActivitiesEntrance_NewCell() {
+    g_PanelID.m_touchCount = 0;
+}
+
+ActivitiesEntrance_NewCell* ActivitiesEntrance_NewCell::create(int useCode, engine::Node* container) {
+    return engine::create<ActivitiesEntrance_NewCell>(&ActivitiesEntrance_NewCell::initWithCode, useCode,
+                                                      container);
+}
+
+bool ActivitiesEntrance_NewCell::initWithCode(int useCode, engine::Node* container) {
+    if (!BaseView::init()) return false;
+    g_PanelID.m_useCode = useCode;
+    m_pContainer = container;
+    PanelTouch::follow(this, -100);
+    setTouchEnabled(true);
+    const int nameSize = engine::Application::getTargetPlatform() == 4 ? 15 : 18;
+    m_pRoot = build({"ActivitiesEntrance_NewCell",
+                     "ActivitiesEntrance_NewCell.ccbi",
+                     {
+                         node(m_pFirstGroup, "1"),
+                         node(m_pFirstIcon, "1/2"),
+                         label(m_pFirstName, "1/1", nullptr, {nameSize, 32}),
+                         node(m_pFirstBadge, "3"),
+                         label(m_pFirstCount, "4", nullptr, {18, 1005}),
+                         node(m_pSecondGroup, "2"),
+                         node(m_pSecondIcon, "2/2"),
+                         label(m_pSecondName, "2/1", nullptr, {nameSize, 32}),
+                         node(m_pSecondBadge, "5"),
+                         label(m_pSecondCount, "6", nullptr, {18, 1005}),
+                     }});
+    return m_pRoot != nullptr;
+}
+
+void ActivitiesEntrance_NewCell::showIcon(engine::Dictionary* entry, bool first, bool secondGroupShown) {
+    engine::Sprite* icon = first ? m_pFirstIcon : m_pSecondIcon;
+    engine::LabelTTF* name = first ? m_pFirstName : m_pSecondName;
+    engine::Node* badge = first ? m_pFirstBadge : m_pSecondBadge;
+    engine::LabelTTF* count = first ? m_pFirstCount : m_pSecondCount;
+    int& id = first ? m_firstId : m_secondId;
+    int& openLevel = first ? m_firstOpenLevel : m_secondOpenLevel;
+    int& validNum = first ? m_firstValidNum : m_secondValidNum;
+    bool& locked = first ? m_bFirstLocked : m_bSecondLocked;
+    id = intOf(entry, "ActivityId");
+    openLevel = intOf(entry, "OpenLevel");
+    validNum = intOf(entry, "ValidNum");
+    if (id < 1) {
+        // An empty slot: a reused column shows nothing of the activity it held before.
+        id = 0;
+        locked = false;
+        if (icon) {
+            icon->init();
+            icon->setUserObject(nullptr);
+        }
+        if (name) name->setString("");
+        if (badge) badge->setVisible(false);
+        if (count) count->setString("");
+        if (!first && m_pSecondGroup) m_pSecondGroup->setVisible(secondGroupShown);
+        return;
+    }
+    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    locked = openLevel == -1 || openLevel > level;
+    const std::string frame =
+        std::string(locked ? "Activities_Gray_" : "Activities_") + std::to_string(id) + ".png";
+    if (icon) {
+        if (!icon->initWithSpriteFrameName(frame))
+            engine::log("ActivitiesEntrance_NewCell: no frame %s", frame.c_str());
+        icon->setUserObject(engine::Integer::create(id));
+    }
+    if (name) name->setString(panelText("ActivitiesName" + std::to_string(id)).c_str());
+    const bool badged = validNum >= 1 && level >= openLevel;
+    if (badge) badge->setVisible(badged);
+    if (count) count->setString(badged ? std::to_string(validNum).c_str() : "");
+    if (!first && m_pSecondGroup) m_pSecondGroup->setVisible(true);
+}
+
+void ActivitiesEntrance_NewCell::setInfo(int column, engine::Dictionary* info, int count) {
+    const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("ActivitiesEntrance.plist");
+    if (!info || !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) {
+        engine::log("ActivitiesEntrance_NewCell: no sheet ActivitiesEntrance.plist");
+        return;
+    }
+    auto entryAt = [&](int key) -> engine::Dictionary* {
+        if (key < 1 || key > count) return nullptr; // never past the count
+        return dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(key)));
+    };
+    if (count > ActivitiesEntrance_New::kShortList) {
+        showIcon(entryAt(2 * column + 1), true, true);
+        showIcon(entryAt(2 * column + 2), false, false);
+    } else {
+        showIcon(entryAt(column + 1), true, true);
+        showIcon(entryAt(column + 5), false, true);
+    }
+}
+
+bool ActivitiesEntrance_NewCell::onIcon(engine::Touch* touch, engine::Sprite* icon) const {
+    if (!icon || !icon->getParent() || !icon->isVisible()) return false;
+    if (icon->getParent() && !icon->getParent()->isVisible()) return false;
+    return icon->boundingBox().containsPoint(icon->getParent()->convertTouchToNodeSpace(touch));
+}
+
+bool ActivitiesEntrance_NewCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!m_pContainer || !m_pContainer->getParent() ||
+        !m_pContainer->boundingBox().containsPoint(m_pContainer->getParent()->convertTouchToNodeSpace(touch)))
+        return false;
+    const bool first = onIcon(touch, m_pFirstIcon);
+    const bool second = onIcon(touch, m_pSecondIcon);
+    if (!first && !second) {
+        m_bPressed = false;
+        return false;
+    }
+    m_bPressed = true;
+    ++g_PanelID.m_touchCount;
+    if (first) m_pFirstIcon->setScale(kPressedScale);
+    if (second) m_pSecondIcon->setScale(kPressedScale);
+    return true;
+}
+
+void ActivitiesEntrance_NewCell::ccTouchMoved(engine::Touch*, engine::Event*) {
+    g_PanelID.m_touchCount = 0;
+}
+
+void ActivitiesEntrance_NewCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (g_PanelID.m_touchCount >= 2) {
+        --g_PanelID.m_touchCount; // a second finger's release opens nothing
+        return;
+    }
+    if (m_pFirstIcon) m_pFirstIcon->setScale(1.0f);
+    if (m_pSecondIcon) m_pSecondIcon->setScale(1.0f);
+    if (!m_bPressed) return;
+    m_bPressed = false;
+    // The hub and this column go with the opening.
+    engine::RefPtr<ActivitiesEntrance_NewCell> hold(this);
+    const int secondId = m_secondId;
+    const int secondLevel = m_secondOpenLevel;
+    const bool onSecond = onIcon(touch, m_pSecondIcon);
+    if (onIcon(touch, m_pFirstIcon) && m_firstId >= 1 && showPanel(m_firstId, m_firstOpenLevel)) return;
+    if (onSecond && secondId >= 1) showPanel(secondId, secondLevel);
+}
+
+int ActivitiesEntrance_NewCell::viewIdOf(int activityId) {
+    const ActivityRow* row = rowOf(activityId);
+    return row ? row->viewId : 0;
+}
+
+bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel) {
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    if (tasks->getNumbyTag("t_tag") == kGuideTagOfNewPlayer) {
+        Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+        tasks->removeTaskHand();
+    } else {
+        tasks->removeAndUpdate();
+    }
+    Singleton<MusicController>::instance()->playEffect(kClickSound);
+    g_PanelID.m_touchCount = 0;
+    if (openLevel == -1) {
+        panelToast("YetOpen");
+        return false;
+    }
+    if (Singleton<PlayerInfo>::instance()->getLevel() < openLevel) {
+        toastText(std::to_string(openLevel) + panelText("OpenLevel"));
+        return false;
+    }
+    const ActivityRow* row = rowOf(id);
+    if (!row) return false;
+    if (id == kWebActivity) {
+        panels()->close(ViewIds::kActivities);
+        const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+        const bool android = engine::Application::getTargetPlatform() == 3;
+        const int width = static_cast<int>(android ? win.width : win.height);
+        const int height = static_cast<int>(android ? win.height : win.width);
+        const std::string& link = Singleton<Global>::instance()->getActLink();
+        if (!WebView::isOpenableUrl(link)) {
+            engine::log("ActivitiesEntrance_NewCell: the activity link is not an http(s) address");
+            return true;
+        }
+        Singleton<WebView>::instance()->callWeb(link, 0, 0, width, height);
+        return true;
+    }
+    // The hub stays up for an activity whose panel is not in the catalog yet.
+    if (row->viewId == 0 || !PanelCatalog::shared().find(row->viewId)) {
+        engine::log("ActivitiesEntrance_NewCell: activity %d has no panel", id);
+        return false;
+    }
+    panels()->close(ViewIds::kActivities);
+    PanelArgs args;
+    if (row->activityTitle) args.title = panelText("ActivitiesName" + std::to_string(id));
+    args.panel = row->panel;
+    // Its return button brings the hub back on its own page, with fresh data.
+    args.returnViewId = ViewIds::kActivities;
+    args.returnArg1 = 1;
+    if (!panels()->open(row->viewId, args)) return false;
+    g_PanelID.m_viewId = row->viewId;
+    if (id == 16)
+        if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->stopTargSysAction();
+    return true;
+}

@@ -1,0 +1,80 @@
+// ActivitiesEntrance_NewCell: one column of the activities hub ("ActivitiesEntrance_NewCell.ccbi": the
+// first icon group, tag 1, and the second, tag 2, each a name label 1 and an icon 2; the badges 3 and 5
+// with their counts 4 and 6). Icons come from "ActivitiesEntrance.plist" ("Activities_<id>.png", gray
+// "Activities_Gray_<id>.png" while locked), each carrying its activity id as its user object.
+//
+// Rules:
+// - Locked: "OpenLevel" -1 or above the player's level. A badge shows "ValidNum" from 1, when the player
+//   has the level.
+// - Touch: targeted and swallowing at (menu priority of grade 1) - 100, taken only inside the list area
+//   and on an icon; a second finger's release opens nothing (g_PanelID counts the presses), a move resets
+//   the count. The release on an icon opens its activity (showPanel).
+// - showPanel: a locked activity toasts "YetOpen" or its level; an open one closes the hub and opens its
+//   panel by view id with the hub as the return (which asks 23001 again); 17 opens the activity link
+//   (http(s) with a host only).
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+namespace engine {
+class Dictionary;
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class ActivitiesEntrance_NewCell : public BaseView {
+public:
+    static constexpr int kClickSound = 22;
+    static constexpr int kWebActivity = 17;
+
+    ~ActivitiesEntrance_NewCell() override;
+    static ActivitiesEntrance_NewCell* create(int useCode, engine::Node* container);
+    bool initWithCode(int useCode, engine::Node* container);
+
+    void setInfo(int column, engine::Dictionary* info, int count);
+    // Opens an activity (or says why not); false when nothing opened.
+    static bool showPanel(int activityId, int openLevel);
+    // The view id an activity opens under; 0 for none.
+    static int viewIdOf(int activityId);
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    engine::Sprite* getIconObj1() const { return m_pFirstIcon; }
+    engine::Sprite* getIconObj2() const { return m_pSecondIcon; }
+    engine::LabelTTF* getName(int which) const { return which == 0 ? m_pFirstName : m_pSecondName; }
+    engine::Node* getBadge(int which) const { return which == 0 ? m_pFirstBadge : m_pSecondBadge; }
+    engine::LabelTTF* getCount(int which) const { return which == 0 ? m_pFirstCount : m_pSecondCount; }
+    engine::Node* getSecondGroup() const { return m_pSecondGroup; }
+    int getId(int which) const { return which == 0 ? m_firstId : m_secondId; }
+    bool isLocked(int which) const { return which == 0 ? m_bFirstLocked : m_bSecondLocked; }
+
+private:
+    struct Slot;
+    void showIcon(engine::Dictionary* entry, bool first, bool secondGroupShown);
+    bool onIcon(engine::Touch* touch, engine::Sprite* icon) const;
+
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pFirstGroup = nullptr;
+    engine::Sprite* m_pFirstIcon = nullptr;
+    engine::LabelTTF* m_pFirstName = nullptr;
+    engine::Node* m_pFirstBadge = nullptr;
+    engine::LabelTTF* m_pFirstCount = nullptr;
+    engine::Node* m_pSecondGroup = nullptr;
+    engine::Sprite* m_pSecondIcon = nullptr;
+    engine::LabelTTF* m_pSecondName = nullptr;
+    engine::Node* m_pSecondBadge = nullptr;
+    engine::LabelTTF* m_pSecondCount = nullptr;
+    bool m_bPressed = false;
+    int m_firstId = 0;
+    int m_secondId = 0;
+    int m_firstOpenLevel = 0;
+    int m_secondOpenLevel = 0;
+    int m_firstValidNum = 0;
+    int m_secondValidNum = 0;
+    bool m_bFirstLocked = false;
+    bool m_bSecondLocked = false;
+    engine::Node* m_pContainer = nullptr;
+};

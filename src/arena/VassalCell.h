@@ -1,0 +1,44 @@
+// VassalCell: one of the user's vassals ("MyVassalCell.ccbi": portrait 0, level 1, name 2, copper
+// tribute 3, JCoin tribute 4, portrait frame 7, the collect and release buttons' places 8 and 9). The
+// buttons tell the page about this row. Main thread only.
+#pragma once
+
+#include "engine/Callback.h"
+#include "ui/BaseView.h"
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class MyVassalModel;
+class XCustomButton;
+
+class VassalCell : public BaseView {
+public:
+    static VassalCell* create(int index, int flag, engine::Object* target, engine::SEL_CallFuncO collect,
+                              engine::SEL_CallFuncO release);
+    bool initView(int index, int flag, engine::Object* target, engine::SEL_CallFuncO collect,
+                  engine::SEL_CallFuncO release);
+    void updateNameIcon(MyVassalModel* record, int rowIndex);
+    void updateNameAndLv(MyVassalModel* record);
+    void PayTribute();
+    void ReleasePay();
+
+    int getRow() const { return m_row; }
+    engine::LabelTTF* getCoin() const { return m_pCoin; }
+    engine::LabelTTF* getJcoin() const { return m_pJcoin; }
+    engine::LabelTTF* getName() const { return m_pName; }
+
+private:
+    engine::Sprite* m_pHeadSprite = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pCoin = nullptr;
+    engine::LabelTTF* m_pJcoin = nullptr;
+    engine::Node* m_pIconNode = nullptr;
+    engine::Node* m_pPaytributeNode = nullptr;
+    engine::Node* m_pReleaseNode = nullptr;
+    int m_row = 0;
+    engine::CallFuncO m_collect;
+    engine::CallFuncO m_release;
+};

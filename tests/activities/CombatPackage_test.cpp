@@ -1,0 +1,134 @@
+// The combat-power packs (356, the shared row beside the month cards) over the loopback peer: 20010's
+// packs with discounted prices, the bought state, the level and gold checks on the row's own button, a
+// purchase (20011) taking the gold only when accepted, and a refused one.
+#include "activities/CombatPackage.h"
+
+#include "activities/CombatPackageCell.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "rewards/RewardsViewIds.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+class CombatPackageTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<PlayerInfo>::instance()->setLevel(10);
+        Singleton<PlayerInfo>::instance()->setGold(1000);
+    }
+    void TearDown() override {
+        panels()->removeAllView();
+        PanelNetTest::TearDown();
+    }
+    CombatPackage* open() {
+        panels()->open(ViewIds::kRewardByMonth, {.panel = "CombatPackage"});
+        auto* packs = dynamic_cast<CombatPackage*>(panels()->getPanelById(ViewIds::kRewardByMonth));
+        if (packs) pumpUntil([&] { return !packs->isRequestPending(); });
+        return packs;
+    }
+    static CombatPackageCell* row(CombatPackage* packs, int r) {
+        TableViewCell* cell = packs->getTable()->cellAtIndex(static_cast<unsigned>(r));
+        return cell ? dynamic_cast<CombatPackageCell*>(cell->getChildByTag(0)) : nullptr;
+    }
+    static int toastsOf(const std::string& text) {
+        int n = 0;
+        for (CustomTip* tip : runningToasts())
+            n += tip->getText() == text ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(CombatPackageTest, PacksShowTheirDiscountedPricesAndBoughtState) {
+    CombatPackage* packs = open();
+    ASSERT_NE(packs, nullptr);
+    ASSERT_NE(packs->getPacks(), nullptr);
+    EXPECT_EQ(packs->getTable()->getRowNumber(), 2);
+    EXPECT_FALSE(packs->getTable()->getIsScroll());
+    const unsigned int price = Singleton<Global>::instance()->getGoldDiscount(100.0f);
+    CombatPackageCell* first = row(packs, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->getPriceLabel()->getString()), std::to_string(price));
+    EXPECT_TRUE(first->getBuyButton()->isVisible());
+    EXPECT_TRUE(first->getBuyButton()->getEnabled());
+    EXPECT_EQ(std::string(first->getCountLabel(0)->getString()), "x12.5" + panelText("TenThousand"));
+    EXPECT_EQ(std::string(first->getNameLabel(1)->getString()), "") << "an empty slot";
+    EXPECT_EQ(std::string(first->getLevelLabel()->getString()), "10级可购买");
+    CombatPackageCell* second = row(packs, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->getBuyButton()->getEnabled());
+    EXPECT_EQ(std::string(second->getBuyButton()->getButtonText()->getString()), panelText("buyLabeled"));
+    EXPECT_NE(packs->getRechargeButton(), nullptr);
+}
+
+TEST_F(CombatPackageTest, TheLevelAndGoldChecksSendNothing) {
+    CombatPackage* packs = open();
+    ASSERT_NE(packs, nullptr);
+    Singleton<PlayerInfo>::instance()->setLevel(9);
+    row(packs, 0)->callFuncReward();
+    EXPECT_EQ(toastsOf(panelText("LevelNotEnough")), 1);
+    Singleton<PlayerInfo>::instance()->setLevel(10);
+    const int price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(100.0f));
+    Singleton<PlayerInfo>::instance()->setGold(price - 1);
+    row(packs, 0)->callFuncReward();
+    EXPECT_EQ(toastsOf(panelText("noenoughgold")), 1);
+    settle();
+    EXPECT_EQ(game.countOf(CombatPackage::kBuyType), 0u);
+}
+
+TEST_F(CombatPackageTest, APurchaseOnItsOwnRowTakesTheDiscountedGoldOnceAccepted) {
+    CombatPackage* packs = open();
+    ASSERT_NE(packs, nullptr);
+    const int price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(100.0f));
+    Singleton<PlayerInfo>::instance()->setGold(price); // exactly enough
+    CombatPackageCell* first = row(packs, 0);
+    first->callFuncReward();
+    ASSERT_TRUE(pumpUntil([&] { return !packs->isRequestPending(); }));
+    const auto sent = game.messagesOfType(CombatPackage::kBuyType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("PowItemId"), 101);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 0);
+    EXPECT_FALSE(first->getBuyButton()->getEnabled());
+    auto* pack = dynamic_cast<Dictionary*>(packs->getPacks()->objectForKey("1"));
+    EXPECT_EQ(pack->valueForKey("AlreadyBuy")->intValue(), 1);
+}
+
+TEST_F(CombatPackageTest, ARefusedPurchaseKeepsTheGoldAndTheRow) {
+    game.refuse(CombatPackage::kBuyType, R"({"-20011001":"sold out"})");
+    CombatPackage* packs = open();
+    ASSERT_NE(packs, nullptr);
+    row(packs, 0)->callFuncReward();
+    settle();
+    EXPECT_EQ(game.countOf(CombatPackage::kBuyType), 1u);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_TRUE(row(packs, 0)->getBuyButton()->getEnabled());
+}
+
+TEST_F(CombatPackageTest, ARefusedListKeepsThreeEmptyRows) {
+    game.refuse(CombatPackage::kListType, R"({"-20010001":"closed"})");
+    CombatPackage* packs = open();
+    ASSERT_NE(packs, nullptr);
+    settle();
+    EXPECT_EQ(packs->getPacks(), nullptr);
+    EXPECT_EQ(packs->getTable()->getRowNumber(), 3);
+    EXPECT_EQ(packs->getRechargeButton(), nullptr);
+}
+
+} // namespace
