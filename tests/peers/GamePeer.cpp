@@ -102,7 +102,7 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals", "formation", "arena", "tower",      "shop",   "mail",
+const char* const kFeatureFolders[] = {"generals", "formation", "arena",   "tower", "shop",       "mail",
                                        "legion",   "chat",      "friends", "guide", "activities", "rewards"};
 } // namespace
 
