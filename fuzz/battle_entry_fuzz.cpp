@@ -51,12 +51,13 @@ void checkCampaign() {
 }
 
 void checkRoom(const CorpsModel& room) {
-    check(room.getBossCurHp() >= 0 && room.getBossCurHp() <= room.getBossMaxHp());
+    check(!room.getBossInfo() || room.getBossInfo()->getCurHp() >= 0);
     check(room.getRestTime() >= 0 && room.getFightTime() >= 0 && room.getFightRestTime() >= 0);
-    check(room.getMembers().size() <= 500);
+    check(room.getMemberInfos()->count() <= CorpsModel::kMaxMembers);
 }
 
-constexpr const char* kRoom = R"({"RestTime":100,"FightTime":30,"BossInfo":{"MaxHp":1000,"CurHp":900}})";
+constexpr const char* kRoom =
+    R"({"RestTime":100,"Config":{"FightTime":30},"BossInfo":{"BossMaxHp":1000,"BossNowHp":900}})";
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,13 +3,18 @@
 #include "boss/BossViewIds.h"
 #include "boss/LegionFightingPanel.h"
 #include "boss/WorldBossInfo.h"
+#include "boss/WorldBossTranscript.h"
+#include "engine/Dictionary.h"
 #include "ui/PanelCatalog.h"
 
 void registerBossPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = ViewIds::kLegionFighting,
-                 .name = "LegionFightingPanel",
-                 .make = [](const PanelArgs&) -> BaseView* { return LegionFightingPanel::create(); },
-                 .titleKey = "statusBarBtnLabel7"});
+    catalog.add(
+        {.viewId = ViewIds::kLegionFighting,
+         .name = "LegionFightingPanel",
+         .make = [](const PanelArgs&) -> BaseView* { return LegionFightingPanel::create(); },
+         .titleKey = "statusBarBtnLabel7",
+         .shown = [](BaseView* panel,
+                     const PanelArgs&) { static_cast<LegionFightingPanel*>(panel)->requestCities(); }});
     // The world boss while it is closed, asking for its information once shown.
     catalog.add({.viewId = ViewIds::kWorldBoss,
                  .name = "WorldBossInfo",
@@ -18,5 +23,17 @@ void registerBossPanels(PanelCatalog& catalog) {
                  .shown =
                      [](BaseView* panel, const PanelArgs&) {
                          static_cast<WorldBossInfo*>(panel)->toRequestServerInfo(nullptr);
+                     }});
+    // A boss event's end over its room: the event-over message comes as the opening's object, the
+    // title ("worldBossTitle" or "legionBossTile") from the room.
+    catalog.add({.viewId = ViewIds::kBossTranscript,
+                 .name = "WorldBossTranscript",
+                 .make = [](const PanelArgs&) -> BaseView* { return WorldBossTranscript::create(); },
+                 .titleKey = "worldBossTitle",
+                 .titleColour = 45,
+                 .shown =
+                     [](BaseView* panel, const PanelArgs& args) {
+                         static_cast<WorldBossTranscript*>(panel)->showTranscriptByData(
+                             dynamic_cast<engine::Dictionary*>(args.obj));
                      }});
 }

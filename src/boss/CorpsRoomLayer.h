@@ -1,13 +1,21 @@
-// CorpsRoomLayer: the boss room's screen over a boss battle: the room views (members, hurt ranking,
-// counters) open while the player waits in the room and closed during a challenge, the boss's HP, the
-// room clock, the per-challenge reward panel and the finish view.
+// CorpsRoomLayer: the boss room's screen over a boss battle: the room views (the challenge countdown,
+// members) open while the player waits in the room and closed during a challenge, the boss's HP, the
+// room clock, the fight finish view after each own fight and the event's end.
 //
 // Rules:
-// - The room's challenge counter runs from openRoomViews' seconds and sends "CHALLENGE_TIME_UP" at 0.
-// - The per-challenge reward panel closes on its own after kRewardSeconds and sends
-//   "ENTER_BOSS_CHALLENGE_SUMMARY".
+// - refreshByCropModel restarts the countdown (CorpsChallengeCounter): from the model's FightRestTime
+//   on entering the room, from its WaitTime after each fight, from 0 after a revive (startNow). The
+//   countdown announces "CHALLENGE_TIME_UP" only while the model's AutoFight is on, and never the very
+//   first one; the revive button is offered where the model has revive, at the VIP-discounted fee.
+// - showHurtReward shows the finish view (CorpsBossFinish) filled from the model's own last result;
+//   without its button it sends "ENTER_BOSS_CHALLENGE_SUMMARY" itself after a second.
+// - The hurt ranking (shown by the room's toggle) and the hit log follow the model on entry, on each
+//   return and on every hit; both hide during a fight.
+// - The event's end (showBossFinishView) opens the damage transcript (view 9999999) with the
+//   event-over message over the battle; closing it leaves the battle for the city.
 // - Members' names go into markup escaped.
-// So far the room's state and its timers; its pictures join this same class. Main thread only.
+// So far the room's state, the countdown, the ranking, the hit log and the finish view; the bars, the
+// chat entrance and the transcript join this same class. Main thread only.
 #pragma once
 
 #include "boss/model/CorpsModel.h"
@@ -16,54 +24,73 @@
 
 #include <string>
 
+class CorpsBossFinish;
+class CorpsChallengeCounter;
+class CorpsHurtList;
+class CorpsHurtListDetail;
+
 class CorpsRoomLayer : public engine::Layer {
 public:
-    static constexpr float kRewardSeconds = 3.0f;
-
     static CorpsRoomLayer* create();
+    bool init() override;
     void initWithCropModel(CorpsModel* model);
-    void refreshByCropModel(CorpsModel* model, bool);
+    void refreshByCropModel(CorpsModel* model, bool firstEntry);
     void openRoomViews(int challengeSeconds, bool);
     void closeRoomViews();
     void closeAll();
     bool getIsInRoom() const { return m_inRoom; }
+    void setIsInRoom(bool inRoom) { m_inRoom = inRoom; }
     bool isInRoom() const { return m_inRoom; }
-    void showHurtList(bool shown) { m_hurtListShown = shown; }
+    bool getHasEnterBtn() const { return m_hasEnterBtn; }
+    void setHasEnterBtn(bool on) { m_hasEnterBtn = on; }
+    void showHurtList(bool shown);
     bool isHurtListShown() const { return m_hurtListShown; }
     void updateHurt(CorpsModel* model);
-    void setBossUiHp(int hp, CorpsModel* model);
+    void setBossUiHp(long long hp, CorpsModel* model);
     void updateBattleTime(float seconds) { m_roomTime = seconds; }
     void showHurtReward(CorpsModel* model);
     void showBossFinishView(engine::Dictionary* summary, int kind);
     void updateInspire(CorpsModel* model);
     void startNow(CorpsModel* model);
+    // The transcript's close: the battle is left for the city.
+    void onFuncCloseView(engine::Object* sender);
+    bool isTranscriptOpen() const { return m_transcriptOpen; }
     void setCharPoint(int point) { m_chatPoint = point; }
 
     float getRoomTime() const { return m_roomTime; }
-    int getBossUiHp() const { return m_bossHp; }
+    long long getBossUiHp() const { return m_bossHp; }
     bool isRewardShown() const { return m_rewardShown; }
     engine::Dictionary* getFinishSummary() const { return m_pFinish.get(); }
     int getFinishKind() const { return m_finishKind; }
     int getStartNowCount() const { return m_startNow; }
     int getInspireUpdates() const { return m_inspireUpdates; }
+    CorpsChallengeCounter* getCounter() const { return m_pCounter; }
+    CorpsBossFinish* getFinishView() const { return m_pFinishView; }
+    CorpsHurtList* getHurtList() const { return m_pHurtList; }
+    CorpsHurtListDetail* getHitLog() const { return m_pHitLog; }
     // The members as the room's list shows them (markup, names escaped).
     const std::string& getMemberMarkup() const { return m_memberMarkup; }
 
 private:
-    void onChallengeTick(float dt);
-    void onRewardClosed(float dt);
     void listMembers(CorpsModel* model);
+    void restartCounter(CorpsModel* model, int seconds);
 
+    CorpsHurtList* m_pHurtList = nullptr;
+    CorpsHurtListDetail* m_pHitLog = nullptr;
+    CorpsChallengeCounter* m_pCounter = nullptr;
+    CorpsBossFinish* m_pFinishView = nullptr;
     bool m_inRoom = false;
+    bool m_hasEnterBtn = false;
+    bool m_firstStart = true;
     bool m_hurtListShown = false;
     float m_roomTime = 0;
-    int m_challengeLeft = 0;
-    int m_bossHp = 0;
+    long long m_bossHp = 0;
     bool m_rewardShown = false;
     engine::RefPtr<engine::Dictionary> m_pFinish;
     int m_finishKind = -1;
     int m_startNow = 0;
     int m_inspireUpdates = 0;
     int m_chatPoint = 0;
+    bool m_transcriptOpen = false;
     std::string m_memberMarkup;
 };

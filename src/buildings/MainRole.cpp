@@ -87,6 +87,9 @@ MainRole::~MainRole() {
 
 bool MainRole::initMenu() {
     if (!BaseView::init()) return false;
+    // The friend controller's notices of new applications and interactions.
+    on("FRIEND_APPLY_NOTICE", callfuncO_selector(MainRole::onFriendApplyNotice));
+    on("FRIEND_INTERACTION_NOTICE", callfuncO_selector(MainRole::onInteractionNotice));
     refreshview();
     return true;
 }
@@ -296,6 +299,14 @@ void MainRole::resetInteractionNum() {
 void MainRole::resetFriApply() {
     if (Singleton<Global>::instance()->getUnRFriendNum() >= 1)
         initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
+}
+
+void MainRole::onFriendApplyNotice(engine::Object*) {
+    resetFriApply();
+}
+
+void MainRole::onInteractionNotice(engine::Object*) {
+    resetInteractionNum();
 }
 
 void MainRole::resetUnReadNum() {

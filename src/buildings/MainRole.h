@@ -55,6 +55,8 @@ public:
     void initAnimation(MessCell* cell, engine::Node*);
     void resetInteractionNum();
     void resetFriApply();
+    void onFriendApplyNotice(engine::Object*);
+    void onInteractionNotice(engine::Object*);
     void resetUnReadNum();
     void NewindexTask();
     // The guide's pointer on the button in a holder, dx to the right of its icon (nothing calls it yet).

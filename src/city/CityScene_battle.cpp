@@ -1,6 +1,7 @@
 // The city's battle entries: each sends one request and, on a flag-1 reply, hands the reply to the
 // scene switch (CloudScene, TransitionScene) or opens the battle report.
 #include "arena/BattleReportControl.h"
+#include "boss/model/CorpsModel.h"
 #include "city/CityScene.h"
 #include "city/CityViewIds.h"
 #include "city/cityLeaveState.h"
@@ -13,6 +14,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 
@@ -97,6 +99,13 @@ void CityScene::enterBattleCorpsScene(engine::Object* loginReply) {
 
 void CityScene::onGetCorpsinfo(engine::Object* reply) {
     engine::RefPtr<CityScene> hold(this);
+    if (NetReply::succeeded(reply) && !CorpsModel::carriesBoss(asReply(reply))) {
+        // A room without its boss cannot be fought: the player stays in the city.
+        engine::log("legion boss battle: the room came without its boss");
+        panelToast("bossRoomNoBoss");
+        closeLoading();
+        return;
+    }
     toCloudAndCloseLoading(reply, kBattleServiceSceneLegionBoss, "legion boss battle");
 }
 

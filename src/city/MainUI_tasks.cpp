@@ -6,6 +6,7 @@
 #include "activities/ActivitiesViewIds.h"
 #include "activities/UpdatePacksTime.h"
 #include "boss/BossViewIds.h"
+#include "boss/model/CorpsModel.h"
 #include "bridge/VerifyMgr.h"
 #include "city/BaoXiangIcon.h"
 #include "city/CityContext.h"
@@ -13,6 +14,8 @@
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
+
+#include "boss/model/CorpsModel.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -381,10 +384,15 @@ void MainUI::startBossBattle(engine::Object* object, int sceneType) {
     engine::log("onGetBattleInfo.........");
     engine::Dictionary* reply = asReply(object);
     CJsonPrintObject::Print(reply);
-    if (succeeded(reply))
+    if (succeeded(reply) && !CorpsModel::carriesBoss(reply)) {
+        // A room without its boss cannot be fought: the player stays in the city.
+        engine::log("the boss room came without its boss");
+        panelToast("bossRoomNoBoss");
+    } else if (succeeded(reply)) {
         CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(sceneType), reply, true);
-    else
+    } else {
         engine::log("%s", kFailedReply);
+    }
     m_pDesk->releaseSpinner();
 }
 

@@ -2,26 +2,263 @@
 
 #include "academy/AcademyViewIds.h"
 #include "buildings/LuckListReturn.h"
+#include "buildings/MedalCell.h"
+#include "chat/views/ChatIconTip.h"
+#include "config/BuffConfig.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "engine/Application.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/TextMetrics.h"
+#include "engine/Value.h"
 #include "friends/FriendController.h"
+#include "friends/FriendsViewIds.h"
+#include "gems/GrowthProperty.h"
+#include "generals/GeneralsViewIds.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButtonExt.h"
+#include "widgets/ZZ_TableView.h"
 
-FriendCardPanel* FriendCardPanel::create(int userId, const engine::Point& point) {
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kMedalTag = 0;
+constexpr int kIPhone = 4;
+constexpr int kGeneralsLayout = 3; // details and skills
+constexpr DEFCOLOR kCaptionColour = 26;
+constexpr DEFCOLOR kValueColour = 28;
+
+int intOf(Dictionary* d, const char* key) {
+    return d->valueForKey(key)->intValue();
+}
+
+bool loadSheet(const char* name) {
+    return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(name));
+}
+
+void showFrame(Sprite* sprite, const std::string& name) {
+    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name); f && sprite)
+        sprite->setDisplayFrame(f);
+}
+
+// The value label stands right behind its caption's text.
+void behind(LabelTTF* value, LabelTTF* caption) {
+    if (!value || !caption) return;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const Size text = measureText(caption->getString(), style->getDefaultFont(),
+                                  static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
+                                  kTextAlignmentCenter, Size(0, 0));
+    value->setPositionX(caption->getPositionX() + text.width);
+}
+} // namespace
+
+FriendCardPanel* FriendCardPanel::create(int userId, const Point& point) {
     return engine::create<FriendCardPanel>(&FriendCardPanel::initCard, userId, point);
 }
 
-bool FriendCardPanel::initCard(int userId, const engine::Point& point) {
+FriendCardPanel::~FriendCardPanel() {
+    if (m_pMedalList) m_pMedalList->removeAllObjects();
+    if (m_pMedalTable) m_pMedalTable->removeFromParentAndCleanup(true);
+}
+
+bool FriendCardPanel::initCard(int userId, const Point& point) {
     if (!BaseView::init()) return false;
-    // The framed card size until its layout joins.
-    setContentSize(engine::Size(700, 440));
     m_userId = userId;
     m_point = point;
+    setPanelTouch(PanelTouchMode::Modal);
+    const LabelLook caption{20, kCaptionColour};
+    const LabelLook value{20, kValueColour};
+    LabelTTF *level = nullptr, *vip = nullptr, *honour = nullptr;
+    Node* locate = nullptr;
+    Node* root = build({"FriendCardPanel",
+                        "FriendCard.ccbi",
+                        {node(m_pAvatar, "0"),
+                         label(level, "1"),
+                         label(m_pName, "2", nullptr, caption),
+                         label(m_pHonourLabel, "4", "honourLabel", caption),
+                         label(m_pRankLabel, "5", "rankLabel", caption),
+                         label(m_pClubNameLabel, "6", "clubNameLabel", caption),
+                         label(m_pGeneralNumLabel, "7", "generalNumLabel", caption),
+                         label(m_pBuildingNumLabel, "8", "buildingNumLabel", caption),
+                         label(vip, "9", nullptr, value),
+                         label(honour, "10", nullptr, value),
+                         label(m_pRank, "11", nullptr, {18, kValueColour}),
+                         label(m_pClubName, "12", nullptr, value),
+                         label(m_pGeneralNum, "13", nullptr, value),
+                         label(m_pBuildingNum, "14", nullptr, value),
+                         node(locate, "16"),
+                         node(m_pCamp, "17"),
+                         node(m_pLevelFont, "18"),
+                         node(m_pRoleType, "19"),
+                         node(m_pButtonPlace, "20"),
+                         node(m_pMedalArea, "21")}});
+    if (root) {
+        if (m_pBuildingNumLabel) m_pBuildingNumLabel->setVisible(false);
+        if (m_pBuildingNum) m_pBuildingNum->setVisible(false);
+        m_pGeneralsButton = XButtonExt::create(text("ViewGenerals"), this,
+                                               callfuncO_selector(FriendCardPanel::friendGeneraInfo),
+                                               Integer::create(1), 2, 110, 49, 0, 0);
+        if (m_pGeneralsButton && m_pButtonPlace) {
+            m_pButtonPlace->addChild(m_pGeneralsButton);
+            m_pGeneralsButton->ignoreAnchorPointForPosition(false);
+            m_pGeneralsButton->setAnchorPoint(Point(0.5f, 0.5f));
+        }
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_userId), "FriendUserId");
+    request(kCardType, params, callfuncO_selector(FriendCardPanel::getFriendCardInfo), {.quiet = true});
     Singleton<FriendController>::instance()->setLastOpenUserID(userId);
     return true;
 }
 
+std::vector<std::string> FriendCardPanel::medalDescriptions(const std::vector<int>& medalIds) {
+    std::vector<std::string> descs;
+    for (int medal : medalIds) {
+        std::string desc;
+        if (Array* buffs = Singleton<Global>::instance()->getBuffListByType(medal)) {
+            for (Object* o : *buffs) {
+                const int buffId = dynamic_cast<Integer*>(o)  ? static_cast<Integer*>(o)->getValue()
+                                   : dynamic_cast<String*>(o) ? static_cast<String*>(o)->intValue()
+                                                              : 0;
+                BuffConfig* buff = Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(buffId);
+                desc = buff ? buff->getBuffName() : std::string();
+            }
+        }
+        descs.push_back(desc);
+    }
+    return descs;
+}
+
+void FriendCardPanel::getFriendCardInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    m_pMedalList = dynamic_cast<Array*>(body->objectForKey("MedalList"));
+    if (!m_pMedalList) m_pMedalList = Array::create();
+    if (m_pLevelFont) m_pLevelFont->setString(("L" + std::to_string(intOf(body, "UserLevel"))).c_str());
+    if (m_pName) m_pName->setString(body->valueForKey("NickName")->getCString());
+    if (m_pRank) m_pRank->setString(std::to_string(intOf(body, "Rank")).c_str());
+    behind(m_pRank, m_pRankLabel);
+    behind(m_pClubName, m_pClubNameLabel);
+    if (m_pGeneralNum) m_pGeneralNum->setString(std::to_string(intOf(body, "GeneralNum")).c_str());
+    if (m_pBuildingNum) m_pBuildingNum->setString(std::to_string(intOf(body, "BuildingNum")).c_str());
+    loadSheet("icon.plist");
+    showFrame(m_pCamp, "camp_" + std::to_string(intOf(body, "UserCamp")) + ".png");
+    const std::string club = body->valueForKey("ClubName")->getString();
+    if (m_pClubName) m_pClubName->setString(club.empty() ? text("NoCorps").c_str() : club.c_str());
+    const int icon = intOf(body, "UserIcon");
+    if (m_pAvatar) {
+        const std::string picture = "logo/player/playerPic" + std::to_string(icon) + ".png";
+        if (m_pAvatar->initWithFile(ResourcePath::getResourcePath(picture.c_str())) &&
+            Application::getTargetPlatform() == kIPhone)
+            m_pAvatar->setScale(1.2f);
+    }
+    if (!loadSheet("playerPanel.plist")) return;
+    showFrame(m_pRoleType, "RoleType_" + std::to_string(icon) + ".png");
+    if (m_pHonourLabel) {
+        RefPtr<GrowthProperty> growth(GrowthProperty::create());
+        if (growth)
+            m_pHonourLabel->setString(growth->getGrowthPropertyDesc(intOf(body, "UserLevel"), icon).c_str());
+    }
+    if (m_pGeneralsButton) {
+        const bool any = intOf(body, "GeneralNum") >= 1;
+        m_pGeneralsButton->setEnabled(any);
+        m_pGeneralsButton->setVisible(any);
+    }
+    m_medalIds.clear();
+    for (Object* o : *m_pMedalList) {
+        auto* id = dynamic_cast<String*>(o);
+        m_medalIds.push_back(id                          ? id->intValue()
+                             : dynamic_cast<Integer*>(o) ? static_cast<Integer*>(o)->getValue()
+                                                         : 0);
+    }
+    m_medalDescs = medalDescriptions(m_medalIds);
+    updateCell();
+}
+
+void FriendCardPanel::updateCell() {
+    if (!m_pMedalArea || !m_pMedalList) return;
+    if (m_pMedalTable) m_pMedalTable->removeFromParentAndCleanup(true);
+    const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pMedalArea->getPosition();
+    const Size area = m_pMedalArea->getContentSize();
+    m_pMedalTable = ZZ_TableView::createTable(
+        Rect(m_pMedalArea->getPositionX(), m_pMedalArea->getPositionY(), area.width, area.height), at,
+        kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pMedalTable) return;
+    m_pMedalTable->setDelegate(this);
+    m_pMedalTable->setRowNumber(static_cast<int>(m_pMedalList->count()));
+    m_pMedalTable->setIsScroll(true);
+    m_pMedalTable->setRowHight(area.height / 4);
+    m_pMedalTable->reloadData();
+    addChild(m_pMedalTable);
+}
+
+void FriendCardPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
+    if (!cell || !m_pMedalList) return;
+    auto* row = dynamic_cast<MedalCell*>(cell->getChildByTag(kMedalTag));
+    if (!row) {
+        row = MedalCell::create();
+        if (!row) return;
+        cell->addChild(row, 0, kMedalTag);
+    }
+    row->setInfo(index, m_pMedalList.get(), m_medalDescs);
+    row->setIcon(index, m_medalIds);
+}
+
+void FriendCardPanel::TableListCellWithSelected(TableViewCell*, int index) {
+    if (index < 0 || index >= static_cast<int>(m_medalIds.size())) return;
+    m_selectedMedal = index;
+    ChatIconTip* tip = Singleton<ChatIconTip>::instance();
+    tip->initView();
+    const Size size = tip->getSize();
+    const Size win = Director::sharedDirector()->getWinSize();
+    tip->show(m_medalIds[static_cast<std::size_t>(index)],
+              Point((win.width - size.width) / 2, (win.height + size.height) / 2));
+}
+
+void FriendCardPanel::friendGeneraInfo(Object*) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_userId), "FriendUserId");
+    request(kGeneralsType, params, callfuncO_selector(FriendCardPanel::getGeneralInfo), {.quiet = true});
+}
+
+void FriendCardPanel::getGeneralInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    RefPtr<FriendCardPanel> keep(this);
+    if (intOf(body, "GeneralNum") != 0) {
+        const int user = m_userId;
+        panels()->close(ViewIds::kFriendCard);
+        panels()->removeAllView();
+        panels()->open(ViewIds::kGeneralsInfoControl, {.first = kGeneralsLayout, .second = user});
+        return;
+    }
+    toast("noGeneraTip");
+    if (m_pGeneralNum) m_pGeneralNum->setString("0");
+    if (m_pGeneralsButton) {
+        m_pGeneralsButton->setEnabled(false);
+        m_pGeneralsButton->setVisible(false);
+    }
+}
+
 void FriendCardPanel::backtoLuckNotice() {
-    engine::RefPtr<FriendCardPanel> keep(this);
+    RefPtr<FriendCardPanel> keep(this);
     closePanel();
     int building = 0;
     int type = 0;

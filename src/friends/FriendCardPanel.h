@@ -1,24 +1,87 @@
-// FriendCardPanel: another player's card (view 175).
+// FriendCardPanel: another player's card (view 175, "FriendCard"): portrait, level, name, camp, talent
+// line, rank, legion, number of generals, the medals (a list of MedalCell) and a button that shows the
+// player's generals. It asks for the card itself (19007 {"FriendUserId"}) and, for the button, the
+// generals count (19012).
 //
-// So far the card of a user id (recorded as the friend controller's last opened user) at its point,
-// and its return to the lucky-records list it was opened from (backtoLuckNotice: the card closes and the
-// stored list comes back, or every panel closes when the stored pair is bad). The card's content and
-// its request join this same class. Main thread only.
+// Rules:
+// - Only an accepted reply changes the card. A legion name that is empty reads "NoCorps".
+// - The generals button is on exactly when the player has generals; a 19012 answer of 0 generals shows
+//   "noGeneraTip" and takes it away, any other opens the player's generals (553, details and skills).
+// - Each medal's description is the name of the last buff of its own list; a medal without buffs has
+//   none.
+// - The card is recorded as the friend controller's last opened user; backtoLuckNotice returns to the
+//   lucky-records list it was opened from (or closes every panel when the stored pair is bad).
+// Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "engine/Geometry.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
-class FriendCardPanel : public BaseView {
+#include <string>
+#include <vector>
+
+namespace engine {
+class LabelBMFont;
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class XButtonExt;
+class ZZ_TableView;
+
+class FriendCardPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
+    static constexpr int kCardType = 19007;
+    static constexpr int kGeneralsType = 19012;
+
     static FriendCardPanel* create(int userId, const engine::Point& point);
+    ~FriendCardPanel() override;
     bool initCard(int userId, const engine::Point& point);
 
+    void getFriendCardInfo(engine::Object* reply);
+    void friendGeneraInfo(engine::Object* = nullptr);
+    void getGeneralInfo(engine::Object* reply);
+    void updateCell();
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void backtoLuckNotice();
+    // The description of each medal: the name of the last buff of its list, empty without buffs.
+    static std::vector<std::string> medalDescriptions(const std::vector<int>& medalIds);
+
     int getUserId() const { return m_userId; }
     const engine::Point& getPoint() const { return m_point; }
+    engine::LabelTTF* getName() const { return m_pName; }
+    engine::LabelTTF* getClubName() const { return m_pClubName; }
+    engine::LabelTTF* getGeneralNum() const { return m_pGeneralNum; }
+    engine::LabelBMFont* getLevelLabel() const { return m_pLevelFont; }
+    XButtonExt* getGeneralsButton() const { return m_pGeneralsButton; }
+    ZZ_TableView* getMedalTable() const { return m_pMedalTable; }
+    const std::vector<std::string>& getMedalDescs() const { return m_medalDescs; }
 
 private:
     int m_userId = 0;
     engine::Point m_point;
+    XButtonExt* m_pGeneralsButton = nullptr;
+    engine::Sprite* m_pCamp = nullptr;
+    engine::Sprite* m_pAvatar = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pHonourLabel = nullptr;
+    engine::LabelTTF* m_pRankLabel = nullptr;
+    engine::LabelTTF* m_pClubNameLabel = nullptr;
+    engine::LabelTTF* m_pGeneralNumLabel = nullptr;
+    engine::LabelTTF* m_pBuildingNumLabel = nullptr;
+    engine::LabelTTF* m_pRank = nullptr;
+    engine::LabelTTF* m_pClubName = nullptr;
+    engine::LabelTTF* m_pGeneralNum = nullptr;
+    engine::LabelTTF* m_pBuildingNum = nullptr;
+    engine::LabelBMFont* m_pLevelFont = nullptr;
+    engine::Sprite* m_pRoleType = nullptr;
+    engine::Node* m_pMedalArea = nullptr;
+    engine::Node* m_pButtonPlace = nullptr;
+    ZZ_TableView* m_pMedalTable = nullptr;
+    int m_selectedMedal = 0;
+    std::vector<std::string> m_medalDescs;
+    std::vector<int> m_medalIds;
+    engine::RefPtr<engine::Array> m_pMedalList;
 };

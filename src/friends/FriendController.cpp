@@ -1,6 +1,9 @@
 #include "friends/FriendController.h"
 
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
@@ -8,34 +11,90 @@
 #include "engine/MoveTo.h"
 #include "engine/String.h"
 #include "friends/FriendListPanel.h"
+#include "friends/FriendsViewIds.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
 
 namespace {
-constexpr const char* kOpenListEvent = "OPEN_FRIENDLIST";
+constexpr const char* kOpenEvents[] = {"OPEN_FRIENDLIST", "OPEN_ADDFRIEND", "OPEN_FRIENDCARD",
+                                       "OPEN_CHECKGENERAL"};
+constexpr const char* kPushes[] = {"106", "116", "217"};
 
 int intOf(engine::Dictionary* request, const char* key) {
-    return request->valueForKey(key)->intValue();
+    return request ? request->valueForKey(key)->intValue() : 0;
+}
+
+bool inCity() {
+    return Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity;
+}
+
+// The lord's menu refreshes its friends button on these.
+void notifyLordMenu(const char* notice) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent(notice, nullptr);
+}
+
+engine::Dictionary* bodyOf(engine::Object* push) {
+    auto* message = dynamic_cast<engine::Dictionary*>(push);
+    return message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
+}
+
+void addUnreadApplications(int n) {
+    Global* global = Singleton<Global>::instance();
+    global->setUnReadFriendNum(global->getUnReadFriendNum() + n);
+    global->setUnRFriendNum(global->getUnRFriendNum() + n);
 }
 } // namespace
 
 FriendController::~FriendController() {
-    if (m_bInitialized)
-        GameEventListener::shareGameEventListener()->removeEventListener(this, kOpenListEvent);
+    if (!m_bInitialized) return;
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    for (const char* name : kOpenEvents)
+        bus->removeEventListener(this, name);
+    for (const char* name : kPushes)
+        bus->removeEventListener(this, name);
 }
 
-void FriendController::init() {
-    GameEventListener::shareGameEventListener()->addEventListener(
-        this, callfuncO_selector(FriendController::openPanel), kOpenListEvent, nullptr);
+bool FriendController::init() {
+    registerEvent();
+    return true;
+}
+
+void FriendController::registerEvent() {
+    if (m_bInitialized) return;
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    for (const char* name : kOpenEvents)
+        bus->addEventListener(this, callfuncO_selector(FriendController::openPanel), name, nullptr);
+    bus->addEventListener(this, callfuncO_selector(FriendController::receiveFriendnNum), "106", nullptr);
+    bus->addEventListener(this, callfuncO_selector(FriendController::receiveInteractionNum), "116", nullptr);
+    bus->addEventListener(this, callfuncO_selector(FriendController::receiveDeleteFriend), "217", nullptr);
     m_bInitialized = true;
 }
 
 void FriendController::openPanel(engine::Object* object) {
     auto* request = dynamic_cast<engine::Dictionary*>(object);
-    const int type = request ? intOf(request, "operateType") : 0;
-    if (type == kFriendListType) {
+    const int type = intOf(request, "operateType");
+    switch (type) {
+    case kFriendListType:
         openFriendList(request);
         return;
+    case kAddFriendType:
+        panels()->open(ViewIds::kAddFriend);
+        return;
+    case kFriendCardType: {
+        const int user = intOf(request, "FriendUserId");
+        if (request->count() == 2) {
+            panels()->open(ViewIds::kFriendCard, {.first = user, .second = 1});
+            if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+                hub->removeRoleButtomMenuItem();
+        } else {
+            panels()->removeAllView();
+            panels()->open(ViewIds::kFriendCard, {.first = user, .second = intOf(request, "setPoint")});
+        }
+        return;
     }
-    engine::log("FriendController: no friend window for operation %d", type);
+    default:
+        engine::log("FriendController: no friend window for operation %d", type);
+    }
 }
 
 void FriendController::openFriendList(engine::Dictionary* request) {
@@ -53,4 +112,37 @@ void FriendController::openFriendList(engine::Dictionary* request) {
     list->setPosition(engine::Point(-list->getContentSize().width, 0));
     layer->addChild(list, 0, FriendListPanel::kTag);
     list->runAction(engine::MoveTo::create(kSlideSeconds, engine::Point(0, list->getPosition().y)));
+}
+
+void FriendController::receiveFriendnNum(engine::Object* push) {
+    if (!inCity()) return;
+    auto* message = dynamic_cast<engine::Dictionary*>(push);
+    engine::Dictionary* body = bodyOf(push);
+    const int n = intOf(body, "ApplyNum");
+    if (message && message->valueForKey("flag")->intValue() == 1) {
+        addUnreadApplications(n);
+        if (n >= 1) {
+            Global* global = Singleton<Global>::instance();
+            global->setUnRFriendNum(global->getUnReadFriendNum());
+            // The applications' notice, not the interactions'.
+            notifyLordMenu("FRIEND_APPLY_NOTICE");
+        }
+    } else if (body && n >= 1) {
+        addUnreadApplications(n);
+        notifyLordMenu("FRIEND_APPLY_NOTICE");
+    }
+}
+
+void FriendController::receiveInteractionNum(engine::Object*) {
+    if (!inCity()) return;
+    Global* global = Singleton<Global>::instance();
+    global->setUnGetInteractionNum(global->getUnGetInteractionNum() + 1);
+    notifyLordMenu("FRIEND_INTERACTION_NOTICE");
+}
+
+void FriendController::receiveDeleteFriend(engine::Object* push) {
+    engine::Dictionary* body = bodyOf(push);
+    if (!body || !body->objectForKey("UserId")) return;
+    Singleton<Global>::instance()->removeUnReadFriChat(body->valueForKey("UserId")->intValue());
+    FriendListPanel::refreshList();
 }

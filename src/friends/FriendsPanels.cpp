@@ -1,19 +1,29 @@
 #include "friends/FriendsPanels.h"
 
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "friends/AddFriendPanel.h"
+#include "friends/AuditListPanel.h"
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
+#include "friends/FriendGive.h"
+#include "friends/FriendOneKeyVisit.h"
 #include "friends/FriendsViewIds.h"
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
 #include "ui/PanelCatalog.h"
+
+namespace {
+constexpr int kFriendsTitleColour = 45;
+}
 
 void registerFriendsPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kInteraction,
                  .name = "InteractionPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return InteractionPanel::create(); },
                  .titleKey = "interactionTitle",
-                 .flags = PanelEntry::kNoToolBar});
+                 .flags = PanelEntry::kNoToolBar,
+                 .titleColour = kFriendsTitleColour});
     // The hub opens it with the 21005 reply's body and the general's id.
     catalog.add({.viewId = ViewIds::kGeneralTalkLog,
                  .name = "GeneralTalkLogPanel",
@@ -23,14 +33,41 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                      return panel;
                  },
                  .titleKey = "talkLogTile"});
-    // The card of a user (first), else of the friend opened last, reopened by its view id.
+    // The card of a user (first), else of the friend opened last, reopened by its view id; second is
+    // the list's scroll offset it carries.
     catalog.add({.viewId = ViewIds::kFriendCard,
                  .name = "FriendCardPanel",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      const int user = args.first > 0
                                           ? args.first
                                           : Singleton<FriendController>::instance()->getLastOpenUserID();
-                     return FriendCardPanel::create(user, engine::Point(0, 0));
+                     return FriendCardPanel::create(user, engine::Point(0, static_cast<float>(args.second)));
                  },
-                 .titleKey = "friendCardTitle"});
+                 .titleKey = "friendCardTitle",
+                 .titleColour = kFriendsTitleColour});
+    // Its return button goes back to the friend list.
+    catalog.add({.viewId = ViewIds::kAddFriend,
+                 .name = "AddFriendPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return AddFriendPanel::create(); },
+                 .titleKey = "addFriendTitle",
+                 .titleColour = kFriendsTitleColour,
+                 .back = callfunc_selector(AddFriendPanel::callBackFun)});
+    catalog.add({.viewId = ViewIds::kAuditList,
+                 .name = "AuditListPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return AuditListPanel::create(); },
+                 .titleKey = "auditListTitle",
+                 .titleColour = kFriendsTitleColour});
+    catalog.add({.viewId = ViewIds::kFriendGive,
+                 .name = "FriendGive",
+                 .make = [](const PanelArgs&) -> BaseView* { return FriendGive::create(); },
+                 .titleKey = "chooseGive",
+                 .titleColour = kFriendsTitleColour});
+    // With the rows of a visit reply (obj, an array) it shows them; without, it asks for them.
+    catalog.add({.viewId = ViewIds::kFriendOneKeyVisit,
+                 .name = "FriendOneKeyVisit",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return FriendOneKeyVisit::create(dynamic_cast<engine::Array*>(args.obj));
+                 },
+                 .titleKey = "FriendVisitLog",
+                 .titleColour = kFriendsTitleColour});
 }

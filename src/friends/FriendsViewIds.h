@@ -3,10 +3,18 @@
 #pragma once
 
 namespace ViewIds {
+// AddFriendPanel
+inline constexpr int kAddFriend = 174;
 // FriendCardPanel
 inline constexpr int kFriendCard = 175;
 // GeneralTalkLogPanel
 inline constexpr int kGeneralTalkLog = 310;
+// FriendGive: a gift to the visited friend
+inline constexpr int kFriendGive = 560;
+// AuditListPanel: the friend applications
+inline constexpr int kAuditList = 561;
 // InteractionPanel
 inline constexpr int kInteraction = 562;
+// FriendOneKeyVisit: the one-key visit results
+inline constexpr int kFriendOneKeyVisit = 563;
 } // namespace ViewIds

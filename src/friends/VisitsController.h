@@ -1,18 +1,46 @@
-// VisitsController: the visits to friends' cities; holds the visited city's record.
+// VisitsController: the visits to friends' cities. It asks for a visit (21001 for one friend, 21010
+// for all friends at once), fills the visit data from the accepted reply and starts the change into
+// the visited city (the cloud curtain of TransitionScene, which builds the city in visit mode and
+// cross-fades into VisitsScene). It also shows and hides the talk dialogue of a visited general.
 //
-// So far the record (getVisitsModel) that the visited city's map reads; the visit requests join this
-// same class. Reached as Singleton<VisitsController>::instance(). Main thread only.
+// Rules:
+// - Asking to visit the player the visit scene shows right now sends nothing.
+// - Only an accepted reply changes anything: the old visit data goes, the task guide's state is
+//   released and the new data is filled; a refusal shows the server's message and keeps everything.
+// - Starting the change drops the visit's own pending requests (this controller's), never the other
+//   callbacks of the connection. When the transition cannot be made, the city stays as it was.
+// - hideGeneralDialog removes the talk dialogue alone, not the rest of the popup layer.
+// Reached as Singleton<VisitsController>::instance(); released when a visit goes home. Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "engine/Object.h"
 #include "friends/model/VisitsModel.h"
 
+class RequestDesk;
+class GeneralTalkDialog;
+
 class VisitsController : public Singleton<VisitsController>, public engine::Object {
 public:
-    VisitsController() : m_pModel(engine::RefPtr<VisitsModel>::adopt(new VisitsModel())) {}
-    VisitsModel* getVisitsModel() const { return m_pModel.get(); }
+    static constexpr int kVisitType = 21001;
+    static constexpr int kOneKeyVisitType = 21010;
+
+    VisitsController();
+    ~VisitsController() override;
+
+    // False when nothing was sent (the player is being visited now, or a visit request is under way).
+    bool VisitsPlayer(unsigned int userId, bool oneKey);
+    void getOtherPlayerInfo(engine::Object* reply);
+    VisitsModel* getVisitsModel();
+    void removeVisitsModel();
+    bool isRequestPending() const;
+
+    void showGeneralDialog(int generalType, int gainFavor, int gainMcoin);
+    void hideGeneralDialog();
+    GeneralTalkDialog* getGeneralDialog() const { return m_pDialog.get(); }
 
 private:
     engine::RefPtr<VisitsModel> m_pModel;
+    engine::RefPtr<RequestDesk> m_pDesk;
+    engine::WeakPtr<GeneralTalkDialog> m_pDialog;
 };

@@ -1,9 +1,18 @@
 #include "legionhall/LegionBoss1.h"
 
-#include "engine/Array.h"
+#include "boss/BossViewIds.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Value.h"
+#include "legionhall/LegionBoss1Cell.h"
+#include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
 
 LegionBoss1* LegionBoss1::create() {
     return engine::create<LegionBoss1>(&LegionBoss1::init);
@@ -11,17 +20,74 @@ LegionBoss1* LegionBoss1::create() {
 
 bool LegionBoss1::init() {
     if (!BaseView::init()) return false;
-    setContentSize(engine::Size(800, 460));
-    request(kInfoType, nullptr, callfuncO_selector(LegionBoss1::onInfoBack), {.spinner = true});
+    m_pBosses = engine::Array::create();
+    m_pRoot = build({"LegionBoss1",
+                     "LegionSelectBoss.ccbi",
+                     {node(m_pListArea, "1"), label(m_pTitle, "6", "legionFightBossTile2", {16, 26})}});
+    if (!m_pRoot) return false;
+    if (m_pListArea) {
+        const engine::Size size = m_pListArea->getContentSize();
+        const engine::Point origin =
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+            m_pListArea->getPosition();
+        if ((m_pTable = ZZ_TableView::createTable(engine::Rect(m_pListArea->getPosition(), size), origin,
+                                                  engine::kScrollViewDirectionHorizontal,
+                                                  engine::kTableViewFillTopDown))) {
+            m_pTable->setDelegate(this);
+            m_pTable->setIsScroll(true);
+            m_pTable->setRowHight(size.width / kCardsShown);
+            m_pTable->setRowNumber(0);
+            m_pTable->setTag(1);
+            m_pTable->reloadData();
+            addChild(m_pTable);
+        }
+    }
+    request(kInfoType, nullptr, callfuncO_selector(LegionBoss1::bossArr), {.spinner = true});
     return true;
 }
 
-void LegionBoss1::onInfoBack(engine::Object* reply) {
-    m_bosses.clear();
+void LegionBoss1::bossArr(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    auto* bosses = body ? dynamic_cast<engine::Array*>(body->objectForKey("Bosses")) : nullptr;
-    if (!bosses) return;
-    for (unsigned int i = 0; i < bosses->count(); ++i)
-        if (auto* boss = dynamic_cast<engine::Dictionary*>(bosses->objectAtIndex(i)))
-            m_bosses.push_back(engine::RefPtr<LegionBossModel>::adopt(new LegionBossModel(boss)));
+    if (!body) return;
+    m_pBosses->removeAllObjects();
+    const auto add = [this](engine::Object* o) {
+        if (auto* boss = dynamic_cast<engine::Dictionary*>(o))
+            m_pBosses->addObject(engine::RefPtr<LegionBossModel>::adopt(new LegionBossModel(boss)).get());
+    };
+    engine::Object* bosses = body->objectForKey("Boss");
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(bosses))
+        for (engine::DictElement* e : *dict)
+            add(e->getObject());
+    else if (auto* list = dynamic_cast<engine::Array*>(bosses))
+        for (engine::Object* o : *list)
+            add(o);
+    refresh();
+}
+
+void LegionBoss1::refresh() {
+    if (!m_pTable) return;
+    // More bosses than the list shows at once scroll.
+    m_pTable->setIsScroll(m_pBosses->count() > static_cast<unsigned int>(kCardsShown));
+    m_pTable->setRowNumber(static_cast<int>(m_pBosses->count()));
+    m_pTable->reloadData();
+}
+
+void LegionBoss1::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (index < 0 || static_cast<unsigned int>(index) >= m_pBosses->count()) return;
+    auto* boss = static_cast<LegionBossModel*>(m_pBosses->objectAtIndex(static_cast<unsigned int>(index)));
+    if (LegionBoss1Cell* card = cellRowTagged<LegionBoss1Cell>(cell, kCellTag))
+        card->setInfo(index, this, callfuncO_selector(LegionBoss1::LegionFightBoss1), boss);
+}
+
+void LegionBoss1::LegionFightBoss1(engine::Object* index) {
+    auto* at = dynamic_cast<engine::Integer*>(index);
+    if (!at || at->getValue() < 0 || static_cast<unsigned int>(at->getValue()) >= m_pBosses->count()) return;
+    m_pChosen =
+        static_cast<LegionBossModel*>(m_pBosses->objectAtIndex(static_cast<unsigned int>(at->getValue())));
+    engine::RefPtr<LegionBossModel> boss = m_pChosen;
+    const int type = boss->getBossType();
+    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    // The selection goes first; nothing of it is used after its frame closes.
+    views->removeViewById(ViewIds::kLegionBoss1, false, true, true);
+    views->open(ViewIds::kLegionBoss, PanelArgs{.first = type, .title = panelText("legionBossTile")});
 }

@@ -25,6 +25,8 @@
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleMapLayerEx.h"
 #include "battle/view/DisplayEffectManage.h"
+#include "boss/CorpsBossFinish.h"
+#include "boss/CorpsChallengeCounter.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
 #include "config/PveNPCCfg.h"
@@ -33,6 +35,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
@@ -153,19 +156,26 @@ TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
     CorpsModel* model = scene->getCorpsModel();
-    EXPECT_EQ(model->getMembers().size(), 2u);
-    ASSERT_TRUE(game.push(209, R"({"UserId":"80009","NickName":"<b>x</b>","Level":3})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getMembers().size() == 3u; }));
+    EXPECT_EQ(model->getMemberInfos()->count(), 2u);
+    ASSERT_NE(model->getBossInfo(), nullptr);
+    EXPECT_EQ(model->getBossInfo()->getMaxHp(), 6000);
+    EXPECT_EQ(model->getFightTime(), 30) << "from the set-up's \"Config\"";
+    EXPECT_EQ(scene->getPreviewLayer()->getChildrenCount(), 3u) << "two members and the boss";
+    ASSERT_TRUE(game.push(209, R"({"UserId":80009,"PosId":3,"NickName":"<b>x</b>","UserLevel":3})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 3u; }));
     EXPECT_NE(scene->getRoomLayer()->getMemberMarkup().find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
         << "a member's name is escaped in the room's list";
-    ASSERT_TRUE(game.push(204, R"({"UserId":"80003"})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getMembers().size() == 2u; }));
-    ASSERT_TRUE(game.push(201, R"({"UserId":"80009","Hurt":500,"BossCurHp":5500})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getBossCurHp() == 5500; }));
+    ASSERT_TRUE(game.push(204, R"({"PosId":2})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 2u; }));
+    EXPECT_EQ(model->getMemberInfos()->objectForKey(intptr_t{2}), nullptr) << "the member at slot 2 left";
+    ASSERT_TRUE(game.push(201, R"({"UserId":80009,"Nickname":"x","Hurt":500})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getBossInfo()->getCurHp() == 5500; }));
     EXPECT_EQ(scene->getRoomLayer()->getBossUiHp(), 5500);
-    ASSERT_TRUE(game.push(201, R"({"UserId":"80009","Hurt":500,"BossCurHp":-40})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getBossCurHp() == 0; })) << "never below 0";
-    EXPECT_EQ(model->getHurts().at("80009"), 1000);
+    ASSERT_TRUE(game.push(201, R"({"UserId":80009,"Nickname":"x","Hurt":9000})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getBossInfo()->getCurHp() == 0; })) << "never below 0";
+    const unsigned int at = model->rankIndexOf(80009);
+    ASSERT_EQ(at, 0u) << "9,500 in all ranks above the set-up's 300";
+    EXPECT_EQ(static_cast<HurtRankingInfo*>(model->getHurtRankingList()->objectAtIndex(at))->m_hurt, 9500);
 }
 
 TEST_F(BossRoomTest, ASummaryDuringAChallengeIsHeldUntilTheReturnToTheRoom) {
@@ -223,6 +233,32 @@ TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
     controller()->handleTag(8);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
     EXPECT_EQ(battle.countOf(96003), 1u);
+}
+
+TEST_F(BossRoomTest, TheOwnResultFillsTheFinishViewAndTheRankingFromTheBattleServersReply) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    battle.accept(
+        96009, R"({"RestTime":400,"ThisTimeHurt":777,"BossDie":0,"Reward":[)"
+               R"({"RewardType":3,"GoodsId":2,"GoodsNum":15},{"RewardType":5,"GoodsId":301,"GoodsNum":1}]})");
+    controller()->handleTag(8);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    confirmSkip(scene);
+    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isRewardShown(); }));
+    CorpsModel* model = scene->getCorpsModel();
+    EXPECT_EQ(model->getLastHurtReward()->getHurt(), 777) << "the reply's own damage";
+    CorpsBossFinish* finish = scene->getRoomLayer()->getFinishView();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->isVisible());
+    EXPECT_STREQ(finish->getHurtLabel()->getString(), "777");
+    EXPECT_EQ(finish->getRewardCount(), 1) << "the currency only";
+    EXPECT_EQ(model->getMyTotalHurt(), 777);
+    EXPECT_EQ(model->getBossInfo()->getCurHp(), 6000 - 777);
+    EXPECT_NEAR(scene->getRemainingTime(), 400, 1.01) << "the reply's fresh event time";
+    // Without its button the view sends the room back to waiting by itself.
+    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isInRoom(); }));
+    EXPECT_EQ(scene->getRoomLayer()->getCounter()->getCurrentValue(), model->getWaitTime())
+        << "the countdown after a fight is the wait between fights";
 }
 
 TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
@@ -295,8 +331,9 @@ TEST_F(BossRoomMapTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + ", map " + std::to_string(c.map));
-        BattleBossScene* scene =
-            enter<BattleBossScene>(c.type, setup(c.type, "\"mapId\":" + std::to_string(c.map)));
+        BattleBossScene* scene = enter<BattleBossScene>(
+            c.type, setup(c.type, R"("Config":{"FightTime":30,"WaitTime":10,"MapId":)" +
+                                      std::to_string(c.map) + "}"));
         ASSERT_NE(scene, nullptr);
         ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer() && scene->getRoomLayer()->isInRoom(); }));
         ASSERT_TRUE(driveUntil([&] { return scene->getPreviewLayer()->isVisible(); }));

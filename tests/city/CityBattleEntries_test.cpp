@@ -24,6 +24,9 @@
 using namespace engine;
 
 namespace {
+// A boss room's enter reply: a room is entered only with its boss.
+constexpr const char* kRoomWithBoss = R"({"RestTime":600,"BossInfo":{"BossNowHp":100,"BossMaxHp":100}})";
+
 class CityBattleEntriesTest : public PanelNetTest {
 protected:
     void SetUp() override {
@@ -113,6 +116,7 @@ TEST_F(CityBattleEntriesTest, ARefusedPvcBattleLeavesThePlayerInTheCityWithTheSp
 }
 
 TEST_F(CityBattleEntriesTest, TheLegionBossBattleStartsOnlyFromAnAcceptedLogin) {
+    battle.accept(96001, kRoomWithBoss);
     loading()->showLoading();
     city->enterBattleCorpsScene(reply(2));
     EXPECT_FALSE(loading()->isLoading());
@@ -189,7 +193,18 @@ TEST_F(CityBattleEntriesTest, ARankFightReplyStartsThePvgBattleOnlyWhenAccepted)
     ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceScenePVG); }));
 }
 
+TEST_F(CityBattleEntriesTest, ALegionBossRoomWithoutItsBossKeepsThePlayerInTheCity) {
+    battle.accept(96001, R"({"RestTime":600,"MemberInfo":{}})");
+    loading()->showLoading();
+    const size_t toasts = runningToasts().size();
+    city->enterBattleCorpsScene(reply(1));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96001) == 1 && !loading()->isLoading(); }));
+    EXPECT_TRUE(stillInCity());
+    EXPECT_EQ(runningToasts().size(), toasts + 1) << "the player is told";
+}
+
 TEST_F(CityBattleEntriesTest, TheLegionBossEntryOfTheMapLogsInAndEntersTheBossBattle) {
+    battle.accept(96001, kRoomWithBoss);
     RefPtr<NewCityLayer> map(NewCityLayer::create(true));
     loading()->showLoading();
     map->toClickArmyGroupLogo(nullptr);

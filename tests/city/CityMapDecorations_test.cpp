@@ -368,7 +368,7 @@ TEST_F(CityMapDecorationsTest, AGoodWineTapOpensView310ForItsGeneralThenClearsEv
 
 TEST_F(CityMapDecorationsTest, AVisitedCityShowsTheTalkButtonOverItsTalkingGeneral) {
     visit()->setGeneralList(records({{{"PosId", "4"}, {"GeneralId", "61"}, {"GeneralType", "2"}}}));
-    visit()->setTalkGeneral(61, 9);
+    visit()->setTalkGeneral(61);
     NewCityLayer* map = makeMap(false);
     EXPECT_EQ(map->getGeneralId(4), 61);
     Node* talk = map->getMapIconLayer()->getChildByTag(32);

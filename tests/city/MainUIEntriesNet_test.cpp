@@ -134,13 +134,16 @@ struct BossCase {
     void (MainUI::*touch)(Object*);
     bool loginAccepted, roomAccepted;
     bool worldBossParam;
-    int sceneType; // -1: no battle
+    int sceneType;        // -1: no battle
+    bool withBoss = true; // the enter reply names its boss
 };
 const BossCase kBossCases[] = {
     {"WorldBoss", &MainUI::toTouchWorldBossBtn, true, true, true, kBattleServiceSceneWorldBoss},
     {"LegionBoss", &MainUI::toTouchLegionBossBtn, true, true, false, kBattleServiceSceneLegionBoss},
     {"RefusedRoom", &MainUI::toTouchWorldBossBtn, true, false, true, -1},
     {"RefusedLogin", &MainUI::toTouchLegionBossBtn, false, true, false, -1},
+    // An accepted room without its boss is refused: the player stays in the city.
+    {"RoomWithoutBoss", &MainUI::toTouchWorldBossBtn, true, true, true, -1, false},
 };
 class BossEntryTest : public MainUIEntriesNetTest, public ::testing::WithParamInterface<BossCase> {};
 } // namespace
@@ -154,8 +157,10 @@ TEST_P(BossEntryTest, TheBossButtonsEnterTheirBattleOnlyOnAcceptedReplies) {
         return std::vector<std::string>{WirePeer::replyJson(m, loginFlag)};
     });
     const int roomFlag = c.roomAccepted ? 1 : 0;
-    battle.setScript(MainUI::kBossRoomRequest, [roomFlag](const WirePeer::Message& m) {
-        return std::vector<std::string>{WirePeer::replyJson(m, roomFlag, R"({"Boss":1})")};
+    const std::string body =
+        c.withBoss ? R"({"BossInfo":{"BossNowHp":100,"BossMaxHp":100}})" : R"({"RestTime":600})";
+    battle.setScript(MainUI::kBossRoomRequest, [roomFlag, body](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, roomFlag, body)};
     });
     ((*ui).*(c.touch))(nullptr);
     EXPECT_TRUE(loading());

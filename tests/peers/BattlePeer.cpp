@@ -30,7 +30,7 @@ void BattlePeer::setBattleSetup(const std::string& body) {
     m_lastHp.clear();
     cJSON* root = cJSON_Parse(body.c_str());
     const cJSON* bossInfo = root ? cJSON_GetObjectItemCaseSensitive(root, "BossInfo") : nullptr;
-    const cJSON* maxHp = bossInfo ? cJSON_GetObjectItemCaseSensitive(bossInfo, "MaxHp") : nullptr;
+    const cJSON* maxHp = bossInfo ? cJSON_GetObjectItemCaseSensitive(bossInfo, "BossMaxHp") : nullptr;
     m_bossMaxHp = cJSON_IsNumber(maxHp) ? static_cast<long long>(maxHp->valuedouble) : -1;
     const cJSON* armies = root ? cJSON_GetObjectItemCaseSensitive(root, "armyInfo") : nullptr;
     for (const cJSON* army = armies ? armies->child : nullptr; army; army = army->next) {
@@ -53,6 +53,11 @@ void BattlePeer::setFinalAnswer(FinalAnswer answer, const std::string& result) {
 std::vector<std::string> BattlePeer::battleFaults() const {
     std::lock_guard<std::mutex> lock(m_battleMutex);
     return m_faults;
+}
+
+void BattlePeer::accept(long long type, const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    m_bodies[type] = body;
 }
 
 void BattlePeer::refuse(long long type) {
@@ -158,6 +163,8 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
         for (long long type : m_refused)
             if (type == message.optId) return {replyJson(message, 2, "{}", "{\"code\":\"refused\"}")};
         const long long id = message.optId;
+        const auto given = m_bodies.find(id);
+        if (given != m_bodies.end() && id != 96009) return {replyJson(message, 1, given->second)};
         if ((id == 90001 || id == 93001 || id == 95001 || id == 94001 || id == 90011 || id == 97001 ||
              id == 96001 || id == 96003) &&
             !m_setup.empty())
@@ -168,8 +175,11 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
             m_hurts.push_back(value);
             if (value < 0 || (m_bossMaxHp >= 0 && value > m_bossMaxHp))
                 return {replyJson(message, 2, "{}", "{\"code\":\"hurt_refused\"}")};
-            return {
-                replyJson(message, 1, "{\"RestTime\":500,\"Reward\":" + std::to_string(value / 10) + "}")};
+            if (given != m_bodies.end()) return {replyJson(message, 1, given->second)};
+            return {replyJson(message, 1,
+                              "{\"RestTime\":500,\"ThisTimeHurt\":" + std::to_string(value) +
+                                  ",\"BossDie\":0,\"Reward\":[{\"RewardType\":2,\"GoodsId\":0,\"GoodsNum\":" +
+                                  std::to_string(value / 10) + "}]}")};
         }
         if (id == 96011 || id == 96012)
             return {replyJson(message, 1,

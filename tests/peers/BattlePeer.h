@@ -9,9 +9,11 @@
 // none, or its connection reset unanswered and unchecked (a message lost with its connection; once,
 // later ones get the result). Every "asynResult" a request carries is kept.
 // The other modes' set-ups (95001, 94001, 90011, 97001, 96001, 96003) answer the same set-up; 93002 a
-// plain reply. Boss rooms: 96009 {"ThisTimeHurt"} answers {"RestTime", "Reward"} and refuses a damage
-// below 0 or above the set-up boss's "MaxHp"; 96011 and 96012 answer the next offer ("Pay",
-// "AddPercent", "NextInfo"). refuse(type) makes every later request of that type a refusal.
+// plain reply. Boss rooms: 96009 {"ThisTimeHurt"} answers {"RestTime", "ThisTimeHurt", "BossDie",
+// "Reward"} and refuses a damage below 0 or above the set-up boss's "BossMaxHp"; 96011 and 96012 answer
+// the next offer ("Pay", "AddPercent", "NextInfo"). accept(type, body) answers a type with that body
+// from then on (96009 still checks its damage first); refuse(type) makes every later request of that
+// type a refusal.
 #pragma once
 
 #include "peers/WirePeer.h"
@@ -41,6 +43,8 @@ public:
     std::vector<std::string> battleFaults() const;
     // Every "asynResult" a request carried (unformatted JSON), in arrival order.
     std::vector<std::string> asynResults() const;
+    // test thread. Every later request of type is accepted with this body (JSON object text).
+    void accept(long long type, const std::string& body);
     // test thread. Every later request of type is refused (flag 2); 0 clears the list.
     void refuse(long long type);
     // test thread. The damages 96009 reported, in arrival order (accepted or not).
@@ -65,6 +69,7 @@ private:
     std::vector<std::string> m_faults;         // m_battleMutex
     std::vector<std::string> m_asyn;           // m_battleMutex
     std::vector<long long> m_refused;          // m_battleMutex
+    std::map<long long, std::string> m_bodies; // m_battleMutex: accepted bodies by type
     std::vector<long long> m_hurts;            // m_battleMutex
     long long m_bossMaxHp = -1;                // m_battleMutex: -1 without a boss in the set-up
 };

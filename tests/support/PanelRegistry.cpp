@@ -272,6 +272,7 @@ const std::map<int, std::string>& omittedPanels() {
         {206, "the legion management window (settings and log), still to come"},
         {208, "the legion treasure boxes, still to come"},
         {209, "the legion treasure-box records, still to come"},
+        {214, "a legion boss's panel (LegionBoss), which the boss selection opens: still to come"},
         {213, "the goods information the item shop closes when a purchase tip is answered; no panel of its "
               "own yet"},
     };

@@ -1,11 +1,19 @@
 // Every tip, notice and shade road, headless on the sample assets: each opens where the game shows it,
 // running, with no assertion logged, and goes again by its own road, destroyed once the pool drains.
 // (Tips are not panels with view ids, so they are not in the panel registry.)
+#include "boss/CorpsRoomLayer.h"
+#include "boss/LegionWarRule.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatView.h"
 #include "engine/Log.h"
+#include "engine/Value.h"
+#include "friends/FriendController.h"
+#include "friends/FriendListPanel.h"
 #include "friends/FriendsChat_New.h"
+#include "friends/GeneralTalkDialog.h"
+#include "friends/VisitPanel.h"
+#include "friends/VisitsController.h"
 #include "friends/model/FriendModelList.h"
 #include "support/NoAssetMisses.h"
 #include "ui/GoodsFlyEffectCell.h"
@@ -174,6 +182,36 @@ const Road kRoads[] = {
          return window;
      },
      [](TipRoadsTest&, Node* shown) { static_cast<FriendsChat_New*>(shown)->close(); }},
+    // The friend list, on the city's friend layer under tag 985, closed by its own button.
+    {"friendList",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         Layer* friends = Layer::create();
+         t.scene->addChild(friends, 5);
+         Singleton<Global>::instance()->setFriendLayer(friends);
+         holder = friends;
+         Dictionary* open = Dictionary::create();
+         open->setObject(Integer::create(FriendController::kFriendListType), "operateType");
+         Singleton<FriendController>::instance()->openPanel(open);
+         return friends->getChildByTag(FriendListPanel::kTag);
+     },
+     [](TipRoadsTest&, Node* shown) { static_cast<FriendListPanel*>(shown)->btnCallBackClose(); }},
+    // The visit panel over a visited city, gone with the visit's scene.
+    {"visitPanel",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         VisitPanel* panel = VisitPanel::create();
+         if (panel) t.scene->addChild(panel, 3);
+         return panel;
+     },
+     [](TipRoadsTest&, Node* shown) { shown->removeFromParentAndCleanup(true); }},
+    // A visited general's words on the popup layer, gone at the first touch's road.
+    {"talkDialogue",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         Singleton<VisitsController>::instance()->showGeneralDialog(2, 3, 4);
+         return Singleton<VisitsController>::instance()->getGeneralDialog();
+     },
+     [](TipRoadsTest&, Node*) { Singleton<VisitsController>::instance()->hideGeneralDialog(); }},
     {"guideShade",
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.guide;
@@ -193,6 +231,26 @@ const Road kRoads[] = {
          for (int i = 0; i < 12; ++i)
              t.step();
      }},
+    // The boss room's overlay over its battle: laid on the scene, it goes with it.
+    {"bossRoomOverlay",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         CorpsRoomLayer* room = CorpsRoomLayer::create();
+         if (!room) return nullptr;
+         t.scene->addChild(room, 4);
+         return room;
+     },
+     [](TipRoadsTest&, Node* shown) { shown->removeFromParentAndCleanup(true); }},
+    // The legion war's rules over its city list: the next touch anywhere takes them away.
+    {"legionWarRules",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         LegionWarRule* rules = LegionWarRule::create();
+         if (!rules) return nullptr;
+         t.popup->addChild(rules, 1);
+         return rules;
+     },
+     [](TipRoadsTest& t, Node*) { t.tapAt(Point(900, 600)); }},
 };
 
 } // namespace

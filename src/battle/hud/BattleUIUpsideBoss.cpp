@@ -166,9 +166,9 @@ void BattleUIUpsideBoss::initWithCorpsModel(CorpsModel* room) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getCampaignId());
     setLeftLogo(player->getHeadPicUrl().c_str());
-    engine::Dictionary* boss = room->getBossInfo();
-    setRightPlayer(boss ? boss->valueForKey("BossName")->getCString() : "", 0, 1);
-    const int general = boss ? boss->valueForKey("BossGeneralType")->intValue() : 0;
+    BossInfo* boss = room->getBossInfo();
+    setRightPlayer(boss ? boss->getBossName().c_str() : "", 0, 1);
+    const int general = boss ? boss->getBossGeneralType() : 0;
     setRightLogo(Singleton<PathManager>::instance()->getGeneralCicleLogoFile(general, 0).c_str());
     const bool inspire = room->getHasInspire();
     showInspireInfo(inspire);

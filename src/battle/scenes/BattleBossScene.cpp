@@ -8,10 +8,12 @@
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
 #include "battle/view/AttackEffectParam.h"
+#include "battle/view/BattleLayerEx.h"
 #include "battle/view/BattleMapLayerEx.h"
 #include "boss/CorpsRoomLayer.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
+#include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Create.h"
@@ -23,6 +25,9 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 BattleControllerEx* controller() {
@@ -36,7 +41,10 @@ BattleBossScene* BattleBossScene::create() {
     return engine::create<BattleBossScene>(&BattleBossScene::init);
 }
 
-BattleBossScene::BattleBossScene() : m_pModel(engine::RefPtr<CorpsModel>::adopt(new CorpsModel())) {}
+BattleBossScene::BattleBossScene() : m_pModel(engine::RefPtr<CorpsModel>::adopt(new CorpsModel())) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    m_pModel->setLoggedInPlayer(player->getID(), player->getNickName());
+}
 
 BattleBossScene::~BattleBossScene() {
     for (const std::string& event : m_events)
@@ -122,11 +130,9 @@ void BattleBossScene::refreshPreviewLayer() {
     getMapLayer()->setScale(getMapLayer()->getBestScale());
     moveCameraToCenter();
     getPreviewLayer()->removeAllChildren();
-    for (std::size_t i = 0; i < m_pModel->getMembers().size(); ++i) {
-        ArmyView* view = ArmyView::create();
-        getPreviewLayer()->addChild(view);
-    }
-    if (m_pModel->getBossInfo()) getPreviewLayer()->addChild(ArmyView::create());
+    for (engine::DictElement* e : *m_pModel->getMemberInfos())
+        if (auto* member = dynamic_cast<MemberInfo*>(e->getObject())) getPreviewLayer()->insertMember(member);
+    if (BossInfo* boss = m_pModel->getBossInfo()) getPreviewLayer()->insertBoss(boss);
 }
 
 ArmyController* BattleBossScene::getBossArmy() const {
@@ -143,7 +149,8 @@ void BattleBossScene::refreshBattleLayer() {
         if (army->isEnemyToPlayer(left)) m_pBoss = army;
     }
     ArmyController* boss = m_pBoss.get();
-    if (boss && m_pModel->getBossInfo()) boss->setCurHP(m_pModel->getBossCurHp());
+    if (boss && m_pModel->getBossInfo())
+        boss->setCurHP(static_cast<int>(std::min<long long>(m_pModel->getBossInfo()->getCurHp(), INT_MAX)));
     if (boss) {
         ArmyController* last = nullptr;
         for (ArmyController* army : controller()->armyList()) {
@@ -274,8 +281,8 @@ void BattleBossScene::onReceiveFightOver(engine::Object* reply) {
     if (m_pRoom) m_pRoom->showHurtReward(m_pModel.get());
     auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
     if (body && body->objectForKey("RestTime")) {
-        const float rest = body->valueForKey("RestTime")->floatValue();
-        m_remainingTime = rest > 0 && rest < 1e7f ? rest : 0;
+        m_pModel->setRestTime(body->valueForKey("RestTime")->intValue());
+        m_remainingTime = static_cast<float>(m_pModel->getRestTime());
     }
 }
 
@@ -305,10 +312,12 @@ void BattleBossScene::onPushFightOver(engine::Object* push) {
     m_pModel->handelCorpsFighOverDatas(dict);
     m_fightOver = true;
     unschedule(schedule_selector(BattleBossScene::onRoomStep));
+    auto* body = dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey("body")) : nullptr;
+    engine::Dictionary* summary = body ? body : (dict ? dict : engine::Dictionary::create());
     if (m_pRoom && m_pRoom->isInRoom())
-        fightResult(m_pModel->getFightOver());
+        fightResult(summary);
     else
-        m_pPendingSummary = m_pModel->getFightOver();
+        m_pPendingSummary = summary;
 }
 
 void BattleBossScene::fightResult(engine::Dictionary* summary) {

@@ -1,92 +1,258 @@
 #include "boss/model/CorpsModel.h"
 
+#include "boss/model/HurtRewardInfo.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
-constexpr std::size_t kMaxMembers = 500;
+engine::Dictionary* dictOf(engine::Dictionary* d, const char* key) {
+    return d ? dynamic_cast<engine::Dictionary*>(d->objectForKey(key)) : nullptr;
+}
 
 engine::Dictionary* bodyOf(engine::Dictionary* d) {
-    if (!d) return nullptr;
-    auto* body = dynamic_cast<engine::Dictionary*>(d->objectForKey("body"));
+    engine::Dictionary* body = dictOf(d, "body");
     return body ? body : d;
 }
 
+int intOf(engine::Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+
+long long hurtOf(engine::Dictionary* d, const char* key) {
+    const long long hurt = d ? d->valueForKey(key)->int64Value() : 0;
+    return hurt > 0 ? hurt : 0;
+}
+
 std::string textOf(engine::Dictionary* d, const char* key) {
-    engine::Object* o = d ? d->objectForKey(key) : nullptr;
-    if (!o) return "";
-    return d->valueForKey(key)->getCString();
+    return d ? d->valueForKey(key)->getString() : std::string();
+}
+
+// Each dictionary value of a dictionary or element of an array.
+template <class F> void eachEntry(engine::Object* list, F visit) {
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(list)) {
+        for (engine::DictElement* e : *dict)
+            if (auto* value = dynamic_cast<engine::Dictionary*>(e->getObject())) visit(e, value);
+    } else if (auto* array = dynamic_cast<engine::Array*>(list)) {
+        for (engine::Object* o : *array)
+            if (auto* value = dynamic_cast<engine::Dictionary*>(o)) visit(nullptr, value);
+    }
+}
+
+// A user id key as decimal text; 0 when it is not one.
+int idOfKey(const std::string& key) {
+    if (key.empty()) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(key.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return 0;
+    return static_cast<int>(value);
 }
 } // namespace
 
-CorpsModel::CorpsModel() : m_pInspire(InspireInfoModel::create()) {}
+CorpsModel::CorpsModel()
+    : m_pMembers(engine::Dictionary::create()), m_pInspire(InspireInfoModel::create()),
+      m_pRanking(engine::Array::create()), m_pFeed(engine::Array::createWithCapacity(kFeedLength + 1)),
+      m_pLastReward(PerHurtRewardInfo::create()), m_pFinish(BossFinishInfo::create()) {}
 
-int CorpsModel::readInt(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+bool CorpsModel::carriesBoss(engine::Dictionary* reply) {
+    return dictOf(bodyOf(reply), "BossInfo") != nullptr;
+}
+
+void CorpsModel::setLoggedInPlayer(int userId, const std::string& nickName) {
+    m_selfId = userId;
+    m_selfName = nickName;
 }
 
 void CorpsModel::initWithServiceData(engine::Dictionary* setup) {
     engine::Dictionary* body = bodyOf(setup);
     if (!body) return;
-    const float rest = body->valueForKey("RestTime")->floatValue();
-    m_restTime = rest > 0 && rest < 1e7f ? rest : 0;
-    m_fightTime = std::max(0, readInt(body, "FightTime"));
-    m_fightRestTime = std::max(0, readInt(body, "FightRestTime"));
-    m_mapId = readInt(body, "mapId");
-    m_members.clear();
-    if (auto* members = dynamic_cast<engine::Array*>(body->objectForKey("Members")))
-        for (engine::Object* o : *members)
-            if (auto* m = dynamic_cast<engine::Dictionary*>(o)) joinPlayerByInfo(m);
-    m_pBoss = nullptr;
-    if (auto* boss = dynamic_cast<engine::Dictionary*>(body->objectForKey("BossInfo"))) {
-        m_pBoss = boss;
-        m_bossMaxHp = std::max(0, readInt(boss, "MaxHp"));
-        m_bossCurHp = std::clamp(readInt(boss, "CurHp"), 0, m_bossMaxHp);
-    } else {
-        m_bossMaxHp = m_bossCurHp = 0;
+    if (engine::Dictionary* user = dictOf(body, "UserInfo")) {
+        m_user.userId = intOf(user, "UserId");
+        m_user.userLevel = intOf(user, "UserLevel");
+        m_user.userIcon = intOf(user, "UserIcon");
+        m_user.nickName = textOf(user, "NickName");
+        m_pInspire->initWithDict(user, true);
     }
-    if (auto* inspire = dynamic_cast<engine::Dictionary*>(body->objectForKey("InspireInfo")))
-        m_pInspire->initWithDict(inspire, false);
+    if (engine::Dictionary* boss = dictOf(body, "BossInfo")) {
+        m_pBoss = BossInfo::create();
+        m_pBoss->initWithDict(boss);
+    }
+    if (engine::Object* members = body->objectForKey("MemberInfo"))
+        eachEntry(members, [this](engine::DictElement*, engine::Dictionary* m) { joinPlayerByInfo(m); });
+    if (engine::Object* rank = body->objectForKey("HurtRank"))
+        eachEntry(rank, [this](engine::DictElement* e, engine::Dictionary* row) {
+            const int id = e ? idOfKey(e->getStrKey()) : intOf(row, "UserId");
+            if (HurtRankingInfo* info = HurtRankingInfo::create(id, textOf(row, "NickName"),
+                                                                intOf(row, "UserLevel"), hurtOf(row, "Hurt")))
+                addHurtRankingInfo(info);
+        });
+    if (engine::Dictionary* config = dictOf(body, "Config")) {
+        setFightTime(intOf(config, "FightTime"));
+        setWaitTime(intOf(config, "WaitTime"));
+        setPrepareTime(intOf(config, "PrepareTime"));
+        m_mapId = intOf(config, "MapId");
+    }
+    setRestTime(intOf(body, "RestTime"));
+    m_roomPeople = intOf(body, "RoomPeople");
+    setFightRestTime(intOf(body, "FightRestTime"));
+    m_myHurt = hurtOf(body, "HurtMine");
+    m_autoFight = intOf(body, "AutoFight") == 1;
 }
 
 void CorpsModel::joinPlayerByInfo(engine::Dictionary* push) {
     engine::Dictionary* body = bodyOf(push);
-    const std::string id = textOf(body, "UserId");
-    if (id.empty()) return;
-    for (Member& m : m_members)
-        if (m.userId == id) {
-            m.nickName = textOf(body, "NickName");
-            m.level = readInt(body, "Level");
-            return;
-        }
-    if (m_members.size() >= kMaxMembers) return;
-    m_members.push_back({id, textOf(body, "NickName"), readInt(body, "Level")});
+    if (!body) return;
+    MemberInfo* member = MemberInfo::create();
+    member->initWithDict(body);
+    const intptr_t slot = member->getPosId();
+    if (!m_pMembers->objectForKey(slot) && m_pMembers->count() >= kMaxMembers) {
+        engine::log("CorpsModel: the room is full, member at slot %d left out", member->getPosId());
+        return;
+    }
+    m_pMembers->setObject(member, slot);
+}
+
+void CorpsModel::joinPlayer(engine::Dictionary* members) {
+    if (engine::Object* list = members ? members->objectForKey("MemberInfo") : nullptr)
+        eachEntry(list, [this](engine::DictElement*, engine::Dictionary* m) { joinPlayerByInfo(m); });
 }
 
 void CorpsModel::quitPlayer(engine::Dictionary* push) {
-    const std::string id = textOf(bodyOf(push), "UserId");
-    m_members.erase(
-        std::remove_if(m_members.begin(), m_members.end(), [&](const Member& m) { return m.userId == id; }),
-        m_members.end());
+    engine::Dictionary* body = bodyOf(push);
+    if (!body) return;
+    const intptr_t slot = intOf(body, "PosId");
+    if (m_pMembers->objectForKey(slot)) m_pMembers->removeObjectForKey(slot);
+}
+
+unsigned int CorpsModel::rankIndexOf(int userId) const {
+    auto it = m_rankingMap.find(userId);
+    return it == m_rankingMap.end() ? engine::Array::kNotFound : it->second;
+}
+
+unsigned int CorpsModel::getNewRankingInList(unsigned int fromIndex, long long hurt) const {
+    const unsigned int n = m_pRanking->count();
+    for (unsigned int i = fromIndex < n ? fromIndex : n; i > 0; --i)
+        if (static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(i - 1))->m_hurt > hurt) return i;
+    return 0;
+}
+
+void CorpsModel::updateRankingMap(unsigned int fromIndex, unsigned int toIndex) {
+    const unsigned int n = m_pRanking->count();
+    for (unsigned int k = fromIndex; k <= toIndex && k < n; ++k)
+        m_rankingMap[static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(k))->m_userId] = k;
+}
+
+void CorpsModel::addHurtRankingInfo(HurtRankingInfo* row) {
+    if (!row || row->m_hurt <= 0) return;
+    const unsigned int at = rankIndexOf(row->m_userId);
+    if (at != engine::Array::kNotFound) {
+        auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
+        held->m_hurt += row->m_hurt;
+        const unsigned int place = getNewRankingInList(at, held->m_hurt);
+        if (place == at) return;
+        row->m_hurt = held->m_hurt;
+        engine::RefPtr<HurtRankingInfo> keep(row);
+        m_pRanking->removeObjectAtIndex(at);
+        m_pRanking->insertObject(row, place);
+        updateRankingMap(place, at);
+        return;
+    }
+    const unsigned int n = m_pRanking->count();
+    if (n >= kMaxRankingRows) {
+        engine::log("CorpsModel: the ranking is full, a new row left out");
+        return;
+    }
+    const unsigned int place = getNewRankingInList(n, row->m_hurt);
+    m_pRanking->insertObject(row, place);
+    updateRankingMap(place, n);
+}
+
+void CorpsModel::addHurtDetail(HurtDetailInfo* entry) {
+    if (!entry) return;
+    m_pFeed->addObject(entry);
+    while (m_pFeed->count() > kFeedLength)
+        m_pFeed->removeObjectAtIndex(0);
+}
+
+long long CorpsModel::getMyTotalHurt() const {
+    const unsigned int at = rankIndexOf(m_selfId);
+    if (at == engine::Array::kNotFound) return 0;
+    return static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at))->m_hurt;
 }
 
 void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     engine::Dictionary* body = bodyOf(push);
-    const std::string id = textOf(body, "UserId");
-    const int hurt = readInt(body, "Hurt");
-    if (!id.empty() && hurt > 0 && m_hurts.size() < kMaxMembers * 2) m_hurts[id] += hurt;
-    if (body && body->objectForKey("BossCurHp"))
-        m_bossCurHp = std::clamp(readInt(body, "BossCurHp"), 0, m_bossMaxHp);
-}
-
-void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* push) {
-    m_pFightOver = bodyOf(push);
+    if (!body) return;
+    const int id = intOf(body, "UserId");
+    const std::string name = textOf(body, "Nickname");
+    const long long hurt = hurtOf(body, "Hurt");
+    const bool died = intOf(body, "BossDie") != 0;
+    if (m_pBoss) m_pBoss->hit(hurt);
+    engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
+    HurtDetailInfo* entry = HurtDetailInfo::create();
+    entry->setHurt(hurt);
+    entry->setIsBossDie(died);
+    entry->setNickName(name);
+    entry->setUserID(id);
+    entry->setRewardList(rewards);
+    addHurtDetail(entry);
+    addHurtRankingInfo(HurtRankingInfo::create(id, name, 0, hurt));
 }
 
 void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {
     engine::Dictionary* body = bodyOf(reply);
-    m_lastReward = std::max(0, readInt(body, "Reward"));
-    if (body && body->objectForKey("BossCurHp"))
-        m_bossCurHp = std::clamp(readInt(body, "BossCurHp"), 0, m_bossMaxHp);
+    if (!body) return;
+    const long long hurt = hurtOf(body, "ThisTimeHurt");
+    const bool died = intOf(body, "BossDie") != 0;
+    if (m_pBoss) m_pBoss->hit(hurt);
+    engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
+    m_pLastReward->setHurt(hurt);
+    m_pLastReward->setIsBossDie(died);
+    m_pLastReward->setRewardList(rewards);
+    HurtDetailInfo* entry = HurtDetailInfo::create();
+    entry->setHurt(hurt);
+    entry->setIsBossDie(died);
+    entry->setNickName(m_selfName);
+    entry->setUserID(m_selfId);
+    entry->setRewardList(rewards);
+    addHurtDetail(entry);
+    addHurtRankingInfo(HurtRankingInfo::create(m_selfId, m_selfName, 0, hurt));
+}
+
+void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* message) {
+    engine::Dictionary* body = bodyOf(message);
+    engine::Dictionary* last = dictOf(body, "FinalHurt");
+    if (last && last->count() > 0) {
+        m_pFinish->setLastFuckHurt(hurtOf(last, "Hurt"));
+        m_pFinish->setLastFuckUserLevel(intOf(last, "UserLevel"));
+        m_pFinish->setLastFuckNickName(textOf(last, "NickName"));
+        m_pFinish->setLastFuckRewardList(HurtRewardInfo::listOf(last->objectForKey("Reward")));
+    } else {
+        m_pFinish->setLastFuckHurt(0);
+        m_pFinish->setLastFuckUserLevel(0);
+        m_pFinish->setLastFuckNickName("");
+        m_pFinish->setLastFuckRewardList(engine::Array::create());
+    }
+    engine::Array* ranking = engine::Array::create();
+    int myRank = 0;
+    long long myHurt = 0;
+    if (engine::Dictionary* rank = dictOf(body, "HurtRank")) {
+        for (unsigned int k = 1; k <= rank->count(); ++k) {
+            auto* row = dynamic_cast<engine::Dictionary*>(rank->objectForKey(std::to_string(k)));
+            if (!row) break;
+            HurtRankingInfo* info = HurtRankingInfo::create(intOf(row, "UserId"), textOf(row, "NickName"),
+                                                            intOf(row, "UserLevel"), hurtOf(row, "Hurt"));
+            ranking->addObject(info);
+            if (info->m_userId == m_selfId && myRank == 0) {
+                myRank = static_cast<int>(k);
+                myHurt = info->m_hurt;
+            }
+        }
+    }
+    m_pFinish->setHurtRankList(ranking);
+    m_pFinish->setHurtMineMyRank(myRank);
+    m_pFinish->setHurtMineMyHurt(myHurt);
 }

@@ -10,7 +10,12 @@ MemberInfo* MemberInfo::create() {
 
 void MemberInfo::initWithDict(const engine::Dictionary* info) {
     if (!info) return;
+    m_userId = info->valueForKey("UserId")->intValue();
     m_nickName = info->valueForKey("NickName")->getString();
+    m_userLevel = info->valueForKey("UserLevel")->intValue();
     m_generalType = info->valueForKey("GeneralType")->intValue();
     m_soldierType = info->valueForKey("SoldierType")->intValue();
+    m_posId = info->valueForKey("PosId")->intValue();
+    m_mapPoint = engine::Point(static_cast<float>(info->valueForKey("x")->intValue()),
+                               static_cast<float>(info->valueForKey("y")->intValue()));
 }

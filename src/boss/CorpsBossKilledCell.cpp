@@ -1,0 +1,51 @@
+#include "boss/CorpsBossKilledCell.h"
+
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+
+CorpsBossKilledCell* CorpsBossKilledCell::create() {
+    return engine::create<CorpsBossKilledCell>(&CorpsBossKilledCell::init);
+}
+
+engine::LabelTTF* CorpsBossKilledCell::getLabel(const char* member) const {
+    const std::string name(member ? member : "");
+    return name == "labelRanking" ? m_pRank
+           : name == "labelName"  ? m_pName
+           : name == "labelHurt"  ? m_pHurt
+           : name == "labelLV"    ? m_pLevel
+                                  : nullptr;
+}
+
+bool CorpsBossKilledCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                    engine::Node* node) {
+    if (target != this) return false;
+    const std::string member(name ? name : "");
+    engine::LabelTTF** slot = member == "labelRanking" ? &m_pRank
+                              : member == "labelName"  ? &m_pName
+                              : member == "labelHurt"  ? &m_pHurt
+                              : member == "labelLV"    ? &m_pLevel
+                                                       : nullptr;
+    if (!slot) return false;
+    *slot = dynamic_cast<engine::LabelTTF*>(node);
+    return *slot != nullptr;
+}
+
+bool CorpsBossKilledCell::init() {
+    if (!engine::Layer::init()) return false;
+    if (!buildLayout(this,
+                     {"CorpsBossKilledCell", "WorldBossTranscriptCell.ccbi", {}, PanelLayout::Load::Owned}))
+        return false;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt, m_pLevel})
+        style->setDefaultFont(label, 16, 28, "FZZhunYuan-M02S");
+    return true;
+}
+
+void CorpsBossKilledCell::setInfo(int rank, const std::string& name, int level, long long hurt) {
+    if (m_pRank) m_pRank->setString(std::to_string(rank).c_str());
+    if (m_pName) m_pName->setString(name.c_str());
+    if (m_pHurt) m_pHurt->setString(std::to_string(hurt).c_str());
+    if (m_pLevel) m_pLevel->setString(("LV" + std::to_string(level)).c_str());
+}

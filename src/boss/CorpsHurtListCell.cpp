@@ -1,0 +1,39 @@
+#include "boss/CorpsHurtListCell.h"
+
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+
+CorpsHurtListCell* CorpsHurtListCell::create() {
+    return engine::create<CorpsHurtListCell>(&CorpsHurtListCell::init);
+}
+
+bool CorpsHurtListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                  engine::Node* node) {
+    if (target != this) return false;
+    const std::string member(name ? name : "");
+    engine::LabelTTF** slot = member == "labelRanking" ? &m_pRank
+                              : member == "labelName"  ? &m_pName
+                              : member == "labelHurt"  ? &m_pHurt
+                                                       : nullptr;
+    if (!slot) return false;
+    *slot = dynamic_cast<engine::LabelTTF*>(node);
+    return *slot != nullptr;
+}
+
+bool CorpsHurtListCell::init() {
+    if (!engine::Layer::init()) return false;
+    if (!buildLayout(this, {"CorpsHurtListCell", "corps_hurt_list_cell.ccbi", {}, PanelLayout::Load::Owned}))
+        return false;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt})
+        style->setDefaultFont(label, 16, 26, "FZZhunYuan-M02S");
+    return true;
+}
+
+void CorpsHurtListCell::setInfo(int rank, const std::string& name, long long hurt) {
+    if (m_pRank) m_pRank->setString(std::to_string(rank).c_str());
+    if (m_pName) m_pName->setString(name.c_str());
+    if (m_pHurt) m_pHurt->setString(std::to_string(hurt).c_str());
+}

@@ -1,0 +1,29 @@
+// CorpsHurtListCell: one row of the boss room's hurt ranking ("corps_hurt_list_cell.ccbi"): rank, name
+// (shown as given: a label, no markup) and hurt. Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutMemberAssigner.h"
+
+#include <string>
+
+namespace engine {
+class LabelTTF;
+}
+
+class CorpsHurtListCell : public engine::Layer, public engine::LayoutMemberAssigner {
+public:
+    static CorpsHurtListCell* create();
+    bool init() override;
+    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
+    void setInfo(int rank, const std::string& name, long long hurt);
+
+    engine::LabelTTF* getRankLabel() const { return m_pRank; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::LabelTTF* getHurtLabel() const { return m_pHurt; }
+
+private:
+    engine::LabelTTF* m_pRank = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pHurt = nullptr;
+};

@@ -1,0 +1,186 @@
+#include "boss/WorldBossTranscript.h"
+
+#include "boss/CorpsBossKilledCell.h"
+#include "boss/model/HurtRewardInfo.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "net/base/NetReply.h"
+#include "ui/CellRow.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/GeneralAwardLayer.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+namespace {
+constexpr int kRowsShown = 5;
+constexpr int kAwardSlots = 3;
+constexpr const char* kFont = "FZZhunYuan-M02S";
+
+// Caption members and their language keys.
+const struct {
+    const char* member;
+    const char* key;
+} kCaptions[] = {{"labelStaticName", "legionjuntunmingzi"},  {"labelStaticHurt", "LabelHurt"},
+                 {"labelStaticReward", "LabelGainReward"},   {"labelStaticMyRanking", "LabelMyRanking"},
+                 {"labelStaticTotalHurt", "LabelTotalHurt"}, {"labelStaticTitleRanking", "LabelRanking"},
+                 {"labelStaticTitleName", "legionIconName"}, {"labelStaticTitleLevel", "gradeHead"},
+                 {"labelStaticTitleHurt", "TotalHurt"}};
+const char* const kValues[] = {"labelName", "labelLV", "labelHurt", "labelMyRanking", "labelTotalHurt"};
+} // namespace
+
+WorldBossTranscript* WorldBossTranscript::create() {
+    return engine::create<WorldBossTranscript>(&WorldBossTranscript::initView);
+}
+
+engine::LabelTTF* WorldBossTranscript::getLabel(const std::string& member) const {
+    for (const Bound& b : m_labels)
+        if (member == b.name) return b.label;
+    return nullptr;
+}
+
+bool WorldBossTranscript::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                    engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string member(name);
+    if (member == "nodeReferBtnBack") return (m_pBackPlace = node) != nullptr;
+    if (member == "nodeReferList") return (m_pListArea = node) != nullptr;
+    if (member == "nodeReferReward1") return (m_pRewardArea = node) != nullptr;
+    for (Bound& b : m_labels)
+        if (member == b.name) return (b.label = dynamic_cast<engine::LabelTTF*>(node)) != nullptr;
+    return false;
+}
+
+bool WorldBossTranscript::initView() {
+    if (!BaseView::init()) return false;
+    m_backPressed = false;
+    if (!build({"WorldBossTranscript", "WorldBossTranscript.ccbi", {}, PanelLayout::Load::Owned}))
+        return false;
+    if ((m_pBack =
+             XButton::create(text("backCity"), this, callfunc_selector(WorldBossTranscript::onBtnBackToCity),
+                             0, 110, 49, 3, 0))) {
+        const engine::Size size = m_pBack->getContentSize();
+        m_pBack->setPosition(engine::Point(-size.width / 2, -size.height / 2));
+        if (m_pBackPlace) m_pBackPlace->addChild(m_pBack);
+        if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity) m_pBack->setVisible(false);
+    }
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (const auto& caption : kCaptions)
+        if (engine::LabelTTF* label = getLabel(caption.member)) {
+            const bool reward = std::string(caption.member) == "labelStaticReward";
+            style->setDefaultFont(label, reward ? 18 : 16, reward ? 45 : 26, kFont);
+            label->setString(text(caption.key).c_str());
+        }
+    for (const char* value : kValues)
+        style->setDefaultFont(getLabel(value), 16, 28, kFont);
+    if (m_pListArea) {
+        const engine::Point origin =
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+            m_pListArea->getPosition();
+        const engine::Size size = m_pListArea->getContentSize();
+        if ((m_pTable = ZZ_TableView::createTable(engine::Rect(m_pListArea->getPosition(), size), origin,
+                                                  engine::kScrollViewDirectionVertical,
+                                                  engine::kTableViewFillTopDown))) {
+            m_pTable->setDelegate(this);
+            m_pTable->setIsScroll(true);
+            m_pTable->setRowHight(size.height / kRowsShown);
+            m_pTable->setRowNumber(0);
+            m_pTable->reloadData();
+            addChild(m_pTable);
+        }
+    }
+    return true;
+}
+
+void WorldBossTranscript::toRequstServerInfo(engine::Object*) {
+    request(kTranscriptRequest, nullptr, callfuncO_selector(WorldBossTranscript::onRequstServerInfo));
+}
+
+void WorldBossTranscript::onRequstServerInfo(engine::Object* reply) {
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply)) showTranscriptByData(dict);
+}
+
+void WorldBossTranscript::showTranscriptByData(engine::Dictionary* data) {
+    m_pModel = engine::RefPtr<CorpsModel>::adopt(new CorpsModel());
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    m_pModel->setLoggedInPlayer(player->getID(), player->getNickName());
+    m_pModel->handelCorpsFighOverDatas(data);
+    updataView();
+}
+
+void WorldBossTranscript::updataView() {
+    BossFinishInfo* finish = m_pModel ? m_pModel->getBossFinishInfo() : nullptr;
+    if (!finish) return;
+    setFinalHurtName(finish->getLastFuckNickName(), finish->getLastFuckUserLevel());
+    setFinalHurt(finish->getLastFuckHurt());
+    setRanking(finish->getHurtMineMyRank());
+    setTotalHurt(finish->getHurtMineMyHurt());
+    engine::Array* rows = engine::Array::create();
+    if (engine::Array* rewards = finish->getLastFuckRewardList())
+        for (engine::Object* o : *rewards)
+            if (auto* reward = dynamic_cast<HurtRewardInfo*>(o)) {
+                engine::Dictionary* row = engine::Dictionary::create();
+                row->setObject(engine::String::create(std::to_string(reward->getRewardType())), "RewardType");
+                row->setObject(engine::String::create(std::to_string(reward->getGoodsNum())), "GoodsNum");
+                row->setObject(engine::String::create(std::to_string(reward->getGoodsId())), "GoodsId");
+                rows->addObject(row);
+            }
+    if (m_pAwards) {
+        m_pAwards->updataInfo(rows);
+    } else if (m_pRewardArea) {
+        const engine::Point at =
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+            m_pRewardArea->getPosition();
+        const engine::Size size = m_pRewardArea->getContentSize();
+        if ((m_pAwards = GeneralAwardLayer::create(engine::Rect(at.x, at.y, size.width, size.height), rows,
+                                                   kAwardSlots)))
+            m_pRewardArea->addChild(m_pAwards);
+    }
+    if (m_pTable) {
+        engine::Array* ranking = finish->getHurtRankList();
+        m_pTable->setRowNumber(ranking ? static_cast<int>(ranking->count()) : 0);
+        m_pTable->reloadData();
+    }
+}
+
+void WorldBossTranscript::setFinalHurtName(const std::string& name, int level) {
+    engine::LabelTTF* nameLabel = getLabel("labelName");
+    engine::LabelTTF* levelLabel = getLabel("labelLV");
+    if (nameLabel) nameLabel->setString(name.c_str());
+    if (!levelLabel) return;
+    if (nameLabel) levelLabel->setPositionX(nameLabel->boundingBox().size.width + nameLabel->getPositionX());
+    levelLabel->setString(level > 0 ? (" LV." + std::to_string(level)).c_str() : "");
+}
+
+void WorldBossTranscript::setFinalHurt(long long hurt) {
+    if (engine::LabelTTF* label = getLabel("labelHurt"))
+        label->setString(hurt > 0 ? std::to_string(hurt).c_str() : "");
+}
+
+void WorldBossTranscript::setRanking(int rank) {
+    if (engine::LabelTTF* label = getLabel("labelMyRanking"))
+        label->setString(rank == 0 ? "--" : std::to_string(rank).c_str());
+}
+
+void WorldBossTranscript::setTotalHurt(long long hurt) {
+    if (engine::LabelTTF* label = getLabel("labelTotalHurt")) label->setString(std::to_string(hurt).c_str());
+}
+
+void WorldBossTranscript::onBtnBackToCity() {
+    if (m_backPressed) return;
+    m_backPressed = true;
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+void WorldBossTranscript::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    BossFinishInfo* finish = m_pModel ? m_pModel->getBossFinishInfo() : nullptr;
+    engine::Array* ranking = finish ? finish->getHurtRankList() : nullptr;
+    if (!ranking || index < 0 || static_cast<unsigned int>(index) >= ranking->count()) return;
+    auto* row = static_cast<HurtRankingInfo*>(ranking->objectAtIndex(static_cast<unsigned int>(index)));
+    if (CorpsBossKilledCell* shown = cellRowTagged<CorpsBossKilledCell>(cell, kCellTag))
+        shown->setInfo(index + 1, row->m_nickName, row->m_userLevel, row->m_hurt);
+}

@@ -1,0 +1,7 @@
+#include "boss/model/BossFinishInfo.h"
+
+#include "engine/Create.h"
+
+BossFinishInfo* BossFinishInfo::create() {
+    return engine::create<BossFinishInfo>(&BossFinishInfo::init);
+}

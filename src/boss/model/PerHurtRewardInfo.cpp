@@ -1,0 +1,7 @@
+#include "boss/model/PerHurtRewardInfo.h"
+
+#include "engine/Create.h"
+
+PerHurtRewardInfo* PerHurtRewardInfo::create() {
+    return engine::create<PerHurtRewardInfo>(&PerHurtRewardInfo::init);
+}

@@ -1,0 +1,158 @@
+#include "friends/AddFriendCell.h"
+
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "friends/AddFriendPanel.h"
+#include "friends/model/FriendModel.h"
+#include "friends/model/FriendModelList.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kIPhone = 4;
+
+// One half's nodes as the layout rows bind them.
+struct Half {
+    Sprite* avatar = nullptr;
+    LabelTTF* name = nullptr;
+    LabelTTF* grade = nullptr;
+    Sprite* place = nullptr;
+    LabelBMFont* power = nullptr;
+};
+
+void fill(Cell* record, const Half& half) {
+    record->setAvatar(half.avatar);
+    record->setName(half.name);
+    record->setGrade(half.grade);
+    record->setSprite(half.place);
+    record->setVipLevel(half.power);
+}
+} // namespace
+
+AddFriendCell* AddFriendCell::create(int row, bool flag) {
+    return engine::create<AddFriendCell>([&](AddFriendCell* c) { return c->initView(row, flag); });
+}
+
+AddFriendCell::~AddFriendCell() {
+    for (Cell* record : {m_pOne, m_pTwo}) {
+        if (!record) continue;
+        record->setAvatar(nullptr);
+        record->setName(nullptr);
+        record->setGrade(nullptr);
+        record->setVipLevel(nullptr);
+        record->setSprite(nullptr);
+        delete record;
+    }
+}
+
+bool AddFriendCell::initView(int, bool) {
+    if (!BaseView::init()) return false;
+    m_pOne = new Cell();
+    m_pTwo = new Cell();
+    Half one, two;
+    Node* root = buildLayout(
+        this, {"AddFriendCell",
+               "AddFriendCell.ccbi",
+               {node(m_pLayerOne, "1"), node(m_pLayerTwo, "2"), node(m_pFrame, "3"), node(one.avatar, "1/1"),
+                node(one.name, "1/2"), node(one.grade, "1/3"), node(one.place, "1/4"), node(one.power, "1/5"),
+                node(two.avatar, "2/1"), node(two.name, "2/2"), node(two.grade, "2/3"),
+                node(two.place, "2/4"), node(two.power, "2/5")}});
+    if (!root) return true;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
+    const SEL_CallFunc handlers[] = {callfunc_selector(AddFriendCell::cellOneButton),
+                                     callfunc_selector(AddFriendCell::cellTwoButton)};
+    Node* halves[] = {m_pLayerOne, m_pLayerTwo};
+    Cell* records[] = {m_pOne, m_pTwo};
+    for (int i = 0; i < 2; ++i) {
+        if (halves[i]) halves[i]->setVisible(false);
+        fill(records[i], i == 0 ? one : two);
+        if (LabelTTF* name = records[i]->getName())
+            style->setDefaultFont(name, style->getLabelDefaultFontSize(), 28, SystemStyle::kDefFontName);
+        if (LabelTTF* grade = records[i]->getGrade())
+            style->setDefaultFont(grade, style->getLevelFontSize(), 41, SystemStyle::kDefFontName);
+        Sprite* place = records[i]->getSprite();
+        if (place) place->setVisible(false);
+        XCustomButton* add = XCustomButton::create(this, handlers[i], "addIcon.png", "addIconSelect.png",
+                                                   "addIconEnabled.png", "icon.plist", -25);
+        if (!add || !halves[i]) continue;
+        if (place) add->setPosition(place->getPosition());
+        if (Application::getTargetPlatform() == kIPhone) {
+            add->setScale(1.2f);
+            add->setDefaultScale(1.2f);
+        }
+        halves[i]->addChild(add);
+        records[i]->button = add;
+    }
+    return true;
+}
+
+void AddFriendCell::setInfo(int row) {
+    if (m_pLayerOne) m_pLayerOne->setVisible(false);
+    if (m_pLayerTwo) m_pLayerTwo->setVisible(false);
+    FriendModelList* list = Singleton<FriendModelList>::instance();
+    const int count = static_cast<int>(list->getUserByRankListInfo()->count());
+    for (int j = 0; j < 2; ++j) {
+        const int position = 2 * row + j;
+        if (position >= count) return;
+        FriendModel* candidate = list->getUserByRankInfo(std::to_string(position));
+        if (!candidate) return;
+        m_pCurrent = candidate;
+        Cell* record = j == 0 ? m_pOne : m_pTwo;
+        if (record->button) record->button->setEnabled(candidate->getIsSelect() == 0);
+        if (Node* half = j == 0 ? m_pLayerOne : m_pLayerTwo) half->setVisible(true);
+        if (LabelTTF* name = record->getName()) name->setString(candidate->getNickName().c_str());
+        if (LabelTTF* grade = record->getGrade())
+            grade->setString(std::to_string(candidate->getUserLevel()).c_str());
+        if (LabelBMFont* power = record->getVipLevel())
+            power->setString(std::to_string(candidate->getPower()).c_str());
+        if (Sprite* avatar = record->getAvatar()) {
+            const std::string logo =
+                "logo/player/playerLogo_" + std::to_string(candidate->getUserIcon()) + ".jpg";
+            if (avatar->initWithFile(ResourcePath::getResourcePath(logo.c_str())) && m_pFrame) {
+                const float w = avatar->getTextureRect().size.width;
+                if (w > 0) avatar->setScale(m_pFrame->getContentSize().width / w);
+            }
+        }
+    }
+}
+
+void AddFriendCell::cellOneButton() {
+    ask(m_pOne);
+}
+
+void AddFriendCell::cellTwoButton() {
+    ask(m_pTwo);
+}
+
+void AddFriendCell::ask(Cell* record) {
+    if (!record || !record->getName()) return;
+    m_pPressed = record;
+    Dictionary* params = Dictionary::create();
+    const std::string name = record->getName()->getString();
+    params->setObject(String::create(name), "NickName");
+    request(AddFriendPanel::kApplyType, params, callfuncO_selector(AddFriendCell::getApplyFrinedResult),
+            {.data = String::create(name)});
+}
+
+void AddFriendCell::getApplyFrinedResult(Object* reply) {
+    auto* message = dynamic_cast<Dictionary*>(reply);
+    const std::string name = message ? message->valueForKey("XcustomData")->getString() : std::string();
+    if (m_pPressed && m_pPressed->button) m_pPressed->button->setEnabled(false);
+    if (FriendModel* candidate = Singleton<FriendModelList>::instance()->getByNmeInfo(name))
+        candidate->setIsSelect(1);
+    toast("friendRequestTip");
+}

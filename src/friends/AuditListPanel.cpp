@@ -1,0 +1,227 @@
+#include "friends/AuditListPanel.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "friends/AuditListCell.h"
+#include "friends/FriendListPanel.h"
+#include "friends/model/FriendModel.h"
+#include "friends/model/FriendModelList.h"
+#include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/CellRow.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kRowTag = 1;
+constexpr DEFCOLOR kHeadColour = 26;
+constexpr DEFCOLOR kCountColour = 28;
+
+FriendModelList* records() {
+    return Singleton<FriendModelList>::instance();
+}
+
+bool showFrame(Sprite* sprite, const char* frame) {
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    if (!cache->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath("component.plist")))
+        return false;
+    if (SpriteFrame* f = cache->spriteFrameByName(frame); f && sprite) sprite->setDisplayFrame(f);
+    return true;
+}
+} // namespace
+
+AuditListPanel* AuditListPanel::create() {
+    return engine::create<AuditListPanel>(&AuditListPanel::initView);
+}
+
+AuditListPanel::~AuditListPanel() {
+    if (m_pRows) m_pRows->removeAllObjects();
+    if (m_pTable) m_pTable->removeFromParentAndCleanup(true);
+}
+
+bool AuditListPanel::initView() {
+    if (!BaseView::init()) return false;
+    setPanelTouch(PanelTouchMode::Modal);
+    m_pRows = Dictionary::create();
+    LabelTTF* heads[5] = {};
+    Node* selectPlace = nullptr;
+    const LabelLook head{20, kHeadColour};
+    m_pRoot = build({"AuditListPanel",
+                     "AuditList.ccbi",
+                     {label(heads[0], "1", "legionIconHead", head), label(heads[1], "2", "friendName", head),
+                      label(heads[2], "3", "fightPowLabel", head), label(heads[3], "4", "applyTime", head),
+                      label(heads[4], "5", "friendStatus", head), node(selectPlace, "6"),
+                      node(m_pTableLayer, "7"), label(m_pCaption, "8", "AuditNumLabel", head),
+                      node(m_pLocate, "9"), label(m_pCount, "10", nullptr, {20, kCountColour})}});
+    if (m_pRoot) {
+        m_pSelectAll =
+            XCustomButton::create(this, callfunc_selector(AuditListPanel::selectAll), "checkBoxUp.png",
+                                  "checkBoxUp.png", "checkBoxDisable.png", "component.plist", -25);
+        if (m_pSelectAll && selectPlace) {
+            m_pSelectAll->setPosition(selectPlace->getPosition());
+            m_pRoot->addChild(m_pSelectAll);
+        }
+        if (m_pCaption && m_pCount)
+            m_pCount->setPositionX(m_pCaption->getPositionX() + m_pCaption->getContentSize().width);
+        m_pAdd = XButton::create(text("addBtn"), this, callfunc_selector(AuditListPanel::addButtonCallBack),
+                                 0, 50, 49, 1, 0);
+        if (m_pAdd && m_pLocate) {
+            const Size b = m_pAdd->getContentSize();
+            m_pAdd->setPosition(
+                Point(m_pLocate->getPositionX() - b.width, m_pLocate->getPositionY() - b.height / 2));
+            m_pAdd->setButtonPriority(-65535);
+            m_pAdd->setEnabled(false);
+            m_pRoot->addChild(m_pAdd);
+        }
+        m_pRefuse = XButton::create(text("refuseBtn"), this,
+                                    callfunc_selector(AuditListPanel::refuseButtonCallBack), 0, 50, 49, 1, 0);
+        if (m_pRefuse && m_pAdd) {
+            m_pRefuse->setPosition(
+                Point(m_pAdd->getPositionX() - m_pAdd->getContentSize().width, m_pAdd->getPositionY()));
+            m_pRefuse->setButtonPriority(-65535);
+            m_pRefuse->setEnabled(false);
+            m_pRoot->addChild(m_pRefuse);
+        }
+        if (m_pTableLayer) {
+            const Size area = m_pTableLayer->getContentSize();
+            m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height),
+                                                 panels()->getTargetRelativeViewOffset(Size(700, 400)) +
+                                                     m_pTableLayer->getPosition(),
+                                                 kScrollViewDirectionVertical, kTableViewFillTopDown);
+            if (m_pTable) m_pTableLayer->addChild(m_pTable);
+        }
+        m_pSelectMark = Sprite::create();
+        if (m_pSelectMark && selectPlace) {
+            m_pSelectMark->setPosition(selectPlace->getPosition());
+            m_pRoot->addChild(m_pSelectMark);
+        }
+    }
+    request(kListType, Dictionary::create(), callfuncO_selector(AuditListPanel::getApplyList),
+            {.quiet = true});
+    on("CANCEL_ALL_SELECT", callfuncO_selector(AuditListPanel::cancelAllSelect));
+    on("CHECK_SELECT_AUDIT", callfuncO_selector(AuditListPanel::checkAuditState));
+    return true;
+}
+
+void AuditListPanel::getApplyList(Object* reply) {
+    records()->setFriendApplyListInfo(NetReply::body(reply));
+    const int n = static_cast<int>(records()->getFriendApplyListInfo()->count());
+    if (m_pCount) m_pCount->setString(std::to_string(n).c_str());
+    if (m_pAdd) m_pAdd->setEnabled(false);
+    if (m_pRefuse) m_pRefuse->setEnabled(false);
+    if (m_pSelectAll) m_pSelectAll->setEnabled(true);
+    if (n >= 1) {
+        showFrame(m_pSelectMark, "checkBoxUp.png");
+        m_bSelectAll = false;
+        showView();
+    } else if (m_pTable) {
+        m_pTable->setVisible(false);
+    }
+}
+
+void AuditListPanel::showView() {
+    for (DictElement* e : *records()->getFriendApplyListInfo())
+        if (auto* a = dynamic_cast<FriendModel*>(e->getObject())) a->setIsSelect(m_bSelectAll ? 1 : 0);
+    if (!m_pTable) return;
+    const int n = static_cast<int>(records()->getFriendApplyListInfo()->count());
+    m_pTable->setVisible(true);
+    m_pTable->setRowNumber(n);
+    m_pTable->setIsScroll(n > kFitRows);
+    m_pTable->setRowHight(m_pTableLayer ? m_pTableLayer->getContentSize().height / 3 : 0);
+    m_pTable->setDelegate(this);
+    m_pTable->reloadData();
+}
+
+void AuditListPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
+    AuditListCell* row = cellRowTagged<AuditListCell>(cell, kRowTag, index, true);
+    if (!row) return;
+    m_pRows->setObject(row, std::to_string(index));
+    row->setInfo(index);
+}
+
+void AuditListPanel::cancelAllSelect(Object*) {
+    m_bSelectAll = false;
+    checkAuditState();
+}
+
+bool AuditListPanel::checkHaveSelected() const {
+    return AuditListCell::getSelectCount() > 0;
+}
+
+void AuditListPanel::checkAuditState(Object*) {
+    const bool on = checkHaveSelected();
+    if (m_pRefuse) m_pRefuse->setEnabled(on);
+    if (m_pAdd) m_pAdd->setEnabled(on);
+}
+
+void AuditListPanel::selectAll() {
+    const bool next = !m_bSelectAll;
+    if (!showFrame(m_pSelectMark, next ? "checkBoxSelected.png" : "checkBoxUp.png")) return;
+    m_bSelectAll = next;
+    showView();
+    checkAuditState();
+}
+
+Array* AuditListPanel::getAllSelectApply() const {
+    Array* ids = Array::create();
+    for (DictElement* e : *records()->getFriendApplyListInfo())
+        if (auto* a = dynamic_cast<FriendModel*>(e->getObject()); a && a->getIsSelect() != 0)
+            ids->addObject(Integer::create(a->getUserId()));
+    return ids;
+}
+
+void AuditListPanel::answer(int kind, XButton* pressed) {
+    if (!checkHaveSelected()) {
+        toast("friendSelectTip");
+        return;
+    }
+    if (pressed) pressed->setEnabled(false);
+    m_answerKind = kind;
+    Dictionary* params = Dictionary::create();
+    params->setObject(getAllSelectApply(), "FriendUserIds");
+    params->setObject(Integer::create(kind), "HandleType");
+    request(kAnswerType, params, callfuncO_selector(AuditListPanel::getApplyResult),
+            {.refused = callfuncO_selector(AuditListPanel::getApplyResult)});
+}
+
+void AuditListPanel::addButtonCallBack() {
+    answer(1, m_pAdd);
+}
+
+void AuditListPanel::refuseButtonCallBack() {
+    answer(0, m_pRefuse);
+}
+
+void AuditListPanel::getApplyResult(Object* reply) {
+    RefPtr<AuditListPanel> hold(this);
+    if (NetReply::succeeded(reply)) {
+        toast(m_answerKind == 1 ? "friendAddSuccessTip" : "friendRefuseTip");
+        Global* global = Singleton<Global>::instance();
+        const int left = remainingUnread(global->getUnReadFriendNum(), AuditListCell::getSelectCount());
+        global->setUnReadFriendNum(left);
+        global->setUnRFriendNum(left);
+        refresh();
+    }
+    FriendListPanel::refreshList();
+}
+
+void AuditListPanel::refresh() {
+    Singleton<TaskIndexController>::instance()->removeTableTag();
+    m_pRows->removeAllObjects();
+    request(kListType, Dictionary::create(), callfuncO_selector(AuditListPanel::getApplyList),
+            {.quiet = true});
+}

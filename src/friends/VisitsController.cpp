@@ -1,0 +1,80 @@
+#include "friends/VisitsController.h"
+
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "city/cityLeaveState.h"
+#include "core/Global.h"
+#include "core/scenes/TransitionScene.h"
+#include "engine/Dictionary.h"
+#include "engine/Layer.h"
+#include "engine/Value.h"
+#include "friends/GeneralTalkDialog.h"
+#include "guide/TaskIndexController.h"
+#include "net/base/CJsonPrintObject.h"
+#include "net/base/NetReply.h"
+#include "ui/RequestDesk.h"
+
+using namespace engine;
+
+VisitsController::VisitsController() : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
+
+VisitsController::~VisitsController() {
+    if (m_pDesk) m_pDesk->forget();
+}
+
+VisitsModel* VisitsController::getVisitsModel() {
+    if (!m_pModel) m_pModel = RefPtr<VisitsModel>::adopt(new VisitsModel());
+    return m_pModel.get();
+}
+
+void VisitsController::removeVisitsModel() {
+    m_pModel = nullptr;
+}
+
+bool VisitsController::isRequestPending() const {
+    return m_pDesk->isPending();
+}
+
+bool VisitsController::VisitsPlayer(unsigned int userId, bool oneKey) {
+    if (m_pModel && m_pModel->getIsMyCity() && static_cast<unsigned int>(m_pModel->getUserId()) == userId)
+        return false;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(static_cast<int>(userId)), oneKey ? "FriendId" : "FriendUserId");
+    return m_pDesk->request(oneKey ? kOneKeyVisitType : kVisitType, params,
+                            callfuncO_selector(VisitsController::getOtherPlayerInfo), {.spinner = true});
+}
+
+void VisitsController::getOtherPlayerInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!NetReply::succeeded(reply)) return;
+    RefPtr<Object> hold(this);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->closeSchedule();
+    removeVisitsModel();
+    Singleton<TaskIndexController>::releaseInstance();
+    CJsonPrintObject::Print(body);
+    getVisitsModel()->setVisitsInfo(body);
+    TransitionScene* scene = TransitionScene::create();
+    if (!scene) return;
+    m_pDesk->forget();
+    Singleton<Global>::instance()->setOpenTime(false);
+    scene->setData(nullptr);
+    scene->setSelector(callfuncO_selector(TransitionScene::VisitFriendCallBack));
+    scene->changeSceen(nullptr, 2, kCityLeaveVisit);
+}
+
+void VisitsController::showGeneralDialog(int generalType, int gainFavor, int gainMcoin) {
+    if (generalType < 1) return;
+    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    if (!popup) return;
+    hideGeneralDialog();
+    GeneralTalkDialog* dialog = GeneralTalkDialog::create(generalType, gainFavor, gainMcoin);
+    if (!dialog) return;
+    popup->addChild(dialog);
+    m_pDialog = dialog;
+}
+
+void VisitsController::hideGeneralDialog() {
+    if (GeneralTalkDialog* dialog = m_pDialog.get()) dialog->removeFromParentAndCleanup(true);
+    m_pDialog.reset();
+}

@@ -1,0 +1,481 @@
+// The friend windows over the loopback game peer: the controller's windows by operation and its pushes
+// ("106", "116", "217"), the friend list (19001, 19006), the applications (19002, 19003), finding
+// friends (19005, 19010) and the interactions (19013 to 19017), each accepted and refused.
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/Value.h"
+#include "friends/AddFriendCell.h"
+#include "friends/AddFriendPanel.h"
+#include "friends/AuditListPanel.h"
+#include "friends/FriendCardPanel.h"
+#include "friends/FriendController.h"
+#include "friends/FriendListPanel.h"
+#include "friends/FriendsViewIds.h"
+#include "friends/InteractionPanel.h"
+#include "friends/model/FriendModel.h"
+#include "friends/model/FriendModelList.h"
+#include "friends/model/InteractionInfoModel.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/xTextField.h"
+#include "widgets/XButton.h"
+#include "widgets/XButtonExt.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+Dictionary* integers(std::initializer_list<std::pair<const char*, int>> values) {
+    Dictionary* d = Dictionary::create();
+    for (const auto& [key, value] : values)
+        d->setObject(Integer::create(value), key);
+    return d;
+}
+
+class FriendWindowsTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
+        friends = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(friends.get());
+        Singleton<Global>::instance()->setFriendLayer(friends.get());
+        Singleton<FriendController>::instance()->init();
+    }
+    void TearDown() override {
+        panels()->removeAllView();
+        friends->removeFromParentAndCleanup(true);
+        PanelNetTest::TearDown();
+    }
+    FriendListPanel* openList() {
+        GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST",
+                                                                     integers({{"operateType", 28}}));
+        auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
+        EXPECT_NE(list, nullptr);
+        return list;
+    }
+    template <class T> T* shown(int viewId) { return dynamic_cast<T*>(panels()->getPanelById(viewId)); }
+    RefPtr<Layer> friends;
+};
+
+} // namespace
+
+// --- the controller -------------------------------------------------------------------------------
+
+TEST_F(FriendWindowsTest, TheOperationChoosesTheWindow) {
+    struct Case {
+        int operation;
+        int viewId; // 0: no panel
+    };
+    for (const Case& c : {Case{29, ViewIds::kAddFriend}, Case{27, 0}, Case{32, 0}, Case{31, 0}, Case{0, 0}}) {
+        panels()->removeAllView();
+        GameEventListener::shareGameEventListener()->dispatcherEvent(
+            "OPEN_ADDFRIEND", integers({{"operateType", c.operation}}));
+        if (c.viewId)
+            EXPECT_NE(panels()->getPanelById(c.viewId), nullptr) << c.operation;
+        else
+            EXPECT_EQ(panels()->getPanelById(ViewIds::kAddFriend), nullptr) << c.operation;
+        EXPECT_EQ(friends->getChildrenCount(), 0u) << c.operation;
+    }
+    // The four events are one call: the list opens from any of them.
+    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_CHECKGENERAL",
+                                                                 integers({{"operateType", 28}}));
+    EXPECT_NE(friends->getChildByTag(FriendListPanel::kTag), nullptr);
+}
+
+TEST_F(FriendWindowsTest, ACardFromOutsideTheListOpensOverWhatIsOpenAndFromTheListAlone) {
+    panels()->open(ViewIds::kInteraction);
+    ASSERT_NE(panels()->getPanelById(ViewIds::kInteraction), nullptr);
+    // Two entries: asked from outside the friend list.
+    GameEventListener::shareGameEventListener()->dispatcherEvent(
+        "OPEN_FRIENDCARD", integers({{"operateType", 30}, {"FriendUserId", 77}}));
+    EXPECT_NE(panels()->getPanelById(ViewIds::kFriendCard), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kInteraction), nullptr);
+    EXPECT_EQ(Singleton<FriendController>::instance()->getLastOpenUserID(), 77);
+    // Three entries: every window closes first.
+    GameEventListener::shareGameEventListener()->dispatcherEvent(
+        "OPEN_FRIENDCARD", integers({{"operateType", 30}, {"FriendUserId", 78}, {"setPoint", -40}}));
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kInteraction), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kFriendCard), nullptr);
+    EXPECT_EQ(Singleton<FriendController>::instance()->getLastOpenUserID(), 78);
+}
+
+TEST_F(FriendWindowsTest, ApplicationPushesCountOnlyInTheCity) {
+    Global* global = Singleton<Global>::instance();
+    struct Case {
+        int apply;
+        int flag;
+        int scene;
+        int unread; // after, from 2
+        int second; // after, from 2
+    };
+    const Case cases[] = {
+        {3, 1, PlayerInfo::kSceneCity, 5, 5}, {0, 1, PlayerInfo::kSceneCity, 2, 2},
+        {2, 0, PlayerInfo::kSceneCity, 4, 4}, {0, 0, PlayerInfo::kSceneCity, 2, 2},
+        {3, 1, kSceneTransition, 2, 2},
+    };
+    for (const Case& c : cases) {
+        global->setUnReadFriendNum(2);
+        global->setUnRFriendNum(2);
+        Singleton<PlayerInfo>::instance()->setCurrScene(static_cast<enumSceneType>(c.scene));
+        Dictionary* push = Dictionary::create();
+        push->setObject(Integer::create(c.flag), "flag");
+        Dictionary* body = Dictionary::create();
+        body->setObject(String::create(std::to_string(c.apply)), "ApplyNum");
+        push->setObject(body, "body");
+        GameEventListener::shareGameEventListener()->dispatcherEvent("106", push);
+        EXPECT_EQ(global->getUnReadFriendNum(), c.unread) << c.apply << " flag " << c.flag;
+        EXPECT_EQ(global->getUnRFriendNum(), c.second) << c.apply << " flag " << c.flag;
+    }
+}
+
+TEST_F(FriendWindowsTest, PushesOverTheConnectionRaiseInteractionsAndRemoveAFriend) {
+    Global* global = Singleton<Global>::instance();
+    global->setUnGetInteractionNum(0);
+    ASSERT_TRUE(game.push(116, "{}"));
+    ASSERT_TRUE(pumpUntil([&] { return global->getUnGetInteractionNum() == 1; }));
+    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneTransition);
+    ASSERT_TRUE(game.push(116, "{}"));
+    settle();
+    EXPECT_EQ(global->getUnGetInteractionNum(), 1) << "not outside the city";
+    // "217" in any scene: the user's unread messages go and an open list asks again.
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kListType) == 1; }));
+    global->setUnReadFriChat(77, 3);
+    global->setUnReadFriChat(78, 1);
+    ASSERT_TRUE(game.push(217, R"({"Name":"x"})"));
+    settle();
+    EXPECT_EQ(global->getUnReadFriChatCount(77), 3) << "no user id: nothing";
+    ASSERT_TRUE(game.push(217, R"({"UserId":"77"})"));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kListType) == 2; }));
+    EXPECT_EQ(global->getUnReadFriChatCount(77), 0);
+    EXPECT_EQ(global->getUnReadFriChatCount(78), 1);
+    EXPECT_NE(list, nullptr);
+}
+
+TEST_F(FriendWindowsTest, ApplicationsPushOverTheConnection) {
+    Global* global = Singleton<Global>::instance();
+    global->setUnReadFriendNum(0);
+    global->setUnRFriendNum(0);
+    ASSERT_TRUE(game.push(106, R"({"ApplyNum":"2"})"));
+    ASSERT_TRUE(pumpUntil([&] { return global->getUnReadFriendNum() == 2; }));
+    EXPECT_EQ(global->getUnRFriendNum(), 2);
+}
+
+// --- the friend list ------------------------------------------------------------------------------
+
+TEST_F(FriendWindowsTest, TheListShowsTheFriendsAgainstTheLimit) {
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    ASSERT_NE(list->getCountLabel(), nullptr);
+    EXPECT_STREQ(list->getCountLabel()->getString(), "2/50");
+    ASSERT_NE(list->getTable(), nullptr);
+    EXPECT_EQ(list->getTable()->getRowNumber(), 2);
+    EXPECT_FALSE(list->getTable()->getIsScroll());
+    ASSERT_NE(list->getVisitButton(), nullptr);
+    EXPECT_TRUE(list->getVisitButton()->isVisible());
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCanOneKeyVisit(), 0);
+}
+
+TEST_F(FriendWindowsTest, ARefusedListChangesNothingAndAnEmptyOneHidesTheVisit) {
+    game.refuse(FriendListPanel::kListType, R"({"-19001":"busy"})");
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    EXPECT_EQ(list->getTable()->getRowNumber(), 0);
+    EXPECT_STREQ(list->getCountLabel()->getString(), "");
+    game.accept(FriendListPanel::kListType, R"({"FriendNum":"0","FriendMaxNum":"30"})");
+    list->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    EXPECT_STREQ(list->getCountLabel()->getString(), "0/30");
+    EXPECT_FALSE(list->getVisitButton()->isVisible());
+    EXPECT_FALSE(list->getVisitButton()->getEnabled());
+}
+
+TEST_F(FriendWindowsTest, ADeletedFriendsMessagesGoOnlyWhenTheServerAccepts) {
+    Global* global = Singleton<Global>::instance();
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    list->getTable()->reloadData();
+    global->setUnReadFriChat(77, 2);
+    list->TableListCellWithSelected(nullptr, 0); // Zhang Fei, 77
+    EXPECT_EQ(list->getSelectedFriendId(), 77);
+    game.refuse(FriendListPanel::kDeleteType, R"({"-19006":"no"})");
+    list->clickOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(FriendListPanel::kDeleteType).back().paraNumber("FriendUserId"), 77);
+    EXPECT_EQ(global->getUnReadFriChatCount(77), 2) << "refused: the friend stays";
+    EXPECT_EQ(game.countOf(FriendListPanel::kListType), 1u);
+    game.accept(FriendListPanel::kDeleteType, "{}");
+    list->clickOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kListType) == 2; }));
+    EXPECT_EQ(global->getUnReadFriChatCount(77), 0);
+    EXPECT_EQ(list->getSelectedFriendId(), 0);
+}
+
+TEST_F(FriendWindowsTest, TreasureGatheringOpensFromLevelFifteen) {
+    for (int level : {1, 14, 15, 40}) {
+        Array* disabled = FriendListPanel::disabledMenuItems(level);
+        bool gather = false;
+        for (Object* o : *disabled)
+            gather = gather || static_cast<Integer*>(o)->getValue() == 13;
+        EXPECT_EQ(gather, level < 15) << level;
+    }
+}
+
+TEST_F(FriendWindowsTest, TheApplicationsButtonOpensTheApplicationsOnceForACount) {
+    Singleton<Global>::instance()->setUnRFriendNum(1);
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    list->btnCallBackLookUp();
+    EXPECT_NE(panels()->getPanelById(ViewIds::kAuditList), nullptr);
+    panels()->removeAllView();
+    list->btnCallBackLookUp();
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kAuditList), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kAddFriend), nullptr);
+}
+
+// --- the applications -----------------------------------------------------------------------------
+
+TEST_F(FriendWindowsTest, TheRemainingUnreadCountNeverGoesBelowZero) {
+    struct Case {
+        int unread, answered, left;
+    };
+    for (const Case& c : {Case{3, 2, 1}, Case{2, 2, 0}, Case{1, 3, 0}, Case{0, 1, 0}, Case{5, 0, 5}})
+        EXPECT_EQ(AuditListPanel::remainingUnread(c.unread, c.answered), c.left)
+            << c.unread << " " << c.answered;
+}
+
+TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount) {
+    game.accept(
+        AuditListPanel::kListType,
+        R"({"ApplyList":{"1":{"UserId":"91","NickName":"A","UserIcon":"1","UserLevel":"20","IsOnline":"1"},"2":{"UserId":"92","NickName":"B","UserIcon":"2","UserLevel":"21","IsOnline":"0"},"3":{"UserId":"93","NickName":"C","UserIcon":"3","UserLevel":"22","IsOnline":"1"}}})");
+    Singleton<Global>::instance()->setUnReadFriendNum(3);
+    panels()->open(ViewIds::kAuditList);
+    auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+    EXPECT_STREQ(audit->getCountLabel()->getString(), "3");
+    EXPECT_FALSE(audit->getAddButton()->getEnabled());
+    // Nothing ticked: a press sends nothing.
+    audit->addButtonCallBack();
+    settle();
+    EXPECT_EQ(game.countOf(AuditListPanel::kAnswerType), 0u);
+    audit->selectAll();
+    EXPECT_TRUE(audit->isAllSelected());
+    EXPECT_TRUE(audit->getAddButton()->getEnabled());
+    EXPECT_EQ(audit->getAllSelectApply()->count(), 3u);
+    audit->selectAll();
+    EXPECT_FALSE(audit->getRefuseButton()->getEnabled());
+    // Two of three ticked and accepted.
+    FriendModelList* list = Singleton<FriendModelList>::instance();
+    list->getFriendApplyInfo("0")->setIsSelect(1);
+    list->getFriendApplyInfo("2")->setIsSelect(1);
+    audit->checkAuditState();
+    audit->addButtonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AuditListPanel::kListType) == 2; }));
+    const auto sent = game.messagesOfType(AuditListPanel::kAnswerType).back();
+    EXPECT_EQ(sent.paraNumber("HandleType"), 1);
+    const cJSON* ids = sent.para("FriendUserIds");
+    ASSERT_NE(ids, nullptr);
+    ASSERT_EQ(cJSON_GetArraySize(ids), 2);
+    EXPECT_EQ(cJSON_GetArrayItem(ids, 0)->valueint, 91);
+    EXPECT_EQ(cJSON_GetArrayItem(ids, 1)->valueint, 93);
+    EXPECT_EQ(Singleton<Global>::instance()->getUnReadFriendNum(), 1);
+}
+
+TEST_F(FriendWindowsTest, ARefusedAnswerKeepsTheCount) {
+    Singleton<Global>::instance()->setUnReadFriendNum(1);
+    panels()->open(ViewIds::kAuditList);
+    auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
+    ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+    audit->selectAll();
+    game.refuse(AuditListPanel::kAnswerType, R"({"-19003":"no"})");
+    audit->refuseButtonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(AuditListPanel::kAnswerType).back().paraNumber("HandleType"), 0);
+    EXPECT_EQ(Singleton<Global>::instance()->getUnReadFriendNum(), 1);
+    EXPECT_EQ(game.countOf(AuditListPanel::kListType), 1u) << "the list is not asked again";
+    EXPECT_FALSE(audit->getRefuseButton()->getEnabled());
+}
+
+// --- finding friends ------------------------------------------------------------------------------
+
+TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
+    struct Case {
+        int candidates, rows;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{5, 3}, Case{6, 3}, Case{7, 4}})
+        EXPECT_EQ(AddFriendPanel::rowsFor(c.candidates), c.rows) << c.candidates;
+    panels()->open(ViewIds::kAddFriend);
+    auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+    EXPECT_EQ(add->getTable()->getRowNumber(), 1);
+    RefPtr<AddFriendCell> held(AddFriendCell::create(0, true));
+    AddFriendCell* row = held.get();
+    row->setInfo(0);
+    EXPECT_TRUE(row->getlayerOne()->isVisible());
+    EXPECT_TRUE(row->getlayerTwo()->isVisible());
+    EXPECT_STREQ(row->recordTwo()->getName()->getString(), "Jiang Wei");
+    // A candidate asked: his button goes off and stays off.
+    row->cellTwoButton();
+    ASSERT_TRUE(pumpUntil([&] { return !row->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(AddFriendPanel::kApplyType).back().paraText("NickName"), "Jiang Wei");
+    EXPECT_FALSE(row->recordTwo()->button->getEnabled());
+    EXPECT_TRUE(row->recordOne()->button->getEnabled());
+    row->setInfo(0);
+    EXPECT_FALSE(row->recordTwo()->button->getEnabled());
+    // Refused: the button stays on.
+    game.refuse(AddFriendPanel::kApplyType, R"({"-19010":"full"})");
+    row->cellOneButton();
+    ASSERT_TRUE(pumpUntil([&] { return !row->isRequestPending(); }));
+    EXPECT_TRUE(row->recordOne()->button->getEnabled());
+}
+
+TEST_F(FriendWindowsTest, ATypedNameIsAskedAndAnEmptyOneIsNot) {
+    panels()->open(ViewIds::kAddFriend);
+    auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+    add->buttonCallBack();
+    settle();
+    EXPECT_EQ(game.countOf(AddFriendPanel::kApplyType), 0u);
+    ASSERT_NE(add->getNameEntry(), nullptr);
+    EXPECT_EQ(add->getNameEntry()->getTextInput()->getKeyboardType(), xTextInput::kKeyBoardDefault);
+    add->getNameEntry()->setContentText("Wei Yan");
+    add->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AddFriendPanel::kApplyType) == 1; }));
+    EXPECT_EQ(game.messagesOfType(AddFriendPanel::kApplyType).back().paraText("NickName"), "Wei Yan");
+}
+
+// --- interactions ---------------------------------------------------------------------------------
+
+TEST_F(FriendWindowsTest, TheInteractionListSetsTheAllButtons) {
+    panels()->open(ViewIds::kInteraction);
+    auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    ASSERT_EQ(panel->getRecordCount(), 3);
+    EXPECT_EQ(panel->getTable()->getRowNumber(), 2);
+    EXPECT_TRUE(panel->getGiveAllButton()->getEnabled());
+    EXPECT_EQ(panel->getNotGivenCount(), 2);
+    // Action points waiting (not full): claim-all on.
+    EXPECT_TRUE(panel->getReceiveAllButton()->getEnabled());
+    // Give-all: the reply gives every friend a gift, so the button goes off.
+    panel->showInteractionMsg();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(InteractionPanel::kGiveAllType).back().paraNumber("GiveId"), 3);
+    EXPECT_FALSE(panel->getGiveAllButton()->getEnabled());
+    // Claim-all: its action points are the player's.
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setActionPoint(10);
+    panel->toClickAllReceive();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_EQ(player->getActionPoint(), 15);
+    // Only a training gift waits now, and training is full: claim-all off.
+    EXPECT_FALSE(panel->getReceiveAllButton()->getEnabled());
+}
+
+TEST_F(FriendWindowsTest, ARefusedInteractionListIsEmpty) {
+    game.refuse(InteractionPanel::kListType, R"({"-19013":"later"})");
+    panels()->open(ViewIds::kInteraction);
+    auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_EQ(panel->getRecordCount(), 0);
+    EXPECT_EQ(panel->getTable()->getRowNumber(), 0);
+    EXPECT_FALSE(panel->getGiveAllButton()->getEnabled());
+}
+
+TEST_F(FriendWindowsTest, AGiveIdOutsideTheKindsIsNone) {
+    InteractionInfoModel* r = InteractionInfoModel::create(Dictionary::create());
+    for (int v : {0, 1, 2, 3, 4, -1, 99}) {
+        r->setGiveId(v);
+        EXPECT_EQ(r->getGiveId(), v >= 0 && v <= 3 ? v : 0) << v;
+    }
+}
+
+TEST_F(FriendWindowsTest, TheListsButtonsTakeTouchesAheadOfTheList) {
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    stepSeconds(0.5, 0.05f);
+    XCustomButton* visit = list->getVisitButton();
+    ASSERT_NE(visit, nullptr);
+    const Point at = visit->getParent()->convertToWorldSpace(visit->getPosition());
+    const float h = Director::sharedDirector()->getWinSize().height;
+    Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(0);
+    TouchDispatcher::sharedDispatcher()->injectTouchBegan(1, Point(at.x, h - at.y));
+    TouchDispatcher::sharedDispatcher()->injectTouchEnded(1, Point(at.x, h - at.y));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(21001) == 1; })) << at.x << "," << at.y;
+}
+
+// --- a player's card ------------------------------------------------------------------------------
+
+TEST_F(FriendWindowsTest, TheCardShowsThePlayerAndItsGeneralsButtonFollowsTheCount) {
+    panels()->open(ViewIds::kFriendCard, {.first = 77});
+    auto* card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(FriendCardPanel::kCardType).back().paraNumber("FriendUserId"), 77);
+    EXPECT_STREQ(card->getName()->getString(), "Zhang Fei");
+    EXPECT_STREQ(card->getLevelLabel()->getString(), "L23");
+    EXPECT_EQ(std::string(card->getClubName()->getString()), card->text("NoCorps"));
+    EXPECT_STREQ(card->getGeneralNum()->getString(), "3");
+    ASSERT_NE(card->getGeneralsButton(), nullptr);
+    EXPECT_TRUE(card->getGeneralsButton()->isVisible());
+    ASSERT_NE(card->getMedalTable(), nullptr);
+    EXPECT_EQ(card->getMedalTable()->getRowNumber(), 2);
+    // The generals count says none: the button goes, the card stays.
+    card->friendGeneraInfo();
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_STREQ(card->getGeneralNum()->getString(), "0");
+    EXPECT_FALSE(card->getGeneralsButton()->isVisible());
+    EXPECT_FALSE(card->getGeneralsButton()->getEnabled());
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kFriendCard), card);
+}
+
+TEST_F(FriendWindowsTest, ARefusedCardKeepsItsLayoutAndALegionNameShows) {
+    game.refuse(FriendCardPanel::kCardType, R"({"-19007":"gone"})");
+    panels()->open(ViewIds::kFriendCard, {.first = 78});
+    auto* card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_STREQ(card->getName()->getString(), "");
+    EXPECT_EQ(card->getMedalTable(), nullptr);
+    EXPECT_TRUE(card->getGeneralsButton()->isVisible());
+    panels()->removeAllView();
+    game.accept(FriendCardPanel::kCardType,
+                R"({"MedalList":[],"NickName":"Ma Chao","ClubName":"Xiliang","GeneralNum":"0"})");
+    panels()->open(ViewIds::kFriendCard, {.first = 78});
+    card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_STREQ(card->getClubName()->getString(), "Xiliang");
+    EXPECT_FALSE(card->getGeneralsButton()->isVisible());
+    EXPECT_EQ(card->getMedalTable()->getRowNumber(), 0);
+}
+
+TEST_F(FriendWindowsTest, AMedalWithoutBuffsHasNoDescription) {
+    // Medal 1 has buffs in the sample configuration, medal 9999 none: it borrows nothing from medal 1.
+    ASSERT_GT(Singleton<Global>::instance()->getBuffListByType(1)->count(), 0u);
+    ASSERT_EQ(Singleton<Global>::instance()->getBuffListByType(9999)->count(), 0u);
+    const std::vector<std::string> descs = FriendCardPanel::medalDescriptions({1, 9999, 1});
+    ASSERT_EQ(descs.size(), 3u);
+    EXPECT_NE(descs[0], "");
+    EXPECT_EQ(descs[1], "");
+    EXPECT_EQ(descs[2], descs[0]);
+}

@@ -1,0 +1,427 @@
+// Visits to a friend's city over the loopback game peer: the visit data a reply fills (21001, 21010),
+// the visit requests, the gift draw's stop point and the draw itself (21007, 21008), the talk (21003),
+// the flowers (21004), the one-key results, and a whole visit from the friend list to the visited city
+// and back home (13009) with nothing of the visit left.
+#include "buildings/model/BuildingModel.h"
+#include "city/CityContext.h"
+#include "city/CityScene.h"
+#include "city/NewCityLayer.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/Director.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/TextureCache.h"
+#include "engine/Touch.h"
+#include "engine/TransitionScene.h"
+#include "engine/Value.h"
+#include "friends/FriendController.h"
+#include "friends/FriendGive.h"
+#include "friends/FriendListPanel.h"
+#include "friends/FriendOneKeyVisit.h"
+#include "friends/FriendOneKeyVisitCell.h"
+#include "friends/FriendsViewIds.h"
+#include "friends/GeneralTalkDialog.h"
+#include "friends/TalkButton.h"
+#include "friends/VisitPanel.h"
+#include "friends/VisitsController.h"
+#include "friends/VisitsScene.h"
+#include "friends/model/FriendModel.h"
+#include "login/GameController.h"
+#include "login/LoginController.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+RefPtr<Dictionary> body(const char* json) {
+    RefPtr<Object> o = CJsonReader::CJsonToObject(json);
+    return RefPtr<Dictionary>(dynamic_cast<Dictionary*>(o.get()));
+}
+
+VisitsModel* visit() {
+    return Singleton<VisitsController>::instance()->getVisitsModel();
+}
+
+class VisitsTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
+        Singleton<PlayerInfo>::instance()->setNickName("Peer Lord");
+    }
+    void TearDown() override {
+        panels()->removeAllView();
+        PanelNetTest::TearDown();
+    }
+    // A scene of class T, or a scene's child of class T, running (or coming in by a cross-fade).
+    template <class T> T* onStage(bool arrived = false) {
+        Scene* s = Director::sharedDirector()->getRunningScene();
+        if (auto* t = dynamic_cast<engine::TransitionScene*>(s)) {
+            if (arrived) return nullptr;
+            s = t->getInScene();
+        }
+        if (!s) return nullptr;
+        if (auto* self = dynamic_cast<T*>(s)) return self;
+        if (!s->getChildren()) return nullptr;
+        for (Object* child : *s->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+    static void tap(Node* node, bool inside = true) {
+        Point at = node->getParent()->convertToWorldSpace(node->getPosition());
+        if (!inside) at = at + Point(5000, 5000);
+        const float h = Director::sharedDirector()->getWinSize().height;
+        RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
+        touch->setTouchInfo(0, Point(at.x, h - at.y), h);
+        auto* layer = dynamic_cast<Layer*>(node);
+        if (layer->ccTouchBegan(touch.get(), nullptr)) layer->ccTouchEnded(touch.get(), nullptr);
+    }
+};
+
+} // namespace
+
+// --- the visit data -------------------------------------------------------------------------------
+
+TEST_F(VisitsTest, AStrangersCityHasNoFriendOnlyParts) {
+    RefPtr<Dictionary> reply = body(
+        R"({"FriendInfo":{"UserId":"90","NickName":"Lu Bu","UserLevel":"30","UserIcon":"4","Sended":"0"},"IsFriend":"0",)"
+        R"("FriendList":[{"UserId":"1"}],"isFTV":"1","GainAward":{"GainFavor":"5","GainMcoin":"6"},"GeneralId":"7",)"
+        R"("ExistBox":"1","McoinNum":"11","Favor":"12","FlowerNum":"13","HomeLevel":"9"})");
+    VisitsModel m;
+    m.setVisitsInfo(reply.get());
+    EXPECT_EQ(m.getUserId(), 90);
+    EXPECT_EQ(m.getNickName(), "Lu Bu");
+    EXPECT_EQ(m.getHeadId(), 4);
+    EXPECT_FALSE(m.isFriend());
+    EXPECT_EQ(m.getFriendList()->count(), 0u);
+    EXPECT_FALSE(m.getAwardFlag());
+    EXPECT_EQ(m.getGainFavor(), 0);
+    EXPECT_EQ(m.getTalkGeneralId(), 0);
+    EXPECT_FALSE(m.haveBox());
+    EXPECT_EQ(m.getCanGiveCount(), 0);
+    EXPECT_EQ(m.getMcoinNum(), 11);
+    EXPECT_EQ(m.getFlowerNum(), 13);
+    EXPECT_EQ(m.getJiangjunfuLevel(), 9);
+    EXPECT_EQ(m.getBoxShowTime(), VisitsModel::kBoxShowSeconds);
+    EXPECT_EQ(m.getOneKeyInfo(), nullptr);
+    EXPECT_EQ(m.getGiveInfo(), nullptr);
+}
+
+TEST_F(VisitsTest, TheAwardAndTheGiftFollowTheirFlags) {
+    struct Case {
+        const char* ftv;
+        const char* sended;
+        bool award;
+        int favour;
+        int canGive;
+    };
+    for (const Case& c : {Case{"1", "0", true, 5, 1}, Case{"2", "1", false, 0, 0},
+                          Case{"0", "3", false, 0, 0}, Case{"1", "-1", true, 5, 1}}) {
+        const std::string text = std::string(R"({"FriendInfo":{"UserId":"90","Sended":")") + c.sended +
+                                 R"("},"IsFriend":"1","isFTV":")" + c.ftv +
+                                 R"(","GainAward":{"GainFavor":"5","GainMcoin":"6"}})";
+        RefPtr<Dictionary> reply = body(text.c_str());
+        VisitsModel m;
+        m.setVisitsInfo(reply.get());
+        EXPECT_EQ(m.getAwardFlag(), c.award) << c.ftv;
+        EXPECT_EQ(m.getGainFavor(), c.favour) << c.ftv;
+        EXPECT_EQ(m.getGainMcoin(), c.award ? 6 : 0) << c.ftv;
+        EXPECT_EQ(m.getCanGiveCount(), c.canGive) << c.sended;
+    }
+}
+
+TEST_F(VisitsTest, GiftBoxBuildingsAreKeptApartAndALaterRowReplaces) {
+    RefPtr<Dictionary> reply = body(
+        R"({"IsFriend":"0","BuildingInfo":[{"BuildingId":"3","BuildingType":"500","BuildingLevel":"1"},)"
+        R"({"BuildingId":"4","BuildingType":"501"},{"BuildingId":"5","BuildingType":"516"},)"
+        R"({"BuildingId":"6","BuildingType":"517"},{"BuildingId":"3","BuildingType":"7","BuildingLevel":"8"}],)"
+        R"("BuyMapInfo":[{"x":"1","y":"2"},{"x":"3","y":"4"}],)"
+        R"("Generals":[{"GeneralId":"61","GeneralType":"2","Location":"14"},{"GeneralId":"62","GeneralType":"5","Location":"15"}]})");
+    VisitsModel m;
+    m.setVisitsInfo(reply.get());
+    m.setTalkGeneral(62);
+    for (int id : {3, 6}) {
+        EXPECT_NE(m.getBuildInfoById(id, false), nullptr) << id;
+        EXPECT_EQ(m.getBuildInfoById(id, true), nullptr) << id;
+    }
+    EXPECT_EQ(m.getBuildInfoById(4, false), nullptr);
+    EXPECT_EQ(m.getBuildListInfo()->count(), 2u);
+    ASSERT_EQ(m.getGiveList()->count(), 2u);
+    for (DictElement* e : *m.getGiveList())
+        EXPECT_TRUE(
+            BuildingModel::isGiftBoxType(static_cast<BuildingModel*>(e->getObject())->getBuildType()));
+    EXPECT_EQ(m.getBuildInfoById(3, false)->getBuildType(), 7);
+    EXPECT_EQ(m.getBuildInfoById(3, false)->getBuildLevel(), 8);
+    ASSERT_EQ(m.getBuyLand().size(), 2u);
+    EXPECT_EQ(m.getBuyLand()[1].x, 3);
+    EXPECT_EQ(m.getBuyLand()[1].y, 4);
+    EXPECT_EQ(m.getTalkGeneralType(), 5);
+    EXPECT_EQ(m.getBuildIdByGeneralId(61), 14);
+    EXPECT_EQ(m.getBuildIdByGeneralId(99), 0);
+    m.setTalkGeneral(0);
+    EXPECT_EQ(m.getTalkGeneralType(), 0);
+    m.setMcoinAdd(-3);
+    m.setFavorAdd(4);
+    EXPECT_EQ(m.getMcoinNum(), -3);
+    EXPECT_EQ(m.getFavor(), 4);
+}
+
+TEST_F(VisitsTest, FriendsAreKeptByTheirPositionAndGiftsOnlyWhenThereAreSome) {
+    VisitsModel m;
+    RefPtr<Dictionary> first = body(
+        R"({"IsFriend":"1","FriendList":[{"UserId":"77","Favor":"4","Visited":"0"},{"UserId":"78","Visited":"1"}],)"
+        R"("SendInfo":[{"PosId":"2","SendType":"3"}],"OneKeyInfo":[{"NickName":"x"}]})");
+    m.setVisitsInfo(first.get());
+    ASSERT_NE(m.getFriendInfo(1), nullptr);
+    EXPECT_EQ(m.getFriendInfo(0)->getUserId(), 77);
+    EXPECT_FALSE(m.getFriendInfo(0)->getVisited());
+    EXPECT_TRUE(m.getFriendInfo(1)->getVisited());
+    EXPECT_EQ(m.getFriendInfo(2), nullptr);
+    ASSERT_NE(m.getGiveInfo(), nullptr);
+    EXPECT_EQ(m.getGiveInfo()->count(), 1u);
+    ASSERT_NE(m.getOneKeyInfo(), nullptr);
+    RefPtr<Dictionary> second = body(R"({"IsFriend":"1","SendInfo":[]})");
+    m.setVisitsInfo(second.get());
+    EXPECT_EQ(m.getGiveInfo()->count(), 1u) << "an empty list leaves the gifts";
+    m.refreshOneKeyVisit();
+    EXPECT_EQ(m.getFriendList()->count(), 0u);
+}
+
+// --- the visit requests ---------------------------------------------------------------------------
+
+TEST_F(VisitsTest, OneFriendAndAllFriendsAreAskedDifferently) {
+    game.refuse(VisitsController::kVisitType, R"({"-21001":"away"})");
+    game.refuse(VisitsController::kOneKeyVisitType, R"({"-21010":"away"})");
+    VisitsController* visits = Singleton<VisitsController>::instance();
+    ASSERT_TRUE(visits->VisitsPlayer(78, false));
+    ASSERT_TRUE(pumpUntil([&] { return !visits->isRequestPending(); }));
+    ASSERT_TRUE(visits->VisitsPlayer(77, true));
+    ASSERT_TRUE(pumpUntil([&] { return !visits->isRequestPending(); }));
+    const auto one = game.messagesOfType(VisitsController::kVisitType).back();
+    EXPECT_EQ(one.paraNumber("FriendUserId"), 78);
+    EXPECT_EQ(one.paraNumber("FriendId"), -1);
+    const auto all = game.messagesOfType(VisitsController::kOneKeyVisitType).back();
+    EXPECT_EQ(all.paraNumber("FriendId"), 77);
+    EXPECT_EQ(all.paraNumber("FriendUserId"), -1);
+    // Refused: nothing of a visit.
+    EXPECT_EQ(visit()->getUserId(), 0);
+    EXPECT_EQ(dynamic_cast<::TransitionScene*>(Director::sharedDirector()->getRunningScene()), nullptr);
+    // The player shown right now is not asked again; after the visit he is.
+    visit()->setUserId(78);
+    visit()->setIsMyCity(true);
+    EXPECT_FALSE(visits->VisitsPlayer(78, false));
+    settle();
+    EXPECT_EQ(game.countOf(VisitsController::kVisitType), 1u);
+    visit()->setIsMyCity(false);
+    EXPECT_TRUE(visits->VisitsPlayer(78, false));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(VisitsController::kVisitType) == 2; }));
+}
+
+TEST_F(VisitsTest, TheTalkDialogueGoesAloneAndCreditsTheTalk) {
+    Node* other = Node::create();
+    popup->addChild(other);
+    visit()->setNickName("Ma Chao");
+    VisitsController* visits = Singleton<VisitsController>::instance();
+    visits->showGeneralDialog(0, 4, 9);
+    EXPECT_EQ(visits->getGeneralDialog(), nullptr) << "no general type, no dialogue";
+    visits->showGeneralDialog(2, 4, 9);
+    GeneralTalkDialog* dialog = visits->getGeneralDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getParent(), popup);
+    RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
+    EXPECT_TRUE(dialog->ccTouchBegan(touch.get(), nullptr));
+    EXPECT_EQ(visits->getGeneralDialog(), nullptr);
+    EXPECT_EQ(other->getParent(), popup) << "only the dialogue leaves the popup layer";
+    EXPECT_EQ(visit()->getFavor(), 4);
+    EXPECT_EQ(visit()->getMcoinNum(), 9);
+}
+
+// --- gifts ----------------------------------------------------------------------------------------
+
+TEST_F(VisitsTest, TheDrawSlowsDownFromItsStopPoint) {
+    struct Case {
+        int sendType, kinds, stop;
+    };
+    for (const Case& c :
+         {Case{3, 3, 2}, Case{1, 6, 0}, Case{14, 6, 3}, Case{6, 6, 5}, Case{1, 3, 0}, Case{12, 3, 1}})
+        EXPECT_EQ(FriendGive::giveStopPoint(c.sendType, c.kinds), c.stop) << c.sendType << "/" << c.kinds;
+    EXPECT_EQ(FriendGive::kindCount(1000), 3);
+    EXPECT_EQ(FriendGive::kindCount(1001), 6);
+    EXPECT_EQ(FriendGive::giveKind(14), 4);
+    EXPECT_EQ(FriendGive::giveKind(10), 10);
+}
+
+TEST_F(VisitsTest, ADrawStopsOnTheDrawnKindAndIsConfirmedOnce) {
+    visit()->setUserId(78);
+    panels()->open(ViewIds::kFriendGive);
+    auto* give = dynamic_cast<FriendGive*>(panels()->getPanelById(ViewIds::kFriendGive));
+    ASSERT_NE(give, nullptr);
+    EXPECT_EQ(give->getKinds(), 3);
+    // A refused draw stops the marker and gives the buttons back.
+    game.refuse(FriendGive::kDrawType, R"({"-21007":"no"})");
+    give->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return !give->isRequestPending(); }));
+    stepSeconds(2, 0.1f);
+    EXPECT_EQ(give->getDrawnType(), 0);
+    ASSERT_NE(give->getGiveButton(), nullptr);
+    EXPECT_TRUE(give->getGiveButton()->getEnabled());
+    const int still = give->getHighlight();
+    stepSeconds(1, 0.1f);
+    EXPECT_EQ(give->getHighlight(), still) << "the marker stopped";
+    // An accepted draw: "SendType" 3 stops on index 2.
+    game.accept(FriendGive::kDrawType, R"({"SendType":"3"})");
+    give->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return !give->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(FriendGive::kDrawType).back().paraNumber("FriendId"), 78);
+    ASSERT_TRUE(driveUntil([&] { return give->isStopped(); }));
+    EXPECT_EQ(give->getHighlight(), 2);
+    EXPECT_TRUE(give->getGiveButton()->getEnabled());
+    give->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kFriendGive) == nullptr; }));
+    EXPECT_EQ(game.countOf(FriendGive::kDrawType), 2u);
+    EXPECT_EQ(game.countOf(FriendGive::kConfirmType), 1u);
+}
+
+// --- one-key results ------------------------------------------------------------------------------
+
+TEST_F(VisitsTest, OneKeyResultsShowTheirRewardsBySlot) {
+    RefPtr<Dictionary> row = body(
+        R"({"NickName":"Zhang Fei","UserLevel":"12","AddFavor":"15","Favor":"45","UserIcon":"2",)"
+        R"("Reward":[{"GoodsId":"4","GoodsNum":"10","RewardType":"3"},{"GoodsId":"1","GoodsNum":"2","RewardType":"1"}]})");
+    FriendOneKeyVisitCell* cell = FriendOneKeyVisitCell::create();
+    ASSERT_NE(cell, nullptr);
+    cell->setInfo(row.get());
+    EXPECT_STREQ(cell->getCount(0)->getString(), "+15");
+    EXPECT_STREQ(cell->getCount(1)->getString(), "+10");
+    EXPECT_STREQ(cell->getCount(2)->getString(), "X2");
+    EXPECT_TRUE(cell->getSlot(2)->isVisible());
+    RefPtr<Dictionary> one =
+        body(R"({"NickName":"Ma Chao","Reward":[{"GoodsId":"4","GoodsNum":"6","RewardType":"3"}]})");
+    cell->setInfo(one.get());
+    EXPECT_STREQ(cell->getCount(1)->getString(), "+6");
+    EXPECT_FALSE(cell->getSlot(2)->isVisible());
+}
+
+TEST_F(VisitsTest, OneKeyResultsAskOnlyWithoutRows) {
+    panels()->open(ViewIds::kFriendOneKeyVisit);
+    auto* results = dynamic_cast<FriendOneKeyVisit*>(panels()->getPanelById(ViewIds::kFriendOneKeyVisit));
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !results->isRequestPending(); }));
+    EXPECT_EQ(results->getRowCount(), 2);
+    EXPECT_FALSE(results->getTable()->getIsScroll());
+    panels()->removeAllView();
+    RefPtr<Dictionary> rows = body(R"({"r":[{},{},{},{}]})");
+    panels()->open(ViewIds::kFriendOneKeyVisit, {.obj = rows->objectForKey("r")});
+    results = dynamic_cast<FriendOneKeyVisit*>(panels()->getPanelById(ViewIds::kFriendOneKeyVisit));
+    settle();
+    EXPECT_EQ(game.countOf(FriendOneKeyVisit::kOneKeyType), 1u);
+    EXPECT_EQ(results->getRowCount(), 4);
+    EXPECT_TRUE(results->getTable()->getIsScroll());
+    game.refuse(FriendOneKeyVisit::kOneKeyType, R"({"-21010":"no"})");
+    panels()->removeAllView();
+    panels()->open(ViewIds::kFriendOneKeyVisit);
+    results = dynamic_cast<FriendOneKeyVisit*>(panels()->getPanelById(ViewIds::kFriendOneKeyVisit));
+    ASSERT_TRUE(pumpUntil([&] { return !results->isRequestPending(); }));
+    EXPECT_EQ(results->getRowCount(), 0);
+}
+
+// --- a whole visit --------------------------------------------------------------------------------
+
+TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
+    Singleton<FriendController>::instance()->init();
+    RefPtr<Layer> friends(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(friends.get());
+    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    Dictionary* open = Dictionary::create();
+    open->setObject(Integer::create(28), "operateType");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST", open);
+    auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(0);
+    list->btnCallBackVisit(); // the favourite friend: Ma Chao (78)
+    ASSERT_TRUE(driveUntil([&] { return onStage<VisitsScene>() && onStage<VisitsScene>()->isStarted(); }));
+    EXPECT_EQ(game.messagesOfType(VisitsController::kVisitType).back().paraNumber("FriendUserId"), 78);
+    VisitsScene* scene = onStage<VisitsScene>();
+    EXPECT_TRUE(visit()->getIsMyCity());
+    EXPECT_EQ(visit()->getNickName(), "Ma Chao");
+    EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer(), scene->getPopupLayer());
+    VisitPanel* panel = scene->getVisitPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getCoinsLabel(), nullptr);
+    EXPECT_STREQ(panel->getCoinsLabel()->getString(), "120");
+    EXPECT_EQ(panel->getVisitedIndex(), 1);
+
+    // The talk: the bubble over the general, 21003, the dialogue, the credit.
+    ASSERT_NE(scene->getCityMapLayer(), nullptr);
+    auto* talk = dynamic_cast<TalkButton*>(
+        scene->getCityMapLayer()->getMapIconLayer()->getChildByTag(NewCityLayer::kTalkButtonTag));
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->getTalkGeneralId(), 2u);
+    tap(talk, false);
+    settle();
+    EXPECT_EQ(game.countOf(TalkButton::kTalkType), 0u) << "a touch outside sends nothing";
+    tap(talk);
+    tap(talk);
+    ASSERT_TRUE(
+        pumpUntil([&] { return Singleton<VisitsController>::instance()->getGeneralDialog() != nullptr; }));
+    EXPECT_EQ(game.countOf(TalkButton::kTalkType), 1u);
+    const auto said = game.messagesOfType(TalkButton::kTalkType).back();
+    EXPECT_EQ(said.paraNumber("FriendUserId"), 78);
+    EXPECT_EQ(said.paraNumber("GeneralId"), 61);
+    RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
+    Singleton<VisitsController>::instance()->getGeneralDialog()->ccTouchBegan(touch.get(), nullptr);
+    EXPECT_STREQ(panel->getCoinsLabel()->getString(), "129");
+
+    // Flowers: 21004, favour +6, one flower fewer.
+    panel->sendFlowers();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(VisitPanel::kFlowerType).back().paraNumber("FriendUserId"), 78);
+    EXPECT_EQ(visit()->getFavor(), 65 + 4 + 6);
+    EXPECT_EQ(visit()->getFlowerNum(), 2);
+    EXPECT_STREQ(panel->getFlowersLabel()->getString(), "2");
+    EXPECT_EQ(visit()->getFriendInfo(1)->getFavor(), 65 + 6);
+
+    // A gift: 21007, the draw, 21008, the badge.
+    panel->callbackBtnBx();
+    auto* give = dynamic_cast<FriendGive*>(panels()->getPanelById(ViewIds::kFriendGive));
+    ASSERT_NE(give, nullptr);
+    give->buttonCallBack();
+    ASSERT_TRUE(driveUntil([&] { return give->isStopped(); }));
+    give->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kFriendGive) == nullptr; }));
+    EXPECT_STREQ(panel->getGiveBadge()->getString(), "0");
+    EXPECT_FALSE(panel->getGiveButton()->getEnabled());
+
+    // Home: 13009 and the own city, with nothing of the visit left.
+    ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
+    Singleton<LoginController>::instance()->registerEvent();
+    panel->backCity();
+    EXPECT_FALSE(Singleton<VisitsController>::hasInstance());
+    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>() != nullptr; }));
+    EXPECT_GE(game.countOf(13009), 1u);
+    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>(true) != nullptr; }));
+    EXPECT_FALSE(Singleton<VisitsController>::hasInstance()) << "the scene's going made no controller";
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kFriendGive), nullptr);
+    // Each of the visit's requests went once.
+    for (int type : {VisitsController::kVisitType, TalkButton::kTalkType, VisitPanel::kFlowerType,
+                     FriendGive::kDrawType, FriendGive::kConfirmType})
+        EXPECT_EQ(game.countOf(type), 1u) << type;
+}
