@@ -9,7 +9,9 @@
 #include "activities/ExcitingActivities.h"
 #include "activities/RechargeGifts.h"
 #include "activities/SignIn_New.h"
+#include "activities/StarPlatformView.h"
 #include "activities/TargetSystemView.h"
+#include "activities/TheAresListController.h"
 #include "activities/VipGift.h"
 #include "city/CityContext.h"
 #include "city/CityViewIds.h"
@@ -126,6 +128,20 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                  .frameStyle = 4,
                  .titleKey = "gainGroundT2",
                  .sharesId = true});
+    // The star platform: its state asked as it shows (StarPlatformController::enter, the way in from the
+    // hub, has its frame's close bring the hub back).
+    catalog.add({.viewId = ViewIds::kStarPlatform,
+                 .name = "StarPlatformView",
+                 .make = [](const PanelArgs&) -> BaseView* { return StarPlatformView::create(); },
+                 .titleKey = "ActivitiesName8",
+                 .titleColour = 45,
+                 .shown = [](BaseView* panel,
+                             const PanelArgs&) { static_cast<StarPlatformView*>(panel)->openPanel(); }});
+    // The honour ranking: its rewards and list pages (TheAresListController::enter, the way in from the
+    // hub, has its frame's close bring the hub back).
+    catalog.add({.viewId = ViewIds::kTheAresList,
+                 .name = "honour ranking tabs",
+                 .make = [](const PanelArgs&) { return TheAresListController::makeTabs(); }});
     catalog.add({.viewId = ViewIds::kRewardByMonth,
                  .name = "CombatPackage",
                  .make = [](const PanelArgs&) -> BaseView* { return CombatPackage::create(); },

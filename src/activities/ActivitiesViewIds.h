@@ -15,4 +15,8 @@ inline constexpr int kVipGift = 350;
 inline constexpr int kTargetSystem = 355;
 // ExcitingActivities
 inline constexpr int kExcitingActivities = 359;
+// StarPlatformView
+inline constexpr int kStarPlatform = 100000;
+// the honour ranking's two pages (TheAresListController)
+inline constexpr int kTheAresList = 100001;
 } // namespace ViewIds

@@ -1,15 +1,14 @@
-// RechargeMgr: the recharge entrance.
-//
-// So far the entrance request, recorded with its two arguments and counted; the recharge page (view
-// 161) joins this same class. Main thread only.
+// RechargeMgr: the recharge entrance. A player who has recharged (the login's "RechargeNum") gets the
+// recharge window (the gold shop and VIP pages), one who never has the first-recharge gifts; both under
+// view 161. Each entrance is counted. Main thread only.
 #pragma once
 
 #include "engine/Object.h"
 
 class RechargeMgr : public engine::Object {
 public:
-    // Opens the recharge entrance.
-    void setEntrance(int kind, int page);
+    // Opens the recharge entrance; returns its view id (161).
+    int setEntrance(int kind, int page);
     int getEntranceCalls() const { return s_entranceCalls; }
     static int entranceCallsForTests() { return s_entranceCalls; }
 

@@ -1,13 +1,153 @@
 #include "rewards/Gallery.h"
 
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/views/updateRewardPlayInfo.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "gems/BigTipPanel.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "rewards/GalleryCell.h"
+#include "rewards/RewardsLook.h"
+#include "ui/CellRow.h"
+#include "ui/PanelLayout.h"
+#include "ui/ParticleController.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+
+using rewards_look::dictOf;
+using rewards_look::show;
+
+namespace {
+constexpr const char* kLayout = "Gallery.ccbi";
+constexpr int kOpenSound = 76;
+constexpr int kBoxesAcross = 4;
+} // namespace
 
 Gallery* Gallery::create() {
     return engine::create<Gallery>(&Gallery::init);
 }
 
+Gallery::~Gallery() {
+    if (m_table) m_table->setDelegate(nullptr);
+}
+
 bool Gallery::init() {
     if (!BaseView::init()) return false;
-    setContentSize(engine::Size());
+    setPanelTouch(PanelTouchMode::Modal);
+    m_layoutRoot = build(
+        {"Gallery",
+         kLayout,
+         {label(m_descLabel, "1", nullptr, {16, 45}), node(m_listHolder, "2"), nodes(m_markers, "2/", 1)}});
+    if (!m_layoutRoot) return false;
+    request(kInfoRequest, nullptr, callfuncO_selector(Gallery::getServerInfo),
+            {.spinner = true, .refusalFade = 2.0f});
     return true;
+}
+
+void Gallery::getServerInfo(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    m_boxInfo = body;
+    updateCell(body);
+    show(m_descLabel, text("GalleryRewardDesc"));
+}
+
+void Gallery::updateCell(engine::Dictionary* boxInfo) {
+    Singleton<PlayerInfo>::instance()->setBaiBaoXiang(boxInfo, true);
+    if (m_table) {
+        m_table->setDelegate(nullptr);
+        m_table->removeFromParentAndCleanup(true);
+        m_table = nullptr;
+    }
+    if (!m_listHolder) return;
+    const engine::Point place = m_listHolder->getPosition();
+    const engine::Size size = m_listHolder->getContentSize();
+    const engine::Point screen =
+        panels()->getTargetRelativeViewOffset(m_layoutRoot->getContentSize()) + place;
+    m_table =
+        ZZ_TableView::createTable(engine::Rect(place.x, place.y, size.width, size.height), screen,
+                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    if (!m_table) return;
+    const int boxes = boxInfo ? static_cast<int>(boxInfo->count()) : 0;
+    m_table->setDelegate(this);
+    m_table->setRowNumber(boxes);
+    m_table->setIsScroll(boxes > kBoxesAcross);
+    m_table->setRowHight(size.width / kBoxesAcross);
+    m_table->reloadData();
+    addChild(m_table, 1, kRowTag);
+}
+
+void Gallery::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (GalleryCell* box = cellRow<GalleryCell>(cell, this)) box->setInfo(index, m_boxInfo.get());
+}
+
+void Gallery::callFuncServer(int boxId, bool fromButton) {
+    if (isRequestPending()) return;
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(boxId), "BoxId");
+    RequestOptions options{.refusalFade = 2.0f};
+    if (fromButton) options.shield = Singleton<Global>::instance()->getTopLayer();
+    if (request(kOpenRequest, params, callfuncO_selector(Gallery::getcallFuncServerInfo), options))
+        m_curBoxId = boxId;
+}
+
+engine::Point Gallery::markerPoint(int boxId) const {
+    engine::Node* marker = boxId >= 1 && boxId <= kMarkers ? m_markers[boxId - 1] : nullptr;
+    if (!m_listHolder) return engine::Point();
+    engine::Node* parent = m_listHolder->getParent();
+    if (!marker || !parent) {
+        const engine::Size size = m_listHolder->getContentSize();
+        return m_listHolder->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    }
+    return parent->convertToWorldSpace(marker->getPosition());
+}
+
+void Gallery::getcallFuncServerInfo(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    const engine::Point at = markerPoint(m_curBoxId);
+    m_lastOpen = body;
+    engine::Dictionary* result = dictOf(body, "Result");
+    m_boxInfo = dictOf(result, "BoxInfo");
+    if (!m_boxInfo) m_boxInfo = engine::Dictionary::create();
+    updateCell(m_boxInfo.get());
+    Singleton<ParticleController>::instance()->showLegionBlessingOpenEffect(
+        at, this, callfuncO_selector(Gallery::updatePlayInfo), nullptr, 0.05f);
+}
+
+void Gallery::updatePlayInfo(engine::Object*) {
+    engine::Dictionary* result = dictOf(m_lastOpen.get(), "Result");
+    auto* rewards = result ? dynamic_cast<engine::Array*>(result->objectForKey("RewardInfo")) : nullptr;
+    if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
+        applier->setUpdateRewardPlayInfo(rewards, false);
+    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    BigTipPanel* tip =
+        popup ? BigTipPanel::create(BigTipServerRewardInfo, 0, m_lastOpen.get(), nullptr, nullptr) : nullptr;
+    if (tip) {
+        tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        tip->ignoreAnchorPointForPosition(false);
+        const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+        const engine::Size panel = tip->getCurPanelContentSize();
+        tip->setPosition(static_cast<float>(static_cast<int>(win.width / 2 - panel.width / 2)),
+                         static_cast<float>(static_cast<int>(win.height / 2 - panel.height / 2)));
+        popup->addChild(tip, 0, kTipTag);
+        if (engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+                Singleton<PathManager>::instance()->getPListFilePath("Gallery.plist")) &&
+            m_curBoxId != 0) {
+            tip->setIconByCacah("GalleryIcon_" + std::to_string(m_curBoxId) + ".png", 0.65f);
+            tip->setDesc(text("Successful"));
+            tip->setTitle(text("GalleryRewardType" + std::to_string(m_curBoxId)), 44);
+        }
+    }
+    Singleton<MusicController>::instance()->playEffect(kOpenSound);
+    // The opening effect swallowed every touch while it played.
+    if (engine::Layer* top = Singleton<Global>::instance()->getTopLayer()) top->setTouchEnabled(false);
 }

@@ -1,14 +1,59 @@
-// Gallery: the gallery activity panel.
+// Gallery: the gallery of boxes (view 346). A row of box cells (GalleryCell) counts down to each box's
+// next opening; opening a box (23019) plays its opening effect at the box's marker, applies the rewards
+// and shows them in a reward tip. Every box info the panel receives goes to the player's state, which
+// tells the welfare marker whether a box can be opened.
 //
-// So far the least the city's main interface needs: the panel, made and opened under its view id. Its
-// content joins this same class. Main thread only.
+// Rules:
+// - Only a flag-1 reply counts. The box info (23018) builds the row; a refusal leaves no row.
+// - One opening at a time: while one is under way another sends nothing; the button's way also swallows
+//   every touch until the reply, a refusal or the time-out (the request's shield).
+// - The row shows four boxes across and scrolls when there are more.
+// - The marker of box n is the list area's child n; a box without one opens at the list area's centre.
+// Main thread only.
 #pragma once
 
+#include "engine/Dictionary.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
-class Gallery : public BaseView {
+namespace engine {
+class LabelTTF;
+}
+class ZZ_TableView;
+
+class Gallery : public BaseView, public ZZ_TableViewDelegate {
 public:
+    static constexpr int kInfoRequest = 23018;
+    static constexpr int kOpenRequest = 23019;
+    static constexpr int kRowTag = 1000;
+    static constexpr int kTipTag = 79798;
+    static constexpr int kMarkers = 8;
+
     static Gallery* create();
-    // Without content yet the panel has no size of its own.
+    ~Gallery() override;
     bool init() override;
+
+    void getServerInfo(engine::Object* reply);
+    void updateCell(engine::Dictionary* boxInfo);
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    // Opens box boxId; fromButton: every touch is swallowed until the reply.
+    void callFuncServer(int boxId, bool fromButton);
+    void getcallFuncServerInfo(engine::Object* reply);
+    void updatePlayInfo(engine::Object* unused);
+
+    // Tests.
+    ZZ_TableView* getRow() const { return m_table; }
+    engine::Dictionary* getBoxInfo() const { return m_boxInfo.get(); }
+    int getCurBoxId() const { return m_curBoxId; }
+    engine::Point markerPoint(int boxId) const;
+
+private:
+    engine::Node* m_layoutRoot = nullptr;
+    engine::LabelTTF* m_descLabel = nullptr;
+    engine::Node* m_listHolder = nullptr;
+    engine::Node* m_markers[kMarkers] = {};
+    ZZ_TableView* m_table = nullptr;
+    engine::RefPtr<engine::Dictionary> m_boxInfo;
+    int m_curBoxId = 0;
+    engine::RefPtr<engine::Dictionary> m_lastOpen;
 };

@@ -2,14 +2,26 @@
 
 #include "rewards/Fortune.h"
 #include "rewards/Gallery.h"
+#include "rewards/GoodLuck.h"
 #include "rewards/GrowUpReward.h"
 #include "rewards/ImproveAbilityTip.h"
+#include "rewards/LoginReward.h"
 #include "rewards/LotteryOL.h"
 #include "rewards/RewardByMonth.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
 
 void registerRewardsPanels(PanelCatalog& catalog) {
+    catalog.add({.viewId = ViewIds::kGoodLuck,
+                 .name = "GoodLuck",
+                 .make = [](const PanelArgs&) -> BaseView* { return GoodLuck::create(); },
+                 .titleKey = "ActivitiesName5",
+                 .titleColour = 45});
+    catalog.add({.viewId = ViewIds::kLoginReward,
+                 .name = "LoginReward",
+                 .make = [](const PanelArgs&) -> BaseView* { return LoginReward::create(); },
+                 .titleKey = "ActivitiesName7",
+                 .titleColour = 45});
     catalog.add({.viewId = ViewIds::kGrowUpReward,
                  .name = "GrowUpReward",
                  .make = [](const PanelArgs&) -> BaseView* { return GrowUpReward::create(); },

@@ -3,10 +3,14 @@
 #pragma once
 
 namespace ViewIds {
+// GoodLuck
+inline constexpr int kGoodLuck = 332;
 // GrowUpReward
 inline constexpr int kGrowUpReward = 334;
 // LotteryOL
 inline constexpr int kLotteryOL = 336;
+// LoginReward
+inline constexpr int kLoginReward = 342;
 // Gallery
 inline constexpr int kGallery = 346;
 // ImproveAbilityTip

@@ -109,8 +109,10 @@ std::map<int, PanelScenario> makeScenarios() {
     s[ViewIds::kDailyTask] = {.act = [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); },
                               .sendsRequest = true};
     s[234] = {.sendsRequest = true};
-    for (int id : {331, 356, 357})
+    for (int id : {331, 356})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
+    // The fortune prayer asks for its cells as it opens.
+    s[357] = {.frameStyle = 4, .sendsRequest = true};
     // The server-opening activities ask 25001 as they open.
     s[359] = {.frameStyle = 4, .sendsRequest = true};
     s[401] = {.frameStyle = 5, .sendsRequest = false};

@@ -1,0 +1,136 @@
+// Arbitrary JSON into the reward games' readers as the connection delivers them: the first byte picks the
+// reader (the online lottery's info 23010 and draw 23011, the gallery's box info 23018 and opening 23019,
+// the fortune's data 23037 and prayer 23038, the good-luck record 23009 and bet 23008, the login days
+// 23014 and claim 23015), the rest is the whole reply's JSON text. Whatever the reply, nothing crashes,
+// the reel stops stay on the strip, the won cell is one of the eight, the gallery's row holds one cell a
+// box and the login days' rows stay inside their lists.
+#include "core/PlayerInfo.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "net/base/CJsonReader.h"
+#include "rewards/Fortune.h"
+#include "rewards/Gallery.h"
+#include "rewards/GoodLuck.h"
+#include "rewards/LoginReward.h"
+#include "rewards/LoginReward_Bottom.h"
+#include "rewards/LoginReward_Top.h"
+#include "rewards/LotteryOL.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+struct Targets {
+    engine::RefPtr<engine::Layer> stage;
+    engine::RefPtr<LotteryOL> lottery;
+    engine::RefPtr<Gallery> gallery;
+    engine::RefPtr<Fortune> fortune;
+    engine::RefPtr<GoodLuck> luck;
+    engine::RefPtr<LoginReward> login;
+};
+
+Targets makeTargets() {
+    Targets t;
+    engine::Director* director = engine::Director::sharedDirector();
+    if (!director->getRunningScene()) {
+        director->runWithScene(engine::Scene::create());
+        director->step(0);
+    }
+    t.stage = engine::Layer::create();
+    director->getRunningScene()->addChild(t.stage.get());
+    t.lottery = LotteryOL::create();
+    t.gallery = Gallery::create();
+    t.fortune = Fortune::create();
+    t.luck = GoodLuck::create();
+    t.login = LoginReward::create();
+    check(t.lottery && t.gallery && t.fortune && t.luck && t.login);
+    for (BaseView* panel : {static_cast<BaseView*>(t.lottery.get()), static_cast<BaseView*>(t.gallery.get()),
+                            static_cast<BaseView*>(t.fortune.get()), static_cast<BaseView*>(t.luck.get()),
+                            static_cast<BaseView*>(t.login.get())})
+        t.stage->addChild(panel);
+    return t;
+}
+
+void checkStops(const std::vector<int>& stops) {
+    check(stops.empty() || stops.size() == 3);
+    for (int s : stops)
+        check(s >= 0 && s <= 8);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::LogCapture quiet;
+    static bool ready = false;
+    static Targets t;
+    static int runs = 0;
+    if (!ready) {
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+        Singleton<PlayerInfo>::instance()->setGold(100000);
+        ready = true;
+    }
+    if (!t.lottery) t = makeTargets();
+    if (size == 0) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObject(text.c_str(), text.size()));
+    switch (data[0] % 10) {
+    case 0:
+        t.lottery->getServerInfo(reply.get());
+        checkStops(t.lottery->getReelStops());
+        break;
+    case 1:
+        t.lottery->getLotteryInfo(reply.get());
+        checkStops(t.lottery->getReelStops());
+        break;
+    case 2:
+        t.gallery->getServerInfo(reply.get());
+        if (t.gallery->getRow() && t.gallery->getBoxInfo())
+            check(t.gallery->getRow()->getRowNumber() == static_cast<int>(t.gallery->getBoxInfo()->count()));
+        break;
+    case 3:
+        t.gallery->getcallFuncServerInfo(reply.get());
+        break;
+    case 4:
+        t.fortune->getPanelData(reply.get());
+        check(t.fortune->getAmounts().empty() || t.fortune->getAmounts().size() == Fortune::kCells);
+        break;
+    case 5:
+        t.fortune->getRewardData(reply.get());
+        check(t.fortune->getTargetPos() >= -1 && t.fortune->getTargetPos() < Fortune::kCells);
+        break;
+    case 6:
+        t.luck->getRecord(reply.get());
+        break;
+    case 7:
+        t.luck->call(reply.get());
+        break;
+    case 8: {
+        t.login->getServerInfo(reply.get());
+        if (LoginReward_Top* days = t.login->getDayList()) {
+            days->TableListCellWithSelected(nullptr, data[0] % 7);
+            days->callFuncGetReward();
+        }
+        break;
+    }
+    default:
+        t.login->getReward(reply.get());
+        break;
+    }
+    engine::Director::sharedDirector()->step(1.0f / 60);
+    if (++runs % 256 == 0) {
+        t.stage->removeFromParentAndCleanup(true);
+        t = makeTargets();
+    }
+    quiet.clear();
+    engine::AutoreleasePool::current().drain();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "activities/RechargeGiftsCell.h"
+
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "core/base/StringUtils.h"
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+
+RechargeGiftsCell* RechargeGiftsCell::create(int index) {
+    return engine::create<RechargeGiftsCell>(&RechargeGiftsCell::initView, index);
+}
+
+bool RechargeGiftsCell::initView(int) {
+    if (!BaseView::init()) return false;
+    const int size = engine::Application::getTargetPlatform() == engine::kTargetIpad ? 18 : 16;
+    return build({"RechargeGiftsCell",
+                  "RechargeGiftsCell.ccbi",
+                  {node(m_pFrame, "1"), node(m_pIcon, "2"), node(m_pNode3, "3"),
+                   label(m_pName, "4", nullptr, {size, 28}), node(m_pFrameSize, "5"),
+                   node(m_pIconSize, "6")}}) != nullptr;
+}
+
+std::string RechargeGiftsCell::countText(float count) {
+    if (count > 10000) return StringUtils::floatToString(count / 10000) + panelText("TenThousand");
+    return StringUtils::floatToString(count);
+}
+
+void RechargeGiftsCell::setInfo(int index, engine::Array* rewards) {
+    auto* reward =
+        rewards && index >= 0 && index < static_cast<int>(rewards->count())
+            ? dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(index)))
+            : nullptr;
+    if (!reward) return;
+    m_awardType = reward->valueForKey("AwardType")->intValue();
+    m_goodsId = reward->valueForKey("GoodsId")->intValue();
+    const float count = reward->valueForKey("GoodsNum")->floatValue();
+    AwardConfig* award =
+        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_awardType, m_goodsId);
+    if (!award) return;
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getIconsFile());
+    if (m_pFrame) {
+        if (engine::SpriteFrame* frame = cache->spriteFrameByName(award->getAwardBgFrameName()))
+            m_pFrame->setDisplayFrame(frame);
+    }
+    if (m_pIcon) m_pIcon->initWithFile(award->getAwardIconPath());
+    if (m_pName) {
+        m_pName->setString((award->getAwardName() + "x" + countText(count)).c_str());
+        Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+    }
+    if (m_pFrame && m_pFrameSize && m_pFrame->getContentSize().width > 0)
+        m_pFrame->setScale(m_pFrameSize->getContentSize().width / m_pFrame->getContentSize().width);
+    if (m_pIcon && m_pIconSize && m_pIcon->getContentSize().width > 0)
+        m_pIcon->setScale(m_pIconSize->getContentSize().width / m_pIcon->getContentSize().width);
+}

@@ -1,0 +1,323 @@
+#include "activities/StarPlatformView.h"
+
+#include "activities/ActivitiesViewIds.h"
+#include "activities/model/RewardCfgT.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CommonFunc.h"
+#include "engine/CallFuncNAction.h"
+#include "engine/Create.h"
+#include "engine/Log.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <cstring>
+
+namespace {
+constexpr int kGuideMark = 104;
+constexpr int kGuideTag = 8;
+constexpr int kGuideStep = 16;
+constexpr const char* kStarFrames[] = {"starBtnSelectEver.png", "starBtnUnselected.png",
+                                       "starBtnSelected.png"};
+constexpr int kStarColours[] = {28, 42, 45};
+
+TaskIndexController* tasks() {
+    return Singleton<TaskIndexController>::instance();
+}
+NewIndexController* guide() {
+    return Singleton<NewIndexController>::instance();
+}
+bool guidedHere() {
+    return tasks()->getNumbyTag("markflag") == kGuideMark && tasks()->getNumbyTag("t_tag") == kGuideTag;
+}
+void style(engine::LabelTTF* label, float size, int colour) {
+    if (label)
+        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+}
+} // namespace
+
+StarPlatformView* StarPlatformView::create() {
+    return engine::create<StarPlatformView>(&StarPlatformView::init);
+}
+
+bool StarPlatformView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                 engine::Node* node) {
+    if (target != this || !name) return false;
+    const struct {
+        const char* name;
+        engine::RefPtr<engine::LabelTTF>* member;
+    } members[] = {{"labelScore", &m_pLabelScore},
+                   {"labelTimes", &m_pLabelTimes},
+                   {"labelCost", &m_pLabelCost},
+                   {"labelStaticScore", &m_pLabelStaticScore},
+                   {"labelStaticTimes", &m_pLabelStaticTimes},
+                   {"labelStaticCost", &m_pLabelStaticCost}};
+    for (const auto& m : members) {
+        if (std::strcmp(m.name, name) != 0) continue;
+        auto* label = dynamic_cast<engine::LabelTTF*>(node);
+        if (!label) {
+            engine::logWarn("assertion: %s:%d member %s is not a label", __FILE__, __LINE__, name);
+            return false;
+        }
+        *m.member = label;
+        return true;
+    }
+    return false;
+}
+
+bool StarPlatformView::init() {
+    if (!BaseView::init()) return false;
+    setPanelTouch(PanelTouchMode::Modal);
+    m_pRewards = engine::Array::create();
+    m_pRoot = build(
+        {"StarPlatformView", "StarPlatformPanel.ccbi", {nodes(m_stars, "", 0)}, PanelLayout::Load::Owned});
+    if (!m_pRoot) return false;
+    for (const char* name : {"labelScore", "labelTimes", "labelCost", "labelStaticScore", "labelStaticTimes",
+                             "labelStaticCost"}) {
+        const bool bound = (std::strcmp(name, "labelScore") == 0 && m_pLabelScore) ||
+                           (std::strcmp(name, "labelTimes") == 0 && m_pLabelTimes) ||
+                           (std::strcmp(name, "labelCost") == 0 && m_pLabelCost) ||
+                           (std::strcmp(name, "labelStaticScore") == 0 && m_pLabelStaticScore) ||
+                           (std::strcmp(name, "labelStaticTimes") == 0 && m_pLabelStaticTimes) ||
+                           (std::strcmp(name, "labelStaticCost") == 0 && m_pLabelStaticCost);
+        if (!bound) engine::logWarn("assertion: %s:%d no member %s in the layout", __FILE__, __LINE__, name);
+    }
+    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    const struct {
+        engine::LabelTTF* caption;
+        engine::LabelTTF* value;
+        const char* key;
+    } rows[] = {{m_pLabelStaticScore.get(), m_pLabelScore.get(), "MyStarScore"},
+                {m_pLabelStaticTimes.get(), m_pLabelTimes.get(), "StarTimes"},
+                {m_pLabelStaticCost.get(), m_pLabelCost.get(), "StarGoldCost"}};
+    for (const auto& row : rows) {
+        if (row.caption) {
+            style(row.caption, static_cast<float>(sheet->getFontSize16()), 26);
+            row.caption->setString(text(row.key).c_str());
+        }
+        if (row.value) {
+            if (row.caption)
+                row.value->setPosition(row.caption->getPositionX() + row.caption->boundingBox().size.width,
+                                       row.caption->getPositionY());
+            style(row.value, sheet->getLabelDefaultFontSize(), 28);
+        }
+    }
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("StarPlatform.plist"));
+    tasks()->setTempValue(0);
+    return true;
+}
+
+void StarPlatformView::openPanel() {
+    request(kStateRequest, nullptr, callfuncO_selector(StarPlatformView::onMsgGetInfo),
+            {.refused = callfuncO_selector(StarPlatformView::onRefused), .spinner = true, .quiet = true});
+}
+
+void StarPlatformView::clearGuide() {
+    tasks()->removeAndUpdate();
+    guide()->removeClipAndNewindexCell();
+}
+
+void StarPlatformView::onRefused(engine::Object*) {
+    engine::logWarn("StarPlatformView: the state or pick was refused");
+    clearGuide();
+    redraw();
+}
+
+bool StarPlatformView::applyState(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        onRefused(reply);
+        return false;
+    }
+    engine::RefPtr<engine::Array> rewards = m_pRewards;
+    if (auto* cfg = dynamic_cast<engine::Array*>(body->objectForKey("RewardCfg"))) {
+        rewards = engine::Array::create();
+        for (engine::Object* o : *cfg) {
+            auto* entry = dynamic_cast<engine::Dictionary*>(o);
+            RewardCfgT* reward = RewardCfgT::create();
+            reward->setStarId(entry ? entry->valueForKey("StarId")->intValue() : 0);
+            reward->setRatio(entry ? entry->valueForKey("Ratio")->intValue() : 0);
+            reward->setRewardNum(entry ? entry->valueForKey("RewardNum")->intValue() : 0);
+            // Behind the last entry of a lower or equal star id, so equal ids keep their order.
+            unsigned int at = rewards->count();
+            while (at > 0 && static_cast<RewardCfgT*>(rewards->objectAtIndex(at - 1))->getStarId() >
+                                 reward->getStarId())
+                --at;
+            rewards->insertObject(reward, at);
+        }
+    }
+    const int star = body->valueForKey("StarId")->intValue();
+    if (star < 1 || star > kStars || rewards->count() < kStars) {
+        engine::logWarn("StarPlatformView: a state with star %d and %u star numbers is not the platform's",
+                        star, rewards->count());
+        clearGuide();
+        redraw();
+        return false;
+    }
+    m_pRewards = rewards;
+    m_score = body->valueForKey("Scoin")->intValue();
+    m_current = star - 1;
+    m_picksLeft = body->valueForKey("UseableNum")->intValue();
+    m_nextCost = body->valueForKey("NextCost")->intValue();
+    m_hasState = true;
+    redraw();
+    if (m_pLabelScore) m_pLabelScore->setString(std::to_string(m_score).c_str());
+    if (m_pLabelTimes) m_pLabelTimes->setString(std::to_string(m_picksLeft).c_str());
+    if (m_pLabelCost) m_pLabelCost->setString(std::to_string(m_nextCost).c_str());
+    PointToSelectedStar();
+    return true;
+}
+
+void StarPlatformView::onMsgGetInfo(engine::Object* reply) {
+    applyState(reply);
+}
+
+void StarPlatformView::redraw() {
+    if (!m_hasState) return;
+    for (int i = 0; i < kStars; ++i)
+        initStarBtn(i, i < m_current ? kPicked : i == m_current ? kCurrent : kAhead);
+}
+
+void StarPlatformView::initStarBtn(int index, int status) {
+    if (index < 0 || index >= kStars || status < kPicked || status > kCurrent) return;
+    engine::Node* star = m_stars[index];
+    if (!star) return;
+    star->removeAllChildrenWithCleanup(true);
+    if (status == kCurrent) {
+        if (engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName("star_selecting_1.png")) {
+            glow->setPositionX(glow->getPositionX() - 1);
+            star->addChild(glow, 2);
+            if (engine::ActionInterval* loop =
+                    CommonFunc::createAnimate("star_selecting_%d.png", 1, 10, 0, 0.1f))
+                glow->runAction(loop);
+        }
+    }
+    XCustomButton* button =
+        XCustomButton::create(this, callfuncO_selector(StarPlatformView::onBtnClickStar), kStarFrames[status],
+                              kStarFrames[status], "", "component.plist", -25);
+    if (button) {
+        button->setTag(index);
+        button->setEnabled(status == kCurrent);
+        star->addChild(button, 0);
+    }
+    engine::LabelTTF* number = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
+    if (number) {
+        style(number, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()), 28);
+        Singleton<SystemStyle>::instance()->setColor(number, kStarColours[status]);
+        auto* reward =
+            index < static_cast<int>(m_pRewards->count())
+                ? static_cast<RewardCfgT*>(m_pRewards->objectAtIndex(static_cast<unsigned int>(index)))
+                : nullptr;
+        number->setString(std::to_string(reward ? reward->getRewardNum() : 0).c_str());
+        star->addChild(number, 1);
+    }
+}
+
+XCustomButton* StarPlatformView::getStarButton(int index) const {
+    if (index < 0 || index >= kStars || !m_stars[index]) return nullptr;
+    return dynamic_cast<XCustomButton*>(m_stars[index]->getChildByTag(index));
+}
+
+std::string StarPlatformView::getStarNumber(int index) const {
+    if (index < 0 || index >= kStars || !m_stars[index]) return "";
+    if (engine::Array* children = m_stars[index]->getChildren())
+        for (engine::Object* child : *children)
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) return label->getString();
+    return "";
+}
+
+XCustomButton* StarPlatformView::getSelectedStar() const {
+    return getStarButton(m_current);
+}
+
+void StarPlatformView::onBtnClickStar(engine::Object* sender) {
+    if (m_picksLeft <= 0) {
+        toast("NotUsabelTime");
+        clearGuide();
+        return;
+    }
+    if (Singleton<PlayerInfo>::instance()->getGold() < m_nextCost) {
+        panels()->showGoldNotEnough();
+        clearGuide();
+        return;
+    }
+    auto* button = dynamic_cast<XCustomButton*>(sender);
+    if (!button || button->getTag() != m_current || isRequestPending()) return;
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(button->getTag() + 1), "StarId");
+    if (!request(
+            kPickRequest, params, callfuncO_selector(StarPlatformView::onMsgClickStar),
+            {.button = button, .refused = callfuncO_selector(StarPlatformView::onRefused), .quiet = true}))
+        return;
+    playClickEffect(button->getTag());
+}
+
+void StarPlatformView::playClickEffect(int index) {
+    if (index < 0 || index >= kStars || !m_stars[index]) return;
+    engine::Sprite* effect = engine::Sprite::createWithSpriteFrameName("star_click_1.png");
+    if (!effect) return;
+    effect->setPosition(m_stars[index]->getPosition());
+    addChild(effect);
+    engine::ActionInterval* play = CommonFunc::createAnimate("star_click_%d.png", 1, 8, 1, 0.1f);
+    engine::FiniteTimeAction* end =
+        engine::CallFuncNAction::create(this, callfuncN_selector(StarPlatformView::onActEndClickEffect));
+    effect->runAction(play ? static_cast<engine::Action*>(engine::Sequence::createWithTwoActions(play, end))
+                           : static_cast<engine::Action*>(end));
+}
+
+void StarPlatformView::onActEndClickEffect(engine::Node* sprite) {
+    if (sprite) sprite->removeFromParentAndCleanup(true);
+}
+
+void StarPlatformView::onMsgClickStar(engine::Object* reply) {
+    if (guidedHere()) {
+        if (guide()->getNewTaskProcessid() == kGuideStep) {
+            tasks()->removeTaskHand();
+            guide()->removeClipAndNewindexCell();
+            tasks()->setTempValue(1);
+            guide()->PointCloseButton(ViewIds::kStarPlatform, 7, 81);
+        } else {
+            tasks()->removeAndUpdate();
+        }
+    }
+    const int cost = m_nextCost;
+    const int score = m_score;
+    if (!applyState(reply)) return;
+    toast("ObtainStar", {std::to_string(m_score - score)});
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGoldSub(cost);
+    player->setScoin(m_score);
+}
+
+void StarPlatformView::PointToSelectedStar() {
+    if (!guidedHere() || tasks()->getTempValue() != 0) return;
+    XCustomButton* button = getSelectedStar();
+    if (!button || !button->getParent()) return;
+    const engine::Point at = button->getParent()->convertToWorldSpace(button->getPosition());
+    if (guide()->getNewTaskProcessid() == kGuideStep)
+        guide()->CreateClipNewindexCell(at, button->getContentSize(), m_current < 3 ? 1 : 2, 83, 0);
+    else
+        tasks()->setButtonPos(at, 0, 1, nullptr);
+}
+
+void StarPlatformView::onFrameClosed() {
+    BaseView::onFrameClosed();
+    if (guidedHere() && guide()->getNewTaskProcessid() == kGuideStep) {
+        tasks()->removeAndUpdate();
+        guide()->removeClipAndNewindexCell();
+        guide()->pointToTaskIcon1();
+    }
+}

@@ -1,0 +1,93 @@
+#include "activities/TheAresListCell.h"
+
+#include "engine/Create.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+
+#include <cstring>
+
+namespace {
+template <class T> bool take(engine::Node* node, T*& member, const char* name) {
+    member = dynamic_cast<T*>(node);
+    if (!member) engine::logWarn("assertion: %s:%d member %s is of another kind", __FILE__, __LINE__, name);
+    return member != nullptr;
+}
+
+void style(engine::LabelTTF* label, float size, int colour) {
+    if (label)
+        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+}
+} // namespace
+
+TheAresListCell* TheAresListCell::create() {
+    return engine::create<TheAresListCell>(&TheAresListCell::init);
+}
+
+bool TheAresListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                engine::Node* node) {
+    if (target != this || !name) return false;
+    if (!std::strcmp(name, "spriteLogo")) return take(node, m_pLogo, name);
+    if (!std::strcmp(name, "nodeLogo")) return take(node, m_pLogoSize, name);
+    if (!std::strcmp(name, "labelLevel")) return take(node, m_pLevel, name);
+    if (!std::strcmp(name, "labelName")) return take(node, m_pName, name);
+    if (!std::strcmp(name, "labelGroup")) return take(node, m_pGroup, name);
+    if (!std::strcmp(name, "labelHonor")) return take(node, m_pHonor, name);
+    if (!std::strcmp(name, "labelRanking")) return take(node, m_pRanking, name);
+    return false;
+}
+
+bool TheAresListCell::init() {
+    if (!engine::Layer::init()) return false;
+    if (!buildLayout(this, {"TheAresListCell", "TheAresListCell.ccbi", {}, PanelLayout::Load::Owned}))
+        return false;
+    if (m_pLogoSize) m_logoWidth = m_pLogoSize->getContentSize().width;
+    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    for (engine::LabelTTF* label : {m_pName, m_pGroup, m_pHonor})
+        style(label, sheet->getLabelDefaultFontSize(), 28);
+    style(m_pLevel, static_cast<float>(sheet->getFontSize15()), 1002);
+    return true;
+}
+
+void TheAresListCell::setLogo(int number) {
+    if (number < 1 || number > 5) {
+        engine::logWarn("TheAresListCell: portrait %d is none of the five; portrait 1", number);
+        number = 1;
+    }
+    setLogo(std::string(ResourcePath::getResourcePath("logo/player/")) + "playerLogo_" +
+            std::to_string(number) + ".jpg");
+}
+
+void TheAresListCell::setLogo(const std::string& path) {
+    if (!m_pLogo) return;
+    m_pLogo->setVisible(true);
+    if (!m_pLogo->initWithFile(path)) return;
+    m_logoPath = path;
+    const float width = m_pLogo->getTextureRect().size.width;
+    if (width > 0 && m_logoWidth > 0) m_pLogo->setScale(m_logoWidth / width);
+}
+
+void TheAresListCell::setLevel(int level) {
+    if (m_pLevel) m_pLevel->setString(std::to_string(level).c_str());
+}
+
+void TheAresListCell::setName(const std::string& name) {
+    if (m_pName) m_pName->setString(name.c_str());
+}
+
+void TheAresListCell::setGroup(const std::string& group) {
+    if (m_pGroup) m_pGroup->setString(group.empty() ? panelText("nothing").c_str() : group.c_str());
+}
+
+void TheAresListCell::setHonor(int honour) {
+    if (m_pHonor) m_pHonor->setString(std::to_string(honour).c_str());
+}
+
+void TheAresListCell::setRanking(int rank) {
+    if (m_pRanking) m_pRanking->setString(std::to_string(rank).c_str());
+}

@@ -1,0 +1,196 @@
+#include "activities/TheAresListView.h"
+
+#include "activities/TheAresListCell.h"
+#include "activities/model/TheAresListData.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "ui/CellRow.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr const char* kCaptionNames[] = {"labelStaticLogo", "labelStaticName", "labelStaticParty",
+                                         "labelStaticHonor", "labelStaticRank"};
+constexpr const char* kCaptionKeys[] = {"TheAresLogo", "TheAresName", "TheAresParty", "TheAresHonor",
+                                        "TheAresRank"};
+
+void style(engine::LabelTTF* label, float size, int colour) {
+    if (label)
+        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+}
+
+int intOf(engine::Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+} // namespace
+
+TheAresListView* TheAresListView::create() {
+    return engine::create<TheAresListView>(&TheAresListView::init);
+}
+
+TheAresListView::~TheAresListView() {
+    if (m_pTable) m_pTable->setDelegate(nullptr);
+}
+
+bool TheAresListView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                engine::Node* node) {
+    if (target != this || !name) return false;
+    if (!std::strcmp(name, "layerReferList")) {
+        m_pListArea = dynamic_cast<engine::Layer*>(node);
+        if (!m_pListArea)
+            engine::logWarn("assertion: %s:%d layerReferList is not a layer", __FILE__, __LINE__);
+        return m_pListArea != nullptr;
+    }
+    engine::LabelTTF** member = nullptr;
+    if (!std::strcmp(name, "labelMyRanking")) member = &m_pMyRanking;
+    for (int i = 0; i < 5; ++i)
+        if (!std::strcmp(name, kCaptionNames[i])) member = &m_pCaptions[i];
+    if (!member) return false;
+    *member = dynamic_cast<engine::LabelTTF*>(node);
+    if (!*member) engine::logWarn("assertion: %s:%d member %s is not a label", __FILE__, __LINE__, name);
+    return *member != nullptr;
+}
+
+bool TheAresListView::init() {
+    if (!BaseView::init()) return false;
+    m_pRows = engine::Array::create();
+    if (!build({"TheAresListView", "TheAresListPanel.ccbi", {}, PanelLayout::Load::Owned})) return false;
+    if (m_pListArea) {
+        const engine::Point at = m_pListArea->getPosition();
+        const engine::Size size = m_pListArea->getContentSize();
+        m_pTable =
+            ZZ_TableView::createTable(engine::Rect(at.x, at.y, size.width, size.height),
+                                      panels()->getTargetRelativeViewOffset(getContentSize()) + at,
+                                      engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+        if (m_pTable) {
+            m_pTable->setIsScroll(true);
+            TheAresListCell* probe = TheAresListCell::create();
+            m_pTable->setRowHight(1.05f * (probe ? probe->getContentSize().height : 60));
+            m_pTable->setDelegate(this);
+            addChild(m_pTable);
+        }
+    }
+    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    style(m_pMyRanking, sheet->getLabelDefaultFontSize(), 28);
+    if (m_pMyRanking) m_pMyRanking->setString(text("MyRanking", {""}).c_str());
+    for (int i = 0; i < 5; ++i) {
+        style(m_pCaptions[i], static_cast<float>(sheet->getFontSize16()), 26);
+        if (m_pCaptions[i]) m_pCaptions[i]->setString(text(kCaptionKeys[i]).c_str());
+    }
+    return true;
+}
+
+bool TheAresListView::less(const std::string& a, const std::string& b) {
+    return engine::String(a).intValue() < engine::String(b).intValue();
+}
+
+void TheAresListView::sortList(std::vector<std::string>& keys) {
+    std::stable_sort(keys.begin(), keys.end(), less);
+}
+
+void TheAresListView::ask(int page) {
+    auto* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(page), "PageNum");
+    request(kPageRequest, params, callfuncO_selector(TheAresListView::onMsgGetInfo),
+            {.refused = callfuncO_selector(TheAresListView::onRefused), .spinner = true, .quiet = true});
+}
+
+void TheAresListView::onPanelCBRefresh(engine::Object*) {
+    m_loadingNext = false;
+    m_anchor = 0;
+    m_pRows = engine::Array::create();
+    forgetRequests();
+    ask(1);
+}
+
+void TheAresListView::nextPage() {
+    if (m_pageNum >= m_lastPage || isRequestPending() || !m_pTable) return;
+    ask(m_pageNum + 1);
+    m_pTable->setIsScroll(false);
+    engine::Node* container = m_pTable->getContainer();
+    m_anchor = (container ? container->getContentSize().height : 0) + m_pTable->getContentOffset().y;
+    m_loadingNext = true;
+    m_pTable->stopScrolling();
+}
+
+void TheAresListView::onRefused(engine::Object*) {
+    engine::logWarn("TheAresListView: a ranking page was refused");
+    // The wait for the page is over: the list scrolls again.
+    m_loadingNext = false;
+    if (m_pTable) m_pTable->setIsScroll(true);
+}
+
+void TheAresListView::onMsgGetInfo(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        onRefused(reply);
+        return;
+    }
+    m_lastPage = intOf(body, "MaxPage");
+    m_pageNum = intOf(body, "PageNum");
+    const std::string mine = body->valueForKey("MyRank")->getCString();
+    if (m_pMyRanking)
+        m_pMyRanking->setString(
+            text("MyRanking", {engine::String(mine).intValue() >= 1 ? mine : "--"}).c_str());
+    if (auto* ranking = dynamic_cast<engine::Dictionary*>(body->objectForKey("MarsRanking"))) {
+        std::vector<std::string> keys;
+        if (engine::Array* all = ranking->allKeys())
+            for (engine::Object* key : *all)
+                if (auto* text = dynamic_cast<engine::String*>(key)) keys.push_back(text->getCString());
+        sortList(keys);
+        for (const std::string& key : keys) {
+            auto* entry = dynamic_cast<engine::Dictionary*>(ranking->objectForKey(key));
+            TheAresListData* row = TheAresListData::create();
+            row->m_rank = engine::String(key).intValue();
+            row->m_clubId = intOf(entry, "ClubId");
+            row->m_honour = intOf(entry, "Honour");
+            row->m_userId = intOf(entry, "UserId");
+            row->m_userIcon = intOf(entry, "UserIcon");
+            row->m_userLevel = intOf(entry, "UserLevel");
+            row->m_nickName = entry ? entry->valueForKey("NickName")->getCString() : "";
+            row->m_clubName = entry ? entry->valueForKey("ClubName")->getCString() : "";
+            m_pRows->addObject(row);
+        }
+    }
+    const bool next = m_loadingNext;
+    m_loadingNext = false;
+    if (!m_pTable) return;
+    m_pTable->setRowNumber(static_cast<int>(m_pRows->count()));
+    m_pTable->reloadData();
+    engine::Node* container = m_pTable->getContainer();
+    const float height = container ? container->getContentSize().height : 0;
+    if (next) {
+        m_pTable->setContentOffset(engine::Point(0, m_anchor - height), false);
+    } else {
+        const float view = m_pListArea ? m_pListArea->getContentSize().height : 0;
+        m_pTable->setContentOffset(engine::Point(0, view - height), false);
+        m_pTable->stopScrolling();
+    }
+    m_pTable->setIsScroll(true);
+}
+
+void TheAresListView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (index < 0 || index >= static_cast<int>(m_pRows->count())) return;
+    TheAresListCell* row = cellRowTagged<TheAresListCell>(cell, kRowTag);
+    if (!row) return;
+    auto* data = static_cast<TheAresListData*>(m_pRows->objectAtIndex(static_cast<unsigned int>(index)));
+    row->setLevel(data->m_userLevel);
+    row->setLogo(data->m_userIcon);
+    row->setName(data->m_nickName);
+    row->setGroup(data->m_clubName);
+    row->setHonor(data->m_honour);
+    row->setRanking(data->m_rank);
+    if (index + 1 == static_cast<int>(m_pRows->count())) nextPage();
+}

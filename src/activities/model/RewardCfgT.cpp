@@ -1,0 +1,7 @@
+#include "activities/model/RewardCfgT.h"
+
+#include "engine/Create.h"
+
+RewardCfgT* RewardCfgT::create() {
+    return engine::create<RewardCfgT>();
+}

@@ -1,0 +1,7 @@
+#include "activities/model/TheAresListData.h"
+
+#include "engine/Create.h"
+
+TheAresListData* TheAresListData::create() {
+    return engine::create<TheAresListData>();
+}
