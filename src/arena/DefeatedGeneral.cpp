@@ -1,10 +1,177 @@
 #include "arena/DefeatedGeneral.h"
 
-DefeatedGeneral::DefeatedGeneral(int buildingId) : m_buildingId(buildingId) {
-    // The framed panel size until the page's layout joins.
-    setContentSize(engine::Size(800, 480));
+#include "arena/DefeatedCell.h"
+#include "arena/model/DefeatedModel.h"
+#include "buildings/BuildingsViewIds.h"
+#include "city/CityContext.h"
+#include "city/CityScene.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "engine/Dictionary.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "guide/TaskIndexController.h"
+#include "net/CAsyncSocket.h"
+#include "net/base/NetReply.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/ZZ_TableView.h"
+
+DefeatedGeneral::DefeatedGeneral(int buildingId)
+    : m_buildingId(buildingId), m_pRows(engine::Array::create()) {
+    const LabelLook heading{15, 26};
+    m_pRoot =
+        build({"DefeatedGeneral",
+               "DefeatedGeneral.ccbi",
+               {label(m_pHead, "1", "legionIconHead", heading), label(m_pName, "2", "Name", heading),
+                label(m_pVIP, "3", "fightPowLabel", heading), label(m_pIdentity, "4", "identity", heading),
+                label(m_pOperation, "5", "operation", heading), node(m_pVassalCelllayer, "6")}});
+    // The framed panel size when the layout cannot be read.
+    if (!m_pRoot) setContentSize(engine::Size(800, 480));
 }
 
 void DefeatedGeneral::refresh(engine::Object*) {
     ++m_refreshes;
+    Singleton<TaskIndexController>::instance()->removeTableTag();
+    request(kListType, nullptr, callfuncO_selector(DefeatedGeneral::getdefeatedGeneral), {.spinner = true});
+}
+
+void DefeatedGeneral::getdefeatedGeneral(engine::Object* reply) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    engine::Dictionary* body = NetReply::body(reply);
+    m_pRows = engine::Array::create();
+    m_cells.clear();
+    const int now = Singleton<TimerManager>::instance()->getServerTime();
+    if (auto* defeaters = body ? dynamic_cast<engine::Array*>(body->objectForKey("Defeaters")) : nullptr)
+        for (engine::Object* o : *defeaters) {
+            auto* d = dynamic_cast<engine::Dictionary*>(o);
+            if (!d) break;
+            DefeatedModel* record = DefeatedModel::create(d);
+            record->setProtectHoldTimeSum(now + record->getProtectHoldTime());
+            m_pRows->addObject(record);
+        }
+    initTableView();
+}
+
+DefeatedModel* DefeatedGeneral::rowAt(int index) const {
+    if (index < 0 || static_cast<unsigned>(index) >= m_pRows->count()) return nullptr;
+    return dynamic_cast<DefeatedModel*>(m_pRows->objectAtIndex(static_cast<unsigned>(index)));
+}
+
+DefeatedCell* DefeatedGeneral::cellAt(int index) const {
+    auto it = m_cells.find(index);
+    if (it == m_cells.end()) return nullptr;
+    DefeatedCell* cell = it->second.get();
+    return cell && cell->getRow() == index ? cell : nullptr;
+}
+
+void DefeatedGeneral::initTableView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pVassalCelllayer) return;
+    const int rows = static_cast<int>(m_pRows->count());
+    engine::Rect rect(m_pVassalCelllayer->getPosition(), m_pVassalCelllayer->getContentSize());
+    const float rowHeight = rect.size.height / kRowsInView;
+    if (rows <= kRowsInView) {
+        const float gap = static_cast<float>(static_cast<int>((kRowsInView - rows) * rowHeight));
+        rect.origin.y += gap;
+        rect.size.height -= gap;
+    }
+    m_pTable =
+        ZZ_TableView::createTable(rect, panels()->getTargetRelativeViewOffset(getContentSize()) + rect.origin,
+                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(rows);
+    m_pTable->setIsScroll(rows > kRowsInView);
+    m_pTable->setRowHight(rowHeight);
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+void DefeatedGeneral::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell) return;
+    auto* row = dynamic_cast<DefeatedCell*>(cell->getChildByTag(1));
+    if (!row) {
+        cell->removeAllChildrenWithCleanup(true);
+        row = DefeatedCell::create(index, true, this, callfuncO_selector(DefeatedGeneral::tosetMyvassal),
+                                   callfuncO_selector(DefeatedGeneral::tosnatchVassal));
+        if (!row) return;
+        cell->addChild(row, 0, 1);
+    }
+    if (DefeatedModel* record = rowAt(index)) {
+        row->updateNameAndLv(record, index);
+        m_cells[index] = row;
+    }
+}
+
+void DefeatedGeneral::TableListCellWithSelected(engine::TableViewCell*, int) {}
+
+void DefeatedGeneral::tosetMyvassal(engine::Object* object) {
+    auto* index = dynamic_cast<engine::Integer*>(object);
+    DefeatedModel* record = index ? rowAt(index->getValue()) : nullptr;
+    if (!record) return;
+    m_vassalRow = index->getValue();
+    if (record->getIsFree() == 1) return;
+    if (record->getProtectHoldTimeSum() - Singleton<TimerManager>::instance()->getServerTime() > 0) {
+        panelToast("tiaotingzhong", {record->getPeerName()});
+        return;
+    }
+    // One make-vassal request at a time: the request helper refuses a second while one is under way.
+    if (isRequestPending()) return;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_buildingId), "BuildingId");
+    params->setObject(engine::Integer::create(record->getPeerUID()), "SlaveUID");
+    params->setObject(engine::Integer::create(record->getPeerSID()), "SlaveSID");
+    request(kMakeVassalType, params, callfuncO_selector(DefeatedGeneral::setVassalCallback),
+            {.spinner = true});
+}
+
+void DefeatedGeneral::setVassalCallback(engine::Object*) {
+    DefeatedModel* record = rowAt(m_vassalRow);
+    if (!record) return;
+    const std::string name = record->getPeerName();
+    m_pRows->removeObjectAtIndex(static_cast<unsigned>(m_vassalRow));
+    m_cells.clear();
+    initTableView();
+    panelToast("alreadySetVassal", {name});
+}
+
+void DefeatedGeneral::tosnatchVassal(engine::Object* object) {
+    auto* index = dynamic_cast<engine::Integer*>(object);
+    DefeatedModel* record = index ? rowAt(index->getValue()) : nullptr;
+    if (!record) return;
+    m_snatchRow = index->getValue();
+    if (record->gethUserId() == Singleton<PlayerInfo>::instance()->getID()) {
+        panelToast("ownVassal");
+        return;
+    }
+    Tip::showTip(text("defeatedvassal", {record->gethNickName()}), this,
+                 callfunc_selector(DefeatedGeneral::clickOkButton), nullptr, nullptr, false);
+}
+
+void DefeatedGeneral::clickOkButton() {
+    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(DefeatedGeneral::onLoginBattlePVC));
+}
+
+void DefeatedGeneral::onLoginBattlePVC(engine::Object* reply) {
+    // The snatch goes on only from an accepted battle login.
+    if (!NetReply::succeeded(reply)) return;
+    DefeatedModel* record = rowAt(m_snatchRow);
+    if (!record) return;
+    engine::RefPtr<DefeatedGeneral> hold(this);
+    engine::RefPtr<engine::Dictionary> params(engine::Dictionary::create());
+    params->setObject(engine::Integer::create(record->gethUserId()), "targetUserId");
+    // The list carries no holder's server id of its own: the row's server id stands for it.
+    params->setObject(engine::Integer::create(record->getPeerSID()), "targetServerId");
+    params->setObject(engine::Integer::create(kSnatchFromType), "fromType");
+    params->setObject(engine::Integer::create(record->getPeerSID()), "defeaterSID");
+    params->setObject(engine::Integer::create(record->getPeerUID()), "defeaterUID");
+    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
+        city->enterBattlePVCScene(params.get());
+    panels()->removeViewById(ViewIds::kMyVassal, false, true, true);
 }

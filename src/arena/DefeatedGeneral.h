@@ -1,21 +1,73 @@
-// DefeatedGeneral: the defeated-players page of the vassal window (view 156), beside MyVassal.
+// DefeatedGeneral: the defeated-players page of the vassal window (view 156), beside MyVassal
+// ("DefeatedGeneral.ccbi": the headings 1 to 5, the list area 6), four rows in view, each a
+// DefeatedCell.
 //
-// So far the page of its building and its reload, which the tab window calls when the page is shown;
-// the list of defeated players joins this same class. Main thread only.
+// Rules:
+// - Each choice of the tab asks 15124 ("Defeaters", read to its first empty slot; each row's protection
+//   end set on the server clock); a refusal keeps the rows.
+// - Make vassal (15122 {"BuildingId", "SlaveUID", "SlaveSID"}): nothing for a held player, a
+//   "tiaotingzhong" toast while the row is protected, one request at a time; accepted, exactly that row
+//   leaves the list ("alreadySetVassal").
+// - Snatch: a held player whose holder is the user only toasts ("ownVassal"); else a confirmation, the
+//   battle login, and only a flag-1 login sends 93001 {"targetUserId" the holder, "targetServerId" the
+//   row's server id, "fromType" 4, "defeaterSID", "defeaterUID"} and closes the window.
+// Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
-class DefeatedGeneral : public BaseView {
+#include <map>
+
+namespace engine {
+class LabelTTF;
+}
+class DefeatedCell;
+class DefeatedModel;
+class ZZ_TableView;
+
+class DefeatedGeneral : public BaseView, public ZZ_TableViewDelegate {
 public:
+    static constexpr int kListType = 15124;
+    static constexpr int kMakeVassalType = 15122;
+    static constexpr int kSnatchFromType = 4;
+    static constexpr int kRowsInView = 4;
+
     // The caller holds the one reference.
     explicit DefeatedGeneral(int buildingId);
     int getBuildingId() const { return m_buildingId; }
-    // Reloads the page (the tab window's callback); counted until the list joins.
+    // Asks the list (the tab window's callback).
     void refresh(engine::Object* sender = nullptr);
     int getRefreshCount() const { return m_refreshes; }
+    void getdefeatedGeneral(engine::Object* reply);
+    void initTableView();
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void tosetMyvassal(engine::Object* row);
+    void setVassalCallback(engine::Object* reply);
+    void tosnatchVassal(engine::Object* row);
+    void clickOkButton();
+    void onLoginBattlePVC(engine::Object* reply);
+
+    engine::Array* getRows() const { return m_pRows.get(); }
+    DefeatedModel* rowAt(int index) const;
+    ZZ_TableView* getTable() const { return m_pTable; }
+    DefeatedCell* cellAt(int index) const;
 
 private:
+    engine::LabelTTF* m_pHead = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pVIP = nullptr;
+    engine::LabelTTF* m_pIdentity = nullptr;
+    engine::LabelTTF* m_pOperation = nullptr;
+    engine::Node* m_pVassalCelllayer = nullptr;
     int m_buildingId;
     int m_refreshes = 0;
+    engine::Node* m_pRoot = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
+    engine::RefPtr<engine::Array> m_pRows;
+    std::map<int, engine::WeakPtr<DefeatedCell>> m_cells;
+    int m_vassalRow = 0;
+    int m_snatchRow = 0;
 };

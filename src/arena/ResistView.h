@@ -1,28 +1,74 @@
-// ResistView: the vassal's resist panel (view 158).
+// ResistView: the vassal's resist panel (view 158, "resistView.ccbi"): who holds the user (the holder
+// line, tag 4), the relation's copper and JCoin (tags 2 and 3, beside the "havePay" caption), the resist
+// attempts left (tag 7) and the resist progress bar (at tag 1, as wide as it); the resist button sits at
+// tag 9.
 //
-// So far the panel of its building and the resist entries it was filled with (resistInfoCallback: the
-// 15126 reply the roster keeps; only a reply with "flag" 1 gives entries, its body "Revenge"); their rows
-// join this same class.
+// Rules:
+// - resistInfoCallback takes the 15126 reply the roster keeps; only "flag" 1 fills the panel (body
+//   "Revenge", a dictionary), another flag shows the server's message and changes nothing. A second
+//   fill replaces the progress bar, never adds one. Server text is escaped before it enters markup.
+// - Resist: with no attempts left (maximum − used below 1) a "retainresistNum0" toast; else the battle
+//   login, and only a flag-1 login closes the panel and starts the battle (93001 {"targetUserId" the
+//   holder, "targetServerId" the holder's server, "fromType" 3}) on the city scene.
 // Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
 
+#include <string>
+
 namespace engine {
-class Array;
+class LabelTTF;
 }
+class HTMLLabelTTF;
+class KWProgressBar;
+class XButton;
 
 class ResistView : public BaseView {
 public:
-    // The panel of a building under the title "resist", filled at once from the roster's resist list.
+    static constexpr int kResistFromType = 3;
+
+    // The panel of a building under the title "resist", filled at once from the roster's resist data.
     // The caller holds the one reference.
     explicit ResistView(int buildingId);
     int getBuildingId() const { return m_buildingId; }
-    void resistInfoCallback(engine::Object* resist);
-    // The entries of the last fill (0 before any).
-    unsigned int getResistCount() const;
+    void resistInfoCallback(engine::Object* reply);
+    void toResist();
+    void onLoginBattlePVC(engine::Object* reply);
+
+    int getAttemptsLeft() const { return m_maxRevengeCount - m_revengeCount; }
+    int getHolderId() const { return m_holderId; }
+    int getHolderServerId() const { return m_holderServerId; }
+    const std::string& getHolderName() const { return m_holderName; }
+    engine::LabelTTF* getCoin() const { return m_pCoin; }
+    engine::LabelTTF* getJcoin() const { return m_pJcoin; }
+    HTMLLabelTTF* getHolderLine() const { return m_pHolderLine; }
+    HTMLLabelTTF* getAttemptsLine() const { return m_pAttemptsLine; }
+    KWProgressBar* getProgressBar() const { return m_pBar; }
+    XButton* getResistButton() const { return m_pButton; }
 
 private:
+    engine::Node* m_pResistNode = nullptr;
+    engine::LabelTTF* m_pCoin = nullptr;
+    engine::LabelTTF* m_pJcoin = nullptr;
+    engine::LabelTTF* m_pCurLabel = nullptr;
+    engine::LabelTTF* m_pRemainLabel = nullptr;
+    engine::Node* m_pButtonNode = nullptr;
+    engine::LabelTTF* m_pAlready = nullptr;
+    engine::LabelTTF* m_pSaveTime = nullptr;
     int m_buildingId;
-    engine::RefPtr<engine::Array> m_pResist;
+    engine::Node* m_pRoot = nullptr;
+    int m_jcoin = 0;
+    int m_gcoin = 0;
+    int m_revengeCount = 0;
+    std::string m_holderName;
+    int m_holderId = 0;
+    int m_maxRevengeCount = 0;
+    float m_progress = 0;
+    int m_holderServerId = 0;
+    HTMLLabelTTF* m_pHolderLine = nullptr;
+    HTMLLabelTTF* m_pAttemptsLine = nullptr;
+    int m_richSize = 0;
+    KWProgressBar* m_pBar = nullptr;
+    XButton* m_pButton = nullptr;
 };

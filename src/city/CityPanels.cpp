@@ -2,10 +2,12 @@
 
 #include "activities/ActivitiesViewIds.h"
 #include "arena/BattleReportPanel.h"
+#include "arena/Revenge.h"
 #include "campaign/FightPanel.h"
 #include "city/CityViewIds.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/QuickFun.h"
+#include "core/Global.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -14,24 +16,29 @@
 
 namespace {
 
-// The battle entry tabs: the battle modes, then the battle reports; the guide then points into the modes.
+// The battle entry tabs: the battle modes, the battle reports and, unless the login hides it
+// ("hideRevenge" 1), the foe list; the guide then points into the modes.
 void openBattleEntryTabs() {
     auto* fight = new FightPanel();
     auto* reports = new BattleReportPanel();
     reports->initView();
+    Revenge* foes = Singleton<Global>::instance()->getHideRevenge() ? nullptr : new Revenge();
     xTab* tab = xTab::create(fight->getContentSize(), 1);
     if (!tab) {
         fight->release();
         reports->release();
+        if (foes) foes->release();
         return;
     }
     // The tab takes over the pages' references.
-    tab->initWithLayers(fight, reports, nullptr);
+    tab->initWithLayers(fight, reports, foes, nullptr);
     const std::string first = panelText("zhangyizhandoubtn");
     const std::string second = panelText("battleReport");
-    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    const std::string third = panelText("revenge");
+    tab->intiLabel(first.c_str(), second.c_str(), foes ? third.c_str() : nullptr, nullptr);
     tab->addFun(fight, callfuncO_selector(FightPanel::toUpdataEntryState), nullptr);
     tab->addFun(reports, callfuncO_selector(BattleReportPanel::callBattleReportFromService), nullptr);
+    if (foes) tab->addFun(foes, callfuncO_selector(Revenge::refresh), nullptr);
     tab->switchTo(0);
     panels()->PopUpView(tab, ViewIds::kBattleEntry, {});
     fight->newTaskindex();

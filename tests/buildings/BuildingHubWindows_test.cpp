@@ -227,30 +227,31 @@ TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuide
     task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
 }
 
-TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistListHeld) {
+TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistDataHeld) {
     operate(11, 45);
     auto* resist = dynamic_cast<ResistView*>(panels()->getPanelById(158));
     ASSERT_NE(resist, nullptr);
     EXPECT_EQ(resist->getBuildingId(), 45);
-    EXPECT_EQ(resist->getResistCount(), 0u);
+    EXPECT_EQ(resist->getHolderId(), 0);
     panels()->removeViewById(158, false, true, true);
 
-    RefPtr<Object> reply = json(R"({"flag":1,"body":{"Revenge":[{"UserId":"3"},{"UserId":"4"}]}})");
+    RefPtr<Object> reply = json(R"({"flag":1,"body":{"Revenge":{"HolderId":"3","HNickName":"Cao Cao"}}})");
     Singleton<GeneralListModel>::instance()->setResistInfo(dynamic_cast<Dictionary*>(reply.get()));
     operate(11, 45);
     resist = dynamic_cast<ResistView*>(panels()->getPanelById(158));
     ASSERT_NE(resist, nullptr);
-    EXPECT_EQ(resist->getResistCount(), 2u);
+    EXPECT_EQ(resist->getHolderId(), 3);
+    EXPECT_EQ(resist->getHolderName(), "Cao Cao");
     panels()->removeViewById(158, false, true, true);
 
-    // The roster keeps a refused reply whole too; only the panel reads "flag", and it shows no entries.
-    RefPtr<Object> refused = json(R"({"flag":2,"body":{"Revenge":[{"UserId":"5"}]}})");
+    // The roster keeps a refused reply whole too; only the panel reads "flag", and it shows nothing of it.
+    RefPtr<Object> refused = json(R"({"flag":2,"body":{"Revenge":{"HolderId":"5"}}})");
     Singleton<GeneralListModel>::instance()->setResistInfo(dynamic_cast<Dictionary*>(refused.get()));
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getResistInfo(), refused.get());
     operate(11, 45);
     resist = dynamic_cast<ResistView*>(panels()->getPanelById(158));
     ASSERT_NE(resist, nullptr);
-    EXPECT_EQ(resist->getResistCount(), 0u);
+    EXPECT_EQ(resist->getHolderId(), 0);
 }
 
 TEST_F(BuildingHubWindowsTest, TheGeneralWindowsTabsReloadTheirPageWhenTouched) {

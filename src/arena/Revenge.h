@@ -1,0 +1,109 @@
+// Revenge: the foe list, the battle entry's third tab (view 349; "revenge.ccbi"): the foes (four rows in
+// view, RevengeCell), the foe count against the maximum, the sieges left, a siege's action-point cost and
+// the siege cool-down, which gold can end.
+//
+// Rules:
+// - Each choice of the tab asks 91021 ("FoeList" read to its first empty slot, "RestRevengeTimes",
+//   "NowFoe", "MaxFoe", "NeedActPoint", "RevengeCdTime"); a refusal changes nothing. The cool-down
+//   counts down each second to "00:00:00", the speed-up button enabled only while it runs.
+// - Siege: nothing without foes; during the cool-down the speed-up is offered first (the siege waits
+//   for it); a protected player confirms ("gongChengTip"); then the battle login, and only a flag-1
+//   login closes 349 and sends 93001 {"targetUserId" the selected foe, "fromType" 6}.
+// - Speed-up: the discounted 10 gold confirmed, short of gold the shortage prompt and no request;
+//   91030 {"CdType" 3}, and only an accepted reply ends the cool-down and takes the gold.
+// - Remove: confirmed, 19020 {"UserId"}; accepted, the selected foe leaves the list, the count falls
+//   (never below 0) and the selection goes back to the first row.
+// - The selected row survives refreshes; operations on a row beyond the list do nothing.
+// Main thread only.
+#pragma once
+
+#include "engine/Array.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <map>
+
+namespace engine {
+class LabelTTF;
+}
+class RevengeCell;
+class RevengeModel;
+class XCustomButton;
+class ZZ_TableView;
+
+class Revenge : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kListType = 91021;
+    static constexpr int kCoolType = 91030;
+    static constexpr int kRemoveType = 19020;
+    static constexpr int kSiegeFromType = 6;
+    static constexpr int kSpeedUpBase = 10;
+    static constexpr int kRowsInView = 4;
+
+    // The caller holds the one reference.
+    Revenge();
+    ~Revenge() override;
+    // Asks the list (the tab window's callback).
+    void refresh(engine::Object* sender = nullptr);
+    void onRevengeModelCallBack(engine::Object* reply);
+    void updatePoeNum(int count, int maximum);
+    void initTableView();
+    void updateTime(float dt);
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void setIsunselect(int index);
+
+    void accelerateTime();
+    void becomePoe();
+    void removePoe();
+    void clickCallOkButton();
+    void clickCanceButton();
+    void gotoGongCheng();
+    void OkremoveBack();
+    void OkAddCoolCallBack(engine::Object* reply);
+    void onLoginBattlePVC(engine::Object* reply);
+    void removePoeCallBack(engine::Object* reply);
+    void acceleSiege(int base, const char* key, engine::SEL_CallFunc ok, engine::SEL_CallFunc cancel);
+
+    engine::Array* getFoes() const { return m_pFoes.get(); }
+    RevengeModel* foeAt(int index) const;
+    RevengeCell* cellAt(int index) const;
+    ZZ_TableView* getTable() const { return m_pTable; }
+    int getSelectedRow() const { return m_selected; }
+    int getFoeCount() const { return m_foeCount; }
+    int getCoolEnd() const { return m_coolEnd; }
+    bool isSiegePending() const { return m_siegePending != 0; }
+    engine::LabelTTF* getcollTime() const { return m_pCollTime; }
+    engine::LabelTTF* getmyrevenge() const { return m_pMyRevenge; }
+    engine::LabelTTF* getrevengeNum() const { return m_pRevengeNum; }
+    engine::LabelTTF* getconsumeAction() const { return m_pConsumeAction; }
+    XCustomButton* getSpeedUpButton() const { return m_pSpeedUp; }
+
+private:
+    engine::LabelTTF* m_pHead = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pVIP = nullptr;
+    engine::LabelTTF* m_pFight = nullptr;
+    engine::Node* m_pRevengeCelllayer = nullptr;
+    engine::LabelTTF* m_pMyRevenge = nullptr;
+    engine::Node* m_pMyRevengeNode = nullptr;
+    engine::LabelTTF* m_pRevengeNum = nullptr;
+    engine::LabelTTF* m_pRevengeLabel = nullptr;
+    engine::LabelTTF* m_pConsumeAction = nullptr;
+    engine::LabelTTF* m_pCollTime = nullptr;
+    engine::Node* m_pCollTimeNode = nullptr;
+    engine::Node* m_pRemoveFriendNode = nullptr;
+    engine::LabelTTF* m_pRemoveFriend = nullptr;
+    XCustomButton* m_pSpeedUp = nullptr;
+    XCustomButton* m_pSiege = nullptr;
+    XCustomButton* m_pRemove = nullptr;
+    engine::Node* m_pRoot = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
+    std::map<int, engine::WeakPtr<RevengeCell>> m_cells;
+    engine::RefPtr<engine::Array> m_pFoes;
+    int m_selected = 0;
+    int m_coolEnd = 0;
+    int m_foeCount = 0;
+    int m_foeMax = 5;
+    int m_siegePending = 0;
+};

@@ -1,0 +1,224 @@
+// The foe list over the loopback peers: the list (91021) and its counts, the cool-down clock, the
+// siege (the speed-up first during a cool-down, then only an accepted battle login sends 93001 with
+// "fromType" 6 and closes 349), the paid speed-up (91030, gold taken only on acceptance) and the
+// removal (19020, the count never below 0).
+#include "arena/Revenge.h"
+
+#include "arena/RevengeCell.h"
+#include "arena/model/RevengeModel.h"
+#include "city/CityContext.h"
+#include "city/CityScene.h"
+#include "city/CityViewIds.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+class RevengeTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        std::vector<std::string> paths = FileUtils::sharedFileUtils()->getSearchPaths();
+        paths.push_back(std::string(VELMO_TEST_DATA) + "/scenes/");
+        FileUtils::sharedFileUtils()->setSearchPaths(paths);
+        city = CityScene::create();
+        Director::sharedDirector()->getRunningScene()->addChild(city.get());
+        Singleton<CityContext>::instance()->setCityScene(city.get());
+        Singleton<PlayerInfo>::instance()->setProtectEndTime(0);
+        page = new Revenge();
+        page->release();
+        popup->addChild(page.get());
+        page->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    }
+    void TearDown() override {
+        page = nullptr;
+        Singleton<CityContext>::instance()->setCityScene(nullptr);
+        city = nullptr;
+        PanelNetTest::TearDown();
+    }
+    // The list again from this body.
+    void reload(const std::string& body) {
+        game.accept(Revenge::kListType, body);
+        page->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    }
+    static std::string foes(int n, int now, int cool) {
+        std::string list;
+        for (int i = 0; i < n; ++i)
+            list += std::string(i ? "," : "") + R"({"UserId":")" + std::to_string(700 + i) +
+                    R"(","NickName":"F)" + std::to_string(i) +
+                    R"(","Power":"100","UserLevel":"9","UserIcon":"1"})";
+        return R"({"FoeList":[)" + list + R"(],"RestRevengeTimes":"3","NowFoe":")" + std::to_string(now) +
+               R"(","MaxFoe":"5","NeedActPoint":"2","RevengeCdTime":")" + std::to_string(cool) + R"("})";
+    }
+    RefPtr<CityScene> city;
+    RefPtr<Revenge> page;
+};
+
+TEST_F(RevengeTest, TheListFillsTheCountsAndTheCoolDownCounts) {
+    ASSERT_EQ(page->getFoes()->count(), 2u);
+    EXPECT_EQ(page->foeAt(0)->getNickName(), "Sun Quan");
+    EXPECT_EQ(page->foeAt(0)->getPower(), 8800);
+    EXPECT_STREQ(page->getrevengeNum()->getString(), "4");
+    EXPECT_EQ(page->getmyrevenge()->getString(), panelText("myfoe", {"2", "5"}));
+    EXPECT_EQ(page->getconsumeAction()->getString(), panelText("consumeAction", {"2"}));
+    EXPECT_STREQ(page->getcollTime()->getString(), "01:02:05");
+    EXPECT_TRUE(page->getSpeedUpButton()->getEnabled());
+    ASSERT_NE(page->cellAt(0), nullptr);
+    EXPECT_TRUE(page->cellAt(0)->get_bg()->isVisible());
+    EXPECT_FALSE(page->cellAt(1)->get_bg()->isVisible());
+
+    // Each reply sets the clock from its server time, so the clock is read against the cool-down's end.
+    const int end = page->getCoolEnd();
+    Singleton<TimerManager>::instance()->setServerTime(end - 1);
+    page->updateTime(1);
+    EXPECT_STREQ(page->getcollTime()->getString(), "00:00:01");
+    Singleton<TimerManager>::instance()->setServerTime(end);
+    page->updateTime(1);
+    EXPECT_STREQ(page->getcollTime()->getString(), "00:00:00");
+    EXPECT_FALSE(page->getSpeedUpButton()->getEnabled());
+}
+
+TEST_F(RevengeTest, TheListIsShortenedOrScrolls) {
+    const struct Case {
+        int foes;
+        bool scrolls;
+    } cases[] = {{5, true}, {2, false}, {4, false}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.foes);
+        reload(foes(c.foes, c.foes, 0));
+        ASSERT_NE(page->getTable(), nullptr);
+        EXPECT_EQ(page->getTable()->getRowNumber(), c.foes);
+        EXPECT_EQ(page->getTable()->getIsScroll(), c.scrolls);
+    }
+    // No foes: the siege and the removal do nothing.
+    page->becomePoe();
+    page->removePoe();
+    settle();
+    EXPECT_EQ(battle.countOf(10008), 0u);
+    EXPECT_EQ(game.countOf(Revenge::kRemoveType), 0u);
+}
+
+TEST_F(RevengeTest, ARefusedListChangesNothing) {
+    game.refuse(Revenge::kListType, R"({"-91021001":"no"})");
+    page->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kListType) == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(page->getFoes()->count(), 2u);
+    EXPECT_STREQ(page->getcollTime()->getString(), "01:02:05");
+}
+
+TEST_F(RevengeTest, ASiegeDuringTheCoolDownWaitsForThePaidSpeedUp) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(100);
+    const int cost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(10));
+    page->becomePoe();
+    EXPECT_TRUE(page->isSiegePending());
+    page->clickCanceButton();
+    EXPECT_FALSE(page->isSiegePending());
+
+    // A refused speed-up takes no gold and keeps the cool-down.
+    game.refuse(Revenge::kCoolType, R"({"-91030001":"no"})");
+    page->becomePoe();
+    page->clickCallOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kCoolType) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(player->getGold(), 100);
+    EXPECT_STREQ(page->getcollTime()->getString(), "01:02:05");
+    EXPECT_EQ(battle.countOf(10008), 0u);
+
+    game.accept(Revenge::kCoolType, "{}");
+    ASSERT_TRUE(panels()->open(ViewIds::kBattleEntry));
+    page->clickCallOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == 1; }));
+    EXPECT_EQ(game.messagesOfType(Revenge::kCoolType).back().paraNumber("CdType"), 3);
+    EXPECT_EQ(player->getGold(), 100 - cost);
+    EXPECT_STREQ(page->getcollTime()->getString(), "00:00:00");
+    const WirePeer::Message sent = battle.messagesOfType(93001).at(0);
+    EXPECT_EQ(sent.paraNumber("targetUserId"), 601);
+    EXPECT_EQ(sent.paraNumber("fromType"), 6);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBattleEntry), nullptr);
+}
+
+TEST_F(RevengeTest, ShortOfGoldSendsNoSpeedUp) {
+    Singleton<PlayerInfo>::instance()->setGold(0);
+    page->clickCallOkButton();
+    settle();
+    EXPECT_EQ(game.countOf(Revenge::kCoolType), 0u);
+}
+
+TEST_F(RevengeTest, ARefusedLoginStartsNoSiege) {
+    reload(foes(2, 2, 0));
+    battle.refuse(10008);
+    page->TableListCellWithSelected(nullptr, 1);
+    page->becomePoe();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == 1; }));
+    settle();
+    EXPECT_EQ(battle.countOf(93001), 0u);
+
+    battle.refuse(0);
+    page->becomePoe();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == 1; }));
+    EXPECT_EQ(battle.messagesOfType(93001).at(0).paraNumber("targetUserId"), 701);
+}
+
+TEST_F(RevengeTest, ARemovalTakesTheSelectedFoeAndTheCountStaysAtOrAboveZero) {
+    page->TableListCellWithSelected(nullptr, 1);
+    EXPECT_FALSE(page->cellAt(0)->get_bg()->isVisible());
+    EXPECT_TRUE(page->cellAt(1)->get_bg()->isVisible());
+    page->OkremoveBack();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(Revenge::kRemoveType).at(0).paraNumber("UserId"), 602);
+    ASSERT_EQ(page->getFoes()->count(), 1u);
+    EXPECT_EQ(page->foeAt(0)->getUserId(), 601);
+    EXPECT_EQ(page->getSelectedRow(), 0);
+    EXPECT_EQ(page->getFoeCount(), 1);
+
+    reload(foes(1, 0, 0));
+    page->OkremoveBack();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(page->getFoes()->count(), 0u);
+    EXPECT_EQ(page->getFoeCount(), 0);
+    EXPECT_EQ(page->getmyrevenge()->getString(), panelText("myfoe", {"0", "5"}));
+
+    game.refuse(Revenge::kRemoveType, R"({"-19020001":"no"})");
+    reload(foes(2, 2, 0));
+    page->OkremoveBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kRemoveType) == 3; }));
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(page->getFoes()->count(), 2u);
+}
+
+TEST_F(RevengeTest, TheBattleEntryCarriesTheFoeTabUnlessTheLoginHidesIt) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        Singleton<Global>::instance()->setHideRevenge(hide ? 1 : 0);
+        ASSERT_TRUE(panels()->open(ViewIds::kBattleEntry));
+        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kBattleEntry));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(dynamic_cast<Revenge*>(tab->getViewByIndex(2)) != nullptr, !hide);
+        panels()->close(ViewIds::kBattleEntry);
+    }
+    Singleton<Global>::instance()->setHideRevenge(0);
+}
+
+} // namespace
