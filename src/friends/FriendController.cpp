@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "friends/FriendListPanel.h"
 #include "friends/FriendsViewIds.h"
+#include "net/base/NetReply.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
@@ -116,10 +117,9 @@ void FriendController::openFriendList(engine::Dictionary* request) {
 
 void FriendController::receiveFriendnNum(engine::Object* push) {
     if (!inCity()) return;
-    auto* message = dynamic_cast<engine::Dictionary*>(push);
     engine::Dictionary* body = bodyOf(push);
     const int n = intOf(body, "ApplyNum");
-    if (message && message->valueForKey("flag")->intValue() == 1) {
+    if (NetReply::succeeded(push)) {
         addUnreadApplications(n);
         if (n >= 1) {
             Global* global = Singleton<Global>::instance();
