@@ -17,6 +17,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"
 
 DefeatedGeneral::DefeatedGeneral(int buildingId)
@@ -72,25 +73,8 @@ void DefeatedGeneral::initTableView() {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    if (!m_pVassalCelllayer) return;
-    const int rows = static_cast<int>(m_pRows->count());
-    engine::Rect rect(m_pVassalCelllayer->getPosition(), m_pVassalCelllayer->getContentSize());
-    const float rowHeight = rect.size.height / kRowsInView;
-    if (rows <= kRowsInView) {
-        const float gap = static_cast<float>(static_cast<int>((kRowsInView - rows) * rowHeight));
-        rect.origin.y += gap;
-        rect.size.height -= gap;
-    }
-    m_pTable =
-        ZZ_TableView::createTable(rect, panels()->getTargetRelativeViewOffset(getContentSize()) + rect.origin,
-                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
-    if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(rows);
-    m_pTable->setIsScroll(rows > kRowsInView);
-    m_pTable->setRowHight(rowHeight);
-    m_pTable->reloadData();
-    addChild(m_pTable);
+    m_pTable = TopAlignedList::create(this, m_pVassalCelllayer, static_cast<int>(m_pRows->count()),
+                                      kRowsInView, this);
 }
 
 void DefeatedGeneral::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

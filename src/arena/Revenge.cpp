@@ -23,6 +23,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -171,30 +172,12 @@ RevengeCell* Revenge::cellAt(int index) const {
 }
 
 void Revenge::initTableView() {
-    m_cells.clear();
     if (m_pTable) {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    if (!m_pRevengeCelllayer) return;
-    const int rows = static_cast<int>(m_pFoes->count());
-    engine::Rect rect(m_pRevengeCelllayer->getPosition(), m_pRevengeCelllayer->getContentSize());
-    const float rowHeight = rect.size.height / kRowsInView;
-    if (rows <= kRowsInView) {
-        const float gap = static_cast<float>(static_cast<int>((kRowsInView - rows) * rowHeight));
-        rect.origin.y += gap;
-        rect.size.height -= gap;
-    }
-    m_pTable =
-        ZZ_TableView::createTable(rect, panels()->getTargetRelativeViewOffset(getContentSize()) + rect.origin,
-                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
-    if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(rows);
-    m_pTable->setIsScroll(rows > kRowsInView);
-    m_pTable->setRowHight(rowHeight);
-    m_pTable->reloadData();
-    addChild(m_pTable);
+    m_pTable = TopAlignedList::create(this, m_pRevengeCelllayer, static_cast<int>(m_pFoes->count()),
+                                      kRowsInView, this);
 }
 
 void Revenge::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
