@@ -32,7 +32,6 @@
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
-#include "widgets/XCustomProgressBar.h"
 
 #include <algorithm>
 
@@ -302,10 +301,6 @@ void BuildingInfoPanel::getGeneralTrainCount(Object* reply) {
     const int most = body->valueForKey("MaxTrainNum")->intValue();
     bar->setLabel(text("SpecializationCount", {std::to_string(trained), std::to_string(most)}).c_str());
     bar->updataValue(static_cast<float>(most), 0);
-}
-
-void BuildingInfoPanel::testBar() {
-    if (auto* bar = dynamic_cast<XCustomProgressBar*>(getChildByTag(kTestBarTag))) bar->updataValue(1000, 0, 0);
 }
 
 void BuildingInfoPanel::reMoveAction(Node* node) {

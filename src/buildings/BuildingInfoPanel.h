@@ -83,10 +83,6 @@ public:
     void getGeneralTrainCount(engine::Object* reply);
     void setTrainBar(KWProgressBar* bar);
     int getHurtType() const { return m_hurtType; }
-    // The bar a caller put on the panel under kTestBarTag, set to 1000 (its next value and maximum
-    // kept); nothing in the city adds one.
-    static constexpr int kTestBarTag = 100000;
-    void testBar();
     // Stops the node's actions and takes it off its parent.
     void reMoveAction(engine::Node* node);
 

@@ -1,7 +1,7 @@
 // The result panel's pictures loaded ahead: one request at a time, each completion asking the next, all
 // ten cached at the end; a second start while the chain runs adds no second chain.
-#include "battle/scenes/BattleGlobal.h"
 #include "battle/BattleTest.h"
+#include "battle/scenes/BattleGlobal.h"
 #include "engine/TextureCache.h"
 #include "support/StepUntil.h"
 

@@ -47,10 +47,12 @@ TEST_F(BattleResLoadersTest, ASkillsSheetComesFromItsSpecialEffectsCartoonWithIt
 TEST_F(BattleResLoadersTest, TheAdvanceSheetsLoadAndKeepOneFrameEach) {
     resources->loadAdvanceRes();
     for (int i = 1; i <= 5; ++i)
-        EXPECT_TRUE(frames()->isSheetLoaded("1024_768/battle/attackEffect/handEff" + std::to_string(i) + ".plist"))
+        EXPECT_TRUE(
+            frames()->isSheetLoaded("1024_768/battle/attackEffect/handEff" + std::to_string(i) + ".plist"))
             << i;
-    const char* names[] = {"sLiziEff1.png", "zuoshao_1.png",  "andBloodEff1.png", "jianxue_1.png", "jizhong_1.png",
-                           "J_105_T_01.png", "J_106_T_01.png", "giddy_01.png",     "Icon1.png"};
+    const char* names[] = {"sLiziEff1.png",  "zuoshao_1.png", "andBloodEff1.png",
+                           "jianxue_1.png",  "jizhong_1.png", "J_105_T_01.png",
+                           "J_106_T_01.png", "giddy_01.png",  "Icon1.png"};
     const std::vector<engine::SpriteFrame*> held = kept();
     ASSERT_EQ(held.size(), std::size(names));
     for (std::size_t i = 0; i < held.size(); ++i) {

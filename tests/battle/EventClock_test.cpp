@@ -36,7 +36,7 @@ TEST(EventClockTest, FiresOnceWhenTheTimeFallsBelowZero) {
         int firesAfterLast;
         bool activeAfterLast;
     } cases[] = {
-        {1.0f, {0.5f, 0.5f}, 0, true},        // exactly zero left: not yet
+        {1.0f, {0.5f, 0.5f}, 0, true},         // exactly zero left: not yet
         {1.0f, {0.5f, 0.5f, 0.01f}, 1, false}, // below zero
         {1.0f, {2.0f}, 1, false},              // one long frame
         {1.0f, {2.0f, 5.0f, 5.0f}, 1, false},  // disarmed after firing

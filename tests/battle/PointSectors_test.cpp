@@ -28,9 +28,9 @@ TEST_F(PointSectorsTest, TheDiamondRunsFromTheLeftCornerCounterClockwise) {
     // The one buffer: a second call overwrites what the first handed out.
     const std::vector<engine::Point>& q = calc()->getDia8Point(engine::Point(0, 0), -5, 3);
     EXPECT_EQ(&p, &q);
-    EXPECT_FLOAT_EQ(q[0].x, 5);  // left corner at -w
-    EXPECT_FLOAT_EQ(q[1].x, 2);  // -5 / 2 is -2 towards zero
-    EXPECT_FLOAT_EQ(q[1].y, 1);  // 3 / 2 is 1
+    EXPECT_FLOAT_EQ(q[0].x, 5); // left corner at -w
+    EXPECT_FLOAT_EQ(q[1].x, 2); // -5 / 2 is -2 towards zero
+    EXPECT_FLOAT_EQ(q[1].y, 1); // 3 / 2 is 1
     EXPECT_FLOAT_EQ(q[6].y, -3);
 }
 
@@ -40,8 +40,8 @@ TEST_F(PointSectorsTest, TheAngularDifferenceIsFoldedIntoHalfACircle) {
         float angle, dir, half;
         bool in;
     } cases[] = {
-        {170, -170, 20, true},  {170, -170, 19.9f, false}, {0, 90, 90, true},     {0, 90, 89.9f, false},
-        {0, 270, 90, true},     {-90, 270, 0, true},        {180, -180, 0, true}, {45, 0, 44.9f, false},
+        {170, -170, 20, true},   {170, -170, 19.9f, false}, {0, 90, 90, true},    {0, 90, 89.9f, false},
+        {0, 270, 90, true},      {-90, 270, 0, true},       {180, -180, 0, true}, {45, 0, 44.9f, false},
         {-135, 225, 0.1f, true}, {nan, 0, 180, false},      {0, nan, 180, false}, {10, 0, -1, false},
     };
     for (const auto& c : cases)

@@ -10,6 +10,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/AssetMisses.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -27,9 +28,6 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/KWProgressBar.h"
-#include "widgets/XCustomProgressBar.h"
-#include "widgets/XScale9Sprite.h"
-#include "engine/DelayTime.h"
 
 #include <gtest/gtest.h>
 
@@ -258,26 +256,6 @@ TEST_F(BuildingInfoPanelTest, TheTrainingCountBarTakesOnlyAnAcceptedReply) {
     EXPECT_EQ(std::string(bar->getLabel()->getString()), "训练次数：3/8");
     EXPECT_FLOAT_EQ(bar->getCurValue(), 8);
     EXPECT_FLOAT_EQ(bar->getMaxValue(), 100) << "a maximum of 0 keeps the bar's own";
-}
-
-// The test bar: only an XCustomProgressBar under its tag is set, to 1000 with its maximum kept.
-TEST_F(BuildingInfoPanelTest, TheTestBarFillsOnlyTheCustomBarUnderItsTag) {
-    BuildingInfoPanel* panel = open(0);
-    ASSERT_NE(panel, nullptr);
-    panel->testBar(); // nothing under the tag
-    // Another node under the tag is left alone.
-    engine::Node* other = engine::Node::create();
-    panel->addChild(other, 0, BuildingInfoPanel::kTestBarTag);
-    panel->testBar();
-    panel->removeChild(other, true);
-    XCustomProgressBar* bar = XCustomProgressBar::create(10, 20, 500, 200, 1, nullptr);
-    ASSERT_NE(bar, nullptr);
-    panel->addChild(bar, 0, BuildingInfoPanel::kTestBarTag);
-    ASSERT_FALSE(bar->getFullBar()->isVisible());
-    panel->testBar();
-    EXPECT_FLOAT_EQ(bar->getMaxValue(), 500) << "a maximum of 0 keeps the bar's own";
-    EXPECT_TRUE(bar->getFullBar()->isVisible()) << "1000 is at least the maximum";
-    closeIt();
 }
 
 TEST_F(BuildingInfoPanelTest, ReMoveActionStopsTheNodeAndTakesItOff) {

@@ -46,39 +46,50 @@ template <class T> T* as(BuildingModel* m) {
 
 std::vector<Kind> kinds() {
     return {
-        {"JunZiKuModel", [](engine::Dictionary* d) { return new JunZiKuModel(d); },
+        {"JunZiKuModel",
+         [](engine::Dictionary* d) { return new JunZiKuModel(d); },
          [](BuildingModel* m) { return std::vector<double>{double(as<JunZiKuModel>(m)->getCapacity())}; },
          {[](BuildingModel* m, double v) { as<JunZiKuModel>(m)->setCapacity(int(v)); }}},
-        {"QianZhuangModel", [](engine::Dictionary* d) { return new QianZhuangModel(d); },
+        {"QianZhuangModel",
+         [](engine::Dictionary* d) { return new QianZhuangModel(d); },
          [](BuildingModel* m) { return std::vector<double>{double(as<QianZhuangModel>(m)->getCapacity())}; },
          {[](BuildingModel* m, double v) { as<QianZhuangModel>(m)->setCapacity(int(v)); }}},
-        {"BingYingModel", [](engine::Dictionary* d) { return new BingYingModel(d); },
+        {"BingYingModel",
+         [](engine::Dictionary* d) { return new BingYingModel(d); },
          [](BuildingModel* m) { return std::vector<double>{double(as<BingYingModel>(m)->getTrainLimit())}; },
          {[](BuildingModel* m, double v) { as<BingYingModel>(m)->setTrainLimit(int(v)); }}},
-        {"JiaoChangModel", [](engine::Dictionary* d) { return new JiaoChangModel(d); },
+        {"JiaoChangModel",
+         [](engine::Dictionary* d) { return new JiaoChangModel(d); },
          [](BuildingModel* m) {
              return std::vector<double>{double(as<JiaoChangModel>(m)->getStationedTroops())};
          },
          {[](BuildingModel* m, double v) { as<JiaoChangModel>(m)->setStationedTroops(int(v)); }}},
-        {"GongFangModel", [](engine::Dictionary* d) { return new GongFangModel(d); },
-         [](BuildingModel* m) { return std::vector<double>{double(as<GongFangModel>(m)->getMachineCount())}; },
+        {"GongFangModel",
+         [](engine::Dictionary* d) { return new GongFangModel(d); },
+         [](BuildingModel* m) {
+             return std::vector<double>{double(as<GongFangModel>(m)->getMachineCount())};
+         },
          {[](BuildingModel* m, double v) { as<GongFangModel>(m)->setMachineCount(int(v)); }}},
-        {"YongBingChuModel", [](engine::Dictionary* d) { return new YongBingChuModel(d); },
+        {"YongBingChuModel",
+         [](engine::Dictionary* d) { return new YongBingChuModel(d); },
          [](BuildingModel* m) {
              return std::vector<double>{double(as<YongBingChuModel>(m)->getMercenaryCount())};
          },
          {[](BuildingModel* m, double v) { as<YongBingChuModel>(m)->setMercenaryCount(int(v)); }}},
-        {"ShuYuanModel", [](engine::Dictionary* d) { return new ShuYuanModel(d); },
+        {"ShuYuanModel",
+         [](engine::Dictionary* d) { return new ShuYuanModel(d); },
          [](BuildingModel* m) { return std::vector<double>{double(as<ShuYuanModel>(m)->getLessenScale())}; },
          {[](BuildingModel* m, double v) { as<ShuYuanModel>(m)->setLessenScale(float(v)); }}},
-        {"YanWuChangModel", [](engine::Dictionary* d) { return new YanWuChangModel(d); },
+        {"YanWuChangModel",
+         [](engine::Dictionary* d) { return new YanWuChangModel(d); },
          [](BuildingModel* m) {
              auto* r = as<YanWuChangModel>(m);
              return std::vector<double>{double(r->getExpSpeed()), double(r->getTrainGeneralSum())};
          },
          {[](BuildingModel* m, double v) { as<YanWuChangModel>(m)->setExpSpeed(int(v)); },
           [](BuildingModel* m, double v) { as<YanWuChangModel>(m)->setTrainGeneralSum(int(v)); }}},
-        {"DianJiangTaiModel", [](engine::Dictionary* d) { return new DianJiangTaiModel(d); },
+        {"DianJiangTaiModel",
+         [](engine::Dictionary* d) { return new DianJiangTaiModel(d); },
          [](BuildingModel* m) {
              return std::vector<double>{double(as<DianJiangTaiModel>(m)->getDevelopTime())};
          },

@@ -454,8 +454,9 @@ namespace {
 // War books of qualities 2 to 5 (3001..3004) and one without an owned record; bag order unlike either
 // ordering.
 std::string warBookBag() {
-    return "{\"GS\":{" + gsEntry(1, 4, 74, 3004) + "," + gsEntry(2, 4, 72, 3002) + "," + gsEntry(3, 4, 71, 3001) +
-           "," + gsEntry(4, 4, 73, 3003) + "," + gsEntry(5, 4, 75, 3001) + "," + gsEntry(6, 2, 1712, 0) + "}," +
+    return "{\"GS\":{" + gsEntry(1, 4, 74, 3004) + "," + gsEntry(2, 4, 72, 3002) + "," +
+           gsEntry(3, 4, 71, 3001) + "," + gsEntry(4, 4, 73, 3003) + "," + gsEntry(5, 4, 75, 3001) + "," +
+           gsEntry(6, 2, 1712, 0) + "}," +
            "\"WBS\":[{\"EquipId\":71,\"EquipType\":3001,\"StrengthenLevel\":4},"
            "{\"EquipId\":72,\"EquipType\":3002,\"StrengthenLevel\":4},"
            "{\"EquipId\":73,\"EquipType\":3003,\"StrengthenLevel\":9},"
@@ -489,8 +490,8 @@ TEST_F(BackPackModelListTest, PerKindOrderingsTakeQualityThenStrengtheningHighes
         record->setLeader(bonuses[i][2]);
         record->setSpeed(bonuses[i][3]);
     }
-    bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 601, 1007) + "," + gsEntry(2, 1, 602, 1001) + "," +
-                                    gsEntry(3, 1, 603, 1005) + "," + gsEntry(4, 1, 604, 1009) + "," +
+    bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 601, 1007) + "," + gsEntry(2, 1, 602, 1001) +
+                                    "," + gsEntry(3, 1, 603, 1005) + "," + gsEntry(4, 1, 604, 1009) + "," +
                                     gsEntry(5, 1, 605, 1003) + "}}"));
     engine::Array* work = bag()->getWarOrTreasureBytype(1);
     // By strengthen level: 8, then the two 3s in ascending quality.

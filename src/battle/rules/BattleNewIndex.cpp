@@ -39,12 +39,12 @@ void BattleNewIndex::onEnoughPower(engine::Object* object) {
     Singleton<Global>::instance()->setGuideLayer(nullptr);
     removeSpotlight();
     const engine::Size size = button->getContentSize();
-    const engine::Point origin =
-        button->getParent() ? button->getParent()->convertToWorldSpace(button->boundingBox().origin)
-                            : button->boundingBox().origin;
+    const engine::Point origin = button->getParent()
+                                     ? button->getParent()->convertToWorldSpace(button->boundingBox().origin)
+                                     : button->boundingBox().origin;
     // The spotlight's hole is centred on its point: the button's rectangle from its world origin.
-    ClipLayer* spotlight =
-        ClipLayer::create(engine::Point(origin.x + size.width / 2, origin.y + size.height / 2), size, nullptr);
+    ClipLayer* spotlight = ClipLayer::create(
+        engine::Point(origin.x + size.width / 2, origin.y + size.height / 2), size, nullptr);
     if (!spotlight) return;
     scene->addChild(spotlight, kSpotlightZOrder);
     m_pSpotlight = spotlight;

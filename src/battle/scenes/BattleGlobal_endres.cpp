@@ -6,11 +6,16 @@
 
 namespace {
 const char* const kEndPictures[] = {
-    "battle/attackEffect/skillNameEff.png", "battle/attackEffect/zuoShao.png",
-    "battle/attackEffect/addBloodEff.png",  "battle/attackEffect/jianxue.png",
-    "battle/attackEffect/jizhongxue.png",   "battle/jueji/TrapEffect_J_105.png",
-    "battle/jueji/TrapEffect_J_106.png",    "battle/skillEffectEffect.png",
-    "battle/effectTextTip.png",             "skin1024_768/generalBattleReward.png",
+    "battle/attackEffect/skillNameEff.png",
+    "battle/attackEffect/zuoShao.png",
+    "battle/attackEffect/addBloodEff.png",
+    "battle/attackEffect/jianxue.png",
+    "battle/attackEffect/jizhongxue.png",
+    "battle/jueji/TrapEffect_J_105.png",
+    "battle/jueji/TrapEffect_J_106.png",
+    "battle/skillEffectEffect.png",
+    "battle/effectTextTip.png",
+    "skin1024_768/generalBattleReward.png",
 };
 } // namespace
 
@@ -32,6 +37,6 @@ void BattleGlobal::addImageAsync(engine::Object*) {
         return;
     }
     const std::string& picture = m_endPictures[m_nextEndPicture++];
-    engine::TextureCache::sharedTextureCache()->addImageAsync(picture, this,
-                                                               callfuncO_selector(BattleGlobal::addImageAsync));
+    engine::TextureCache::sharedTextureCache()->addImageAsync(
+        picture, this, callfuncO_selector(BattleGlobal::addImageAsync));
 }

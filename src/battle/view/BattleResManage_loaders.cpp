@@ -28,10 +28,14 @@ const struct {
     const char* sheet;
     const char* frame;
 } kAdvanceSheets[] = {
-    {"attackEffect/skillNameEff.plist", "sLiziEff1.png"},   {"attackEffect/zuoShao.plist", "zuoshao_1.png"},
-    {"attackEffect/addBloodEff.plist", "andBloodEff1.png"}, {"attackEffect/jianxue.plist", "jianxue_1.png"},
-    {"attackEffect/jizhongxue.plist", "jizhong_1.png"},     {"jueji/TrapEffect_J_105.plist", "J_105_T_01.png"},
-    {"jueji/TrapEffect_J_106.plist", "J_106_T_01.png"},     {"skillEffectEffect.plist", "giddy_01.png"},
+    {"attackEffect/skillNameEff.plist", "sLiziEff1.png"},
+    {"attackEffect/zuoShao.plist", "zuoshao_1.png"},
+    {"attackEffect/addBloodEff.plist", "andBloodEff1.png"},
+    {"attackEffect/jianxue.plist", "jianxue_1.png"},
+    {"attackEffect/jizhongxue.plist", "jizhong_1.png"},
+    {"jueji/TrapEffect_J_105.plist", "J_105_T_01.png"},
+    {"jueji/TrapEffect_J_106.plist", "J_106_T_01.png"},
+    {"skillEffectEffect.plist", "giddy_01.png"},
     {"effectTextTip.plist", "Icon1.png"},
 };
 } // namespace
