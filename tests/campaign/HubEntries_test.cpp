@@ -82,14 +82,17 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
         {ViewIds::kWorldBoss, [](HubEntriesTest* t) { t->fromBattleModes(5); }, "worldBossTitle",
          WorldBossInfo::kInfoRequest, [](BaseView* p) { return dynamic_cast<WorldBossInfo*>(p) != nullptr; }},
         {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "statusBarBtnLabel6",
-         HeroTowerPanel::kDataRequest, [](BaseView* p) { return dynamic_cast<HeroTowerPanel*>(p) != nullptr; }},
+         HeroTowerPanel::kDataRequest,
+         [](BaseView* p) { return dynamic_cast<HeroTowerPanel*>(p) != nullptr; }},
         {ViewIds::kPVPSelect,
          [](HubEntriesTest* t) {
              t->city->openViewByViewId(0, ViewIds::kPVPSelect, 0, 0, engine::Dictionary::create());
          },
          "jingJiChang", 0, [](BaseView* p) { return dynamic_cast<PVPSelectView*>(p) != nullptr; }},
-        {ViewIds::kVipGift, [](HubEntriesTest* t) { t->city->openViewByViewId(0, ViewIds::kVipGift, 0, 0, nullptr); },
-         "vipGiftLabel", VipGift::kDataType, [](BaseView* p) { return dynamic_cast<VipGift*>(p) != nullptr; }},
+        {ViewIds::kVipGift,
+         [](HubEntriesTest* t) { t->city->openViewByViewId(0, ViewIds::kVipGift, 0, 0, nullptr); },
+         "vipGiftLabel", VipGift::kDataType,
+         [](BaseView* p) { return dynamic_cast<VipGift*>(p) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.viewId);
