@@ -6,11 +6,14 @@
 #include "friends/AuditListPanel.h"
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
+#include "friends/FriendGeneralInfoPanel.h"
 #include "friends/FriendGive.h"
 #include "friends/FriendOneKeyVisit.h"
 #include "friends/FriendsViewIds.h"
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
+#include "friends/JubaoPanel.h"
+#include "buildings/BuildingsViewIds.h"
 #include "ui/PanelCatalog.h"
 
 namespace {
@@ -45,6 +48,17 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  },
                  .titleKey = "friendCardTitle",
                  .titleColour = kFriendsTitleColour});
+    // The generals of a user (first); second is the friend list's scroll offset it carries back to the
+    // card. Its return button goes back to the card.
+    catalog.add({.viewId = ViewIds::kFriendGeneralInfo,
+                 .name = "FriendGeneralInfoPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return FriendGeneralInfoPanel::create(args.first,
+                                                           engine::Point(0, static_cast<float>(args.second)));
+                 },
+                 .titleKey = "friendGeneralTitle",
+                 .titleColour = kFriendsTitleColour,
+                 .back = callfunc_selector(FriendGeneralInfoPanel::callBackFun)});
     // Its return button goes back to the friend list.
     catalog.add({.viewId = ViewIds::kAddFriend,
                  .name = "AddFriendPanel",
@@ -70,4 +84,12 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  },
                  .titleKey = "FriendVisitLog",
                  .titleColour = kFriendsTitleColour});
+    // The treasure gathering of a user (first; the hub passes the player's own id or a friend's), under
+    // the player information's id, opened only by its name.
+    catalog.add({.viewId = ViewIds::kPlayerInfo,
+                 .name = "JubaoPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* { return JubaoPanel::create(args.first); },
+                 .titleKey = "jubao",
+                 .titleColour = kFriendsTitleColour,
+                 .sharesId = true});
 }
