@@ -14,6 +14,7 @@
 #include "friends/InteractionPanel.h"
 #include "friends/JubaoPanel.h"
 #include "buildings/BuildingsViewIds.h"
+#include "core/PlayerInfo.h"
 #include "ui/PanelCatalog.h"
 
 namespace {
@@ -84,11 +85,14 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  },
                  .titleKey = "FriendVisitLog",
                  .titleColour = kFriendsTitleColour});
-    // The treasure gathering of a user (first; the hub passes the player's own id or a friend's), under
-    // the player information's id, opened only by its name.
+    // The treasure gathering of a user (first; the hub passes the player's own id or a friend's; 0 the
+    // player's own), under the player information's id, opened only by its name.
     catalog.add({.viewId = ViewIds::kPlayerInfo,
                  .name = "JubaoPanel",
-                 .make = [](const PanelArgs& args) -> BaseView* { return JubaoPanel::create(args.first); },
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return JubaoPanel::create(args.first > 0 ? args.first
+                                                              : Singleton<PlayerInfo>::instance()->getID());
+                 },
                  .titleKey = "jubao",
                  .titleColour = kFriendsTitleColour,
                  .sharesId = true});
