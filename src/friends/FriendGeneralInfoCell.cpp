@@ -26,7 +26,8 @@ bool FriendGeneralInfoCell::initView(int, bool) {
            {node(m_pLogo, "0"), label(m_pNameText, "1"), label(m_pLevel, "2"), node(m_pLogoBg, "3"),
             node(m_pLogoSelectBg, "4")}});
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (m_pNameText) style->setDefaultFont(m_pNameText, style->getLabelDefaultFontSize(), 28, "FZZhunYuan-M02S");
+    if (m_pNameText)
+        style->setDefaultFont(m_pNameText, style->getLabelDefaultFontSize(), 28, "FZZhunYuan-M02S");
     if (m_pLevel)
         style->setDefaultFont(m_pLevel, static_cast<float>(style->getLevelFontSize()), 41, "FZZhunYuan-M02S");
     if (m_pLogoSelectBg) m_pLogoSelectBg->setVisible(false);
@@ -40,7 +41,8 @@ void FriendGeneralInfoCell::updateInfo(int index) {
     if (m_pNameText)
         m_pNameText->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
     if (m_pLogo)
-        m_pLogo->initWithFile(Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
+        m_pLogo->initWithFile(
+            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
     if (m_pLevel) m_pLevel->setString(std::to_string(m_pGeneral->getGeneralLevel()).c_str());
 }
 

@@ -56,7 +56,8 @@ std::vector<std::string> idsOf(const std::string& list) {
     std::size_t from = 0;
     while (from <= list.size()) {
         const std::size_t comma = list.find(',', from);
-        const std::string id = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::string id =
+            list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
         if (!id.empty() && id != "0") ids.push_back(id);
         if (comma == std::string::npos) break;
         from = comma + 1;
@@ -97,15 +98,15 @@ bool FriendGeneralInfoPanel::initView(int friendUserId, const Point& position) {
     m_pSkillRows = Array::create();
     LabelTTF *property = nullptr, *skill = nullptr, *force = nullptr, *wit = nullptr, *leader = nullptr,
              *speed = nullptr;
-    m_pRoot = build({"FriendGeneralInfoPanel",
-                     "FriendGeneralInfo.ccbi",
-                     {node(m_pAvatar, "0"), label(m_pName, "1"), node(m_pGeneralArea, "2"),
-                      label(property, "3", "generalsProperty"), label(force, "4", "friendForceLabel"),
-                      label(wit, "5", "friendWitLabel"), label(leader, "6", "friendLeaderLabel"),
-                      label(speed, "7", "friendSpeedLabel"), node(m_pBarPlaces[0], "8"),
-                      node(m_pBarPlaces[2], "9"), node(m_pBarPlaces[1], "10"), node(m_pBarPlaces[3], "11"),
-                      label(skill, "12", "skillLabel"), node(m_pSkillArea, "13"), node(m_pMingSprite, "14"),
-                      node(m_pStar, "15")}});
+    m_pRoot =
+        build({"FriendGeneralInfoPanel",
+               "FriendGeneralInfo.ccbi",
+               {node(m_pAvatar, "0"), label(m_pName, "1"), node(m_pGeneralArea, "2"),
+                label(property, "3", "generalsProperty"), label(force, "4", "friendForceLabel"),
+                label(wit, "5", "friendWitLabel"), label(leader, "6", "friendLeaderLabel"),
+                label(speed, "7", "friendSpeedLabel"), node(m_pBarPlaces[0], "8"), node(m_pBarPlaces[2], "9"),
+                node(m_pBarPlaces[1], "10"), node(m_pBarPlaces[3], "11"), label(skill, "12", "skillLabel"),
+                node(m_pSkillArea, "13"), node(m_pMingSprite, "14"), node(m_pStar, "15")}});
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize()));
     if (m_pName) style->setDefaultFont(m_pName, size, kNameColour, "FZZhunYuan-M02S");
@@ -113,7 +114,8 @@ bool FriendGeneralInfoPanel::initView(int friendUserId, const Point& position) {
         if (caption) style->setDefaultFont(caption, size, kCaptionColour, "FZZhunYuan-M02S");
     if (m_pRoot && m_pGeneralArea) {
         const Size area = m_pGeneralArea->getContentSize();
-        const Point origin = panels()->getTargetRelativeViewOffset(Size(700, 400)) + m_pGeneralArea->getPosition();
+        const Point origin =
+            panels()->getTargetRelativeViewOffset(Size(700, 400)) + m_pGeneralArea->getPosition();
         m_pGeneralTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), origin,
                                                     kScrollViewDirectionHorizontal, kTableViewFillTopDown);
         if (m_pGeneralTable) {
@@ -129,8 +131,8 @@ bool FriendGeneralInfoPanel::initView(int friendUserId, const Point& position) {
     }
     for (int i = 0; i < 4; ++i) {
         Node* place = m_pBarPlaces[i];
-        m_pBars[i] = KWProgressBar::createProgressBar(50, 100, place ? place->getContentSize().width : 0, "0", 2,
-                                                      nullptr, 0, 0);
+        m_pBars[i] = KWProgressBar::createProgressBar(50, 100, place ? place->getContentSize().width : 0, "0",
+                                                      2, nullptr, 0, 0);
         if (!m_pBars[i] || !m_pRoot) continue;
         if (place) m_pBars[i]->setPosition(place->getPosition());
         m_pRoot->addChild(m_pBars[i]);
@@ -189,8 +191,10 @@ void FriendGeneralInfoPanel::setStar(int generalType) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     if (!row || !m_pStar) return;
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-    cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("FamousGeneralSquare.plist"));
-    if (SpriteFrame* f = cache->spriteFrameByName("FamousGeneralSquare_" + std::to_string(row->getQuality()) + ".png"))
+    cache->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("FamousGeneralSquare.plist"));
+    if (SpriteFrame* f =
+            cache->spriteFrameByName("FamousGeneralSquare_" + std::to_string(row->getQuality()) + ".png"))
         m_pStar->setDisplayFrame(f);
 }
 
@@ -210,7 +214,8 @@ void FriendGeneralInfoPanel::showGeneralInfo(int index) {
     if (m_pAvatar) m_pAvatar->initWithFile(paths->getGeneralWholeImageName(g->getGeneralType()));
     if (m_pMingSprite && c) {
         // The two frames come with the recruit sheet.
-        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(paths->getPListFilePath("recruit.plist"));
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            paths->getPListFilePath("recruit.plist"));
         SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
             c->getGeneralSort() != 0 ? "famousGeneral.png" : "normalGeneral.png");
         if (f) m_pMingSprite->setDisplayFrame(f);
@@ -218,7 +223,8 @@ void FriendGeneralInfoPanel::showGeneralInfo(int index) {
     GeneralLimitConfig* limits = table->getGeneralLimitInfo(friends()->getMaxGeneralLevel());
     const int forceLimit = limits ? limits->getForce() : 0;
     const int values[] = {g->getForceValue(), g->getWitvalue(), g->getLeaderValue(), g->getSpeedValue()};
-    const int caps[] = {forceLimit, forceLimit, limits ? limits->getLeader() : 0, limits ? limits->getSpeed() : 0};
+    const int caps[] = {forceLimit, forceLimit, limits ? limits->getLeader() : 0,
+                        limits ? limits->getSpeed() : 0};
     for (int i = 0; i < 4; ++i)
         if (m_pBars[i])
             m_pBars[i]->setLabelAndProgress(static_cast<float>(values[i]), static_cast<float>(caps[i]),

@@ -1,5 +1,7 @@
 #include "friends/FriendsPanels.h"
 
+#include "buildings/BuildingsViewIds.h"
+#include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "friends/AddFriendPanel.h"
@@ -13,8 +15,6 @@
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
 #include "friends/JubaoPanel.h"
-#include "buildings/BuildingsViewIds.h"
-#include "core/PlayerInfo.h"
 #include "ui/PanelCatalog.h"
 
 namespace {

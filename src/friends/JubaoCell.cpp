@@ -118,8 +118,9 @@ void JubaoCell::refreshCell(Object*) {
 void JubaoCell::stopAnimation(Object* event) {
     auto* drawn = dynamic_cast<Dictionary*>(event);
     if (!m_pSlot || !drawn || drawn->valueForKey("CollectId")->intValue() != m_pSlot->getCollectId()) return;
-    showPicture(awardIcon(drawn->valueForKey("RewardType")->intValue(), drawn->valueForKey("GoodsId")->intValue()),
-                false);
+    showPicture(
+        awardIcon(drawn->valueForKey("RewardType")->intValue(), drawn->valueForKey("GoodsId")->intValue()),
+        false);
 }
 
 void JubaoCell::showSelected(bool on) {
@@ -127,7 +128,7 @@ void JubaoCell::showSelected(bool on) {
     if (auto* frame = dynamic_cast<Scale9Sprite*>(m_pSelect)) {
         frame->initWithSpriteFrameName(on ? BackPackController::getPropQualityselected(5)
                                           : BackPackController::getPropQualityUnselected(5),
-                                     Rect());
+                                       Rect());
         frame->setContentSize(m_selectSize);
     }
     if (m_pSlot) m_pSlot->setSelected(on);

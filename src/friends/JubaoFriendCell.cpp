@@ -24,9 +24,9 @@ bool JubaoFriendCell::init() {
     if (!Layer::init()) return false;
     m_pRoot = buildLayout(this, {"JubaoFriendCell",
                                  "JuBaoFriendCell.ccbi",
-                                 {node(m_pHighlight, "0"), node(m_pPortrait, "1"), node(m_pPortraitFrame, "2"),
-                                  label(m_pName, "3"), label(m_pTreasure, "4"), node(m_pTakeMark, "5"),
-                                  node(m_pGatherMark, "6")},
+                                 {node(m_pHighlight, "0"), node(m_pPortrait, "1"),
+                                  node(m_pPortraitFrame, "2"), label(m_pName, "3"), label(m_pTreasure, "4"),
+                                  node(m_pTakeMark, "5"), node(m_pGatherMark, "6")},
                                  PanelLayout::Load::Plain,
                                  PanelLayout::Attach::None});
     if (!m_pRoot) return false;
@@ -53,7 +53,8 @@ JubaoModel* JubaoFriendCell::notedSlot(const JubaoFriendModel& player, bool& tak
     if (!slots) return nullptr;
     for (Object* o : *slots) {
         auto* s = dynamic_cast<JubaoModel*>(o);
-        if (s && (s->getCanSteal() || (s->getIsMyJubo() && s->getCD() <= 0 && s->getType() != 0 && s->getReady()))) {
+        if (s && (s->getCanSteal() ||
+                  (s->getIsMyJubo() && s->getCD() <= 0 && s->getType() != 0 && s->getReady()))) {
             takeable = true;
             return s;
         }
@@ -69,8 +70,8 @@ void JubaoFriendCell::updateCell(JubaoFriendModel* record) {
     if (record) m_pRecord = record;
     if (!m_pRecord) return;
     if (m_pHighlight) m_pHighlight->setVisible(m_pRecord->getSelected());
-    if (m_pPortrait &&
-        m_pPortrait->initWithFile(Singleton<PathManager>::instance()->getPlayerIconFile(m_pRecord->getHeadId()))) {
+    if (m_pPortrait && m_pPortrait->initWithFile(
+                           Singleton<PathManager>::instance()->getPlayerIconFile(m_pRecord->getHeadId()))) {
         const float w = m_pPortrait->getContentSize().width;
         if (w > 0 && m_pPortraitFrame) m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width / w);
     }

@@ -67,10 +67,10 @@ bool JubaoMsgDlg::initView(JubaoModel* slot) {
         style->setDefaultFont(cost, -1, 28, SystemStyle::kDefFontName);
     }
     const int font = static_cast<int>(style->getLabelDefaultFontSize());
-    m_pSure = XButton::create(text("loginsureBtn"), this, callfunc_selector(JubaoMsgDlg::toTouchSure), 0, 50, 49,
-                              1, font);
-    m_pReSelect = XButton::create(text("reSelectBtn"), this, callfunc_selector(JubaoMsgDlg::toTouchReSelect), 0,
-                                  50, 49, 1, font);
+    m_pSure = XButton::create(text("loginsureBtn"), this, callfunc_selector(JubaoMsgDlg::toTouchSure), 0, 50,
+                              49, 1, font);
+    m_pReSelect = XButton::create(text("reSelectBtn"), this, callfunc_selector(JubaoMsgDlg::toTouchReSelect),
+                                  0, 50, 49, 1, font);
     for (auto [button, place] : {std::pair{m_pSure, surePlace}, std::pair{m_pReSelect, redrawPlace}}) {
         if (!button) continue;
         button->ignoreAnchorPointForPosition(false);

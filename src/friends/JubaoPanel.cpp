@@ -80,17 +80,18 @@ JubaoPanel::Action JubaoPanel::actionFor(const JubaoModel& slot, bool owner) {
 
 bool JubaoPanel::initView(int userId) {
     if (!BaseView::init()) return false;
-    m_pRootNode = build({"JubaoPanel",
-                         "JuBao.ccbi",
-                         {node(m_pListArea, "0"), node(m_pActionPlace, "1"), node(m_pHelpPlace, "2"),
-                          node(m_pSlotArea, "3"), label(m_pCanLabel, "4", "canJubao", {16, 45}),
-                          node(m_pCount, "5"), label(m_pTimesLabel, "6", "times", {16, 45}),
-                          label(m_pNickName, "7", nullptr, {18, 45})}});
+    m_pRootNode =
+        build({"JubaoPanel",
+               "JuBao.ccbi",
+               {node(m_pListArea, "0"), node(m_pActionPlace, "1"), node(m_pHelpPlace, "2"),
+                node(m_pSlotArea, "3"), label(m_pCanLabel, "4", "canJubao", {16, 45}), node(m_pCount, "5"),
+                label(m_pTimesLabel, "6", "times", {16, 45}), label(m_pNickName, "7", nullptr, {18, 45})}});
     if (!m_pRootNode) return false;
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(this, callfuncO_selector(JubaoPanel::toSureJubao), "SURE_JUBAO", nullptr);
     bus->addEventListener(this, callfuncO_selector(JubaoPanel::onJubao), "RESTART_JUBAO", nullptr);
-    bus->addEventListener(this, callfuncO_selector(JubaoPanel::changeJubaoData), "CHANGE_JUBAO_DATA", nullptr);
+    bus->addEventListener(this, callfuncO_selector(JubaoPanel::changeJubaoData), "CHANGE_JUBAO_DATA",
+                          nullptr);
     bus->addEventListener(this, callfuncO_selector(JubaoPanel::closeMsgDlg), "CLOSE_MESSAGE_DLG", nullptr);
     m_targetId = userId;
     if (m_pCount) m_pCount->setString("");
@@ -98,9 +99,9 @@ bool JubaoPanel::initView(int userId) {
     if (m_pTimesLabel) m_pTimesLabel->setVisible(false);
     if (m_pNickName) m_pNickName->setString("");
     if (m_pHelpPlace)
-        if (XCustomButton* help = XCustomButton::create(this, callfunc_selector(JubaoPanel::toShowHelp),
-                                                        "helpunselect.png", "help_select.png", "",
-                                                        "component.plist", -25)) {
+        if (XCustomButton* help =
+                XCustomButton::create(this, callfunc_selector(JubaoPanel::toShowHelp), "helpunselect.png",
+                                      "help_select.png", "", "component.plist", -25)) {
             help->setAnchorPoint(Point(0.5f, 0.5f));
             m_pHelpPlace->addChild(help);
         }
@@ -161,8 +162,8 @@ void JubaoPanel::onServerData(Object* reply) {
     if (!body) return;
     m_targetId = intOf(body, "TargetId");
     m_validCount = intOf(body, "ValidColTreaNum");
-    m_reselectFee = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
-        static_cast<float>(intOf(body, "ReSelectFee"))));
+    m_reselectFee = static_cast<int>(
+        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(intOf(body, "ReSelectFee"))));
     refreshAllData(reply);
     if (m_pCollectTable) m_pCollectTable->reloadData();
     TableListCellWithSelected(nullptr, 0);
@@ -186,8 +187,8 @@ void JubaoPanel::startCountdown() {
     if (!slots || m_bCounting) return;
     for (Object* o : *slots)
         if (auto* s = dynamic_cast<JubaoModel*>(o); s && s->getCD() >= 1 && s->getReady()) {
-            Singleton<TimerManager>::instance()->addTimerObjectForKey(this,
-                                                                      callfuncO_selector(JubaoPanel::countdown));
+            Singleton<TimerManager>::instance()->addTimerObjectForKey(
+                this, callfuncO_selector(JubaoPanel::countdown));
             m_bCounting = true;
             return;
         }
@@ -196,7 +197,8 @@ void JubaoPanel::startCountdown() {
 void JubaoPanel::stopCountdown() {
     if (!m_bCounting) return;
     if (Singleton<TimerManager>::hasInstance())
-        Singleton<TimerManager>::instance()->removeTimerObjectForKey(this, callfuncO_selector(JubaoPanel::countdown));
+        Singleton<TimerManager>::instance()->removeTimerObjectForKey(
+            this, callfuncO_selector(JubaoPanel::countdown));
     m_bCounting = false;
 }
 
@@ -214,7 +216,8 @@ void JubaoPanel::createFriendList() {
     if (!m_pFriendList) return;
     int row = 0;
     for (int i = 0; i < n; ++i)
-        if (auto* f = dynamic_cast<JubaoFriendModel*>(m_pFriendArray->objectAtIndex(static_cast<unsigned>(i)));
+        if (auto* f =
+                dynamic_cast<JubaoFriendModel*>(m_pFriendArray->objectAtIndex(static_cast<unsigned>(i)));
             f && f->getUserId() == m_targetId) {
             row = i;
             break;
@@ -267,8 +270,8 @@ void JubaoPanel::initButton() {
     JubaoModel* slot = selectedSlot();
     if (!slot || !m_pActionBtn) return;
     const Action action = actionFor(*slot, isMine());
-    static const char* const kLabels[] = {"", "jubao", "collectTreasure", "stealTreasure", "openField",
-                                          "protectingBtn"};
+    static const char* const kLabels[] = {"",          "jubao",        "collectTreasure", "stealTreasure",
+                                          "openField", "protectingBtn"};
     m_pActionBtn->setVisible(action != kNone);
     if (action == kNone) return;
     m_btnType = action;
@@ -434,7 +437,8 @@ void JubaoPanel::onOpenCollect(Object* reply) {
     const int opened = intOf(body, "CollectId");
     if (Array* slots = viewedSlots())
         for (Object* o : *slots)
-            if (auto* s = dynamic_cast<JubaoModel*>(o); s && s->getCollectId() == opened) s->setOpenFlag(true);
+            if (auto* s = dynamic_cast<JubaoModel*>(o); s && s->getCollectId() == opened)
+                s->setOpenFlag(true);
     dispatch("JUBAO_UPDATE");
     showJubaoInfo();
     TableListCellWithSelected(nullptr, opened - 1);
@@ -478,7 +482,8 @@ void JubaoPanel::countdown(Object*) {
 void JubaoPanel::changeJubaoData(Object* index) {
     auto* row = dynamic_cast<Integer*>(index);
     if (!row || row->getValue() < 0 || row->getValue() >= static_cast<int>(m_pFriendArray->count())) return;
-    auto* f = dynamic_cast<JubaoFriendModel*>(m_pFriendArray->objectAtIndex(static_cast<unsigned>(row->getValue())));
+    auto* f = dynamic_cast<JubaoFriendModel*>(
+        m_pFriendArray->objectAtIndex(static_cast<unsigned>(row->getValue())));
     if (!f || f->getUserId() == m_targetId) return;
     stopCountdown();
     m_targetId = f->getUserId();

@@ -51,8 +51,10 @@ protected:
     FriendGeneralInfoPanel* openFor(int user, int setPoint) {
         panels()->removeAllView();
         GameEventListener::shareGameEventListener()->dispatcherEvent(
-            "OPEN_CHECKGENERAL", integers({{"operateType", 31}, {"FriendUserId", user}, {"setPoint", setPoint}}));
-        auto* panel = dynamic_cast<FriendGeneralInfoPanel*>(panels()->getPanelById(ViewIds::kFriendGeneralInfo));
+            "OPEN_CHECKGENERAL",
+            integers({{"operateType", 31}, {"FriendUserId", user}, {"setPoint", setPoint}}));
+        auto* panel =
+            dynamic_cast<FriendGeneralInfoPanel*>(panels()->getPanelById(ViewIds::kFriendGeneralInfo));
         if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
         return panel;
     }
@@ -71,8 +73,8 @@ TEST(FriendGeneralInfoRatioTest, TheInnerTechnologiesPercentageOfTheAttributeSum
         int percent;
     };
     // x = sum / 50000; 1 + 15 x / (1 + x) percent, cut to a whole number.
-    for (const Case& c : {Case{0, 1}, Case{50000, 8}, Case{10000, 3}, Case{150000, 12}, Case{2500, 1},
-                          Case{5000000, 15}})
+    for (const Case& c :
+         {Case{0, 1}, Case{50000, 8}, Case{10000, 3}, Case{150000, 12}, Case{2500, 1}, Case{5000000, 15}})
         EXPECT_EQ(FriendGeneralInfoPanel::innerRatioPercent(c.sum), c.percent) << c.sum;
 }
 
@@ -89,7 +91,8 @@ TEST(FriendGeneralInfoRatioTest, TheWayBackCarriesTheScrollOffsetUnlessItIsOne) 
 TEST_F(FriendGeneralInfoTest, OperationThirtyOneShowsTheGeneralsWithBarsAgainstTheHighestLevel) {
     FriendGeneralInfoPanel* panel = openFor(77, -40);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(game.messagesOfType(FriendGeneralInfoPanel::kGeneralsType).back().paraNumber("FriendUserId"), 77);
+    EXPECT_EQ(game.messagesOfType(FriendGeneralInfoPanel::kGeneralsType).back().paraNumber("FriendUserId"),
+              77);
     ASSERT_NE(panel->getGeneralTable(), nullptr);
     EXPECT_EQ(panel->getGeneralTable()->getRowNumber(), 2);
     EXPECT_FALSE(panel->getGeneralTable()->getIsScroll()) << "four or fewer";
@@ -110,7 +113,8 @@ TEST_F(FriendGeneralInfoTest, OperationThirtyOneShowsTheGeneralsWithBarsAgainstT
     }
     // General 101's skills are "1001,0": one row, the 0 left out.
     ASSERT_EQ(panel->getSkillRows()->count(), 1u);
-    EXPECT_EQ(static_cast<SkillcfgInfo*>(panel->getSkillRows()->objectAtIndex(0))->getSkillOrInterId(), "1001");
+    EXPECT_EQ(static_cast<SkillcfgInfo*>(panel->getSkillRows()->objectAtIndex(0))->getSkillOrInterId(),
+              "1001");
 
     // The second general: its own id, the same limits.
     panel->TableListCellWithSelected(nullptr, 1);

@@ -116,7 +116,8 @@ TEST(JubaoModelTest, AStateReplyFillsEveryPlayerAndPadsTheRowWithLockedSlots) {
 TEST(JubaoModelTest, FlagsHoldOnlyWhenExactlyOne) {
     for (const char* v : {"0", "2", "-1", "\"x\""}) {
         RefPtr<Array> players(Array::create());
-        const std::string flags = std::string(R"("Protected":)") + v + R"(,"CanSteal":)" + v + R"(,"Ready":)" + v;
+        const std::string flags =
+            std::string(R"("Protected":)") + v + R"(,"CanSteal":)" + v + R"(,"Ready":)" + v;
         JubaoFriendModel* p = JubaoFriendModel::fill(
             reply(state(player(5, R"({"CollectId":"1",)" + flags + "}"))).get(), 5, kMe, 0, players.get());
         ASSERT_NE(p, nullptr) << v;
@@ -258,7 +259,10 @@ TEST_F(JubaoCellsTest, TheSideListMarksWhatCanBeTakenBeforeWhatIsGathering) {
         bool takeable;
     };
     const Case cases[] = {
-        {"a stealable after a gathering", {slot(false, false, 2, true, 50), slot(false, true, 1, true, 30)}, 1, true},
+        {"a stealable after a gathering",
+         {slot(false, false, 2, true, 50), slot(false, true, 1, true, 30)},
+         1,
+         true},
         {"the own finished", {slot(true, false, 2, true, 0)}, 0, true},
         {"another's finished, not stealable", {slot(false, false, 2, true, 0)}, -1, false},
         {"a gathering", {slot(false, false, 0, false, 0), slot(false, false, 2, true, 9)}, 1, false},
@@ -362,10 +366,11 @@ TEST_F(JubaoPanelTest, OwnSlotsAskWithNoTargetAndAFriendsWithItsId) {
     // Three players: the list and its area move up by a quarter of the area.
     EXPECT_EQ(mine->getCells()->count(), 3u);
 
-    game.accept(JubaoPanel::kStateType, R"({"TargetId":"77","ValidColTreaNum":"2","ReSelectFee":"20",)"
-                                        R"("FriendInfo":[{"UserId":"77","NickName":"Zhang Fei","UserIcon":"2",)"
-                                        R"("CollectInfo":[{"CollectId":"1","RewardType":"1","GoodsId":"1501",)"
-                                        R"("CanSteal":"1","Ready":"1","EndTime":"0"}]}]})");
+    game.accept(JubaoPanel::kStateType,
+                R"({"TargetId":"77","ValidColTreaNum":"2","ReSelectFee":"20",)"
+                R"("FriendInfo":[{"UserId":"77","NickName":"Zhang Fei","UserIcon":"2",)"
+                R"("CollectInfo":[{"CollectId":"1","RewardType":"1","GoodsId":"1501",)"
+                R"("CanSteal":"1","Ready":"1","EndTime":"0"}]}]})");
     JubaoPanel* theirs = open(77);
     ASSERT_NE(theirs, nullptr);
     EXPECT_EQ(game.messagesOfType(JubaoPanel::kStateType).back().paraNumber("TargetId"), 77);
@@ -416,9 +421,10 @@ TEST_F(JubaoPanelTest, ADrawThenItsConfirmationStartTheCountdown) {
 }
 
 TEST_F(JubaoPanelTest, NoGatheringsLeftStopsADrawButNotTheDialogOfADrawnSlot) {
-    game.accept(JubaoPanel::kStateType, R"({"TargetId":"812","ValidColTreaNum":"0","FriendInfo":[{"UserId":)"
-                                        R"("812","CollectInfo":[{"CollectId":"1"},{"CollectId":"2","RewardType":)"
-                                        R"("1","GoodsId":"1501","Ready":"0"}]}]})");
+    game.accept(JubaoPanel::kStateType,
+                R"({"TargetId":"812","ValidColTreaNum":"0","FriendInfo":[{"UserId":)"
+                R"("812","CollectInfo":[{"CollectId":"1"},{"CollectId":"2","RewardType":)"
+                R"("1","GoodsId":"1501","Ready":"0"}]}]})");
     JubaoPanel* panel = open(kMe);
     ASSERT_NE(panel, nullptr);
     panel->toTouchBtn();

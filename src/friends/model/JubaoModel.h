@@ -89,8 +89,12 @@ public:
     JUBAO_FIELD(bool, State, m_state)
     JUBAO_FIELD(bool, Selected, m_selected)
 #undef JUBAO_FIELD
-    virtual engine::Array* getCollectInfo() const { return m_pCollectInfo.get(); }
-    virtual void setCollectInfo(engine::Array* slots) { m_pCollectInfo = slots; }
+    virtual engine::Array* getCollectInfo() const {
+        return m_pCollectInfo.get();
+    }
+    virtual void setCollectInfo(engine::Array* slots) {
+        m_pCollectInfo = slots;
+    }
 
     // The slot at a row position; null past the end.
     JubaoModel* slotAt(int index) const;
