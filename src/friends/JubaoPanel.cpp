@@ -256,9 +256,16 @@ void JubaoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool is
 void JubaoPanel::TableListCellWithSelected(TableViewCell*, int index) {
     Singleton<MusicController>::instance()->playEffect(22);
     m_selectIndex = index;
-    for (unsigned i = 0; i < m_pCellArray->count(); ++i)
-        if (auto* c = dynamic_cast<JubaoCell*>(m_pCellArray->objectAtIndex(i)))
-            c->showSelected(static_cast<int>(i) == index);
+    // A cell stands for the slot it shows: after a reload the cells made first may show other rows, and
+    // those a reload put aside are dropped.
+    for (unsigned i = m_pCellArray->count(); i-- > 0;) {
+        auto* c = dynamic_cast<JubaoCell*>(m_pCellArray->objectAtIndex(i));
+        if (!c || !c->getParent()) {
+            m_pCellArray->removeObjectAtIndex(i);
+            continue;
+        }
+        c->showSelected(c->getSlot() && c->getSlot()->getCollectId() == index + 1);
+    }
     initButton();
 }
 

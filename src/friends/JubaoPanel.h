@@ -9,7 +9,8 @@
 // - Only an accepted reply changes the records; a refused one shows the server's message.
 // - The records are refilled from every state reply (JubaoFriendModel::fill); the slot row shows the
 //   viewed player's slots, the side list every player; switching players sends nothing.
-// - A slot is found by its number ("CollectId" = selected row + 1), never by a row beyond the list.
+// - A slot is found by its number ("CollectId" = selected row + 1), never by a row beyond the list; the
+//   cell shown selected is the one showing that slot.
 // - The one-second countdown lowers each running gathering and stops once none is left running; a
 //   slot reaching 0 while selected turns the button to collect at once.
 // - Protection takes the reply's "Pay" from the gold when it has one, else the discounted 50.

@@ -512,6 +512,16 @@ TEST_F(JubaoPanelTest, AStealRefillsAndSwitchingPlayersSendsNothing) {
     EXPECT_EQ(panel->getTargetId(), 77);
     EXPECT_EQ(game.countOf(JubaoPanel::kStateType), states);
     EXPECT_EQ(panel->getBtnType(), JubaoPanel::kSteal);
+    // After the reload exactly the cell of the selected slot shows selected.
+    int selected = 0;
+    for (Object* o : *panel->getCells()) {
+        auto* cell = static_cast<JubaoCell*>(o);
+        ASSERT_NE(cell->getParent(), nullptr);
+        if (!cell->getSlot()->getSelected()) continue;
+        ++selected;
+        EXPECT_EQ(cell->getSlot(), panel->selectedSlot());
+    }
+    EXPECT_EQ(selected, 1);
     panel->toTouchBtn();
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     const auto steal = game.messagesOfType(JubaoPanel::kStealType).back();
