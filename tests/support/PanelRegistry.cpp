@@ -116,10 +116,19 @@ std::map<int, PanelScenario> makeScenarios() {
     // The server-opening activities ask 25001 as they open.
     s[359] = {.frameStyle = 4, .sendsRequest = true};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
-    // The siege, the world boss and the hero tower ask as they open.
+    // The siege and the world boss ask as they open.
     s[402] = {.sendsRequest = true};
     s[520] = {.sendsRequest = true};
-    s[5002] = {.args = {.first = 1}, .sendsRequest = true};
+    // The hero tower's window from the city: its pages ask, not the tabs; each tab shown in turn.
+    s[5002] = {.args = {.first = 1},
+               .act =
+                   [](BaseView* p) {
+                       auto* tabs = static_cast<xTab*>(p);
+                       tabs->switchTo(1);
+                       tabs->switchTo(2);
+                       tabs->switchTo(0);
+                   },
+               .sendsRequest = false};
     // The team instances' tabs: the shown page asks for the list, not the tabs.
     s[100002] = {.sendsRequest = false};
     // The partner selection of an instance the list named, asking its first page.
