@@ -31,8 +31,8 @@ bool heroRank::initView() {
     if (!BaseView::init()) return false;
     m_pRoot = build({"heroRank",
                      "heroRank.ccbi",
-                     {node(m_pArea, "2"), label(m_pResult, "7", nullptr, {0, 28}),
-                      label(m_pSeparator, "8"), label(m_pRank, "9", nullptr, {0, 28})}});
+                     {node(m_pArea, "2"), label(m_pResult, "7", nullptr, {0, 28}), label(m_pSeparator, "8"),
+                      label(m_pRank, "9", nullptr, {0, 28})}});
     if (!m_pRoot) return false;
     if (m_pSeparator) m_pSeparator->setVisible(false);
     return true;
@@ -50,7 +50,8 @@ void heroRank::setMyRank() {
         m_pRank->setString(
             (rank > 0 ? text("rankingLabel", {std::to_string(rank)}) : text("noRankingComma")).c_str());
     if (m_pResult)
-        m_pResult->setString(text("heroTowerResults", {value("TodayMaxScoreLevel"), value("TodayMaxScore")}).c_str());
+        m_pResult->setString(
+            text("heroTowerResults", {value("TodayMaxScoreLevel"), value("TodayMaxScore")}).c_str());
     if (m_pResult && m_pSeparator && m_pRank) {
         const float half = m_pSeparator->getContentSize().width / 2;
         m_pSeparator->setPositionX(m_pResult->getPositionX() + half);
@@ -72,9 +73,11 @@ void heroRank::updateCell() {
     }
     if (!m_pArea || !m_pRoot) return;
     const engine::Size size = m_pArea->getContentSize();
-    const engine::Point at = panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
-    m_pList = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
-                                            engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    const engine::Point at =
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
+    m_pList =
+        ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
+                                      engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!m_pList) return;
     m_pList->setDelegate(this);
     m_pList->setRowNumber(getRowCount());

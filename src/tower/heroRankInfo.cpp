@@ -23,7 +23,8 @@ constexpr int kRowTag = 0;
 bool keyNumber(const std::string& key, int& out) {
     long long value = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
-    if (error != std::errc() || end != key.data() + key.size() || value < INT_MIN || value > INT_MAX) return false;
+    if (error != std::errc() || end != key.data() + key.size() || value < INT_MIN || value > INT_MAX)
+        return false;
     out = static_cast<int>(value);
     return true;
 }
@@ -84,9 +85,11 @@ void heroRankInfo::updateCell() {
     }
     if (!m_pArea || !m_pRoot) return;
     const engine::Size size = m_pArea->getContentSize();
-    const engine::Point at = panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
-    m_pList = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
-                                            engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    const engine::Point at =
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
+    m_pList =
+        ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
+                                      engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (!m_pList) return;
     m_pList->setDelegate(this);
     m_pList->setRowNumber(m_count);

@@ -13,8 +13,8 @@ bool heroRankInfoCell::initView() {
     if (!BaseView::init()) return false;
     return build({"heroRankInfoCell",
                   "heroRankInfoCell.ccbi",
-                  {node(m_pUnselected, "1"), node(m_pSelected, "2"), label(m_pLabel, "3", nullptr, {16, 26})}}) !=
-           nullptr;
+                  {node(m_pUnselected, "1"), node(m_pSelected, "2"),
+                   label(m_pLabel, "3", nullptr, {16, 26})}}) != nullptr;
 }
 
 void heroRankInfoCell::setInfo(int index, const std::vector<std::string>& texts) {

@@ -42,7 +42,8 @@ void heroRankReward::updateReward(int key) {
     }
     engine::Dictionary* run = HeroTowerRecord::run();
     auto* bands = run ? dynamic_cast<engine::Dictionary*>(run->objectForKey("RankReward")) : nullptr;
-    auto* band = bands ? dynamic_cast<engine::Dictionary*>(bands->objectForKey(std::to_string(key))) : nullptr;
+    auto* band =
+        bands ? dynamic_cast<engine::Dictionary*>(bands->objectForKey(std::to_string(key))) : nullptr;
     m_pRewards = band ? dynamic_cast<engine::Array*>(band->objectForKey("Reward")) : nullptr;
     m_count = m_pRewards ? static_cast<int>(m_pRewards->count()) : 0;
     updateCell();
@@ -56,9 +57,11 @@ void heroRankReward::updateCell() {
     }
     if (!m_pArea || !m_pRoot) return;
     const engine::Size size = m_pArea->getContentSize();
-    const engine::Point at = panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
-    m_pList = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
-                                            engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    const engine::Point at =
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
+    m_pList =
+        ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
+                                      engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (!m_pList) return;
     m_pList->setDelegate(this);
     m_pList->setRowNumber(m_count >= kSlots ? m_count : kSlots);

@@ -27,7 +27,8 @@ void fitWidth(engine::Node* node, const engine::Node* marker) {
 
 void showFrame(engine::Sprite* sprite, const std::string& name) {
     if (!sprite) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+    if (engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
         sprite->setDisplayFrame(frame);
 }
 

@@ -34,8 +34,9 @@ bool heroRewardPanel::initView() {
     if (m_pReward) addChild(m_pReward.get());
     m_pInfo = heroRankInfo::create(m_pRoot, m_pBandArea, this);
     if (m_pInfo) addChild(m_pInfo.get());
-    m_pLook = XCustomButton::create(this, callfunc_selector(heroRewardPanel::openRankView), "embattle_look.png",
-                                    "embattle_look.png", "embattle_look.png", "icon.plist", -25);
+    m_pLook =
+        XCustomButton::create(this, callfunc_selector(heroRewardPanel::openRankView), "embattle_look.png",
+                              "embattle_look.png", "embattle_look.png", "icon.plist", -25);
     if (m_pLook) {
         if (m_pLookPlace) m_pLook->setPosition(m_pLookPlace->getPosition());
         if (engine::Application::getTargetPlatform() != 5) {
@@ -56,7 +57,8 @@ void heroRewardPanel::showInfo(engine::Object*) {
 }
 
 void heroRewardPanel::ResetData(engine::Object* reply) {
-    Singleton<Global>::instance()->setHeroTowerByDic(dynamic_cast<engine::Dictionary*>(NetReply::body(reply)));
+    Singleton<Global>::instance()->setHeroTowerByDic(
+        dynamic_cast<engine::Dictionary*>(NetReply::body(reply)));
     if (m_pInfo) m_pInfo->updateInfo();
 }
 

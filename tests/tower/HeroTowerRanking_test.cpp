@@ -217,12 +217,14 @@ TEST_F(HeroTowerRankingTest, WithoutAKeptRunTheHubAsksAndOnlyAnAcceptedReplyFill
     popup->addChild(panel.get());
     game.refuse(heroRewardPanel::kDataRequest, R"({"-91051001":"closed"})");
     panel->showInfo();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(heroRewardPanel::kDataRequest) == 1 && !panel->isRequestPending(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(heroRewardPanel::kDataRequest) == 1 && !panel->isRequestPending(); }));
     EXPECT_EQ(panel->getBands()->getBandCount(), 0);
     EXPECT_EQ(global()->geHeroTowerByDic()->count(), 0u) << "a refusal keeps nothing";
     game.accept(heroRewardPanel::kDataRequest, run(2));
     panel->showInfo();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(heroRewardPanel::kDataRequest) == 2 && !panel->isRequestPending(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(heroRewardPanel::kDataRequest) == 2 && !panel->isRequestPending(); }));
     EXPECT_EQ(panel->getBands()->getBandCount(), 3);
     EXPECT_EQ(panel->getBands()->getChosen(), 1);
     panel->showInfo();
@@ -269,8 +271,8 @@ TEST_F(HeroTowerRankingTest, HeadNumbersOutsideOneToFiveShowHeadOne) {
     const struct {
         int number;
         const char* file;
-    } cases[] = {{0, "playerLogo_1.jpg"}, {6, "playerLogo_1.jpg"}, {1, "playerLogo_1.jpg"}, {5, "playerLogo_5.jpg"},
-                 {-3, "playerLogo_1.jpg"}, {3, "playerLogo_3.jpg"}};
+    } cases[] = {{0, "playerLogo_1.jpg"}, {6, "playerLogo_1.jpg"},  {1, "playerLogo_1.jpg"},
+                 {5, "playerLogo_5.jpg"}, {-3, "playerLogo_1.jpg"}, {3, "playerLogo_3.jpg"}};
     for (const auto& c : cases) {
         const std::string path = heroRankCell::getHead(c.number);
         EXPECT_NE(path.find("logo/player/"), std::string::npos) << c.number;
