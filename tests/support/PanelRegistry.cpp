@@ -187,7 +187,7 @@ std::map<int, PanelScenario> makeScenarios() {
     s[218] = {.prepare = legionOf(5), .act = secondTab};
     // The information panel asks as it is framed, and its add button shows the contribution panel; the
     // management window's log page asks once chosen; the boxes ask their latest openings, the records
-    // their first page; one boss panel asks nothing.
+    // their first page; the boss panel asks its rewards.
     s[205] = {.prepare = legionOf(5),
               .act =
                   [](BaseView* p) {
@@ -197,7 +197,7 @@ std::map<int, PanelScenario> makeScenarios() {
     s[206] = {.prepare = legionOf(5), .act = secondTab};
     s[208] = {.prepare = legionOf(5), .sendsRequest = true};
     s[209] = {.prepare = legionOf(5), .sendsRequest = true};
-    s[214] = {.prepare = legionOf(5), .sendsRequest = false};
+    s[214] = {.prepare = legionOf(5), .args = {.first = 2}, .sendsRequest = true};
     // The mail window on its received page, then the write page; the picker over it.
     s[211] = {.act = [](BaseView* p) {
         if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(2);
