@@ -21,7 +21,8 @@ namespace {
 // The frame from a sheet's frame at the layout's size, anchored at its corner.
 void showFrame(engine::Scale9Sprite* frame, const std::string& name, const engine::Size& size) {
     if (!frame) return;
-    if (engine::SpriteFrame* found = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+    if (engine::SpriteFrame* found =
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
         frame->initWithSpriteFrame(found, engine::Rect());
     frame->setContentSize(size);
     frame->setAnchorPoint(engine::Point(0, 0));
@@ -59,7 +60,8 @@ bool BossAward::initView(engine::Object* target, engine::SEL_CallFunc selector, 
     m_goodsId = item->getGoodsId();
     m_rewardType = item->getRewardType();
     if (item->getbossindex() == 0 && m_pCount) m_pCount->setVisible(false);
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType, m_goodsId);
+    AwardConfig* award =
+        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType, m_goodsId);
     if (!award) return true;
     if (m_pCount) m_pCount->setString(("x" + std::to_string(item->getGoodsNum())).c_str());
     if (m_pIcon && m_pIcon->initWithFile(award->getAwardIconPath())) {
@@ -76,7 +78,8 @@ void BossAward::showTip(int goodsId, int rewardType) {
 
 bool BossAward::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!holdsReward() || !touch || !m_pIcon || !m_pIcon->getParent()) return false;
-    if (!m_pIcon->boundingBox().containsPoint(m_pIcon->getParent()->convertTouchToNodeSpace(touch))) return false;
+    if (!m_pIcon->boundingBox().containsPoint(m_pIcon->getParent()->convertTouchToNodeSpace(touch)))
+        return false;
     showTip(m_goodsId, m_rewardType);
     return true;
 }

@@ -8,9 +8,11 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 
-LegionBossItem* LegionBossItem::create(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item1,
-                                       BossInfoItem* item2, BossInfoItem* item3, BossInfoItem* item4) {
-    return engine::create<LegionBossItem>(&LegionBossItem::initView, target, selector, item1, item2, item3, item4);
+LegionBossItem* LegionBossItem::create(engine::Object* target, engine::SEL_CallFunc selector,
+                                       BossInfoItem* item1, BossInfoItem* item2, BossInfoItem* item3,
+                                       BossInfoItem* item4) {
+    return engine::create<LegionBossItem>(&LegionBossItem::initView, target, selector, item1, item2, item3,
+                                          item4);
 }
 
 bool LegionBossItem::initView(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item1,
@@ -41,8 +43,8 @@ bool LegionBossItem::initView(engine::Object* target, engine::SEL_CallFunc selec
     return true;
 }
 
-void LegionBossItem::createWarPackGrid(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item,
-                                       int index) {
+void LegionBossItem::createWarPackGrid(engine::Object* target, engine::SEL_CallFunc selector,
+                                       BossInfoItem* item, int index) {
     if (index < 0 || index >= kSlots || !m_pRoot) return;
     BossAward* slot = BossAward::create(target, selector, item);
     setwarGrid(index, slot);

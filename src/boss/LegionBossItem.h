@@ -22,7 +22,8 @@ public:
                                   BossInfoItem* item2, BossInfoItem* item3, BossInfoItem* item4);
     bool initView(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item1,
                   BossInfoItem* item2, BossInfoItem* item3, BossInfoItem* item4);
-    void createWarPackGrid(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item, int index);
+    void createWarPackGrid(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item,
+                           int index);
 
     engine::Node* getgridBg(int index) const;
     void setgridBg(int index, engine::Node* background);

@@ -15,9 +15,9 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
-#include "engine/Director.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
@@ -125,7 +125,9 @@ TEST_F(LegionBossTest, TheTierRuleAndOnlyTheFirstThreeRewards) {
     const struct {
         const char* rewards;
         int sum;
-    } cases[] = {{"[]", 0}, {R"([{"GoodsId":"1"}])", 1}, {R"([{"GoodsId":"1"},{"GoodsId":"1"}])", 2},
+    } cases[] = {{"[]", 0},
+                 {R"([{"GoodsId":"1"}])", 1},
+                 {R"([{"GoodsId":"1"},{"GoodsId":"1"}])", 2},
                  {R"([{"GoodsId":"2"},{"GoodsId":"3"},{"GoodsId":"4"},{"GoodsId":"50"}])", 9}};
     for (const auto& c : cases) {
         engine::RefPtr<engine::Array> rewards(arrayOf(c.rewards));
@@ -215,13 +217,15 @@ TEST_F(LegionBossTest, TheSummonChecksTheDiscountedPriceAndOnlyAnAcceptedReplyTa
     player()->setGold(180);
     game.refuse(LegionBoss::kCallRequest, R"({"-15086001":"not now"})");
     boss->bossCall();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionBoss::kCallRequest) == 1 && !boss->isRequestPending(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(LegionBoss::kCallRequest) == 1 && !boss->isRequestPending(); }));
     EXPECT_EQ(player()->getGold(), 180);
     EXPECT_FALSE(toastShown(panelText("callSucess")));
     // Gold equal to the price is enough; accepted, the discounted price goes.
     game.accept(LegionBoss::kCallRequest, "{}");
     boss->bossCall();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionBoss::kCallRequest) == 2 && !boss->isRequestPending(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(LegionBoss::kCallRequest) == 2 && !boss->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(LegionBoss::kCallRequest).back().paraNumber("BossType"), 3);
     EXPECT_EQ(player()->getGold(), 0);
     EXPECT_TRUE(toastShown(panelText("callSucess")));
@@ -236,7 +240,9 @@ TEST_F(LegionBossTest, TheQualityLookOnlyForOneToFive) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     for (int q = 1; q <= 5; ++q) {
         boss->updateGenerallogobg(q);
-        EXPECT_EQ(boss->getNameLabel()->getFontFillColor(), style->getColorValue(style->getQualityDefColor(q))) << q;
+        EXPECT_EQ(boss->getNameLabel()->getFontFillColor(),
+                  style->getColorValue(style->getQualityDefColor(q)))
+            << q;
     }
     const engine::Color3B before = boss->getNameLabel()->getFontFillColor();
     for (int q : {0, 6}) {
