@@ -6,12 +6,14 @@
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "net/base/CJsonReader.h"
 #include "shop/HonorStoreController.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchCounter.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/TowerViewIds.h"
 #include "tower/heroRank.h"
@@ -286,6 +288,9 @@ TEST_F(HeroTowerRankingTest, TheLookButtonOpensTheRankingAndItsReturnLandsOnTheH
     ASSERT_NE(hub(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(HeroTowerPanel::kDataRequest) == 1; }));
     settle();
+    testsupport::EventCounter left;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        &left, callfuncO_selector(testsupport::EventCounter::onEvent), "CHANGE_SCENE_EX", nullptr);
     hub()->openRankView();
     EXPECT_EQ(panels()->getPanelById(ViewIds::kHeroTower), nullptr);
     auto* ranking = dynamic_cast<heroRank*>(panels()->getPanelById(ViewIds::kHeroTowerRanking));
@@ -298,6 +303,8 @@ TEST_F(HeroTowerRankingTest, TheLookButtonOpensTheRankingAndItsReturnLandsOnTheH
     EXPECT_EQ(window()->getCurrentIndex(), 1) << "back on the hub, never the tower page";
     ASSERT_NE(hub(), nullptr);
     EXPECT_EQ(hub()->getBands()->getBandCount(), 3);
+    EXPECT_EQ(left.count, 0) << "the tower page put aside in the city is no way to the city";
+    GameEventListener::shareGameEventListener()->removeEventListener(&left, "CHANGE_SCENE_EX");
 }
 
 } // namespace

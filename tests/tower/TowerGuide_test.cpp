@@ -113,9 +113,9 @@ TEST_F(TowerGuideTest, TheTeamInstanceHandLandsOnTheNamedInstance) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zhanyi << "/" << c.markflag << "/" << c.tTag);
-        game.accept(MushoudenView::kInfoRequest,
-                    R"({"TeamWards":[)" + ward(7, 2) + "," + ward(5, 1) + "," + ward(9, 3) +
-                        R"(],"ResetCfg":{"1":{"ResetCost":"20"}}})");
+        game.accept(MushoudenView::kInfoRequest, R"({"TeamWards":[)" + ward(7, 2) + "," + ward(5, 1) + "," +
+                                                     ward(9, 3) +
+                                                     R"(],"ResetCfg":{"1":{"ResetCost":"20"}}})");
         taskGuide()->updateTaskData(0, 0, c.tTag, 1, c.markflag, 0, c.zhanyi);
         const std::size_t asked = game.countOf(MushoudenView::kInfoRequest);
         Singleton<MushoudenController>::instance()->enter(false);
@@ -138,8 +138,8 @@ TEST_F(TowerGuideTest, TheTeamInstanceHandLandsOnTheNamedInstance) {
 }
 
 TEST_F(TowerGuideTest, ChoosingTheNamedInstancePointsAtStartAndStartingClearsTheGuide) {
-    game.accept(MushoudenView::kInfoRequest,
-                R"({"TeamWards":[)" + ward(7, 2) + "," + ward(5, 1) + R"(],"ResetCfg":{"1":{"ResetCost":"20"}}})");
+    game.accept(MushoudenView::kInfoRequest, R"({"TeamWards":[)" + ward(7, 2) + "," + ward(5, 1) +
+                                                 R"(],"ResetCfg":{"1":{"ResetCost":"20"}}})");
     taskGuide()->updateTaskData(0, 0, 4, 1, 102, 0, 1);
     Singleton<MushoudenController>::instance()->enter(false);
     auto* tabs = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kTeamInstanceFirst));
