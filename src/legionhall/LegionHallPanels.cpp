@@ -5,17 +5,49 @@
 #include "legionhall/LegionBoss1.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionOverall.h"
+#include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <string>
 
 namespace {
-// Full screen in frame style 4 on the current legion record.
-void openOverall(const PanelArgs&) {
+// Full screen in frame style 4 on the current legion record; a first argument of 1 opens the hall as
+// soon as the legion information arrives.
+void openOverall(const PanelArgs& args) {
     if (panels()->getViewById(ViewIds::kLegionOverall)) return;
     LegionOverall* hub = LegionOverall::create(Singleton<LegionController>::instance()->getMyLegionModel());
     if (!hub) return;
     panels()->PopUpFullScreen(hub, ViewIds::kLegionOverall, 4, true, false);
     hub->pointToDadian();
+    if (args.first == 1) hub->setOpenAudience(1);
+}
+
+// The three workshop pages; a chat link names the page (first, 1 to 3) to show first and the member
+// (second) whose slot it scrolls to.
+void openWorkshop(const PanelArgs& args) {
+    if (panels()->getViewById(ViewIds::kArmsProduction)) return;
+    engine::RefPtr<ArmsProduction> pages[3];
+    for (int kind = 1; kind <= 3; ++kind)
+        if (!(pages[kind - 1] = ArmsProduction::create(kind))) return;
+    const int first = args.first >= 1 && args.first <= 3 ? args.first : 1;
+    if (args.second > 0) pages[first - 1]->setUserid(args.second);
+    xTab* window = xTab::create(pages[0]->getContentSize(), 1);
+    if (!window) return;
+    for (auto& page : pages)
+        page->retain();
+    window->initWithLayers(pages[0].get(), pages[1].get(), pages[2].get(), nullptr);
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    const std::string labels[3] = {texts->getPropNameByType(1715), panelText("coin8"),
+                                   texts->getPropNameByType(1703)};
+    window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);
+    window->setCloseCallBackFun(pages[0].get(), callfunc_selector(ArmsProduction::closeProductionview));
+    for (auto& page : pages)
+        window->addFun(page.get(), callfuncO_selector(ArmsProduction::refresh), nullptr);
+    window->switchTo(first - 1);
+    panels()->PopUpView(window, ViewIds::kArmsProduction, {.title = "", .titleColor = 45});
 }
 } // namespace
 
@@ -25,19 +57,7 @@ void registerLegionHallPanels(PanelCatalog& catalog) {
                  .name = "LegionBoss1",
                  .make = [](const PanelArgs&) -> BaseView* { return LegionBoss1::create(); },
                  .titleKey = "legionBossTile",
-                 .flags = PanelEntry::kNoToolBar});
-    // A chat go-to link opens it on a page (first, 1 to 3) for a member (second).
-    catalog.add({.viewId = ViewIds::kArmsProduction,
-                 .name = "ArmsProduction",
-                 .make = [](const PanelArgs& args) -> BaseView* {
-                     ArmsProduction* page = ArmsProduction::create(args.first > 0 ? args.first : 1);
-                     if (page) page->setUserid(args.second);
-                     return page;
-                 },
                  .flags = PanelEntry::kNoToolBar,
-                 .titleColour = 45,
-                 .shown =
-                     [](BaseView* panel, const PanelArgs&) {
-                         if (auto* page = dynamic_cast<ArmsProduction*>(panel)) page->refresh();
-                     }});
+                 .titleColour = 45});
+    catalog.add({.viewId = ViewIds::kArmsProduction, .name = "workshop tabs", .open = openWorkshop});
 }
