@@ -56,8 +56,8 @@ bool ArmsProductionCell::initView(const std::string& backgroundFrame) {
         if (s.picture && background) s.picture->setDisplayFrame(background);
         s.param = Dictionary::create();
         s.button = XButtonExt::create(panelText("battleCheTuiLable"), this,
-                                      callfuncO_selector(ArmsProductionCell::callFunc), s.param.get(), 3, 50, 37,
-                                      3, 0);
+                                      callfuncO_selector(ArmsProductionCell::callFunc), s.param.get(), 3, 50,
+                                      37, 3, 0);
         if (!s.button) continue;
         s.button->setAnchorPoint(Point(0.5f, 0.5f));
         if (s.buttonPlace) s.button->setPosition(s.buttonPlace->getPosition());
@@ -69,17 +69,22 @@ bool ArmsProductionCell::initView(const std::string& backgroundFrame) {
 const char* ArmsProductionCell::getProductionFlagStr(int state, XButtonExt* button) {
     if (button) button->setEnabled(true);
     switch (state) {
-    case ProductionModel::kFree: return "Production";
-    case ProductionModel::kOwnProducing: return "Invitation";
-    case ProductionModel::kOwnReady: return "harvest";
+    case ProductionModel::kFree:
+        return "Production";
+    case ProductionModel::kOwnProducing:
+        return "Invitation";
+    case ProductionModel::kOwnReady:
+        return "harvest";
     case ProductionModel::kAssistFull:
         if (button) button->setEnabled(false);
         return "assistFiriend";
-    default: return "assistFiriend";
+    default:
+        return "assistFiriend";
     }
 }
 
-void ArmsProductionCell::setInfo(int index, Dictionary* slots, Object* target, SEL_CallFuncO selector, int kind) {
+void ArmsProductionCell::setInfo(int index, Dictionary* slots, Object* target, SEL_CallFuncO selector,
+                                 int kind) {
     m_pTarget = target;
     m_selector = selector;
     m_kind = kind;
@@ -88,8 +93,10 @@ void ArmsProductionCell::setInfo(int index, Dictionary* slots, Object* target, S
     if (!loadSheet()) return;
     for (int i = 0; i < 2; ++i) {
         showSlot(m_slots[i], records[i]);
-        if (records[i]) m_slots[i].param->setObject(records[i], "param");
-        else m_slots[i].param->removeObjectForKey("param");
+        if (records[i])
+            m_slots[i].param->setObject(records[i], "param");
+        else
+            m_slots[i].param->removeObjectForKey("param");
     }
 }
 
@@ -108,8 +115,9 @@ void ArmsProductionCell::showSlot(Slot& s, ProductionModel* record) {
     const char* key = getProductionFlagStr(record->getProductionFlag(), s.button);
     if (s.button) s.button->setLabel(panelText(key));
     if (s.owner)
-        s.owner->setString(record->getNickName().empty() ? panelText("Workshopidle").c_str()
-                                                        : panelText("whoWorkshop", {record->getNickName()}).c_str());
+        s.owner->setString(record->getNickName().empty()
+                               ? panelText("Workshopidle").c_str()
+                               : panelText("whoWorkshop", {record->getNickName()}).c_str());
     if (!countDown(s, record)) {
         if (s.caption) s.caption->setVisible(false);
         if (s.time) s.time->setVisible(false);
@@ -124,7 +132,8 @@ void ArmsProductionCell::showSlot(Slot& s, ProductionModel* record) {
     for (const auto& p : places) {
         if (p.portrait) {
             if (p.icon < 1) {
-                if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("legiondefault.png"))
+                if (SpriteFrame* f =
+                        SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("legiondefault.png"))
                     p.portrait->setDisplayFrame(f);
             } else {
                 p.portrait->initWithFile(Singleton<PathManager>::instance()->getPlayerIconFile(p.icon));
@@ -154,7 +163,8 @@ bool ArmsProductionCell::countDown(Slot& s, ProductionModel* record) {
     return true;
 }
 
-void ArmsProductionCell::refreshProductTime(int index, Dictionary* slots, Object* target, SEL_CallFuncO selector) {
+void ArmsProductionCell::refreshProductTime(int index, Dictionary* slots, Object* target,
+                                            SEL_CallFuncO selector) {
     m_pRefreshTarget = target;
     m_refreshSelector = selector;
     const int half = slots ? static_cast<int>(slots->count() / 2) : 0;
@@ -164,7 +174,8 @@ void ArmsProductionCell::refreshProductTime(int index, Dictionary* slots, Object
         ProductionModel* record = records[i];
         if (!record || record->getProductColId() < 1) continue;
         if (!record->isProducing() && !record->isReady()) continue;
-        const long long left = (record->isProducing() ? record->getCropRestSum() : record->getInvalidRestSum()) - now;
+        const long long left =
+            (record->isProducing() ? record->getCropRestSum() : record->getInvalidRestSum()) - now;
         if (left < 1) {
             RefPtr<ProductionModel> hold(record);
             if (Object* t = m_pRefreshTarget.get(); t && m_refreshSelector) (t->*m_refreshSelector)(record);

@@ -34,7 +34,8 @@ bool loadSheet(const char* name) {
 }
 void placeAfter(Node* node, Node* after) {
     if (node && after)
-        node->setPosition(Point(after->getPosition().x + after->getContentSize().width, node->getPosition().y));
+        node->setPosition(
+            Point(after->getPosition().x + after->getContentSize().width, node->getPosition().y));
 }
 bool touched(Node* entry, Touch* touch) {
     return entry && entry->getParent() &&
@@ -90,13 +91,20 @@ bool LegionAudience::initWithModel(LegionModel* model) {
 
 LabelTTF* LegionAudience::label(int tag) const {
     switch (tag) {
-    case 2: return m_pLevel;
-    case 3: return m_pName;
-    case 7: return m_pLeader;
-    case 9: return m_pMembers;
-    case 10: return m_pNextLevel;
-    case 20: return m_pExpText;
-    default: return nullptr;
+    case 2:
+        return m_pLevel;
+    case 3:
+        return m_pName;
+    case 7:
+        return m_pLeader;
+    case 9:
+        return m_pMembers;
+    case 10:
+        return m_pNextLevel;
+    case 20:
+        return m_pExpText;
+    default:
+        return nullptr;
     }
 }
 
@@ -144,7 +152,8 @@ void LegionAudience::onLegionInfoBack(Object* reply) {
 void LegionAudience::showLegionAudienceInfo() {
     if (!m_pModel) return;
     LegionModel* record = m_pModel.get();
-    const std::string members = std::to_string(record->getCurMember()) + "/" + std::to_string(record->getMaxMember());
+    const std::string members =
+        std::to_string(record->getCurMember()) + "/" + std::to_string(record->getMaxMember());
     if (m_pName) m_pName->setString(record->getLegionName());
     if (m_pLeader) m_pLeader->setString(record->getLeaderName());
     if (m_pMembers) m_pMembers->setString(members.c_str());
@@ -175,7 +184,8 @@ void LegionAudience::showLegionAudienceInfo() {
         if (m_pExpBar) m_pExpHolder->addChild(m_pExpBar);
     }
     if (m_pExpText)
-        m_pExpText->setString((std::to_string(record->getCurExp()) + "/" + std::to_string(record->getMaxExp())).c_str());
+        m_pExpText->setString(
+            (std::to_string(record->getCurExp()) + "/" + std::to_string(record->getMaxExp())).c_str());
     refresh();
 }
 
@@ -215,7 +225,8 @@ void LegionAudience::openDonation(int kind) {
 void LegionAudience::pointToDonationRes() {
     if (!m_pCopperEntry) return;
     const Size size = m_pCopperEntry->getContentSize();
-    const Point anchor(size.width * m_pCopperEntry->getAnchorPoint().x, size.height * m_pCopperEntry->getAnchorPoint().y);
+    const Point anchor(size.width * m_pCopperEntry->getAnchorPoint().x,
+                       size.height * m_pCopperEntry->getAnchorPoint().y);
     const Point at = m_pCopperEntry->convertToWorldSpace(anchor) + Point(size.width / -10, size.height / 4);
     TaskIndexController* guide = Singleton<TaskIndexController>::instance();
     const int tag = guide->getNumbyTag("t_tag");

@@ -27,7 +27,8 @@ float widthOf(const Node* node) {
 } // namespace
 
 LegionContributionGold* LegionContributionGold::create(int kind) {
-    return engine::create<LegionContributionGold>([kind](LegionContributionGold* p) { return p->init(kind); });
+    return engine::create<LegionContributionGold>(
+        [kind](LegionContributionGold* p) { return p->init(kind); });
 }
 
 bool LegionContributionGold::init(int kind) {
@@ -49,7 +50,8 @@ bool LegionContributionGold::init(int kind) {
     if (m_pLimit) m_pLimit->setVisible(false);
     if (m_pIcon) {
         SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-        cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("component.plist"));
+        cache->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath("component.plist"));
         if (SpriteFrame* f = cache->spriteFrameByName(gold ? "iconGold.png" : "iconCopper.png"))
             m_pIcon->setDisplayFrame(f);
         m_pIcon->setAnchorPoint(Point(0, 0.5f));
@@ -101,16 +103,15 @@ void LegionContributionGold::setContribution(LegionModel*) {
     setContributionValue(0, m_maximum);
     if (m_pSlider) m_pSlider->setValue(0, m_maximum);
     if (!m_pConfirm &&
-        (m_pConfirm = XCustomButton::create(this, callfunc_selector(LegionContributionGold::contributionHandel),
-                                            "tipsurebtn.png", "tipsurebtnOver.png", "tipsurebtn.png",
-                                            "component.plist", -25))) {
+        (m_pConfirm = XCustomButton::create(
+             this, callfunc_selector(LegionContributionGold::contributionHandel), "tipsurebtn.png",
+             "tipsurebtnOver.png", "tipsurebtn.png", "component.plist", -25))) {
         if (m_pConfirmPlace) m_pConfirm->setPosition(m_pConfirmPlace->getPosition());
         addChild(m_pConfirm);
     }
-    if (!m_pCancel &&
-        (m_pCancel = XCustomButton::create(this, callfunc_selector(LegionContributionGold::cancelHandel),
-                                           "tipconcalbtn.png", "tipconcalbtnOver.png", "tipconcalbtn.png",
-                                           "component.plist", -25))) {
+    if (!m_pCancel && (m_pCancel = XCustomButton::create(
+                           this, callfunc_selector(LegionContributionGold::cancelHandel), "tipconcalbtn.png",
+                           "tipconcalbtnOver.png", "tipconcalbtn.png", "component.plist", -25))) {
         if (m_pCancelPlace) m_pCancel->setPosition(m_pCancelPlace->getPosition());
         addChild(m_pCancel);
     }
@@ -132,7 +133,8 @@ void LegionContributionGold::changeConValue(Object* values, void*) {
 void LegionContributionGold::setContributionValue(double amount, double maximum) {
     if (m_pAmount) {
         m_pAmount->setString(
-            (std::to_string(static_cast<int>(amount)) + "/" + std::to_string(static_cast<int>(maximum))).c_str());
+            (std::to_string(static_cast<int>(amount)) + "/" + std::to_string(static_cast<int>(maximum)))
+                .c_str());
         if (m_pDonationTitle)
             m_pAmount->setPosition(Point(m_pDonationTitle->getPosition().x + widthOf(m_pDonationTitle),
                                          m_pAmount->getPosition().y));
@@ -142,10 +144,11 @@ void LegionContributionGold::setContributionValue(double amount, double maximum)
         m_pContributionTitle->setPosition(Point(m_pAmount->getPosition().x + widthOf(m_pAmount) + 20,
                                                 m_pContributionTitle->getPosition().y));
     if (m_pContribution && m_pContributionTitle)
-        m_pContribution->setPosition(Point(m_pContributionTitle->getPosition().x + widthOf(m_pContributionTitle),
-                                           m_pContribution->getPosition().y));
-    m_rowWidth = static_cast<int>(widthOf(m_pDonationTitle) + widthOf(m_pAmount) + widthOf(m_pContributionTitle) +
-                                  widthOf(m_pContribution) + 100);
+        m_pContribution->setPosition(
+            Point(m_pContributionTitle->getPosition().x + widthOf(m_pContributionTitle),
+                  m_pContribution->getPosition().y));
+    m_rowWidth = static_cast<int>(widthOf(m_pDonationTitle) + widthOf(m_pAmount) +
+                                  widthOf(m_pContributionTitle) + widthOf(m_pContribution) + 100);
     if (m_pRow && m_pRowCentre)
         m_pRow->setPosition(Point(m_pRowCentre->getPosition().x - m_rowWidth / 2, m_pRow->getPosition().y));
 }

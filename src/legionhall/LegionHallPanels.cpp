@@ -1,10 +1,15 @@
 #include "legionhall/LegionHallPanels.h"
 
 #include "legion/LegionController.h"
+#include "legion/model/LegionModel.h"
 #include "legionhall/ArmsProduction.h"
+#include "legionhall/LegionAudience.h"
 #include "legionhall/LegionBoss1.h"
+#include "legionhall/LegionChat.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionOverall.h"
+#include "legionhall/LegionReward.h"
+#include "legionhall/LegionStore.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -49,6 +54,52 @@ void openWorkshop(const PanelArgs& args) {
     window->switchTo(first - 1);
     panels()->PopUpView(window, ViewIds::kArmsProduction, {.title = "", .titleColor = 45});
 }
+
+// Procurement, then patrol; the patrol page's closeGview is the window's close call.
+void openTasks(const PanelArgs&) {
+    if (panels()->getViewById(ViewIds::kLegionReward)) return;
+    engine::RefPtr<LegionReward> procurement(LegionReward::create(1)), patrol(LegionReward::create(2));
+    if (!procurement || !patrol) return;
+    xTab* window = xTab::create(procurement->getContentSize(), 1);
+    if (!window) return;
+    procurement->retain();
+    patrol->retain();
+    window->initWithLayers(procurement.get(), patrol.get(), nullptr);
+    const std::string first = panelText("legionPurchase"), second = panelText("legionAward");
+    window->intiLabel(first.c_str(), second.c_str(), nullptr);
+    window->setCloseCallBackFun(patrol.get(), callfunc_selector(LegionReward::closeGview));
+    window->addFun(procurement.get(), callfuncO_selector(LegionReward::refresh), nullptr);
+    window->addFun(patrol.get(), callfuncO_selector(LegionReward::refresh), nullptr);
+    window->switchTo(0);
+    panels()->PopUpView(window, ViewIds::kLegionReward, {.title = "", .titleColor = 45});
+}
+
+// The treasure store first, the common store on its tab; each loads when shown.
+void openStores(const PanelArgs&) {
+    if (panels()->getViewById(ViewIds::kLegionStore)) return;
+    engine::RefPtr<LegionStore> treasure(LegionStore::create(1)), common(LegionStore::create(2));
+    if (!treasure || !common) return;
+    xTab* window = xTab::create(treasure->getContentSize(), 1);
+    if (!window) return;
+    treasure->retain();
+    common->retain();
+    window->initWithLayers(treasure.get(), common.get(), nullptr);
+    const std::string first = panelText("newTreasure"), second = panelText("ordinary");
+    window->intiLabel(first.c_str(), second.c_str(), nullptr);
+    window->addFun(treasure.get(), callfuncO_selector(LegionStore::refresh), nullptr);
+    window->addFun(common.get(), callfuncO_selector(LegionStore::refresh), nullptr);
+    window->switchTo(0);
+    panels()->PopUpView(window, ViewIds::kLegionStore, {.title = "", .titleColor = 45});
+}
+
+// Full screen, titled with the legion's name.
+void openChat(const PanelArgs&) {
+    if (panels()->getViewById(ViewIds::kLegionChat)) return;
+    LegionModel* record = Singleton<LegionController>::instance()->getMyLegionModel();
+    LegionChat* chat = LegionChat::create(record ? record->getLegionName() : "");
+    if (!chat) return;
+    panels()->PopUpFullScreen(chat, ViewIds::kLegionChat, 4, false, true);
+}
 } // namespace
 
 void registerLegionHallPanels(PanelCatalog& catalog) {
@@ -60,4 +111,18 @@ void registerLegionHallPanels(PanelCatalog& catalog) {
                  .flags = PanelEntry::kNoToolBar,
                  .titleColour = 45});
     catalog.add({.viewId = ViewIds::kArmsProduction, .name = "workshop tabs", .open = openWorkshop});
+    catalog.add({.viewId = ViewIds::kLegionReward, .name = "legion task tabs", .open = openTasks});
+    catalog.add({.viewId = ViewIds::kLegionStore, .name = "legion store tabs", .open = openStores});
+    catalog.add({.viewId = ViewIds::kLegionChat, .name = "LegionChat", .open = openChat});
+    // The hall on the current legion record; the guide's hand points at the copper donation.
+    catalog.add(
+        {.viewId = ViewIds::kLegionAudience,
+         .name = "LegionAudience",
+         .make = [](const PanelArgs&) -> BaseView* {
+             return LegionAudience::create(Singleton<LegionController>::instance()->getMyLegionModel());
+         },
+         .titleKey = "legionOverallTile",
+         .titleColour = 45,
+         .shown = [](BaseView* panel,
+                     const PanelArgs&) { static_cast<LegionAudience*>(panel)->pointToDonationRes(); }});
 }

@@ -37,7 +37,8 @@ using namespace engine;
 
 namespace {
 constexpr int kScreenSlots = 6;
-const char* const kStatKeys[4] = {"friendForceLabel", "friendWitLabel", "friendLeaderLabel", "friendSpeedLabel"};
+const char* const kStatKeys[4] = {"friendForceLabel", "friendWitLabel", "friendLeaderLabel",
+                                  "friendSpeedLabel"};
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -57,16 +58,27 @@ bool LegionStore::init(int kind) {
     m_pCells = Dictionary::create();
     m_pRoot = build({"LegionStore",
                      "LegionStore.ccbi",
-                     {node(m_pListArea, "1"), node(m_pFrame, "2/1"), label(m_pName, "2/2", nullptr, {15, 26}),
-                      label(m_pExplanation, "2/3", nullptr, {15, 28}), node(m_pIconBox, "2/4"),
-                      node(m_pIcon, "2/5"), node(m_pStats, "3"), labels(m_pStatNames, "3/", 1, {13, 26}),
-                      labels(m_pStatValues, "3/", 5, {15, 26}), label(m_pDescription, "4", nullptr, {15, 26}),
-                      label(m_pFirstCaption, "5", nullptr, {14, 26}), label(m_pFirstValue, "6", nullptr, {14, 28}),
-                      label(m_pSecondCaption, "8", nullptr, {14, 26}), node(m_pPriceMark, "9"),
-                      label(m_pPrice, "10", nullptr, {14, 28}), node(m_pButtonPlace, "11"),
+                     {node(m_pListArea, "1"),
+                      node(m_pFrame, "2/1"),
+                      label(m_pName, "2/2", nullptr, {15, 26}),
+                      label(m_pExplanation, "2/3", nullptr, {15, 28}),
+                      node(m_pIconBox, "2/4"),
+                      node(m_pIcon, "2/5"),
+                      node(m_pStats, "3"),
+                      labels(m_pStatNames, "3/", 1, {13, 26}),
+                      labels(m_pStatValues, "3/", 5, {15, 26}),
+                      label(m_pDescription, "4", nullptr, {15, 26}),
+                      label(m_pFirstCaption, "5", nullptr, {14, 26}),
+                      label(m_pFirstValue, "6", nullptr, {14, 28}),
+                      label(m_pSecondCaption, "8", nullptr, {14, 26}),
+                      node(m_pPriceMark, "9"),
+                      label(m_pPrice, "10", nullptr, {14, 28}),
+                      node(m_pButtonPlace, "11"),
                       label(m_pRefreshCaption, "12", "refreshTime1", {16, 45}),
-                      label(m_pContrCaption, "13", "myContrValue", {15, 26}), node(m_pContrMark, "14"),
-                      label(m_pContrValue, "15", nullptr, {15, 28}), label(m_pLevelNeed, "16", nullptr, {15, 28}),
+                      label(m_pContrCaption, "13", "myContrValue", {15, 26}),
+                      node(m_pContrMark, "14"),
+                      label(m_pContrValue, "15", nullptr, {15, 28}),
+                      label(m_pLevelNeed, "16", nullptr, {15, 28}),
                       label(m_pCountdown, "17", nullptr, {16, 1006})}});
     if (!m_pRoot) return false;
     if (m_pFrame) m_frameSize = m_pFrame->getContentSize();
@@ -82,7 +94,8 @@ bool LegionStore::init(int kind) {
         show(n, !treasure);
     write(m_pFirstCaption, text(treasure ? "myContrValue" : "purContr"));
     write(m_pSecondCaption, text(treasure ? "purContr" : "purCondition"));
-    if ((m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(LegionStore::buyProp), 0, 50, 49, 1, 0))) {
+    if ((m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(LegionStore::buyProp), 0, 50, 49,
+                                  1, 0))) {
         m_pBuy->ignoreAnchorPointForPosition(false);
         m_pBuy->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pButtonPlace) m_pBuy->setPosition(m_pButtonPlace->getPosition());
@@ -105,7 +118,8 @@ void LegionStore::sortByNeedClubLevel(std::vector<LegionStoreConfig*>& rows) {
     const size_t count = rows.size();
     for (size_t i = 1; i < count; ++i)
         for (size_t j = count - 1; j >= i; --j)
-            if (rows[j]->getNeedClubLevel() < rows[j - 1]->getNeedClubLevel()) std::swap(rows[j], rows[j - 1]);
+            if (rows[j]->getNeedClubLevel() < rows[j - 1]->getNeedClubLevel())
+                std::swap(rows[j], rows[j - 1]);
 }
 
 void LegionStore::refresh(Object*) {
@@ -196,7 +210,8 @@ void LegionStore::updateCell() {
     if (!m_pListArea) return;
     const Size size = m_pListArea->getContentSize();
     const Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + m_pListArea->getPosition();
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+        m_pListArea->getPosition();
     m_pTable = ZZ_TableView::createTable(Rect(m_pListArea->getPosition(), size), origin,
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
     if (!m_pTable) return;
@@ -211,11 +226,11 @@ void LegionStore::updateCell() {
 
 void LegionStore::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     m_pTouched = nullptr;
-    LegionStoreCell* row = cellRowTagged<LegionStoreCell>(cell, kCellTag, index, this,
-                                                          callfuncO_selector(LegionStore::TouchCellCallBack),
-                                                          m_pListArea, m_kind);
+    LegionStoreCell* row = cellRowTagged<LegionStoreCell>(
+        cell, kCellTag, index, this, callfuncO_selector(LegionStore::TouchCellCallBack), m_pListArea, m_kind);
     if (!row) return;
-    row->setInfo(index, m_pRows.get(), this, callfuncO_selector(LegionStore::TouchCellCallBack), m_pListArea, m_kind);
+    row->setInfo(index, m_pRows.get(), this, callfuncO_selector(LegionStore::TouchCellCallBack), m_pListArea,
+                 m_kind);
     if (index == m_selectedRow)
         row->SelectCell(m_selectedPosition % 2 == 0 ? 1 : 0);
     else
@@ -239,7 +254,8 @@ void LegionStore::TableListCellWithSelected(TableViewCell*, int index) {
     if (!touched) return;
     m_selectedPosition = 1;
     for (DictElement* e : *m_pRows)
-        if (auto* row = dynamic_cast<LegionStoreConfig*>(e->getObject()); row && row->getPosition() == touched->getPosition()) {
+        if (auto* row = dynamic_cast<LegionStoreConfig*>(e->getObject());
+            row && row->getPosition() == touched->getPosition()) {
             m_selectedPosition = static_cast<int>(e->getIntKey());
             break;
         }
@@ -249,7 +265,8 @@ void LegionStore::TableListCellWithSelected(TableViewCell*, int index) {
 }
 
 void LegionStore::showContribution() {
-    write(m_kind == 1 ? m_pFirstValue : m_pContrValue, std::to_string(Singleton<Global>::instance()->getNewLegionContr()));
+    write(m_kind == 1 ? m_pFirstValue : m_pContrValue,
+          std::to_string(Singleton<Global>::instance()->getNewLegionContr()));
 }
 
 void LegionStore::updateNameForceProp(int position) {
@@ -259,7 +276,8 @@ void LegionStore::updateNameForceProp(int position) {
     if (type != 0) {
         GoodsConfig* goods = Singleton<GoodsConfig>::instance();
         int sub = row->getGoodsId();
-        EquipModel* equip = type == 1 ? Singleton<EquipListModel>::instance()->getEquipModelById(sub) : nullptr;
+        EquipModel* equip =
+            type == 1 ? Singleton<EquipListModel>::instance()->getEquipModelById(sub) : nullptr;
         if (equip) sub = equip->getEquipType();
         const bool stats = type == 1 || type == 10;
         show(m_pStats, stats);
@@ -274,9 +292,11 @@ void LegionStore::updateNameForceProp(int position) {
                                        equip->getAddSpeed()};
                 for (int i = 0; i < 4; ++i)
                     write(m_pStatValues[i], std::to_string(values[i]));
-                if (EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned int>(equip->getEquipType())))
-                    write(m_pExplanation, text("equipPart" + std::to_string(config->getEquipPart())) +
-                                              texts()->getOnespellLanguage(config->getRequireLevel(), "equipExplanation"));
+                if (EquipConfig* config =
+                        goods->getEquipCfgByType(static_cast<unsigned int>(equip->getEquipType())))
+                    write(m_pExplanation,
+                          text("equipPart" + std::to_string(config->getEquipPart())) +
+                              texts()->getOnespellLanguage(config->getRequireLevel(), "equipExplanation"));
             }
             break;
         case 3:
@@ -291,9 +311,11 @@ void LegionStore::updateNameForceProp(int position) {
             }
             if (Array* effects = goods->getNewTreasureGemPropByType(row->getGoodsId()))
                 for (unsigned int i = 0; i < effects->count() && i < 4; ++i)
-                    if (auto* t = dynamic_cast<String*>(effects->objectAtIndex(i))) write(m_pStatNames[i], t->getString());
+                    if (auto* t = dynamic_cast<String*>(effects->objectAtIndex(i)))
+                        write(m_pStatNames[i], t->getString());
             TreasureData* gem = goods->getEquipGemCfgBytype(row->getGoodsId());
-            write(m_pExplanation, text("Treasure") + texts()->getOnespellLanguage(gem ? gem->getAdvanceNum() : 0, "gradeCanUse"));
+            write(m_pExplanation, text("Treasure") + texts()->getOnespellLanguage(
+                                                         gem ? gem->getAdvanceNum() : 0, "gradeCanUse"));
             break;
         }
         case 11:
@@ -301,7 +323,8 @@ void LegionStore::updateNameForceProp(int position) {
             write(m_pExplanation, text("Gaineffect"));
             break;
         case 9:
-            write(m_pDescription, Singleton<PathManager>::instance()->getSealedNewBookDescByLevelType(1, row->getGoodsId()));
+            write(m_pDescription,
+                  Singleton<PathManager>::instance()->getSealedNewBookDescByLevelType(1, row->getGoodsId()));
             write(m_pExplanation, text("instrument") + texts()->getOnespellLanguage(1, "equipExplanation"));
             break;
         case 6:
@@ -311,15 +334,19 @@ void LegionStore::updateNameForceProp(int position) {
         case 2: {
             write(m_pDescription, texts()->getGoodsDesByGoodsType(row->getGoodsId()));
             PropConfig* prop = goods->getPropConfigByType(row->getGoodsId());
-            write(m_pExplanation, text("prop") + texts()->getOnespellLanguage(prop ? prop->getUseLevel() : 0, "equipExplanation"));
+            write(m_pExplanation, text("prop") + texts()->getOnespellLanguage(prop ? prop->getUseLevel() : 0,
+                                                                              "equipExplanation"));
             break;
         }
-        default: write(m_pDescription, texts()->getGoodsDesByGoodsType(row->getGoodsId())); break;
+        default:
+            write(m_pDescription, texts()->getGoodsDesByGoodsType(row->getGoodsId()));
+            break;
         }
         if (AwardConfig* award = goods->getAwardConfigByClassAndType(type, sub)) {
             if (m_pIcon) {
                 if (type == 11) {
-                    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardIconPath()))
+                    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                            award->getAwardIconPath()))
                         m_pIcon->setDisplayFrame(f);
                 } else {
                     m_pIcon->initWithFile(award->getAwardIconPath());
@@ -328,7 +355,8 @@ void LegionStore::updateNameForceProp(int position) {
                     m_pIcon->setScale(m_pIconBox->getContentSize().width / m_pIcon->getContentSize().width);
             }
             if (m_pFrame) {
-                if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()))
+                if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                        award->getAwardBgFrameName()))
                     m_pFrame->setDisplayFrame(f);
                 if (m_pFrame->getContentSize().width > 0 && m_pFrame->getContentSize().height > 0) {
                     m_pFrame->setScaleX(m_frameSize.width / m_pFrame->getContentSize().width);
@@ -336,7 +364,8 @@ void LegionStore::updateNameForceProp(int position) {
                 }
             }
             if (m_pName) {
-                m_pName->setFontFillColor(Singleton<SystemStyle>::instance()->getColorValue(award->getAwardQualityColor()));
+                m_pName->setFontFillColor(
+                    Singleton<SystemStyle>::instance()->getColorValue(award->getAwardQualityColor()));
                 m_pName->setString(award->getAwardName().c_str());
             }
         }
@@ -348,7 +377,8 @@ void LegionStore::updateNameForceProp(int position) {
         write(m_pFirstValue, std::to_string(row->getPrice()));
         showContribution();
         write(m_pLevelNeed, texts()->getOnespellLanguage(row->getNeedClubLevel(), "legionLv"));
-        if (m_pBuy) m_pBuy->setEnabled(Singleton<Global>::instance()->getNewLegionLevel() >= row->getNeedClubLevel());
+        if (m_pBuy)
+            m_pBuy->setEnabled(Singleton<Global>::instance()->getNewLegionLevel() >= row->getNeedClubLevel());
     }
 }
 
@@ -362,7 +392,8 @@ void LegionStore::buyProp() {
 }
 
 void LegionStore::onBuyShopCallBack(Object* reply) {
-    Singleton<Global>::instance()->setNewLegionContr(TableRow(NetReply::body(reply)).integer("DevoteCurrent"));
+    Singleton<Global>::instance()->setNewLegionContr(
+        TableRow(NetReply::body(reply)).integer("DevoteCurrent"));
     showContribution();
     auto* row = dynamic_cast<LegionStoreConfig*>(m_pRows->objectForKey(m_selectedPosition));
     if (!row) return;

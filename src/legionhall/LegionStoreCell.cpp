@@ -27,7 +27,8 @@ void loadSheet() {
 }
 void showFrame(Sprite* sprite, const std::string& name, const Size& size) {
     if (!sprite) return;
-    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name)) sprite->setDisplayFrame(f);
+    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+        sprite->setDisplayFrame(f);
     if (size.width > 0 && sprite->getContentSize().width > 0)
         sprite->setScaleX(size.width / sprite->getContentSize().width);
     if (size.height > 0 && sprite->getContentSize().height > 0)
@@ -48,7 +49,8 @@ bool LegionStoreCell::initView(int, Object* target, SEL_CallFuncO selector, Node
     m_pRows = Dictionary::create();
     setTouchMode(kTouchesOneByOne);
     setTouchPriorityFrom([] {
-        return static_cast<int>(Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
+        return static_cast<int>(
+            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
     });
     setSwallowsTouches(false);
     setTouchEnabled(true);
@@ -83,7 +85,8 @@ LegionStoreConfig* LegionStoreCell::rowOf(int i) const {
     return dynamic_cast<LegionStoreConfig*>(m_pRows->objectForKey(i + 1));
 }
 
-void LegionStoreCell::setInfo(int index, Dictionary* rows, Object* target, SEL_CallFuncO selector, Node*, int kind) {
+void LegionStoreCell::setInfo(int index, Dictionary* rows, Object* target, SEL_CallFuncO selector, Node*,
+                              int kind) {
     loadSheet();
     m_pTarget = target;
     m_selector = selector;
@@ -115,7 +118,8 @@ void LegionStoreCell::showSlot(Slot& s, LegionStoreConfig* row, int kind) {
         if (overlay && s.overlayText) s.overlayText->setString(panelText("haveSaleOut").c_str());
     } else {
         overlay = level < row->getNeedClubLevel();
-        if (s.price) style->setDefaultFont(s.price, style->getFontSize15(), overlay ? 1006 : 41, "FZZhunYuan-M02S");
+        if (s.price)
+            style->setDefaultFont(s.price, style->getFontSize15(), overlay ? 1006 : 41, "FZZhunYuan-M02S");
     }
     if (s.overlayText) s.overlayText->setVisible(overlay);
     if (s.overlayMark) s.overlayMark->setVisible(overlay);
@@ -123,11 +127,13 @@ void LegionStoreCell::showSlot(Slot& s, LegionStoreConfig* row, int kind) {
     if (row->getGoodsType() == 1)
         if (EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(sub))
             sub = equip->getEquipType();
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(row->getGoodsType(), sub);
+    AwardConfig* award =
+        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(row->getGoodsType(), sub);
     if (award) {
         if (s.icon) {
             if (row->getGoodsType() == 11) {
-                if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardIconPath()))
+                if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                        award->getAwardIconPath()))
                     s.icon->setDisplayFrame(f);
             } else {
                 s.icon->initWithFile(award->getAwardIconPath());
@@ -145,7 +151,8 @@ void LegionStoreCell::showSlot(Slot& s, LegionStoreConfig* row, int kind) {
         }
     }
     if (s.price) s.price->setString(std::to_string(row->getPrice()).c_str());
-    if (kind != 1 && s.overlayText) s.overlayText->setString(("lv" + std::to_string(row->getNeedClubLevel())).c_str());
+    if (kind != 1 && s.overlayText)
+        s.overlayText->setString(("lv" + std::to_string(row->getNeedClubLevel())).c_str());
 }
 
 void LegionStoreCell::SelectCell(int slot) {
@@ -162,7 +169,8 @@ bool LegionStoreCell::ccTouchBegan(Touch* touch, Event*) {
     for (int i = 0; i < 2; ++i) {
         Node* selection = m_slots[i].selection;
         if (!selection || !selection->getParent()) continue;
-        if (!selection->boundingBox().containsPoint(selection->getParent()->convertTouchToNodeSpace(touch))) continue;
+        if (!selection->boundingBox().containsPoint(selection->getParent()->convertTouchToNodeSpace(touch)))
+            continue;
         LegionStoreConfig* row = rowOf(i);
         Object* target = m_pTarget.get();
         if (target && m_selector) (target->*m_selector)(row && row->getPosition() >= 1 ? row : nullptr);
