@@ -84,8 +84,9 @@ bool LegionAudience::initWithModel(LegionModel* model) {
     TableFile common(Singleton<PathManager>::instance()->getCommonCfgFile());
     m_pConfig = common.load();
     m_pWelfare = TableRow::child(m_pConfig.get(), "ClubBuff");
-    showLegionAudienceInfo();
+    // The welfare cards' icons come from this sheet, so it is read before the first redraw.
     loadSheet("LegionOverall.plist");
+    showLegionAudienceInfo();
     return true;
 }
 

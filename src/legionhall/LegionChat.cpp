@@ -45,11 +45,12 @@ bool LegionChat::init(const std::string& title) {
     m_pMessages = Array::create();
     Node *closePlace = nullptr, *memberPlace = nullptr, *sendPlace = nullptr, *expressPlace = nullptr,
          *spare = nullptr;
-    m_pRoot = build({"LegionChat",
-                     "LegionChat.ccbi",
-                     {node(m_pInputFrame, "1"), node(expressPlace, "2"), node(sendPlace, "3"), node(memberPlace, "4"),
-                      node(m_pMessageFrame, "5"), node(closePlace, "6"), label(m_pTitle, "7", nullptr, {28, 26}),
-                      node(m_pExpressHolder, "10"), node(m_pExpressFrame, "11"), node(spare, "12")}});
+    m_pRoot = build(
+        {"LegionChat",
+         "LegionChat.ccbi",
+         {node(m_pInputFrame, "1"), node(expressPlace, "2"), node(sendPlace, "3"), node(memberPlace, "4"),
+          node(m_pMessageFrame, "5"), node(closePlace, "6"), label(m_pTitle, "7", nullptr, {28, 26}),
+          node(m_pExpressHolder, "10"), node(m_pExpressFrame, "11"), node(spare, "12")}});
     if (!m_pRoot) return false;
     if (XCustomButton* close =
             XCustomButton::create(this, callfunc_selector(LegionChat::closeWindow), "FriendsClose.png",
@@ -71,8 +72,9 @@ bool LegionChat::init(const std::string& title) {
         }
     }
     if (m_pInputFrame &&
-        (m_pInput = xTextField::create("", m_pInputFrame->getContentSize(), kTextAlignmentLeft, "arial",
-                                       static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()), true))) {
+        (m_pInput = xTextField::create(
+             "", m_pInputFrame->getContentSize(), kTextAlignmentLeft, "arial",
+             static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()), true))) {
         m_pInput->setMaxChar(kMaxBytes);
         m_pInput->setPosition(m_pInputFrame->getPosition());
         m_pInput->setMoveText(true);
@@ -81,8 +83,9 @@ bool LegionChat::init(const std::string& title) {
     if (m_pExpressFrame && m_pExpressHolder) {
         const Point at = m_pExpressFrame->getPosition();
         const Size area = m_pExpressFrame->getContentSize();
-        if (ExpressingList* grid = ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(0, 0),
-                                                               kScrollViewDirectionVertical, kTableViewFillTopDown)) {
+        if (ExpressingList* grid =
+                ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(0, 0),
+                                            kScrollViewDirectionVertical, kTableViewFillTopDown)) {
             grid->setClickEPCB(this, callfuncO_selector(LegionChat::clickEpIphone));
             grid->setTouchOffset(at);
             grid->setReferenceSize(getContentSize());
@@ -94,8 +97,9 @@ bool LegionChat::init(const std::string& title) {
             m_pExpressHolder->addChild(grid);
         }
     }
-    if (XCustomButton* send = XCustomButton::create(this, callfunc_selector(LegionChat::sendChatInfo), "SendOut_Btn.png",
-                                                    "SendOut_Btn.png", "SendOut_Btn.png", "FriendsNew.plist", -25);
+    if (XCustomButton* send =
+            XCustomButton::create(this, callfunc_selector(LegionChat::sendChatInfo), "SendOut_Btn.png",
+                                  "SendOut_Btn.png", "SendOut_Btn.png", "FriendsNew.plist", -25);
         send && sendPlace) {
         send->setPosition(sendPlace->getPosition());
         m_pRoot->addChild(send);
@@ -108,8 +112,9 @@ bool LegionChat::init(const std::string& title) {
         m_pRoot->addChild(express);
     }
     setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom(
-        [] { return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1; });
+    setTouchPriorityFrom([] {
+        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
+    });
     setTouchEnabled(true);
     on("110", callfuncO_selector(LegionChat::listenerChat));
     return true;
@@ -155,7 +160,8 @@ void LegionChat::sendChatInfo() {
     }
     const int now = Singleton<TimerManager>::instance()->getServerTime();
     const int elapsed = now - m_lastSend;
-    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(kChannel, Singleton<PlayerInfo>::instance()->getLevel());
+    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(
+        kChannel, Singleton<PlayerInfo>::instance()->getLevel());
     if (elapsed < interval) {
         toast("chatshurupinfantip", {std::to_string(interval - elapsed)});
         return;

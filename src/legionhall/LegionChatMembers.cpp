@@ -80,8 +80,8 @@ void LegionChatMembers::updateCell() {
     const Point origin =
         Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pChatRoot->getContentSize()) +
         m_pFrame->getPosition();
-    m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.width, frame.height), origin, kScrollViewDirectionVertical,
-                                         kTableViewFillTopDown);
+    m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.width, frame.height), origin,
+                                         kScrollViewDirectionVertical, kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(n);

@@ -17,11 +17,12 @@ LegionChatMembersCell* LegionChatMembersCell::create() {
 
 bool LegionChatMembersCell::init() {
     if (!Layer::init()) return false;
-    Node* root = buildLayout(this, {"LegionChatMembersCell",
-                                    "LegionChatMembersCell.ccbi",
-                                    {node(m_pFrame, "1"), node(m_pPortrait, "2"), label(m_pName, "3", nullptr, {16, 26}),
-                                     label(m_pRank, "4", nullptr, {16, 28}), label(m_pLevel, "5", nullptr, {14, 41}),
-                                     node(m_pFrameWidth, "6"), node(m_pPortraitWidth, "7")}});
+    Node* root = buildLayout(
+        this, {"LegionChatMembersCell",
+               "LegionChatMembersCell.ccbi",
+               {node(m_pFrame, "1"), node(m_pPortrait, "2"), label(m_pName, "3", nullptr, {16, 26}),
+                label(m_pRank, "4", nullptr, {16, 28}), label(m_pLevel, "5", nullptr, {14, 41}),
+                node(m_pFrameWidth, "6"), node(m_pPortraitWidth, "7")}});
     if (root) setContentSize(root->getContentSize());
     return true;
 }
@@ -31,7 +32,8 @@ std::string LegionChatMembersCell::getHead(int icon) {
         engine::log("legion chat: portrait %d shown as 1", icon);
         icon = 1;
     }
-    return std::string(ResourcePath::getResourcePath("logo/player/")) + "playerLogo_" + std::to_string(icon) + ".jpg";
+    return std::string(ResourcePath::getResourcePath("logo/player/")) + "playerLogo_" + std::to_string(icon) +
+           ".jpg";
 }
 
 void LegionChatMembersCell::setInfo(int index, Dictionary* rows) {
@@ -43,7 +45,8 @@ void LegionChatMembersCell::setInfo(int index, Dictionary* rows) {
     if (m_pPortrait) {
         m_pPortrait->initWithFile(getHead(member.integer("UserIcon")));
         if (m_pPortraitWidth && m_pPortrait->getContentSize().width > 0)
-            m_pPortrait->setScale(m_pPortraitWidth->getContentSize().width / m_pPortrait->getContentSize().width);
+            m_pPortrait->setScale(m_pPortraitWidth->getContentSize().width /
+                                  m_pPortrait->getContentSize().width);
     }
     if (m_pFrame && m_pFrameWidth && m_pFrame->getContentSize().width > 0)
         m_pFrame->setScale(m_pFrameWidth->getContentSize().width / m_pFrame->getContentSize().width);

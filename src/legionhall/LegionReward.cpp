@@ -9,6 +9,7 @@
 #include "core/base/TimerManager.h"
 #include "core/views/GeneralTextTip.h"
 #include "engine/Create.h"
+#include "engine/LabelProtocol.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -23,11 +24,11 @@
 #include "legionhall/model/LegionStoreConfig.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "engine/LabelProtocol.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -57,17 +58,20 @@ bool LegionReward::init(int kind) {
     m_kind = kind;
     m_pRows = Array::create();
     m_pRewards = Array::create();
-    m_pRoot = build({"LegionReward",
-                     "newLegionReward.ccbi",
-                     {node(m_pTime, "1"), label(m_pRest, "2", "restTime", {15, 32}),
-                      label(m_pCaption3, "3", kind == 1 ? "collectAward" : "taskAward", {15, 32}),
-                      label(m_pCaption4, "4", kind == 1 ? "collectAward2" : "todayAward", {15, 32}),
-                      node(m_pSlots[0], "5"), node(m_pSlots[1], "6"), node(m_pCollectPlace, "7"),
-                      node(m_pListArea, "8"), node(m_pPatrol, "9"), node(m_pPost, "9/1"),
-                      label(m_pDescription, "9/2", nullptr, {15, 28}),
-                      label(m_pGrade, "9/3", "awardTarget", {15, 32}), label(m_pRichHolder, "9/4", nullptr, {15, 26}),
-                      node(m_pHelpPlace, "10")}});
+    m_pRoot = build(
+        {"LegionReward",
+         "newLegionReward.ccbi",
+         {node(m_pTime, "1"), label(m_pRest, "2", "restTime", {15, 32}),
+          label(m_pCaption3, "3", kind == 1 ? "collectAward" : "taskAward", {15, 32}),
+          label(m_pCaption4, "4", kind == 1 ? "collectAward2" : "todayAward", {15, 32}),
+          node(m_pSlots[0], "5"), node(m_pSlots[1], "6"), node(m_pCollectPlace, "7"), node(m_pListArea, "8"),
+          node(m_pPatrol, "9"), node(m_pPost, "9/1"), label(m_pDescription, "9/2", nullptr, {15, 28}),
+          label(m_pGrade, "9/3", "awardTarget", {15, 32}), label(m_pRichHolder, "9/4", nullptr, {15, 26}),
+          node(m_pHelpPlace, "10")}});
     if (!m_pRoot) return false;
+    // The award frames of the reward slots and rows.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
     m_richSize = Singleton<SystemStyle>::instance()->getFontSize15();
     if (m_pSlots[0])
         if (Node* frame = m_pSlots[0]->getChildByTag(1)) m_frameSize = frame->getContentSize();
@@ -80,8 +84,9 @@ bool LegionReward::init(int kind) {
     for (Node* slot : m_pSlots)
         if (slot) slot->setVisible(kind == 1);
     if (m_pPatrol) m_pPatrol->setVisible(kind != 1);
-    if (kind == 1 && (m_pCollect = XButton::create(text("taskgetaward"), this,
-                                                   callfunc_selector(LegionReward::taskgetaward), 0, 50, 49, 1, 0))) {
+    if (kind == 1 &&
+        (m_pCollect = XButton::create(text("taskgetaward"), this,
+                                      callfunc_selector(LegionReward::taskgetaward), 0, 50, 49, 1, 0))) {
         m_pCollect->ignoreAnchorPointForPosition(false);
         m_pCollect->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pCollectPlace) m_pCollect->setPosition(m_pCollectPlace->getPosition());
@@ -119,7 +124,8 @@ void LegionReward::closeGview() {
 }
 
 void LegionReward::startCountdown(int seconds) {
-    if (auto* time = dynamic_cast<LabelProtocol*>(m_pTime)) time->setString(StringUtils::formatTime(seconds).c_str());
+    if (auto* time = dynamic_cast<LabelProtocol*>(m_pTime))
+        time->setString(StringUtils::formatTime(seconds).c_str());
     m_deadline = seconds + static_cast<long long>(Singleton<TimerManager>::instance()->getServerTime());
     stopTimer();
     schedule(schedule_selector(LegionReward::refreshTime), 1.0f);
@@ -193,15 +199,18 @@ void LegionReward::getLegionRewardData(Object* reply) {
         m_gradeKey = "targetgrade" + std::to_string(grade);
         // Three post pictures exist; any other post shows the first.
         const int shown = post >= 1 && post <= 3 ? post : 1;
-        if (m_pPost) m_pPost->initWithFile(std::string(ResourcePath::getResourcePath("buildfunction/")) + kPosts[shown - 1]);
+        if (m_pPost)
+            m_pPost->initWithFile(std::string(ResourcePath::getResourcePath("buildfunction/")) +
+                                  kPosts[shown - 1]);
         if (m_pDescription)
             m_pDescription->setString(
                 text("xunshangDesc" + std::to_string(shown), {std::to_string(m_targets[2])}).c_str());
         if (auto* rich = dynamic_cast<LabelProtocol*>(m_pRich))
-            rich->setString(texts()->SpellHTMlLabel("xunshangTarget" + std::to_string(shown), 26,
-                                                    text("trainNumLabel", {std::to_string(m_progress),
-                                                                           std::to_string(m_currentTarget)}),
-                                                    28, m_richSize)
+            rich->setString(texts()
+                                ->SpellHTMlLabel("xunshangTarget" + std::to_string(shown), 26,
+                                                 text("trainNumLabel", {std::to_string(m_progress),
+                                                                        std::to_string(m_currentTarget)}),
+                                                 28, m_richSize)
                                 .c_str());
         if (m_pGrade) m_pGrade->setString(text(m_gradeKey).c_str());
     }
@@ -212,7 +221,8 @@ void LegionReward::updateRightAward(int index, Node* slot) {
     if (!slot || index >= static_cast<int>(m_pRewards->count())) return;
     auto* row = static_cast<LegionStoreConfig*>(m_pRewards->objectAtIndex(static_cast<unsigned int>(index)));
     if (row->getGoodsId() < 1 || row->getGoodsType() <= 0) return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(row->getGoodsType(), row->getGoodsId());
+    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(row->getGoodsType(),
+                                                                                          row->getGoodsId());
     if (!award) return;
     if (auto* icon = dynamic_cast<Sprite*>(slot->getChildByTag(4))) {
         icon->initWithFile(award->getAwardIconPath());
@@ -220,7 +230,8 @@ void LegionReward::updateRightAward(int index, Node* slot) {
             icon->setScale(width->getContentSize().width / icon->getContentSize().width);
     }
     if (auto* frame = dynamic_cast<Sprite*>(slot->getChildByTag(1))) {
-        if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()))
+        if (SpriteFrame* f =
+                SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()))
             frame->setDisplayFrame(f);
         if (frame->getContentSize().width > 0 && frame->getContentSize().height > 0) {
             frame->setScaleX(m_frameSize.width / frame->getContentSize().width);
@@ -263,9 +274,10 @@ void LegionReward::initTabelView() {
     if (!m_pListArea) return;
     const Size size = m_pListArea->getContentSize();
     const Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + m_pListArea->getPosition();
-    m_pTable = ZZ_TableView::createTable(Rect(m_pListArea->getPosition(), size), origin, kScrollViewDirectionHorizontal,
-                                         kTableViewFillTopDown);
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+        m_pListArea->getPosition();
+    m_pTable = ZZ_TableView::createTable(Rect(m_pListArea->getPosition(), size), origin,
+                                         kScrollViewDirectionHorizontal, kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(static_cast<int>(m_pRows->count()));
@@ -278,8 +290,9 @@ void LegionReward::initTabelView() {
 void LegionReward::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (index < 0 || static_cast<unsigned int>(index) >= m_pRows->count()) return;
     if (LegionRewardCell* row = cellRowTagged<LegionRewardCell>(cell, kCellTag, index, m_kind))
-        row->setInfo(index, static_cast<LegionStoreConfig*>(m_pRows->objectAtIndex(static_cast<unsigned int>(index))),
-                     this, callfuncO_selector(LegionReward::TouchCellCallBack), m_kind);
+        row->setInfo(
+            index, static_cast<LegionStoreConfig*>(m_pRows->objectAtIndex(static_cast<unsigned int>(index))),
+            this, callfuncO_selector(LegionReward::TouchCellCallBack), m_kind);
 }
 
 void LegionReward::TouchCellCallBack(Object* object) {
@@ -293,11 +306,21 @@ void LegionReward::TouchCellCallBack(Object* object) {
         if (row->getGoodsType() == 3) {
             int held = 0;
             switch (row->getGoodsId()) {
-            case 2: held = player->getJCoin(); break;
-            case 3: held = player->getCopper(); break;
-            case 4: held = player->getMcoin(); break;
-            case 8: held = player->getScoin(); break;
-            default: held = 0; break;
+            case 2:
+                held = player->getJCoin();
+                break;
+            case 3:
+                held = player->getCopper();
+                break;
+            case 4:
+                held = player->getMcoin();
+                break;
+            case 8:
+                held = player->getScoin();
+                break;
+            default:
+                held = 0;
+                break;
             }
             if (held < maximum) maximum = held;
         } else if (row->getGoodsType() == 2 && row->getHaveNum() < maximum) {
@@ -310,13 +333,13 @@ void LegionReward::TouchCellCallBack(Object* object) {
     }
     if (row->getGoodsType() == 3) {
         const unsigned long long count = static_cast<unsigned int>(row->getGoodsNum());
-        if (row->getGoodsId() == 2 &&
-            static_cast<unsigned int>(player->getJCoin()) + count > static_cast<unsigned int>(player->getJCoinLimit())) {
+        if (row->getGoodsId() == 2 && static_cast<unsigned int>(player->getJCoin()) + count >
+                                          static_cast<unsigned int>(player->getJCoinLimit())) {
             toastText(text("guNoEnougth"), 2.0f);
             return;
         }
-        if (row->getGoodsId() == 3 &&
-            static_cast<unsigned int>(player->getCopper()) + count > static_cast<unsigned int>(player->getCopperLimit())) {
+        if (row->getGoodsId() == 3 && static_cast<unsigned int>(player->getCopper()) + count >
+                                          static_cast<unsigned int>(player->getCopperLimit())) {
             toastText(text("qianNoEngougth"), 2.0f);
             return;
         }
@@ -348,7 +371,8 @@ void LegionReward::offerCallBack(Object* reply) {
     if (row && real > 0) {
         if (row->getGoodsType() == 2) {
             // Items leave the bag; the attachment call only knows currencies and equipment.
-            if (BackPackModel* item = Singleton<BackPackModelList>::instance()->getModelByGoodsId(row->getGoodsId(), 2))
+            if (BackPackModel* item =
+                    Singleton<BackPackModelList>::instance()->getModelByGoodsId(row->getGoodsId(), 2))
                 item->setGoodsNum(item->getGoodsNum() > real ? item->getGoodsNum() - real : 0);
         } else {
             Singleton<Global>::instance()->attaptAttachment(row->getGoodsType(), row->getGoodsId(), -real);
@@ -362,7 +386,8 @@ void LegionReward::taskgetaward() {
     removeTip();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "TastType");
-    request(kAwardType, params, callfuncO_selector(LegionReward::giveAwardCallBack), {.textButton = m_pCollect});
+    request(kAwardType, params, callfuncO_selector(LegionReward::giveAwardCallBack),
+            {.textButton = m_pCollect});
 }
 
 void LegionReward::giveAwardCallBack(Object* reply) {
@@ -397,7 +422,8 @@ void LegionReward::updateHaverst(Array* rewards) {
         if (type == 1) {
             if (mailed < 1)
                 for (unsigned int g = 0; g < gained; ++g)
-                    Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gainOf(gain, g), goodsId);
+                    Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gainOf(gain, g),
+                                                                                          goodsId);
             else if (n == 1)
                 toast("Tipbackpack");
             if (mailed == 0 && n == 1) toast("succharvestequip", {std::to_string(gained)});
@@ -406,14 +432,29 @@ void LegionReward::updateHaverst(Array* rewards) {
         } else if (type == 3) {
             const int amount = gainOf(gain, 0);
             switch (goodsId) {
-            case 1: player->setGold(player->getGold() + amount); break;
-            case 2: player->setJCoin(player->getJCoin() + amount); break;
-            case 3: player->setCopper(player->getCopper() + amount); break;
-            case 4: player->setMcoin(player->getMcoin() + amount); break;
-            case 5: player->updateHonor(Integer::create(amount)); break;
-            case 7: player->setPcoin(player->getPcoin() + amount); break;
-            case 8: player->setScoin(player->getScoin() + amount); break;
-            default: break;
+            case 1:
+                player->setGold(player->getGold() + amount);
+                break;
+            case 2:
+                player->setJCoin(player->getJCoin() + amount);
+                break;
+            case 3:
+                player->setCopper(player->getCopper() + amount);
+                break;
+            case 4:
+                player->setMcoin(player->getMcoin() + amount);
+                break;
+            case 5:
+                player->updateHonor(Integer::create(amount));
+                break;
+            case 7:
+                player->setPcoin(player->getPcoin() + amount);
+                break;
+            case 8:
+                player->setScoin(player->getScoin() + amount);
+                break;
+            default:
+                break;
             }
             if (n == 1) toast("ReceiveSuccess");
         }

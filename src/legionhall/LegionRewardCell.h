@@ -22,7 +22,8 @@ class LegionRewardCell : public BaseButton {
 public:
     static LegionRewardCell* create(int index, int kind);
     bool initView(int index, int kind);
-    void setInfo(int index, LegionStoreConfig* row, engine::Object* target, engine::SEL_CallFuncO selector, int kind);
+    void setInfo(int index, LegionStoreConfig* row, engine::Object* target, engine::SEL_CallFuncO selector,
+                 int kind);
     void ClickBtn();
 
     // A needed or reward count: decimal below 10000, else count / 10000 in "howwan".

@@ -82,6 +82,9 @@ bool LegionStore::init(int kind) {
                       label(m_pCountdown, "17", nullptr, {16, 1006})}});
     if (!m_pRoot) return false;
     if (m_pFrame) m_frameSize = m_pFrame->getContentSize();
+    // The award frames of the detail area.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
     if (m_pRefreshCaption) m_refreshCaptionAt = m_pRefreshCaption->getPosition();
     write(m_pLevelNeed, texts()->getOnespellLanguage(0, "legionLv"));
     for (int i = 0; i < 4; ++i)

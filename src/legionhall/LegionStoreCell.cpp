@@ -24,6 +24,9 @@ namespace {
 void loadSheet() {
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("legionInfo.plist"));
+    // The award frames.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
 }
 void showFrame(Sprite* sprite, const std::string& name, const Size& size) {
     if (!sprite) return;

@@ -17,7 +17,8 @@ bool LewardTip::initView(int kind) {
         if (!m_pLines[i]) continue;
         m_pLines[i]->setVisible(i < count);
         if (i < count)
-            m_pLines[i]->setString(text((kind == 1 ? "caibanDesc" : "xunDesc") + std::to_string(i + 1)).c_str());
+            m_pLines[i]->setString(
+                text((kind == 1 ? "caibanDesc" : "xunDesc") + std::to_string(i + 1)).c_str());
     }
     return true;
 }
