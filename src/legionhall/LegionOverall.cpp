@@ -227,8 +227,7 @@ void LegionOverall::applyInfo(Dictionary* body) {
 }
 
 void LegionOverall::showLegionInfo(Object* reply) {
-    Dictionary* body = NetReply::accepted(reply);
-    if (body) {
+    if (Dictionary* body = NetReply::body(reply)) {
         const bool has = TableRow(body).integer("HasClub") == 1;
         Singleton<LegionController>::instance()->setHasLegion(has);
         Singleton<PlayerInfo>::instance()->setHasLegion(has);

@@ -56,9 +56,8 @@ protected:
         auto* page = dynamic_cast<ArmsProduction*>(tabs->getViewByIndex(tabs->getCurrentIndex()));
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
-        EXPECT_TRUE(pumpUntil([&] {
-            return game.countOf(ArmsProduction::kRequestType) > asked && !page->isRequestPending();
-        }));
+        EXPECT_TRUE(pumpUntil(
+            [&] { return game.countOf(ArmsProduction::kRequestType) > asked && !page->isRequestPending(); }));
         return page;
     }
     ArmsProductionCell* cellAt(ArmsProduction* page, int index) {
@@ -79,7 +78,11 @@ TEST_F(ArmsProductionTest, SlotsLieTwoToACellOddPositionsFirstWithAFillerAtTheEn
     const struct {
         int n;
         std::vector<std::string> keys; // the position under key 1, 2, ... (0: the filler)
-    } cases[] = {{0, {}}, {1, {"1", "0"}}, {2, {"1", "2"}}, {3, {"1", "3", "2", "0"}}, {4, {"1", "3", "2", "4"}},
+    } cases[] = {{0, {}},
+                 {1, {"1", "0"}},
+                 {2, {"1", "2"}},
+                 {3, {"1", "3", "2", "0"}},
+                 {4, {"1", "3", "2", "4"}},
                  {5, {"1", "3", "5", "2", "4", "0"}}};
     for (const auto& c : cases) {
         engine::RefPtr<engine::Array> slots(engine::Array::create());
@@ -113,10 +116,13 @@ TEST_F(ArmsProductionTest, TheRepliesSlotsShowTheirStatesAndCountdowns) {
     ArmsProductionCell* first = cellAt(page, 0);
     ASSERT_NE(first, nullptr);
     LanguageManager* texts = Singleton<LanguageManager>::instance();
-    EXPECT_EQ(std::string(first->slot(0).owner->getString()), texts->getLanguageByKey("Workshopidle", nullptr, nullptr));
-    EXPECT_EQ(std::string(first->slot(0).button->getButtonText()->getString()), texts->getLanguageByKey("Production", nullptr, nullptr));
+    EXPECT_EQ(std::string(first->slot(0).owner->getString()),
+              texts->getLanguageByKey("Workshopidle", nullptr, nullptr));
+    EXPECT_EQ(std::string(first->slot(0).button->getButtonText()->getString()),
+              texts->getLanguageByKey("Production", nullptr, nullptr));
     EXPECT_FALSE(first->slot(0).time->isVisible()) << "a free slot has no countdown";
-    EXPECT_EQ(std::string(first->slot(1).button->getButtonText()->getString()), texts->getLanguageByKey("Invitation", nullptr, nullptr));
+    EXPECT_EQ(std::string(first->slot(1).button->getButtonText()->getString()),
+              texts->getLanguageByKey("Invitation", nullptr, nullptr));
     EXPECT_EQ(std::string(first->slot(1).time->getString()), "01:00:00");
     EXPECT_EQ(std::string(first->slot(1).name1->getString()), "曹仁");
     EXPECT_EQ(std::string(first->slot(1).name2->getString()), "") << "a free assistant place has no name";
@@ -135,7 +141,9 @@ TEST_F(ArmsProductionTest, EachStateSendsItsActionWithTheSlotsKindAndId) {
     const struct {
         int position;
         int type;
-    } cases[] = {{1, ArmsProduction::kProduceType}, {2, ArmsProduction::kInviteType}, {3, ArmsProduction::kInviteType}};
+    } cases[] = {{1, ArmsProduction::kProduceType},
+                 {2, ArmsProduction::kInviteType},
+                 {3, ArmsProduction::kInviteType}};
     for (const auto& c : cases) {
         const size_t before = game.countOf(c.type);
         page->TouchCellCallBack(slotAt(page, c.position));
@@ -149,7 +157,8 @@ TEST_F(ArmsProductionTest, EachStateSendsItsActionWithTheSlotsKindAndId) {
         settle();
         ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     }
-    EXPECT_TRUE(toasted(Singleton<LanguageManager>::instance()->getLanguageByKey("haveinvited", nullptr, nullptr)));
+    EXPECT_TRUE(
+        toasted(Singleton<LanguageManager>::instance()->getLanguageByKey("haveinvited", nullptr, nullptr)));
     panels()->close(ViewIds::kArmsProduction);
 }
 
@@ -179,7 +188,8 @@ TEST_F(ArmsProductionTest, AHarvestRecordsGainedEquipmentUnlessMailedAndClearsTh
     } cases[] = {
         {R"({"CropInfo":{"GoodsId":"3","RewardType":"1","Mailed":"0","Gain":["9101","9102","9103"]}})", true,
          "succharvestGood"},
-        {R"({"CropInfo":{"GoodsId":"3","RewardType":"1","Mailed":"1","Gain":["9201"]}})", false, "Tipbackpack"},
+        {R"({"CropInfo":{"GoodsId":"3","RewardType":"1","Mailed":"1","Gain":["9201"]}})", false,
+         "Tipbackpack"},
     };
     for (const auto& c : cases) {
         game.accept(ArmsProduction::kRequestType, kReady);
@@ -189,15 +199,18 @@ TEST_F(ArmsProductionTest, AHarvestRecordsGainedEquipmentUnlessMailedAndClearsTh
         ProductionModel* slot = slotAt(page, 1);
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->getProductionFlag(), ProductionModel::kOwnReady);
-        EXPECT_EQ(Singleton<LegionController>::instance()->getIsCrop(), 1) << "a ready slot marks the harvest";
+        EXPECT_EQ(Singleton<LegionController>::instance()->getIsCrop(), 1)
+            << "a ready slot marks the harvest";
         const size_t before = game.countOf(ArmsProduction::kHarvestType);
         // Harvested, the slot is free again when the page asks once more.
-        game.accept(ArmsProduction::kRequestType, R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"7"}]})");
+        game.accept(ArmsProduction::kRequestType,
+                    R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"7"}]})");
         page->TouchCellCallBack(slot);
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(ArmsProduction::kHarvestType) == before + 1; }));
         ASSERT_TRUE(pumpUntil([&] { return Singleton<LegionController>::instance()->getIsCrop() == 0; }));
         const int id = c.recorded ? 9102 : 9201;
-        EXPECT_EQ(Singleton<EquipListModel>::instance()->getEquipModelById(id) != nullptr, c.recorded) << c.crop;
+        EXPECT_EQ(Singleton<EquipListModel>::instance()->getEquipModelById(id) != nullptr, c.recorded)
+            << c.crop;
         LanguageManager* texts = Singleton<LanguageManager>::instance();
         const std::string expected =
             c.recorded ? texts->getOneTwoStringSpell("3", texts->getPropNameByType(1715), "succharvestGood")
@@ -210,8 +223,9 @@ TEST_F(ArmsProductionTest, AHarvestRecordsGainedEquipmentUnlessMailedAndClearsTh
 }
 
 TEST_F(ArmsProductionTest, ACountdownThatRunsOutAsksOnceAndWaitsForTheReply) {
-    game.accept(ArmsProduction::kRequestType,
-                R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"1","UserId":"812","CropRest":"2","InvalidRest":"0"}]})");
+    game.accept(
+        ArmsProduction::kRequestType,
+        R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"1","UserId":"812","CropRest":"2","InvalidRest":"0"}]})");
     ArmsProduction* page = open();
     ASSERT_NE(page, nullptr);
     ArmsProductionCell* cell = cellAt(page, 0);
@@ -247,8 +261,8 @@ TEST_F(ArmsProductionTest, ARefusedListShowsTheMessageAndRunsNoCountdown) {
 TEST_F(ArmsProductionTest, AChatLinkOpensItsPageFirstAndScrollsToTheInvitersSlotOnce) {
     std::string slots = R"({"WorkshopInfo":[)";
     for (int i = 1; i <= 6; ++i)
-        slots += std::string(i > 1 ? "," : "") + R"({"ProductType":"2","ProductColId":")" + std::to_string(i) +
-                 R"(","UserId":")" + (i == 4 ? "301" : "0") + R"(","CropRest":"100"})";
+        slots += std::string(i > 1 ? "," : "") + R"({"ProductType":"2","ProductColId":")" +
+                 std::to_string(i) + R"(","UserId":")" + (i == 4 ? "301" : "0") + R"(","CropRest":"100"})";
     game.accept(ArmsProduction::kRequestType, slots + "]}");
     ArmsProduction* page = open(PanelArgs{.first = 2, .second = 301});
     ASSERT_NE(page, nullptr);

@@ -19,7 +19,8 @@ class ProductionModelTest : public EngineTest {};
 TEST_F(ProductionModelTest, EndTimesAreTheRestsFromTheServerTimeAtReading) {
     Singleton<TimerManager>::instance()->setServerTime(1000);
     engine::RefPtr<ProductionModel> slot(ProductionModel::create());
-    slot->setdata(entry(R"({"ProductColId":"4","UserId":"9","NickName":"甲","CropRest":"3600","InvalidRest":"0"})"));
+    slot->setdata(
+        entry(R"({"ProductColId":"4","UserId":"9","NickName":"甲","CropRest":"3600","InvalidRest":"0"})"));
     EXPECT_EQ(slot->getCropRestSum(), 4600);
     EXPECT_EQ(slot->getInvalidRestSum(), 0) << "no harvest window yet";
     EXPECT_EQ(slot->getNickName(), "甲");
