@@ -38,8 +38,8 @@ std::string info(const std::string& club, int memberType, const std::string& war
            R"("ClubNotice":"每日捐献","ClubUpLevelExp":5000,"ClubCurrentExp":1200,"AllowState":1},)"
            R"("MemberNum":{"CurNum":12,"MaxNum":30},"MyInfo":{"DevoteCurrent":300,"MemberType":)" +
            std::to_string(memberType) +
-           R"(},"LeaderInfo":{"UserId":301,"NickName":"曹仁"},"DevoteValue":1000,"DevoteGold":20,"Club":)" + club +
-           (war.empty() ? "" : R"(,"ClubWarOpen":)" + war) + "}";
+           R"(},"LeaderInfo":{"UserId":301,"NickName":"曹仁"},"DevoteValue":1000,"DevoteGold":20,"Club":)" +
+           club + (war.empty() ? "" : R"(,"ClubWarOpen":)" + war) + "}";
 }
 constexpr const char* kQuietClub =
     R"({"IsCrop":0,"ProductRest":3,"IsFinPost1":0,"IsFinPost2":0,"IsFinPost3":0,"IsAccPost1":0,"IsAccPost2":0,)"
@@ -101,7 +101,8 @@ TEST_F(LegionOverallTest, TheInformationGoesToTheRecordAndTheController) {
     EXPECT_TRUE(hub->getTreasureMark()->isVisible());
     EXPECT_TRUE(hub->isBlinking(hub->getTabIcon(LegionOverall::kTabMembers))) << "applicants wait";
     EXPECT_TRUE(hub->isBlinking(hub->getRewardTaskPrompt())) << "patrol 1 is finished and not taken";
-    EXPECT_EQ(std::string(hub->getTabCaption(LegionOverall::kTabManage)->getString()), textOf("LegionManageBtnTile"));
+    EXPECT_EQ(std::string(hub->getTabCaption(LegionOverall::kTabManage)->getString()),
+              textOf("LegionManageBtnTile"));
     EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getHasLegion());
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
     panels()->close(ViewIds::kLegionOverall);
@@ -110,8 +111,10 @@ TEST_F(LegionOverallTest, TheInformationGoesToTheRecordAndTheController) {
 TEST_F(LegionOverallTest, AnOrdinaryMembersFourthTabLeavesAndApplicantsStayQuiet) {
     LegionOverall* hub = open(info(R"({"ApplyNum":5})", 3));
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(std::string(hub->getTabCaption(LegionOverall::kTabManage)->getString()), textOf("LegionExitBtnTile"));
-    EXPECT_FALSE(hub->isBlinking(hub->getTabIcon(LegionOverall::kTabMembers))) << "only leaders see applicants";
+    EXPECT_EQ(std::string(hub->getTabCaption(LegionOverall::kTabManage)->getString()),
+              textOf("LegionExitBtnTile"));
+    EXPECT_FALSE(hub->isBlinking(hub->getTabIcon(LegionOverall::kTabMembers)))
+        << "only leaders see applicants";
     panels()->close(ViewIds::kLegionOverall);
 }
 
@@ -120,8 +123,11 @@ TEST_F(LegionOverallTest, AWarIsUnderWayOnlyStrictlyInsideItsTimes) {
         int city, start, end;
         long long now;
         bool on;
-    } cases[] = {{4, 100, 200, 150, true}, {4, 100, 200, 100, false}, {4, 100, 200, 200, false},
-                 {0, 100, 200, 150, false}, {4, 100, 200, 99, false}};
+    } cases[] = {{4, 100, 200, 150, true},
+                 {4, 100, 200, 100, false},
+                 {4, 100, 200, 200, false},
+                 {0, 100, 200, 150, false},
+                 {4, 100, 200, 99, false}};
     for (const auto& c : cases)
         EXPECT_EQ(LegionOverall::warUnderWay(c.city, c.start, c.end, c.now), c.on) << c.city << " " << c.now;
 }
@@ -159,7 +165,8 @@ TEST_F(LegionOverallTest, TheOpenHallFlagOpensTheHallOnceThenClears) {
     EXPECT_EQ(hub->getOpenAudience(), 0);
     panels()->close(ViewIds::kLegionAudience);
     refreshAndWait(hub);
-    EXPECT_EQ(panels()->getPanelById(ViewIds::kLegionAudience), nullptr) << "a later refresh does not reopen it";
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kLegionAudience), nullptr)
+        << "a later refresh does not reopen it";
     panels()->close(ViewIds::kLegionOverall);
 }
 
@@ -189,7 +196,8 @@ TEST_F(LegionOverallTest, AnEntryOpensOncePerTouchThatBeganOnTheHub) {
     ASSERT_NE(hub, nullptr);
     engine::Node* store = hub->getEntry(LegionOverall::kStore);
     ASSERT_NE(store, nullptr);
-    const engine::Point at = store->getParent()->convertToWorldSpace(store->getPosition() + engine::Point(5, 5));
+    const engine::Point at =
+        store->getParent()->convertToWorldSpace(store->getPosition() + engine::Point(5, 5));
     engine::RefPtr<engine::Touch> touch = engine::RefPtr<engine::Touch>::adopt(new engine::Touch());
     const float height = engine::TouchDispatcher::sharedDispatcher()->getWindowHeight();
     touch->setTouchInfo(1, engine::Point(at.x, height - at.y), height);
