@@ -52,7 +52,8 @@ TEST_F(LegionAudienceTest, TheRecordShowsItsBadgeLevelCaptionAndExperience) {
     const struct {
         int flag, level, badge;
         const char* nextKey;
-    } cases[] = {{0, 29, 1, "legionNextLevel"}, {9, 30, 1, "LegionMaxLevelTille"}, {4, 3, 4, "legionNextLevel"}};
+    } cases[] = {
+        {0, 29, 1, "legionNextLevel"}, {9, 30, 1, "LegionMaxLevelTille"}, {4, 3, 4, "legionNextLevel"}};
     for (const auto& c : cases) {
         engine::AssetMisses misses;
         record->setLegionFlag(c.flag);
@@ -86,7 +87,8 @@ TEST_F(LegionAudienceTest, BothWelfareCardsShowTheLevelsValueCutNotRounded) {
         hall->tableListCellWithShowed(cell.get(), index, true);
         auto* card = dynamic_cast<LegionAudienceCell*>(cell->getChildByTag(LegionAudience::kCellTag));
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(std::string(card->getLabel()->getString()), LegionAudienceCell::rewardText(index + 1, value));
+        EXPECT_EQ(std::string(card->getLabel()->getString()),
+                  LegionAudienceCell::rewardText(index + 1, value));
         EXPECT_EQ(card->getIconFrame(), "buffer" + std::to_string(index + 1) + ".png");
     }
     panels()->close(ViewIds::kLegionAudience);
@@ -101,7 +103,9 @@ TEST_F(LegionAudienceTest, TheDonationAllowsTheSmallerOfHoldingsAndAllowanceAndE
         int kind, held, allowance;
         double maximum;
         bool limitShown;
-    } cases[] = {{1, 400, 1000, 400, false}, {1, 5000, 1000, 1000, false}, {1, 400, 0, 0, true},
+    } cases[] = {{1, 400, 1000, 400, false},
+                 {1, 5000, 1000, 1000, false},
+                 {1, 400, 0, 0, true},
                  {3, 10000, 3000, 3000, false}};
     for (const auto& c : cases) {
         PlayerInfo* player = Singleton<PlayerInfo>::instance();
@@ -116,7 +120,8 @@ TEST_F(LegionAudienceTest, TheDonationAllowsTheSmallerOfHoldingsAndAllowanceAndE
         EXPECT_EQ(panel->getLimitLabel()->isVisible(), c.limitShown);
         panel->setContributionValue(c.maximum / 2, c.maximum);
         EXPECT_EQ(std::string(panel->getAmountLabel()->getString()),
-                  std::to_string(static_cast<int>(c.maximum / 2)) + "/" + std::to_string(static_cast<int>(c.maximum)));
+                  std::to_string(static_cast<int>(c.maximum / 2)) + "/" +
+                      std::to_string(static_cast<int>(c.maximum)));
     }
 }
 
@@ -161,7 +166,8 @@ TEST_F(LegionAudienceTest, AnAcceptedDonationSetsTheAllowanceLeftAndARefusalGive
     const size_t asked = game.countOf(LegionAudience::kInfoType);
     donation->cancelHandel();
     EXPECT_EQ(hall->getChildByTag(LegionAudience::kDonationTag), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionAudience::kInfoType) == asked + 1 && !hall->isRequestPending(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(LegionAudience::kInfoType) == asked + 1 && !hall->isRequestPending(); }));
     EXPECT_EQ(std::string(hall->label(3)->getString()), "虎豹骑") << "the hall redraws from the reply";
     panels()->close(ViewIds::kLegionAudience);
 }
