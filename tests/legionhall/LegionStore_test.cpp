@@ -48,7 +48,8 @@ protected:
         auto* store = tabs ? dynamic_cast<LegionStore*>(tabs->getViewByIndex(0)) : nullptr;
         EXPECT_NE(store, nullptr);
         if (!store) return nullptr;
-        EXPECT_TRUE(pumpUntil([&] { return game.countOf(LegionStore::kListType) > asked && !store->isRequestPending(); }));
+        EXPECT_TRUE(pumpUntil(
+            [&] { return game.countOf(LegionStore::kListType) > asked && !store->isRequestPending(); }));
         return store;
     }
 };
@@ -173,7 +174,8 @@ TEST_F(LegionStoreTest, APurchaseLowersWhatIsLeftAndAddsAResourceAtOnce) {
     first->setGoodsNum(500);
     Singleton<PlayerInfo>::instance()->setCopper(100);
     store->buyProp();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
     const auto sent = game.messagesOfType(LegionStore::kBuyType).back();
     EXPECT_EQ(sent.paraNumber("Type"), 1);
     EXPECT_EQ(sent.paraNumber("Id"), first->getTreasureId());
@@ -190,7 +192,8 @@ TEST_F(LegionStoreTest, ARefusedPurchaseChangesNothing) {
     game.refuse(LegionStore::kBuyType, R"({"-24028001":"no contribution"})");
     const int left = rowAt(store, 1)->getLimitNum();
     store->buyProp();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
     settle();
     EXPECT_EQ(rowAt(store, 1)->getLimitNum(), left);
     EXPECT_EQ(Singleton<Global>::instance()->getNewLegionContr(), 2000);
