@@ -90,13 +90,16 @@ TEST_F(LegionChatTest, SendingWaitsForTheChannelsIntervalAndNeverSendsNothing) {
     EXPECT_TRUE(toasted(textOf("chatshurukongtip")));
     settle();
     EXPECT_EQ(game.countOf(LegionChat::kSendType), 0u);
-    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(3, Singleton<PlayerInfo>::instance()->getLevel());
+    Singleton<PlayerInfo>::instance()->setLevel(1);
+    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(3, 1);
     const int now = Singleton<TimerManager>::instance()->getServerTime();
-    if (interval > 0) {
+    ASSERT_GT(interval, 0) << "the sample table holds the legion channel's interval";
+    {
         chat->setLastSendTime(now);
         chat->getInput()->setContentText("again");
         chat->sendChatInfo();
-        EXPECT_TRUE(toasted(Singleton<LanguageManager>::instance()->getOnespellLanguage(interval, "chatshurupinfantip")));
+        EXPECT_TRUE(toasted(
+            Singleton<LanguageManager>::instance()->getOnespellLanguage(interval, "chatshurupinfantip")));
         EXPECT_EQ(std::string(chat->getInput()->getContentText()), "again") << "the text stays";
         settle();
         EXPECT_EQ(game.countOf(LegionChat::kSendType), 0u);
@@ -126,7 +129,8 @@ TEST_F(LegionChatTest, EmoticonCodesAreTwoDigitsAndFitTheField) {
         const std::string text(static_cast<size_t>(c.length), 'a');
         chat->getInput()->setContentText(text.c_str());
         chat->clickEpIphone(engine::Integer::create(7));
-        EXPECT_EQ(std::string(chat->getInput()->getContentText()), c.appended ? text + "&07" : text) << c.length;
+        EXPECT_EQ(std::string(chat->getInput()->getContentText()), c.appended ? text + "&07" : text)
+            << c.length;
     }
     panels()->close(ViewIds::kLegionChat);
 }
@@ -153,16 +157,18 @@ TEST_F(LegionChatTest, TheMemberListShowsItsRowsAndRowsFitTheFrame) {
         EXPECT_EQ(shown, c.shown) << c.n;
         EXPECT_EQ(height, c.height) << c.n;
     }
-    EXPECT_EQ(LegionChatMembersCell::getHead(9), LegionChatMembersCell::getHead(1)) << "outside 1 to 5: portrait 1";
+    EXPECT_EQ(LegionChatMembersCell::getHead(9), LegionChatMembersCell::getHead(1))
+        << "outside 1 to 5: portrait 1";
     panels()->close(ViewIds::kLegionChat);
 }
 
 TEST_F(LegionChatTest, TheLastRowAsksForTheNextPageAndARefusalLetsTheListScrollAgain) {
-    game.accept(LegionChatMembers::kListType,
-                R"({"PageNum":1,"MaxPage":3,"Members":{"1":{"UserId":1,"NickName":"a","MemberType":3},)"
-                R"("2":{"UserId":2,"NickName":"b","MemberType":3},"3":{"UserId":3,"NickName":"c","MemberType":3},)"
-                R"("4":{"UserId":4,"NickName":"d","MemberType":3},"5":{"UserId":5,"NickName":"e","MemberType":3},)"
-                R"("6":{"UserId":6,"NickName":"f","MemberType":3}}})");
+    game.accept(
+        LegionChatMembers::kListType,
+        R"({"PageNum":1,"MaxPage":3,"Members":{"1":{"UserId":1,"NickName":"a","MemberType":3},)"
+        R"("2":{"UserId":2,"NickName":"b","MemberType":3},"3":{"UserId":3,"NickName":"c","MemberType":3},)"
+        R"("4":{"UserId":4,"NickName":"d","MemberType":3},"5":{"UserId":5,"NickName":"e","MemberType":3},)"
+        R"("6":{"UserId":6,"NickName":"f","MemberType":3}}})");
     LegionChat* chat = open();
     ASSERT_NE(chat, nullptr);
     LegionChatMembers* members = chat->getMembers();

@@ -77,8 +77,9 @@ TEST_F(LegionRewardTest, PatrolRowsTakeTheirStatesAndTheCurrentGradeFromTheProgr
 }
 
 TEST_F(LegionRewardTest, AProgressEqualToATargetReachesItAndKeepsThatGrade) {
-    game.accept(LegionReward::kTaskType,
-                R"({"PostInfo":{"Reset":"60","FinishNum":"20","PostCfg":{"PostId":"1","Num1":"10","Num2":"20","Num3":"40"}}})");
+    game.accept(
+        LegionReward::kTaskType,
+        R"({"PostInfo":{"Reset":"60","FinishNum":"20","PostCfg":{"PostId":"1","Num1":"10","Num2":"20","Num3":"40"}}})");
     LegionReward* patrol = openPage(1);
     ASSERT_NE(patrol, nullptr);
     EXPECT_EQ(rowOf(patrol, 1)->getLimitNum(), 3);
@@ -96,8 +97,8 @@ TEST_F(LegionRewardTest, TheCollectButtonAndTheControllerFollowTheRows) {
     for (const auto& c : cases) {
         Singleton<LegionController>::instance()->setPurchaseComplete(c.taken[0] == '1' ? 1 : 0);
         game.accept(LegionReward::kTaskType,
-                    std::string(R"({"ProcureInfo":{"Reset":"60","IsAccProcure":")") + c.taken + R"(","FinishNum":")" +
-                        c.finished +
+                    std::string(R"({"ProcureInfo":{"Reset":"60","IsAccProcure":")") + c.taken +
+                        R"(","FinishNum":")" + c.finished +
                         R"(","NeedGoods":[{"GoodType":"2","GoodsId":"1711","GoodsNum":"5","HaveNum":"3"},)"
                         R"({"GoodType":"3","GoodsId":"3","GoodsNum":"1000","HaveNum":"0"}],"Rewards":[]}})");
         LegionReward* page = openPage(0);
