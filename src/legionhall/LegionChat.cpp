@@ -62,7 +62,7 @@ bool LegionChat::init(const std::string& title) {
     if (m_pTitle) m_pTitle->setString(m_title.c_str());
     if (memberPlace) {
         m_memberArea = Rect(memberPlace->getPosition(), memberPlace->getContentSize());
-        if ((m_pMembers = LegionChatMembers::create(m_pRoot))) memberPlace->addChild(m_pMembers);
+        if ((m_pMembers = LegionChatMembers::create(m_pRoot, memberPlace))) memberPlace->addChild(m_pMembers);
     }
     if (m_pExpressHolder) m_raise = m_pExpressHolder->getContentSize().height;
     if (m_pMessageFrame && dynamic_cast<Layer*>(m_pMessageFrame)) {

@@ -16,14 +16,14 @@
 
 using namespace engine;
 
-LegionChatMembers* LegionChatMembers::create(Node* chatRoot) {
-    return engine::create<LegionChatMembers>([chatRoot](LegionChatMembers* m) { return m->init(chatRoot); });
+LegionChatMembers* LegionChatMembers::create(Node* chatRoot, Node* frame) {
+    return engine::create<LegionChatMembers>([=](LegionChatMembers* m) { return m->init(chatRoot, frame); });
 }
 
-bool LegionChatMembers::init(Node* chatRoot) {
+bool LegionChatMembers::init(Node* chatRoot, Node* frame) {
     if (!BaseView::init()) return false;
     m_pChatRoot = chatRoot;
-    m_pFrame = chatRoot ? chatRoot->getChildByTag(4) : nullptr;
+    m_pFrame = frame;
     m_pRows = Dictionary::create();
     callServer();
     return true;

@@ -21,9 +21,10 @@ public:
     static constexpr int kTableTag = 1000;
     static constexpr int kCellTag = 0;
 
-    static LegionChatMembers* create(engine::Node* chatRoot);
+    // On the chat window's layout root and its member list frame.
+    static LegionChatMembers* create(engine::Node* chatRoot, engine::Node* frame);
     using BaseView::init;
-    bool init(engine::Node* chatRoot);
+    bool init(engine::Node* chatRoot, engine::Node* frame);
     void callServer();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

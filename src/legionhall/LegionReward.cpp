@@ -73,8 +73,7 @@ bool LegionReward::init(int kind) {
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
     m_richSize = Singleton<SystemStyle>::instance()->getFontSize15();
-    if (m_pSlots[0])
-        if (Node* frame = m_pSlots[0]->getChildByTag(1)) m_frameSize = frame->getContentSize();
+    if (m_slotParts[0].frame) m_frameSize = m_slotParts[0].frame->getContentSize();
     if (m_pRichHolder) m_pRich = texts()->createHTML(m_pRichHolder);
     if ((m_pHelp = XCustomButton::create(this, callfunc_selector(LegionReward::helpMess), "helpunselect.png",
                                          "helpunselect.png", "helpunselect.png", "component.plist", -25))) {
@@ -107,8 +106,8 @@ void LegionReward::stopTimer() {
 }
 
 void LegionReward::removeTip() {
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer())
-        if (top->getChildByTag(kTipTag)) top->removeChildByTag(kTipTag, true);
+    // Whatever another panel left on the top layer under that tag goes.
+    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(kTipTag, true);
 }
 
 void LegionReward::refresh(Object*) {
@@ -169,8 +168,8 @@ void LegionReward::getLegionRewardData(Object* reply) {
                     row->setLegionCaiRewards(TableRow::asDictionary(o));
                     m_pRewards->addObject(row);
                 }
-            updateRightAward(0, m_pSlots[0]);
-            updateRightAward(1, m_pSlots[1]);
+            updateRightAward(0, m_slotParts[0]);
+            updateRightAward(1, m_slotParts[1]);
             showBtnStare(r.integer("IsAccProcure"));
         }
     } else if (Dictionary* info = TableRow::child(body, "PostInfo")) {
@@ -217,19 +216,19 @@ void LegionReward::getLegionRewardData(Object* reply) {
     initTabelView();
 }
 
-void LegionReward::updateRightAward(int index, Node* slot) {
-    if (!slot || index >= static_cast<int>(m_pRewards->count())) return;
+void LegionReward::updateRightAward(int index, const RewardSlot& slot) {
+    if (index >= static_cast<int>(m_pRewards->count())) return;
     auto* row = static_cast<LegionStoreConfig*>(m_pRewards->objectAtIndex(static_cast<unsigned int>(index)));
     if (row->getGoodsId() < 1 || row->getGoodsType() <= 0) return;
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(row->getGoodsType(),
                                                                                           row->getGoodsId());
     if (!award) return;
-    if (auto* icon = dynamic_cast<Sprite*>(slot->getChildByTag(4))) {
+    if (Sprite* icon = slot.icon) {
         icon->initWithFile(award->getAwardIconPath());
-        if (Node* width = slot->getChildByTag(2); width && icon->getContentSize().width > 0)
-            icon->setScale(width->getContentSize().width / icon->getContentSize().width);
+        if (slot.iconWidth && icon->getContentSize().width > 0)
+            icon->setScale(slot.iconWidth->getContentSize().width / icon->getContentSize().width);
     }
-    if (auto* frame = dynamic_cast<Sprite*>(slot->getChildByTag(1))) {
+    if (Sprite* frame = slot.frame) {
         if (SpriteFrame* f =
                 SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()))
             frame->setDisplayFrame(f);
@@ -238,12 +237,11 @@ void LegionReward::updateRightAward(int index, Node* slot) {
             frame->setScaleY(m_frameSize.height / frame->getContentSize().height);
         }
     }
-    if (auto* name = dynamic_cast<LabelTTF*>(slot->getChildByTag(5))) {
-        name->setString(award->getAwardName().c_str());
-        Singleton<SystemStyle>::instance()->setColor(name, award->getAwardQualityColor());
+    if (slot.name) {
+        slot.name->setString(award->getAwardName().c_str());
+        Singleton<SystemStyle>::instance()->setColor(slot.name, award->getAwardQualityColor());
     }
-    if (auto* count = dynamic_cast<LabelTTF*>(slot->getChildByTag(6)))
-        count->setString(("x" + std::to_string(row->getGoodsNum())).c_str());
+    if (slot.count) slot.count->setString(("x" + std::to_string(row->getGoodsNum())).c_str());
 }
 
 void LegionReward::showBtnStare(int taken) {

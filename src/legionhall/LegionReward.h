@@ -79,7 +79,14 @@ private:
     void startCountdown(int seconds);
     void stopTimer();
     void removeTip();
-    void updateRightAward(int index, engine::Node* slot);
+    struct RewardSlot {
+        engine::Sprite* frame = nullptr;
+        engine::Node* iconWidth = nullptr;
+        engine::Sprite* icon = nullptr;
+        engine::LabelTTF* name = nullptr;
+        engine::LabelTTF* count = nullptr;
+    };
+    void updateRightAward(int index, const RewardSlot& slot);
 
     int m_kind = 1;
     engine::Node* m_pRoot = nullptr;
@@ -88,6 +95,7 @@ private:
     engine::LabelTTF* m_pCaption3 = nullptr;
     engine::LabelTTF* m_pCaption4 = nullptr;
     engine::Node* m_pSlots[2] = {};
+    RewardSlot m_slotParts[2];
     engine::Node* m_pCollectPlace = nullptr;
     engine::Node* m_pListArea = nullptr;
     engine::Node* m_pPatrol = nullptr;
