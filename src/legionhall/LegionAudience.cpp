@@ -127,25 +127,9 @@ void LegionAudience::onLegionInfoBack(Object* reply) {
     Singleton<LegionController>::instance()->setHasLegion(has);
     Singleton<PlayerInfo>::instance()->setHasLegion(has);
     if (!has || !m_pModel) return;
-    TableRow base(TableRow::child(body, "BaseInfo")), members(TableRow::child(body, "MemberNum")),
-        leader(TableRow::child(body, "LeaderInfo")), mine(TableRow::child(body, "MyInfo"));
     LegionController* legion = Singleton<LegionController>::instance();
-    LegionModel* record = m_pModel.get();
-    legion->setCurContribution(mine.integer("DevoteCurrent"));
-    record->setCanUseContribution(mine.integer("DevoteCurrent"));
-    record->setCurMember(members.integer("CurNum"));
-    record->setMaxMember(members.integer("MaxNum"));
-    record->setLegionID(base.integer("ClubId"));
-    record->setLegionCamp(base.integer("ClubCamp"));
-    record->setLegionLevel(base.integer("ClubLevel"));
-    record->setLegionFlag(base.integer("ClubLogoId"));
-    record->setLegionName(base.text("ClubName").c_str());
-    record->setNotice(base.text("ClubNotice"));
-    record->setMaxExp(base.integer("ClubUpLevelExp"));
-    record->setCurExp(base.integer("ClubCurrentExp"));
-    record->setAllowState(base.integer("AllowState"));
-    record->setLeaderName(leader.text("NickName").c_str());
-    record->setLeaderID(leader.integer("UserId"));
+    legion->setCurContribution(TableRow(TableRow::child(body, "MyInfo")).integer("DevoteCurrent"));
+    m_pModel->applyInfo(body);
     legion->setCurContributionCopper(row.integer("DevoteValue"));
     showLegionAudienceInfo();
 }

@@ -184,9 +184,8 @@ void LegionOverall::refreshData(Object*) {
 
 void LegionOverall::applyInfo(Dictionary* body) {
     LegionController* legion = Singleton<LegionController>::instance();
-    TableRow base(TableRow::child(body, "BaseInfo")), members(TableRow::child(body, "MemberNum")),
-        club(TableRow::child(body, "Club")), leader(TableRow::child(body, "LeaderInfo")),
-        mine(TableRow::child(body, "MyInfo")), war(TableRow::child(body, "ClubWarOpen")), row(body);
+    TableRow club(TableRow::child(body, "Club")), mine(TableRow::child(body, "MyInfo")),
+        war(TableRow::child(body, "ClubWarOpen")), row(body);
     Dictionary* cityWar = TableRow::child(war.dictionary(), "ClubWar");
     TableRow city(cityWar);
     m_memberType = mine.integer("MemberType");
@@ -196,22 +195,12 @@ void LegionOverall::applyInfo(Dictionary* body) {
     legion->setCurContributionCopper(row.integer("DevoteValue"));
     if (!m_pModel) return;
     LegionModel* record = m_pModel.get();
-    record->setCanUseContribution(mine.integer("DevoteCurrent"));
-    record->setCurMember(members.integer("CurNum"));
-    record->setMaxMember(members.integer("MaxNum"));
+    // The legion's own fields (base, members, leader, the player's contribution).
+    record->applyInfo(body);
     record->setFightStartTime(city.integer("FightTime"));
     record->setFightEndTime(city.integer("FightEndTime"));
     record->setHasSoldier(war.integer("HasSoldier"));
     record->setLeginFight(city.integer("CityId"));
-    record->setLegionID(base.integer("ClubId"));
-    record->setLegionCamp(base.integer("ClubCamp"));
-    record->setLegionLevel(base.integer("ClubLevel"));
-    record->setLegionFlag(base.integer("ClubLogoId"));
-    record->setLegionName(base.text("ClubName").c_str());
-    record->setNotice(base.text("ClubNotice"));
-    record->setMaxExp(base.integer("ClubUpLevelExp"));
-    record->setCurExp(base.integer("ClubCurrentExp"));
-    record->setAllowState(base.integer("AllowState"));
     legion->setIsCrop(club.integer("IsCrop"));
     legion->setProductionNum(club.integer("ProductRest"));
     legion->setRewardState1(club.integer("IsAccPost1"));
@@ -222,8 +211,6 @@ void LegionOverall::applyInfo(Dictionary* body) {
     legion->setRewardComplete3(club.integer("IsFinPost3"));
     legion->setPurchaseState(club.integer("IsAccProcure"));
     legion->setPurchaseComplete(club.integer("IsFinProcure"));
-    record->setLeaderName(leader.text("NickName").c_str());
-    record->setLeaderID(leader.integer("UserId"));
 }
 
 void LegionOverall::showLegionInfo(Object* reply) {
