@@ -149,8 +149,9 @@ void LegionAudience::showLegionAudienceInfo() {
         m_pNextLevel->setString(
             text(record->getLegonLevel() >= kMaxLevel ? "LegionMaxLevelTille" : "legionNextLevel").c_str());
     if (!loadSheet("legionInfo.plist")) return;
-    if (record->getLegionFlag() == 0 || record->getLegionFlag() >= 7) record->setLegionFlag(1);
-    m_badgeFrame = "badge" + std::to_string(record->getLegionFlag()) + ".png";
+    // A badge id outside 1 to 6 shows badge 1; the record keeps what the server said.
+    const int flag = record->getLegionFlag();
+    m_badgeFrame = "badge" + std::to_string(flag == 0 || flag >= 7 ? 1 : flag) + ".png";
     if (m_pBadge) {
         if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_badgeFrame))
             m_pBadge->setDisplayFrame(f);

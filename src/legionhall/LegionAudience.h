@@ -7,7 +7,7 @@
 // Rules:
 // - Only a flag-1 reply with "HasClub" 1 changes the record; "HasClub" otherwise only clears the
 //   has-legion flags.
-// - A badge id of 0 or 7 and above shows (and becomes) badge 1.
+// - A badge id of 0 or 7 and above shows badge 1; the record's id is read, never rewritten.
 // - Level 30 and above shows "LegionMaxLevelTille" instead of the next-level caption.
 // - The hall never claims a touch: what it does not open goes on below.
 // Main thread only.

@@ -387,13 +387,13 @@ void LegionOverall::clickManageHander() {
 
 void LegionOverall::sureExitLegion() {
     request(kLeaveType, nullptr, callfuncO_selector(LegionOverall::onExitLegionBack), {.spinner = true});
-    // The player counts as without a legion from here on.
-    Singleton<LegionController>::instance()->setLegionID(-1);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
-                                                                 nullptr);
 }
 
 void LegionOverall::onExitLegionBack(Object*) {
+    // Only a leave the server took counts: a refused one keeps the player in the legion.
+    Singleton<LegionController>::instance()->setLegionID(-1);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
+                                                                 nullptr);
     panels()->removeAllView();
 }
 

@@ -14,7 +14,7 @@
 // - An entry opens on the touch's end only while a touch that began on the hub is pending; opening
 //   takes it.
 // - A war counts as under way strictly between its start and its end.
-// - Leaving sends 15072 and counts the player as without legion at once; an accepted reply closes every
+// - Leaving sends 15072; only an accepted reply counts the player as without legion and closes every
 //   panel.
 // Main thread only.
 #pragma once

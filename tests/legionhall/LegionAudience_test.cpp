@@ -62,7 +62,7 @@ TEST_F(LegionAudienceTest, TheRecordShowsItsBadgeLevelCaptionAndExperience) {
         record->setMaxExp(300);
         LegionAudience* hall = open();
         ASSERT_NE(hall, nullptr);
-        EXPECT_EQ(record->getLegionFlag(), c.badge) << "a flag of 0 or 7 and above becomes 1";
+        EXPECT_EQ(record->getLegionFlag(), c.flag) << "the record keeps the server's badge id";
         EXPECT_EQ(hall->getBadgeFrame(), "badge" + std::to_string(c.badge) + ".png");
         EXPECT_EQ(std::string(hall->label(10)->getString()), textOf(c.nextKey)) << c.level;
         EXPECT_EQ(std::string(hall->label(2)->getString()), "Lv." + std::to_string(c.level));

@@ -226,15 +226,22 @@ TEST_F(LegionOverallTest, ARefusalChangesNothingButTheTitlesAreWritten) {
     panels()->close(ViewIds::kLegionOverall);
 }
 
-TEST_F(LegionOverallTest, LeavingCountsThePlayerOutAtOnceAndAnAcceptedReplyClosesEverything) {
+TEST_F(LegionOverallTest, OnlyAnAcceptedLeaveCountsThePlayerOutAndClosesEverything) {
     LegionOverall* hub = open(info(kQuietClub, 3));
     ASSERT_NE(hub, nullptr);
+    game.refuse(LegionOverall::kLeaveType, R"({"-15072001":"leader cannot leave"})");
+    hub->sureExitLegion();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(LegionOverall::kLeaveType) == 1 && !hub->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(legion()->getLegionID(), 7) << "a refused leave keeps the legion";
+    EXPECT_NE(panels()->getViewById(ViewIds::kLegionOverall), nullptr);
     game.accept(LegionOverall::kLeaveType, "{}");
     hub->sureExitLegion();
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getViewById(ViewIds::kLegionOverall) == nullptr; }));
     EXPECT_EQ(legion()->getLegionID(), -1);
     EXPECT_FALSE(legion()->getHasLegion());
-    ASSERT_TRUE(pumpUntil([&] { return panels()->getViewById(ViewIds::kLegionOverall) == nullptr; }));
-    EXPECT_EQ(game.countOf(LegionOverall::kLeaveType), 1u);
+    EXPECT_EQ(game.countOf(LegionOverall::kLeaveType), 2u);
 }
 
 } // namespace
