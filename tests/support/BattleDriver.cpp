@@ -9,6 +9,7 @@
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
+#include "battle/view/BattleFrames.h"
 #include "battle/view/DisplayEffectManage.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -111,6 +112,8 @@ void BattleDriver::undressViews() {
         army->setArmyView(bare);
         bare->playStand(army->getFace());
     }
+    // Nobody sees this battle: its effects make no pictures.
+    BattleFrames::setUnseen(true);
 }
 
 bool BattleDriver::replay(const BattleRecording& recording, const std::string& setupJson, Views views) {
@@ -249,6 +252,7 @@ bool BattleDriver::ended() const {
 
 void BattleDriver::stop() {
     if (!m_pScene) return;
+    BattleFrames::setUnseen(false);
     controller()->clearArmies();
     m_effects = nullptr;
     m_pMapLayer = nullptr;

@@ -85,7 +85,8 @@ public:
     DisplayEffectManage* effects() const;
     // The rules alone: every army's dressed view (pictures, formation, bars: the scene dresses them at
     // set-up) gives way to a bare one in its place, which holds only what the rules call on (position,
-    // face, state, the node effects run on). Call after start.
+    // face, state, the node effects run on), and the effects make no pictures (BattleFrames::setUnseen).
+    // Call after start.
     void undressViews();
     engine::Layer* mapLayer() const { return m_pMapLayer; }
 

@@ -125,10 +125,15 @@ void ArrowEffect::shoot(int sector, int, float d, const engine::Point& start, co
 
 engine::Sprite* ArrowEffect::newArrow(const engine::Point& start, float rotation, bool curve,
                                       const engine::Point& anchor) {
-    // Once a volley: a loaded sheet stays loaded while its arrows fly.
-    if (!m_sheetLoaded) m_sheetLoaded = BattleFrames::loadAttackSheet("jianEff.plist");
-    engine::Sprite* arrow =
-        BattleFrames::spriteOfFrame(BattleFrames::format("jian_%d.png", pictureNumber(curve)));
+    engine::Sprite* arrow = nullptr;
+    if (BattleFrames::unseen()) {
+        // Unseen, an arrow is only the holder of its timeline.
+        arrow = engine::Sprite::create();
+    } else {
+        // Once a volley: a loaded sheet stays loaded while its arrows fly.
+        if (!m_sheetLoaded) m_sheetLoaded = BattleFrames::loadAttackSheet("jianEff.plist");
+        arrow = BattleFrames::spriteOfFrame(BattleFrames::format("jian_%d.png", pictureNumber(curve)));
+    }
     arrow->setAnchorPoint(anchor);
     arrow->setScale(0.6f);
     addChild(arrow, 1);
@@ -142,11 +147,12 @@ void ArrowEffect::playArrow1(const engine::Point& start, const engine::Point& en
                              float delay) {
     engine::Sprite* arrow = newArrow(start, rotation, false, {0.5f, 0.5f});
     arrow->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
-        engine::Spawn::create(engine::MoveTo::create(straightTime(), end),
-                              engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
-                                                       engine::ScaleTo::create(0.1f, 0.6f), nullptr),
-                              nullptr),
+        engine::DelayTime::create(delay), BattleFrames::stepIn(engine::FadeTo::create(0.01f, 255)),
+        BattleFrames::stepIn(engine::Spawn::create(
+            engine::MoveTo::create(straightTime(), end),
+            engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f), engine::ScaleTo::create(0.1f, 0.6f),
+                                     nullptr),
+            nullptr)),
         call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
         call(this, &ArrowEffect::finishPlay), nullptr));
 }
@@ -157,12 +163,12 @@ void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& con
     engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
     engine::BezierConfig path{end, start, control};
     arrow->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
-        engine::Spawn::create(
+        engine::DelayTime::create(delay), BattleFrames::stepIn(engine::FadeTo::create(0.01f, 255)),
+        BattleFrames::stepIn(engine::Spawn::create(
             engine::BezierTo::create(m_flightTime, path),
             engine::Sequence::create(engine::RotateTo::create(0.4f, midRotation),
                                      engine::RotateTo::create(m_flightTime - 0.4f, endRotation), nullptr),
-            nullptr),
+            nullptr)),
         call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
         call(this, &ArrowEffect::finishPlay), nullptr));
 }
@@ -172,9 +178,10 @@ void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& end
     engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
     engine::BezierConfig path{end, start, controlOf(start, end)};
     arrow->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
-        engine::Spawn::create(engine::BezierTo::create(m_flightTime, path),
-                              engine::RotateTo::create(m_flightTime, endRotation), nullptr),
+        engine::DelayTime::create(delay), BattleFrames::stepIn(engine::FadeTo::create(0.01f, 255)),
+        BattleFrames::stepIn(engine::Spawn::create(engine::BezierTo::create(m_flightTime, path),
+                                                   engine::RotateTo::create(m_flightTime, endRotation),
+                                                   nullptr)),
         call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
         call(this, &ArrowEffect::finishPlay), nullptr));
 }
