@@ -117,9 +117,13 @@ void BattleDriver::undressViews() {
 }
 
 bool BattleDriver::replay(const BattleRecording& recording, const std::string& setupJson, Views views) {
-    if (recording.fps <= 0 ||
-        !start(setupJson, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons))
-        return false;
+    // The rules alone are unseen from the set-up on: the scene builds bare views in the first place.
+    m_unseenStart = views == Views::Bare;
+    const bool started =
+        recording.fps > 0 &&
+        start(setupJson, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons);
+    m_unseenStart = false;
+    if (!started) return false;
     if (views == Views::Bare)
         undressViews();
     else if (views == Views::Shown)
@@ -156,6 +160,7 @@ bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float d
                          std::vector<BattleButton> replay) {
     if (!setup) return false;
     engine::RefPtr<engine::Dictionary> keep(setup);
+    BattleFrames::setUnseen(m_unseenStart);
     m_clock.setWall(startMillis / 1000, (startMillis % 1000) * 1000);
     m_dt = dt;
     m_frame = 0;

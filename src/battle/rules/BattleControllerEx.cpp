@@ -13,7 +13,6 @@
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
-#include "battle/view/BattleFrames.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TipPort.h"
@@ -66,8 +65,6 @@ void BattleControllerEx::init(BattleBaseSceneEx* scene, engine::Dictionary* setu
     engine::Random::shared().seed(m_seed);
     AttackManageEx::resetStatics();
     AttackEffectManage::getShare()->resetRegistry();
-    // Each battle starts seen; a run of the rules alone says otherwise after init.
-    BattleFrames::setUnseen(false);
     m_pausedActions.clear();
     clearBattle();
     engine::Dictionary* body =

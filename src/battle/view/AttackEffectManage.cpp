@@ -228,7 +228,7 @@ void AttackEffectManage::playNormalAttack(AttackEffectParam* param) {
         start(TowerEff::create(), 83);
     else if (soldierClass == 4 && soldierType == 102)
         start(CatapultEff::create(), 0);
-    if (sound > 0) Singleton<MusicController>::instance()->playEffect(sound);
+    if (sound > 0 && !BattleFrames::unseen()) Singleton<MusicController>::instance()->playEffect(sound);
     if (!effect) return;
     effect->setEffType(0);
     // A strike delivers its hit as it starts: it is no longer listed once it did.

@@ -167,7 +167,7 @@ void CatapultEff::playStone(const engine::Point& start, const engine::Point& end
 
 void CatapultEff::buckleBlood(engine::Node* stone) {
     if (m_hit) return;
-    Singleton<MusicController>::instance()->playEffect(89);
+    if (!BattleFrames::unseen()) Singleton<MusicController>::instance()->playEffect(89);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(stone))
         BattleFrames::play(sprite, "stBaoza%d.png", 1, 9, 0.1f, 1);
     deliverHit(true);
