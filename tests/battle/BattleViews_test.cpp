@@ -253,7 +253,8 @@ TEST_F(BattleViewsTest, AnUnseenBattleMakesNoPicturesAndEndsTheSame) {
         while (!driver.ended() && frames < r.frames + 600) {
             driver.step();
             ++frames;
-            mostFramed = std::max(mostFramed, framedSprites(AttackEffectManage::getShare()->getEffectLayer()));
+            mostFramed =
+                std::max(mostFramed, framedSprites(AttackEffectManage::getShare()->getEffectLayer()));
         }
         EXPECT_EQ(frames, r.frames) << unseen;
         EXPECT_EQ(driver.digestHex(), r.digest) << unseen;

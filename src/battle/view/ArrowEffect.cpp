@@ -148,11 +148,11 @@ void ArrowEffect::playArrow1(const engine::Point& start, const engine::Point& en
     engine::Sprite* arrow = newArrow(start, rotation, false, {0.5f, 0.5f});
     arrow->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), BattleFrames::stepIn(engine::FadeTo::create(0.01f, 255)),
-        BattleFrames::stepIn(engine::Spawn::create(
-            engine::MoveTo::create(straightTime(), end),
-            engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f), engine::ScaleTo::create(0.1f, 0.6f),
-                                     nullptr),
-            nullptr)),
+        BattleFrames::stepIn(
+            engine::Spawn::create(engine::MoveTo::create(straightTime(), end),
+                                  engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
+                                                           engine::ScaleTo::create(0.1f, 0.6f), nullptr),
+                                  nullptr)),
         call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
         call(this, &ArrowEffect::finishPlay), nullptr));
 }

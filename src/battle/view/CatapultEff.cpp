@@ -140,11 +140,11 @@ void CatapultEff::playStone1(const engine::Point& start, const engine::Point& en
     engine::Sprite* stone = newStone(start, rotation, {0.5f, 0.5f}, 0.6f);
     stone->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), BattleFrames::stepIn(engine::FadeTo::create(0.01f, 255)),
-        BattleFrames::stepIn(engine::Spawn::create(
-            engine::MoveTo::create(0.3f, end),
-            engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f), engine::ScaleTo::create(0.1f, 0.6f),
-                                     nullptr),
-            nullptr)),
+        BattleFrames::stepIn(
+            engine::Spawn::create(engine::MoveTo::create(0.3f, end),
+                                  engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
+                                                           engine::ScaleTo::create(0.1f, 0.6f), nullptr),
+                                  nullptr)),
         call(this, &CatapultEff::buckleBlood), BattleFrames::stepIn(engine::ScaleTo::create(0.01f, 1.0f)),
         engine::DelayTime::create(0.9f), call(this, &CatapultEff::finishPlay), nullptr));
 }
