@@ -75,7 +75,10 @@ BattleRecording BattleRecording::read(const std::string& json) {
 
 BattleDriver::BattleDriver(VirtualClock& clock) : m_clock(clock) {}
 
-BattleDriver::~BattleDriver() = default;
+BattleDriver::~BattleDriver() {
+    // Whatever comes after this driver starts seen.
+    BattleFrames::setUnseen(false);
+}
 
 std::string BattleDriver::battleData(const std::string& name) {
     return readFile(std::string(VELMO_TEST_DATA) + "/battle/" + name);
