@@ -1,8 +1,10 @@
 // Arbitrary bytes as the replies the shops and the VIP panel read, through the client's own JSON reader:
 // 20009 (the mystery stock), 20006 (goods and mystery slots), 20008 (a draw), 13052 (VIP), 15113 and
-// 15114 (the exchange store), and the pushes "118" and "119" on the bus. Whatever the server sends,
-// nothing crashes; a counted mystery stock never goes below none left, the VIP panel's level and
-// progress stay within its table, and the store's balance is never below 0.
+// 15114 (the exchange store), 15161 and 15160 (the month cards and a claim), and the pushes "118" and
+// "119" on the bus. Whatever the server sends, nothing crashes; a counted mystery stock never goes below
+// none left, the VIP panel's level and progress stay within its table, the store's balance is never
+// below 0, and the month cards' claimable count is never below 0 nor above the cards, the welfare flag
+// on exactly while one is left.
 #include "config/GoodsConfig.h"
 #include "config/SellPropEquipcfg.h"
 #include "core/PlayerInfo.h"
@@ -15,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
+#include "rewards/RewardByMonth.h"
 #include "shop/HonorStoreController.h"
 #include "shop/SuperShop.h"
 #include "shop/VipPanel.h"
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setGold(1000);
     player->setHonor(500);
-    switch (form % 7) {
+    switch (form % 8) {
     case 0: {
         engine::RefPtr<SuperShop> shop =
             engine::RefPtr<SuperShop>::adopt(new SuperShop(SuperShop::kMysteryKind));
@@ -96,7 +99,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store->ExchangeSuccess(reply);
         break;
     }
-    case 5:
+    case 5: {
+        engine::RefPtr<RewardByMonth> cards(RewardByMonth::create());
+        if (!cards) break;
+        cards->getServer(reply);
+        const int rows = cards->getCards() ? static_cast<int>(cards->getCards()->count()) : 0;
+        const auto consistent = [&] {
+            check(cards->getClaimable() >= 0 && cards->getClaimable() <= rows);
+            check(player->getFuliYueKa() == (cards->getClaimable() > 0));
+        };
+        consistent();
+        cards->getRewardMonth(reply);
+        consistent();
+        break;
+    }
+    case 6:
         GameEventListener::shareGameEventListener()->dispatcherEvent("118", reply);
         break;
     default:
