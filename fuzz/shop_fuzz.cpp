@@ -1,10 +1,11 @@
 // Arbitrary bytes as the replies the shops and the VIP panel read, through the client's own JSON reader:
 // 20009 (the mystery stock), 20006 (goods and mystery slots), 20008 (a draw), 13052 (VIP), 15113 and
-// 15114 (the exchange store), 15161 and 15160 (the month cards and a claim), and the pushes "118" and
+// 15114 (the exchange store), 15161 and 15160 (the month cards and a claim), 23039 (a level reward's
+// claim), and the pushes "118" and
 // "119" on the bus. Whatever the server sends, nothing crashes; a counted mystery stock never goes below
 // none left, the VIP panel's level and progress stay within its table, the store's balance is never
 // below 0, and the month cards' claimable count is never below 0 nor above the cards, the welfare flag
-// on exactly while one is left.
+// on exactly while one is left; every level reward row keeps a state of 0, 1 or 2.
 #include "config/GoodsConfig.h"
 #include "config/SellPropEquipcfg.h"
 #include "core/PlayerInfo.h"
@@ -17,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
+#include "rewards/GrowUpReward.h"
 #include "rewards/RewardByMonth.h"
 #include "shop/HonorStoreController.h"
 #include "shop/SuperShop.h"
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setGold(1000);
     player->setHonor(500);
-    switch (form % 8) {
+    switch (form % 9) {
     case 0: {
         engine::RefPtr<SuperShop> shop =
             engine::RefPtr<SuperShop>::adopt(new SuperShop(SuperShop::kMysteryKind));
@@ -113,7 +115,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         consistent();
         break;
     }
-    case 6:
+    case 6: {
+        engine::RefPtr<GrowUpReward> levels(GrowUpReward::create());
+        if (!levels) break;
+        levels->getRewardData(reply);
+        engine::Dictionary* rows = levels->getRewardTable();
+        for (unsigned int i = 1; rows && i <= rows->count(); ++i)
+            if (auto* row = dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(i)))) {
+                const int state = row->valueForKey("openState")->intValue();
+                check(state >= 0 && state <= 2);
+            }
+        break;
+    }
+    case 7:
         GameEventListener::shareGameEventListener()->dispatcherEvent("118", reply);
         break;
     default:

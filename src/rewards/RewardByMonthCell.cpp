@@ -31,19 +31,19 @@ bool RewardByMonthCell::initView(engine::Object* target, engine::SEL_CallFuncND 
     if (!engine::Layer::init()) return false;
     m_callback = engine::CallFuncND(target, selector);
     m_pClaim = engine::Dictionary::create();
-    m_pRoot = buildLayout(this, {"RewardByMonthCell",
-                                 "RewardByMonthCell.ccbi",
-                                 {label(m_pTitle, "5", nullptr, {20, 45}), label(m_pDesc, "6", nullptr, {20, 41}),
-                                  node(m_pButtonHolder, "7"), label(m_pDays, "10", nullptr, {18, 41}),
-                                  node(m_pFrameSize, "8"), node(m_pIconSize, "9"), nodes(m_pFrames, "", 1, "/1"),
-                                  nodes(m_pIcons, "", 1, "/2"), labels(m_pNames, "", 1, {16, 41}, "/3"),
-                                  labels(m_pCounts, "", 1, {14, 41}, "/4")}});
+    m_pRoot = buildLayout(
+        this, {"RewardByMonthCell",
+               "RewardByMonthCell.ccbi",
+               {label(m_pTitle, "5", nullptr, {20, 45}), label(m_pDesc, "6", nullptr, {20, 41}),
+                node(m_pButtonHolder, "7"), label(m_pDays, "10", nullptr, {18, 41}), node(m_pFrameSize, "8"),
+                node(m_pIconSize, "9"), nodes(m_pFrames, "", 1, "/1"), nodes(m_pIcons, "", 1, "/2"),
+                labels(m_pNames, "", 1, {16, 41}, "/3"), labels(m_pCounts, "", 1, {14, 41}, "/4")}});
     if (!m_pRoot) return false;
     m_claimText = panelText("getFirstRecharge");
     m_takenText = panelText("haveGetReward");
     m_buyText = panelText("buyText");
-    m_pButton =
-        XButton::create(m_takenText, this, callfunc_selector(RewardByMonthCell::callFuncReward), 0, 50, 37, 3, 0);
+    m_pButton = XButton::create(m_takenText, this, callfunc_selector(RewardByMonthCell::callFuncReward), 0,
+                                50, 37, 3, 0);
     if (m_pButton) {
         m_pButton->setTouchPriorityFrom(
             [] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 200; });
@@ -76,7 +76,8 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
             Singleton<PathManager>::instance()->getIconsFile()))
         return;
     m_index = index;
-    auto* card = cards ? dynamic_cast<engine::Dictionary*>(cards->objectForKey(std::to_string(index + 1))) : nullptr;
+    auto* card =
+        cards ? dynamic_cast<engine::Dictionary*>(cards->objectForKey(std::to_string(index + 1))) : nullptr;
     const int current = intOf(card, "CurCash");
     const int most = intOf(card, "MaxCash");
     const int months = intOf(card, "Month");
@@ -91,8 +92,8 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
             engine::Array* values = engine::Array::create();
             values->addObject(engine::String::create(std::to_string(current)));
             m_pDaysLine->setString(language
-                                       ->getHTMLText(panelText("SurplusDay"), 1015, style->getFontSize18(), values,
-                                                     1018, style->getFontSize18(), ",")
+                                       ->getHTMLText(panelText("SurplusDay"), 1015, style->getFontSize18(),
+                                                     values, 1018, style->getFontSize18(), ",")
                                        .c_str());
         }
     } else if (m_cardType == 1 && current == 0) {
@@ -105,7 +106,8 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
     const std::string type = std::to_string(m_cardType);
     if (m_pTitle)
         m_pTitle->setString(
-            ((months >= 1 ? std::to_string(months) : std::string()) + panelText("eMonthCardType" + type)).c_str());
+            ((months >= 1 ? std::to_string(months) : std::string()) + panelText("eMonthCardType" + type))
+                .c_str());
     if (m_pDesc)
         m_pDesc->setString(panelText("eMonthCardDesc" + type,
                                      {std::to_string(most), std::to_string(current), std::to_string(most)})
@@ -123,15 +125,17 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
     auto* rewards = card ? dynamic_cast<engine::Dictionary*>(card->objectForKey("Reward")) : nullptr;
     const int count = rewards ? static_cast<int>(rewards->count()) : 0;
     for (int s = 0; s < kSlots; ++s) {
-        auto* item = s < count ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
-                               : nullptr;
+        auto* item = s < count
+                         ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
+                         : nullptr;
         const int kind = intOf(item, "RewardType");
         const int amount = intOf(item, "GoodsNum");
-        AwardConfig* award =
-            kind >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kind, intOf(item, "GoodsId"))
-                      : nullptr;
+        AwardConfig* award = kind >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+                                             kind, intOf(item, "GoodsId"))
+                                       : nullptr;
         if (award) {
-            if (m_pCounts[s]) m_pCounts[s]->setString(amount >= 1 ? ("x" + std::to_string(amount)).c_str() : "");
+            if (m_pCounts[s])
+                m_pCounts[s]->setString(amount >= 1 ? ("x" + std::to_string(amount)).c_str() : "");
             if (m_pNames[s]) {
                 m_pNames[s]->setFontFillColor(style->getColorValue(award->getAwardQualityColor()), true);
                 m_pNames[s]->setString(award->getAwardName().c_str());

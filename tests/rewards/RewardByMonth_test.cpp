@@ -78,20 +78,21 @@ TEST_F(RewardByMonthTest, TheCardsFillTheirRowsAndTheWelfareFlag) {
 
 struct CardCase {
     int row;
-    const char* title;        // before the card's name
+    const char* title; // before the card's name
     const char* nameKey;
     bool enabled;
     const char* captionKey;
-    const char* daysKey;      // the plain days label, or "" for none
-    bool daysLine;            // the rich-text days line shows
+    const char* daysKey; // the plain days label, or "" for none
+    bool daysLine;       // the rich-text days line shows
 };
 
 TEST_F(RewardByMonthTest, EachCardStateHasItsButtonAndDaysLine) {
     const CardCase cases[] = {
-        {0, "1", "eMonthCardType1", true, "getFirstRecharge", "", true},   // kind 1, 5 days, claimable
-        {1, "", "eMonthCardType2", true, "getFirstRecharge", "", false},   // kind 2: no days line
-        {2, "3", "eMonthCardType1", false, "haveGetReward", "lastDay", false}, // kind 1 on its last day, taken
-        {3, "", "eMonthCardType2", true, "buyText", "", false},            // not bought
+        {0, "1", "eMonthCardType1", true, "getFirstRecharge", "", true}, // kind 1, 5 days, claimable
+        {1, "", "eMonthCardType2", true, "getFirstRecharge", "", false}, // kind 2: no days line
+        {2, "3", "eMonthCardType1", false, "haveGetReward", "lastDay",
+         false},                                                // kind 1 on its last day, taken
+        {3, "", "eMonthCardType2", true, "buyText", "", false}, // not bought
     };
     RewardByMonth* cards = open();
     ASSERT_NE(cards, nullptr);
@@ -128,7 +129,8 @@ TEST_F(RewardByMonthTest, AClaimSendsItsOwnCardAndStoresTheNewState) {
     EXPECT_EQ(caption(second), panelText("haveGetReward"));
     auto* card = dynamic_cast<Dictionary*>(cards->getCards()->objectForKey("2"));
     EXPECT_EQ(card->valueForKey("Flag")->intValue(), 2) << "the reply's state, under the row sent";
-    EXPECT_EQ(dynamic_cast<Dictionary*>(cards->getCards()->objectForKey("1"))->valueForKey("Flag")->intValue(), 1);
+    EXPECT_EQ(
+        dynamic_cast<Dictionary*>(cards->getCards()->objectForKey("1"))->valueForKey("Flag")->intValue(), 1);
     EXPECT_EQ(cards->getClaimable(), 1);
     EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getFuliYueKa());
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1100) << "the reward applied once";
@@ -142,8 +144,8 @@ TEST_F(RewardByMonthTest, AClaimOnACardThatWasNotClaimableLeavesTheCount) {
     RewardByMonth* cards = open();
     ASSERT_NE(cards, nullptr);
     // Card 3 was taken ("Flag" 2); its claim is answered all the same.
-    engine::RefPtr<RewardByMonthCell> taken(RewardByMonthCell::create(
-        cards, callfuncND_selector(RewardByMonth::callFuncGetReward)));
+    engine::RefPtr<RewardByMonthCell> taken(
+        RewardByMonthCell::create(cards, callfuncND_selector(RewardByMonth::callFuncGetReward)));
     taken->setInfo(2, cards->getCards());
     taken->callFuncReward();
     ASSERT_TRUE(pumpUntil([&] { return !cards->isRequestPending(); }));
@@ -179,8 +181,9 @@ TEST_F(RewardByMonthTest, ARefusedListKeepsThreeEmptyRowsAndNoRechargeButton) {
 }
 
 TEST_F(RewardByMonthTest, NoClaimableCardTurnsTheFlagOff) {
-    game.accept(RewardByMonth::kCardsType,
-                R"({"CardInfo":{"1":{"CardType":"1","Flag":"2","Reward":{}},"2":{"CardType":"2","Flag":"0"}}})");
+    game.accept(
+        RewardByMonth::kCardsType,
+        R"({"CardInfo":{"1":{"CardType":"1","Flag":"2","Reward":{}},"2":{"CardType":"2","Flag":"0"}}})");
     Singleton<PlayerInfo>::instance()->setFuliYueKa(true, false);
     RewardByMonth* cards = open();
     ASSERT_NE(cards, nullptr);
@@ -194,8 +197,8 @@ TEST_F(RewardByMonthTest, NoClaimableCardTurnsTheFlagOff) {
 TEST_F(RewardByMonthTest, TheRechargeCardClosesThePanelsSendingNothing) {
     RewardByMonth* cards = open();
     ASSERT_NE(cards, nullptr);
-    engine::RefPtr<RewardByMonthCell> buy(RewardByMonthCell::create(
-        cards, callfuncND_selector(RewardByMonth::callFuncGetReward)));
+    engine::RefPtr<RewardByMonthCell> buy(
+        RewardByMonthCell::create(cards, callfuncND_selector(RewardByMonth::callFuncGetReward)));
     buy->setInfo(3, cards->getCards());
     buy->callFuncReward();
     settle();
