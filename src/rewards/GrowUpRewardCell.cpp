@@ -31,20 +31,20 @@ bool GrowUpRewardCell::initViewCell(engine::SEL_CallFuncO selector, engine::Obje
     m_callback = engine::CallFuncO(target, selector);
     loadIcons();
     const LabelLook reward{15, 1002};
-    m_pRoot = buildLayout(this, {"GrowUpRewardCell",
-                                 "GrowUpRewardCell.ccbi",
-                                 {node(m_pLevel, "1"), label(m_pGrade, "15", "GradeTTF", {16, 26}),
-                                  nodes(m_pIcons, "", 12), label(m_pNames[0], "3", nullptr, reward),
-                                  label(m_pNames[1], "7", nullptr, reward), label(m_pNames[2], "10", nullptr, reward),
-                                  label(m_pCounts[0], "4", nullptr, reward), label(m_pCounts[1], "8", nullptr, reward),
-                                  label(m_pCounts[2], "11", nullptr, reward), node(m_pButtonHolder, "9"),
-                                  node(m_pFrames[0], "2"), node(m_pFrames[1], "5"), node(m_pFrames[2], "6"),
-                                  node(m_pFrameSize, "16"), node(m_pIconSize, "17")}});
+    m_pRoot = buildLayout(
+        this, {"GrowUpRewardCell",
+               "GrowUpRewardCell.ccbi",
+               {node(m_pLevel, "1"), label(m_pGrade, "15", "GradeTTF", {16, 26}), nodes(m_pIcons, "", 12),
+                label(m_pNames[0], "3", nullptr, reward), label(m_pNames[1], "7", nullptr, reward),
+                label(m_pNames[2], "10", nullptr, reward), label(m_pCounts[0], "4", nullptr, reward),
+                label(m_pCounts[1], "8", nullptr, reward), label(m_pCounts[2], "11", nullptr, reward),
+                node(m_pButtonHolder, "9"), node(m_pFrames[0], "2"), node(m_pFrames[1], "5"),
+                node(m_pFrames[2], "6"), node(m_pFrameSize, "16"), node(m_pIconSize, "17")}});
     if (!m_pRoot) return false;
     m_claimText = panelText("getFirstRecharge");
     m_claimedText = panelText("haveGetReward");
-    m_pButton =
-        XButton::create(m_claimedText, this, callfunc_selector(GrowUpRewardCell::callFuncReward), 0, 50, 49, 2, 0);
+    m_pButton = XButton::create(m_claimedText, this, callfunc_selector(GrowUpRewardCell::callFuncReward), 0,
+                                50, 49, 2, 0);
     if (m_pButton) {
         m_pButton->setButtonPriority(-450);
         m_pButton->ignoreAnchorPointForPosition(false);
@@ -67,7 +67,8 @@ std::string GrowUpRewardCell::countText(int count) {
 void GrowUpRewardCell::setInfo(int index, engine::Dictionary* table) {
     m_rowIndex = index;
     if (!loadIcons()) return;
-    auto* row = table ? dynamic_cast<engine::Dictionary*>(table->objectForKey(std::to_string(index + 1))) : nullptr;
+    auto* row =
+        table ? dynamic_cast<engine::Dictionary*>(table->objectForKey(std::to_string(index + 1))) : nullptr;
     if (!row) return;
     m_level = row->valueForKey("PlayerLevel")->intValue();
     if (m_pLevel) m_pLevel->setString(std::to_string(m_level).c_str());
@@ -106,7 +107,8 @@ void GrowUpRewardCell::setInfo(int index, engine::Dictionary* table) {
             m_pNames[s]->setFontFillColor(award->getAwardQualityCCColor3B(), true);
             m_pNames[s]->setString(award->getAwardName().c_str());
         }
-        if (m_pCounts[s]) m_pCounts[s]->setString(countText(row->valueForKey("GoodsNum" + n)->intValue()).c_str());
+        if (m_pCounts[s])
+            m_pCounts[s]->setString(countText(row->valueForKey("GoodsNum" + n)->intValue()).c_str());
     }
     const float frameWidth = m_pFrames[0] ? m_pFrames[0]->getContentSize().width : 0;
     const float iconWidth = m_pIcons[0] ? m_pIcons[0]->getContentSize().width : 0;

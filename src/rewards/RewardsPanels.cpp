@@ -37,7 +37,8 @@ void registerRewardsPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kImproveAbilityTip,
                  .name = "ImproveAbilityTip",
                  .make = [](const PanelArgs&) { return newPanel<ImproveAbilityTip>(); },
-                 .titleKey = "ImpAbility_PageTitle"});
+                 .titleKey = "ImpAbility_PageTitle",
+                 .titleColour = 45});
     catalog.add({.viewId = ViewIds::kRewardByMonth,
                  .name = "RewardByMonth",
                  .make = [](const PanelArgs&) -> BaseView* { return RewardByMonth::create(); },

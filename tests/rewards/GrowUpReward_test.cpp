@@ -34,8 +34,8 @@ std::string levelRow(int key, int level, int kind, int id, int count) {
     return "<key>" + std::to_string(key) + "</key><dict><key>RewardId</key><integer>" + std::to_string(key) +
            "</integer><key>PlayerLevel</key><integer>" + std::to_string(level) +
            "</integer><key>RewardType1</key><integer>" + std::to_string(kind) +
-           "</integer><key>GoodsId1</key><integer>" + std::to_string(id) + "</integer><key>GoodsNum1</key><integer>" +
-           std::to_string(count) + "</integer></dict>";
+           "</integer><key>GoodsId1</key><integer>" + std::to_string(id) +
+           "</integer><key>GoodsNum1</key><integer>" + std::to_string(count) + "</integer></dict>";
 }
 
 class GrowUpRewardTest : public PanelNetTest {
@@ -48,10 +48,11 @@ protected:
         const std::filesystem::path city = folder / "1024_768" / "config" / "city";
         std::filesystem::create_directories(city);
         std::ofstream(city / GrowUpReward::kTableFile)
-            << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)" << levelRow(1, 10, 3, 1, 100)
-            << levelRow(2, 20, 3, 3, 100000) << levelRow(3, 30, 0, 0, 0) << levelRow(4, 40, 3, 1, 99999)
-            << levelRow(5, 50, 3, 3, 123456) << "</dict></plist>";
-        FileUtils::sharedFileUtils()->setSearchPaths({folder.string() + "/", std::string(VELMO_ASSETS) + "/"});
+            << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
+            << levelRow(1, 10, 3, 1, 100) << levelRow(2, 20, 3, 3, 100000) << levelRow(3, 30, 0, 0, 0)
+            << levelRow(4, 40, 3, 1, 99999) << levelRow(5, 50, 3, 3, 123456) << "</dict></plist>";
+        FileUtils::sharedFileUtils()->setSearchPaths(
+            {folder.string() + "/", std::string(VELMO_ASSETS) + "/"});
         // The login's states, keyed by level: 30 left at 0 although the player is past it.
         Dictionary* states = Dictionary::create();
         for (const auto& [level, state] :
@@ -85,7 +86,8 @@ TEST_F(GrowUpRewardTest, EachRowTakesTheStateOfItsOwnLevel) {
     const int expected[] = {2, 1, 1, 1, 0};
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(stateOf(panel, row), expected[row - 1]) << "row " << row;
-    EXPECT_EQ(panel->getFirstClaimable(), 1) << "the first level the login said claimable, not a promoted one";
+    EXPECT_EQ(panel->getFirstClaimable(), 1)
+        << "the first level the login said claimable, not a promoted one";
     EXPECT_EQ(game.countOf(GrowUpReward::kClaimType), 0u) << "opening sends nothing";
     EXPECT_EQ(panel->getTable()->getRowNumber(), 5);
 }
@@ -100,7 +102,7 @@ TEST_F(GrowUpRewardTest, RowsShowTheirLevelButtonAndRewards) {
         const char* level;
         bool enabled;
         const char* captionKey;
-        const char* name;  // "" for an empty slot, "*" for any name
+        const char* name; // "" for an empty slot, "*" for any name
         std::string count;
     } cases[] = {
         {0, "10", false, "haveGetReward", "*", "x100"},
