@@ -112,7 +112,8 @@ bool ImproveAbilityTipCell::openPanel(int buildingType, int operation, bool chec
     CityContext* city = Singleton<CityContext>::instance();
     if (checkBuilding) {
         NewCityLayer* map = city->getCityMapLayer();
-        NewBuilding* building = map ? map->getBuildingByType(static_cast<BuildType>(buildingType), 1) : nullptr;
+        NewBuilding* building =
+            map ? map->getBuildingByType(static_cast<BuildType>(buildingType), 1) : nullptr;
         // No such building on the map counts as not open: nothing to go to.
         if (!building || !building->getBuildOpen()) {
             panelToast("notBuildingYet");

@@ -7,6 +7,7 @@
 #include "rewards/ImproveAbilityTip.h"
 #include "rewards/LoginReward.h"
 #include "rewards/LotteryOL.h"
+#include "rewards/RechargeGiftPanel.h"
 #include "rewards/RewardByMonth.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
@@ -44,6 +45,15 @@ void registerRewardsPanels(PanelCatalog& catalog) {
                  .make = [](const PanelArgs&) -> BaseView* { return RewardByMonth::create(); },
                  .frameStyle = 4,
                  .titleKey = "gainGroundT1"});
+    // The recharge gift tiers: gold recharged (activity 14) and gold spent (15), titled by the hub.
+    catalog.add({.viewId = ViewIds::kRechargeGiftRecharge,
+                 .name = "RechargeGiftPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return RechargeGiftPanel::create(14); },
+                 .titleKey = "ActivitiesName14"});
+    catalog.add({.viewId = ViewIds::kRechargeGiftSpend,
+                 .name = "RechargeGiftPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return RechargeGiftPanel::create(15); },
+                 .titleKey = "ActivitiesName15"});
     catalog.add({.viewId = ViewIds::kFortune,
                  .name = "Fortune",
                  .make = [](const PanelArgs&) -> BaseView* { return Fortune::create(); },
