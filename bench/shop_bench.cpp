@@ -32,10 +32,11 @@ constexpr int kGoods = 60;
 constexpr int kFrames = 600;
 
 std::string goodsRow(int id, int saleId, int goodsId, int price) {
-    return "<key>" + std::to_string(id) + "</key><dict><key>IeSaleId</key><integer>" + std::to_string(saleId) +
-           "</integer><key>Position</key><integer>" + std::to_string(id) +
+    return "<key>" + std::to_string(id) + "</key><dict><key>IeSaleId</key><integer>" +
+           std::to_string(saleId) + "</integer><key>Position</key><integer>" + std::to_string(id) +
            "</integer><key>SaleType</key><integer>2</integer><key>GoodsId</key><integer>" +
-           std::to_string(goodsId) + "</integer><key>OnceNum</key><integer>1</integer><key>Price</key><integer>" +
+           std::to_string(goodsId) +
+           "</integer><key>OnceNum</key><integer>1</integer><key>Price</key><integer>" +
            std::to_string(price) + "</integer><key>OriPrice</key><integer>" + std::to_string(price * 2) +
            "</integer><key>TimesMax</key><integer>0</integer><key>TimesRest</key><integer>0</integer></dict>";
 }
@@ -52,8 +53,8 @@ std::string writeShopTable() {
         draws += goodsRow(i, 100 + i, 1711 + i % 2, 50 + i);
     }
     std::ofstream out(city / "shopSale.plist");
-    out << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>Goods</key><dict>)" << goods
-        << "</dict><key>Lottery</key><dict>" << draws << "</dict></dict></plist>";
+    out << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>Goods</key><dict>)"
+        << goods << "</dict><key>Lottery</key><dict>" << draws << "</dict></dict></plist>";
     return root.string() + "/";
 }
 
@@ -61,15 +62,17 @@ std::string stockReply() {
     std::string rows;
     for (int i = 1; i <= kGoods; ++i)
         rows += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + R"(":{"IeSaleId":)" +
-                std::to_string(500 + i) + R"(,"Position":)" + std::to_string(i) + R"(,"SaleType":2,"GoodsId":)" +
-                std::to_string(1711 + i % 2) + R"(,"OnceNum":1,"Price":30,"OriPrice":60,"TimesMax":3,"TimesRest":3})";
+                std::to_string(500 + i) + R"(,"Position":)" + std::to_string(i) +
+                R"(,"SaleType":2,"GoodsId":)" + std::to_string(1711 + i % 2) +
+                R"(,"OnceNum":1,"Price":30,"OriPrice":60,"TimesMax":3,"TimesRest":3})";
     return R"({"flag":1,"body":{"ActiveId":31,"ShopItems":{)" + rows + "}}}";
 }
 
 struct Stage {
     engine::Scene* scene = nullptr;
     Stage() {
-        engine::FileUtils::sharedFileUtils()->setSearchPaths({writeShopTable(), std::string(VELMO_ASSETS) + "/"});
+        engine::FileUtils::sharedFileUtils()->setSearchPaths(
+            {writeShopTable(), std::string(VELMO_ASSETS) + "/"});
         engine::Director* director = engine::Director::sharedDirector();
         scene = engine::Scene::create();
         director->runWithScene(scene);

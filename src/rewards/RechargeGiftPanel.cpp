@@ -33,10 +33,10 @@ int intOf(engine::Dictionary* d, const char* key) {
 
 // A vertical top-down list over a frame of the panel's layout, placed as the panel centres its layout.
 ZZ_TableView* listOver(engine::Node* frame, engine::Node* root) {
-    return ZZ_TableView::createTable(
-        engine::Rect(frame->getPosition(), frame->getContentSize()),
-        panels()->getTargetRelativeViewOffset(root->getContentSize()) + frame->getPosition(),
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    return ZZ_TableView::createTable(engine::Rect(frame->getPosition(), frame->getContentSize()),
+                                     panels()->getTargetRelativeViewOffset(root->getContentSize()) +
+                                         frame->getPosition(),
+                                     engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
 }
 } // namespace
 
@@ -51,8 +51,9 @@ bool RechargeGiftPanel::initView(int activityId) {
     m_activityId = activityId;
     m_pRoot = build({"RechargeGiftPanel",
                      "RechargeGiftPanel.ccbi",
-                     {node(m_layout.tierFrame, "1"), node(m_layout.rewardFrame, "2"), node(m_layout.buttonHolder, "3"),
-                      label(m_layout.period, "4", nullptr, {16, 26}), label(m_layout.summary, "5/1", nullptr, {16, 26})}});
+                     {node(m_layout.tierFrame, "1"), node(m_layout.rewardFrame, "2"),
+                      node(m_layout.buttonHolder, "3"), label(m_layout.period, "4", nullptr, {16, 26}),
+                      label(m_layout.summary, "5/1", nullptr, {16, 26})}});
     if (!m_pRoot) return false;
     m_layout.root = m_pRoot;
     showPanel();
@@ -78,7 +79,8 @@ RechargeGiftType* RechargeGiftType::create(const RechargeGiftLayout& layout, Rec
     return engine::create<RechargeGiftType>(&RechargeGiftType::initView, layout, rewards, activityId);
 }
 
-bool RechargeGiftType::initView(const RechargeGiftLayout& layout, RechargeGiftRewardInfo* rewards, int activityId) {
+bool RechargeGiftType::initView(const RechargeGiftLayout& layout, RechargeGiftRewardInfo* rewards,
+                                int activityId) {
     if (!BaseView::init() || !layout.root) return false;
     // The parts share the panel's layout, which the panel bound.
     m_pRoot = layout.root;
@@ -88,8 +90,8 @@ bool RechargeGiftType::initView(const RechargeGiftLayout& layout, RechargeGiftRe
     m_pSummary = layout.summary;
     m_pRewards = rewards;
     m_activityId = activityId;
-    m_pClaim = XButton::create(text("getFirstRecharge"), this, callfunc_selector(RechargeGiftType::getReward), 0,
-                               50, 37, 3, 0);
+    m_pClaim = XButton::create(text("getFirstRecharge"), this, callfunc_selector(RechargeGiftType::getReward),
+                               0, 50, 37, 3, 0);
     if (m_pClaim) {
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pClaim.get());
         m_pClaim->setEnabled(false);
@@ -114,9 +116,10 @@ void RechargeGiftType::getServerData(engine::Object* reply) {
     auto* gifts = body ? dynamic_cast<engine::Array*>(body->objectForKey("Gifts")) : nullptr;
     m_pTiers = gifts ? gifts : engine::Array::create();
     if (m_pPeriod)
-        m_pPeriod->setString(text("RechargeGiftTopTo", {body ? body->valueForKey("StartTime")->getString() : "",
-                                                        body ? body->valueForKey("EndTime")->getString() : ""})
-                                 .c_str());
+        m_pPeriod->setString(
+            text("RechargeGiftTopTo", {body ? body->valueForKey("StartTime")->getString() : "",
+                                       body ? body->valueForKey("EndTime")->getString() : ""})
+                .c_str());
     updataCell();
     // With no tier there is nothing to claim: the button stays off.
     if (m_pClaim) m_pClaim->setEnabled(m_pTiers->count() > 0);
@@ -167,10 +170,10 @@ void RechargeGiftType::updateButtonAndTop(int index) {
     const int total = intOf(tier, "TotalGold");
     if (m_pClaim && (status == 1 || status == 0 || status == 2)) m_pClaim->setEnabled(status == 1);
     if (m_pSummary)
-        m_pSummary->setString(text("RechargeGiftTop" + std::to_string(m_activityId),
-                                   {std::to_string(m_selectedGold), std::to_string(total),
-                                    std::to_string(m_selectedGold)})
-                                  .c_str());
+        m_pSummary->setString(
+            text("RechargeGiftTop" + std::to_string(m_activityId),
+                 {std::to_string(m_selectedGold), std::to_string(total), std::to_string(m_selectedGold)})
+                .c_str());
     updateRewardInfo(tier);
 }
 
@@ -187,16 +190,16 @@ void RechargeGiftType::getReward() {
     params->setObject(engine::Integer::create(m_selectedGold), "GoldNum");
     params->setObject(engine::Integer::create(m_activityId), "ActivityId");
     request(kClaimType, params, callfuncO_selector(RechargeGiftType::callFuncReward),
-            {.textButton = m_pClaim.get(), .spinner = true,
-             .data = engine::Integer::create(m_selected)});
+            {.textButton = m_pClaim.get(), .spinner = true, .data = engine::Integer::create(m_selected)});
 }
 
 void RechargeGiftType::callFuncReward(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     // The tier claimed is the one chosen when the claim left.
     auto* whole = dynamic_cast<engine::Dictionary*>(reply);
-    const int claimed = whole && whole->objectForKey("XcustomData") ? whole->valueForKey("XcustomData")->intValue()
-                                                                  : m_selected;
+    const int claimed = whole && whole->objectForKey("XcustomData")
+                            ? whole->valueForKey("XcustomData")->intValue()
+                            : m_selected;
     if (engine::Dictionary* tier = tierAt(claimed))
         tier->setObject(engine::String::create(std::to_string(intOf(body, "Status"))), "Status");
     if (m_pClaim && claimed == m_selected) m_pClaim->setEnabled(false);
@@ -291,22 +294,24 @@ bool RechargeGiftRewardInfoCell::initView() {
     PanelTouch::follow(this, -100);
     setTouchEnabled(true);
     engine::Node* places[kSlots] = {};
-    m_pRoot = build({"RechargeGiftRewardInfoCell", "RechargeGiftRewardInfoCell.ccbi", {nodes(places, "", 1)}});
+    m_pRoot =
+        build({"RechargeGiftRewardInfoCell", "RechargeGiftRewardInfoCell.ccbi", {nodes(places, "", 1)}});
     if (!m_pRoot) return false;
     for (int s = 0; s < kSlots; ++s) {
-        engine::Node* slot =
-            buildLayout(this, {"RechargeGiftRewardInfoCellNode",
-                               "RechargeGiftRewardInfoCellNode.ccbi",
-                               {node(m_pFrames[s], "1"), node(m_pIcons[s], "2"),
-                                label(m_pCounts[s], "3", nullptr, {16, 1002}), label(m_pNames[s], "4", nullptr, {16, 1002})},
-                               PanelLayout::Load::Plain,
-                               PanelLayout::Attach::None});
+        engine::Node* slot = buildLayout(this, {"RechargeGiftRewardInfoCellNode",
+                                                "RechargeGiftRewardInfoCellNode.ccbi",
+                                                {node(m_pFrames[s], "1"), node(m_pIcons[s], "2"),
+                                                 label(m_pCounts[s], "3", nullptr, {16, 1002}),
+                                                 label(m_pNames[s], "4", nullptr, {16, 1002})},
+                                                PanelLayout::Load::Plain,
+                                                PanelLayout::Attach::None});
         if (!slot) continue;
         slot->ignoreAnchorPointForPosition(false);
         slot->setAnchorPoint(engine::Point(0.5f, 0.5f));
         addChild(slot);
         if (places[s])
-            slot->setPosition(places[s]->getPosition() + engine::Point(55.0f * static_cast<float>(s + 1), -30));
+            slot->setPosition(places[s]->getPosition() +
+                              engine::Point(55.0f * static_cast<float>(s + 1), -30));
         if (m_pCounts[s]) m_pCounts[s]->setPosition(m_pCounts[s]->getPosition() + engine::Point(0, -24));
         if (m_pNames[s]) m_pNames[s]->setPosition(m_pNames[s]->getPosition() + engine::Point(0, -35));
     }
@@ -321,14 +326,17 @@ void RechargeGiftRewardInfoCell::setInfo(int row, engine::Array* rewards) {
     const int count = rewards ? static_cast<int>(rewards->count()) : 0;
     for (int s = 0; s < kSlots; ++s) {
         const int at = row * kSlots + s;
-        auto* entry = at < count ? dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(at)))
-                                 : nullptr;
+        auto* entry =
+            at < count
+                ? dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(at)))
+                : nullptr;
         m_types[s] = intOf(entry, "RewardType");
         m_ids[s] = intOf(entry, "GoodsId");
         m_nums[s] = intOf(entry, "GoodsNum");
-        AwardConfig* award = m_types[s] >= 1 && m_ids[s] >= 1 && m_nums[s] >= 1
-                                 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_types[s], m_ids[s])
-                                 : nullptr;
+        AwardConfig* award =
+            m_types[s] >= 1 && m_ids[s] >= 1 && m_nums[s] >= 1
+                ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_types[s], m_ids[s])
+                : nullptr;
         if (!award) {
             // A placeholder, past the tier's rewards too, so a reused row keeps nothing of another tier.
             m_types[s] = 0;
@@ -365,5 +373,6 @@ bool RechargeGiftRewardInfoCell::ccTouchBegan(engine::Touch* touch, engine::Even
 }
 
 void RechargeGiftRewardInfoCell::ccTouchEnded(engine::Touch*, engine::Event*) {
-    if (m_touched >= 0) GoodsTipInfo::show(m_types[m_touched], m_ids[m_touched], global()->getScreenCenter(), 0);
+    if (m_touched >= 0)
+        GoodsTipInfo::show(m_types[m_touched], m_ids[m_touched], global()->getScreenCenter(), 0);
 }

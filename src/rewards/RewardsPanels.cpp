@@ -10,6 +10,7 @@
 #include "rewards/RechargeGiftPanel.h"
 #include "rewards/RewardByMonth.h"
 #include "rewards/RewardsViewIds.h"
+#include "rewards/ShareBlog.h"
 #include "ui/PanelCatalog.h"
 
 void registerRewardsPanels(PanelCatalog& catalog) {
@@ -54,6 +55,10 @@ void registerRewardsPanels(PanelCatalog& catalog) {
                  .name = "RechargeGiftPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return RechargeGiftPanel::create(15); },
                  .titleKey = "ActivitiesName15"});
+    catalog.add({.viewId = ViewIds::kShareBlog,
+                 .name = "ShareBlog",
+                 .make = [](const PanelArgs&) -> BaseView* { return ShareBlog::create(); },
+                 .titleKey = "gamemenuMfengxiang"});
     catalog.add({.viewId = ViewIds::kFortune,
                  .name = "Fortune",
                  .make = [](const PanelArgs&) -> BaseView* { return Fortune::create(); },

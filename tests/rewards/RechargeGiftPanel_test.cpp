@@ -68,25 +68,27 @@ TEST_F(RechargeGiftPanelTest, TheTiersShowTheirCaptionsPeriodAndSummary) {
     EXPECT_FALSE(tierRow(tiers, 1)->getMark()->isVisible());
     EXPECT_EQ(std::string(tiers->getPeriod()->getString()),
               panelText("RechargeGiftTopTo", {"2026-12-01", "2026-12-31"}));
-    EXPECT_EQ(std::string(tiers->getSummary()->getString()), panelText("RechargeGiftTop14", {"100", "150", "100"}));
+    EXPECT_EQ(std::string(tiers->getSummary()->getString()),
+              panelText("RechargeGiftTop14", {"100", "150", "100"}));
     EXPECT_FALSE(tiers->getClaimButton()->getEnabled()) << "the first tier was taken";
 }
 
 TEST_F(RechargeGiftPanelTest, ChoosingATierSetsTheButtonAndItsRewards) {
     RechargeGiftType* tiers = open(ViewIds::kRechargeGiftRecharge);
     ASSERT_NE(tiers, nullptr);
-    RechargeGiftPanel* panel = dynamic_cast<RechargeGiftPanel*>(panels()->getPanelById(ViewIds::kRechargeGiftRecharge));
+    RechargeGiftPanel* panel =
+        dynamic_cast<RechargeGiftPanel*>(panels()->getPanelById(ViewIds::kRechargeGiftRecharge));
     const struct {
         int tier;
         bool enabled;     // after choosing it
         unsigned rewards; // rows of rewards held
         int rewardRows;   // list rows: four rewards a row, a last row of fewer too
     } cases[] = {
-        {1, true, 6, 2},   // claimable
-        {2, false, 0, 0},  // not reached
-        {1, true, 6, 2},   // back
-        {3, true, 0, 0},   // state 3 leaves the button as the tier before had it
-        {0, false, 1, 1},  // taken
+        {1, true, 6, 2},  // claimable
+        {2, false, 0, 0}, // not reached
+        {1, true, 6, 2},  // back
+        {3, true, 0, 0},  // state 3 leaves the button as the tier before had it
+        {0, false, 1, 1}, // taken
         {3, false, 0, 0},
     };
     for (const auto& c : cases) {
@@ -161,7 +163,8 @@ TEST_F(RechargeGiftPanelTest, TheSpendingTiersHaveTheirOwnCaptionsAndSummary) {
     ASSERT_NE(tiers, nullptr);
     EXPECT_EQ(game.messagesOfType(RechargeGiftType::kListType)[0].paraNumber("ActivityId"), 15);
     EXPECT_EQ(std::string(tierRow(tiers, 0)->getCaption()->getString()), panelText("TakesGold", {"100"}));
-    EXPECT_EQ(std::string(tiers->getSummary()->getString()), panelText("RechargeGiftTop15", {"100", "150", "100"}));
+    EXPECT_EQ(std::string(tiers->getSummary()->getString()),
+              panelText("RechargeGiftTop15", {"100", "150", "100"}));
 }
 
 TEST_F(RechargeGiftPanelTest, AClaimAnsweredAfterThePanelClosedReachesNobody) {
