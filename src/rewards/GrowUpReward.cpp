@@ -117,8 +117,8 @@ void GrowUpReward::getRewardData(engine::Object* reply) {
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(gains, true);
     auto* whole = dynamic_cast<engine::Dictionary*>(reply);
     auto* info = whole ? dynamic_cast<engine::Dictionary*>(whole->objectForKey("XcustomData")) : nullptr;
+    const int index = info ? info->valueForKey("Click")->intValue() : -1;
     if (info) {
-        const int index = info->valueForKey("Click")->intValue();
         if (auto* row =
                 dynamic_cast<engine::Dictionary*>(m_pRewardTable->objectForKey(std::to_string(index + 1))))
             row->setObject(engine::String::create("2"), "openState");
@@ -127,7 +127,9 @@ void GrowUpReward::getRewardData(engine::Object* reply) {
                               std::to_string(info->valueForKey("RewardLevel")->intValue()));
     }
     cityPort().chackCanGet();
-    if (GrowUpRewardCell* cell = m_pClaimCell.get()) {
+    // The pressed row, unless the list has since given its cell another level.
+    GrowUpRewardCell* cell = m_pClaimCell.get();
+    if (cell && cell->getRowIndex() == index) {
         cell->setBtnLab(text("haveGetReward"));
         cell->setBtnEnabled(false);
     }

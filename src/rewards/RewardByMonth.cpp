@@ -127,7 +127,9 @@ void RewardByMonth::getRewardMonth(engine::Object* reply) {
     if (card)
         card->setObject(
             engine::String::create(std::to_string(body ? body->valueForKey("Flag")->intValue() : 0)), "Flag");
-    if (RewardByMonthCell* cell = m_pClaimCell.get()) {
+    // The pressed cell, unless the list has since given it another card.
+    RewardByMonthCell* cell = m_pClaimCell.get();
+    if (cell && std::to_string(cell->getIndex() + 1) == row) {
         cell->setEnabled(false);
         cell->setLabelText(text("haveGetReward"));
     }

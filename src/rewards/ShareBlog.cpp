@@ -41,7 +41,8 @@ bool ShareBlog::init() {
 void ShareBlog::initView() {
     m_pRoot = build({"ShareBlog",
                      "Share_blog.ccbi",
-                     {node(m_pFrame, "1"), label(m_pCode, "2", nullptr, {18, 26}), label(m_pSecond, "3", nullptr, {18, 1002})}});
+                     {node(m_pFrame, "1"), label(m_pCode, "2", nullptr, {18, 26}),
+                      label(m_pSecond, "3", nullptr, {18, 1002})}});
     if (!m_pRoot) return;
     on(kAuthorisedEvent, callfuncO_selector(ShareBlog::callCloseWeb));
     RequestServer();
@@ -58,7 +59,9 @@ void ShareBlog::ReturnInfo(engine::Object* reply) {
     if (!body) return;
     m_pBody = body;
     if (m_pSecond) m_pSecond->setString("");
-    if (m_pCode) m_pCode->setString(text("InvitationCode", {body->valueForKey("InvitationCode")->getString()}).c_str());
+    if (m_pCode)
+        m_pCode->setString(
+            text("InvitationCode", {body->valueForKey("InvitationCode")->getString()}).c_str());
     m_channels.clear();
     m_entries.clear();
     auto* info = dynamic_cast<engine::Dictionary*>(body->objectForKey("ShareInfo"));
@@ -67,7 +70,8 @@ void ShareBlog::ReturnInfo(engine::Object* reply) {
         auto* entry = dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(k)));
         if (!entry || entry->valueForKey("Status")->intValue() == 0) continue;
         const int channel = entry->valueForKey("ShareType")->intValue();
-        if (dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(channel)))) m_channels.push_back(channel);
+        if (dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(channel))))
+            m_channels.push_back(channel);
     }
     for (int channel : m_channels)
         m_entries.push_back(dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(channel))));
@@ -112,8 +116,9 @@ void ShareBlog::TableListCellWithSelected(engine::TableViewCell*, int index) {
 }
 
 engine::Dictionary* ShareBlog::entryOf(int row) const {
-    return row >= 1 && row <= static_cast<int>(m_entries.size()) ? m_entries[static_cast<std::size_t>(row - 1)]
-                                                                 : nullptr;
+    return row >= 1 && row <= static_cast<int>(m_entries.size())
+               ? m_entries[static_cast<std::size_t>(row - 1)]
+               : nullptr;
 }
 
 void ShareBlog::callWeb(int row) {
@@ -126,7 +131,8 @@ void ShareBlog::callWeb(int row) {
         const engine::Size frame = engine::Director::sharedDirector()->getFrameSize();
         // WebView opens only an http(s) address with a host.
         Singleton<WebView>::instance()->callWeb(entry->valueForKey("WeiboURL")->getString(), 0, 0,
-                                                static_cast<int>(frame.width), static_cast<int>(frame.height));
+                                                static_cast<int>(frame.width),
+                                                static_cast<int>(frame.height));
         return;
     }
     // The row's own channel is the one shared, wherever it stands in the list.
@@ -147,7 +153,8 @@ void ShareBlog::callCloseWeb(engine::Object* push) {
     const bool authorised = body && body->valueForKey("Result")->intValue() != 0;
     toastText(text(authorised ? "AuthorizeSuccess" : "AuthorizeFailure"), kAuthoriseFade);
     if (authorised)
-        if (engine::Dictionary* entry = entryOf(m_openedRow)) entry->setObject(engine::String::create("1"), "IsOk");
+        if (engine::Dictionary* entry = entryOf(m_openedRow))
+            entry->setObject(engine::String::create("1"), "IsOk");
     Singleton<WebView>::instance()->closeWeb();
 }
 
@@ -166,6 +173,6 @@ void ShareBlogCell::setInfo(int index, const std::vector<int>& channels) {
     if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getPListFilePath("gameMenu.plist")))
         return;
-    m_pPicture->initWithSpriteFrameName("Share_blog_" + std::to_string(channels[static_cast<std::size_t>(index)]) +
-                                        ".png");
+    m_pPicture->initWithSpriteFrameName("Share_blog_" +
+                                        std::to_string(channels[static_cast<std::size_t>(index)]) + ".png");
 }
