@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "rewards/GrowUpReward.h"
