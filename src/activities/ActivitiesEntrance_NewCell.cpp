@@ -61,8 +61,8 @@ constexpr ActivityRow kActivities[] = {
     {11, ViewIds::kActivationPacks, nullptr, true},
     {12, 344, nullptr, true}, // invitations
     {13, ViewIds::kVipGift, nullptr, true},
-    {14, 351, nullptr, true}, // cumulative recharge gifts
-    {15, 352, nullptr, true},
+    {14, ViewIds::kRechargeGiftRecharge, nullptr, true},
+    {15, ViewIds::kRechargeGiftSpend, nullptr, true},
     {16, ViewIds::kTargetSystem, nullptr, false},
     {17, 0, nullptr, false}, // the activity web page
     {18, ViewIds::kRewardByMonth, nullptr, true},

@@ -1,6 +1,22 @@
 #include "rewards/RewardByMonth.h"
 
+#include "activities/RechargeMgr.h"
+#include "core/PlayerInfo.h"
+#include "core/views/updateRewardPlayInfo.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "rewards/RewardByMonthCell.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <string>
 
 RewardByMonth* RewardByMonth::create() {
     return engine::create<RewardByMonth>(&RewardByMonth::init);
@@ -8,6 +24,124 @@ RewardByMonth* RewardByMonth::create() {
 
 bool RewardByMonth::init() {
     if (!BaseView::init()) return false;
-    setContentSize(engine::Size());
+    m_pRoot = build(
+        {"RewardByMonth",
+         "RewardByMonth.ccbi",
+         {node(m_pRechargeHolder, "1"), node(m_pListArea, "2"), label(m_pInfo, "3", nullptr, {16, 41})}});
+    if (!m_pRoot) return false;
+    updateCell();
+    request(kCardsType, nullptr, callfuncO_selector(RewardByMonth::getServer), {.spinner = true});
     return true;
+}
+
+ZZ_TableView* RewardByMonth::getTable() const {
+    return dynamic_cast<ZZ_TableView*>(getChildByTag(kTableTag));
+}
+
+void RewardByMonth::updateCell() {
+    if (!m_pListArea || !m_pRoot) return;
+    removeChildByTag(kTableTag, true);
+    const engine::Size size = m_pListArea->getContentSize();
+    ZZ_TableView* table = ZZ_TableView::createTable(
+        engine::Rect(m_pListArea->getPosition(), size),
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pListArea->getPosition(),
+        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!table) return;
+    table->setDelegate(this);
+    table->setRowNumber(m_rows);
+    table->setIsScroll(m_rows > kRowsInView);
+    table->setRowHight(size.height / kRowsInView);
+    table->reloadData();
+    addChild(table, 1, kTableTag);
+}
+
+void RewardByMonth::getServer(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    auto* cards = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("CardInfo")) : nullptr;
+    // Without a card list the accepted reply shows no card rather than three rows of nothing.
+    m_pCards = cards ? cards : engine::Dictionary::create();
+    m_rows = static_cast<int>(m_pCards->count());
+    m_claimable = 0;
+    for (int r = 1; r <= m_rows; ++r) {
+        auto* card = dynamic_cast<engine::Dictionary*>(m_pCards->objectForKey(std::to_string(r)));
+        if (card && card->valueForKey("Flag")->intValue() == 1) ++m_claimable;
+    }
+    Singleton<PlayerInfo>::instance()->setFuliYueKa(m_claimable > 0, true);
+    updateCell();
+    if (!m_pRecharge) {
+        m_pRecharge = XCustomButton::create(this, callfunc_selector(RewardByMonth::callFuncRecharge),
+                                            "RechargeButton.png", "RechargeButton.png", "RechargeButton.png",
+                                            "SignIn_New.plist", -25);
+        if (m_pRecharge && m_pRechargeHolder) {
+            m_pRecharge->ignoreAnchorPointForPosition(false);
+            m_pRecharge->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            const engine::Size holder = m_pRechargeHolder->getContentSize();
+            m_pRecharge->setPosition(engine::Point(holder.width / 2, holder.height / 2));
+            m_pRechargeHolder->addChild(m_pRecharge);
+        }
+    }
+    if (m_pInfo) m_pInfo->setString(text("CardInfo").c_str());
+}
+
+void RewardByMonth::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
+    if (!cell) return;
+    auto* shown = dynamic_cast<RewardByMonthCell*>(cell->getChildByTag(0));
+    if (!shown) {
+        shown = RewardByMonthCell::create(this, callfuncND_selector(RewardByMonth::callFuncGetReward));
+        if (!shown) return;
+        cell->addChild(shown, 0, 0);
+    }
+    if (m_pCards) shown->setInfo(row, m_pCards.get());
+}
+
+void RewardByMonth::TableListCellWithSelected(engine::TableViewCell*, int) {
+    // The claim buttons say their own card.
+}
+
+void RewardByMonth::callFuncGetReward(engine::Node* node, void* data) {
+    auto* claim = static_cast<engine::Dictionary*>(data);
+    auto* cell = dynamic_cast<RewardByMonthCell*>(node);
+    if (!claim || !cell) return;
+    if (claim->valueForKey("Flag")->intValue() == -1) {
+        callFuncRecharge();
+        return;
+    }
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(claim->valueForKey("type")->intValue()), "RewardType");
+    params->setObject(engine::Integer::create(claim->valueForKey("CardLevel")->intValue()), "RewardLevel");
+    const std::string row = std::to_string(claim->valueForKey("idx")->intValue());
+    if (request(kClaimType, params, callfuncO_selector(RewardByMonth::getRewardMonth),
+                {.spinner = true, .data = engine::String::create(row)}))
+        m_pClaimCell = cell;
+}
+
+void RewardByMonth::getRewardMonth(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (auto* gains = body ? dynamic_cast<engine::Array*>(body->objectForKey("RewardInfo")) : nullptr)
+        updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(gains, true);
+    auto* whole = dynamic_cast<engine::Dictionary*>(reply);
+    const std::string row = whole ? whole->valueForKey("XcustomData")->getCString() : "";
+    auto* card =
+        m_pCards && !row.empty() ? dynamic_cast<engine::Dictionary*>(m_pCards->objectForKey(row)) : nullptr;
+    const bool wasClaimable = card && card->valueForKey("Flag")->intValue() == 1;
+    if (card)
+        card->setObject(
+            engine::String::create(std::to_string(body ? body->valueForKey("Flag")->intValue() : 0)), "Flag");
+    // The pressed cell, unless the list has since given it another card.
+    RewardByMonthCell* cell = m_pClaimCell.get();
+    if (cell && std::to_string(cell->getIndex() + 1) == row) {
+        cell->setEnabled(false);
+        cell->setLabelText(text("haveGetReward"));
+    }
+    // Only a card that could be claimed leaves the count, which never goes below none.
+    if (wasClaimable && m_claimable > 0) --m_claimable;
+    Singleton<PlayerInfo>::instance()->setFuliYueKa(m_claimable > 0, true);
+}
+
+void RewardByMonth::callFuncRecharge() {
+    engine::RefPtr<RewardByMonth> hold(this);
+    panels()->removeAllView();
+    engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
+    recharge->release();
+    recharge->setEntrance(0, 0);
 }

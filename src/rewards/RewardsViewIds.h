@@ -15,6 +15,12 @@ inline constexpr int kLoginReward = 342;
 inline constexpr int kGallery = 346;
 // ImproveAbilityTip
 inline constexpr int kImproveAbilityTip = 353;
+// ShareBlog
+inline constexpr int kShareBlog = 343;
+// RechargeGiftPanel of activity 14 (gold recharged)
+inline constexpr int kRechargeGiftRecharge = 351;
+// RechargeGiftPanel of activity 15 (gold spent)
+inline constexpr int kRechargeGiftSpend = 352;
 // RewardByMonth; shared with CombatPackage (the opener checks the class)
 inline constexpr int kRewardByMonth = 356;
 // Fortune

@@ -109,8 +109,9 @@ std::map<int, PanelScenario> makeScenarios() {
     s[ViewIds::kDailyTask] = {.act = [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); },
                               .sendsRequest = true};
     s[234] = {.sendsRequest = true};
-    for (int id : {331, 356})
-        s[id] = {.frameStyle = 4, .sendsRequest = false};
+    // The sign-in tabs ask nothing themselves (their month card page does); the month cards ask 15161.
+    s[331] = {.frameStyle = 4, .sendsRequest = false};
+    s[356] = {.frameStyle = 4, .sendsRequest = true};
     // The fortune prayer asks for its cells as it opens.
     s[357] = {.frameStyle = 4, .sendsRequest = true};
     // The server-opening activities ask 25001 as they open.
