@@ -1,8 +1,10 @@
 // Arbitrary JSON into the tower's readers as the connections deliver them: the first byte picks the
 // reader (the hero tower's run 91051, the timed war's 91016 and its start push "219", the siege's list
-// 91018, the team instances' 91012 and partners 91013, the hero tower's fight result with its boxes),
-// the rest is the whole reply's JSON text. Whatever the reply, nothing crashes, the automatic box pick
-// stays inside the boxes and the panels' lists never point past what they hold.
+// 91018, the team instances' 91012 and partners 91013, the hero tower's fight result with its boxes; a
+// first byte of 0xf8 or more: the legion boss's tiers 15085), the rest is the whole reply's JSON text.
+// Whatever the reply, nothing crashes, the automatic box pick stays inside the boxes, the legion boss
+// lists at most three tiers and the panels' lists never point past what they hold.
+#include "boss/LegionBoss.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -73,52 +75,66 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
     auto* dict = dynamic_cast<engine::Dictionary*>(reply.get());
     MushoudenController* keeper = Singleton<MushoudenController>::instance();
-    switch (data[0] % 8) {
-    case 0: // 91051, and 91053 shaped like it
-        t.tower->onUpdataView(reply.get());
-        check(t.tower->getCellContainer() == nullptr || t.tower->getCellContainer()->getChildrenCount() <= 3);
-        break;
-    case 1: // 91016
-        t.war->onMsgGetInfo(reply.get());
-        break;
-    case 2: // push "219"
-        t.war->onPushStartFight(reply.get());
-        break;
-    case 3: // 91018
-        t.siege->onSnatchModelCallBack(reply.get());
-        check(t.siege->getSelected() >= 0);
-        check(t.siege->getOpponents()->count() == 0 ||
-              static_cast<unsigned>(t.siege->getSelected()) < t.siege->getOpponents()->count());
-        break;
-    case 4: // 91012
-        keeper->setMushoudenViewInfo(reply.get());
-        for (int d = 0; d <= 4; ++d)
-            check(keeper->getMushoudenViewInfo(d) != nullptr);
-        break;
-    case 5: // 91013
-        keeper->setSelectPartnerViewInfo(reply.get());
-        check(keeper->getSelectPartnerViewInfo() && keeper->getSelectPartnerViewInfo()->m_partners);
-        break;
-    default: { // the hero tower's fight result, its boxes picked at random after their time
-        HeroTowerResultPanel* result = HeroTowerResultPanel::create(dict);
-        if (!result) break;
-        engine::RefPtr<HeroTowerResultPanel> hold(result);
-        t.stage->addChild(result);
-        if (engine::Array* boxes = result->getBoxRewards()) {
-            engine::RefPtr<HeroTowerBonusPanel> picker(HeroTowerBonusPanel::create(boxes));
-            if (picker) {
-                for (int draw : {0, 1, 2, 3, -1, static_cast<int>(data[0])}) {
-                    const int at = picker->pickIndex(draw);
-                    check(at == -1 || (at >= 0 && at < picker->getBoxNum()));
-                }
-                t.stage->addChild(picker.get());
-                picker->autoOpenBox(0);
-                picker->removeFromParentAndCleanup(true);
-            }
+    if (data[0] >= 0xf8) {
+        engine::RefPtr<LegionBoss> boss(LegionBoss::create(nullptr));
+        if (boss) {
+            t.stage->addChild(boss.get());
+            boss->onGetBossAwardCallBack(reply.get());
+            check(!boss->getTiers() || boss->getTiers()->count() <= 3);
+            for (int row = -1; row <= 3; ++row)
+                for (int slot = -1; slot <= 4; ++slot)
+                    boss->getAwardinfo(row, slot);
+            boss->removeFromParentAndCleanup(true);
         }
-        result->removeFromParentAndCleanup(true);
-        break;
-    }
+    } else {
+        switch (data[0] % 8) {
+        case 0: // 91051, and 91053 shaped like it
+            t.tower->onUpdataView(reply.get());
+            check(t.tower->getCellContainer() == nullptr ||
+                  t.tower->getCellContainer()->getChildrenCount() <= 3);
+            break;
+        case 1: // 91016
+            t.war->onMsgGetInfo(reply.get());
+            break;
+        case 2: // push "219"
+            t.war->onPushStartFight(reply.get());
+            break;
+        case 3: // 91018
+            t.siege->onSnatchModelCallBack(reply.get());
+            check(t.siege->getSelected() >= 0);
+            check(t.siege->getOpponents()->count() == 0 ||
+                  static_cast<unsigned>(t.siege->getSelected()) < t.siege->getOpponents()->count());
+            break;
+        case 4: // 91012
+            keeper->setMushoudenViewInfo(reply.get());
+            for (int d = 0; d <= 4; ++d)
+                check(keeper->getMushoudenViewInfo(d) != nullptr);
+            break;
+        case 5: // 91013
+            keeper->setSelectPartnerViewInfo(reply.get());
+            check(keeper->getSelectPartnerViewInfo() && keeper->getSelectPartnerViewInfo()->m_partners);
+            break;
+        default: { // the hero tower's fight result, its boxes picked at random after their time
+            HeroTowerResultPanel* result = HeroTowerResultPanel::create(dict);
+            if (!result) break;
+            engine::RefPtr<HeroTowerResultPanel> hold(result);
+            t.stage->addChild(result);
+            if (engine::Array* boxes = result->getBoxRewards()) {
+                engine::RefPtr<HeroTowerBonusPanel> picker(HeroTowerBonusPanel::create(boxes));
+                if (picker) {
+                    for (int draw : {0, 1, 2, 3, -1, static_cast<int>(data[0])}) {
+                        const int at = picker->pickIndex(draw);
+                        check(at == -1 || (at >= 0 && at < picker->getBoxNum()));
+                    }
+                    t.stage->addChild(picker.get());
+                    picker->autoOpenBox(0);
+                    picker->removeFromParentAndCleanup(true);
+                }
+            }
+            result->removeFromParentAndCleanup(true);
+            break;
+        }
+        }
     }
     engine::Director::sharedDirector()->step(1.0f / 60);
     if (++runs % 512 == 0) {

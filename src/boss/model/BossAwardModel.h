@@ -34,6 +34,15 @@ public:
     void setRewardType3(int v) { m_rewardType3 = v; }
     int getClubLevel() const { return m_clubLevel; }
     void setClubLevel(int v) { m_clubLevel = v; }
+    // The tier's bounds n (1 to 3), which this screen never fills; 0 for any other n.
+    int getUpNum(int n) const { return n >= 1 && n <= 3 ? m_upNum[n - 1] : 0; }
+    void setUpNum(int n, int v) {
+        if (n >= 1 && n <= 3) m_upNum[n - 1] = v;
+    }
+    int getDownNum(int n) const { return n >= 1 && n <= 3 ? m_downNum[n - 1] : 0; }
+    void setDownNum(int n, int v) {
+        if (n >= 1 && n <= 3) m_downNum[n - 1] = v;
+    }
     int getActionType() const { return m_actionType; }
     void setActionType(int v) { m_actionType = v; }
     int getbossIndex() const { return m_bossIndex; }
