@@ -24,13 +24,15 @@ bool loadSheet() {
 
 void showFrame(engine::Sprite* sprite, const char* name) {
     if (!sprite) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+    if (engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
         sprite->setDisplayFrame(frame);
 }
 
 // The cell's row in a table cell: made, tagged and given the manager for a new table cell, taken back
 // for a reused one (null when there is none).
-template <class Cell> Cell* rowOf(engine::TableViewCell* cell, bool isNew, TargetSysBaseClass* mgr, bool& made) {
+template <class Cell>
+Cell* rowOf(engine::TableViewCell* cell, bool isNew, TargetSysBaseClass* mgr, bool& made) {
     made = false;
     if (!cell) return nullptr;
     if (!isNew) return dynamic_cast<Cell*>(cell->getChildByTag(0));

@@ -90,7 +90,8 @@ private:
 };
 
 // What the three delegates share: the cells made, by row.
-template <class Cell> class TargetSysListDelegate : public BaseView, public TargetSysBaseClass, public ZZ_TableViewDelegate {
+template <class Cell>
+class TargetSysListDelegate : public BaseView, public TargetSysBaseClass, public ZZ_TableViewDelegate {
 public:
     static constexpr int kCellTag = 0;
 

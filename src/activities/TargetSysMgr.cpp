@@ -14,10 +14,10 @@
 namespace {
 // The track icons by track id, under "buildfunction/".
 constexpr std::pair<int, const char*> kTrackIcons[] = {
-    {1, "func_1003.png"}, {2, "func_41.png"},  {3, "func_1004.png"}, {4, "func_11.png"},
-    {5, "func_100.png"},  {6, "func_12.png"},  {7, "func_42.png"},   {8, "func_40.png"},
-    {9, "func_1002.png"}, {10, "func_108.png"}, {11, "func_46.png"},  {12, "func_44.png"},
-    {13, "func_43.png"},  {14, "func_45.png"}, {15, "func_1001.png"},
+    {1, "func_1003.png"}, {2, "func_41.png"},   {3, "func_1004.png"},  {4, "func_11.png"},
+    {5, "func_100.png"},  {6, "func_12.png"},   {7, "func_42.png"},    {8, "func_40.png"},
+    {9, "func_1002.png"}, {10, "func_108.png"}, {11, "func_46.png"},   {12, "func_44.png"},
+    {13, "func_43.png"},  {14, "func_45.png"},  {15, "func_1001.png"},
 };
 
 std::string textOf(engine::Dictionary* dict, const std::string& key) {

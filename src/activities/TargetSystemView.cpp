@@ -89,16 +89,16 @@ bool TargetSystemView::initView() {
                               tablet ? height / 7 : (phone ? height / 6 : 0), !tablet);
     }
     if (trackPlace)
-        m_pTrackList =
-            makeList(trackPlace, m_pTrackDelegate.get(), false, 4, trackPlace->getContentSize().width / 4, false);
+        m_pTrackList = makeList(trackPlace, m_pTrackDelegate.get(), false, 4,
+                                trackPlace->getContentSize().width / 4, false);
     if (rewardPlace)
         m_pRewardList = makeList(rewardPlace, m_pRewardDelegate.get(), false, 3,
                                  rewardPlace->getContentSize().width / 3, false);
     m_notFinished = text("missionNoFinished");
     m_receive = text("receiveBtn");
     m_received = text("haveGetReward");
-    m_pClaim = XButton::create(m_receive.c_str(), this, callfunc_selector(TargetSystemView::RecvReward_Btn_Event),
-                               0, 50, 37, 3, 0);
+    m_pClaim = XButton::create(m_receive.c_str(), this,
+                               callfunc_selector(TargetSystemView::RecvReward_Btn_Event), 0, 50, 37, 3, 0);
     if (m_pClaim) {
         m_pClaim->setVisible(false);
         if (m_pClaimPlace) m_pClaim->setPosition(m_pClaimPlace->getPosition());
@@ -122,8 +122,9 @@ void TargetSystemView::RecvReward_Btn_Event() {
     if (!target) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(TableRow::toInt(target->getTaskId())), "MID");
-    m_bClaiming = request(kClaimType, params, callfuncO_selector(TargetSystemView::getInfoOnServer_RecvReward_Btn_Event),
-                          {.refused = callfuncO_selector(TargetSystemView::onClaimRefused), .textButton = m_pClaim});
+    m_bClaiming = request(
+        kClaimType, params, callfuncO_selector(TargetSystemView::getInfoOnServer_RecvReward_Btn_Event),
+        {.refused = callfuncO_selector(TargetSystemView::onClaimRefused), .textButton = m_pClaim});
 }
 
 void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* reply) {
@@ -169,7 +170,8 @@ void TargetSystemView::refreshPlayerEquipBy(engine::Dictionary* body) {
     BackPackModelList* bag = Singleton<BackPackModelList>::instance();
     for (engine::Object* key : *types) {
         auto* type = dynamic_cast<engine::String*>(key);
-        auto* ids = type ? dynamic_cast<engine::Array*>(equipment->objectForKey(type->getCString())) : nullptr;
+        auto* ids =
+            type ? dynamic_cast<engine::Array*>(equipment->objectForKey(type->getCString())) : nullptr;
         if (!ids) continue;
         for (engine::Object* id : *ids) {
             const int equipId = intOf(id);

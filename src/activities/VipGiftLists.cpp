@@ -41,9 +41,10 @@ bool VipGiftTypeCell::initView(int row, engine::Array* tiers) {
 
 void VipGiftTypeCell::setInfo(int row) {
     m_row = row;
-    VipGiftModel* tier = row >= 0 && row < static_cast<int>(m_pTiers->count())
-                             ? dynamic_cast<VipGiftModel*>(m_pTiers->objectAtIndex(static_cast<unsigned>(row)))
-                             : nullptr;
+    VipGiftModel* tier =
+        row >= 0 && row < static_cast<int>(m_pTiers->count())
+            ? dynamic_cast<VipGiftModel*>(m_pTiers->objectAtIndex(static_cast<unsigned>(row)))
+            : nullptr;
     if (m_pHeld) m_pHeld->setVisible(tier && tier->getFinishFlag());
     if (m_pCost)
         m_pCost->setString(
@@ -58,7 +59,8 @@ void VipGiftTypeCell::setSelected(bool selected) {
 
 // --- the tier list --------------------------------------------------------------------------------------
 
-VipGiftType* VipGiftType::create(const engine::Point& position, const engine::Rect& rect, engine::Array* tiers) {
+VipGiftType* VipGiftType::create(const engine::Point& position, const engine::Rect& rect,
+                                 engine::Array* tiers) {
     return engine::create<VipGiftType>(&VipGiftType::initTable, position, rect, tiers);
 }
 
@@ -108,7 +110,8 @@ void VipGiftType::TableListCellWithSelected(engine::TableViewCell* cell, int row
         chosen->setInfo(row);
         chosen->setSelected(true);
     }
-    GameEventListener::shareGameEventListener()->dispatcherEvent(VipGift::kTierEvent, engine::Integer::create(row));
+    GameEventListener::shareGameEventListener()->dispatcherEvent(VipGift::kTierEvent,
+                                                                 engine::Integer::create(row));
 }
 
 // --- the reward grid ------------------------------------------------------------------------------------
@@ -122,7 +125,8 @@ VipGiftRightInfo::~VipGiftRightInfo() {
     if (m_pTable) m_pTable->setDelegate(nullptr);
 }
 
-bool VipGiftRightInfo::initInfo(const engine::Point& position, const engine::Rect& rect, engine::Array* rewards) {
+bool VipGiftRightInfo::initInfo(const engine::Point& position, const engine::Rect& rect,
+                                engine::Array* rewards) {
     if (!rewards || !BaseView::init()) return false;
     m_pRewards = rewards;
     m_pTable = ZZ_TableView::createTable(rect, position, engine::kScrollViewDirectionVertical,

@@ -63,11 +63,11 @@ public:
     static constexpr int kTrackCount = 15;
     // Every track id with its gate; the destinations are TargetTrackPort's.
     static constexpr TrackEntry kTracks[kTrackCount] = {
-        {1, TrackGate::None, 0},           {2, TrackGate::DailyTaskLevel, 0}, {3, TrackGate::Fight, 8},
-        {4, TrackGate::Fight, 1},          {5, TrackGate::Fight, 4},          {6, TrackGate::None, 0},
-        {7, TrackGate::None, 0},           {8, TrackGate::Function, 1},       {9, TrackGate::Function, 2},
-        {10, TrackGate::None, 0},          {11, TrackGate::None, 0},          {12, TrackGate::None, 0},
-        {13, TrackGate::None, 0},          {14, TrackGate::Function, 11},     {15, TrackGate::TreasureLevel, 0},
+        {1, TrackGate::None, 0},  {2, TrackGate::DailyTaskLevel, 0}, {3, TrackGate::Fight, 8},
+        {4, TrackGate::Fight, 1}, {5, TrackGate::Fight, 4},          {6, TrackGate::None, 0},
+        {7, TrackGate::None, 0},  {8, TrackGate::Function, 1},       {9, TrackGate::Function, 2},
+        {10, TrackGate::None, 0}, {11, TrackGate::None, 0},          {12, TrackGate::None, 0},
+        {13, TrackGate::None, 0}, {14, TrackGate::Function, 11},     {15, TrackGate::TreasureLevel, 0},
     };
 
     virtual ~TargetInfoModel() = default;
