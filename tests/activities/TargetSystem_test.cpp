@@ -62,7 +62,8 @@ TEST_F(TargetRecordsTest, DaysBeforeAtAndAfterTheReportedDay) {
     struct Case {
         int index, current, status;
     };
-    const Case cases[] = {{0, 2, -1}, {1, 2, -1}, {2, 2, 0}, {3, 2, 1}, {6, 2, 1}, {0, -1, -1}, {4, -1, -1}, {0, 0, 0}};
+    const Case cases[] = {{0, 2, -1}, {1, 2, -1},  {2, 2, 0},   {3, 2, 1},
+                          {6, 2, 1},  {0, -1, -1}, {4, -1, -1}, {0, 0, 0}};
     for (const Case& c : cases) {
         DayInfoModel day;
         day.setDayStatus(kDayAfter);
@@ -186,14 +187,14 @@ TEST_F(TargetRecordsTest, ATrackJumpsWhenUngatedOrOpenAndOnlyToastsWhenShut) {
         bool jumps;
     };
     const Case cases[] = {
-        {1, false, TrackGate::None, 0, true},           {6, false, TrackGate::None, 0, true},
-        {7, false, TrackGate::None, 0, true},           {10, false, TrackGate::None, 0, true},
-        {11, false, TrackGate::None, 0, true},          {12, false, TrackGate::None, 0, true},
-        {13, false, TrackGate::None, 0, true},          {2, false, TrackGate::DailyTaskLevel, 0, false},
-        {2, true, TrackGate::DailyTaskLevel, 0, true},  {3, false, TrackGate::Fight, 8, false},
-        {4, true, TrackGate::Fight, 1, true},           {5, false, TrackGate::Fight, 4, false},
-        {8, false, TrackGate::Function, 1, false},      {9, true, TrackGate::Function, 2, true},
-        {14, false, TrackGate::Function, 11, false},    {15, false, TrackGate::TreasureLevel, 0, false},
+        {1, false, TrackGate::None, 0, true},          {6, false, TrackGate::None, 0, true},
+        {7, false, TrackGate::None, 0, true},          {10, false, TrackGate::None, 0, true},
+        {11, false, TrackGate::None, 0, true},         {12, false, TrackGate::None, 0, true},
+        {13, false, TrackGate::None, 0, true},         {2, false, TrackGate::DailyTaskLevel, 0, false},
+        {2, true, TrackGate::DailyTaskLevel, 0, true}, {3, false, TrackGate::Fight, 8, false},
+        {4, true, TrackGate::Fight, 1, true},          {5, false, TrackGate::Fight, 4, false},
+        {8, false, TrackGate::Function, 1, false},     {9, true, TrackGate::Function, 2, true},
+        {14, false, TrackGate::Function, 11, false},   {15, false, TrackGate::TreasureLevel, 0, false},
         {15, true, TrackGate::TreasureLevel, 0, true},
     };
     for (const Case& c : cases) {
@@ -242,8 +243,10 @@ TEST_F(TargetRecordsTest, TheLevelGatesAgainstTheDailyTaskAndTreasureLevels) {
         bool open;
     };
     Singleton<PlayerInfo>::instance()->setRiChangOpenLevel(15);
-    const Case cases[] = {{14, TrackGate::DailyTaskLevel, false}, {15, TrackGate::DailyTaskLevel, true},
-                          {11, TrackGate::TreasureLevel, false},  {12, TrackGate::TreasureLevel, true},
+    const Case cases[] = {{14, TrackGate::DailyTaskLevel, false},
+                          {15, TrackGate::DailyTaskLevel, true},
+                          {11, TrackGate::TreasureLevel, false},
+                          {12, TrackGate::TreasureLevel, true},
                           {1, TrackGate::None, true}};
     TargetTrackJumps jumps;
     for (const Case& c : cases) {
@@ -293,7 +296,8 @@ TEST_F(TargetSystemTest, OpenedByIdItAsksItsDataOnceAndSelectsTheReportedDay) {
         ASSERT_NE(row, nullptr) << i;
         SCOPED_TRACE("row " + std::to_string(i));
         EXPECT_EQ(shown(row->getDayLabel()), view->text("NumberDayLab", {std::to_string(i + 1)}));
-        EXPECT_TRUE(showsFrame(row->getBackground(), i == 2 ? "btn_Selected_Status.png" : "btn_UnSelected_Status.png"));
+        EXPECT_TRUE(showsFrame(row->getBackground(),
+                               i == 2 ? "btn_Selected_Status.png" : "btn_UnSelected_Status.png"));
         if (i < 2) {
             EXPECT_TRUE(showsFrame(row->getStatusIcon(), "task_OutOfDate_Icon.png"));
         } else if (i == 2) {
@@ -341,7 +345,8 @@ TEST_F(TargetSystemTest, TheClaimButtonFollowsTheShownTargetsStatus) {
         EXPECT_EQ(std::string(claim->getButtonText()->getString()), panelText(c.label));
         EXPECT_EQ(shown(view->getProgressLabel()), c.progress);
         // The row tapped is the selected one; the reported day keeps its mark.
-        EXPECT_TRUE(showsFrame(view->getDayDelegate()->cellAt(c.day)->getBackground(), "btn_Selected_Status.png"));
+        EXPECT_TRUE(
+            showsFrame(view->getDayDelegate()->cellAt(c.day)->getBackground(), "btn_Selected_Status.png"));
         EXPECT_TRUE(showsFrame(view->getDayDelegate()->cellAt(2)->getStatusIcon(), "task_Doing_Icon.png"));
     }
 }
@@ -384,7 +389,8 @@ TEST_F(TargetSystemTest, ARefusedClaimChangesNothingAndTakesANewTap) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setCopper(1000);
     view->RecvReward_Btn_Event();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TargetSystemView::kClaimType) == 1 && !view->isClaiming(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(TargetSystemView::kClaimType) == 1 && !view->isClaiming(); }));
     EXPECT_EQ(player->getCopper(), 1000);
     EXPECT_EQ(view->getMgr()->getCurrentTargetInfoModel()->getTaskStatus(), 3);
     EXPECT_TRUE(view->getClaimButton()->getEnabled());
