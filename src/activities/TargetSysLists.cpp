@@ -123,8 +123,13 @@ void TargetSysTrackListCell::refresh() {
     if (!target) return;
     const auto id = target->getTrackId_Map().find(m_index);
     const int trackId = id == target->getTrackId_Map().end() ? 0 : id->second;
-    const std::string icon = "buildfunction/" + m_pMgr->getTrackIconPathById(trackId);
-    if (m_pIcon) m_pIcon->initWithFile(ResourcePath::getResourcePath(icon.c_str()));
+    const std::string icon = m_pMgr->getTrackIconPathById(trackId);
+    // A button without a track shows no picture.
+    if (m_pIcon) {
+        m_pIcon->setVisible(!icon.empty());
+        if (!icon.empty())
+            m_pIcon->initWithFile(ResourcePath::getResourcePath(("buildfunction/" + icon).c_str()));
+    }
     const auto name = target->getTrackName_Map().find(m_index);
     if (m_pName) m_pName->setString(name == target->getTrackName_Map().end() ? "" : name->second.c_str());
     changeTargetStatus(target->getTaskStatus());

@@ -8,7 +8,8 @@
 //   ("btn_Selected_Status.png", colour id 1031, else "btn_UnSelected_Status.png" and 26) and its status
 //   icon marks a past day ("task_Outof..."), the reported day ("task_Doing_Icon.png") or nothing for a
 //   day to come. A row first shown by scrolling gets its label only, its look at the next redraw.
-// - A track button shows the icon and the name of the current day's target's track at its index.
+// - A track button shows the icon and the name of the current day's target's track at its index; a
+//   button without a track (0) shows no icon.
 // - A reward slot shows the current target's reward at its index when its type and goods id are both
 //   set, else an empty icon; the reward list's redraw ends by redrawing the panel.
 // - A tap on a day makes it current; a tap on a track button runs its jump, with the panel held until

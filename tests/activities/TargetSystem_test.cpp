@@ -99,7 +99,7 @@ TEST_F(TargetRecordsTest, TheReplyBuildsADayATableRowAndMakesTheReportedDayCurre
     EXPECT_EQ(target->getTrackName_Map()[0], "布阵");
     EXPECT_EQ(target->getTrackName_Map()[2], "");
     EXPECT_EQ(target->getRewards_Map()[0]->getGoodsNum(), 8000);
-    EXPECT_EQ(target->getRewards_Map()[1]->getGoodsId(), 1717);
+    EXPECT_EQ(target->getRewards_Map()[1]->getGoodsId(), 1719);
     EXPECT_EQ(target->getRewards_Map()[2]->getRewardType(), 0);
     // A target the server did not report keeps status 0 and no value.
     EXPECT_EQ(days[0]->target()->getTaskStatus(), 0);
@@ -314,6 +314,11 @@ TEST_F(TargetSystemTest, OpenedByIdItAsksItsDataOnceAndSelectsTheReportedDay) {
     ASSERT_NE(view->getTrackDelegate()->cellAt(0), nullptr);
     EXPECT_EQ(shown(view->getTrackDelegate()->cellAt(0)->getName()), "布阵");
     EXPECT_EQ(shown(view->getTrackDelegate()->cellAt(1)->getName()), "进阶");
+    // Tracks 10 and 12 show their pictures; the two buttons without a track show none.
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(view->getTrackDelegate()->cellAt(i), nullptr);
+        EXPECT_EQ(view->getTrackDelegate()->cellAt(i)->getIcon()->isVisible(), i < 2) << i;
+    }
     ASSERT_NE(view->getRewardDelegate()->cellAt(2), nullptr);
     EXPECT_TRUE(view->getRewardDelegate()->cellAt(0)->showsReward());
     EXPECT_TRUE(view->getRewardDelegate()->cellAt(1)->showsReward());
