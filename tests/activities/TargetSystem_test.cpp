@@ -9,6 +9,8 @@
 #include "activities/TargetSystemView.h"
 #include "activities/TargetTrackJumps.h"
 #include "activities/model/TargetTrackPort.h"
+#include "barracks/BarracksViewIds.h"
+#include "buildings/BuildingsViewIds.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/GameHooks.h"
 #include "core/views/CustomTip.h"
@@ -17,13 +19,18 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "generals/GeneralsViewIds.h"
+#include "guide/GuideViewIds.h"
 #include "net/base/CJsonReader.h"
+#include "recruit/RecruitViewIds.h"
 #include "resources/PathManager.h"
 #include "support/PanelNetTest.h"
+#include "tower/TowerViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XItemIcon.h"
+#include "widgets/xTab.h"
 
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
@@ -445,6 +452,35 @@ TEST_F(TargetSystemTest, AShutTrackToastsAndKeepsThePanelAnOpenOneClosesItFromIt
     view->getTrackDelegate()->TableListCellWithSelected(nullptr, 1);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kTargetSystem), nullptr);
     settle();
+}
+
+TEST_F(TargetSystemTest, EachTrackOpensItsFeatureAfterClosingEveryPanel) {
+    struct Case {
+        int trackId;
+        int viewId;
+    };
+    const Case cases[] = {{2, ViewIds::kDailyTask},         {3, ViewIds::kLimitTimeWar},
+                          {7, ViewIds::kGeneralsRecruited}, {8, ViewIds::kSealedNewBook},
+                          {9, ViewIds::kTraining},          {10, ViewIds::kEmbattle},
+                          {12, ViewIds::kGeneralForward}};
+    TargetTrackJumps jumps;
+    for (const Case& c : cases) {
+        ASSERT_NE(open(), nullptr);
+        jumps.jump(c.trackId);
+        EXPECT_EQ(panels()->getViewIds(), std::vector<long>{c.viewId}) << "track " << c.trackId;
+        settle();
+        panels()->removeAllView();
+    }
+    // The barracks science under the training ground's id, the formation window on its assist tab.
+    jumps.jump(9);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kTraining), panelText("buildName6"));
+    panels()->removeAllView();
+    jumps.jump(10);
+    auto* formation = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kEmbattle));
+    ASSERT_NE(formation, nullptr);
+    EXPECT_EQ(formation->getCurrentIndex(), 1);
+    settle();
+    panels()->removeAllView();
 }
 
 } // namespace
