@@ -41,7 +41,6 @@ TargetSystemView::~TargetSystemView() {
 
 bool TargetSystemView::initView() {
     if (!BaseView::init()) return false;
-    m_bClaiming = false;
     m_pMgr = std::make_unique<TargetSysMgr>();
     m_pMgr->add_TargetSystemView(this);
     m_pDayDelegate = TargetSysDaysListDelegate::create();
@@ -117,14 +116,14 @@ void TargetSystemView::askForDataFromSever_Event(engine::Object* reply) {
 }
 
 void TargetSystemView::RecvReward_Btn_Event() {
-    if (m_bClaiming) return;
+    // One claim at a time: the request under way (until its reply, a refusal or the time-out).
+    if (isRequestPending()) return;
     TargetInfoModel* target = m_pMgr->getCurrentTargetInfoModel();
     if (!target) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(TableRow::toInt(target->getTaskId())), "MID");
-    m_bClaiming = request(
-        kClaimType, params, callfuncO_selector(TargetSystemView::getInfoOnServer_RecvReward_Btn_Event),
-        {.refused = callfuncO_selector(TargetSystemView::onClaimRefused), .textButton = m_pClaim});
+    request(kClaimType, params, callfuncO_selector(TargetSystemView::getInfoOnServer_RecvReward_Btn_Event),
+            {.refused = callfuncO_selector(TargetSystemView::onClaimRefused), .textButton = m_pClaim});
 }
 
 void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* reply) {
@@ -151,7 +150,6 @@ void TargetSystemView::onClaimRefused(engine::Object*) {
 void TargetSystemView::claimEnded() {
     update(nullptr);
     m_pMgr->refresh();
-    m_bClaiming = false;
 }
 
 void TargetSystemView::GetReward(engine::Dictionary* body) {

@@ -8,7 +8,8 @@
 // - Shown target: its name; its progress "value/goal", empty until the server reports a value; the
 //   claim button hidden for status 1 or 2 ("missionNoFinished"), enabled for 3 ("receiveBtn"), shown
 //   off for 4 ("haveGetReward"); without a target the button is hidden.
-// - Claim (22003 {"MID"}): one at a time. Only an accepted reply counts: the equipment ids of "EIds"
+// - Claim (22003 {"MID"}): one at a time, until its reply, a refusal or the time-out. Only an accepted reply
+// counts: the equipment ids of "EIds"
 //   go into the bag, every other reward of the target (not equipment, which "EIds" brings) is applied,
 //   the target turns 4, the targets still to claim ("UnTargetNum") are kept, today's target is cleared,
 //   the award prompt re-checks itself and "achievementTip" is shown. A refusal shows the server's
@@ -64,7 +65,8 @@ public:
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getProgressLabel() const { return m_pProgress; }
     XButton* getClaimButton() const { return m_pClaim; }
-    bool isClaiming() const { return m_bClaiming; }
+    // A claim (or the data) under way.
+    bool isClaiming() const { return isRequestPending(); }
 
 private:
     void onClaimRefused(engine::Object* reply);
@@ -86,5 +88,4 @@ private:
     std::string m_notFinished;
     std::string m_receive;
     std::string m_received;
-    bool m_bClaiming = false;
 };

@@ -411,6 +411,26 @@ TEST_F(TargetSystemTest, ARefusedClaimChangesNothingAndTakesANewTap) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TargetSystemView::kClaimType) == 2; }));
 }
 
+TEST_F(TargetSystemTest, AClaimTheServerLeavesUnansweredEndsAtTheTimeOut) {
+    TargetSystemView* view = openLoaded();
+    ASSERT_NE(view, nullptr);
+    BaseView::setRequestTimeout(2);
+    game.setSilent(TargetSystemView::kClaimType);
+    view->RecvReward_Btn_Event();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TargetSystemView::kClaimType) == 1; }));
+    view->RecvReward_Btn_Event();
+    stepSeconds(1.0, 0.25f);
+    EXPECT_EQ(game.countOf(TargetSystemView::kClaimType), 1u);
+    EXPECT_TRUE(view->isClaiming());
+    stepSeconds(1.5, 0.25f);
+    EXPECT_FALSE(view->isClaiming());
+    // Nothing was applied, and the player may claim again.
+    EXPECT_EQ(view->getMgr()->getCurrentTargetInfoModel()->getTaskStatus(), 3);
+    view->RecvReward_Btn_Event();
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(TargetSystemView::kClaimType) == 2; }));
+    BaseView::setRequestTimeout(0);
+}
+
 TEST_F(TargetSystemTest, ARefusedDataReplyBuildsNoDay) {
     game.refuse(TargetSystemView::kDataType, R"({"-22101001":"closed"})");
     TargetSystemView* view = open();
