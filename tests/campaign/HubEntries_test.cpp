@@ -22,6 +22,7 @@
 #include "tower/TowerViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +82,14 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
          [](BaseView* p) { return dynamic_cast<SiegeAttack*>(p) != nullptr; }},
         {ViewIds::kWorldBoss, [](HubEntriesTest* t) { t->fromBattleModes(5); }, "worldBossTitle",
          WorldBossInfo::kInfoRequest, [](BaseView* p) { return dynamic_cast<WorldBossInfo*>(p) != nullptr; }},
-        {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "statusBarBtnLabel6",
+        // From the city the tower is the first page of its three-tab window, which has no title.
+        {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "",
          HeroTowerPanel::kDataRequest,
-         [](BaseView* p) { return dynamic_cast<HeroTowerPanel*>(p) != nullptr; }},
+         [](BaseView* p) {
+             auto* tabs = dynamic_cast<xTab*>(p);
+             return tabs && tabs->getViewByIndex(2) && !tabs->getViewByIndex(3) &&
+                    dynamic_cast<HeroTowerPanel*>(tabs->getViewByIndex(0)) != nullptr;
+         }},
         {ViewIds::kPVPSelect,
          [](HubEntriesTest* t) {
              t->city->openViewByViewId(0, ViewIds::kPVPSelect, 0, 0, engine::Dictionary::create());
@@ -102,7 +108,7 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(c.isItsPanel(panel));
         EXPECT_EQ(panels->getStyleById(c.viewId), 0);
-        EXPECT_EQ(panels->getTitleById(c.viewId), panelText(c.title));
+        EXPECT_EQ(panels->getTitleById(c.viewId), *c.title ? panelText(c.title) : std::string());
         // A battle mode leaves the battle window for its own.
         EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
         if (c.request) {
