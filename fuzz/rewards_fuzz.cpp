@@ -1,16 +1,23 @@
 // Arbitrary JSON into the reward games' readers as the connection delivers them: the first byte picks the
 // reader (the online lottery's info 23010 and draw 23011, the gallery's box info 23018 and opening 23019,
 // the fortune's data 23037 and prayer 23038, the good-luck record 23009 and bet 23008, the login days
-// 23014 and claim 23015), the rest is the whole reply's JSON text. Whatever the reply, nothing crashes,
+// 23014 and claim 23015, the target system's data 22101, the VIP gifts 23033), the rest is the whole
+// reply's JSON text. Whatever the reply, nothing crashes,
 // the reel stops stay on the strip, the won cell is one of the eight, the gallery's row holds one cell a
-// box and the login days' rows stay inside their lists.
+// box, the login days' rows stay inside their lists, the target system's current day is one of its days
+// and the VIP gifts' list holds one row a tier.
+#include "activities/TargetSysMgr.h"
+#include "activities/VipGift.h"
+#include "activities/VipGiftLists.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "rewards/Fortune.h"
 #include "rewards/Gallery.h"
@@ -82,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObject(text.c_str(), text.size()));
-    switch (data[0] % 10) {
+    switch (data[0] % 12) {
     case 0:
         t.lottery->getServerInfo(reply.get());
         checkStops(t.lottery->getReelStops());
@@ -121,9 +128,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         break;
     }
-    default:
+    case 9:
         t.login->getReward(reply.get());
         break;
+    case 10: {
+        TargetSysMgr mgr;
+        mgr.loadData(reply.get());
+        TargetSysBaseClass::DayMap& days = mgr.getDayInfoModel_Map();
+        if (DayInfoModel* current = mgr.getCurrentDayInfoModel()) {
+            check(days.count(current->getId()) && days[current->getId()].get() == current);
+            check(mgr.getCurrentTargetInfoModel() != nullptr);
+        }
+        for (auto& [index, day] : days)
+            check(day->getDayStatus() >= -1 && day->getDayStatus() <= 1 && day->target());
+        mgr.day_Click_Event(data[0] % 9);
+        mgr.target_Click_Event(data[0] % 5);
+        break;
+    }
+    default: {
+        engine::RefPtr<VipGift> gift(VipGift::create());
+        check(gift != nullptr);
+        gift->onGetData(reply.get());
+        if (VipGiftType* list = gift->getTierList())
+            check(list->getTable()->getRowNumber() == static_cast<int>(gift->getTiers()->count()));
+        GameEventListener::shareGameEventListener()->dispatcherEvent(VipGift::kTierEvent,
+                                                                     engine::Integer::create(data[0] % 9));
+        break;
+    }
     }
     engine::Director::sharedDirector()->step(1.0f / 60);
     if (++runs % 256 == 0) {

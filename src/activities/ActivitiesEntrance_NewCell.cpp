@@ -3,6 +3,9 @@
 #include "academy/AcademyViewIds.h"
 #include "activities/ActivitiesEntrance_New.h"
 #include "activities/ActivitiesViewIds.h"
+#include "activities/RechargeMgr.h"
+#include "activities/StarPlatformController.h"
+#include "activities/TheAresListController.h"
 #include "bridge/WebView.h"
 #include "city/CityContext.h"
 #include "city/CityViewIds.h"
@@ -54,9 +57,9 @@ constexpr ActivityRow kActivities[] = {
     {4, ViewIds::kActivityPacks, nullptr, true},
     {5, 332, nullptr, true}, // gold betting
     {6, ViewIds::kLotteryOL, nullptr, true},
-    {7, 342, nullptr, true},    // login rewards
-    {8, 100000, nullptr, true}, // the star platform
-    {9, 100001, nullptr, true}, // the honour ranking
+    {7, 342, nullptr, true}, // login rewards
+    {8, ViewIds::kStarPlatform, nullptr, true},
+    {9, ViewIds::kTheAresList, nullptr, true},
     {10, ViewIds::kGallery, nullptr, true},
     {11, ViewIds::kActivationPacks, nullptr, true},
     {12, 344, nullptr, true}, // invitations
@@ -260,6 +263,20 @@ bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel) {
         }
         Singleton<WebView>::instance()->callWeb(link, 0, 0, width, height);
         return true;
+    }
+    if (id == kRechargeActivity) {
+        panels()->close(ViewIds::kActivities);
+        engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
+        recharge->release();
+        g_PanelID.m_viewId = recharge->setEntrance({ViewIds::kActivities, 1});
+        return true;
+    }
+    if (id == kStarPlatformActivity || id == kHonourRankingActivity) {
+        const bool opened = id == kStarPlatformActivity
+                                ? Singleton<StarPlatformController>::instance()->enter()
+                                : Singleton<TheAresListController>::instance()->enter();
+        if (opened) g_PanelID.m_viewId = row->viewId;
+        return opened;
     }
     // The hub stays up for an activity whose panel is not in the catalog yet.
     if (row->viewId == 0 || !PanelCatalog::shared().find(row->viewId)) {

@@ -27,6 +27,11 @@ class ActivitiesEntrance_NewCell : public BaseView {
 public:
     static constexpr int kClickSound = 22;
     static constexpr int kWebActivity = 17;
+    // Opened through their own entrances: the recharge entrance (its return brings the hub back), the
+    // star platform and the honour ranking (their closing brings the hub back).
+    static constexpr int kRechargeActivity = 1;
+    static constexpr int kStarPlatformActivity = 8;
+    static constexpr int kHonourRankingActivity = 9;
 
     ~ActivitiesEntrance_NewCell() override;
     static ActivitiesEntrance_NewCell* create(int useCode, engine::Node* container);

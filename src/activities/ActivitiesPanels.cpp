@@ -103,7 +103,7 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                  .titleKey = "ActivitiesName11"});
     catalog.add({.viewId = ViewIds::kTargetSystem,
                  .name = "TargetSystemView",
-                 .make = [](const PanelArgs&) { return newPanel<TargetSystemView>(); },
+                 .make = [](const PanelArgs&) -> BaseView* { return TargetSystemView::create(); },
                  .titleKey = "TargetSystemName"});
     // The VIP gifts, asking their tiers as they are built.
     catalog.add({.viewId = ViewIds::kVipGift,

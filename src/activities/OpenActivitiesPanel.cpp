@@ -1,9 +1,13 @@
 #include "activities/OpenActivitiesPanel.h"
 
+#include "activities/RechargeMgr.h"
+#include "activities/StarPlatformController.h"
 #include "arena/ArenaViewIds.h"
+#include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
 #include "campaign/CampaignViewIds.h"
 #include "city/CityContext.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
@@ -11,6 +15,7 @@
 #include "recruit/RecruitViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/UiViewIds.h"
 
 namespace {
@@ -21,18 +26,36 @@ struct ByView {
     const char* titleKey;
 };
 constexpr ByView kByView[] = {
-    {1, ViewIds::kResourcePurchase, nullptr},
     {4, ViewIds::kPowerBoard, "RankType_4"},
     {10, ViewIds::kSealedNewBook, "sealedPanelTile"},
     {11, ViewIds::kGeneralsRecruited, "RecruitGenerals"},
-    {12, ViewIds::kPlayPorce, nullptr},
     {13, ViewIds::kLevelBoard, "RankType_1"},
     {14, ViewIds::kRankFightBoard, "RankType_3"},
     {15, ViewIds::kLegionBoard, "RankType_5"},
 };
+// The jump whose 24001 waits for its reply.
+struct PendingJump : public Singleton<PendingJump> {
+    engine::RefPtr<OpenActivitiesPanel> jump;
+};
 } // namespace
 
+OpenActivitiesPanel::OpenActivitiesPanel() : m_pDesk(new RequestDesk(this)) {
+    m_pDesk->release();
+}
+
+OpenActivitiesPanel::~OpenActivitiesPanel() = default;
+
+bool OpenActivitiesPanel::isArenaPending() {
+    return PendingJump::hasInstance() && PendingJump::instance()->jump;
+}
+
 bool OpenActivitiesPanel::OpenPanel(int id) {
+    engine::RefPtr<OpenActivitiesPanel> hold(this);
+    // A later jump drops the one still waiting.
+    if (PendingJump::hasInstance() && PendingJump::instance()->jump) {
+        PendingJump::instance()->jump->m_pDesk->forget();
+        PendingJump::instance()->jump = nullptr;
+    }
     panels()->removeAllView();
     for (const ByView& row : kByView)
         if (row.id == id) {
@@ -60,11 +83,40 @@ bool OpenActivitiesPanel::OpenPanel(int id) {
         hub->openViewByViewId(0, ViewIds::kWorldMap, 349, 0, data);
         return true;
     }
+    case 1: {
+        engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
+        recharge->release();
+        recharge->setEntrance(RechargeMgr::Return{});
+        return true;
+    }
     case 8:
         Singleton<GeneralsInfoControl>::instance()->openPanel(kOpenPanelDetailAndSkill, 0, true);
+        return true;
+    case 9:
+        return Singleton<StarPlatformController>::instance()->enter();
+    case 12:
+        if (!m_pDesk->request(
+                kArenaDataType, nullptr, callfuncO_selector(OpenActivitiesPanel::openYanWuChang),
+                {.refused = callfuncO_selector(OpenActivitiesPanel::onArenaRefused), .spinner = true}))
+            return false;
+        PendingJump::instance()->jump = this;
         return true;
     default:
         engine::log("OpenActivitiesPanel: feature %d has nothing to open", id);
         return false;
     }
+}
+
+void OpenActivitiesPanel::openYanWuChang(engine::Object* reply) {
+    engine::RefPtr<OpenActivitiesPanel> hold(this);
+    PendingJump::instance()->jump = nullptr;
+    Singleton<RankFightModel>::instance()->getModelInfo(reply);
+    panels()->removeAllView();
+    // The window on its arena page (its first); the rewards page reads the record when chosen.
+    panels()->open(ViewIds::kPlayPorce);
+}
+
+void OpenActivitiesPanel::onArenaRefused(engine::Object*) {
+    engine::RefPtr<OpenActivitiesPanel> hold(this);
+    PendingJump::instance()->jump = nullptr;
 }

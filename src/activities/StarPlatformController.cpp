@@ -3,11 +3,12 @@
 #include "activities/ActivitiesViewIds.h"
 #include "ui/PopUpViewManager.h"
 
-void StarPlatformController::enter() {
+bool StarPlatformController::enter() {
     panels()->close(ViewIds::kActivities);
-    if (!panels()->open(ViewIds::kStarPlatform)) return;
+    if (!panels()->open(ViewIds::kStarPlatform)) return false;
     panels()->addCloseViewCallBack(ViewIds::kStarPlatform, this,
                                    callfuncO_selector(StarPlatformController::onPanelCBBack), nullptr);
+    return true;
 }
 
 void StarPlatformController::onPanelCBBack(engine::Object*) {

@@ -8,7 +8,8 @@
 
 class StarPlatformController : public Singleton<StarPlatformController>, public engine::Object {
 public:
-    void enter();
+    // Whether the panel opened.
+    bool enter();
     // The close record of the platform's frame.
     void onPanelCBBack(engine::Object* unused);
 };

@@ -7,11 +7,12 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
-void TheAresListController::enter() {
+bool TheAresListController::enter() {
     panels()->close(ViewIds::kActivities);
-    if (!panels()->open(ViewIds::kTheAresList)) return;
+    if (!panels()->open(ViewIds::kTheAresList)) return false;
     panels()->addCloseViewCallBack(ViewIds::kTheAresList, this,
                                    callfuncO_selector(TheAresListController::onPanelCBBack), nullptr);
+    return true;
 }
 
 void TheAresListController::onPanelCBBack(engine::Object*) {

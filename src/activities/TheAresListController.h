@@ -10,7 +10,8 @@ class BaseView;
 
 class TheAresListController : public Singleton<TheAresListController>, public engine::Object {
 public:
-    void enter();
+    // Whether the panel opened.
+    bool enter();
     // The close record of the ranking's frame.
     void onPanelCBBack(engine::Object* unused);
     // The tab panel: the rewards page shown (and asked) first, the list page second; null when a page

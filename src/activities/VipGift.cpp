@@ -1,5 +1,6 @@
 #include "activities/VipGift.h"
 
+#include "activities/VipGiftLists.h"
 #include "activities/model/VipGiftModel.h"
 #include "core/Global.h"
 #include "engine/Create.h"
@@ -10,6 +11,7 @@
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 
 #include <string>
@@ -90,7 +92,26 @@ void VipGift::onGetData(engine::Object* reply) {
         m_pTiers->addObject(tier);
         m_pRewards->addObject(rewardsOf(dynamic_cast<engine::Array*>(entry->objectForKey("reward"))));
     }
-    toClickButton(engine::Integer::create(0));
+    engine::Node* root = m_pListHolder ? m_pListHolder->getParent() : nullptr;
+    const engine::Point offset =
+        panels()->getTargetRelativeViewOffset(root ? root->getContentSize() : getContentSize());
+    if (m_pListHolder) {
+        const engine::Size size = m_pListHolder->getContentSize();
+        m_pTierList = VipGiftType::create(offset + m_pListHolder->getPosition(),
+                                          engine::Rect(0, 0, size.width, size.height), m_pTiers.get());
+        if (m_pTierList) m_pListHolder->addChild(m_pTierList);
+    }
+    if (m_pGridHolder) {
+        const engine::Size size = m_pGridHolder->getContentSize();
+        m_pGrid = VipGiftRightInfo::create(offset + m_pGridHolder->getPosition(),
+                                           engine::Rect(0, 0, size.width, size.height), m_pRewards.get());
+        if (m_pGrid) m_pGridHolder->addChild(m_pGrid);
+    }
+    // Tier 0 first: chosen in the list, which tells the panel and the grid.
+    if (m_pTierList)
+        m_pTierList->TableListCellWithSelected(nullptr, 0);
+    else
+        toClickButton(engine::Integer::create(0));
 }
 
 VipGiftModel* VipGift::getTier(int index) const {

@@ -13,8 +13,9 @@
 // - "VIP_GIFT_EVENT" with an engine integer chooses that tier: its summary ("vipGiftInfo" with its cost
 //   and the welfare days), then the days left for a tier held, else the recharge button.
 // - The recharge button closes the panel and opens the recharge shop.
-// So far the panel, its tiers and the chosen tier's state; the tier list and the reward grid join this
-// same class. Main thread only.
+// - The tiers are listed on the left (VipGiftType) and the chosen tier's rewards shown on the right
+//   (VipGiftRightInfo); an empty "WealInfo" gives an empty list and grid.
+// Main thread only.
 #pragma once
 
 #include "engine/Array.h"
@@ -26,6 +27,8 @@ class LabelBMFont;
 class LabelTTF;
 } // namespace engine
 class VipGiftModel;
+class VipGiftRightInfo;
+class VipGiftType;
 class XButton;
 
 class VipGift : public BaseView {
@@ -51,6 +54,8 @@ public:
     engine::Node* getDaysGroup() const { return m_pDays; }
     engine::LabelBMFont* getRemainLabel() const { return m_pRemain; }
     XButton* getRechargeButton() const { return m_pRecharge; }
+    VipGiftType* getTierList() const { return m_pTierList; }
+    VipGiftRightInfo* getRewardGrid() const { return m_pGrid; }
 
 private:
     static engine::Dictionary* rewardsOf(engine::Array* reward);
@@ -67,4 +72,6 @@ private:
     engine::LabelTTF* m_pDayCaption = nullptr;
     engine::LabelBMFont* m_pRemain = nullptr;
     XButton* m_pRecharge = nullptr;
+    VipGiftType* m_pTierList = nullptr;
+    VipGiftRightInfo* m_pGrid = nullptr;
 };

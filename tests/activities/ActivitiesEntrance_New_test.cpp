@@ -21,6 +21,7 @@
 #include "support/TouchTap.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,34 @@ TEST_F(ActivitiesHubTest, AnActivityOpensByIdAndItsReturnAsksForTheHubAgain) {
     game.holdReplies(false);
     game.releaseHeld();
     settle();
+}
+
+TEST_F(ActivitiesHubTest, TheRechargeEntranceReturnsToTheHubAndThePlatformAndRankingBringItBackAsTheyClose) {
+    // Activity 1: the recharge entrance, whose frame's return target is the hub.
+    Singleton<PlayerInfo>::instance()->setRechargeTimes(0);
+    ASSERT_NE(open(replyOf(2)), nullptr);
+    EXPECT_TRUE(ActivitiesEntrance_NewCell::showPanel(ActivitiesEntrance_NewCell::kRechargeActivity, 1));
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr);
+    BaseView* gifts = panels()->getPanelById(ViewIds::kResourcePurchase);
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->getReturnViewId(), ViewIds::kActivities);
+    EXPECT_EQ(g_PanelID.m_viewId, ViewIds::kResourcePurchase);
+    panels()->removeAllView();
+    // Activities 8 and 9: their closing opens the hub again.
+    for (int id : {ActivitiesEntrance_NewCell::kStarPlatformActivity,
+                   ActivitiesEntrance_NewCell::kHonourRankingActivity}) {
+        const int viewId = id == 8 ? ViewIds::kStarPlatform : ViewIds::kTheAresList;
+        ASSERT_NE(open(replyOf(9)), nullptr);
+        EXPECT_TRUE(ActivitiesEntrance_NewCell::showPanel(id, 1)) << id;
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr) << id;
+        ASSERT_NE(panels()->getPanelById(viewId), nullptr) << id;
+        EXPECT_EQ(g_PanelID.m_viewId, viewId);
+        settle();
+        panels()->close(viewId);
+        EXPECT_EQ(panels()->getPanelById(viewId), nullptr) << id;
+        EXPECT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr) << id;
+        panels()->removeAllView();
+    }
 }
 
 } // namespace

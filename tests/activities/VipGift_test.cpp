@@ -4,6 +4,7 @@
 #include "activities/VipGift.h"
 
 #include "activities/ActivitiesViewIds.h"
+#include "activities/VipGiftLists.h"
 #include "activities/model/VipGiftModel.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
@@ -19,7 +20,9 @@
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,104 @@ TEST_F(VipGiftTest, TheRechargeButtonClosesThePanel) {
     RefPtr<VipGift> hold(gift);
     gift->callFuncReward();
     EXPECT_EQ(panels()->getPanelById(ViewIds::kVipGift), nullptr);
+}
+
+// n tiers; tier k (from 1) has rewards[k - 1] rewards and is held for held[k - 1] days.
+std::string tiersOf(const std::vector<int>& rewards, const std::vector<int>& held) {
+    std::string info;
+    for (std::size_t k = 0; k < rewards.size(); ++k) {
+        std::string items;
+        for (int r = 0; r < rewards[k]; ++r)
+            items += std::string(r ? "," : "") + "[2," + std::to_string(1700 + r) + ",1]";
+        info += std::string(k ? "," : "") + "\"" + std::to_string(k + 1) +
+                "\":{\"restday\":" + std::to_string(k < held.size() ? held[k] : 0) +
+                ",\"gold\":" + std::to_string(100 * (k + 1)) + ",\"reward\":[" + items + "]}";
+    }
+    return "{\"WealDays\":30,\"WealInfo\":{" + info + "}}";
+}
+
+TEST_F(VipGiftTest, TheTierListScrollsPastSixAndMarksTheHeldTiers) {
+    struct Case {
+        std::vector<int> rewards, held;
+        bool scrolls;
+    };
+    const Case cases[] = {{{1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}, false},
+                          {{1, 1, 1, 1, 1, 1, 1}, {0, 5, 0, 0, 0, 0, 0}, true},
+                          {{1, 1, 1}, {0, 5}, false}};
+    for (const Case& c : cases) {
+        game.accept(VipGift::kDataType, tiersOf(c.rewards, c.held));
+        VipGift* gift = openedByTheHub();
+        ASSERT_NE(gift, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return gift->getTierList() != nullptr; }));
+        VipGiftType* list = gift->getTierList();
+        SCOPED_TRACE(std::to_string(c.rewards.size()) + " tiers");
+        EXPECT_EQ(list->getTable()->getRowNumber(), static_cast<int>(c.rewards.size()));
+        EXPECT_EQ(list->getTable()->getIsScroll(), c.scrolls);
+        for (engine::Object* o : *list->getRowCells()) {
+            auto* row = static_cast<VipGiftTypeCell*>(o);
+            const std::size_t k = static_cast<std::size_t>(row->getRow());
+            EXPECT_EQ(row->getHeldMark()->isVisible(), k < c.held.size() && c.held[k] > 0) << k;
+            EXPECT_EQ(std::string(row->getCostLabel()->getString()),
+                      gift->text("rechargeCostLabel", {std::to_string(100 * (k + 1))}));
+        }
+        panels()->removeAllView();
+    }
+}
+
+TEST_F(VipGiftTest, TheChosenRowIsHighlightedAndTheGridFollowsItsRewards) {
+    game.accept(VipGift::kDataType, tiersOf({3, 9, 8}, {0, 5}));
+    VipGift* gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return gift->getRewardGrid() != nullptr; }));
+    VipGiftType* list = gift->getTierList();
+    VipGiftRightInfo* grid = gift->getRewardGrid();
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    auto selectedRows = [&] {
+        std::vector<int> rows;
+        for (engine::Object* o : *list->getRowCells()) {
+            auto* row = static_cast<VipGiftTypeCell*>(o);
+            const bool selected = row->isSelected();
+            EXPECT_EQ(row->getHighlight()->isVisible(), selected);
+            const Color3B want = style->getColorValue(selected ? 1002 : 28);
+            const Color3B got = row->getCostLabel()->getFontFillColor();
+            EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << row->getRow();
+            if (selected) rows.push_back(row->getRow());
+        }
+        return rows;
+    };
+    // Tier 0 first: three rewards in one row.
+    EXPECT_EQ(selectedRows(), std::vector<int>{0});
+    EXPECT_EQ(grid->getTable()->getRowNumber(), 1);
+    EXPECT_FALSE(grid->getTable()->getIsScroll());
+    struct Case {
+        int tier, rows;
+        bool scrolls, held;
+    };
+    const Case cases[] = {{1, 3, true, true}, {2, 2, false, false}, {0, 1, false, false}};
+    for (const Case& c : cases) {
+        engine::TableViewCell* cell = list->getTable()->cellAtIndex(static_cast<unsigned>(c.tier));
+        ASSERT_NE(cell, nullptr);
+        list->TableListCellWithSelected(cell, c.tier);
+        SCOPED_TRACE("tier " + std::to_string(c.tier));
+        EXPECT_EQ(selectedRows(), std::vector<int>{c.tier});
+        EXPECT_EQ(grid->getShownTier(), c.tier);
+        EXPECT_EQ(grid->getTable()->getRowNumber(), c.rows);
+        EXPECT_EQ(grid->getTable()->getIsScroll(), c.scrolls);
+        EXPECT_EQ(gift->getDaysGroup()->isVisible(), c.held);
+        EXPECT_EQ(gift->getRechargeButton()->isVisible(), !c.held);
+    }
+}
+
+TEST_F(VipGiftTest, AnEmptyTierListShowsAnEmptyListAndGrid) {
+    game.accept(VipGift::kDataType, R"({"WealDays":7,"WealInfo":{}})");
+    VipGift* gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return gift->getTierList() != nullptr; }));
+    EXPECT_EQ(gift->getTierList()->getTable()->getRowNumber(), 0);
+    ASSERT_NE(gift->getRewardGrid(), nullptr);
+    EXPECT_EQ(gift->getRewardGrid()->getTable()->getRowNumber(), 0);
+    EXPECT_FALSE(gift->getRechargeButton()->isVisible());
+    EXPECT_FALSE(gift->getDaysGroup()->isVisible());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/scenes/GameHooks.h"
 
+#include "activities/TargetTrackJumps.h"
 #include "barracks/BarracksUnitPort.h"
 #include "bridge/ProductManagerPort.h"
 #include "buildings/BuildListPlayerPort.h"
@@ -50,4 +51,7 @@ void installGameHooks() {
     // The building list tells the player its lord's-mansion level and stock limit.
     static BuildListPlayerPort buildList;
     installBuildListPort(&buildList);
+    // The target system's track buttons reach the features they name.
+    static TargetTrackJumps targetTracks;
+    installTargetTrackPort(&targetTracks);
 }

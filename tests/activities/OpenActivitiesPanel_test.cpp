@@ -1,0 +1,146 @@
+// The activities' go-to over the loopback game peer: every jump closes the panels first; ids outside
+// 1-15 open nothing; the recharge entrance by the player's recharges; the leaderboards; the star
+// platform, whose closing brings the hub back; the rank fight's 24001 (the spinner until the reply, an
+// accepted reply opening the window, a refusal nothing, a reply outliving its jump or its owner).
+#include "activities/ActivitiesViewIds.h"
+#include "activities/OpenActivitiesPanel.h"
+#include "activities/RechargeGifts.h"
+#include "arena/ArenaViewIds.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool toastShown(const std::string& text) {
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == text) return true;
+    return false;
+}
+
+class OpenActivitiesPanelTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        jump = new OpenActivitiesPanel();
+        jump->release();
+    }
+    void TearDown() override {
+        jump = nullptr;
+        panels()->removeAllView();
+        PanelNetTest::TearDown();
+    }
+    // Something open that every jump must close first.
+    void openSomething() {
+        ASSERT_TRUE(panels()->open(ViewIds::kVipGift));
+        ASSERT_NE(panels()->getPanelById(ViewIds::kVipGift), nullptr);
+    }
+    engine::RefPtr<OpenActivitiesPanel> jump;
+};
+
+TEST_F(OpenActivitiesPanelTest, AnIdOutsideTheTableOnlyClosesThePanels) {
+    for (int id : {0, 16, -3}) {
+        openSomething();
+        EXPECT_FALSE(jump->OpenPanel(id)) << id;
+        EXPECT_EQ(panels()->getViewCount(), 0u) << id;
+    }
+}
+
+TEST_F(OpenActivitiesPanelTest, TheRechargeEntranceFollowsThePlayersRecharges) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setRechargeTimes(0);
+    openSomething();
+    EXPECT_TRUE(jump->OpenPanel(1));
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kVipGift), nullptr);
+    EXPECT_NE(dynamic_cast<RechargeGifts*>(panels()->getPanelById(ViewIds::kResourcePurchase)), nullptr);
+    EXPECT_EQ(panels()->getStyleById(ViewIds::kResourcePurchase), 6);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kResourcePurchase), "");
+    panels()->removeAllView();
+    player->setRechargeTimes(1);
+    EXPECT_TRUE(jump->OpenPanel(1));
+    BaseView* window = panels()->getPanelById(ViewIds::kResourcePurchase);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(dynamic_cast<RechargeGifts*>(window), nullptr);
+    EXPECT_EQ(panels()->getStyleById(ViewIds::kResourcePurchase), 0);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kResourcePurchase), panelText("addMoney"));
+}
+
+TEST_F(OpenActivitiesPanelTest, TheLeaderboardsOpenByTheirRankTypes) {
+    struct Case {
+        int id, viewId;
+        const char* title;
+    };
+    const Case cases[] = {{4, ViewIds::kPowerBoard, "RankType_4"},
+                          {13, ViewIds::kLevelBoard, "RankType_1"},
+                          {14, ViewIds::kRankFightBoard, "RankType_3"},
+                          {15, ViewIds::kLegionBoard, "RankType_5"}};
+    for (const Case& c : cases) {
+        openSomething();
+        EXPECT_TRUE(jump->OpenPanel(c.id)) << c.id;
+        EXPECT_EQ(panels()->getViewIds(), std::vector<long>{c.viewId}) << c.id;
+        EXPECT_EQ(panels()->getTitleById(c.viewId), panelText(c.title)) << c.id;
+        panels()->removeAllView();
+    }
+}
+
+TEST_F(OpenActivitiesPanelTest, TheStarPlatformsClosingBringsTheHubBack) {
+    openSomething();
+    EXPECT_TRUE(jump->OpenPanel(9));
+    ASSERT_NE(panels()->getPanelById(ViewIds::kStarPlatform), nullptr);
+    EXPECT_EQ(panels()->getViewIds(), std::vector<long>{ViewIds::kStarPlatform});
+    settle();
+    panels()->close(ViewIds::kStarPlatform);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kStarPlatform), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr);
+}
+
+TEST_F(OpenActivitiesPanelTest, TheRankFightOpensOnlyFromAnAcceptedReplyEvenWhenItsOwnerWent) {
+    openSomething();
+    game.holdReplies(true);
+    EXPECT_TRUE(jump->OpenPanel(12));
+    // The owner goes with the closed panels: the jump waits on.
+    jump = nullptr;
+    EXPECT_EQ(panels()->getViewCount(), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(OpenActivitiesPanel::kArenaDataType) == 1; }));
+    EXPECT_TRUE(Singleton<LoadingView>::instance()->loadingIsShow());
+    EXPECT_TRUE(OpenActivitiesPanel::isArenaPending());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kPlayPorce) != nullptr; }));
+    EXPECT_EQ(panels()->getStyleById(ViewIds::kPlayPorce), 7);
+    EXPECT_FALSE(OpenActivitiesPanel::isArenaPending());
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+}
+
+TEST_F(OpenActivitiesPanelTest, ARefusedRankFightShowsTheMessageAndOpensNothing) {
+    game.refuseWith(OpenActivitiesPanel::kArenaDataType, 2, R"({"-24001001":"arena closed"})");
+    openSomething();
+    EXPECT_TRUE(jump->OpenPanel(12));
+    ASSERT_TRUE(pumpUntil([&] { return !OpenActivitiesPanel::isArenaPending(); }));
+    settle();
+    EXPECT_TRUE(toastShown("arena closed"));
+    EXPECT_EQ(panels()->getViewCount(), 0u);
+}
+
+TEST_F(OpenActivitiesPanelTest, ARankFightReplyThatOutlivesItsJumpReachesNobody) {
+    game.holdReplies(true);
+    EXPECT_TRUE(jump->OpenPanel(12));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(OpenActivitiesPanel::kArenaDataType) == 1; }));
+    // A later jump drops the waiting one.
+    EXPECT_TRUE(jump->OpenPanel(4));
+    EXPECT_FALSE(OpenActivitiesPanel::isArenaPending());
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kPlayPorce), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kPowerBoard), nullptr);
+}
+
+} // namespace
