@@ -15,6 +15,7 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
         game.accept(WorldBossInfo::kInfoRequest, body);
         const size_t asked = game.countOf(WorldBossInfo::kInfoRequest);
         EXPECT_TRUE(panels()->open(ViewIds::kWorldBoss));
-        auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(ViewIds::kWorldBoss));
+        WorldBossInfo* page = infoPage();
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
         EXPECT_TRUE(pumpUntil([&] {
@@ -42,6 +43,9 @@ protected:
         return page;
     }
     static std::string text(engine::LabelTTF* label) { return label ? label->getString() : "<none>"; }
+    // The information is the first tab of view 520.
+    static xTab* tabs() { return dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kWorldBoss)); }
+    static WorldBossInfo* infoPage() { return tabs() ? dynamic_cast<WorldBossInfo*>(tabs()->getViewByIndex(0)) : nullptr; }
 };
 
 TEST_F(WorldBossInfoTest, TheHpReadsInTenThousandsRoundedUp) {
@@ -136,7 +140,7 @@ TEST_F(WorldBossInfoTest, ARefusalShowsTheServersMessageAndChangesNothing) {
     game.refuse(WorldBossInfo::kInfoRequest, R"({"-91022001":"boss resting"})");
     const size_t toasts = runningToasts().size();
     ASSERT_TRUE(panels()->open(ViewIds::kWorldBoss));
-    auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(ViewIds::kWorldBoss));
+    WorldBossInfo* page = infoPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return runningToasts().size() == toasts + 1; }));
     EXPECT_EQ(runningToasts().back()->getText(), "boss resting");
