@@ -160,6 +160,10 @@ void LegionFightingFortress::initView() {
 // --- entering --------------------------------------------------------------------------------------
 
 void LegionFightingFortress::enter() {
+    // The transition that brought a map back from a battle may end before the enter reply comes.
+    if (m_nAfterWin != 0)
+        on("LEGION_BATTLE_SCENE_CHANGE_COMPLETE",
+           callfuncO_selector(LegionFightingFortress::LegionBattleSceneChangeComplete));
     if (m_nAfterWin != 0) {
         engine::Dictionary* params = roomParams(-m_nCityId);
         params->setObject(engine::Integer::create(m_nAfterWin), "AfterWin");
@@ -219,9 +223,6 @@ void LegionFightingFortress::addListener() {
     on("211", callfuncO_selector(LegionFightingFortress::updateFortressInfo));
     on("212", callfuncO_selector(LegionFightingFortress::getCountdownData));
     on("213", callfuncO_selector(LegionFightingFortress::openRewardPanel));
-    if (m_nAfterWin != 0)
-        on("LEGION_BATTLE_SCENE_CHANGE_COMPLETE",
-           callfuncO_selector(LegionFightingFortress::LegionBattleSceneChangeComplete));
 }
 
 // --- filling ---------------------------------------------------------------------------------------

@@ -116,9 +116,10 @@ std::map<int, PanelScenario> makeScenarios() {
     // The server-opening activities ask 25001 as they open.
     s[359] = {.frameStyle = 4, .sendsRequest = true};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
-    // The siege, the world boss and the hero tower ask as they open.
+    // The siege, the world boss and the hero tower ask as they open; the world boss's tabs leave it to
+    // their shown page.
     s[402] = {.sendsRequest = true};
-    s[520] = {.sendsRequest = true};
+    s[520] = {.sendsRequest = false};
     s[5002] = {.args = {.first = 1}, .sendsRequest = true};
     // The team instances' tabs: the shown page asks for the list, not the tabs.
     s[100002] = {.sendsRequest = false};
