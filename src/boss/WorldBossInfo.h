@@ -25,7 +25,6 @@
 namespace engine {
 class Dictionary;
 class LabelTTF;
-class Layer;
 class Sprite;
 } // namespace engine
 class KWProgressBar;
@@ -62,8 +61,9 @@ public:
     XButton* getChallengeButton() const { return m_pChallenge; }
     engine::Sprite* getPicture() const { return m_pPicture; }
     engine::Sprite* getQualityFrame() const { return m_pFrame; }
-    engine::Layer* getlegionLayer() const { return m_pRewardArea; }
-    void setlegionLayer(engine::Layer* layer) { m_pRewardArea = layer; }
+    // The area the reward rows stand on.
+    engine::Node* getlegionLayer() const { return m_pRewardArea; }
+    void setlegionLayer(engine::Node* area) { m_pRewardArea = area; }
     // The reward rows in the order "HurtReward", "FinalReward", "OnceReward"; null where left out.
     WorldBossInfoCell* getRewardRow(int i) const { return i >= 0 && i < 3 ? m_pRows[i] : nullptr; }
 
@@ -72,7 +72,7 @@ private:
     void showChallenge();
 
     engine::Node* m_pRoot = nullptr;
-    engine::Layer* m_pRewardArea = nullptr;
+    engine::Node* m_pRewardArea = nullptr;
     engine::Sprite* m_pFrame = nullptr;
     engine::Sprite* m_pPicture = nullptr;
     engine::Node* m_pPictureWidth = nullptr;
