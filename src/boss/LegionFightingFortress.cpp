@@ -86,11 +86,8 @@ LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin) : m_nCi
     initView();
 }
 
-LegionFightingFortress::~LegionFightingFortress() {
-    Global* global = Singleton<Global>::instance();
-    if (global->getPopupLayer() && global->getPopupLayer()->getParent() == getParent())
-        global->setPopupLayer(nullptr);
-}
+// The next scene sets its own pop-up layer before this map goes; the map leaves it alone.
+LegionFightingFortress::~LegionFightingFortress() = default;
 
 bool LegionFightingFortress::init() {
     if (!BaseView::init()) return false;
