@@ -1,9 +1,10 @@
 // Arbitrary JSON replies into the activities' readers, as the game connection delivers them: the first
 // byte picks the reader (the hub's 23001, the activeness 23012, the timed gifts' page of 23001, the
-// server-opening activities 25001, the combat packs 20010, and push "109" into the gift clock), the rest
-// is the whole reply's JSON text. Whatever the reply, nothing crashes, the reply the hub was given keeps
-// its entries, the hub's count is even and its table has at least four columns, the clock never counts
-// the unclaimed gifts below 0 and every record stays within itself.
+// server-opening activities 25001, the combat packs 20010, the battle entry's foe list 91021, the
+// vassal window's defeated players 15124, and push "109" into the gift clock), the rest is the whole
+// reply's JSON text. Whatever the reply, nothing crashes, the reply the hub was given keeps its entries,
+// the hub's count is even and its table has at least four columns, the clock never counts the unclaimed
+// gifts below 0, the two lists hold no more rows than the reply gave and every record stays within itself.
 #include "activities/ActivitiesEntrance_New.h"
 #include "activities/ActivityPacks.h"
 #include "activities/ActivityPacksLeft.h"
@@ -12,6 +13,8 @@
 #include "activities/UpdatePacksTime.h"
 #include "activities/model/ExcitingActivitiesCfg.h"
 #include "activities/model/ExcitingActivitiesData.h"
+#include "arena/DefeatedGeneral.h"
+#include "arena/Revenge.h"
 #include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -20,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "engine/String.h"
 #include "net/base/CJsonReader.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -27,16 +31,22 @@
 #include <cstdint>
 #include <string>
 
+// A macro, so that each failed check traps on its own line.
+#define check(ok) ((ok) ? (void)0 : __builtin_trap())
+
 namespace {
-void check(bool ok) {
-    if (!ok) __builtin_trap();
-}
 
 unsigned int entriesOf(engine::Object* reply) {
     auto* d = dynamic_cast<engine::Dictionary*>(reply);
     auto* body = d ? dynamic_cast<engine::Dictionary*>(d->objectForKey("body")) : nullptr;
     auto* info = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("ActivityInfo")) : nullptr;
     return info ? info->count() : 0;
+}
+
+unsigned int rowsOf(engine::Dictionary* reply, const char* key) {
+    auto* body = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
+    auto* list = body ? dynamic_cast<engine::Array*>(body->objectForKey(key)) : nullptr;
+    return list ? list->count() : 0;
 }
 } // namespace
 
@@ -52,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
     auto* dict = dynamic_cast<engine::Dictionary*>(reply.get());
-    switch (data[0] % 7) {
+    switch (data[0] % 9) {
     case 0: {
         const unsigned int before = entriesOf(reply.get());
         engine::RefPtr<ActivitiesEntrance_New> hub(ActivitiesEntrance_New::create(false, dict));
@@ -99,6 +109,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 4: {
         engine::RefPtr<CombatPackage> packs(CombatPackage::create());
         if (packs) packs->getServer(reply.get());
+        break;
+    }
+    case 5: {
+        engine::RefPtr<Revenge> foes(new Revenge());
+        foes->release();
+        foes->onRevengeModelCallBack(reply.get());
+        check(foes->getFoes() && foes->getFoes()->count() <= rowsOf(dict, "FoeList"));
+        check(foes->getSelectedRow() >= 0);
+        for (int i = 0; i < 3; ++i)
+            foes->updateTime(1.0f);
+        break;
+    }
+    case 6: {
+        engine::RefPtr<DefeatedGeneral> page(new DefeatedGeneral(data[0] >> 4));
+        page->release();
+        page->getdefeatedGeneral(reply.get());
+        check(page->getRows() && page->getRows()->count() <= rowsOf(dict, "Defeaters"));
+        check(page->rowAt(static_cast<int>(page->getRows()->count())) == nullptr);
         break;
     }
     default: {

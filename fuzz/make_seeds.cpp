@@ -844,6 +844,27 @@ void taskReplySeeds() {
         seed(t, name, bytesOf(body));
 }
 
+// The activities target's replies: the tests' flag-1 bodies under the first byte of their reader, and
+// push "109" with two gifts.
+void activitiesSeeds() {
+    const std::string t = "activities";
+    startTarget(t);
+    const std::pair<unsigned char, const char*> replies[] = {
+        {0, "activities/23001"}, {1, "activities/23012"}, {2, "activities/23001"}, {3, "activities/25001"},
+        {4, "activities/20010"}, {5, "arena/91021"},      {6, "arena/15124"},
+    };
+    for (const auto& [pick, file] : replies) {
+        const Bytes body = readFile(g_root / "tests/data" / (std::string(file) + ".json"));
+        std::string name = file;
+        name.replace(name.find('/'), 1, "_");
+        seed(t, name + "_" + std::to_string(pick),
+             cat({Bytes{pick}, bytesOf(R"({"flag":1,"body":)"), body, bytesOf("}")}));
+    }
+    seed(t, "push_109",
+         cat({Bytes{7}, bytesOf(R"({"body":{"GiftNum":"2","GiftInfo":[{"GiftId":"3","RestTime":"90"},)"
+                                R"({"GiftId":"4","RestTime":"1000000"}]}})")}));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -867,6 +888,7 @@ int main(int argc, char** argv) {
     pictureSeeds();
     cityPushSeeds();
     taskReplySeeds();
+    activitiesSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

@@ -10,6 +10,7 @@ class ZZ_TableView;
 
 class BattleReportList : public BaseView, public ZZ_TableViewDelegate {
 public:
+    using BaseView::init;
     static constexpr int kListTag = 1000;
     static constexpr int kInView = 4;
 

@@ -29,7 +29,7 @@ PlayPorceCell::~PlayPorceCell() {
 }
 
 PlayPorceCell* PlayPorceCell::create(int index, bool lookMode) {
-    return engine::create<PlayPorceCell>(&PlayPorceCell::init, index, lookMode);
+    return engine::create<PlayPorceCell>([=](PlayPorceCell* c) { return c->init(index, lookMode); });
 }
 
 bool PlayPorceCell::init(int index, bool lookMode) {

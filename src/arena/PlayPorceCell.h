@@ -24,6 +24,7 @@ class XButton;
 
 class PlayPorceCell : public engine::Layer {
 public:
+    using engine::Layer::init;
     ~PlayPorceCell() override;
     static PlayPorceCell* create(int index, bool lookMode);
     bool init(int index, bool lookMode);

@@ -8,7 +8,7 @@
 #include "ui/base/SystemStyle.h"
 
 RankRewardCell* RankRewardCell::create(int id) {
-    return engine::create<RankRewardCell>(&RankRewardCell::init, id);
+    return engine::create<RankRewardCell>([id](RankRewardCell* c) { return c->init(id); });
 }
 
 bool RankRewardCell::init(int id) {

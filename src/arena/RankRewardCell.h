@@ -15,6 +15,7 @@ struct RankRewardModel;
 
 class RankRewardCell : public engine::Layer {
 public:
+    using engine::Layer::init;
     // Ranks above this close no band: the band is that rank and everything after it.
     static constexpr int kOpenEnd = 999999;
 

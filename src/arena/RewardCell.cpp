@@ -26,7 +26,7 @@ void showFrame(engine::Sprite* sprite, const std::string& name) {
 } // namespace
 
 RewardCell* RewardCell::create(int n) {
-    return engine::create<RewardCell>(&RewardCell::init, n);
+    return engine::create<RewardCell>([n](RewardCell* c) { return c->init(n); });
 }
 
 bool RewardCell::init(int) {

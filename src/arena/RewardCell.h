@@ -14,6 +14,7 @@ struct BoxRewardModel;
 
 class RewardCell : public engine::Layer {
 public:
+    using engine::Layer::init;
     static RewardCell* create(int n);
     bool init(int n);
     void initView(BoxRewardModel* item);

@@ -13,7 +13,7 @@ RewardView::~RewardView() {
 }
 
 RewardView* RewardView::create(int id) {
-    return engine::create<RewardView>(&RewardView::init, id);
+    return engine::create<RewardView>([id](RewardView* v) { return v->init(id); });
 }
 
 bool RewardView::init(int id) {

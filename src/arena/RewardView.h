@@ -12,6 +12,7 @@ class ZZ_TableView;
 
 class RewardView : public engine::Layer, public ZZ_TableViewDelegate {
 public:
+    using engine::Layer::init;
     static constexpr int kPerRow = 5;
     static constexpr int kRows = 2;
 

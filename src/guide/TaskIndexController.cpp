@@ -13,6 +13,10 @@
 #include "widgets/XmyButton.h"
 #include "widgets/xTab.h"
 
+TaskIndexController::TaskIndexController() {
+    updateTaskData(0, 0, 0, 0, 0, 0, 0);
+}
+
 std::string TaskIndexController::informServerTaskFinish(int eid, int buildingType, int techCategory,
                                                         int techType) {
     engine::Dictionary* params = engine::Dictionary::create();
@@ -56,14 +60,19 @@ void TaskIndexController::createTaskCell(int kind, const engine::Point& point, e
         hand->ignoreAnchorPointForPosition(false);
         hand->setAnchorPoint(TaskHand::anchorOf(kind));
     }
-    holder->addChild(hand, parent ? 10000 : 1, kTaskHandTag);
+    holder->addChild(hand, parent ? 10000 : 0, kTaskHandTag);
     if (holder != guide) m_pPanelHand = hand;
     m_handKind = kind;
 }
 
+void TaskIndexController::createTaskCellAtWorld(int kind, const engine::Point& world, engine::Node* parent) {
+    engine::Node* holder = parent ? parent : Singleton<Global>::instance()->getGuideLayer();
+    createTaskCell(kind, holder ? holder->convertToNodeSpace(world) : world, parent);
+}
+
 void TaskIndexController::setTaskHandPos(const engine::Point& point, int kind, int buildType,
                                          engine::Node* parent) {
-    if (buildType != 0 && !(getNumbyTag("t_flag") != 0 && getNumbyTag("t_buildtype") == buildType)) return;
+    if (buildType != 0 && !isHaveTaskIndex(buildType)) return;
     createTaskCell(kind, point, parent);
     m_handBuildType = buildType;
 }
@@ -129,43 +138,53 @@ void TaskIndexController::updateTaskData(int flag, int buildType, int tag, int t
 }
 
 void TaskIndexController::setButtonPos(const engine::Point& point, int buildType, int handKind,
-                                       engine::Node*) {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
-    if (!guide) return;
-    createTaskCell(handKind, guide->convertToNodeSpace(point), nullptr);
+                                       engine::Node* parent) {
+    if (buildType != 0 && !isHaveTaskIndex(buildType)) return;
+    createTaskCellAtWorld(handKind, point, parent);
     m_handBuildType = buildType;
 }
 
 void TaskIndexController::setTabIndexPos(int panelId, engine::Node* parent, int markValue) {
+    const int buildType = getNumbyTag("t_buildtype");
     const int tab = getNumbyTag("tabtag");
-    if (getNumbyTag("markflag") != markValue || tab <= 1) return;
-    placeTabHand(panelId, parent, tab);
+    if (getNumbyTag("markflag") != markValue) return;
+    if ((buildType != 0 && !isHaveTaskIndex(buildType)) || tab <= 1) return;
+    placeTabHand(panelId, parent, tab - 1, kTabHandTag);
 }
 
 void TaskIndexController::setZhanyiTabIndexPos(int panelId, engine::Node* parent, int) {
-    const int tab = getNumbyTag("tabtag");
-    if (getNumbyTag("markflag") != kCampaignMark || tab < 1) return;
-    placeTabHand(panelId, parent, tab);
+    placeTabHand(panelId, parent, 1, kTaskHandTag);
 }
 
-void TaskIndexController::placeTabHand(int panelId, engine::Node* parent, int tab) {
+void TaskIndexController::placeTabHand(int panelId, engine::Node* parent, int tabIndex, int tag) {
     auto* window = dynamic_cast<xTab*>(panels()->getPanelById(panelId));
-    engine::Node* button = window ? window->getTabBtnByIndex(tab - 1) : nullptr;
-    if (!button) return;
-    engine::Node* holder = parent ? parent : button;
-    if (holder->getChildByTag(kTabHandTag)) return;
+    if (!window || !window->getTabBtnByIndex(tabIndex)) return;
+    const engine::Point at = window->getBtnPosByIndex(tabIndex);
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
+    engine::Node* holder = guide;
+    if (parent) holder = engine::Director::sharedDirector()->getRunningScene();
+    if (!holder) return;
     TaskHand* hand = TaskHand::create(6);
     if (!hand) return;
     hand->ignoreAnchorPointForPosition(false);
     hand->setAnchorPoint(TaskHand::anchorOf(6));
-    const engine::Size size = button->getContentSize();
-    const engine::Point top(size.width / 2, size.height);
-    hand->setPosition(parent ? parent->convertToNodeSpace(button->convertToWorldSpace(top)) : top);
-    holder->addChild(hand, 1, kTabHandTag);
+    hand->setPosition(holder->convertToNodeSpace(at));
+    // Asked again (a page refreshed), the hand moves rather than doubling.
+    const int handTag = parent ? kSceneTabHandTag : tag;
+    if (holder->getChildByTag(handTag)) holder->removeChildByTag(handTag, true);
+    holder->addChild(hand, 0, handTag);
+}
+
+void TaskIndexController::removeTableTag() {
+    ++m_tableTagDrops;
+    if (getNumbyTag("tabtag") <= 1) return;
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (guide && guide->getChildByTag(kTabHandTag)) guide->removeChildByTag(kTabHandTag, true);
 }
 
 void TaskIndexController::removeAndUpdate() {
     ++m_updates;
     removeTaskHand();
-    m_marks.clear();
+    updateTaskData(0, 0, 0, 0, 0, 0, 0);
 }

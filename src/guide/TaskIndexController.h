@@ -1,11 +1,12 @@
 // TaskIndexController: the task guide's state.
 //
-// So far the report of a finished task event to the game server (type 22004), taking the task hand
-// off the guide layers, which a completed picture-button click asks for, and the panel close
-// notices; the task guide's marks ("markflag", "t_buildtype", "t_tag") and its hand placed at a
-// point (on the guide layer or on a menu); the cached treasure entries. The rest of the task guide joins
-// this same class. Reached as
-// Singleton<TaskIndexController>::instance(). Main thread only.
+// Where the guided task is done (seven integer marks, all present from construction on: "t_flag",
+// "t_buildtype", "t_tag", "tabtag", "markflag", "BuildId", "zhanyitag"), the pointing hands placed for it
+// (the task hand 201 on the guide layer or a caller's parent, the tab hand 202 on the guide layer or
+// 10100 on the running scene, the building hand 1001 on the map's guide layer), the report of a
+// finished task event to the game server (22004), a few scratch values panels share, and the gems the
+// refining and synthesis panels have chosen. Reached as Singleton<TaskIndexController>::instance().
+// Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
@@ -24,47 +25,51 @@ class Node;
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
 public:
     static constexpr int kTaskFinishType = 22004;
+    TaskIndexController();
 
     // Sends {"EID"} with "TechCategory" and "TechType" for EID 3, else "BuildingType"; returns the
     // request key ("" when nothing was sent).
     std::string informServerTaskFinish(int eid, int buildingType, int techCategory, int techType);
 
-    // The panel frame asks the guide to drop its tab marker when a panel closes; the manager asks for a
-    // refresh when one of the task guide's panels closes. Counted until the task guide's hand joins.
-    void removeTableTag() { ++m_tableTagDrops; }
+    // A panel closing drops the tab hand (202) from the guide layer, when "tabtag" is above 1. The calls
+    // are counted.
+    void removeTableTag();
+    // removeTaskHand, then every mark 0 (the tab hand stays).
     void removeAndUpdate();
     int getTableTagDrops() const { return m_tableTagDrops; }
     int getUpdates() const { return m_updates; }
 
     static constexpr int kTaskHandTag = 201;
     static constexpr int kUpperHandTag = 1001;
-    // Takes child 1001 off Global's upper layer and the task hand (201) off its guide layer, each when
-    // present.
+    // Takes child 1001 off Global's upper layer (the map's guide layer) and the task hand (201) off its
+    // guide layer, each when present, and the task hand last placed on a caller's panel.
     void removeTaskHand();
 
     // The first-dialogue flag, set by the main interface's target and feature-tip entries.
     void setFistDlalogue(int flag) { m_fistDlalogue = flag; }
     int getFistDlalogue() const { return m_fistDlalogue; }
-    // The task guide's marks that panels read ("markflag", "t_buildtype", "t_tag", ...): 0 when unset.
-    // The task panel writes them when it leads the player somewhere.
+    // The task guide's marks that panels read ("markflag", "t_buildtype", "t_tag", ...): 0 for a key
+    // that is not one of the seven. The task panel writes them when it leads the player somewhere.
     int getNumbyTag(const std::string& key) const;
     void setNumbyTag(const std::string& key, int value) { m_marks[key] = value; }
     // --- the per-building menu's task-guide calls ---
-    // With a guide layer: replaces the task hand (tag 201) by one at point (world space) of that kind
-    // for buildType. The hand's look joins with the rest of the task guide.
+    // setTaskHandPos with the build type before the kind; point in world space.
     void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
     static constexpr int kTabHandTag = 202;
-    // When "markflag" is markValue and "tabtag" is above 1: a downward hand (tag 202, once) over tab
-    // "tabtag" - 1 of the tab window open as panelId (on parent when given, else on the tab itself).
+    static constexpr int kSceneTabHandTag = 10100;
+    // When "markflag" is markValue, the guided build type (if any) is guided, and "tabtag" is above 1:
+    // an upward-pointing hand (kind 6) under tab "tabtag" - 1 of the tab window open as panelId, in
+    // place of the task hand: tag 202 on the guide layer, or tag 10100 on the running scene when a
+    // parent is named.
     void setTabIndexPos(int panelId, engine::Node* parent, int markValue);
     // The task guide's mark while a campaign task is guided.
     static constexpr int kCampaignMark = 102;
-    // While a campaign task is guided ("markflag" 102) and "tabtag" (its campaign kind) is 1 or more:
-    // the same hand over tab "tabtag" - 1 of the tab window open as panelId. The last value is not read.
+    // The same hand under the second tab of the tab window open as panelId, whatever the marks, as the
+    // task hand (201). The last value is not read.
     void setZhanyiTabIndexPos(int panelId, engine::Node* parent, int value);
     int getHandBuildType() const { return m_handBuildType; }
-    // The task hand (tag 201) of that kind at point in parent's space (null: the guide layer), in place
-    // of the one shown.
+    // The task hand (tag 201) of that kind at point: on parent at z 10000 when given, else on the guide
+    // layer, else on the running scene; the guide layer's task hand goes first.
     void createTaskCell(int kind, const engine::Point& point, engine::Node* parent);
     // The same, unless buildType is not 0 and the task guide does not lead to that type ("t_flag" set
     // and "t_buildtype" equal).
@@ -98,13 +103,14 @@ public:
     // --- the generals' and barracks' guide calls ---
     // Every entry of the state back to 0, the keys kept.
     void updateTaskData1();
-    // The task hand of that kind at point (world space; on parent when given, else the guide layer)
-    // on a battle item, when the task guide's "markflag" is markValue.
-    void setBuildOtBattleItemPos(int kind, const engine::Point& point, int markValue, engine::Node* parent);
-    // The right-pointing hand (kind 2) on a soldier item, for the guided building type.
+    // A left-pointing hand (kind 1) at point (world space; on parent when given) on a battle item,
+    // while a task is guided and its "markflag" is markValue. The index is not read.
+    void setBuildOtBattleItemPos(int index, const engine::Point& point, int markValue, engine::Node* parent);
+    // A right-pointing hand (kind 2) at point (world space; on parent when given) on a soldier item,
+    // while a task is guided.
     void setSoldierItemPos(const engine::Point& point, engine::Node* parent);
     // --- the backpack's guide calls ---
-    // The task hand at point (world space), on the guide layer.
+    // A left-pointing hand (kind 1) at point (world space), whatever the marks.
     void useGeneralProp(const engine::Point& point);
     // Takes the task hands away (tag 201 on the guide layer and any on a panel).
     void removeTaskHandBytag();
@@ -138,7 +144,9 @@ public:
     int getFirstTempValue() const { return m_firstTempValue; }
 
 private:
-    void placeTabHand(int panelId, engine::Node* parent, int tab);
+    void placeTabHand(int panelId, engine::Node* parent, int tabIndex, int tag);
+    // The task hand at a point given in world space, in the space of the node that will hold it.
+    void createTaskCellAtWorld(int kind, const engine::Point& world, engine::Node* parent);
     int m_fistDlalogue = 0;
     void informServerTaskFinishBack(engine::Object* reply);
     void onRankFight(engine::Object* reply);

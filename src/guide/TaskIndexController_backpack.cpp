@@ -1,7 +1,7 @@
 #include "guide/TaskIndexController.h"
 
 void TaskIndexController::useGeneralProp(const engine::Point& point) {
-    setButtonPos(point, getNumbyTag("t_buildtype"), 2, nullptr);
+    createTaskCellAtWorld(1, point, nullptr);
 }
 
 void TaskIndexController::removeTaskHandBytag() {

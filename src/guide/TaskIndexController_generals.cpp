@@ -8,12 +8,13 @@ void TaskIndexController::updateTaskData1() {
         mark.second = 0;
 }
 
-void TaskIndexController::setBuildOtBattleItemPos(int kind, const engine::Point& point, int markValue,
+void TaskIndexController::setBuildOtBattleItemPos(int, const engine::Point& point, int markValue,
                                                   engine::Node* parent) {
-    if (getNumbyTag("markflag") != markValue) return;
-    createTaskCell(kind, parent ? parent->convertToNodeSpace(point) : point, parent);
+    if (getNumbyTag("t_flag") == 0 || getNumbyTag("markflag") != markValue) return;
+    createTaskCellAtWorld(1, point, parent);
 }
 
 void TaskIndexController::setSoldierItemPos(const engine::Point& point, engine::Node* parent) {
-    setButtonPos(point, getNumbyTag("t_buildtype"), 2, parent);
+    if (getNumbyTag("t_flag") == 0) return;
+    createTaskCellAtWorld(2, point, parent);
 }

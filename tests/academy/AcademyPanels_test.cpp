@@ -386,12 +386,17 @@ TEST_F(AcademyPanelsTest, TheGuidePointsAtItsTabOnlyWhenTheAskedTabDiffers) {
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
     task->setNumbyTag("markflag", 0);
     task->setNumbyTag("tabtag", 2);
+    RefPtr<Layer> guide(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(guide.get());
+    Singleton<Global>::instance()->setGuideLayer(guide.get());
     const struct {
         int index;
         bool hand;
     } cases[] = {{1, true}, {3, false}};
     for (const auto& c : cases) {
+        // Closing the window before takes its tab hand away.
         views()->removeAllView();
+        EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(c.index), "viewindex");
         GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
@@ -399,8 +404,15 @@ TEST_F(AcademyPanelsTest, TheGuidePointsAtItsTabOnlyWhenTheAskedTabDiffers) {
         ASSERT_NE(tabs, nullptr) << c.index;
         Node* button = tabs->getTabBtnByIndex(1);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->getChildByTag(TaskIndexController::kTabHandTag) != nullptr, c.hand) << c.index;
+        Node* hand = guide->getChildByTag(TaskIndexController::kTabHandTag);
+        ASSERT_EQ(hand != nullptr, c.hand) << c.index;
+        if (hand) { // just under the second tab's centre, pointing up at it
+            EXPECT_EQ(guide->convertToWorldSpace(hand->getPosition()), tabs->getBtnPosByIndex(1));
+        }
     }
+    views()->removeAllView();
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    guide->removeFromParent();
 }
 
 TEST_F(AcademyPanelsTest, TheInteriorIndexAsksTheCityHubForTheListsAcademy) {

@@ -79,6 +79,22 @@ TEST_F(ExcitingActivitiesDataTest, PositionsFollowTheIdsAndRowsTheirKeys) {
     EXPECT_EQ(cfg->getReceiveAwardsIndex(), 1);
 }
 
+TEST_F(ExcitingActivitiesDataTest, ARowThatSkipsASlotKeepsItsRewardsAndGetsTheMissingSlots) {
+    ExcitingActivitiesCfg* cfg = Singleton<ExcitingActivitiesCfg>::instance();
+    ASSERT_TRUE(cfg->addData(json(R"({"flag":1,"body":{"3":{"RewardList":{"1":{"Flag":"2","RewardInfo":{)"
+                                  R"("2":{"GoodsId":"1716","GoodsNum":"2","GoodsType":"2"},)"
+                                  R"("4":{"GoodsId":"3","GoodsNum":"9","GoodsType":"3"}}}}}}})")));
+    Dictionary* slots = cfg->getRewardData(0)->getRewardInfo(0);
+    ASSERT_EQ(slots->count(), 4u);
+    auto slot = [&](const char* key) { return dynamic_cast<Dictionary*>(slots->objectForKey(key)); };
+    EXPECT_EQ(slot("2")->valueForKey("GoodsId")->intValue(), 1716);
+    EXPECT_EQ(slot("4")->valueForKey("GoodsNum")->intValue(), 9);
+    for (const char* empty : {"1", "3"}) {
+        ASSERT_NE(slot(empty), nullptr) << empty;
+        EXPECT_EQ(slot(empty)->valueForKey("GoodsType")->intValue(), 0) << empty;
+    }
+}
+
 TEST_F(ExcitingActivitiesDataTest, NothingToClaimStartsAtTheTopAndAReplyWithoutBodyChangesNothing) {
     ExcitingActivitiesCfg* cfg = Singleton<ExcitingActivitiesCfg>::instance();
     ASSERT_TRUE(cfg->addData(json(R"({"flag":1,"body":{"4":{"RewardList":{"1":{"Flag":"0"}}}}})")));

@@ -359,11 +359,12 @@ TEST_F(BarracksGuideTest, TheGuidedSoldierTypeGetsTheHandAmongTheFirstFive) {
         bool points;
     } cases[] = {{6, 3, true}, {6, 9, false}, {8, 3, false}, {6, 4, false}};
     for (const auto& c : cases) {
-        if (hand()) guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
-        tasks->updateTaskData(0, c.buildType, 1, c.soldierType, 0, 0, 0);
-        // Type 4 sits at index 5: beyond the first five.
-        panelOf({1, 1, 1, 2, 3, 4}, 5);
-        EXPECT_EQ(hand() != nullptr, c.points) << c.buildType << " " << c.soldierType;
+        tasks->updateTaskData(1, c.buildType, 1, c.soldierType, 0, 0, 0);
+        // Type 4 sits at index 5: beyond the first five. The hand goes on the panel.
+        BarracksPanel* shown = panelOf({1, 1, 1, 2, 3, 4}, 5);
+        EXPECT_EQ(shown->getChildByTag(TaskIndexController::kTaskHandTag) != nullptr, c.points)
+            << c.buildType << " " << c.soldierType;
+        EXPECT_EQ(hand(), nullptr);
         if (hand()) {
             EXPECT_EQ(tasks->getHandKind(), 2);
         }

@@ -28,6 +28,7 @@
 #include "engine/UserDefault.h"
 #include "guide/ClipLayer.h"
 #include "guide/NewIndexCell.h"
+#include "guide/TaskHand.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -737,7 +738,9 @@ TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
         // The spotlight and the pointer stand on the box's root.
         EXPECT_EQ(findTagged<ClipLayer>(view, 999) != nullptr, c.mask) << c.level;
         EXPECT_EQ(findTagged<NewIndexCell>(view, 111) != nullptr, c.mask) << c.level;
-        EXPECT_EQ(guide->getChildByTag(201) != nullptr, c.hand) << c.level;
+        // The task hand stands on the box's root too.
+        EXPECT_EQ(findTagged<TaskHand>(view, 201) != nullptr, c.hand) << c.level;
+        EXPECT_EQ(guide->getChildByTag(201), nullptr) << c.level;
         EXPECT_EQ(view->getContinueButton()->getEnabled(), c.continueOn) << c.level;
         EXPECT_EQ(box->guideShown(), c.shown) << c.level;
         if (c.mask) {

@@ -194,37 +194,37 @@ TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuide
         // The page shown was asked to load, the other not yet.
         EXPECT_EQ(mine->getRefreshCount(), c.tab == 0 ? 1 : 0);
         EXPECT_EQ(beaten->getRefreshCount(), c.tab == 1 ? 1 : 0);
-        EXPECT_EQ(tab->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
         panels()->removeViewById(156, false, true, true);
     }
 
-    // The task guide on the second tab: the hand over it, once.
+    // The task guide on the second tab: the hand under it on the guide layer, once.
+    RefPtr<Layer> guide(Layer::create());
+    Singleton<Global>::instance()->setGuideLayer(guide.get());
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
     task->setNumbyTag("markflag", 0);
     task->setNumbyTag("tabtag", 2);
     operate(10, 44, 1);
     xTab* tab = window(156);
     ASSERT_NE(tab, nullptr);
-    Node* hand = tab->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag);
+    Node* hand = guide->getChildByTag(TaskIndexController::kTabHandTag);
     ASSERT_NE(hand, nullptr);
-    EXPECT_FLOAT_EQ(hand->getPositionX(), tab->getTabBtnByIndex(1)->getContentSize().width / 2);
-    EXPECT_EQ(tab->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    EXPECT_EQ(guide->convertToWorldSpace(hand->getPosition()), tab->getBtnPosByIndex(1));
     static_cast<MyVassal*>(tab->getViewByIndex(0))->pointtabIndex(156);
-    EXPECT_EQ(tab->getTabBtnByIndex(1)->getChildrenCount(), hand->getParent()->getChildrenCount());
+    EXPECT_EQ(guide->getChildrenCount(), 1u);
     panels()->removeViewById(156, false, true, true);
+    guide->removeAllChildrenWithCleanup(true);
 
-    // Another mark, or the first tab: no hand.
-    for (auto [mark, tabTag] : {std::pair{101, 2}, std::pair{0, 1}}) {
-        task->setNumbyTag("markflag", mark);
-        task->setNumbyTag("tabtag", tabTag);
+    // Another mark, the first tab, or a guided building type the guide no longer leads to: no hand.
+    const struct { int mark, tabTag, buildType; } none[] = {{101, 2, 0}, {0, 1, 0}, {0, 2, 11}};
+    for (const auto& c : none) {
+        task->updateTaskData(0, c.buildType, 0, c.tabTag, c.mark, 0, 0);
         operate(10, 44, 1);
         ASSERT_NE(window(156), nullptr);
-        for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(window(156)->getTabBtnByIndex(i)->getChildByTag(TaskIndexController::kTabHandTag),
-                      nullptr);
+        EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTabHandTag), nullptr) << c.mark << c.tabTag;
         panels()->removeViewById(156, false, true, true);
     }
     task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }
 
 TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistDataHeld) {
@@ -436,8 +436,7 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonO
     };
     for (const Case c : {Case{0, 11, true}, Case{0, 6, false}, Case{3, 11, false}}) {
         guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
-        task->setNumbyTag("markflag", c.markflag);
-        task->setNumbyTag("t_buildtype", c.buildType);
+        task->updateTaskData(1, c.buildType, 0, 0, c.markflag, 0, 0);
         hub->onGetShowEquipsInfo(json(goods).get());
         auto* shop = dynamic_cast<BlacksmithShopPanel*>(panels()->getPanelById(ViewIds::kBlacksmithShop));
         ASSERT_NE(shop, nullptr);

@@ -35,6 +35,7 @@ protected:
     }
     static void guideTo(int zhanyitag, int tab = 1) {
         TaskIndexController* task = Singleton<TaskIndexController>::instance();
+        task->setNumbyTag("t_flag", 1);
         task->setNumbyTag("markflag", 102);
         task->setNumbyTag("tabtag", tab);
         task->setNumbyTag("zhanyitag", zhanyitag);
@@ -63,17 +64,20 @@ TEST_F(CampaignGuideTest, TheMapPointsAtTheGuidedChapterOnlyWhenItIsOpen) {
     ASSERT_NE(two, nullptr);
     two->getData(nullptr);
     EXPECT_EQ(two->getLastOpenChapter(), 2);
-    EXPECT_EQ(hand(), nullptr);
+    EXPECT_EQ(two->getChildByTag(kTaskHandTag), nullptr);
 
     ASSERT_TRUE(openChapters(3));
     engine::RefPtr<WorldMapView> three(WorldMapView::create(params(1), 1));
     three->getData(nullptr);
-    ASSERT_NE(hand(), nullptr);
+    // The hand goes on the map itself.
+    engine::Node* onMap = three->getChildByTag(kTaskHandTag);
+    ASSERT_NE(onMap, nullptr);
+    EXPECT_EQ(hand(), nullptr);
     engine::Node* marker = three->getMarker(3);
     const engine::Point centre =
         marker->convertToWorldSpace(engine::Point(0, 0)) +
         engine::Point(marker->getContentSize().width / 2, marker->getContentSize().height / 2);
-    const engine::Point at = guide->convertToWorldSpace(hand()->getPosition());
+    const engine::Point at = three->convertToWorldSpace(onMap->getPosition());
     EXPECT_NEAR(at.x, centre.x, 0.5);
     EXPECT_NEAR(at.y, centre.y, 0.5);
     EXPECT_EQ(Singleton<TaskIndexController>::instance()->getHandKind(), 2);

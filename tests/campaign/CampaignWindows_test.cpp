@@ -8,7 +8,9 @@
 #include "campaign/CampaignViewIds.h"
 #include "campaign/WorldMapView.h"
 #include "campaign/ZhanYiView.h"
+#include "core/Global.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Layer.h"
 #include "engine/UserDefault.h"
 #include "guide/TaskIndexController.h"
 #include "support/TouchCounter.h"
@@ -121,7 +123,7 @@ TEST_F(CampaignWindowsTest, TheChaptersReadAgainRebuildTheChapterAndARefusalClos
     EXPECT_EQ(layouts, 1);
 }
 
-TEST_F(CampaignWindowsTest, TheMarkersAloneLeaveTheChestsAndTheirTabHandGoesOnTheCampaignTab) {
+TEST_F(CampaignWindowsTest, TheMarkersAloneLeaveTheChestsAndTheOnePageWindowGetsNoCampaignTabHand) {
     std::vector<std::string> passed;
     for (int i = 1; i <= 5; ++i)
         passed.push_back(war(100 + i, 3, 1));
@@ -140,12 +142,14 @@ TEST_F(CampaignWindowsTest, TheMarkersAloneLeaveTheChestsAndTheirTabHandGoesOnTh
     ASSERT_TRUE(panels()->open(ViewIds::kWorldMap, PanelArgs{0, 349, 0, params(1)}));
     auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kWorldMap));
     ASSERT_NE(window, nullptr);
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    // The campaign hand points at a second tab, which the map's one-page window does not have.
+    engine::RefPtr<engine::Layer> guide(engine::Layer::create());
+    Singleton<Global>::instance()->setGuideLayer(guide.get());
+    Singleton<TaskIndexController>::instance()->updateTaskData(1, 0, 0, 2, 102, 0, 101);
     mapIn(ViewIds::kWorldMap)->pointtabIndex(ViewIds::kWorldMap);
-    EXPECT_EQ(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
-    task->updateTaskData(0, 0, 0, 1, 102, 0, 101);
-    mapIn(ViewIds::kWorldMap)->pointtabIndex(ViewIds::kWorldMap);
-    EXPECT_NE(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    EXPECT_EQ(window->getTabBtnByIndex(1), nullptr);
+    EXPECT_EQ(guide->getChildrenCount(), 0u);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }
 
 TEST_F(CampaignWindowsTest, TheChaptersOwnSweepOpensForItsFirstBattle) {

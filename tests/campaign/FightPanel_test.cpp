@@ -302,7 +302,7 @@ TEST_F(FightPanelGuideTest, TheGuidePointsAtTheGuidedModesIcon) {
     };
     for (const Case& c : cases) {
         player()->setLevel(c.level);
-        task->updateTaskData(0, 0, c.mode, 0, c.markflag, 0, 0);
+        task->updateTaskData(c.markflag != 0 ? 1 : 0, 0, c.mode, 0, c.markflag, 0, 0);
         newGuide->updateNewTask(c.step, 0);
         guide->removeAllChildrenWithCleanup(true);
         FightPanel* hub = open();

@@ -378,9 +378,7 @@ TEST_F(NewCityBottomBtnTest, TheTaskGuidesHandGoesOnTheItemOfItsTag) {
         SCOPED_TRACE(c.name);
         guide->removeAllChildrenWithCleanup(true);
         hub->removeAllButtomMenuItem();
-        task->setNumbyTag("markflag", c.mark);
-        task->setNumbyTag("t_buildtype", c.buildType);
-        task->setNumbyTag("t_tag", c.tag);
+        task->updateTaskData(1, c.buildType, c.tag, 0, c.mark, 0, 0);
         player()->setLevel(c.level);
         NewCityBottomBtn* menu = menuFor(11); // three items
         ASSERT_NE(menu, nullptr);

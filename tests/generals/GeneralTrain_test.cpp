@@ -383,14 +383,14 @@ TEST_F(GeneralTrainTest, TheTrainingGuideLeadsFromTrainToKeepAndClearsOnAKeep) {
                button->getContentSize().height / 3;
     };
     // Options first ("tabtag" 20): the hand stands on the options button's anchor, not raised.
-    tasks->updateTaskData(0, 18, 1, 20, 0, 0, 0);
+    tasks->updateTaskData(1, 18, 1, 20, 0, 0, 0);
     open(1);
     panel->PointToTrainBtnOrSetBtn();
     ASSERT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
     EXPECT_EQ(tasks->getHandKind(), 6);
     EXPECT_EQ(tasks->getHandBuildType(), 18);
     // The train step ("tabtag" 1): above the train button; training moves it above the keep button.
-    tasks->updateTaskData(0, 18, 1, 1, 0, 0, 0);
+    tasks->updateTaskData(1, 18, 1, 1, 0, 0, 0);
     panel->PointToTrainBtnOrSetBtn();
     EXPECT_FLOAT_EQ(handY(), raised(panel->getTrainButton()));
     EXPECT_EQ(tasks->getHandKind(), 5);
@@ -405,7 +405,7 @@ TEST_F(GeneralTrainTest, TheTrainingGuideLeadsFromTrainToKeepAndClearsOnAKeep) {
     EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
     EXPECT_EQ(tasks->getNumbyTag("tabtag"), 0);
     // With a new-player mark the training guide stays still.
-    tasks->updateTaskData(0, 18, 1, 1, 101, 0, 0);
+    tasks->updateTaskData(1, 18, 1, 1, 101, 0, 0);
     panel->PointToTrainBtnOrSetBtn();
     EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
     Singleton<Global>::instance()->setGuideLayer(nullptr);
@@ -415,7 +415,7 @@ TEST_F(GeneralTrainTest, TheOptionsGuidePointsAtTheCountsThenAtConfirmOnTwenty) 
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
     Singleton<Global>::instance()->setGuideLayer(guide);
-    Singleton<TaskIndexController>::instance()->updateTaskData(0, 18, 1, 20, 0, 0, 0);
+    Singleton<TaskIndexController>::instance()->updateTaskData(1, 18, 1, 20, 0, 0, 0);
     open(1);
     panel->TrainSet();
     auto* select = dynamic_cast<TrainSelect*>(guide->getChildByTag(TrainSelect::kTag));
@@ -432,7 +432,7 @@ TEST_F(GeneralTrainTest, TheOptionsGuidePointsAtTheCountsThenAtConfirmOnTwenty) 
     // Confirmed: the training panel's hand stands above the train button.
     EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
     // Without the options step nothing points.
-    Singleton<TaskIndexController>::instance()->updateTaskData(0, 18, 1, 1, 0, 0, 0);
+    Singleton<TaskIndexController>::instance()->updateTaskData(1, 18, 1, 1, 0, 0, 0);
     panel->TrainSet();
     select = dynamic_cast<TrainSelect*>(guide->getChildByTag(TrainSelect::kTag));
     ASSERT_NE(select, nullptr);

@@ -154,13 +154,48 @@ TEST_F(BackpackGuideTest, TheTabHandGoesOnTheTaskGuidesTab) {
     window->intiLabel("a", "b", nullptr);
     Singleton<PopUpViewManager>::instance()->PopUpView(window, 999, {});
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    task->updateTaskData(0, 0, 0, 2, 102, 0, 0);
-    panel->pointtabIndex(999);
-    EXPECT_EQ(window->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    const struct {
+        int flag, buildType, tabTag, mark;
+        bool hand;
+    } cases[] = {
+        {0, 0, 2, 102, false},  // another guide's mark
+        {0, 0, 2, 101, true},   // no building named: the mark is enough
+        {1, 11, 2, 101, true},  // the guided building
+        {0, 11, 2, 101, false}, // a building named but no task guided
+        {1, 0, 1, 101, false},  // the first tab needs no hand
+    };
+    for (const auto& c : cases) {
+        guide->removeAllChildrenWithCleanup(true);
+        task->updateTaskData(c.flag, c.buildType, 0, c.tabTag, c.mark, 0, 0);
+        task->createTaskCell(1, engine::Point(5, 5), nullptr); // a task hand the tab hand replaces
+        panel->pointtabIndex(999);
+        engine::Node* hand = guide->getChildByTag(TaskIndexController::kTabHandTag);
+        EXPECT_EQ(hand != nullptr, c.hand) << c.flag << c.buildType << c.tabTag << c.mark;
+        EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag) == nullptr, c.hand);
+        if (!hand) continue;
+        // Just under the second tab's centre, pointing up at it.
+        EXPECT_EQ(guide->convertToWorldSpace(hand->getPosition()), window->getBtnPosByIndex(1));
+        EXPECT_EQ(hand->getAnchorPoint(), engine::Point(0.5f, 1));
+        // A page closing takes it away.
+        task->removeTableTag();
+        EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    }
+    // With a parent named, the hand goes on the running scene under its own tag.
     task->updateTaskData(0, 0, 0, 2, 101, 0, 0);
-    panel->pointtabIndex(999);
-    EXPECT_NE(window->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
-    EXPECT_EQ(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    task->setTabIndexPos(999, panel, 101);
+    engine::Node* onScene = scene->getChildByTag(TaskIndexController::kSceneTabHandTag);
+    ASSERT_NE(onScene, nullptr);
+    EXPECT_EQ(scene->convertToWorldSpace(onScene->getPosition()), window->getBtnPosByIndex(1));
+    onScene->removeFromParent();
+    // The campaign's tab hand: the second tab as the task hand, whatever the marks.
+    task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    guide->removeAllChildrenWithCleanup(true);
+    task->setZhanyiTabIndexPos(999, nullptr, 7);
+    engine::Node* campaign = guide->getChildByTag(TaskIndexController::kTaskHandTag);
+    ASSERT_NE(campaign, nullptr);
+    EXPECT_EQ(guide->convertToWorldSpace(campaign->getPosition()), window->getBtnPosByIndex(1));
+    task->removeTaskHand();
     Singleton<PopUpViewManager>::instance()->removeViewById(999, false, true, true);
 }
 

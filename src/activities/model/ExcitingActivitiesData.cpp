@@ -47,13 +47,17 @@ bool ExcitingActivitiesData::init(engine::Dictionary* activity, engine::Dictiona
         m_vecProgress.push_back(std::to_string(intIn(row, "Cur")) + "/" + std::to_string(intIn(row, "Max")));
         m_vecProgressMax.push_back(intIn(row, "Max"));
         engine::Dictionary* given = dictIn(row, "RewardInfo");
-        // A copy, padded to the four slots a row shows.
+        // A copy, padded to the four slots a row shows. Only a missing slot gets the empty filler: a row
+        // whose rewards skip a slot ("2" alone) keeps what it was given.
         engine::Dictionary* rewards = given ? given->copy() : engine::Dictionary::create();
-        for (int slot = static_cast<int>(rewards->count()) + 1; slot <= kRewardPlaid; ++slot) {
-            engine::Dictionary* empty = engine::Dictionary::create();
-            empty->setObject(engine::String::create("0"), "GoodsType");
-            rewards->setObject(empty, std::to_string(slot));
-        }
+        if (rewards->count() < static_cast<unsigned int>(kRewardPlaid))
+            for (int slot = 1; slot <= kRewardPlaid; ++slot) {
+                const std::string key = std::to_string(slot);
+                if (rewards->objectForKey(key)) continue;
+                engine::Dictionary* empty = engine::Dictionary::create();
+                empty->setObject(engine::String::create("0"), "GoodsType");
+                rewards->setObject(empty, key);
+            }
         m_vecRewardInfo.emplace_back(rewards);
     }
     return true;
