@@ -94,14 +94,15 @@ bool CorpsRoomLayer::init() {
     if ((m_pCounter = CorpsChallengeCounter::create())) centre(m_pCounter);
     // The chat entrance, right on the window's edge, with its new-message dot.
     loadSheet("MainUI.plist");
-    if ((m_pChatEntrance = XCustomButton::create(controller(), callfuncO_selector(BattleControllerEx::handleBtn),
-                                                 "ChatEntrance.png", "ChatEntrance.png", "ChatEntrance.png",
-                                                 "boss.plist", kChatTouchPriority))) {
+    if ((m_pChatEntrance = XCustomButton::create(
+             controller(), callfuncO_selector(BattleControllerEx::handleBtn), "ChatEntrance.png",
+             "ChatEntrance.png", "ChatEntrance.png", "boss.plist", kChatTouchPriority))) {
         m_pChatEntrance->setButtonPriority(kChatTouchPriority, true);
         m_pChatEntrance->setTag(kChatEntranceTag);
         m_pChatEntrance->setAnchorPoint(engine::Point(1, 0.5f));
         const bool iPhone = engine::Application::getTargetPlatform() == engine::kTargetIphone;
-        m_pChatEntrance->setPosition(engine::Point(window.width, window.height * 0.25f * (iPhone ? 1.28f : 1.0f)));
+        m_pChatEntrance->setPosition(
+            engine::Point(window.width, window.height * 0.25f * (iPhone ? 1.28f : 1.0f)));
         scaled(m_pChatEntrance);
         addChild(m_pChatEntrance);
         if ((m_pChatDot = engine::Sprite::createWithSpriteFrameName("UIPoint3.png"))) {
@@ -173,7 +174,8 @@ void CorpsRoomLayer::dropFightBar() {
         m_pFightBar->removeFromParentAndCleanup(true);
         m_pFightBar = nullptr;
     }
-    while (engine::Node* stray = getChildByTag(kFightBarTag)) stray->removeFromParentAndCleanup(true);
+    while (engine::Node* stray = getChildByTag(kFightBarTag))
+        stray->removeFromParentAndCleanup(true);
     m_pAutoButton = nullptr;
 }
 
@@ -228,10 +230,12 @@ void CorpsRoomLayer::closeRoomViews() {
     if (battle->getShowBtnSpeedUp())
         if (InkButton* speed = bar->addFuncBtn(2)) speed->showBtnEff(battle->getHasSpeedUp());
     if (battle->isShowBtnAuto()) {
-        if ((m_pAutoButton = bar->addFuncBtn(autoTypeNow()))) m_pAutoButton->showBtnEff(battle->getIsAutoUsePS());
+        if ((m_pAutoButton = bar->addFuncBtn(autoTypeNow())))
+            m_pAutoButton->showBtnEff(battle->getIsAutoUsePS());
     }
     if (PlayerController* left = battle->getLeftPlayer())
-        for (const auto& skill : left->getPlayerSkills()) skill->setCircleButton(bar->addPSBtn(1));
+        for (const auto& skill : left->getPlayerSkills())
+            skill->setCircleButton(bar->addPSBtn(1));
     addChild(bar);
     m_pFightBar = bar;
 }
@@ -267,8 +271,7 @@ void CorpsRoomLayer::updateBattleTime(float seconds) {
 void CorpsRoomLayer::setBossUiHp(long long hp, CorpsModel* model) {
     m_bossHp = hp;
     BossInfo* boss = model ? model->getBossInfo() : nullptr;
-    if (m_pBossBar)
-        m_pBossBar->setBossHP(shown(hp), boss ? shown(boss->getMaxHp()) : 0);
+    if (m_pBossBar) m_pBossBar->setBossHP(shown(hp), boss ? shown(boss->getMaxHp()) : 0);
     if (m_pAutoButton) m_pAutoButton->setIconType(autoTypeNow());
 }
 
@@ -324,7 +327,8 @@ void CorpsRoomLayer::setCharPoint(int value) {
     m_dotAnimating = on;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     if (!on) {
-        if (engine::SpriteFrame* still = cache->spriteFrameByName("UIPoint3.png")) m_pChatDot->setDisplayFrame(still);
+        if (engine::SpriteFrame* still = cache->spriteFrameByName("UIPoint3.png"))
+            m_pChatDot->setDisplayFrame(still);
         return;
     }
     engine::Animation* blink = engine::Animation::create();

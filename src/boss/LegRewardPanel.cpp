@@ -60,15 +60,15 @@ bool LegRewardPanel::initView(engine::Dictionary* data, const RewardRows& rows) 
     if (!BaseView::init()) return false;
     m_pData = data ? data : engine::Dictionary::create();
     m_rows = rows;
-    m_pRoot = build({"LegRewardPanel",
-                     "LegRewardPanel.ccbi",
-                     {node(m_pTableFrame, "1"), node(m_pBackHolder, "2"),
-                      label(m_pRewardHeading, "3/1", nullptr, {16, 45}), node(m_pUnused[0], "4"),
-                      node(m_pBadge, "5"), label(m_pLegionLabel, "6", nullptr, {16, 26}),
-                      label(m_pLeaderLabel, "7", nullptr, {16, 26}),
-                      label(m_pHoldingHeading, "8", "OccupiedReward", {16, 45}),
-                      label(m_pWelfare, "9", nullptr, {16, 41}), node(m_pUnused[1], "10"), node(m_pBadgeSize, "11"),
-                      label(m_pStatic, "12", nullptr, {16, 41})}});
+    m_pRoot = build(
+        {"LegRewardPanel",
+         "LegRewardPanel.ccbi",
+         {node(m_pTableFrame, "1"), node(m_pBackHolder, "2"),
+          label(m_pRewardHeading, "3/1", nullptr, {16, 45}), node(m_pUnused[0], "4"), node(m_pBadge, "5"),
+          label(m_pLegionLabel, "6", nullptr, {16, 26}), label(m_pLeaderLabel, "7", nullptr, {16, 26}),
+          label(m_pHoldingHeading, "8", "OccupiedReward", {16, 45}),
+          label(m_pWelfare, "9", nullptr, {16, 41}), node(m_pUnused[1], "10"), node(m_pBadgeSize, "11"),
+          label(m_pStatic, "12", nullptr, {16, 41})}});
     if (!m_pRoot) return false;
     initData();
     return true;
@@ -80,7 +80,8 @@ void LegRewardPanel::initData() {
     // The welfare of holding the city.
     std::string welfare;
     auto* byCity = dynamic_cast<engine::Dictionary*>(data->objectForKey("Welfare"));
-    auto* buffs = byCity ? dynamic_cast<engine::Array*>(byCity->objectForKey(std::to_string(m_nCityId))) : nullptr;
+    auto* buffs =
+        byCity ? dynamic_cast<engine::Array*>(byCity->objectForKey(std::to_string(m_nCityId))) : nullptr;
     if (buffs)
         for (engine::Object* id : *buffs) {
             const int buffId = idOf(id);
@@ -96,12 +97,13 @@ void LegRewardPanel::initData() {
     m_leaderName = hold ? hold->valueForKey("NickName")->getCString() : "";
     m_legionName = hold ? hold->valueForKey("ClubName")->getCString() : "";
     m_nLegionLevel = hold ? hold->valueForKey("ClubLevel")->intValue() : 0;
-    if (XButton* back = XButton::create(text("backCity"), this, callfunc_selector(LegRewardPanel::callFuncBackCity),
-                                        0, 50, 49, 1, 0))
+    if (XButton* back = XButton::create(text("backCity"), this,
+                                        callfunc_selector(LegRewardPanel::callFuncBackCity), 0, 50, 49, 1, 0))
         (m_pBackHolder ? m_pBackHolder : static_cast<engine::Node*>(this))->addChild(back);
     if (m_pRewardHeading)
         m_pRewardHeading->setString(
-            text(rewards && rewards->count() > 0 ? "LegionFightingReward2" : "LegionFightingReward1").c_str());
+            text(rewards && rewards->count() > 0 ? "LegionFightingReward2" : "LegionFightingReward1")
+                .c_str());
     if (m_pHoldingHeading) m_pHoldingHeading->setString(text("OccupiedReward").c_str());
     // The holder's rich lines, names escaped.
     LanguageManager* language = texts();
@@ -110,8 +112,10 @@ void LegRewardPanel::initData() {
                      language->getHTMLText(LanguageManager::escapeMarkup(m_legionName), 28, size);
     m_leaderMarkup = language->getHTMLText(text("legionHeadTile"), 26, size) +
                      language->getHTMLText(LanguageManager::escapeMarkup(m_leaderName), 28, size);
-    if (HTMLLabelTTF* legion = HTMLLabelTTF::createUnder(m_pLegionLabel)) legion->setString(m_legionMarkup.c_str());
-    if (HTMLLabelTTF* leader = HTMLLabelTTF::createUnder(m_pLeaderLabel)) leader->setString(m_leaderMarkup.c_str());
+    if (HTMLLabelTTF* legion = HTMLLabelTTF::createUnder(m_pLegionLabel))
+        legion->setString(m_legionMarkup.c_str());
+    if (HTMLLabelTTF* leader = HTMLLabelTTF::createUnder(m_pLeaderLabel))
+        leader->setString(m_leaderMarkup.c_str());
     // The badge, then the rewards.
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     const std::string sheet = Singleton<PathManager>::instance()->getPListFilePath("legionInfo.plist");
@@ -120,7 +124,8 @@ void LegRewardPanel::initData() {
         return;
     }
     if (m_nLogo >= 1 && m_pBadge)
-        if (engine::SpriteFrame* badge = cache->spriteFrameByName("badge" + std::to_string(m_nLogo) + ".png")) {
+        if (engine::SpriteFrame* badge =
+                cache->spriteFrameByName("badge" + std::to_string(m_nLogo) + ".png")) {
             m_pBadge->setDisplayFrame(badge);
             if (m_pBadgeSize && m_pBadge->getContentSize().width > 0)
                 m_pBadge->setScale(m_pBadgeSize->getContentSize().width / m_pBadge->getContentSize().width);
@@ -134,8 +139,9 @@ void LegRewardPanel::updateCell() {
     const engine::Point origin =
         Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
         m_pTableFrame->getPosition();
-    if (!(m_pTable = ZZ_TableView::createTable(engine::Rect(m_pTableFrame->getPosition(), size), origin,
-                                               engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown)))
+    if (!(m_pTable =
+              ZZ_TableView::createTable(engine::Rect(m_pTableFrame->getPosition(), size), origin,
+                                        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown)))
         return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(kRows);
@@ -159,6 +165,7 @@ void LegRewardPanel::callFuncBackCity() {
 
 void LegRewardPanel::onFrameClosed() {
     BaseView::onFrameClosed();
-    if (!m_bBackPressed) GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+    if (!m_bBackPressed)
+        GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
     m_bBackPressed = true;
 }

@@ -28,6 +28,7 @@
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -80,7 +81,8 @@ engine::Dictionary* roomParams(int room) {
 }
 } // namespace
 
-LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin) : m_nCityId(cityId), m_nAfterWin(afterWin) {
+LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin)
+    : m_nCityId(cityId), m_nAfterWin(afterWin) {
     init();
     m_bInfoShown = true;
     initView();
@@ -90,9 +92,19 @@ LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin) : m_nCi
 LegionFightingFortress::~LegionFightingFortress() = default;
 
 bool LegionFightingFortress::init() {
-    if (!BaseView::init()) return false;
+    if (!engine::Layer::init()) return false;
+    m_pDesk = engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this));
     on("BUTTON_TOUCH_EXIT_BY_LEG", callfuncO_selector(LegionFightingFortress::onButtonExit));
     return true;
+}
+
+bool LegionFightingFortress::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                                     const RequestOptions& options) {
+    return m_pDesk && m_pDesk->request(type, params, handler, options);
+}
+
+void LegionFightingFortress::on(const char* event, engine::SEL_CallFuncO handler) {
+    GameEventListener::shareGameEventListener()->addEventListener(this, handler, event, nullptr);
 }
 
 LegionFightingTip* LegionFightingFortress::getReviveTip() const {
@@ -132,7 +144,7 @@ void LegionFightingFortress::initView() {
         node(m_pPictureWidth, "5"),
         node(m_pOwnHpHolder, "6"),
     };
-    m_pRoot = build({"LegionFightingFortress", "LegionWarStronghold_3.ccbi", std::move(rows)});
+    m_pRoot = buildLayout(this, {"LegionFightingFortress", "LegionWarStronghold_3.ccbi", std::move(rows)});
     if (m_pBackground && m_pBackground->getContentSize().width > 0) {
         const engine::Size size = m_pBackground->getContentSize();
         m_pBackground->setScale(std::max(window.width / size.width, window.height / size.height));
@@ -144,8 +156,9 @@ void LegionFightingFortress::initView() {
         m_touchAreas.push_back(m_pInfoToggle);
     }
     loadSheet("LegionWar.plist");
-    if ((m_pClose = XCustomButton::create(this, callfunc_selector(LegionFightingFortress::closePanel), "btn_close.png",
-                                          "btn_close.png", "btn_close.png", "LegionWar.plist", 0))) {
+    if ((m_pClose = XCustomButton::create(this, callfunc_selector(LegionFightingFortress::closePanel),
+                                          "btn_close.png", "btn_close.png", "btn_close.png",
+                                          "LegionWar.plist", 0))) {
         if (m_pCloseHolder)
             m_pCloseHolder->addChild(m_pClose);
         else
@@ -169,14 +182,14 @@ void LegionFightingFortress::enter() {
         return;
     }
     m_bLoggingIn = true;
-    holdSpinner();
+    if (m_pDesk) m_pDesk->holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(LegionFightingFortress::callFuncLogin));
 }
 
 void LegionFightingFortress::callFuncLogin(engine::Object* reply) {
     if (!m_bLoggingIn) return;
     m_bLoggingIn = false;
-    releaseSpinner();
+    if (m_pDesk) m_pDesk->releaseSpinner();
     // A refused login has shown the server's message on the battle connection.
     if (!NetReply::succeeded(reply)) return;
     engine::Dictionary* params = roomParams(-m_nCityId);
@@ -235,7 +248,7 @@ void LegionFightingFortress::setNameLine(int fortress, const std::string& name, 
     LanguageManager* language = texts();
     const int size = Singleton<SystemStyle>::instance()->getFontSize15();
     const std::string markup = language->getHTMLText(LanguageManager::escapeMarkup(name), 28, size) +
-                               language->getHTMLText(text("lvranking"), 45, size) +
+                               language->getHTMLText(panelText("lvranking"), 45, size) +
                                language->getHTMLText(LanguageManager::escapeMarkup(level), 45, size);
     line->setString(markup.c_str());
 }
@@ -253,8 +266,9 @@ bool LegionFightingFortress::showBadge(int fortress, int logo) {
     if (!loadSheet("legionInfo.plist")) return false;
     engine::Sprite* picture = m_pPictures[fortress - 1];
     if (picture)
-        if (engine::SpriteFrame* badge = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "badge" + std::to_string(logo) + ".png"))
+        if (engine::SpriteFrame* badge =
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    "badge" + std::to_string(logo) + ".png"))
             picture->setDisplayFrame(badge);
     return true;
 }
@@ -284,11 +298,11 @@ void LegionFightingFortress::initData() {
         if (!entry || entry->count() == 0) {
             m_npc[i] = false;
             if (hpHolder && !m_pHpBars[i])
-                if ((m_pHpBars[i] = KWProgressBar::createProgressBar(1, 1, hpHolder->getContentSize().width, "",
-                                                                     kHpBarStyle, nullptr, 0, 0)))
+                if ((m_pHpBars[i] = KWProgressBar::createProgressBar(1, 1, hpHolder->getContentSize().width,
+                                                                     "", kHpBarStyle, nullptr, 0, 0)))
                     hpHolder->addChild(m_pHpBars[i], 1, kHpBarTag);
             if (hpHolder) hpHolder->setVisible(false);
-            if (m_pStatus[i]) m_pStatus[i]->setString(text("notLegionOccupation").c_str());
+            if (m_pStatus[i]) m_pStatus[i]->setString(panelText("notLegionOccupation").c_str());
         } else {
             m_legionIds[i] = integer(entry, "ClubId");
             m_userIds[i] = integer(entry, "UserId");
@@ -297,13 +311,14 @@ void LegionFightingFortress::initData() {
                 const tagPVENPCINFO npc = Singleton<PveNPCCfg>::instance()->getPveNpcInfo(m_userIds[i]);
                 setNameLine(n, npc.name, std::to_string(npc.generalLevel));
                 if (m_pLegionNames[i])
-                    m_pLegionNames[i]->setString((text("CityBoss") + std::to_string(m_nCityId)).c_str());
+                    m_pLegionNames[i]->setString((panelText("CityBoss") + std::to_string(m_nCityId)).c_str());
                 if (m_pPictures[i])
                     if (engine::Texture2D* portrait = engine::TextureCache::sharedTextureCache()->addImage(
                             Singleton<PathManager>::instance()->getGeneralLogoFile(
                                 static_cast<short>(m_userIds[i]), false))) {
                         m_pPictures[i]->setTexture(portrait);
-                        m_pPictures[i]->setTextureRect(engine::Rect(engine::Point(), portrait->getContentSize()));
+                        m_pPictures[i]->setTextureRect(
+                            engine::Rect(engine::Point(), portrait->getContentSize()));
                     }
             } else {
                 m_npc[i] = false;
@@ -327,8 +342,9 @@ void LegionFightingFortress::initData() {
         fit(n);
         if (!m_pRetreats[i] && m_pRetreatHolders[i])
             if ((m_pRetreats[i] = XButtonExt::create(
-                     text("battleCheTuiLable"), this, callfuncO_selector(LegionFightingFortress::callFuncRetreat),
-                     engine::Integer::create(n), 3, 50, 37, 3, PanelTouch::priority(kRetreatOffset))))
+                     panelText("battleCheTuiLable"), this,
+                     callfuncO_selector(LegionFightingFortress::callFuncRetreat), engine::Integer::create(n),
+                     3, 50, 37, 3, PanelTouch::priority(kRetreatOffset))))
                 m_pRetreatHolders[i]->addChild(m_pRetreats[i], 1, kRetreatTag);
         setRetreat(n, n == m_nOwnFortress);
         if (m_pAreas[i]) {
@@ -351,7 +367,7 @@ void LegionFightingFortress::initData() {
         else
             addChild(m_pPlayerList);
     }
-    if (m_pCaption) m_pCaption->setString(text("Countdown").c_str());
+    if (m_pCaption) m_pCaption->setString(panelText("Countdown").c_str());
     if (m_nRestTime >= 1) startTimers();
 }
 
@@ -369,17 +385,20 @@ void LegionFightingFortress::stopTimer() {
 }
 
 void LegionFightingFortress::callFuncExploits(float) {
-    request(kRankingRequest, roomParams(-m_nCityId), callfuncO_selector(LegionFightingFortress::updateClubExploits),
+    request(kRankingRequest, roomParams(-m_nCityId),
+            callfuncO_selector(LegionFightingFortress::updateClubExploits),
             {.alongside = true, .battle = true});
 }
 
 void LegionFightingFortress::updateClubExploits(engine::Object* reply) {
     engine::Dictionary* body = bodyOf(reply);
     if (!body) return;
-    if (m_pOwnLegion) m_pOwnLegion->setString((text("MyLegion") + std::to_string(integer(body, "MyClub"))).c_str());
+    if (m_pOwnLegion)
+        m_pOwnLegion->setString((panelText("MyLegion") + std::to_string(integer(body, "MyClub"))).c_str());
     auto* mine = dynamic_cast<engine::Dictionary*>(body->objectForKey("MineInfo"));
     if (m_pOwnHpBar && !getChildByTag(kReviveTipTag) && mine)
-        m_pOwnHpBar->updataValue(static_cast<float>(number(mine, "NowHP")), static_cast<float>(number(mine, "MaxHP")));
+        m_pOwnHpBar->updataValue(static_cast<float>(number(mine, "NowHP")),
+                                 static_cast<float>(number(mine, "MaxHP")));
     // The ranking panel has three rows; a fourth legion and on are not shown.
     auto* ranks = dynamic_cast<engine::Dictionary*>(body->objectForKey("ClubRank"));
     const int rankCount = ranks ? static_cast<int>(ranks->count()) : 0;
@@ -403,7 +422,8 @@ void LegionFightingFortress::updateClubExploits(engine::Object* reply) {
         if (!side || side->count() == 0) continue;
         const int n = integer(side, "SideId");
         if (!slot(n) || !m_pHpBars[n - 1]) continue;
-        const float now = static_cast<float>(number(side, "NowHP")), max = static_cast<float>(number(side, "MaxHP"));
+        const float now = static_cast<float>(number(side, "NowHP")),
+                    max = static_cast<float>(number(side, "MaxHP"));
         m_pHpBars[n - 1]->updataProgressValue(now, max);
         m_pHpBars[n - 1]->updataValue(now, 0);
     }
@@ -440,11 +460,12 @@ void LegionFightingFortress::emptyFortress(int n) {
     if (!loadSheetAt(Singleton<PathManager>::instance()->getIconsFile())) return;
     setNameLine(n, "", "");
     if (m_pLegionNames[i]) m_pLegionNames[i]->setString("");
-    if (m_pStatus[i]) m_pStatus[i]->setString(text("notLegionOccupation").c_str());
+    if (m_pStatus[i]) m_pStatus[i]->setString(panelText("notLegionOccupation").c_str());
     setRetreat(n, false);
     if (m_pPictures[i])
         if (engine::SpriteFrame* placeholder =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("equip_Placeholder.png"))
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    "equip_Placeholder.png"))
             m_pPictures[i]->setDisplayFrame(placeholder);
     fit(n);
     m_legionIds[i] = 0;
@@ -475,7 +496,8 @@ void LegionFightingFortress::updateFortressInfo(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body || body->count() == 0) return;
     std::string key;
-    for (engine::DictElement* e : *body) key = e->getStrKey();
+    for (engine::DictElement* e : *body)
+        key = e->getStrKey();
     const int n = std::atoi(key.c_str());
     if (!slot(n)) return;
     auto* holder = dynamic_cast<engine::Dictionary*>(body->objectForKey(key));
@@ -530,7 +552,8 @@ void LegionFightingFortress::openRewardPanel(engine::Object* push) {
     stopTimer();
     if (!m_pEndLayer) {
         const engine::Size window = engine::Director::sharedDirector()->getWinSize();
-        if ((m_pEndLayer = engine::LayerColor::create(engine::Color4B(180, 180, 180, 0), window.width, window.height)))
+        if ((m_pEndLayer =
+                 engine::LayerColor::create(engine::Color4B(180, 180, 180, 0), window.width, window.height)))
             addChild(m_pEndLayer);
     }
     if (m_pPlayerList && m_pPlayerList->isShow()) m_pPlayerList->closeList();
@@ -569,7 +592,8 @@ bool LegionFightingFortress::ccTouchBegan(engine::Touch* touch, engine::Event*) 
     }
     const bool listOpen = m_pPlayerList && m_pPlayerList->isShow();
     const bool claimed = listOpen ? m_FortressIdx == kInfoToggleTag : m_FortressIdx != 0;
-    if (claimed) GameEventListener::shareGameEventListener()->dispatcherEvent("BUTTON_TOUCH_EXIT_BY_LEG", touch);
+    if (claimed)
+        GameEventListener::shareGameEventListener()->dispatcherEvent("BUTTON_TOUCH_EXIT_BY_LEG", touch);
     return claimed;
 }
 
@@ -590,11 +614,11 @@ void LegionFightingFortress::callFuncFighting(int n) {
     if (!slot(n)) return;
     const int i = n - 1;
     if (m_nOwnLegion == m_legionIds[i]) {
-        toast("PleaseRetreatNow", {text("FortressName") + std::to_string(n)});
+        panelToast("PleaseRetreatNow", {panelText("FortressName") + std::to_string(n)});
         return;
     }
     if (m_nOwnFortress >= 1) {
-        toast("PleaseRetreat", {text("FortressName") + std::to_string(m_nOwnFortress)});
+        panelToast("PleaseRetreat", {panelText("FortressName") + std::to_string(m_nOwnFortress)});
         return;
     }
     CJsonPrintObject::Print(m_pSideInfo.get());
@@ -617,8 +641,8 @@ void LegionFightingFortress::callFuncFighting(int n) {
     if (m_npc[i]) {
         engine::Dictionary* params = roomParams(-m_nCityId);
         params->setObject(engine::Integer::create(n), "sideId");
-        sent = request(kNpcChallengeRequest, params, callfuncO_selector(LegionFightingFortress::ChallengeFortressByNPC),
-                       options);
+        sent = request(kNpcChallengeRequest, params,
+                       callfuncO_selector(LegionFightingFortress::ChallengeFortressByNPC), options);
     } else {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(m_userIds[i]), "OpUserId");
@@ -640,7 +664,8 @@ void LegionFightingFortress::ChallengeNULLFortress(engine::Object* reply) {
     engine::Dictionary* body = bodyOf(reply);
     if (!body || body->count() == 0) return;
     std::string key;
-    for (engine::DictElement* e : *body) key = e->getStrKey();
+    for (engine::DictElement* e : *body)
+        key = e->getStrKey();
     const int n = std::atoi(key.c_str());
     auto* holder = dynamic_cast<engine::Dictionary*>(body->objectForKey(key));
     if (!slot(n) || !holder) return;
@@ -673,7 +698,8 @@ void LegionFightingFortress::callFuncRetreat(engine::Object* fortress) {
     const int n = number ? number->getValue() : 0;
     engine::log("callFuncRetreat  tag == %d", n);
     if (m_nOwnFortress < 1) return;
-    request(kRetreatRequest, roomParams(-m_nCityId), callfuncO_selector(LegionFightingFortress::getRetreatData),
+    request(kRetreatRequest, roomParams(-m_nCityId),
+            callfuncO_selector(LegionFightingFortress::getRetreatData),
             {.spinner = true, .data = engine::String::create(std::to_string(n)), .battle = true});
 }
 

@@ -29,11 +29,16 @@
 //   while stationed; its reply empties the fortress.
 // - A touch that begins while dead or after the war's end is not claimed; with the player list open
 //   only the info toggle claims a touch.
+// The map is a layer of its own scene, not a panel: its requests go through a desk of its own.
 // Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
-#include "ui/BaseView.h"
+#include "engine/Layer.h"
+#include "ui/RequestDesk.h"
+
+#include <initializer_list>
+#include <string>
 
 #include <vector>
 
@@ -49,7 +54,7 @@ class XButtonExt;
 class XCustomButton;
 class playerListPanel;
 
-class LegionFightingFortress : public BaseView {
+class LegionFightingFortress : public engine::Layer {
 public:
     static constexpr int kFortresses = 5;
     static constexpr int kInfoToggleTag = 100;
@@ -69,6 +74,8 @@ public:
 
     bool init() override;
     void initView();
+    // Whether the map's action under way awaits its reply.
+    bool isRequestPending() const { return m_pDesk && m_pDesk->isPending(); }
 
     int getCityId() const { return m_nCityId; }
     int getCityID() const { return m_nCityId; }
@@ -127,15 +134,25 @@ public:
     KWProgressBar* getOwnHpBar() const { return m_pOwnHpBar; }
     XCustomButton* getCloseButton() const { return m_pClose; }
     // Per fortress 1..5.
-    engine::LabelTTF* getStatus(int fortress) const { return slot(fortress) ? m_pStatus[fortress - 1] : nullptr; }
+    engine::LabelTTF* getStatus(int fortress) const {
+        return slot(fortress) ? m_pStatus[fortress - 1] : nullptr;
+    }
     engine::LabelTTF* getLegionName(int fortress) const {
         return slot(fortress) ? m_pLegionNames[fortress - 1] : nullptr;
     }
-    HTMLLabelTTF* getNameLine(int fortress) const { return slot(fortress) ? m_pNameLines[fortress - 1] : nullptr; }
-    engine::Node* getHpHolder(int fortress) const { return slot(fortress) ? m_pHpHolders[fortress - 1] : nullptr; }
+    HTMLLabelTTF* getNameLine(int fortress) const {
+        return slot(fortress) ? m_pNameLines[fortress - 1] : nullptr;
+    }
+    engine::Node* getHpHolder(int fortress) const {
+        return slot(fortress) ? m_pHpHolders[fortress - 1] : nullptr;
+    }
     KWProgressBar* getHpBar(int fortress) const { return slot(fortress) ? m_pHpBars[fortress - 1] : nullptr; }
-    XButtonExt* getRetreatButton(int fortress) const { return slot(fortress) ? m_pRetreats[fortress - 1] : nullptr; }
-    engine::Node* getTouchArea(int fortress) const { return slot(fortress) ? m_pAreas[fortress - 1] : nullptr; }
+    XButtonExt* getRetreatButton(int fortress) const {
+        return slot(fortress) ? m_pRetreats[fortress - 1] : nullptr;
+    }
+    engine::Node* getTouchArea(int fortress) const {
+        return slot(fortress) ? m_pAreas[fortress - 1] : nullptr;
+    }
     engine::Node* getInfoToggle() const { return m_pInfoToggle; }
     engine::Node* getInfoPanel() const { return m_pInfoPanel; }
     engine::Node* getRankingPanel() const { return m_pRankingPanel; }
@@ -160,7 +177,11 @@ private:
     void setAllRetreats(bool on);
     void challengeRefused(engine::Object* reply);
     static int fortressOf(engine::Object* reply);
+    bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                 const RequestOptions& options);
+    void on(const char* event, engine::SEL_CallFuncO handler);
 
+    engine::RefPtr<RequestDesk> m_pDesk;
     bool m_bPressed = false;
     engine::Node* m_pRoot = nullptr;
     engine::Sprite* m_pBackground = nullptr;

@@ -33,8 +33,9 @@ bool LegionFightingTip::initView(int cityId, engine::Dictionary* data) {
     m_nCityId = cityId;
     if (!build({"LegionFightingTip",
                 "LegionFightingTip.ccbi",
-                {node(m_pSeconds, "1"), label(m_pTitle, "2", nullptr, {20, 1017}), label(m_pFeeLabel, "3", nullptr, {16, 28}),
-                 node(m_pBackHolder, "4"), node(m_pReviveHolder, "5")}}))
+                {node(m_pSeconds, "1"), label(m_pTitle, "2", nullptr, {20, 1017}),
+                 label(m_pFeeLabel, "3", nullptr, {16, 28}), node(m_pBackHolder, "4"),
+                 node(m_pReviveHolder, "5")}}))
         return false;
     setPanelInfo();
     createBtn();
@@ -51,10 +52,12 @@ void LegionFightingTip::setPanelInfo() {
 
 void LegionFightingTip::createBtn() {
     const int priority = PanelTouch::priority(kButtonOffset);
-    if ((m_pBack = XButtonExt::create(text("backCity"), this, callfuncO_selector(LegionFightingTip::callFuncBtn),
-                                      engine::Integer::create(kBackToCity), 2, 110, 49, 0, priority)))
+    if ((m_pBack =
+             XButtonExt::create(text("backCity"), this, callfuncO_selector(LegionFightingTip::callFuncBtn),
+                                engine::Integer::create(kBackToCity), 2, 110, 49, 0, priority)))
         (m_pBackHolder ? m_pBackHolder : static_cast<engine::Node*>(this))->addChild(m_pBack);
-    if ((m_pRevive = XButtonExt::create(text("Resurrection"), this, callfuncO_selector(LegionFightingTip::callFuncBtn),
+    if ((m_pRevive = XButtonExt::create(text("Resurrection"), this,
+                                        callfuncO_selector(LegionFightingTip::callFuncBtn),
                                         engine::Integer::create(kRevive), 2, 110, 49, 0, priority)))
         (m_pReviveHolder ? m_pReviveHolder : static_cast<engine::Node*>(this))->addChild(m_pRevive);
 }

@@ -60,8 +60,8 @@ bool WorldBossInfo::initView() {
     m_pRoot = build({"WorldBossInfo",
                      "WorldBossInfo.ccbi",
                      {node(m_pRewardArea, "1"), node(m_pFrame, "2/1"), node(m_pPicture, "2/2"),
-                      label(m_pName, "2/3", nullptr, {16, 45}), node(m_pPictureWidth, "2/4"), node(m_pHpPlace, "3"),
-                      label(m_pOpenTimeCaption, "4", "worldBossOpenTime", {16, 45}),
+                      label(m_pName, "2/3", nullptr, {16, 45}), node(m_pPictureWidth, "2/4"),
+                      node(m_pHpPlace, "3"), label(m_pOpenTimeCaption, "4", "worldBossOpenTime", {16, 45}),
                       label(m_pCountdownCaption, "5", "surplusTime", {16, 26}), label(m_pCountdown, "6"),
                       labels(m_pOpenTimes, "", 7, {16, 28}), node(m_pChallengePlace, "9"),
                       label(m_pNotice, "100", "PINGLUANJJKS", {16, 1014})}});
@@ -147,7 +147,7 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
 void WorldBossInfo::updateGenerallogobg(int quality) {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("boss.plist"));
-    const char* frame = quality == 3 ? "logo_frame_blue.png"
+    const char* frame = quality == 3   ? "logo_frame_blue.png"
                         : quality == 4 ? "logo_frame_purple.png"
                                        : "logo_frame_orange.png";
     const int colourQuality = quality == 3 || quality == 4 ? quality : 5;

@@ -18,7 +18,8 @@ constexpr int kSlotsShown = 4;
 
 engine::Dictionary* emptySlot() {
     engine::Dictionary* slot = engine::Dictionary::create();
-    for (const char* key : {"RewardType", "GoodsNum", "GoodsId"}) slot->setObject(engine::String::create("0"), key);
+    for (const char* key : {"RewardType", "GoodsNum", "GoodsId"})
+        slot->setObject(engine::String::create("0"), key);
     return slot;
 }
 } // namespace
@@ -28,17 +29,21 @@ WorldBossInfoCell* WorldBossInfoCell::create(const std::string& title, engine::A
     return engine::create<WorldBossInfoCell>(&WorldBossInfoCell::initCell, title, rewards, position);
 }
 
-bool WorldBossInfoCell::initCell(const std::string& title, engine::Array* rewards, const engine::Point& position) {
+bool WorldBossInfoCell::initCell(const std::string& title, engine::Array* rewards,
+                                 const engine::Point& position) {
     if (!BaseView::init() || !rewards) return false;
     engine::Node* strip = nullptr;
     engine::Node* picture = nullptr;
-    engine::Node* root = build({"WorldBossInfoCell",
-                                "WorldBossInfoCell.ccbi",
-                                {label(m_pTitle, "0", nullptr, {16, 32}), node(strip, "1"), node(picture, "2")}});
+    engine::Node* root =
+        build({"WorldBossInfoCell",
+               "WorldBossInfoCell.ccbi",
+               {label(m_pTitle, "0", nullptr, {16, 32}), node(strip, "1"), node(picture, "2")}});
     if (!root) return false;
     m_pRewards = engine::Array::create();
-    for (engine::Object* reward : *rewards) m_pRewards->addObject(reward);
-    while (m_pRewards->count() < static_cast<unsigned int>(kSlotsShown)) m_pRewards->addObject(emptySlot());
+    for (engine::Object* reward : *rewards)
+        m_pRewards->addObject(reward);
+    while (m_pRewards->count() < static_cast<unsigned int>(kSlotsShown))
+        m_pRewards->addObject(emptySlot());
     if (m_pTitle) m_pTitle->setString(title.c_str());
     const engine::Size stripSize = strip ? strip->getContentSize() : engine::Size();
     m_awardSize = engine::Size(stripSize.width / kSlotsShown, stripSize.height);
@@ -61,9 +66,11 @@ bool WorldBossInfoCell::initCell(const std::string& title, engine::Array* reward
 
 void WorldBossInfoCell::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (index < 0 || static_cast<unsigned int>(index) >= m_pRewards->count()) return;
-    auto* reward = dynamic_cast<engine::Dictionary*>(m_pRewards->objectAtIndex(static_cast<unsigned int>(index)));
+    auto* reward =
+        dynamic_cast<engine::Dictionary*>(m_pRewards->objectAtIndex(static_cast<unsigned int>(index)));
     if (!reward) return;
     const bool reused = cell && dynamic_cast<GeneralAwardCell*>(cell->getChildByTag(kAwardTag));
-    GeneralAwardCell* award = cellRowTagged<GeneralAwardCell>(cell, kAwardTag, reward, m_awardSize, m_pictureRect);
+    GeneralAwardCell* award =
+        cellRowTagged<GeneralAwardCell>(cell, kAwardTag, reward, m_awardSize, m_pictureRect);
     if (award && reused) award->updataCell(reward);
 }

@@ -46,11 +46,13 @@ bool playerListCell::initCell(int cityId, engine::Object* owner) {
 }
 
 void playerListCell::setInfo(int index, engine::Dictionary* rows) {
-    auto* row = rows ? dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(index + 1))) : nullptr;
+    auto* row =
+        rows ? dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(index + 1))) : nullptr;
     if (!row) return;
     if (m_pName) m_pName->setString(row->valueForKey("NickName")->getCString());
     if (m_pLevel)
-        m_pLevel->setString((text("lvranking") + std::to_string(row->valueForKey("UserLevel")->intValue())).c_str());
+        m_pLevel->setString(
+            (text("lvranking") + std::to_string(row->valueForKey("UserLevel")->intValue())).c_str());
     if (m_pExploits) m_pExploits->setString(std::to_string(row->valueForKey("Exploits")->intValue()).c_str());
     m_nUserId = row->valueForKey("UserId")->intValue();
     m_nRowSide = row->valueForKey("SideId")->intValue();
@@ -59,7 +61,8 @@ void playerListCell::setInfo(int index, engine::Dictionary* rows) {
 
 bool playerListCell::onChallenge(engine::Touch* touch) const {
     if (!m_pChallenge || !m_pChallenge->getParent() || !touch) return false;
-    return m_pChallenge->boundingBox().containsPoint(m_pChallenge->getParent()->convertTouchToNodeSpace(touch));
+    return m_pChallenge->boundingBox().containsPoint(
+        m_pChallenge->getParent()->convertTouchToNodeSpace(touch));
 }
 
 bool playerListCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
@@ -79,8 +82,9 @@ void playerListCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_nUserId), "OpUserId");
     params->setObject(engine::Integer::create(m_nRowSide), "SideId");
-    m_bPending = request(kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
-                         {.refused = callfuncO_selector(playerListCell::onRefused), .spinner = true, .battle = true});
+    m_bPending =
+        request(kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
+                {.refused = callfuncO_selector(playerListCell::onRefused), .spinner = true, .battle = true});
 }
 
 void playerListCell::onRefused(engine::Object*) {
@@ -90,7 +94,8 @@ void playerListCell::onRefused(engine::Object*) {
 void playerListCell::ChallengePlayer(engine::Object* reply) {
     if (engine::Dictionary* body = NetReply::body(reply))
         body->setObject(engine::String::create(std::to_string(m_nCityId)), "CityId");
-    if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneCorpsFightPlayer, reply, "fortress list challenge"))
+    if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneCorpsFightPlayer, reply,
+                                          "fortress list challenge"))
         m_bPending = false;
 }
 
@@ -111,16 +116,16 @@ bool playerListPanel::initView(engine::Object* owner) {
                      {node(m_pListNode, "1"), node(m_pTableFrame, "1/1"),
                       label(m_pHeaders[0], "1/2", "playerListName", {16, 45}),
                       label(m_pHeaders[1], "1/3", "Exploits", {16, 45}),
-                      label(m_pHeaders[2], "1/4", "Challenge", {16, 45}), label(m_pTitle, "6", "playerList", {18, 26}),
-                      node(m_pToggleHolder, "7")},
+                      label(m_pHeaders[2], "1/4", "Challenge", {16, 45}),
+                      label(m_pTitle, "6", "playerList", {18, 26}), node(m_pToggleHolder, "7")},
                      PanelLayout::Load::Plain,
                      PanelLayout::Attach::None});
     if (!m_pRoot) return false;
     setContentSize(m_pRoot->getContentSize());
     addChild(m_pRoot, 1, kRootTag);
     if ((m_pToggle = XCustomButton::create(this, callfunc_selector(playerListPanel::callFuncPlayerList),
-                                           "PlayersListMark.png", "PlayersListMark.png", "PlayersListMark.png",
-                                           "LegionWar.plist", 0))) {
+                                           "PlayersListMark.png", "PlayersListMark.png",
+                                           "PlayersListMark.png", "LegionWar.plist", 0))) {
         m_pToggle->setRotation(kClosedArrow);
         (m_pToggleHolder ? m_pToggleHolder : m_pRoot)->addChild(m_pToggle);
     }
@@ -167,8 +172,9 @@ void playerListPanel::callFuncSerer() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(-m_nCityId), "WorldBoss");
     params->setObject(engine::Integer::create(m_nCurPage), "Page");
-    if (!request(kPageRequest, params, callfuncO_selector(playerListPanel::getServer),
-                 {.refused = callfuncO_selector(playerListPanel::onPageRefused), .spinner = true, .battle = true}))
+    if (!request(
+            kPageRequest, params, callfuncO_selector(playerListPanel::getServer),
+            {.refused = callfuncO_selector(playerListPanel::onPageRefused), .spinner = true, .battle = true}))
         --m_nCurPage;
 }
 
@@ -201,8 +207,9 @@ void playerListPanel::updateCell() {
     const engine::Point origin =
         Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
         m_pTableFrame->getPosition();
-    if (!(m_pTable = ZZ_TableView::createTable(engine::Rect(m_pTableFrame->getPosition(), size), origin,
-                                               engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown)))
+    if (!(m_pTable =
+              ZZ_TableView::createTable(engine::Rect(m_pTableFrame->getPosition(), size), origin,
+                                        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown)))
         return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(static_cast<int>(m_pRows->count()));

@@ -2,25 +2,20 @@
 // 2 (the room's real-time clock), its buttons, its announcement and the revive cost's colour; the finish
 // view's currency slots, killed mark and its own return to the room; the room layer's countdown by
 // entry, return and revive.
+#include "battle/hud/BattleUIBottomFight.h"
+#include "battle/hud/BattleUIBottomNormal.h"
+#include "battle/hud/BattleUIUpsideBoss.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "boss/BossViewIds.h"
 #include "boss/CorpsBossFinish.h"
 #include "boss/CorpsChallengeCounter.h"
 #include "boss/CorpsHurtList.h"
 #include "boss/CorpsHurtListCell.h"
 #include "boss/CorpsHurtListDetail.h"
 #include "boss/CorpsRoomLayer.h"
-#include "battle/hud/BattleUIBottomFight.h"
-#include "battle/hud/BattleUIBottomNormal.h"
-#include "battle/hud/BattleUIUpsideBoss.h"
-#include "battle/rules/BattleControllerEx.h"
-#include "boss/BossViewIds.h"
 #include "boss/model/CorpsModel.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Value.h"
-#include "support/TouchTap.h"
-#include "ui/PopUpViewManager.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
@@ -30,13 +25,18 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
+#include "support/TouchTap.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -298,7 +298,8 @@ protected:
         CorpsRoomLayer* layer = placed(CorpsRoomLayer::create());
         if (!layer) return nullptr;
         m_pModel = engine::RefPtr<CorpsModel>::adopt(new CorpsModel());
-        m_pModel->initWithServiceData(json(R"({"BossInfo":{"BossNowHp":40,"BossMaxHp":90},"FightRestTime":30})"));
+        m_pModel->initWithServiceData(
+            json(R"({"BossInfo":{"BossNowHp":40,"BossMaxHp":90},"FightRestTime":30})"));
         layer->initWithCropModel(m_pModel.get());
         layer->openRoomViews(0, false);
         return layer;
@@ -369,14 +370,18 @@ TEST_F(CorpsRoomOverlayTest, TheChatDotBlinksOnANewMessageAndARepeatDoesNotResta
     ASSERT_NE(dot, nullptr);
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     EXPECT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint3.png")));
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON", engine::Integer::create(1));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON",
+                                                                 engine::Integer::create(1));
     EXPECT_TRUE(layer->isDotAnimating());
     stepSeconds(0.45, 0.05f);
     ASSERT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint1.png")));
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON", engine::Integer::create(1));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON",
+                                                                 engine::Integer::create(1));
     stepSeconds(0.05, 0.05f);
-    EXPECT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint1.png"))) << "a running blink is not restarted";
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON", engine::Integer::create(0));
+    EXPECT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint1.png")))
+        << "a running blink is not restarted";
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON",
+                                                                 engine::Integer::create(0));
     EXPECT_FALSE(layer->isDotAnimating());
     EXPECT_EQ(dot->numberOfRunningActions(), 0u);
     EXPECT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint3.png")));

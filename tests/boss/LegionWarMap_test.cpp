@@ -71,7 +71,8 @@ protected:
         m_pMap = engine::create<LegionFightingFortress>(3, afterWin);
         engine::Director::sharedDirector()->getRunningScene()->addChild(m_pMap);
         EXPECT_TRUE(pumpUntil([&] {
-            return battle.countOf(LegionFightingFortress::kEnterRequest) == before + 1 && !m_pMap->isRequestPending();
+            return battle.countOf(LegionFightingFortress::kEnterRequest) == before + 1 &&
+                   !m_pMap->isRequestPending();
         }));
         settle();
         return m_pMap;
@@ -237,8 +238,8 @@ TEST_F(LegionWarMapTest, TouchesClaimOnlyAreasAndNothingWhileDeadOrAfterTheWar) 
 }
 
 TEST_F(LegionWarMapTest, ABattleEndAfterABattleOpensTheRewardsOnceWhicheverComesLast) {
-    const std::string ended = std::string(kEnter).replace(std::string(kEnter).find("\"BattleEnd\":0"), 13,
-                                                           "\"BattleEnd\":1");
+    const std::string ended =
+        std::string(kEnter).replace(std::string(kEnter).find("\"BattleEnd\":0"), 13, "\"BattleEnd\":1");
     for (const bool changeFirst : {false, true}) {
         SCOPED_TRACE(changeFirst);
         battle.accept(LegionFightingFortress::kEnterRequest, ended);
@@ -249,7 +250,8 @@ TEST_F(LegionWarMapTest, ABattleEndAfterABattleOpensTheRewardsOnceWhicheverComes
             ASSERT_TRUE(pumpUntil([&] { return m_pMap->isWarEnded(); }));
             EXPECT_EQ(panels()->getPanelById(ViewIds::kLegReward), nullptr) << "the transition has not gone";
         }
-        GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_BATTLE_SCENE_CHANGE_COMPLETE", nullptr);
+        GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_BATTLE_SCENE_CHANGE_COMPLETE",
+                                                                     nullptr);
         if (changeFirst) {
             settle();
             EXPECT_EQ(panels()->getPanelById(ViewIds::kLegReward), nullptr) << "the reply has not come";
@@ -259,7 +261,8 @@ TEST_F(LegionWarMapTest, ABattleEndAfterABattleOpensTheRewardsOnceWhicheverComes
         ASSERT_TRUE(pumpUntil([&] { return m_pMap->isWarEnded(); }));
         BaseView* shown = panels()->getPanelById(ViewIds::kLegReward);
         EXPECT_NE(shown, nullptr);
-        GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_BATTLE_SCENE_CHANGE_COMPLETE", nullptr);
+        GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_BATTLE_SCENE_CHANGE_COMPLETE",
+                                                                     nullptr);
         EXPECT_EQ(panels()->getPanelById(ViewIds::kLegReward), shown) << "opened once";
         panels()->removeViewById(ViewIds::kLegReward, false, true, true);
         m_pMap->removeFromParentAndCleanup(true);
@@ -268,7 +271,8 @@ TEST_F(LegionWarMapTest, ABattleEndAfterABattleOpensTheRewardsOnceWhicheverComes
     // A fresh entry never opens the rewards from its reply.
     enter(0, ended);
     EXPECT_TRUE(m_pMap->isWarEnded());
-    GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_BATTLE_SCENE_CHANGE_COMPLETE", nullptr);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_BATTLE_SCENE_CHANGE_COMPLETE",
+                                                                 nullptr);
     settle();
     EXPECT_EQ(panels()->getPanelById(ViewIds::kLegReward), nullptr);
 }
@@ -314,7 +318,8 @@ TEST_F(LegionWarMapTest, TheReviveTipCountsDownAndRevivesOnlyWithTheGoldForTheDi
     EXPECT_TRUE(tip->isBusy());
     tip->callFuncBtn(engine::Integer::create(LegionFightingTip::kRevive));
     ASSERT_TRUE(pumpUntil([&] { return !tip->isBusy(); }));
-    EXPECT_EQ(battle.countOf(LegionFightingTip::kReviveRequest), 1u) << "a second press while pending does nothing";
+    EXPECT_EQ(battle.countOf(LegionFightingTip::kReviveRequest), 1u)
+        << "a second press while pending does nothing";
     EXPECT_EQ(battle.messagesOfType(LegionFightingTip::kReviveRequest)[0].paraNumber("WorldBoss"), -3);
     battle.refuse(0);
     // Accepted: the fee charged, the dead state over.
@@ -333,7 +338,8 @@ TEST_F(LegionWarMapTest, TheReviveCountEndsTheDeadStateOnItsFourthTickFromThree)
     LegionFightingTip* tip = map->getReviveTip();
     // Ticks of the tip's own one-second schedule, counted as they change the label.
     for (const char* shown : {"2", "1", "0"}) {
-        ASSERT_TRUE(driveUntil([&] { return std::string(tip->getSecondsLabel()->getString()) == shown; })) << shown;
+        ASSERT_TRUE(driveUntil([&] { return std::string(tip->getSecondsLabel()->getString()) == shown; }))
+            << shown;
         ASSERT_NE(map->getReviveTip(), nullptr);
         EXPECT_EQ(tip->getSecondsLeft(), std::stoi(shown));
     }
@@ -348,11 +354,12 @@ std::string page(int first, int count, int cur, int max) {
         const int id = first + k - 1;
         if (k > 1) rows += ",";
         rows += "\"" + std::to_string(k) + "\":{\"NickName\":\"p" + std::to_string(id) +
-                "\",\"UserLevel\":10,\"Exploits\":" + std::to_string(id) + ",\"UserId\":" + std::to_string(6000 + id) +
-                ",\"SideId\":" + std::to_string(id % 5 + 1) + ",\"CdTime\":0}";
+                "\",\"UserLevel\":10,\"Exploits\":" + std::to_string(id) +
+                ",\"UserId\":" + std::to_string(6000 + id) + ",\"SideId\":" + std::to_string(id % 5 + 1) +
+                ",\"CdTime\":0}";
     }
-    return "{\"RoomInfo\":{" + rows + "},\"MaxPage\":" + std::to_string(max) + ",\"CurPage\":" + std::to_string(cur) +
-           "}";
+    return "{\"RoomInfo\":{" + rows + "},\"MaxPage\":" + std::to_string(max) +
+           ",\"CurPage\":" + std::to_string(cur) + "}";
 }
 
 TEST_F(LegionWarMapTest, ThePlayerListAsksPageOneAndTheNextWhenItsLastRowShows) {
@@ -383,7 +390,8 @@ TEST_F(LegionWarMapTest, ThePlayerListAsksPageOneAndTheNextWhenItsLastRowShows) 
     battle.accept(playerListPanel::kPageRequest, page(1, 1, 1, 1));
     const std::size_t asked = battle.countOf(playerListPanel::kPageRequest);
     list->callFuncPlayerList();
-    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(playerListPanel::kPageRequest) == asked + 1 && list->getTable(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return battle.countOf(playerListPanel::kPageRequest) == asked + 1 && list->getTable(); }));
     settle();
     EXPECT_EQ(list->getRows()->count(), 1u);
     EXPECT_EQ(battle.messagesOfType(playerListPanel::kPageRequest).back().paraNumber("Page"), 1);
@@ -401,7 +409,8 @@ TEST_F(LegionWarMapTest, ARefusedPageIsAskedAgainWithScrollingBack) {
     battle.refuse(playerListPanel::kPageRequest);
     battle.holdReplies(false);
     battle.releaseHeld();
-    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(playerListPanel::kPageRequest) == 2 && !list->isRequestPending(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return battle.countOf(playerListPanel::kPageRequest) == 2 && !list->isRequestPending(); }));
     settle();
     EXPECT_EQ(list->getCurrentPage(), 1) << "the refused page is not counted";
     ASSERT_NE(list->getTable(), nullptr);
@@ -418,7 +427,8 @@ TEST_F(LegionWarMapTest, ARowsChallengeNeedsTheButtonPressedAndReleasedWhileFree
     playerListCell* row = playerListCell::create(3, map);
     ASSERT_NE(row, nullptr);
     engine::Director::sharedDirector()->getRunningScene()->addChild(row, 5);
-    engine::RefPtr<engine::Dictionary> rows(json(R"({"1":{"NickName":"p","UserLevel":4,"Exploits":7,"UserId":6123,"SideId":4}})"));
+    engine::RefPtr<engine::Dictionary> rows(
+        json(R"({"1":{"NickName":"p","UserLevel":4,"Exploits":7,"UserId":6123,"SideId":4}})"));
     row->setInfo(0, rows.get());
     settle(2);
     const engine::Point on = testsupport::centreOf(row->getChallengeNode());
@@ -460,8 +470,9 @@ TEST(LegRewardFlatTest, RewardsFillSlotsOneToEightAndPadWithZeros) {
         SCOPED_TRACE(c.rewards);
         std::string text = "{";
         for (int k = 1; k <= c.rewards; ++k)
-            text += (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) + "\":{\"RewardType\":3,\"GoodsId\":" +
-                    std::to_string(100 + k) + ",\"GoodsNum\":" + std::to_string(k * 10) + "}";
+            text += (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) +
+                    "\":{\"RewardType\":3,\"GoodsId\":" + std::to_string(100 + k) +
+                    ",\"GoodsNum\":" + std::to_string(k * 10) + "}";
         text += "}";
         engine::RefPtr<engine::Dictionary> rewards(json(text));
         engine::Dictionary* flat = LegRewardPanel::flatRewards(rewards.get());
@@ -473,7 +484,8 @@ TEST(LegRewardFlatTest, RewardsFillSlotsOneToEightAndPadWithZeros) {
                 EXPECT_EQ(count, std::to_string(n * 10)) << n;
             } else {
                 EXPECT_EQ(id, "0") << n;
-                EXPECT_EQ(std::string(flat->valueForKey("RewardType" + std::to_string(n))->getCString()), "0") << n;
+                EXPECT_EQ(std::string(flat->valueForKey("RewardType" + std::to_string(n))->getCString()), "0")
+                    << n;
             }
         }
     }

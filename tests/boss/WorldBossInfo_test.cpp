@@ -6,10 +6,10 @@
 #include "boss/WorldBossInfoCell.h"
 #include "boss/WorldBossTranscript.h"
 #include "engine/Array.h"
-#include "engine/String.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -55,7 +55,9 @@ protected:
     static std::string text(engine::LabelTTF* label) { return label ? label->getString() : "<none>"; }
     // The information is the first tab of view 520.
     static xTab* tabs() { return dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kWorldBoss)); }
-    static WorldBossInfo* infoPage() { return tabs() ? dynamic_cast<WorldBossInfo*>(tabs()->getViewByIndex(0)) : nullptr; }
+    static WorldBossInfo* infoPage() {
+        return tabs() ? dynamic_cast<WorldBossInfo*>(tabs()->getViewByIndex(0)) : nullptr;
+    }
 };
 
 TEST_F(WorldBossInfoTest, TheHpReadsInTenThousandsRoundedUp) {
@@ -174,8 +176,9 @@ TEST_F(WorldBossInfoTest, TheBossFrameAndNameColourFollowItsQuality) {
         int quality;
         const char* frame;
         int colourQuality;
-    } cases[] = {{3, "logo_frame_blue.png", 3},   {4, "logo_frame_purple.png", 4}, {5, "logo_frame_orange.png", 5},
-                 {1, "logo_frame_orange.png", 5}, {6, "logo_frame_orange.png", 5}, {3, "logo_frame_blue.png", 3}};
+    } cases[] = {{3, "logo_frame_blue.png", 3},   {4, "logo_frame_purple.png", 4},
+                 {5, "logo_frame_orange.png", 5}, {1, "logo_frame_orange.png", 5},
+                 {6, "logo_frame_orange.png", 5}, {3, "logo_frame_blue.png", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quality);
         page->updateGenerallogobg(c.quality);
@@ -191,12 +194,15 @@ TEST_F(WorldBossInfoTest, TheBossFrameAndNameColourFollowItsQuality) {
 
 TEST_F(WorldBossInfoTest, TheRewardRowsStackUpPadToFourScrollFromFiveAndAMissingListIsLeftOut) {
     engine::LogCapture log;
-    const std::string two = R"([{"RewardType":3,"GoodsId":1,"GoodsNum":500},{"RewardType":3,"GoodsId":2,"GoodsNum":9}])";
+    const std::string two =
+        R"([{"RewardType":3,"GoodsId":1,"GoodsNum":500},{"RewardType":3,"GoodsId":2,"GoodsNum":9}])";
     std::string five = "[";
-    for (int i = 0; i < 5; ++i) five += std::string(i ? "," : "") + R"({"RewardType":3,"GoodsId":1,"GoodsNum":1})";
+    for (int i = 0; i < 5; ++i)
+        five += std::string(i ? "," : "") + R"({"RewardType":3,"GoodsId":1,"GoodsNum":1})";
     five += "]";
     WorldBossInfo* page = openWith(R"({"BossHP":"10","NpcId":101,"TimeCfg":[["12:00","12:30"]],"RestTime":0,)"
-                                   R"("WorldBossOpen":1,"HurtReward":)" + two + R"(,"FinalReward":)" + five + "}");
+                                   R"("WorldBossOpen":1,"HurtReward":)" +
+                                   two + R"(,"FinalReward":)" + five + "}");
     ASSERT_NE(page, nullptr);
     WorldBossInfoCell* hurt = page->getRewardRow(0);
     WorldBossInfoCell* final = page->getRewardRow(1);
@@ -236,7 +242,8 @@ TEST_F(WorldBossInfoTest, TheSecondTabAsksForTheLastEventsTranscript) {
     const size_t asked = game.countOf(WorldBossTranscript::kTranscriptRequest);
     window->switchTo(1);
     ASSERT_TRUE(pumpUntil([&] {
-        return game.countOf(WorldBossTranscript::kTranscriptRequest) == asked + 1 && !transcript->isRequestPending();
+        return game.countOf(WorldBossTranscript::kTranscriptRequest) == asked + 1 &&
+               !transcript->isRequestPending();
     }));
     panels()->close(ViewIds::kWorldBoss);
 }
