@@ -3,6 +3,7 @@
 #include "boss/model/HurtRewardInfo.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,12 +18,17 @@ engine::Dictionary* bodyOf(engine::Dictionary* d) {
     return body ? body : d;
 }
 
+// A number the reader made an integer is taken as it is; any other value goes through its text.
 int intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+    if (!d) return 0;
+    if (auto* number = dynamic_cast<engine::Integer*>(d->objectForKey(key))) return number->getValue();
+    return d->valueForKey(key)->intValue();
 }
 
 long long hurtOf(engine::Dictionary* d, const char* key) {
-    const long long hurt = d ? d->valueForKey(key)->int64Value() : 0;
+    if (!d) return 0;
+    auto* number = dynamic_cast<engine::Integer*>(d->objectForKey(key));
+    const long long hurt = number ? number->getValue() : d->valueForKey(key)->int64Value();
     return hurt > 0 ? hurt : 0;
 }
 
@@ -170,6 +176,20 @@ void CorpsModel::addHurtRankingInfo(HurtRankingInfo* row) {
     updateRankingMap(place, n);
 }
 
+void CorpsModel::mergeHit(int userId, const std::string& name, long long hurt) {
+    if (hurt <= 0) return;
+    // A row that keeps its place only grows: no new row is made for it.
+    const unsigned int at = rankIndexOf(userId);
+    if (at != engine::Array::kNotFound) {
+        auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
+        if (getNewRankingInList(at, held->m_hurt + hurt) == at) {
+            held->m_hurt += hurt;
+            return;
+        }
+    }
+    addHurtRankingInfo(HurtRankingInfo::create(userId, name, 0, hurt));
+}
+
 void CorpsModel::addHurtDetail(HurtDetailInfo* entry) {
     if (!entry) return;
     m_pFeed->addObject(entry);
@@ -199,7 +219,7 @@ void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     entry->setUserID(id);
     entry->setRewardList(rewards);
     addHurtDetail(entry);
-    addHurtRankingInfo(HurtRankingInfo::create(id, name, 0, hurt));
+    mergeHit(id, name, hurt);
 }
 
 void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {
@@ -219,7 +239,7 @@ void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {
     entry->setUserID(m_selfId);
     entry->setRewardList(rewards);
     addHurtDetail(entry);
-    addHurtRankingInfo(HurtRankingInfo::create(m_selfId, m_selfName, 0, hurt));
+    mergeHit(m_selfId, m_selfName, hurt);
 }
 
 void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* message) {
