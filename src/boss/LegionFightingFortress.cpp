@@ -114,7 +114,6 @@ LegionFightingTip* LegionFightingFortress::getReviveTip() const {
 void LegionFightingFortress::initView() {
     PanelTouch::follow(this, kTouchOffset, true);
     setTouchEnabled(true);
-    const engine::Size window = engine::Director::sharedDirector()->getWinSize();
     std::vector<PanelRow> rows = {
         node(m_pBackground, "997"),
         node(m_pFrameNode, "1"),
@@ -145,10 +144,8 @@ void LegionFightingFortress::initView() {
         node(m_pOwnHpHolder, "6"),
     };
     m_pRoot = buildLayout(this, {"LegionFightingFortress", "LegionWarStronghold_3.ccbi", std::move(rows)});
-    if (m_pBackground && m_pBackground->getContentSize().width > 0) {
-        const engine::Size size = m_pBackground->getContentSize();
-        m_pBackground->setScale(std::max(window.width / size.width, window.height / size.height));
-    }
+    if (m_pBackground && m_pBackground->getContentSize().width > 0)
+        m_pBackground->setScale(CommonFunc::getFullPicScale(m_pBackground->getContentSize()));
     if (m_pRankingPanel) m_pRankingPanel->setVisible(false);
     if (m_pInfoPanel) m_pInfoPanel->setVisible(true);
     if (m_pInfoToggle) {
