@@ -6,6 +6,7 @@
 #include "engine/Value.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +35,11 @@ long long hurtOf(engine::Dictionary* d, const char* key) {
 
 std::string textOf(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->getString() : std::string();
+}
+
+// A running total of damage: both sides are 0 or more, and the sum stops at the largest total.
+long long addHurt(long long total, long long hurt) {
+    return total > LLONG_MAX - hurt ? LLONG_MAX : total + hurt;
 }
 
 // Each dictionary value of a dictionary or element of an array.
@@ -156,7 +162,7 @@ void CorpsModel::addHurtRankingInfo(HurtRankingInfo* row) {
     const unsigned int at = rankIndexOf(row->m_userId);
     if (at != engine::Array::kNotFound) {
         auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
-        held->m_hurt += row->m_hurt;
+        held->m_hurt = addHurt(held->m_hurt, row->m_hurt);
         const unsigned int place = getNewRankingInList(at, held->m_hurt);
         if (place == at) return;
         row->m_hurt = held->m_hurt;
@@ -182,8 +188,9 @@ void CorpsModel::mergeHit(int userId, const std::string& name, long long hurt) {
     const unsigned int at = rankIndexOf(userId);
     if (at != engine::Array::kNotFound) {
         auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
-        if (getNewRankingInList(at, held->m_hurt + hurt) == at) {
-            held->m_hurt += hurt;
+        const long long total = addHurt(held->m_hurt, hurt);
+        if (getNewRankingInList(at, total) == at) {
+            held->m_hurt = total;
             return;
         }
     }
