@@ -441,9 +441,11 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
         return RoadPlayer::Act::Done;
     }
     case Road::Kind::Open:
-        m_log.hostLine("  open: " + std::to_string(step.number));
-        if (!panels->open(static_cast<int>(step.number))) {
-            reason = "the panel catalog does not open view id " + std::to_string(step.number);
+        m_log.hostLine("  open: " + std::to_string(step.number) + (step.name.empty() ? "" : " " + step.name));
+        if (!panels->open(static_cast<int>(step.number),
+                          PanelArgs{.panel = step.name.empty() ? nullptr : step.name.c_str()})) {
+            reason = "the panel catalog does not open view id " + std::to_string(step.number) +
+                     (step.name.empty() ? "" : " as " + step.name);
             return RoadPlayer::Act::Refused;
         }
         return RoadPlayer::Act::Done;

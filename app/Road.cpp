@@ -154,9 +154,19 @@ bool Road::parseLine(const std::string& body, Step& step, std::string& error) {
         step.name = words[1];
         return true;
     }
+    case Kind::Open:
+        // A panel under a shared id is named after the id: "open 280 JubaoPanel".
+        if (args == 2 && isClassName(words[2])) {
+            if (!readWhole(words[1], step.number) || step.number <= 0) {
+                error = "open needs one view id above 0 (and the name of its panel's row)";
+                return false;
+            }
+            step.name = words[2];
+            return true;
+        }
+        [[fallthrough]];
     case Kind::Panel:
     case Kind::Closed:
-    case Kind::Open:
     case Kind::Close:
         if (args != 1 || !readWhole(words[1], step.number) || step.number <= 0) {
             error = keyword + " needs one view id above 0";

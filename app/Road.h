@@ -33,7 +33,7 @@ public:
 
     struct Step {
         Kind kind = Kind::Wait;
-        std::string name;   // scene, view, event, control, function, tag path or language key
+        std::string name;   // scene, view, event, control, function, tag path, language key or row name
         long number = 0;    // view id, reply type
         std::string flag;   // tcp and http: the flag as it is printed
         double seconds = 0; // wait

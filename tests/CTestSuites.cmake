@@ -25,25 +25,41 @@ if(NOT EXISTS "${list_file}" OR "${VELMO_TESTS_EXE}" IS_NEWER_THAN "${list_file}
     file(WRITE "${list_file}" "${listing}")
 endif()
 
-# Suite lines end in "." (a typed suite's may carry "  # TypeParam = ..."); test lines are indented.
-file(STRINGS "${list_file}" lines)
-set(suites "")
-foreach(line IN LISTS lines)
-    if(line MATCHES "^([^ ]+)\\.(  #.*)?$")
-        list(APPEND suites "${CMAKE_MATCH_1}")
-    endif()
-endforeach()
+# The suites whose few tests each run a whole battle, tower floor or program: one CTest test per test,
+# so that none of them holds a runner for half a minute or more on a loaded machine.
+set(per_test_suites BattleModesTest HeroTowerFloorTest EveryBattleType/SceneOpenTest HeadlessProgramTest
+    BossRoomTest)
 
 add_test(SuiteResultsCleared "${VELMO_CMAKE}" -E rm -rf "${results}")
 set_tests_properties(SuiteResultsCleared PROPERTIES FIXTURES_SETUP velmo_suites)
 
-set(index 0)
-foreach(suite IN LISTS suites)
-    add_test("${suite}" "${VELMO_TESTS_EXE}" "--gtest_filter=${suite}.*"
-             "--gtest_output=json:${results}/${index}.json")
-    set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${VELMO_SOURCE_DIR}" TIMEOUT 300
-                                               FIXTURES_REQUIRED velmo_suites)
-    math(EXPR index "${index} + 1")
+# One CTest test; its result file is N.json for suite N of the listing, N.K.json for test K of a split
+# suite (CheckSuiteResults.cmake reads them so).
+function(velmo_suite_test name filter result)
+    add_test("${name}" "${VELMO_TESTS_EXE}" "--gtest_filter=${filter}" "--gtest_output=json:${results}/${result}")
+    set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${VELMO_SOURCE_DIR}" TIMEOUT 300
+                                              FIXTURES_REQUIRED velmo_suites)
+endfunction()
+
+# Suite lines end in "." (a typed suite's may carry "  # TypeParam = ..."); test lines are indented (a
+# parameterised test's may carry "  # GetParam() = ...").
+file(STRINGS "${list_file}" lines)
+set(index -1)
+set(split -1)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ]+)\\.(  #.*)?$")
+        set(suite "${CMAKE_MATCH_1}")
+        math(EXPR index "${index} + 1")
+        set(test_index 0)
+        # (list(FIND): the script runs under CTest's old policies, where if() has no IN_LIST.)
+        list(FIND per_test_suites "${suite}" split)
+        if(split EQUAL -1)
+            velmo_suite_test("${suite}" "${suite}.*" "${index}.json")
+        endif()
+    elseif(line MATCHES "^  ([^ ]+)" AND NOT split EQUAL -1)
+        velmo_suite_test("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" "${index}.${test_index}.json")
+        math(EXPR test_index "${test_index} + 1")
+    endif()
 endforeach()
 
 add_test(EveryTestRanOnce "${VELMO_CMAKE}" "-DLIST=${list_file}" "-DRESULTS=${results}" -P

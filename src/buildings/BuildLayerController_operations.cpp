@@ -185,7 +185,9 @@ void BuildLayerController::runOperation(const OperationRow& row) {
 }
 
 bool BuildLayerController::openPanel(int viewId, const char* panelClass, int first, int second) {
-    const PanelEntry* entry = PanelCatalog::shared().find(viewId);
+    // A panel under a shared id has a row of its own, found by its class.
+    const PanelEntry* entry = panelClass ? PanelCatalog::shared().find(viewId, panelClass) : nullptr;
+    if (!entry) entry = PanelCatalog::shared().find(viewId);
     if (!entry) {
         engine::log("BuildLayerController: no panel for view %d", viewId);
         return false;
@@ -195,7 +197,9 @@ bool BuildLayerController::openPanel(int viewId, const char* panelClass, int fir
         engine::log("BuildLayerController: view %d is %s, not %s", viewId, entry->name, panelClass);
         return false;
     }
-    return panels()->open(viewId, PanelArgs{m_operateType, first, second, m_pOpenData.get()});
+    PanelArgs args{m_operateType, first, second, m_pOpenData.get()};
+    if (entry->sharesId) args.panel = entry->name;
+    return panels()->open(viewId, args);
 }
 
 bool BuildLayerController::needsGeneral() {

@@ -93,6 +93,10 @@ void FriendController::openPanel(engine::Object* object) {
         }
         return;
     }
+    case kFriendGeneralType:
+        panels()->open(ViewIds::kFriendGeneralInfo,
+                       {.first = intOf(request, "FriendUserId"), .second = intOf(request, "setPoint")});
+        return;
     default:
         engine::log("FriendController: no friend window for operation %d", type);
     }

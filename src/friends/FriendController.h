@@ -11,8 +11,9 @@
 //   holds no list (tag 985): there is never more than one.
 // - 29 add friend (174); 30 a player's card (175): asked from outside the friend list (exactly the two
 //   keys "operateType" and "FriendUserId") it opens over what is open and takes the lord's menu away,
-//   else every window closes first and the card keeps the list's "setPoint". Any other operation
-//   (a friend's generals, 31, among them) opens nothing.
+//   else every window closes first and the card keeps the list's "setPoint"; 31 a friend's generals
+//   (176) for "FriendUserId" with the "setPoint" it hands back to the card. Any other operation opens
+//   nothing.
 // - Push "106" (applications) and "116" (interactions) count only in the city. "106" with flag 1 adds
 //   "ApplyNum" to both application counters and, when it is 1 or more, refreshes the lord's menu's
 //   applications notice; without flag 1 it counts only a positive "ApplyNum" of a body that has one.

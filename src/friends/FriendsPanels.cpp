@@ -1,16 +1,20 @@
 #include "friends/FriendsPanels.h"
 
+#include "buildings/BuildingsViewIds.h"
+#include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "friends/AddFriendPanel.h"
 #include "friends/AuditListPanel.h"
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
+#include "friends/FriendGeneralInfoPanel.h"
 #include "friends/FriendGive.h"
 #include "friends/FriendOneKeyVisit.h"
 #include "friends/FriendsViewIds.h"
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
+#include "friends/JubaoPanel.h"
 #include "ui/PanelCatalog.h"
 
 namespace {
@@ -45,6 +49,17 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  },
                  .titleKey = "friendCardTitle",
                  .titleColour = kFriendsTitleColour});
+    // The generals of a user (first); second is the friend list's scroll offset it carries back to the
+    // card. Its return button goes back to the card.
+    catalog.add({.viewId = ViewIds::kFriendGeneralInfo,
+                 .name = "FriendGeneralInfoPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return FriendGeneralInfoPanel::create(args.first,
+                                                           engine::Point(0, static_cast<float>(args.second)));
+                 },
+                 .titleKey = "friendGeneralTitle",
+                 .titleColour = kFriendsTitleColour,
+                 .back = callfunc_selector(FriendGeneralInfoPanel::callBackFun)});
     // Its return button goes back to the friend list.
     catalog.add({.viewId = ViewIds::kAddFriend,
                  .name = "AddFriendPanel",
@@ -70,4 +85,15 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  },
                  .titleKey = "FriendVisitLog",
                  .titleColour = kFriendsTitleColour});
+    // The treasure gathering of a user (first; the hub passes the player's own id or a friend's; 0 the
+    // player's own), under the player information's id, opened only by its name.
+    catalog.add({.viewId = ViewIds::kPlayerInfo,
+                 .name = "JubaoPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return JubaoPanel::create(args.first > 0 ? args.first
+                                                              : Singleton<PlayerInfo>::instance()->getID());
+                 },
+                 .titleKey = "jubao",
+                 .titleColour = kFriendsTitleColour,
+                 .sharesId = true});
 }

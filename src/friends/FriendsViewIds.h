@@ -7,6 +7,8 @@ namespace ViewIds {
 inline constexpr int kAddFriend = 174;
 // FriendCardPanel
 inline constexpr int kFriendCard = 175;
+// FriendGeneralInfoPanel: a friend's generals
+inline constexpr int kFriendGeneralInfo = 176;
 // GeneralTalkLogPanel
 inline constexpr int kGeneralTalkLog = 310;
 // FriendGive: a gift to the visited friend

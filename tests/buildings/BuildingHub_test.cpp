@@ -1,6 +1,7 @@
 // The city hub: operations by type in their two dispatches and the chat gate, the view-id rows, the
 // requests before panels against the loopback game peer (accepted and refused), the guide's gating of
 // the quick menu and the camera's clamp.
+#include "barracks/BarracksNewScience.h"
 #include "buildings/BuildLayerController.h"
 
 #include "buildings/NewBuilding.h"
@@ -260,12 +261,18 @@ TEST_F(BuildingHubTest, ASharedViewIdOpensOnlyThePanelOfItsClass) {
         PanelEntry{.viewId = 170, .name = "TrainingPanel", .open = [this](const PanelArgs& a) {
                        opened.push_back({170, a.operation, a.first, a.second});
                    }});
-    LogCapture log;
+    // The science has a row of its own under the training ground's id: it opens by that row, never
+    // through the id's own row of another class.
     for (int type : {6, 8, 9}) {
+        Singleton<PopUpViewManager>::instance()->removeAllView();
         operate(type);
         EXPECT_TRUE(opened.empty()) << type;
+        EXPECT_NE(
+            dynamic_cast<BarracksNewScience*>(Singleton<PopUpViewManager>::instance()->getPanelById(170)),
+            nullptr)
+            << type;
     }
-    EXPECT_TRUE(log.contains("view 170 is TrainingPanel, not BarracksNewScience"));
+    Singleton<PopUpViewManager>::instance()->removeAllView();
     operate(20, 14);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, 14);

@@ -85,7 +85,8 @@ TEST_F(FriendWindowsTest, TheOperationChoosesTheWindow) {
         int operation;
         int viewId; // 0: no panel
     };
-    for (const Case& c : {Case{29, ViewIds::kAddFriend}, Case{27, 0}, Case{32, 0}, Case{31, 0}, Case{0, 0}}) {
+    for (const Case& c : {Case{29, ViewIds::kAddFriend}, Case{31, ViewIds::kFriendGeneralInfo}, Case{27, 0},
+                          Case{32, 0}, Case{0, 0}}) {
         panels()->removeAllView();
         GameEventListener::shareGameEventListener()->dispatcherEvent(
             "OPEN_ADDFRIEND", integers({{"operateType", c.operation}}));

@@ -277,6 +277,10 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
                      hub->openViewByViewId(0, 241, 0, 0, data);
                  }),
          {.frameStyle = 4}},
+        {280,
+         "JubaoPanel (the city hub's operation 50 on OPEN_JUBAO_PANEL)",
+         shownBy(280, [](BuildLayerController* hub) { hub->toOpenJubao(engine::Integer::create(77)); }),
+         {}},
         {152,
          "the general equipment panel (the hub's bag answer)",
          shownBy(

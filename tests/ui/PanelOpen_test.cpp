@@ -205,6 +205,7 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
         {{161, "recharge window"}, {}},
         {{170, "BarracksNewScience"}, {}},
         {{172, "HonorStoreController"}, {}},
+        {{280, "JubaoPanel"}, {}},
         {{280, "own card from the lucky list"}, asOwnRow(280)},
         {{330, "reward and activities tabs"}, {}},
         {{331, "SignIn_New"}, {.frameStyle = 4}},

@@ -1,0 +1,25 @@
+// FriendGeneralInfoSkill: one row of a friend's general's skill list ("FriendGeneralInfoSkill"): the
+// skill's or inner technology's icon, scaled to the icon frame, and its name. Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class SkillcfgInfo;
+
+class FriendGeneralInfoSkill : public BaseView {
+public:
+    static FriendGeneralInfoSkill* create(int index, bool flag);
+    bool initView(int index, bool flag);
+    void updateInfo(SkillcfgInfo* record);
+
+    engine::LabelTTF* getNameLabel() const { return m_pNameText; }
+
+private:
+    engine::Sprite* m_pLogo = nullptr;
+    engine::LabelTTF* m_pNameText = nullptr;
+    engine::Node* m_pNode = nullptr;
+};

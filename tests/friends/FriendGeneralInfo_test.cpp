@@ -1,0 +1,182 @@
+// A friend's generals (176) over the loopback game peer: the controller's operation 31, the 19008 list
+// in the strip, the bars against the highest level's limits, the skill rows, the tip and the way back to
+// the card; the inner technologies' ratio as a pure function.
+#include "config/GeneralConfigList.h"
+#include "config/GeneralLimitConfig.h"
+#include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "friends/FriendController.h"
+#include "friends/FriendGeneralInfoCell.h"
+#include "friends/FriendGeneralInfoPanel.h"
+#include "friends/FriendsViewIds.h"
+#include "generals/SkillDescribe.h"
+#include "generals/SkillcfgInfo.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/KWProgressBar.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+Dictionary* integers(std::initializer_list<std::pair<const char*, int>> values) {
+    Dictionary* d = Dictionary::create();
+    for (const auto& [key, value] : values)
+        d->setObject(Integer::create(value), key);
+    return d;
+}
+
+class FriendGeneralInfoTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<FriendController>::instance()->init();
+    }
+    void TearDown() override {
+        panels()->removeAllView();
+        PanelNetTest::TearDown();
+    }
+    FriendGeneralInfoPanel* openFor(int user, int setPoint) {
+        panels()->removeAllView();
+        GameEventListener::shareGameEventListener()->dispatcherEvent(
+            "OPEN_CHECKGENERAL",
+            integers({{"operateType", 31}, {"FriendUserId", user}, {"setPoint", setPoint}}));
+        auto* panel =
+            dynamic_cast<FriendGeneralInfoPanel*>(panels()->getPanelById(ViewIds::kFriendGeneralInfo));
+        if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
+        return panel;
+    }
+};
+
+struct CardListener : Object {
+    RefPtr<Dictionary> last;
+    void heard(Object* o) { last = dynamic_cast<Dictionary*>(o); }
+};
+
+} // namespace
+
+TEST(FriendGeneralInfoRatioTest, TheInnerTechnologiesPercentageOfTheAttributeSum) {
+    struct Case {
+        int sum;
+        int percent;
+    };
+    // x = sum / 50000; 1 + 15 x / (1 + x) percent, cut to a whole number.
+    for (const Case& c :
+         {Case{0, 1}, Case{50000, 8}, Case{10000, 3}, Case{150000, 12}, Case{2500, 1}, Case{5000000, 15}})
+        EXPECT_EQ(FriendGeneralInfoPanel::innerRatioPercent(c.sum), c.percent) << c.sum;
+}
+
+TEST(FriendGeneralInfoRatioTest, TheWayBackCarriesTheScrollOffsetUnlessItIsOne) {
+    RefPtr<Dictionary> plain(FriendGeneralInfoPanel::backEvent(77, Point(0, 1.0f)));
+    EXPECT_EQ(plain->valueForKey("operateType")->intValue(), 30);
+    EXPECT_EQ(plain->valueForKey("FriendUserId")->intValue(), 77);
+    EXPECT_EQ(plain->objectForKey("setPoint"), nullptr);
+    EXPECT_EQ(plain->count(), 2u);
+    RefPtr<Dictionary> scrolled(FriendGeneralInfoPanel::backEvent(77, Point(0, -120.7f)));
+    EXPECT_EQ(scrolled->valueForKey("setPoint")->intValue(), -120);
+}
+
+TEST_F(FriendGeneralInfoTest, OperationThirtyOneShowsTheGeneralsWithBarsAgainstTheHighestLevel) {
+    FriendGeneralInfoPanel* panel = openFor(77, -40);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(game.messagesOfType(FriendGeneralInfoPanel::kGeneralsType).back().paraNumber("FriendUserId"),
+              77);
+    ASSERT_NE(panel->getGeneralTable(), nullptr);
+    EXPECT_EQ(panel->getGeneralTable()->getRowNumber(), 2);
+    EXPECT_FALSE(panel->getGeneralTable()->getIsScroll()) << "four or fewer";
+    EXPECT_EQ(panel->getCurrentGeneralId(), 501);
+    ASSERT_NE(panel->cellAt(0), nullptr);
+    EXPECT_TRUE(panel->cellAt(0)->getSelectFrame()->isVisible());
+    // The first general is level 22, the highest 25: every bar uses level 25's limits, wit the force one.
+    GeneralLimitConfig* top = Singleton<GeneralConfigList>::instance()->getGeneralLimitInfo(25);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(Singleton<GeneralConfigList>::instance()->getGeneralLimitInfo(22), nullptr);
+    ASSERT_NE(top->getForce(), Singleton<GeneralConfigList>::instance()->getGeneralLimitInfo(22)->getForce());
+    const float values[] = {80, 60, 75, 70};
+    const int limits[] = {top->getForce(), top->getForce(), top->getLeader(), top->getSpeed()};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(panel->getBar(i), nullptr) << i;
+        EXPECT_EQ(panel->getBar(i)->getCurValue(), values[i]) << i;
+        EXPECT_EQ(panel->getBar(i)->getMaxValue(), static_cast<float>(limits[i])) << i;
+    }
+    // General 101's skills are "1001,0": one row, the 0 left out.
+    ASSERT_EQ(panel->getSkillRows()->count(), 1u);
+    EXPECT_EQ(static_cast<SkillcfgInfo*>(panel->getSkillRows()->objectAtIndex(0))->getSkillOrInterId(),
+              "1001");
+
+    // The second general: its own id, the same limits.
+    panel->TableListCellWithSelected(nullptr, 1);
+    EXPECT_EQ(panel->getCurrentGeneralId(), 502);
+    EXPECT_FALSE(panel->cellAt(0)->getSelectFrame()->isVisible());
+    EXPECT_EQ(panel->getBar(1)->getCurValue(), 90);
+    EXPECT_EQ(panel->getBar(1)->getMaxValue(), static_cast<float>(top->getForce()));
+}
+
+TEST_F(FriendGeneralInfoTest, ATouchHidesTheTipAndARowShowsItRightOfTheTouch) {
+    FriendGeneralInfoPanel* panel = openFor(77, 1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getSkillTip(), nullptr);
+    RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
+    touch->setTouchInfo(1, Point(300, 300), 640);
+    EXPECT_TRUE(panel->ccTouchBegan(touch.get(), nullptr));
+    panel->clickCell();
+    ASSERT_TRUE(panel->getSkillTip()->isVisible());
+    const Point at = panel->convertTouchToNodeSpace(touch.get());
+    EXPECT_EQ(panel->getSkillTip()->getPosition(), Point(at.x + 15, at.y));
+    EXPECT_EQ(panel->getSkillTip()->getAnchorPoint(), Point(1, 0));
+    panel->ccTouchBegan(touch.get(), nullptr);
+    EXPECT_FALSE(panel->getSkillTip()->isVisible());
+}
+
+TEST_F(FriendGeneralInfoTest, ARefusedOrEmptyListShowsNoGeneral) {
+    game.refuse(FriendGeneralInfoPanel::kGeneralsType, R"({"-19008":"no"})");
+    FriendGeneralInfoPanel* panel = openFor(78, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getGeneralTable()->getRowNumber(), 0);
+    EXPECT_EQ(panel->getCurrentGeneralId(), 0);
+    game.accept(FriendGeneralInfoPanel::kGeneralsType, R"({"GeneralList":[]})");
+    panel = openFor(78, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getCurrentGeneralId(), 0);
+    EXPECT_EQ(panel->getSkillRows()->count(), 0u);
+}
+
+TEST_F(FriendGeneralInfoTest, TheStripScrollsWithFiveGenerals) {
+    std::string list;
+    for (int i = 0; i < 5; ++i)
+        list += std::string(i ? "," : "") + R"({"GeneralId":")" + std::to_string(600 + i) +
+                R"(","GeneralType":"101","GeneralLevel":"3"})";
+    game.accept(FriendGeneralInfoPanel::kGeneralsType, R"({"GeneralList":[)" + list + "]}");
+    FriendGeneralInfoPanel* panel = openFor(77, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getGeneralTable()->getRowNumber(), 5);
+    EXPECT_TRUE(panel->getGeneralTable()->getIsScroll());
+}
+
+TEST_F(FriendGeneralInfoTest, ClosingGoesBackToTheCardWithTheListsOffset) {
+    RefPtr<CardListener> listener(new CardListener());
+    listener->release();
+    GameEventListener::shareGameEventListener()->addEventListener(
+        listener.get(), callfuncO_selector(CardListener::heard), "OPEN_FRIENDCARD", nullptr);
+    FriendGeneralInfoPanel* panel = openFor(77, -40);
+    ASSERT_NE(panel, nullptr);
+    panel->callBackFun();
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kFriendGeneralInfo), nullptr);
+    ASSERT_NE(listener->last, nullptr);
+    EXPECT_EQ(listener->last->valueForKey("FriendUserId")->intValue(), 77);
+    EXPECT_EQ(listener->last->valueForKey("setPoint")->intValue(), -40);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kFriendCard), nullptr) << "the card of the same player";
+    GameEventListener::shareGameEventListener()->removeEventListener(listener.get(), "OPEN_FRIENDCARD");
+}
