@@ -41,6 +41,7 @@
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
+#include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -177,6 +178,7 @@ bool EmbattleView::initView() {
         node(m_pEquipPlace, "12"),
         node(m_pHelpPlace, "15"),
         node(m_pBoard, "14"),
+        node(m_pLongClick, "111"),
         label(m_pSum, "1", nullptr, {16, 26}),
         label(m_pStorage, "13", nullptr, small),
     };
@@ -317,6 +319,22 @@ int EmbattleView::getRandomIndexByobject() const {
 
 void EmbattleView::updateFlag(int row, bool inFormation) {
     if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(inFormation);
+}
+
+void EmbattleView::updateSprite() {
+    if (m_pLongClick) {
+        m_pLongClick->setPosition(m_longClickPoint);
+        m_pLongClick->setVisible(true);
+    }
+    showNotice("longClick");
+}
+
+void EmbattleView::pointclose(float) {
+    StyleCommon* frame = panels()->getViewById(ViewIds::kEmbattle);
+    XCustomButton* close = frame ? frame->getCloseBtn() : nullptr;
+    if (!close || !close->getParent()) return;
+    Singleton<NewIndexController>::instance()->setNewIndexPos(
+        close->getParent()->convertToWorldSpace(close->getPosition()), nullptr, nullptr, 7, 19);
 }
 
 Node* EmbattleView::getEmbattlebgPos(int index) const {

@@ -137,6 +137,11 @@ public:
     int getRandomIndexByobject() const;
     // The row's card shown in or out of the formation, when it has one.
     void updateFlag(int row, bool inFormation);
+    // The long-press hint: layout member 111 shown at its kept point and the "longClick" tip.
+    void updateSprite();
+    engine::Node* getLongClickSprite() const { return m_pLongClick; }
+    // A guide step no schedule runs: the pointer (kind 7, step 19) at the formation window's close button.
+    void pointclose(float dt);
     GeneralBar* getBarOfRow(int row) const;
     int getFormationCount() const;
     const std::string& getSumText() const { return m_sumText; }
@@ -198,6 +203,8 @@ private:
     engine::Node* m_pGeneralLayer = nullptr;
     engine::Node* m_pEquipPlace = nullptr;
     engine::Node* m_pHelpPlace = nullptr;
+    engine::Node* m_pLongClick = nullptr;
+    engine::Point m_longClickPoint; // where the long-press hint shows; nothing moves it
     XCustomButton* m_pEquipBtn = nullptr;
     XCustomButton* m_pHelpBtn = nullptr;
     ZZ_TableView* m_pTable = nullptr;

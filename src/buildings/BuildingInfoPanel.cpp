@@ -303,6 +303,12 @@ void BuildingInfoPanel::getGeneralTrainCount(Object* reply) {
     bar->updataValue(static_cast<float>(most), 0);
 }
 
+void BuildingInfoPanel::reMoveAction(Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->removeFromParentAndCleanup(true);
+}
+
 bool BuildingInfoPanel::ccTouchBegan(Touch* touch, Event*) {
     if (touch) m_touchPoint = touch->getLocation();
     if (m_pTip && touch) {

@@ -83,6 +83,8 @@ public:
     void getGeneralTrainCount(engine::Object* reply);
     void setTrainBar(KWProgressBar* bar);
     int getHurtType() const { return m_hurtType; }
+    // Stops the node's actions and takes it off its parent.
+    void reMoveAction(engine::Node* node);
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 

@@ -50,6 +50,8 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 using namespace engine;
@@ -287,6 +289,26 @@ void ChangeEquip::returnTiejiangpu() {
     params->setObject(Integer::create(1), "viewindex");
     params->setObject(Integer::create(general ? general->getGeneralId() : 0), "generalId");
     city->openView(params, 0, 0, nullptr);
+}
+
+void ChangeEquip::updateProgeress(int index) {
+    if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return;
+    auto* general = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)));
+    if (!general) return;
+    long long sums[4] = {general->getForceValue(), general->getWitvalue(), general->getLeaderValue(),
+                         general->getSpeedValue()};
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int id = slotIdOf(general, slot);
+        EquipModel* piece = id > 0 ? equips()->getEquipModelById(id) : nullptr;
+        if (!piece) continue;
+        sums[0] += piece->getAddForce();
+        sums[1] += piece->getAddWit();
+        sums[2] += piece->getAddLeader();
+        sums[3] += piece->getAddSpeed();
+    }
+    for (int i = 0; i < 4; ++i)
+        m_progressTotals[static_cast<size_t>(i)] =
+            static_cast<int>(std::clamp<long long>(sums[i], INT32_MIN, INT32_MAX));
 }
 
 void ChangeEquip::BacktoEmbattle() {

@@ -79,6 +79,10 @@ public:
     void returnTiejiangpu();
     // Closes the panel for the hub's formation window.
     void BacktoEmbattle();
+    // The general at index of the strip: force, wit, leadership and speed, each with the matching bonus
+    // of the six pieces he wears, into the totals (nothing shown); an index off the strip leaves them.
+    void updateProgeress(int index);
+    const std::array<int, 4>& getProgressTotals() const { return m_progressTotals; }
     // The guide's hand on the first piece of the grid (see the rules).
     void pointFirstEquip();
     void onFrameClosed() override;
@@ -136,6 +140,7 @@ private:
     std::array<ChangeEquipCell*, kSlots> m_cells{};
     engine::Node* m_slotLayers[kSlots] = {};
     int m_focusPart = 0;
+    std::array<int, 4> m_progressTotals{};
     int m_chosenSlot = 0;
     int m_pieceId = 0;
     int m_pieceType = 0;

@@ -11,6 +11,8 @@
 #include "battle/view/AttackEffectParam.h"
 #include "battle/view/CatapultEff.h"
 #include "battle/view/InfantryEff.h"
+#include "battle/view/TaLouEff.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
 
 #include <cmath>
@@ -230,5 +232,52 @@ TEST_F(AttackEffectsTest, ACatapultLaunchesFromAboveItsSoldiersByFace) {
         frames(150);
         EXPECT_EQ(probe->hits, 1) << "face " << c.face;
         EXPECT_EQ(stone->getParent(), nullptr);
+    }
+}
+
+// The tower's curves: 0.5 s along the path, the turn through the middle rotation taking 0.3 s and then
+// 0.3 s more; the arc-setting curve turns over its 0.5 s with the straight flight's scale pulse. Each
+// lands (the one hit) and ends as a tower arrow.
+TEST_F(AttackEffectsTest, TheTowersCurvesFlyTheirOwnTimesAndLandOnce) {
+    begin(army(1, 1, 1, 300, 300) + "," + army(2, 3, 1, 500, 420));
+    struct Case {
+        bool throughControl;
+        int hitFrame;   // frames of 1/60 s after the start (0.1 s delay, 0.01 s fade, then the flight)
+        float midScale; // the arrow's scale 0.2 s into the flight
+    } cases[] = {{true, 43, 0.6f}, {false, 37, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.throughControl ? "through a control point" : "by the arc settings");
+        probe->hits = 0;
+        engine::RefPtr<TaLouEff> tower(TaLouEff::create());
+        effects()->getEffectLayer()->addChild(tower.get());
+        // A shot with nobody hurt fires no straight arrow of its own.
+        auto shot = param(armyOf(1), {armyOf(2)});
+        shot->m_pAttacker = nullptr;
+        shot->m_hurtArmies.clear();
+        tower->play(shot.get());
+        ASSERT_EQ(tower->getArrowTotal(), 0);
+        const engine::Point start(100, 100), control(160, 300), end(400, 120);
+        if (c.throughControl)
+            tower->playArrow(start, control, end, 10, 50, 100, 0.1f);
+        else
+            tower->playArrow(start, end, 10, 100, 0.1f);
+        ASSERT_EQ(tower->getChildrenCount(), 1u);
+        auto* arrow = static_cast<engine::Node*>(tower->getChildren()->objectAtIndex(0));
+        engine::RefPtr<engine::Node> held(arrow);
+        EXPECT_FLOAT_EQ(arrow->getRotation(), 10);
+        frames(7 + 12); // 0.1 + 0.01, then 0.2 s of flight
+        EXPECT_NEAR(arrow->getScale(), c.midScale, 0.05f);
+        frames(c.hitFrame - 19 - 1);
+        EXPECT_EQ(probe->hits, 0) << "not before the flight's end";
+        frames(2);
+        EXPECT_EQ(probe->hits, 1);
+        EXPECT_NEAR(arrow->getPosition().x, end.x, 0.01f);
+        EXPECT_NEAR(arrow->getPosition().y, end.y, 0.01f);
+        EXPECT_NEAR(arrow->getRotation(), 100, 0.01f);
+        EXPECT_NEAR(arrow->getScale(), 0.6f, 0.01f);
+        frames(40); // the impact frames, then the arrow goes
+        EXPECT_EQ(arrow->getParent(), nullptr);
+        EXPECT_EQ(probe->hits, 1);
+        tower->removeFromParentAndCleanup(true);
     }
 }

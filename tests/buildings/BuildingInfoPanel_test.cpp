@@ -10,6 +10,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/AssetMisses.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -255,6 +256,20 @@ TEST_F(BuildingInfoPanelTest, TheTrainingCountBarTakesOnlyAnAcceptedReply) {
     EXPECT_EQ(std::string(bar->getLabel()->getString()), "训练次数：3/8");
     EXPECT_FLOAT_EQ(bar->getCurValue(), 8);
     EXPECT_FLOAT_EQ(bar->getMaxValue(), 100) << "a maximum of 0 keeps the bar's own";
+}
+
+TEST_F(BuildingInfoPanelTest, ReMoveActionStopsTheNodeAndTakesItOff) {
+    BuildingInfoPanel* panel = open(0);
+    ASSERT_NE(panel, nullptr);
+    engine::RefPtr<engine::Node> node(engine::Node::create());
+    panel->addChild(node.get());
+    node->runAction(engine::DelayTime::create(5));
+    ASSERT_EQ(node->numberOfRunningActions(), 1u);
+    panel->reMoveAction(node.get());
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    panel->reMoveAction(nullptr);
+    closeIt();
 }
 
 } // namespace

@@ -1,19 +1,27 @@
 #include "barracks/BarracksController.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleGeneral.h"
 #include "barracks/EmbattleTip.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/GeneralBar.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -441,4 +449,46 @@ TEST_F(EmbattleViewTest, TheHelpTipClaimsEveryTouchAndGoesOnItsEnd) {
     testsupport::touchBegan(3, engine::Point(1, 1));
     testsupport::touchEnded(3, engine::Point(1, 1));
     EXPECT_EQ(tip->getParent(), nullptr);
+}
+
+// The long-press hint shows its layout member at its kept point (nothing moves that point) with its tip.
+TEST_F(EmbattleViewTest, TheLongPressHintShowsItsMemberAndTip) {
+    openLoaded();
+    engine::Node* hint = panel->getLongClickSprite();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    hint->setPosition(engine::Point(300, 200));
+    panel->updateSprite();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FLOAT_EQ(hint->getPosition().x, 0);
+    EXPECT_FLOAT_EQ(hint->getPosition().y, 0);
+    EXPECT_EQ(panel->getLastTip(), "longClick");
+}
+
+// The unscheduled guide step points (kind 7, step 19) at the formation window's close button, and at
+// nothing while the window is not open.
+TEST_F(EmbattleViewTest, TheCloseStepPointsAtTheWindowsCloseButton) {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    openLoaded();
+    panel->pointclose(0);
+    EXPECT_EQ(guide->getPointerStep(), 0);
+    EmbattleView::showWindow(1, 0, false);
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    StyleCommon* frame = manager->getViewById(ViewIds::kEmbattle);
+    ASSERT_NE(frame, nullptr);
+    XCustomButton* close = frame->getCloseBtn();
+    ASSERT_NE(close, nullptr);
+    panel->pointclose(0);
+    EXPECT_EQ(guide->getPointerStep(), 19);
+    EXPECT_EQ(guide->getPointerDirection(), 7);
+    engine::Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer();
+    engine::Node* holder = guideLayer ? static_cast<engine::Node*>(guideLayer)
+                                      : engine::Director::sharedDirector()->getRunningScene();
+    ASSERT_NE(holder, nullptr);
+    engine::Node* pointer = holder->getChildByTag(111);
+    ASSERT_NE(pointer, nullptr);
+    const engine::Point at = close->getParent()->convertToWorldSpace(close->getPosition());
+    EXPECT_FLOAT_EQ(pointer->getPosition().x, at.x);
+    EXPECT_FLOAT_EQ(pointer->getPosition().y, at.y);
+    manager->removeViewById(ViewIds::kEmbattle, false, true, true);
 }

@@ -449,3 +449,59 @@ TEST_F(BackPackModelListTest, EntriesReadTheSevenKeysAndCodeMadeOnesStartAtGoods
 }
 
 } // namespace
+
+namespace {
+// War books of qualities 2 to 5 (3001..3004) and one without an owned record; bag order unlike either
+// ordering.
+std::string warBookBag() {
+    return "{\"GS\":{" + gsEntry(1, 4, 74, 3004) + "," + gsEntry(2, 4, 72, 3002) + "," +
+           gsEntry(3, 4, 71, 3001) + "," + gsEntry(4, 4, 73, 3003) + "," + gsEntry(5, 4, 75, 3001) + "," +
+           gsEntry(6, 2, 1712, 0) + "}," +
+           "\"WBS\":[{\"EquipId\":71,\"EquipType\":3001,\"StrengthenLevel\":4},"
+           "{\"EquipId\":72,\"EquipType\":3002,\"StrengthenLevel\":4},"
+           "{\"EquipId\":73,\"EquipType\":3003,\"StrengthenLevel\":9},"
+           "{\"EquipId\":74,\"EquipType\":3004,\"StrengthenLevel\":1}]}";
+}
+} // namespace
+
+// The per-kind orderings: qualities 1 to 5 only, then the kind's strengthening key highest first, ties
+// keeping the ascending quality; each call empties the one work list first.
+TEST_F(BackPackModelListTest, PerKindOrderingsTakeQualityThenStrengtheningHighestFirst) {
+    bag()->setBackPackListInfo(json(warBookBag()));
+    // Levels 9 (quality 4), 4 (2) and 4 (3), 1 (5); the book without its record is left out.
+    EXPECT_EQ(bagIds(bag()->getWarAndTreasureInfoBytype(4)), (std::vector<int>{4, 3, 2, 1}));
+    EXPECT_EQ(bagIds(bag()->getWarOrTreasureBytype(4)), (std::vector<int>{4, 3, 2, 1}));
+    // Props have a quality but no strengthening key: none is listed.
+    EXPECT_EQ(bag()->getWarAndTreasureInfoBytype(2)->count(), 0u);
+    EXPECT_EQ(bag()->getWarOrTreasureBytype(10)->count(), 0u);
+
+    // Equipment: 601 quality 4 level 3 (bonuses 50), 602 quality 1 level 3 (10), 603 quality 3 level 8
+    // (10), 604 quality 6 (outside 1..5), 605 without a record.
+    own(601, 1007, 3);
+    own(602, 1001, 3);
+    own(603, 1005, 8);
+    own(604, 1009, 9);
+    EquipListModel* records = Singleton<EquipListModel>::instance();
+    const int bonuses[][4] = {{20, 0, 0, 30}, {0, 10, 0, 0}, {0, 0, 10, 0}};
+    for (int i = 0; i < 3; ++i) {
+        EquipModel* record = records->getEquipModelById(601 + i);
+        record->setForce(bonuses[i][0]);
+        record->setWit(bonuses[i][1]);
+        record->setLeader(bonuses[i][2]);
+        record->setSpeed(bonuses[i][3]);
+    }
+    bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 601, 1007) + "," + gsEntry(2, 1, 602, 1001) +
+                                    "," + gsEntry(3, 1, 603, 1005) + "," + gsEntry(4, 1, 604, 1009) + "," +
+                                    gsEntry(5, 1, 605, 1003) + "}}"));
+    engine::Array* work = bag()->getWarOrTreasureBytype(1);
+    // By strengthen level: 8, then the two 3s in ascending quality.
+    EXPECT_EQ(bagIds(work), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(static_cast<BackPackModel*>(work->objectAtIndex(0))->getStrengthening(), 8);
+    // By the sum of the bonuses: 50, then the two 10s in ascending quality; the same list, refilled.
+    engine::Array* again = bag()->getWarAndTreasureInfoBytype(1);
+    EXPECT_EQ(again, work);
+    EXPECT_EQ(bagIds(again), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(static_cast<BackPackModel*>(again->objectAtIndex(0))->getStrengthening(), 50);
+    EXPECT_EQ(bag()->getWarAndTreasureInfoBytype(4)->count(), 0u);
+    EXPECT_EQ(work->count(), 0u);
+}

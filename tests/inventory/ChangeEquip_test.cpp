@@ -27,6 +27,7 @@
 #include "generals/model/GeneralModel.h"
 #include "inventory/ChangeEquip.h"
 #include "inventory/InventoryPanels.h"
+#include "inventory/model/EquipModel.h"
 #include "inventory/model/EquipPosModel.h"
 #include "inventory/views/ChangeEquipCell.h"
 #include "smithy/views/ShopTip.h"
@@ -458,3 +459,45 @@ TEST_F(ChangeEquipTest, AWornSuitPieceOpensTheSuitTipWhoseButtonTakesItOff) {
 }
 
 } // namespace
+
+// The totals no view reads: each stat of the chosen general with the matching bonus of every piece he
+// wears; a slot without a piece, or whose piece has no record, adds nothing.
+TEST_F(ChangeEquipTest, TheProgressTotalsAddTheWornPiecesBonusesToEachStat) {
+    ChangeEquip* panel = open();
+    const int lordAt = positionOf(panel, 11);
+    ASSERT_GE(lordAt, 0);
+    auto* lord =
+        static_cast<GeneralModel*>(panel->getGenerals()->objectAtIndex(static_cast<unsigned>(lordAt)));
+    lord->setForceValue(100);
+    lord->setWitvalue(80);
+    lord->setLeaderValue(60);
+    lord->setSpeedValue(40);
+    lord->setHelmetId(101);                                 // the weapon 103 and this helmet worn
+    lord->setBootsId(999);                                  // no such record
+    const int bonuses[2][4] = {{7, 1, 0, 2}, {3, 0, 5, 0}}; // 103, 101
+    const int ids[2] = {103, 101};
+    for (int p = 0; p < 2; ++p) {
+        EquipModel* piece = equips()->getEquipModelById(ids[p]);
+        ASSERT_NE(piece, nullptr);
+        piece->setForce(bonuses[p][0]);
+        piece->setWit(bonuses[p][1]);
+        piece->setLeader(bonuses[p][2]);
+        piece->setSpeed(bonuses[p][3]);
+    }
+    panel->updateProgeress(lordAt);
+    EXPECT_EQ(panel->getProgressTotals(), (std::array<int, 4>{110, 81, 65, 42}));
+    // Off the strip: the totals stay.
+    panel->updateProgeress(-1);
+    panel->updateProgeress(static_cast<int>(panel->getGenerals()->count()));
+    EXPECT_EQ(panel->getProgressTotals(), (std::array<int, 4>{110, 81, 65, 42}));
+    // The page wears nothing: his own stats.
+    const int pageAt = positionOf(panel, 12);
+    auto* page =
+        static_cast<GeneralModel*>(panel->getGenerals()->objectAtIndex(static_cast<unsigned>(pageAt)));
+    page->setForceValue(9);
+    page->setWitvalue(8);
+    page->setLeaderValue(7);
+    page->setSpeedValue(6);
+    panel->updateProgeress(pageAt);
+    EXPECT_EQ(panel->getProgressTotals(), (std::array<int, 4>{9, 8, 7, 6}));
+}

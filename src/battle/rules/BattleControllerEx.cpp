@@ -59,6 +59,7 @@ void BattleControllerEx::clearBattle() {
 
 void BattleControllerEx::init(BattleBaseSceneEx* scene, engine::Dictionary* setup, bool playMusic) {
     m_pBattleScene = scene;
+    m_pBattleNewIndex = engine::RefPtr<BattleNewIndex>::adopt(new BattleNewIndex(scene));
     m_pSetup = setup;
     // The battle's draws follow from the clock's milliseconds at this moment.
     m_seed = static_cast<long>(static_cast<int32_t>(engine::wallMillis()));
@@ -71,6 +72,7 @@ void BattleControllerEx::init(BattleBaseSceneEx* scene, engine::Dictionary* setu
         setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("body")) : nullptr;
     engine::RefPtr<engine::Dictionary> empty(engine::Dictionary::create());
     m_pBattleSceneModel->initDataWithData(body ? body : empty.get());
+    if (!m_pBattleSceneModel->getHasIndexPlayerSkill()) m_pBattleNewIndex->openPlayerSkillIndex();
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     m_isAutoUsePS = m_pBattleSceneModel->getCanAutoBtn() && player->getAutoUsePS();
     m_pLeftPlayer->resetForBattle();

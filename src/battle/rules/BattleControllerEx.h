@@ -12,6 +12,7 @@
 // Main thread only.
 #pragma once
 
+#include "battle/rules/BattleNewIndex.h"
 #include "battle/rules/BattleSceneModel.h"
 #include "battle/view/BattleResManage.h"
 #include "core/BattleServiceSceneType.h"
@@ -87,6 +88,8 @@ public:
     virtual NetworkManage* getNetworkManage() const { return m_pNetworkManage.get(); }
     virtual engine::Dictionary* getDictArmyPos() const { return m_pDictArmyPos.get(); }
     virtual BattleResManage* getBattleResManage() const { return m_pBattleResManage.get(); }
+    // The player-skill guide of the current battle, open only when its set-up has not given it yet.
+    BattleNewIndex* getBattleNewIndex() const { return m_pBattleNewIndex.get(); }
     virtual float getRemainingTime() const { return m_remainingTime; }
     virtual void setRemainingTime(float time) { m_remainingTime = time; }
     virtual bool getIsAutoUsePS() const { return m_isAutoUsePS; }
@@ -127,6 +130,7 @@ private:
     engine::RefPtr<engine::Dictionary> m_pDictArmyPos;
     engine::RefPtr<engine::Dictionary> m_pSetup;
     engine::RefPtr<BattleResManage> m_pBattleResManage;
+    engine::RefPtr<BattleNewIndex> m_pBattleNewIndex;
     bool m_fighting = false;
     bool m_paused = false;
     float m_remainingTime = 0;

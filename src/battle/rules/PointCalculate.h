@@ -17,4 +17,23 @@ public:
     // The facing of the vector from b to a; 1 for an angle in no interval (NaN).
     int ppDirection(const engine::Point& a, const engine::Point& b) const;
     std::vector<engine::Point> getRoundPoints(int n, int radius, const engine::Point& centre) const;
+
+    // Sector and footprint tests no battle rule uses.
+    // The diamond of half-width w and half-height h around centre: left, upper-left edge, top, upper-right
+    // edge, right, lower-right edge, bottom, lower-left edge (the edge points at w / 2 and h / 2, whole
+    // numbers towards zero). The same buffer is filled and handed back by every call.
+    const std::vector<engine::Point>& getDia8Point(const engine::Point& centre, int w, int h);
+    // Whether angle lies within halfWidth degrees of dirAngle either way (the difference folded into
+    // 0..180, so -170 and 170 are 20 apart); edges included.
+    static bool angelInHitSector(float angle, float dirAngle, float halfWidth);
+    // Whether point lies within radius of centre (edge included) and within halfWidth degrees of
+    // dirAngle as seen from centre (ppAngle's degrees). The centre itself lies in every sector.
+    bool pointInHitSector(const engine::Point& point, const engine::Point& centre, float radius,
+                          float dirAngle, float halfWidth) const;
+    // The same around a facing (1..8, DIRECTION); false for a facing outside 1..8.
+    bool pointInDir(const engine::Point& point, const engine::Point& centre, float radius, int direction,
+                    float halfWidth) const;
+
+private:
+    std::vector<engine::Point> m_points8 = std::vector<engine::Point>(8);
 };

@@ -19,6 +19,9 @@
 #include "engine/Object.h"
 #include "ui/RequestDesk.h"
 
+#include <string>
+#include <vector>
+
 class BattleGlobal : public Singleton<BattleGlobal>, public engine::Object {
 public:
     static constexpr int kPveRequest = 90001;
@@ -88,6 +91,13 @@ public:
     // "config/battle/soldierPositionCfg.plist", read once.
     engine::Dictionary* getSoldierPosConfig();
 
+    // Loads the result panel's pictures into the texture cache, one after another (each completion asks
+    // for the next); a call while that chain runs changes nothing.
+    void loadBattleEndRes();
+    void addImageAsync(engine::Object* loaded);
+    const std::vector<std::string>& getEndPictures() const { return m_endPictures; }
+    bool isLoadingEndRes() const { return m_endLoading; }
+
     void onPveLogin(engine::Object* reply);
     void onPveInfo(engine::Object* reply);
     void onPveTimeout(float dt);
@@ -106,4 +116,7 @@ private:
     engine::RefPtr<engine::Dictionary> m_pMushouden;
     engine::RefPtr<engine::Dictionary> m_pSoldierPos;
     engine::RefPtr<RequestDesk> m_pDesk; // the game-server requests: the rank field's 24001
+    std::vector<std::string> m_endPictures;
+    std::size_t m_nextEndPicture = 0;
+    bool m_endLoading = false;
 };

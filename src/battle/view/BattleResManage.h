@@ -50,11 +50,25 @@ public:
     // The texture file of a sheet: ".plist" becomes ".pvr.ccz".
     static std::string textureOf(const std::string& sheet);
 
+    // Loaders no battle road calls. A skill's effect sheet (by its special effect's cartoon) with its
+    // first frame kept; nothing for an id below 1.
+    void loadSkillEff(int skillId);
+    // The five hand-effect sheets, then nine sheets each with one frame kept.
+    void loadAdvanceRes();
+    // Loads the battle sheet and keeps the named frame; false when the frame is not in it.
+    bool loadResByName(const std::string& sheet, const std::string& frame);
+    // An asynchronous texture load counted as pending until onLoadImageFinish; loadBattleResource
+    // answers true only when none is pending.
+    void addImageAsync(const std::string& file);
+    void onLoadImageFinish(engine::Object* texture);
+    int getAsyncCount() const { return m_nAsyncCount; }
+
     const std::vector<std::string>& getResQueue() const { return m_vecResQueue; }
     int getLoadIndex() const { return m_nLoadIndex; }
 
 private:
     void queueArmy(engine::Dictionary* army);
+    bool keepFrame(const std::string& frame);
 
     engine::RefPtr<engine::Array> m_pKeepArray;
     std::vector<std::string> m_vecResQueue;

@@ -11,6 +11,14 @@ public:
     void play(AttackEffectParam* param);
     void buckleTower(engine::Node* arrow);
     void finishTower(engine::Node* arrow);
+    // The tower's own curves, which no shot flies today: through a control point in 0.5 s, turning to
+    // the middle and the end rotation in 0.3 s each; along the arc settings in 0.5 s, turning over the
+    // whole flight with the straight flight's scale pulse. Both land and end as the tower's arrows do.
+    static constexpr float kCurveTime = 0.5f;
+    void playArrow(const engine::Point& start, const engine::Point& control, const engine::Point& end,
+                   float startRotation, float midRotation, float endRotation, float delay);
+    void playArrow(const engine::Point& start, const engine::Point& end, float startRotation,
+                   float endRotation, float delay);
 
 protected:
     int arrowsPerTarget() const override { return m_talouPerTarget; }
