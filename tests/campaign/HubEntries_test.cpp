@@ -23,6 +23,8 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
+#include "widgets/xTab.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,7 +82,12 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
         {ViewIds::kSiegeAttack, [](HubEntriesTest* t) { t->fromBattleModes(2); }, "quickFun5", 0,
          [](BaseView* p) { return dynamic_cast<SiegeAttack*>(p) != nullptr; }},
         {ViewIds::kWorldBoss, [](HubEntriesTest* t) { t->fromBattleModes(5); }, "worldBossTitle",
-         WorldBossInfo::kInfoRequest, [](BaseView* p) { return dynamic_cast<WorldBossInfo*>(p) != nullptr; }},
+         WorldBossInfo::kInfoRequest,
+         [](BaseView* p) {
+             // The information is the first of the world boss's two tabs.
+             auto* tabs = dynamic_cast<xTab*>(p);
+             return tabs && dynamic_cast<WorldBossInfo*>(tabs->getViewByIndex(0)) != nullptr;
+         }},
         {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "statusBarBtnLabel6",
          HeroTowerPanel::kDataRequest,
          [](BaseView* p) { return dynamic_cast<HeroTowerPanel*>(p) != nullptr; }},
