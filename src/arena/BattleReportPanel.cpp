@@ -13,6 +13,7 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
@@ -56,7 +57,7 @@ void BattleReportPanel::initView() {
                      "BattleReport.ccbi",
                      {node(m_pPlaceholder, "1"), label(m_pHeading, "6", "DefendLoss", {18, 26}),
                       label(m_pAttackLoss, "7", "attackLoss", {18, 26}), node(m_pRewardPlace, "2"),
-                      node(m_pLossPlace, "3"), node(m_pHelpPlace, "5")}});
+                      node(m_pLossPlace, "3"), node(m_pHelpPlace, "5"), node(m_pFoePlace, "11")}});
     if (!m_pRoot) return;
     if ((m_pReward = BattleReportReward::create(m_pRewardPlace, m_pRoot))) addChild(m_pReward);
     if ((m_pLoss = BattleReportLoss::create(m_pLossPlace, m_pRoot))) addChild(m_pLoss);
@@ -66,6 +67,13 @@ void BattleReportPanel::initView() {
         if (m_pHelpPlace) m_pHelp->setPosition(m_pHelpPlace->getPosition());
         m_pHelp->setEnabled(false);
         addChild(m_pHelp);
+    }
+    m_pFoe = XButton::create(text("makeFoe"), this, callfunc_selector(BattleReportPanel::isFriend), 0, 50, 37,
+                             3, 0);
+    if (m_pFoe) {
+        if (m_pFoePlace) m_pFoe->setPosition(m_pFoePlace->getPosition());
+        m_pFoe->setEnabled(false);
+        addChild(m_pFoe);
     }
 }
 
@@ -142,6 +150,7 @@ void BattleReportPanel::tableListCellWithShowed(engine::TableViewCell* cell, int
 void BattleReportPanel::setDefClickEx() {
     if (m_pShown->count() == 0) {
         m_pSelected = nullptr;
+        if (m_pFoe) m_pFoe->setEnabled(false);
         if (m_pReward) m_pReward->callFuncUpdateRewardInfo(nullptr);
         if (m_pLoss) m_pLoss->callFuncUpdateRewardInfo(nullptr, nullptr);
         return;
@@ -154,6 +163,7 @@ void BattleReportPanel::setDefClickEx() {
                                           m_pSelected->getFighterSoldierTech());
     m_attacker = m_pSelected->getBrFighterId();
     setButtonState(m_pSelected);
+    if (m_pFoe) m_pFoe->setEnabled(true);
     if (m_pHeading) m_pHeading->setString(text("DefendLoss").c_str());
 }
 
@@ -177,6 +187,7 @@ void BattleReportPanel::TableListCellWithSelected(engine::TableViewCell* cell, i
                                           m_pSelected->getFighterSoldierTech());
     m_attacker = m_pSelected->getBrFighterId();
     setButtonState(m_pSelected);
+    if (m_pFoe) m_pFoe->setEnabled(true);
 }
 
 void BattleReportPanel::setButtonState(BattleReportModel* report) {
@@ -224,4 +235,31 @@ void BattleReportPanel::onGetPVCinfo(engine::Object* reply) {
     engine::RefPtr<BattleReportPanel> hold(this);
     engine::RefPtr<engine::Object> setup(reply);
     BattleGlobal::enterBattleOnReply(kBattleServiceScenePVC, reply, "strike-back");
+}
+
+void BattleReportPanel::isFriend() {
+    if (!m_pSelected) return;
+    if (m_pSelected->getBrIsFriend() == 0) return callFuncEvenge();
+    Tip::showTip(text("isFriend", {m_pSelected->getBrFighterName()}), this,
+                 callfunc_selector(BattleReportPanel::callFuncEvenge),
+                 callfunc_selector(BattleReportPanel::voidCallFunc), nullptr, false);
+}
+
+void BattleReportPanel::callFuncEvenge() {
+    if (!m_pSelected) return;
+    m_foeName = m_pSelected->getBrFighterName();
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(std::to_string(m_pSelected->getBrFighterId())), "UserId");
+    request(kMakeFoeRequest, params, callfuncO_selector(BattleReportPanel::onLoginBattlePVCByEvenge),
+            {.textButton = m_pFoe, .spinner = true});
+}
+
+void BattleReportPanel::onLoginBattlePVCByEvenge(engine::Object*) {
+    request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::updateButtonState),
+            {.textButton = m_pFoe, .spinner = true});
+}
+
+void BattleReportPanel::updateButtonState(engine::Object* reply) {
+    toast("becomeEnemiesTip", {m_foeName});
+    getBattleReportFromService(reply);
 }

@@ -14,11 +14,18 @@
 //   ("BBfangkangTip"); too few action points "xingdonglibugouTip0"; else the battle login and 93001
 //   {"targetUserId", "targetServerId", "fromType": 2, "BattleReportId"} on the battle connection; only an
 //   accepted reply enters the battle (type 3). Nothing without a selected report.
+// - Making the selected attacker a foe (the foe button, on while a report is selected): for an attacker
+//   who is a friend ("IsFriend" not 0) the "isFriend" question first; then 19019 {"UserId": the
+//   attacker's id as decimal text}. Accepted, 92009 again: its accepted reply says "becomeEnemiesTip"
+//   with the attacker's name (taken before the list is rebuilt) and rebuilds the list as the refresh
+//   does. A refusal of either shows the server's message and keeps what is shown.
 // Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
+
+#include <string>
 
 namespace engine {
 class LabelTTF;
@@ -35,6 +42,7 @@ public:
     static constexpr int kReportRequest = 92009;
     static constexpr int kStrikeBackRequest = 93001;
     static constexpr int kStrikeBackFightType = 102;
+    static constexpr int kMakeFoeRequest = 19019;
     static constexpr int kListTag = 1000;
     static constexpr int kInView = 4;
     // The page's size inside its framed window (before its layout is read).
@@ -60,6 +68,11 @@ public:
     void beginPVC();
     void onLoginBattlePVC(engine::Object* reply);
     void onGetPVCinfo(engine::Object* reply);
+    void isFriend();
+    void callFuncEvenge();
+    void voidCallFunc() {}
+    void onLoginBattlePVCByEvenge(engine::Object* reply);
+    void updateButtonState(engine::Object* reply);
     void setSelectedByIndex(int index);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
@@ -69,6 +82,7 @@ public:
     BattleReportModel* getSelected() const { return m_pSelected; }
     int getSelectedAttacker() const { return m_attacker; }
     XButton* getStrikeBackButton() const { return m_pHelp; }
+    XButton* getFoeButton() const { return m_pFoe; }
     ZZ_TableView* getList() const { return m_pList.get(); }
     BattleReportReward* getRewardList() const { return m_pReward; }
     BattleReportLoss* getLossList() const { return m_pLoss; }
@@ -79,6 +93,9 @@ private:
     engine::Node* m_pRoot = nullptr;
     BattleReportModel* m_pSelected = nullptr;
     XButton* m_pHelp = nullptr;
+    XButton* m_pFoe = nullptr;
+    engine::Node* m_pFoePlace = nullptr;
+    std::string m_foeName;
     engine::RefPtr<ZZ_TableView> m_pList;
     engine::Node* m_pPlaceholder = nullptr;
     BattleReportReward* m_pReward = nullptr;

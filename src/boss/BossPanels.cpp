@@ -37,18 +37,20 @@ void openWorldBossTabs(const PanelArgs&) {
 
 void registerBossPanels(PanelCatalog& catalog) {
     // One legion boss (args.obj, a LegionBossModel, or its boss type in args.first); its return leads back
-    // to the boss selection.
-    catalog.add({.viewId = ViewIds::kLegionBoss,
-                 .name = "LegionBoss",
-                 .make = [](const PanelArgs& args) -> BaseView* {
-                     auto* boss = dynamic_cast<LegionBossModel*>(args.obj);
-                     LegionBoss* panel = LegionBoss::create(boss);
-                     if (panel && !boss) panel->setBossType(args.first);
-                     return panel;
-                 },
-                 .titleKey = "legionboss",
-                 .titleColour = 45,
-                 .back = callfunc_selector(LegionBoss::returnLegionInfoPanel)});
+    // to the boss selection. Once shown it builds its view and asks for the boss's rewards.
+    catalog.add(
+        {.viewId = ViewIds::kLegionBoss,
+         .name = "LegionBoss",
+         .make = [](const PanelArgs& args) -> BaseView* {
+             auto* boss = dynamic_cast<LegionBossModel*>(args.obj);
+             LegionBoss* panel = LegionBoss::create(boss);
+             if (panel && !boss) panel->setBossType(args.first);
+             return panel;
+         },
+         .titleKey = "legionboss",
+         .titleColour = 45,
+         .back = callfunc_selector(LegionBoss::returnLegionInfoPanel),
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<LegionBoss*>(panel)->initView(); }});
     catalog.add(
         {.viewId = ViewIds::kLegionFighting,
          .name = "LegionFightingPanel",

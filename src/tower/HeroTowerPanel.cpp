@@ -313,7 +313,8 @@ void HeroTowerPanel::toGotoCity(engine::Object*) {
 
 void HeroTowerPanel::onFrameClosed() {
     BaseView::onFrameClosed();
-    if (m_bFromCity || m_bLeaving) return;
+    // In the city (the window's page put aside for another tab, or closed) there is no city to go to.
+    if (m_bFromCity || m_bLeaving || player()->getCurrScene() == kSceneCity) return;
     m_bLeaving = true;
     engine::RefPtr<HeroTowerPanel> hold(this);
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);

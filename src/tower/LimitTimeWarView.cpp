@@ -173,6 +173,7 @@ void LimitTimeWarView::onMsgGetInfo(engine::Object* reply) {
         m_cost = intOf(body, "NeedPoint");
         m_counting = true;
         readRewards(dynamic_cast<engine::Array*>(body->objectForKey("Rewards")));
+        newTaskindex();
     }
     refresh();
     if (m_pSpriteIcon) {
@@ -348,6 +349,14 @@ void LimitTimeWarView::tableListCellWithShowed(engine::TableViewCell* cell, int 
     name->setString(icon->getName().c_str());
 }
 
+void LimitTimeWarView::newTaskindex() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (guide->getNewTaskProcessid() != 9 || !m_pButton || !m_pButton->getParent()) return;
+    const engine::Size size = m_pButton->getContentSize();
+    guide->CreateClipNewindexCell(m_pButton->getParent()->convertToWorldSpace(m_pButton->getPosition()),
+                                  engine::Size(size.width - 10, size.height - 10), 2, 74, 0);
+}
+
 void LimitTimeWarView::onBtnScouring() {
     holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(LimitTimeWarView::onLoginBattle));
@@ -356,7 +365,9 @@ void LimitTimeWarView::onBtnScouring() {
 void LimitTimeWarView::onLoginBattle(engine::Object* reply) {
     releaseSpinner();
     if (!NetReply::succeeded(reply)) {
-        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        guide->removeClipAndNewindexCell();
+        guide->updateNewTask(0, 0);
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();

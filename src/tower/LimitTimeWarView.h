@@ -52,6 +52,8 @@ public:
     void onPushStartFight(engine::Object* push);
     void onScheduleCountDown(float dt);
     void refresh();
+    // At the new-player guide's step 9: the spotlight and pointer on the attack button.
+    void newTaskindex();
     void onBtnScouring();
     void onLoginBattle(engine::Object* reply);
     void onReceiveEnterBattle(engine::Object* reply);

@@ -84,3 +84,10 @@ void MushoudenListCell::setEnabled(bool enabled) {
     if (labelBossName) labelBossName->setOpacity(opacity);
     if (spriteBoss) spriteBoss->setOpacity(opacity);
 }
+
+engine::Point MushoudenListCell::getCenterPos() const {
+    if (!spriteBoss || !spriteBoss->getParent()) return engine::Point(0, 0);
+    const engine::Rect box = spriteBoss->boundingBox();
+    return spriteBoss->getParent()->convertToWorldSpace(
+        engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+}

@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/LayoutMemberAssigner.h"
 
@@ -30,6 +31,8 @@ public:
     engine::LabelTTF* getTimesLabel() const { return labelTimesCount; }
     engine::LabelTTF* getBossName() const { return labelBossName; }
     engine::Sprite* getBoss() const { return spriteBoss; }
+    // The boss picture's centre in world space; (0, 0) without one on the stage.
+    engine::Point getCenterPos() const;
 
 private:
     engine::Node* scale9Unselected = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
 #include "tower/MushoudenListCell.h"
@@ -150,10 +151,12 @@ void MushoudenView::reload() {
 void MushoudenView::onMsgGetInfo(engine::Object* reply) {
     keeper()->setMushoudenViewInfo(reply);
     reload();
+    PointToMushou();
 }
 
 void MushoudenView::refresh(engine::Object*) {
     reload();
+    if (m_selected >= 0) Singleton<TaskIndexController>::instance()->removeTaskHand();
 }
 
 void MushoudenView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
@@ -173,6 +176,7 @@ void MushoudenView::tableListCellWithShowed(engine::TableViewCell* cell, int ind
     row->setTimesCount(ward->m_count, ward->m_defOpen);
     row->setBoss(ward->m_generalType);
     row->setEnabled(ward->m_isOpen != 0);
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
 }
 
 void MushoudenView::TableListCellWithSelected(engine::TableViewCell*, int index) {
@@ -205,9 +209,13 @@ void MushoudenView::TableListCellWithSelected(engine::TableViewCell*, int index)
     }
     if (labelActionCost) labelActionCost->setVisible(left);
     if (m_pLabelResetCost) m_pLabelResetCost->setVisible(!left);
+    PointToBtnStart(index);
 }
 
 void MushoudenView::onBtnStart() {
+    // Closing the tabs for the partner selection lets this page go: it stays until the end here.
+    engine::RefPtr<MushoudenView> hold(this);
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
     TeamWardInfo* ward = wardAt(m_selected);
     if (!ward) return;
     if (ward->m_isOpen == 0) return toast("FBNotOpened");
@@ -227,6 +235,7 @@ void MushoudenView::onBtnStart() {
 }
 
 void MushoudenView::onBtnBuyTeamCount() {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
     const std::string tip =
         text("useLabel") + std::to_string(resetPrice()) + text("coin1") + text("ResetFBCount");
     Tip::showTip(tip, this, callfunc_selector(MushoudenView::onPanelEnterBuyTeamCount), nullptr, nullptr,
@@ -260,4 +269,41 @@ void MushoudenView::toCheckGotoCity(engine::Object*) {
     BattleGlobal::restoreMusic();
     unscheduleAllSelectors();
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+namespace {
+// The guide leads to the team instances of difficulty d.
+bool guidedTo(int d) {
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    return guide->getNumbyTag("tabtag") == d && guide->getNumbyTag("markflag") == 102 &&
+           guide->getNumbyTag("t_tag") == 4;
+}
+} // namespace
+
+void MushoudenView::PointToMushou() {
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    if (!guidedTo(m_difficult)) return guide->removeAndUpdate();
+    const int target = guide->getNumbyTag("zhanyitag");
+    if (target < 1) return;
+    guide->setTaskHandPos(guideToIndex(target - 1), 1, 0, nullptr);
+}
+
+engine::Point MushoudenView::guideToIndex(int index) {
+    if (!m_pList || index < 0 || index >= m_pList->getRowNumber()) return engine::Point(0, 0);
+    m_pList->offsetByIndex(index, false);
+    TableListCellWithSelected(nullptr, index);
+    engine::TableViewCell* cell = m_pList->cellAtIndex(static_cast<unsigned>(index));
+    auto* row = cell ? dynamic_cast<MushoudenListCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    return row ? row->getCenterPos() : engine::Point(0, 0);
+}
+
+void MushoudenView::PointToBtnStart(int index) {
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    guide->removeTaskHand();
+    const int target = guide->getNumbyTag("zhanyitag");
+    if (!guidedTo(m_difficult) || target <= 0 || target != index + 1) return;
+    if (!m_pStart || !m_pStart->getEnabled() || !m_pStart->getParent()) return;
+    engine::Point at = m_pStart->getParent()->convertToWorldSpace(m_pStart->getPosition());
+    at.y += m_pStart->getContentSize().height / 3;
+    guide->setTaskHandPos(at, 5, 0, nullptr);
 }

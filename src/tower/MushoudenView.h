@@ -52,6 +52,11 @@ public:
     void onPanelEnterBuyTeamCount();
     void onMsgBuyTeamCount(engine::Object* reply);
     void toCheckGotoCity(engine::Object* sender);
+    // The task guide's hand while it leads to this difficulty's instances ("markflag" 102, "t_tag" 4,
+    // "tabtag" the difficulty): on the instance "zhanyitag" names, then on the start button.
+    void PointToMushou();
+    engine::Point guideToIndex(int index);
+    void PointToBtnStart(int index);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

@@ -11,6 +11,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "tower/PatchCell.h"
 #include "tower/UserFightCell.h"
@@ -148,6 +149,7 @@ void SiegeAttack::onSnatchModelCallBack(engine::Object* reply) {
         m_pRaids->setPosition(m_raidsCaptionAt + engine::Point(m_pRaidsCaption->getContentSize().width, 3));
     if (m_pTime && m_pTimeCaption)
         m_pTime->setPosition(m_timeCaptionAt + engine::Point(m_pTimeCaption->getContentSize().width, 3));
+    PointToLogo();
 }
 
 ZZ_TableView* SiegeAttack::makeList(engine::Node* area, int count, int perView, int tag) {
@@ -210,12 +212,14 @@ void SiegeAttack::tableListCellWithShowed(engine::TableViewCell* cell, int index
             row->SelectedEffect();
         else
             row->removeEffects();
+        Singleton<TaskIndexController>::instance()->removeTaskHand();
         return;
     }
     PatchCell* row = cellRowTagged<PatchCell>(cell, kRewardCellTag, index);
     engine::Array* rewards = selectedRewards();
-    if (!row || !rewards || index < 0 || static_cast<unsigned>(index) >= rewards->count()) return;
-    row->setinfo(dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned>(index))));
+    if (row && rewards && index >= 0 && static_cast<unsigned>(index) < rewards->count())
+        row->setinfo(dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned>(index))));
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
 }
 
 void SiegeAttack::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
@@ -225,6 +229,34 @@ void SiegeAttack::TableListCellWithSelected(engine::TableViewCell* cell, int ind
     initPatchTableView();
     SelectgeneralEffect(index);
     updateButton(index);
+    PointToBtn();
+}
+
+namespace {
+// The guide leads to the siege.
+bool guidedHere() {
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    return guide->getNumbyTag("markflag") == 102 && guide->getNumbyTag("t_tag") == 2;
+}
+} // namespace
+
+void SiegeAttack::PointToLogo() {
+    if (!guidedHere()) return;
+    UserFightCell* cell = opponentCell(m_selected);
+    engine::Sprite* portrait = cell ? cell->getPortrait() : nullptr;
+    if (!portrait || !portrait->getParent()) return;
+    Singleton<TaskIndexController>::instance()->setButtonPos(
+        portrait->getParent()->convertToWorldSpace(portrait->getPosition()), 0, 2, nullptr);
+}
+
+void SiegeAttack::PointToBtn() {
+    if (!guidedHere()) return;
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    guide->removeTaskHand();
+    if (!m_pFight || !m_pFight->getEnabled() || !m_pFight->getParent()) return;
+    engine::Point at = m_pFight->getParent()->convertToWorldSpace(m_pFight->getPosition());
+    at.y += m_pFight->getContentSize().height / 3;
+    guide->setButtonPos(at, 0, 5, nullptr);
 }
 
 void SiegeAttack::SelectgeneralEffect(int index) {
@@ -330,6 +362,7 @@ void SiegeAttack::addSiegeNumCallBack(engine::Object*) {
 
 void SiegeAttack::gotoFighting() {
     if (m_pOpponents->count() == 0) return;
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
     if (player()->getProtectEndTime() - Singleton<TimerManager>::instance()->getServerTime() > 0) {
         Tip::showTip(text("gongChengTip"), this, callfunc_selector(SiegeAttack::gotoSiegeFighting), nullptr,
                      nullptr, false);

@@ -73,6 +73,10 @@ public:
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void SelectgeneralEffect(int index);
+    // The task guide's hand (only while it leads to the siege): on the selected opponent's portrait, then
+    // on the fight button once it can be pressed.
+    void PointToLogo();
+    void PointToBtn();
 
     engine::Array* getOpponents() const { return m_pOpponents.get(); }
     int getSelected() const { return m_selected; }

@@ -1,9 +1,11 @@
 #include "tower/TowerPanels.h"
 
 #include "battle/BattleViewIds.h"
+#include "city/CityViewIds.h"
 #include "core/PlayerInfo.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
+#include "shop/ShopPages.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/LimitTimeWarView.h"
 #include "tower/MushoudenController.h"
@@ -11,6 +13,8 @@
 #include "tower/SelectPartnerView.h"
 #include "tower/SiegeAttack.h"
 #include "tower/TowerViewIds.h"
+#include "tower/heroRank.h"
+#include "tower/heroRewardPanel.h"
 #include "tower/model/TeamWardInfo.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -52,6 +56,41 @@ void openTeamInstances(const PanelArgs& args) {
         manager->addCloseViewCallBack(ViewIds::kTeamInstanceFirst, pages[0].get(),
                                       callfuncO_selector(MushoudenView::toCheckGotoCity), nullptr);
     pages[index]->updateView();
+}
+// The hero tower from the city: a window of three tabs (the tower, the ranking hub, the diamond store)
+// on the tab args.second (the ranking hub coming back from the full ranking), whose return goes back
+// to the battle modes. From inside the battle (args.first not 1) the tower alone in its frame.
+void openHeroTower(const PanelArgs& args) {
+    PopUpViewManager* manager = panels();
+    if (args.first != 1) {
+        manager->frame(ViewIds::kHeroTower, args);
+        return;
+    }
+    engine::RefPtr<HeroTowerPanel> tower(HeroTowerPanel::create());
+    engine::RefPtr<heroRewardPanel> hub(heroRewardPanel::create());
+    const ExchangeStorePage store = makeExchangeStorePage(7, false);
+    engine::RefPtr<BaseView> storeView;
+    if (store.view) {
+        storeView = store.view;
+        store.view->release();
+    }
+    if (!tower || !hub || !storeView) return;
+    if (manager->getPanelById(ViewIds::kBattleEntry)) manager->close(ViewIds::kBattleEntry);
+    xTab* tabs = xTab::create(tower->getContentSize(), 1);
+    if (!tabs) return;
+    // The tab takes over one reference of each page.
+    tower->retain();
+    hub->retain();
+    storeView->retain();
+    tabs->initWithLayers(tower.get(), hub.get(), storeView.get(), nullptr);
+    tabs->intiLabel(panelText("herobattle").c_str(), panelText("pmjlTitle").c_str(),
+                    panelText("blacksmithTitle").c_str(), nullptr);
+    tabs->addFun(tower.get(), callfuncO_selector(HeroTowerPanel::updataView), engine::Integer::create(1));
+    tabs->addFun(hub.get(), callfuncO_selector(heroRewardPanel::showInfo), nullptr);
+    tabs->addFun(storeView.get(), store.askBalance, nullptr);
+    tabs->switchTo(args.second == heroRewardPanel::kRankingTab ? heroRewardPanel::kRankingTab : 0);
+    // The window's return is the tower's from the city: back to the battle modes.
+    manager->PopUpView(tabs, ViewIds::kHeroTower, {.returnViewId = ViewIds::kBattleEntry, .titleColor = 45});
 }
 // The instance of id the keeper holds; null when the instance list has not named it.
 TeamWardInfo* instanceOf(int wardId) {
@@ -98,15 +137,26 @@ void registerTowerPanels(PanelCatalog& catalog) {
          .make = [](const PanelArgs&) -> BaseView* { return SiegeAttack::create(); },
          .titleKey = "quickFun5",
          .shown = [](BaseView* panel, const PanelArgs&) { static_cast<SiegeAttack*>(panel)->refresh(); }});
-    // The hero tower, asking for its run once shown; args.first 1: opened in the city, whose return goes
-    // back to the battle modes.
+    // The hero tower: from the city its window (openHeroTower); inside the battle alone, asking for its
+    // run once shown, its close leaving for the city.
     catalog.add({.viewId = ViewIds::kHeroTower,
                  .name = "HeroTowerPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return HeroTowerPanel::create(); },
+                 .open = openHeroTower,
                  .titleKey = "statusBarBtnLabel6",
                  .back = callfunc_selector(HeroTowerPanel::returnFightPanel),
                  .shown =
                      [](BaseView* panel, const PanelArgs& args) {
                          static_cast<HeroTowerPanel*>(panel)->updataView(engine::Integer::create(args.first));
                      }});
+    // The full daily ranking, filled from the kept run once shown; its return brings the hero tower
+    // window back on the ranking tab.
+    catalog.add(
+        {.viewId = ViewIds::kHeroTowerRanking,
+         .name = "heroRank",
+         .make = [](const PanelArgs&) -> BaseView* { return heroRank::create(); },
+         .titleKey = "HeroRankList",
+         .titleColour = 45,
+         .back = callfunc_selector(heroRank::returnToHreoTower),
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<heroRank*>(panel)->updateCell(); }});
 }

@@ -12,7 +12,8 @@ bool TowerSheet::load(const char* sheet) {
 }
 
 bool TowerSheet::show(Sprite* sprite, const std::string& frame) {
-    if (!sprite) return false;
+    // A reward without a picture of its own names none: nothing to look up.
+    if (!sprite || frame.empty()) return false;
     SpriteFrame* found = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame);
     if (!found) return false;
     sprite->setDisplayFrame(found);

@@ -15,6 +15,6 @@ public:
     static constexpr const char* kReward = "generalBattleReward.plist";
     // True when the sheet is in the frame cache.
     static bool load(const char* sheet);
-    // Shows the frame on the sprite; false (the sprite unchanged) without either.
+    // Shows the frame on the sprite; false (the sprite unchanged) without either or for an empty name.
     static bool show(engine::Sprite* sprite, const std::string& frame);
 };

@@ -3,10 +3,12 @@
 #pragma once
 
 namespace ViewIds {
-// SiegeAttack, the siege of a city (no catalog row yet)
+// SiegeAttack, the siege of a city
 inline constexpr int kSiegeAttack = 402;
-// HeroTowerPanel, the hero tower (no catalog row yet)
+// HeroTowerPanel, the hero tower: in the city its three-tab window (the tower, the ranking hub, the store)
 inline constexpr int kHeroTower = 5002;
+// heroRank, the hero tower's full daily ranking
+inline constexpr int kHeroTowerRanking = 5003;
 // LimitTimeWarView
 inline constexpr int kLimitTimeWar = 100005;
 } // namespace ViewIds

@@ -24,6 +24,7 @@ public:
     bool isSelected() const;
     bool isMarked() const;
     engine::LabelTTF* getName() const { return m_pName; }
+    engine::Sprite* getPortrait() const { return m_pPortrait; }
     engine::LabelTTF* getLevel() const { return m_pLevel; }
     engine::LabelBMFont* getPower() const { return m_pPower; }
 

@@ -1,7 +1,8 @@
 // The defence reports over the loopback peers: 92009 (accepted, refused, after the panel closed), the
 // rows highest id first with the first selected, four in view; the strike-back button by kind and
 // "Revenge"; the rewards and losses of the selected report (slots, order, counts, badges); the
-// strike-back road (protection, cost, action points, the battle login and 93001).
+// strike-back road (protection, cost, action points, the battle login and 93001); the make-foe road
+// (the friend question, 19019, the reports asked again).
 #include "arena/BattleReportPanel.h"
 
 #include "arena/BattleReportCell.h"
@@ -31,6 +32,7 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -280,6 +282,60 @@ TEST_F(BattleReportPanelTest, AReplyAfterThePanelWentReachesNobody) {
     game.releaseHeld();
     settle();
     EXPECT_EQ(Singleton<BattleReportControl>::instance()->getBattleReportModelList()->count(), 0u);
+}
+
+TEST_F(BattleReportPanelTest, MakingAFoeSendsTheAttackerAndAsksTheReportsAgain) {
+    ASSERT_NE(page->getFoeButton(), nullptr);
+    EXPECT_FALSE(page->getFoeButton()->getEnabled()) << "off without a selected report";
+    refresh(list({report(5, 1, 1)}));
+    EXPECT_TRUE(page->getFoeButton()->getEnabled());
+    game.accept(BattleReportPanel::kMakeFoeRequest, "{}");
+    // The list the server sends back after the foe is made: one report more.
+    game.accept(BattleReportPanel::kReportRequest, list({report(5, 1, 1), report(8, 2, 0)}));
+    page->isFriend();
+    EXPECT_EQ(shownTip(), nullptr) << "no question for an attacker who is no friend";
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(BattleReportPanel::kReportRequest) == 2 && !page->isRequestPending(); }));
+    ASSERT_EQ(game.countOf(BattleReportPanel::kMakeFoeRequest), 1u);
+    const auto sent = game.messagesOfType(BattleReportPanel::kMakeFoeRequest)[0];
+    EXPECT_EQ(sent.paraText("UserId"), "70");
+    const cJSON* id = sent.para("UserId");
+    ASSERT_NE(id, nullptr);
+    EXPECT_TRUE(cJSON_IsString(id)) << "the id as decimal text";
+    EXPECT_TRUE(toastShown(panelText("becomeEnemiesTip", {"Lu"})));
+    EXPECT_EQ(page->getShownReports()->count(), 2u) << "the list rebuilt from the second 92009";
+    ASSERT_NE(page->getSelected(), nullptr);
+    EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 8);
+}
+
+TEST_F(BattleReportPanelTest, AFriendIsAskedAboutFirst) {
+    refresh(list({report(5, 1, 1, R"(,"IsFriend":"1")")}));
+    game.accept(BattleReportPanel::kMakeFoeRequest, "{}");
+    page->isFriend();
+    ASSERT_NE(shownTip(), nullptr);
+    EXPECT_EQ(tipText(), panelText("isFriend", {"Lu"}));
+    shownTip()->cancelHandler();
+    settle();
+    EXPECT_EQ(game.countOf(BattleReportPanel::kMakeFoeRequest), 0u) << "cancelled: nothing sent";
+    page->isFriend();
+    ASSERT_NE(shownTip(), nullptr);
+    shownTip()->sureHandler();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(BattleReportPanel::kReportRequest) == 2 && !page->isRequestPending(); }));
+    EXPECT_EQ(game.countOf(BattleReportPanel::kMakeFoeRequest), 1u);
+}
+
+TEST_F(BattleReportPanelTest, ARefusedFoeAsksNothingMoreAndKeepsTheList) {
+    refresh(list({report(5, 1, 1), report(9, 3, 0)}));
+    game.refuse(BattleReportPanel::kMakeFoeRequest, R"({"-19019001":"no"})");
+    page->isFriend();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(BattleReportPanel::kMakeFoeRequest) == 1 && !page->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(game.countOf(BattleReportPanel::kReportRequest), 1u) << "no second 92009 after a refusal";
+    EXPECT_FALSE(toastShown(panelText("becomeEnemiesTip", {"Lu"})));
+    EXPECT_EQ(page->getShownReports()->count(), 2u);
+    EXPECT_TRUE(page->getFoeButton()->getEnabled()) << "the button works again";
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
     } cases[] = {
         {2, 0, ViewIds::kSiegeAttack, "quickFun5", 0},
         {1, 1, ViewIds::kWorldBoss, "worldBossTitle", WorldBossInfo::kInfoRequest},
-        {0, 1, ViewIds::kHeroTower, "statusBarBtnLabel6", HeroTowerPanel::kDataRequest},
+        {0, 1, ViewIds::kHeroTower, nullptr, HeroTowerPanel::kDataRequest}, // its tab window: no title
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.viewId);
@@ -201,7 +201,7 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
         BaseView* panel = panels->getPanelById(c.viewId);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panels->getStyleById(c.viewId), 0);
-        EXPECT_EQ(panels->getTitleById(c.viewId), panelText(c.title));
+        EXPECT_EQ(panels->getTitleById(c.viewId), c.title ? panelText(c.title) : "");
         if (c.request) {
             EXPECT_TRUE(pumpUntil([&] { return game.countOf(c.request) == asked + 1; }));
         }
@@ -213,7 +213,9 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
             ASSERT_NE(tabs, nullptr);
             EXPECT_NE(dynamic_cast<WorldBossInfo*>(tabs->getViewByIndex(0)), nullptr);
         } else {
-            auto* tower = dynamic_cast<HeroTowerPanel*>(panel);
+            auto* tabs = dynamic_cast<xTab*>(panel);
+            ASSERT_NE(tabs, nullptr);
+            auto* tower = dynamic_cast<HeroTowerPanel*>(tabs->getViewByIndex(0));
             ASSERT_NE(tower, nullptr);
             EXPECT_TRUE(tower->isFromCity());
         }

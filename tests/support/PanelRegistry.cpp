@@ -116,11 +116,19 @@ std::map<int, PanelScenario> makeScenarios() {
     // The server-opening activities ask 25001 as they open.
     s[359] = {.frameStyle = 4, .sendsRequest = true};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
-    // The siege, the world boss and the hero tower ask as they open; the world boss's tabs leave it to
-    // their shown page.
+    // The siege asks as it opens; the world boss's tabs leave it to their shown page.
     s[402] = {.sendsRequest = true};
     s[520] = {.sendsRequest = false};
-    s[5002] = {.args = {.first = 1}, .sendsRequest = true};
+    // The hero tower's window from the city: its pages ask, not the tabs; each tab shown in turn.
+    s[5002] = {.args = {.first = 1},
+               .act =
+                   [](BaseView* p) {
+                       auto* tabs = static_cast<xTab*>(p);
+                       tabs->switchTo(1);
+                       tabs->switchTo(2);
+                       tabs->switchTo(0);
+                   },
+               .sendsRequest = false};
     // The team instances' tabs: the shown page asks for the list, not the tabs.
     s[100002] = {.sendsRequest = false};
     // The partner selection of an instance the list named, asking its first page.
@@ -179,7 +187,7 @@ std::map<int, PanelScenario> makeScenarios() {
     s[218] = {.prepare = legionOf(5), .act = secondTab};
     // The information panel asks as it is framed, and its add button shows the contribution panel; the
     // management window's log page asks once chosen; the boxes ask their latest openings, the records
-    // their first page; one boss panel asks nothing.
+    // their first page; the boss panel asks its rewards.
     s[205] = {.prepare = legionOf(5),
               .act =
                   [](BaseView* p) {
@@ -189,7 +197,7 @@ std::map<int, PanelScenario> makeScenarios() {
     s[206] = {.prepare = legionOf(5), .act = secondTab};
     s[208] = {.prepare = legionOf(5), .sendsRequest = true};
     s[209] = {.prepare = legionOf(5), .sendsRequest = true};
-    s[214] = {.prepare = legionOf(5), .sendsRequest = false};
+    s[214] = {.prepare = legionOf(5), .args = {.first = 2}, .sendsRequest = true};
     // The mail window on its received page, then the write page; the picker over it.
     s[211] = {.act = [](BaseView* p) {
         if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(2);

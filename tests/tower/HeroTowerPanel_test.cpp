@@ -6,6 +6,7 @@
 #include "battle/scenes/BattleRunWarSceneEx.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -15,6 +16,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "support/BattleDriver.h"
+#include "support/HubCalls.h"
 #include "support/PanelNetTest.h"
 #include "support/SetupBody.h"
 #include "support/TouchCounter.h"
@@ -28,15 +30,11 @@
 #include "ui/model/WarCostInfo.h"
 #include "widgets/XButton.h"
 #include "widgets/XButtonExt.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-int& opened() {
-    static int count = 0;
-    return count;
-}
 
 constexpr const char* kRun =
     R"({"RunWarInfo":{"AddForce":"3","AddWit":"0","AddLeader":"12","AddSpeed":"7",)"
@@ -51,7 +49,10 @@ protected:
     HeroTowerPanel* openFromCity() {
         const size_t asked = game.countOf(HeroTowerPanel::kDataRequest);
         EXPECT_TRUE(panels()->open(ViewIds::kHeroTower, PanelArgs{.first = 1}));
-        auto* tower = dynamic_cast<HeroTowerPanel*>(panels()->getPanelById(ViewIds::kHeroTower));
+        // From the city the tower is the first page of its window.
+        auto* tabs = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kHeroTower));
+        EXPECT_NE(tabs, nullptr);
+        auto* tower = tabs ? dynamic_cast<HeroTowerPanel*>(tabs->getViewByIndex(0)) : nullptr;
         EXPECT_NE(tower, nullptr);
         if (!tower) return nullptr;
         EXPECT_TRUE(pumpUntil([&] {
@@ -136,13 +137,16 @@ TEST_F(HeroTowerPanelTest, FromTheBattleSceneItAsksWithFbAndItsReturnLeavesForTh
 }
 
 TEST_F(HeroTowerPanelTest, FromTheCityItsReturnGoesBackToTheBattleModes) {
-    PanelCatalog::Scoped modes(349, [](const PanelArgs&) { ++opened(); });
+    // The window's return asks the city hub for the battle modes.
+    testsupport::recordHubCalls();
+    testsupport::hubCalls().clear();
     HeroTowerPanel* tower = openFromCity();
     ASSERT_NE(tower, nullptr);
-    const int before = opened();
     panels()->runCallBack(ViewIds::kHeroTower);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kHeroTower), nullptr);
-    EXPECT_EQ(opened(), before + 1);
+    ASSERT_EQ(testsupport::hubCalls().size(), 1u);
+    EXPECT_EQ(testsupport::hubCalls()[0].viewId, 349);
+    installGameHooks();
 }
 
 // --- the run's opponents, exchange and continue, from the peer's bodies --------------------------------

@@ -1,0 +1,7 @@
+#include "boss/BossInfoItem.h"
+
+#include "engine/Create.h"
+
+BossInfoItem* BossInfoItem::create() {
+    return engine::create<BossInfoItem>();
+}
