@@ -88,9 +88,13 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
              auto* tabs = dynamic_cast<xTab*>(p);
              return tabs && dynamic_cast<WorldBossInfo*>(tabs->getViewByIndex(0)) != nullptr;
          }},
-        {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "statusBarBtnLabel6",
+        // The hero tower from the city is its tab window, the tower on the first tab, with no title.
+        {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "",
          HeroTowerPanel::kDataRequest,
-         [](BaseView* p) { return dynamic_cast<HeroTowerPanel*>(p) != nullptr; }},
+         [](BaseView* p) {
+             auto* tabs = dynamic_cast<xTab*>(p);
+             return tabs && dynamic_cast<HeroTowerPanel*>(tabs->getViewByIndex(0)) != nullptr;
+         }},
         {ViewIds::kPVPSelect,
          [](HubEntriesTest* t) {
              t->city->openViewByViewId(0, ViewIds::kPVPSelect, 0, 0, engine::Dictionary::create());
