@@ -1,8 +1,10 @@
 // Arbitrary JSON bodies into the friends' readers: the first byte picks the reader (the friend list
 // 19001, the applications 19002, the candidates 19005, a friend's generals 19008, a visit 21001/21010,
-// and one interactions row of 19013-19017), the rest is the body's JSON text. Whatever the body, nothing
-// crashes and no list holds more records than the body has entries: the positions "0" to "n-1" are
-// all there is, and a visit's friends and gift entries are at most the body's own.
+// and one interactions row of 19013-19017; a first byte of 0xf0 or more: the treasure gathering's state
+// 19030, whose text is then the whole reply), the rest is the body's JSON text. Whatever the body,
+// nothing crashes and no list holds more records than the body has entries: the positions "0" to "n-1"
+// are all there is, a visit's friends and gift entries are at most the body's own, and every gathering
+// row has at least its three slots.
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -10,6 +12,7 @@
 #include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
+#include "friends/model/JubaoModel.h"
 #include "friends/model/VisitsModel.h"
 #include "net/base/CJsonReader.h"
 
@@ -46,6 +49,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::RefPtr<engine::Object> parsed(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
     auto* body = dynamic_cast<engine::Dictionary*>(parsed.get());
     FriendModelList* lists = Singleton<FriendModelList>::instance();
+    if (data[0] >= 0xf0) {
+        auto* reply = body;
+        auto* state = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
+        engine::RefPtr<engine::Array> players(engine::Array::create());
+        JubaoFriendModel* shown = JubaoFriendModel::fill(reply, data[0] & 3, 1, 20, players.get());
+        check(players->count() <= entries(state, "FriendInfo"));
+        check(!shown || players->containsObject(shown));
+        for (engine::Object* o : *players) {
+            auto* player = static_cast<JubaoFriendModel*>(o);
+            check(player->getCollectInfo() && player->getCollectInfo()->count() >= 3);
+            const int next = JubaoFriendModel::nextSlotToOpen(player->getCollectInfo());
+            check(next >= 0 && next <= 3);
+            for (engine::Object* s : *player->getCollectInfo())
+                static_cast<JubaoModel*>(s)->state();
+        }
+        engine::AutoreleasePool::current().drain();
+        return 0;
+    }
     switch (data[0] % 6) {
     case 0:
         lists->setFriendListInfo(body);

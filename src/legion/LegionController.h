@@ -48,6 +48,8 @@ public:
     int getCurContributionGold() const { return m_goldDonated; }
     void setCurContributionCopper(int donated) { m_copperAllowance = LegionModel::copperAllowance(donated); }
     int getCurContributionCopper() const { return m_copperAllowance; }
+    // The copper still allowed today as a donation reply gives it ("DevLeft"), stored as it stands.
+    void setCurContributionCopperLeft(int left) { m_copperAllowance = left > 0 ? left : 0; }
     void setProductionNum(int v) { m_production = v; }
     int getProductionNum() const { return m_production; }
     void setRewardState1(int v) { m_finished[0] = v; }
@@ -72,7 +74,8 @@ public:
     int getColonel() const { return m_memberType; }
 
     void showCreateOverall(engine::Object* = nullptr);
-    void showCreateOverallOpenAudience() { showCreateOverall(); }
+    // The hub that opens the hall as soon as its legion information arrives (the daily tasks).
+    void showCreateOverallOpenAudience();
     void showCreateView(engine::Object* = nullptr);
     void showTreasureView(engine::Object* = nullptr);
     void showLuckyView(engine::Object* = nullptr);

@@ -4,43 +4,38 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
 
 #include <cmath>
 
 LegionAudienceCell* LegionAudienceCell::create() {
-    return engine::create<LegionAudienceCell>(&LegionAudienceCell::init);
+    return engine::create<LegionAudienceCell>(&LegionAudienceCell::initView);
 }
 
-bool LegionAudienceCell::init() {
-    if (!engine::Layer::init()) return false;
-    setContentSize(engine::Size(120, 60));
-    m_pLabel = engine::LabelTTF::create("", "FZZhunYuan-M02S", 16);
-    if (m_pLabel) {
-        m_pLabel->setPosition(engine::Point(60, 10));
-        addChild(m_pLabel);
-    }
+bool LegionAudienceCell::initView() {
+    if (!BaseButton::init()) return false;
+    engine::Node* root = buildLayout(this, {"LegionAudienceCell",
+                                            "LegionAudienceCell.ccbi",
+                                            {node(m_pIcon, "1"), label(m_pLabel, "2", nullptr, {16, 26})}});
+    if (root) setContentSize(root->getContentSize());
     return true;
 }
 
 std::string LegionAudienceCell::rewardText(int kind, float value) {
-    const long percent = std::lround(std::floor(value * 100 + 1e-4f));
+    // Cut toward zero; the small lift keeps 0.29 from reading as 28.
+    const long percent = static_cast<long>(std::trunc(static_cast<double>(value) * 100 + 1e-6));
     return panelText(kind == 1 ? "legionbuffer1" : "legionbuffer3") + std::to_string(percent) + "%";
 }
 
 void LegionAudienceCell::setRewardInfo(int kind, float value) {
-    const std::string frame = "buffer" + std::to_string(kind) + ".png";
-    if (engine::SpriteFrame* f =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame)) {
-        if (!m_pIcon) {
-            m_pIcon = engine::Sprite::createWithSpriteFrame(f);
-            if (m_pIcon) {
-                m_pIcon->setPosition(engine::Point(60, 40));
-                addChild(m_pIcon);
-            }
-        } else {
+    m_iconFrame = "buffer" + std::to_string(kind) + ".png";
+    if (m_pIcon) {
+        if (engine::SpriteFrame* f =
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_iconFrame))
             m_pIcon->setDisplayFrame(f);
-        }
+        if (kind != 1) m_pIcon->setScale(onPad() ? 0.42f : 0.5f);
     }
     if (m_pLabel) m_pLabel->setString(rewardText(kind, value).c_str());
 }

@@ -22,6 +22,7 @@
 #include "tower/TowerViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 #include "widgets/xTab.h"
 
@@ -88,12 +89,13 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
              auto* tabs = dynamic_cast<xTab*>(p);
              return tabs && dynamic_cast<WorldBossInfo*>(tabs->getViewByIndex(0)) != nullptr;
          }},
-        // The hero tower from the city is its tab window, the tower on the first tab, with no title.
+        // From the city the tower is the first page of its three-tab window, which has no title.
         {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "",
          HeroTowerPanel::kDataRequest,
          [](BaseView* p) {
              auto* tabs = dynamic_cast<xTab*>(p);
-             return tabs && dynamic_cast<HeroTowerPanel*>(tabs->getViewByIndex(0)) != nullptr;
+             return tabs && tabs->getViewByIndex(2) && !tabs->getViewByIndex(3) &&
+                    dynamic_cast<HeroTowerPanel*>(tabs->getViewByIndex(0)) != nullptr;
          }},
         {ViewIds::kPVPSelect,
          [](HubEntriesTest* t) {
@@ -113,7 +115,7 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(c.isItsPanel(panel));
         EXPECT_EQ(panels->getStyleById(c.viewId), 0);
-        EXPECT_EQ(panels->getTitleById(c.viewId), panelText(c.title));
+        EXPECT_EQ(panels->getTitleById(c.viewId), *c.title ? panelText(c.title) : std::string());
         // A battle mode leaves the battle window for its own.
         EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
         if (c.request) {

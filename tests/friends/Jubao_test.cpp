@@ -127,6 +127,31 @@ TEST(JubaoModelTest, FlagsHoldOnlyWhenExactlyOne) {
     }
 }
 
+TEST(JubaoModelTest, ExtremeTimesAndRedrawCountsStayWithinAnInt) {
+    const struct {
+        long long end, retime, reselect;
+        int cd, redraws;
+    } cases[] = {
+        {2147483647, -5, 0, 2147483647, 5},           // a countdown past the int range stops at its top
+        {1, 2147483647, 0, -2147483646, 5},           // the server clock far past the end: finished
+        {100, 40, -2147483647 - 1LL, 60, 2147483647}, // a redraw count below any int's reach
+        {100, 40, 2147483647, 60, -2147483642},
+    };
+    for (const auto& c : cases) {
+        RefPtr<Array> players(Array::create());
+        const std::string slot = R"({"CollectId":"1","EndTime":)" + std::to_string(c.end) +
+                                 R"(,"ReSelect":)" + std::to_string(c.reselect) + "}";
+        JubaoFriendModel* p =
+            JubaoFriendModel::fill(reply(R"({"flag":1,"retime":)" + std::to_string(c.retime) +
+                                         R"(,"body":{"FriendInfo":[)" + player(5, slot) + "]}}")
+                                       .get(),
+                                   5, kMe, 0, players.get());
+        ASSERT_NE(p, nullptr) << c.end;
+        EXPECT_EQ(slotOf(p, 0)->getCD(), c.cd) << c.end << " " << c.retime;
+        EXPECT_EQ(slotOf(p, 0)->getReselectTime(), c.redraws) << c.reselect;
+    }
+}
+
 TEST(JubaoModelTest, TheSlotStatesAndTheButtonForOwnerAndVisitor) {
     struct Case {
         bool open;

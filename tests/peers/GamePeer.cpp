@@ -102,9 +102,9 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals",   "formation", "arena",  "tower",   "shop",
-                                       "mail",       "legion",    "chat",   "friends", "guide",
-                                       "activities", "boss",      "rewards"};
+const char* const kFeatureFolders[] = {"generals",   "formation", "arena",   "tower",     "shop",
+                                       "mail",       "legion",    "chat",    "friends",   "guide",
+                                       "activities", "boss",      "rewards", "legionhall"};
 } // namespace
 
 bool GamePeer::loadFeatureReplies(const std::string& dataDir) {

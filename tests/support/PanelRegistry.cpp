@@ -198,6 +198,12 @@ std::map<int, PanelScenario> makeScenarios() {
     s[208] = {.prepare = legionOf(5), .sendsRequest = true};
     s[209] = {.prepare = legionOf(5), .sendsRequest = true};
     s[214] = {.prepare = legionOf(5), .args = {.first = 2}, .sendsRequest = true};
+    // The legion hall's windows: the hall asks nothing as it opens; the task, store and workshop tabs
+    // ask through their first page (the second tab shown too); the chat's member list asks for itself.
+    s[217] = {.prepare = legionOf(5), .sendsRequest = false};
+    for (int id : {166, 167, 168})
+        s[id] = {.prepare = legionOf(5), .act = secondTab};
+    s[219] = {.prepare = legionOf(5), .frameStyle = 4};
     // The mail window on its received page, then the write page; the picker over it.
     s[211] = {.act = [](BaseView* p) {
         if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(2);

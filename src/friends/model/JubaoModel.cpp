@@ -4,9 +4,18 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace engine;
 
 namespace {
+// Server times and counts are ints; their differences are taken wide and kept within an int.
+int clampToInt(long long v) {
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int intOf(Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;
 }
@@ -79,7 +88,7 @@ JubaoFriendModel* JubaoFriendModel::fill(Dictionary* reply, int shownUserId, int
                 if (!info) continue;
                 JubaoModel* slot = JubaoModel::create();
                 const int end = intOf(info, "EndTime");
-                slot->setCD(end >= 1 ? end - retime : 0);
+                slot->setCD(end >= 1 ? clampToInt(static_cast<long long>(end) - retime) : 0);
                 slot->setIsProtecting(intOf(info, "Protected") == 1);
                 slot->setType(intOf(info, "RewardType"));
                 slot->setGoodsId(intOf(info, "GoodsId"));
@@ -90,7 +99,8 @@ JubaoFriendModel* JubaoFriendModel::fill(Dictionary* reply, int shownUserId, int
                 slot->setOpenFlag(true);
                 slot->setSelected(false);
                 slot->setReady(intOf(info, "Ready") == 1);
-                slot->setReselectTime(JubaoModel::kRedraws - intOf(info, "ReSelect"));
+                slot->setReselectTime(
+                    clampToInt(static_cast<long long>(JubaoModel::kRedraws) - intOf(info, "ReSelect")));
                 slot->setReselectCost(reselectCost);
                 slots->addObject(slot);
                 stealable = stealable || slot->getCanSteal();

@@ -1,0 +1,214 @@
+#include "legionhall/LegionChat.h"
+
+#include "chat/ChatBaseView.h"
+#include "chat/ExpressingList.h"
+#include "chat/model/ChatTool.h"
+#include "config/ChatCfg.h"
+#include "config/base/TableRow.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "legionhall/LegionChatMembers.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+#include "ui/xTextField.h"
+#include "widgets/XCustomButton.h"
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+constexpr int kChannel = 3;
+constexpr int kNoticeChannel = 13;
+bool inside(Node* node, const Point& at, const Point& shift = Point()) {
+    if (!node) return false;
+    Rect box = node->boundingBox();
+    box.origin = box.origin + shift;
+    return box.containsPoint(at);
+}
+} // namespace
+
+LegionChat* LegionChat::create(const std::string& title) {
+    return engine::create<LegionChat>([&title](LegionChat* c) { return c->init(title); });
+}
+
+bool LegionChat::init(const std::string& title) {
+    if (!BaseView::init()) return false;
+    m_title = title;
+    m_pMessages = Array::create();
+    Node *closePlace = nullptr, *memberPlace = nullptr, *sendPlace = nullptr, *expressPlace = nullptr,
+         *spare = nullptr;
+    m_pRoot = build(
+        {"LegionChat",
+         "LegionChat.ccbi",
+         {node(m_pInputFrame, "1"), node(expressPlace, "2"), node(sendPlace, "3"), node(memberPlace, "4"),
+          node(m_pMessageFrame, "5"), node(closePlace, "6"), label(m_pTitle, "7", nullptr, {28, 26}),
+          node(m_pExpressHolder, "10"), node(m_pExpressFrame, "11"), node(spare, "12")}});
+    if (!m_pRoot) return false;
+    if (XCustomButton* close =
+            XCustomButton::create(this, callfunc_selector(LegionChat::closeWindow), "FriendsClose.png",
+                                  "FriendsCloseDown.png", "FriendsClose.png", "FriendsNew.plist", -25);
+        close && closePlace) {
+        closePlace->addChild(close);
+        closePlace->setVisible(false);
+    }
+    if (m_pTitle) m_pTitle->setString(m_title.c_str());
+    if (memberPlace) {
+        m_memberArea = Rect(memberPlace->getPosition(), memberPlace->getContentSize());
+        if ((m_pMembers = LegionChatMembers::create(m_pRoot, memberPlace))) memberPlace->addChild(m_pMembers);
+    }
+    if (m_pExpressHolder) m_raise = m_pExpressHolder->getContentSize().height;
+    if (m_pMessageFrame && dynamic_cast<Layer*>(m_pMessageFrame)) {
+        if ((m_pList = ChatBaseView::create(static_cast<Layer*>(m_pMessageFrame)))) {
+            m_pRoot->addChild(m_pList);
+            m_pList->show(m_pMessages.get(), kChannel, 0);
+        }
+    }
+    if (m_pInputFrame &&
+        (m_pInput = xTextField::create(
+             "", m_pInputFrame->getContentSize(), kTextAlignmentLeft, "arial",
+             static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()), true))) {
+        m_pInput->setMaxChar(kMaxBytes);
+        m_pInput->setPosition(m_pInputFrame->getPosition());
+        m_pInput->setMoveText(true);
+        m_pRoot->addChild(m_pInput);
+    }
+    if (m_pExpressFrame && m_pExpressHolder) {
+        const Point at = m_pExpressFrame->getPosition();
+        const Size area = m_pExpressFrame->getContentSize();
+        if (ExpressingList* grid =
+                ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(0, 0),
+                                            kScrollViewDirectionVertical, kTableViewFillTopDown)) {
+            grid->setClickEPCB(this, callfuncO_selector(LegionChat::clickEpIphone));
+            grid->setTouchOffset(at);
+            grid->setReferenceSize(getContentSize());
+            grid->setRowNumber(5);
+            grid->setRowHight(area.height / 3);
+            grid->setIsScroll(true);
+            grid->setDelegate(grid);
+            grid->reloadData();
+            m_pExpressHolder->addChild(grid);
+        }
+    }
+    if (XCustomButton* send =
+            XCustomButton::create(this, callfunc_selector(LegionChat::sendChatInfo), "SendOut_Btn.png",
+                                  "SendOut_Btn.png", "SendOut_Btn.png", "FriendsNew.plist", -25);
+        send && sendPlace) {
+        send->setPosition(sendPlace->getPosition());
+        m_pRoot->addChild(send);
+    }
+    if (XCustomButton* express =
+            XCustomButton::create(this, callfunc_selector(LegionChat::expressSwitch), "Expression_Btn.png",
+                                  "Expression_Btn.png", "", "FriendsNew.plist", -500);
+        express && expressPlace) {
+        express->setPosition(expressPlace->getPosition());
+        m_pRoot->addChild(express);
+    }
+    setTouchMode(kTouchesOneByOne);
+    setTouchPriorityFrom([] {
+        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
+    });
+    setTouchEnabled(true);
+    on("110", callfuncO_selector(LegionChat::listenerChat));
+    return true;
+}
+
+void LegionChat::listenerChat(Object* push) {
+    Dictionary* body = TableRow::child(push, "body");
+    if (!body) return;
+    Dictionary* message = Singleton<ChatTool>::instance()->dealInfo(body, 1);
+    if (!message) return;
+    TableRow r(message);
+    const int channel = r.integer("Channel");
+    if (channel != kChannel && r.integer("ShowChannel") != kChannel) return;
+    Array* lines = Array::create();
+    if (Singleton<ChatTool>::instance()->dealText(channel == kNoticeChannel ? 600.0f : 370.0f, message, lines,
+                                                  channel) == 0)
+        return;
+    inserData(lines);
+    if (m_pList) m_pList->insertData();
+}
+
+void LegionChat::inserData(Array* lines) {
+    m_pMessages->addObject(lines);
+}
+
+std::string LegionChat::emoticonCode(int number) {
+    return (number > 9 ? "&" : "&0") + std::to_string(number);
+}
+
+void LegionChat::clickEpIphone(Object* number) {
+    auto* value = dynamic_cast<Integer*>(number);
+    if (!value || !m_pInput) return;
+    const char* text = m_pInput->getContentText();
+    if ((text ? std::strlen(text) : 0) + 3 >= kMaxBytes + 1) return;
+    m_pInput->appendContentText(emoticonCode(value->getValue()).c_str());
+}
+
+void LegionChat::sendChatInfo() {
+    const char* content = m_pInput ? m_pInput->getContentText() : nullptr;
+    if (!content || !*content) {
+        toast("chatshurukongtip");
+        return;
+    }
+    const int now = Singleton<TimerManager>::instance()->getServerTime();
+    const int elapsed = now - m_lastSend;
+    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(
+        kChannel, Singleton<PlayerInfo>::instance()->getLevel());
+    if (elapsed < interval) {
+        toast("chatshurupinfantip", {std::to_string(interval - elapsed)});
+        return;
+    }
+    m_lastSend = now;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(kChannel), "Channel");
+    params->setObject(String::create(content), "Content");
+    request(kSendType, params, callfuncO_selector(LegionChat::onSendBack), {.quiet = true});
+    m_pInput->cleanContent();
+    showExpress(false);
+    m_pInput->closeIME();
+}
+
+void LegionChat::expressSwitch() {
+    if (m_pInput) m_pInput->closeIME();
+    showExpress(!m_bExpressShown);
+}
+
+void LegionChat::showExpress(bool show) {
+    if (m_pRoot) m_pRoot->setPosition(Point(m_pRoot->getPosition().x, show ? m_raise : 0));
+    m_bExpressShown = show;
+}
+
+void LegionChat::closeWindow() {
+    closePanel();
+}
+
+bool LegionChat::ccTouchBegan(Touch* touch, Event*) {
+    m_bBeganOnPanel = false;
+    const Point at = touch->getLocation();
+    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1) {
+        const float shift = (Director::sharedDirector()->getWinSize().width - getContentSize().width) / 2;
+        if (m_bExpressShown && inside(m_pExpressHolder, at, Point(shift, 0))) m_bBeganOnPanel = true;
+    }
+    // A touch on the member list is the member table's.
+    return !m_memberArea.containsPoint(at);
+}
+
+void LegionChat::ccTouchEnded(Touch* touch, Event*) {
+    if (m_bExpressShown && m_pExpressHolder) {
+        const Point at = touch->getLocation();
+        Rect panel = m_pExpressHolder->boundingBox();
+        panel.origin.y = 0;
+        Rect input = m_pInputFrame ? m_pInputFrame->boundingBox() : Rect();
+        input.origin.y += panel.size.height;
+        if (!panel.containsPoint(at) && !input.containsPoint(at) && !m_bBeganOnPanel) showExpress(false);
+    }
+    m_bBeganOnPanel = false;
+}

@@ -1,0 +1,203 @@
+// The legion stores over the loopback game peer: filler rows to whole screens of six, the common store's
+// offer at the stored level sorted by needed level (ties in table order), the locked and sold-out
+// overlays, the treasure list's countdown asking once when it runs out, and a purchase that lowers what
+// is left and adds a resource at once.
+#include "legionhall/LegionStore.h"
+
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "engine/LabelTTF.h"
+#include "engine/TableViewCell.h"
+#include "legionhall/LegionHallViewIds.h"
+#include "legionhall/LegionStoreCell.h"
+#include "legionhall/model/LegionStoreConfig.h"
+#include "resources/LanguageManager.h"
+#include "support/NoAssetMisses.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+LegionStoreConfig* rowAt(LegionStore* store, int key) {
+    return dynamic_cast<LegionStoreConfig*>(store->getRows()->objectForKey(key));
+}
+
+class LegionStoreTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+    }
+    // The treasure store, its list in.
+    LegionStore* openTreasure() {
+        const size_t asked = game.countOf(LegionStore::kListType);
+        EXPECT_TRUE(panels()->open(ViewIds::kLegionStore, PanelArgs{}));
+        auto* tabs = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kLegionStore));
+        auto* store = tabs ? dynamic_cast<LegionStore*>(tabs->getViewByIndex(0)) : nullptr;
+        EXPECT_NE(store, nullptr);
+        if (!store) return nullptr;
+        EXPECT_TRUE(pumpUntil(
+            [&] { return game.countOf(LegionStore::kListType) > asked && !store->isRequestPending(); }));
+        return store;
+    }
+};
+
+TEST_F(LegionStoreTest, FillerRowsPadToWholeScreensOfSix) {
+    engine::RefPtr<LegionStore> store(LegionStore::create(2));
+    ASSERT_NE(store, nullptr);
+    const int cases[][3] = {{0, 0, 0}, {4, 6, 3}, {6, 6, 3}, {7, 12, 6}};
+    for (const auto& c : cases) {
+        store->getRows()->removeAllObjects();
+        for (int i = 1; i <= c[0]; ++i) {
+            auto* row = new LegionStoreConfig();
+            row->autorelease();
+            row->setPosition(i);
+            store->getRows()->setObject(row, i);
+        }
+        store->onResetShopDic(store->getRows());
+        EXPECT_EQ(store->getRows()->count(), static_cast<unsigned int>(c[1])) << c[0];
+        EXPECT_EQ(store->getTable()->getRowNumber(), c[2]) << c[0];
+        EXPECT_EQ(store->getTable()->getIsScroll(), c[2] > 3) << c[0];
+        if (c[1] > c[0]) {
+            EXPECT_EQ(rowAt(store.get(), c[1])->getPosition(), -1) << "a filler row";
+        }
+    }
+}
+
+TEST_F(LegionStoreTest, SortingByNeededLevelKeepsTiesInTableOrder) {
+    std::vector<engine::RefPtr<LegionStoreConfig>> rows;
+    const int levels[][2] = {{5, 1}, {2, 2}, {5, 3}, {1, 4}, {2, 5}};
+    std::vector<LegionStoreConfig*> order;
+    for (const auto& l : levels) {
+        rows.push_back(engine::RefPtr<LegionStoreConfig>::adopt(new LegionStoreConfig()));
+        rows.back()->setNeedClubLevel(l[0]);
+        rows.back()->setSaleId(l[1]);
+        order.push_back(rows.back().get());
+    }
+    LegionStore::sortByNeedClubLevel(order);
+    std::vector<int> ids;
+    for (LegionStoreConfig* r : order)
+        ids.push_back(r->getSaleId());
+    EXPECT_EQ(ids, (std::vector<int>{4, 2, 5, 1, 3}));
+}
+
+TEST_F(LegionStoreTest, TheCommonStoreOffersByTheStoredLevelAndLocksAboveIt) {
+    Singleton<Global>::instance()->setNewLegionlevel(5);
+    engine::RefPtr<LegionStore> store(LegionStore::create(2));
+    ASSERT_NE(store, nullptr);
+    store->refresh();
+    // The sample table at level 5: sale ids 1-4 (always), 5 (3 to 5); not 6 (6 to 10) nor 7 (never).
+    std::vector<int> offered;
+    for (int key = 1; key <= static_cast<int>(store->getRows()->count()); ++key)
+        if (LegionStoreConfig* row = rowAt(store.get(), key); row && row->getPosition() >= 1)
+            offered.push_back(row->getSaleId());
+    for (int id : {1, 2, 3, 4, 5})
+        EXPECT_NE(std::find(offered.begin(), offered.end(), id), offered.end()) << id;
+    for (int id : {6, 7})
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), id), offered.end()) << id;
+    for (size_t i = 1; i < offered.size(); ++i)
+        EXPECT_LE(rowAt(store.get(), static_cast<int>(i))->getNeedClubLevel(),
+                  rowAt(store.get(), static_cast<int>(i + 1))->getNeedClubLevel());
+    // A row above the level shows locked and cannot be bought.
+    auto* locked = new LegionStoreConfig();
+    locked->autorelease();
+    locked->setPosition(1);
+    locked->setNeedClubLevel(6);
+    locked->setGoodsType(2);
+    locked->setGoodsId(1711);
+    store->getRows()->setObject(locked, 1);
+    store->updateNameForceProp(1);
+    EXPECT_FALSE(store->getBuyButton()->getEnabled());
+    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+    store->tableListCellWithShowed(cell.get(), 0, true);
+    auto* row = dynamic_cast<LegionStoreCell*>(cell->getChildByTag(LegionStore::kCellTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->slot(0).overlayText->isVisible());
+    EXPECT_EQ(std::string(row->slot(0).overlayText->getString()), "lv6");
+    locked->setNeedClubLevel(5);
+    store->updateNameForceProp(1);
+    EXPECT_TRUE(store->getBuyButton()->getEnabled());
+}
+
+TEST_F(LegionStoreTest, TheTreasureListCountsDownMarksSoldOutAndAsksOnceWhenItRunsOut) {
+    engine::AssetMisses misses;
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionLevel(), 3);
+    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionContr(), 2000);
+    EXPECT_EQ(std::string(store->getCountdown()->getString()), "01:01:01");
+    EXPECT_EQ(store->getRows()->count(), 6u) << "three offers and three fillers";
+    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+    store->tableListCellWithShowed(cell.get(), 0, true);
+    auto* row = dynamic_cast<LegionStoreCell*>(cell->getChildByTag(LegionStore::kCellTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->slot(0).overlayText->isVisible()) << "one purchase left";
+    EXPECT_TRUE(row->slot(1).overlayText->isVisible()) << "none left: sold out";
+    EXPECT_EQ(std::string(row->slot(1).overlayText->getString()),
+              Singleton<LanguageManager>::instance()->getLanguageByKey("haveSaleOut", nullptr, nullptr));
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
+
+    game.holdReplies(true);
+    const size_t before = game.countOf(LegionStore::kListType);
+    TimerManager* clock = Singleton<TimerManager>::instance();
+    clock->setServerTime(clock->getServerTime() + 3700);
+    stepSeconds(2);
+    settle();
+    EXPECT_EQ(game.countOf(LegionStore::kListType), before + 1);
+    EXPECT_FALSE(store->isCounting());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !store->isRequestPending() && store->isCounting(); }));
+    panels()->close(ViewIds::kLegionStore);
+}
+
+TEST_F(LegionStoreTest, APurchaseLowersWhatIsLeftAndAddsAResourceAtOnce) {
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    LegionStoreConfig* first = rowAt(store, 1);
+    ASSERT_NE(first, nullptr);
+    // The first offer made a copper resource of 500.
+    first->setGoodsType(3);
+    first->setGoodsId(3);
+    first->setGoodsNum(500);
+    Singleton<PlayerInfo>::instance()->setCopper(100);
+    store->buyProp();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
+    const auto sent = game.messagesOfType(LegionStore::kBuyType).back();
+    EXPECT_EQ(sent.paraNumber("Type"), 1);
+    EXPECT_EQ(sent.paraNumber("Id"), first->getTreasureId());
+    EXPECT_EQ(first->getLimitNum(), 0);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), 600);
+    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionContr(), 1500);
+    EXPECT_EQ(std::string(store->getContribution()->getString()), "1500");
+    panels()->close(ViewIds::kLegionStore);
+}
+
+TEST_F(LegionStoreTest, ARefusedPurchaseChangesNothing) {
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    game.refuse(LegionStore::kBuyType, R"({"-24028001":"no contribution"})");
+    const int left = rowAt(store, 1)->getLimitNum();
+    store->buyProp();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(rowAt(store, 1)->getLimitNum(), left);
+    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionContr(), 2000);
+    panels()->close(ViewIds::kLegionStore);
+}
+
+} // namespace
