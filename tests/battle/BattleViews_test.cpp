@@ -6,12 +6,15 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/ArmyView.h"
+#include "battle/view/AttackEffectManage.h"
+#include "battle/view/BattleFrames.h"
 #include "battle/view/DisplayEffectManage.h"
 #include "battle/view/SkillIcons.h"
 #include "battle/view/SoldiersView.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -20,6 +23,7 @@
 #include "net/base/CJsonReader.h"
 #include "widgets/BattleProgressBar.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <iterator>
@@ -215,5 +219,51 @@ TEST_F(BattleViewsTest, TheRecordedBattlesEndTheSameWithBareViews) {
         EXPECT_EQ(frames, r.frames) << file;
         EXPECT_EQ(driver.digestHex(), r.digest) << file;
         EXPECT_EQ(controller()->getResultType(), r.result) << file;
+    }
+}
+
+namespace {
+
+// The sprites under node (itself included) that show a picture.
+int framedSprites(engine::Node* node) {
+    if (!node) return 0;
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    int n = sprite && sprite->getTexture() ? 1 : 0;
+    if (engine::Array* children = node->getChildren())
+        for (unsigned int i = 0; i < children->count(); ++i)
+            n += framedSprites(dynamic_cast<engine::Node*>(children->objectAtIndex(i)));
+    return n;
+}
+
+} // namespace
+
+// A battle nobody sees (the rules alone) makes no pictures of its strikes, arrows or skills, and still
+// ends on the recorded frame, digest and result; seen, the same strikes show their frames.
+TEST_F(BattleViewsTest, AnUnseenBattleMakesNoPicturesAndEndsTheSame) {
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/battle/sheets/",
+                                                        true);
+    const testsupport::BattleRecording r = testsupport::BattleRecording::read(data("recorded_large.json"));
+    ASSERT_FALSE(r.setup.empty());
+    for (const bool unseen : {false, true}) {
+        ASSERT_TRUE(driver.start(r));
+        if (unseen) driver.undressViews();
+        EXPECT_EQ(BattleFrames::unseen(), unseen);
+        int mostFramed = 0;
+        int frames = 0;
+        while (!driver.ended() && frames < r.frames + 600) {
+            driver.step();
+            ++frames;
+            mostFramed =
+                std::max(mostFramed, framedSprites(AttackEffectManage::getShare()->getEffectLayer()));
+        }
+        EXPECT_EQ(frames, r.frames) << unseen;
+        EXPECT_EQ(driver.digestHex(), r.digest) << unseen;
+        EXPECT_EQ(controller()->getResultType(), r.result) << unseen;
+        if (unseen)
+            EXPECT_EQ(mostFramed, 0) << "an unseen battle shows no frame";
+        else
+            EXPECT_GT(mostFramed, 0) << "a seen battle shows its strikes";
+        driver.stop();
+        EXPECT_FALSE(BattleFrames::unseen()) << "the next battle starts seen";
     }
 }

@@ -9,6 +9,7 @@
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
+#include "battle/view/BattleFrames.h"
 #include "battle/view/DisplayEffectManage.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -74,7 +75,10 @@ BattleRecording BattleRecording::read(const std::string& json) {
 
 BattleDriver::BattleDriver(VirtualClock& clock) : m_clock(clock) {}
 
-BattleDriver::~BattleDriver() = default;
+BattleDriver::~BattleDriver() {
+    // Whatever comes after this driver starts seen.
+    BattleFrames::setUnseen(false);
+}
 
 std::string BattleDriver::battleData(const std::string& name) {
     return readFile(std::string(VELMO_TEST_DATA) + "/battle/" + name);
@@ -111,12 +115,18 @@ void BattleDriver::undressViews() {
         army->setArmyView(bare);
         bare->playStand(army->getFace());
     }
+    // Nobody sees this battle: its effects make no pictures.
+    BattleFrames::setUnseen(true);
 }
 
 bool BattleDriver::replay(const BattleRecording& recording, const std::string& setupJson, Views views) {
-    if (recording.fps <= 0 ||
-        !start(setupJson, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons))
-        return false;
+    // The rules alone are unseen from the set-up on: the scene builds bare views in the first place.
+    m_unseenStart = views == Views::Bare;
+    const bool started =
+        recording.fps > 0 &&
+        start(setupJson, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons);
+    m_unseenStart = false;
+    if (!started) return false;
     if (views == Views::Bare)
         undressViews();
     else if (views == Views::Shown)
@@ -153,6 +163,7 @@ bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float d
                          std::vector<BattleButton> replay) {
     if (!setup) return false;
     engine::RefPtr<engine::Dictionary> keep(setup);
+    BattleFrames::setUnseen(m_unseenStart);
     m_clock.setWall(startMillis / 1000, (startMillis % 1000) * 1000);
     m_dt = dt;
     m_frame = 0;
@@ -249,6 +260,7 @@ bool BattleDriver::ended() const {
 
 void BattleDriver::stop() {
     if (!m_pScene) return;
+    BattleFrames::setUnseen(false);
     controller()->clearArmies();
     m_effects = nullptr;
     m_pMapLayer = nullptr;

@@ -51,7 +51,8 @@ public:
     ~BattleDriver();
 
     // Sets the clock to startMillis, builds a campaign battle scene and inits the controller with the set-up
-    // reply; false when the JSON is not an object. replay: the buttons pressed by frame.
+    // reply; false when the JSON is not an object. replay: the buttons pressed by frame. The battle starts
+    // seen (a replay of the rules alone starts unseen).
     bool start(const std::string& setupJson, int64_t startMillis, float dt,
                std::vector<BattleButton> replay = {});
     // The same with a reply as it arrived (a dictionary whose "body" is the set-up).
@@ -85,7 +86,8 @@ public:
     DisplayEffectManage* effects() const;
     // The rules alone: every army's dressed view (pictures, formation, bars: the scene dresses them at
     // set-up) gives way to a bare one in its place, which holds only what the rules call on (position,
-    // face, state, the node effects run on). Call after start.
+    // face, state, the node effects run on), and the effects make no pictures (BattleFrames::setUnseen).
+    // Call after start.
     void undressViews();
     engine::Layer* mapLayer() const { return m_pMapLayer; }
 
@@ -112,6 +114,7 @@ private:
     std::vector<BattleButton> m_log;
     engine::RefPtr<DisplayEffectManage> m_effects;
     engine::Layer* m_pMapLayer = nullptr;
+    bool m_unseenStart = false;
 };
 
 } // namespace testsupport

@@ -14,6 +14,7 @@
 #include "battle/rules/SkillManageEx.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
+#include "battle/view/BattleFrames.h"
 #include "config/BarracksTable.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -343,10 +344,13 @@ void ArmyController::checkUpdate(float dt) {
         addHP(BattleNumber::toInt(FormulaManageEx::getRecoverByTotal(m_formulaParam)));
     }
     ArmyView* view = getArmyView();
+    // What the buffs show (icons, effects, words) and the view's depth among the others are pictures:
+    // an unseen battle works none of them out.
+    if (BattleFrames::unseen()) view = nullptr;
     m_effectIcons.clear();
     m_effectSpecials.clear();
     m_effectWords.clear();
-    m_pBuffManage->collectBuffEffects(m_effectIcons, m_effectSpecials, m_effectWords);
+    if (view) m_pBuffManage->collectBuffEffects(m_effectIcons, m_effectSpecials, m_effectWords);
     if (view) {
         view->updateSkillIcon(m_effectIcons);
         view->updataSpecialEff(m_effectSpecials);

@@ -8,6 +8,7 @@
 #include "battle/rules/PointCalculate.h"
 #include "battle/view/AttackEffectManage.h"
 #include "battle/view/AttackEffectParam.h"
+#include "battle/view/BattleFrames.h"
 #include "battle/view/DefenseView.h"
 #include "engine/Log.h"
 
@@ -68,7 +69,7 @@ void DefenseController::checkUpdate(float dt) {
             }
         }
     }
-    if (DefenseView* view = getDefenseView())
+    if (DefenseView* view = BattleFrames::unseen() ? nullptr : getDefenseView())
         if (view->getParent())
             view->getParent()->reorderChild(view, BattleNumber::depthOf(view->getPosition()));
     if (target && m_attackTimer > 1.0f / m_pDefenseModel->getAttackFre()) {

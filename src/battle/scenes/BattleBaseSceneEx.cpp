@@ -9,6 +9,7 @@
 #include "battle/rules/PlayerController.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
+#include "battle/view/BattleFrames.h"
 #include "battle/view/BattleLayerEx.h"
 #include "battle/view/BattleMapLayerEx.h"
 #include "battle/view/BattleResManage.h"
@@ -180,6 +181,11 @@ NormalFightUI* BattleBaseSceneEx::addFightUI() {
     m_pFightUI = NormalFightUI::create();
     if (m_pFightUI) addChild(m_pFightUI, kFightUIZ);
     return m_pFightUI;
+}
+
+void BattleBaseSceneEx::visit() {
+    if (BattleFrames::unseen()) return;
+    Scene::visit();
 }
 
 void BattleBaseSceneEx::refreshBattleUI() {

@@ -62,6 +62,8 @@ public:
 
     void initWithBattleController(BattleControllerEx* controller);
     void update(float dt) override;
+    // A battle played unseen (BattleFrames::unseen) draws nothing: its visit stops here.
+    void visit() override;
     // The prompts of skip and retreat (the controller's skip and exit buttons).
     void skipFight();
     void finishAtOnce();

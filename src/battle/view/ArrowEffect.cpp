@@ -86,6 +86,54 @@ void ArrowEffect::play(AttackEffectParam* param) {
             shoot(sector, c, d, start, landing, delay);
         }
     }
+    if (!m_firstLanding.empty()) launchUnseen();
+}
+
+void ArrowEffect::timeArrow(std::initializer_list<engine::FiniteTimeAction*> untilLanding) {
+    // The ends as a sequence of these parts adds them up: in double, part after part.
+    std::vector<float> parts;
+    double landing = 0;
+    for (engine::FiniteTimeAction* part : untilLanding) {
+        parts.push_back(part->getDuration());
+        landing += part->getDuration();
+    }
+    const double end = landing + kArrowLinger;
+    if (m_firstLanding.empty() || landing < m_firstLandingAt) {
+        m_firstLanding = parts;
+        m_firstLandingAt = landing;
+    }
+    if (m_lastEnding.empty() || end > m_lastEndingAt) {
+        m_lastEnding = parts;
+        m_lastEndingAt = end;
+    }
+}
+
+void ArrowEffect::launchUnseen() {
+    // The earliest landing and the latest end, each on the same parts as its arrow's own timeline, so
+    // both fall in the frames the arrows' would; the effect's one entry stands where the arrows' stood.
+    std::vector<engine::FiniteTimeAction*> landing;
+    for (float part : m_firstLanding)
+        landing.push_back(engine::DelayTime::create(part));
+    landing.push_back(call(this, &ArrowEffect::onUnseenLanding));
+    std::vector<engine::FiniteTimeAction*> ending;
+    for (float part : m_lastEnding)
+        ending.push_back(engine::DelayTime::create(part));
+    ending.push_back(engine::DelayTime::create(kArrowLinger));
+    ending.push_back(call(this, &ArrowEffect::onUnseenEnd));
+    m_firstLanding.clear();
+    m_lastEnding.clear();
+    runAction(engine::Sequence::create(landing));
+    runAction(engine::Sequence::create(ending));
+}
+
+void ArrowEffect::onUnseenLanding(engine::Node*) {
+    landArrow(nullptr);
+}
+
+void ArrowEffect::onUnseenEnd(engine::Node*) {
+    // Every arrow ends with this one.
+    m_finishedArrows = m_arrowTotal - 1;
+    endArrow(nullptr);
 }
 
 void ArrowEffect::shoot(int sector, int, float d, const engine::Point& start, const engine::Point& landing,
@@ -140,43 +188,60 @@ engine::Sprite* ArrowEffect::newArrow(const engine::Point& start, float rotation
 
 void ArrowEffect::playArrow1(const engine::Point& start, const engine::Point& end, float rotation,
                              float delay) {
-    engine::Sprite* arrow = newArrow(start, rotation, false, {0.5f, 0.5f});
-    arrow->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
+    engine::DelayTime* wait = engine::DelayTime::create(delay);
+    engine::FiniteTimeAction* fade = engine::FadeTo::create(0.01f, 255);
+    engine::FiniteTimeAction* flight =
         engine::Spawn::create(engine::MoveTo::create(straightTime(), end),
                               engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
                                                        engine::ScaleTo::create(0.1f, 0.6f), nullptr),
-                              nullptr),
-        call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
-        call(this, &ArrowEffect::finishPlay), nullptr));
+                              nullptr);
+    if (BattleFrames::unseen()) {
+        timeArrow({wait, fade, flight});
+        return;
+    }
+    engine::Sprite* arrow = newArrow(start, rotation, false, {0.5f, 0.5f});
+    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
+                                              engine::DelayTime::create(kArrowLinger),
+                                              call(this, &ArrowEffect::finishPlay), nullptr));
 }
 
 void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& control,
                             const engine::Point& end, float startRotation, float midRotation,
                             float endRotation, float delay) {
-    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
     engine::BezierConfig path{end, start, control};
-    arrow->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
-        engine::Spawn::create(
-            engine::BezierTo::create(m_flightTime, path),
-            engine::Sequence::create(engine::RotateTo::create(0.4f, midRotation),
-                                     engine::RotateTo::create(m_flightTime - 0.4f, endRotation), nullptr),
-            nullptr),
-        call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
-        call(this, &ArrowEffect::finishPlay), nullptr));
+    engine::DelayTime* wait = engine::DelayTime::create(delay);
+    engine::FiniteTimeAction* fade = engine::FadeTo::create(0.01f, 255);
+    engine::FiniteTimeAction* flight = engine::Spawn::create(
+        engine::BezierTo::create(m_flightTime, path),
+        engine::Sequence::create(engine::RotateTo::create(0.4f, midRotation),
+                                 engine::RotateTo::create(m_flightTime - 0.4f, endRotation), nullptr),
+        nullptr);
+    if (BattleFrames::unseen()) {
+        timeArrow({wait, fade, flight});
+        return;
+    }
+    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
+    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
+                                              engine::DelayTime::create(kArrowLinger),
+                                              call(this, &ArrowEffect::finishPlay), nullptr));
 }
 
 void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& end, float startRotation,
                             float endRotation, float delay) {
-    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
     engine::BezierConfig path{end, start, controlOf(start, end)};
-    arrow->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
+    engine::DelayTime* wait = engine::DelayTime::create(delay);
+    engine::FiniteTimeAction* fade = engine::FadeTo::create(0.01f, 255);
+    engine::FiniteTimeAction* flight =
         engine::Spawn::create(engine::BezierTo::create(m_flightTime, path),
-                              engine::RotateTo::create(m_flightTime, endRotation), nullptr),
-        call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
-        call(this, &ArrowEffect::finishPlay), nullptr));
+                              engine::RotateTo::create(m_flightTime, endRotation), nullptr);
+    if (BattleFrames::unseen()) {
+        timeArrow({wait, fade, flight});
+        return;
+    }
+    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
+    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
+                                              engine::DelayTime::create(kArrowLinger),
+                                              call(this, &ArrowEffect::finishPlay), nullptr));
 }
 
 void ArrowEffect::buckleBlood(engine::Node* arrow) {

@@ -2,11 +2,17 @@
 // capped at 6), from the archers to distinct landing points around the target, straight or along a curve
 // by direction sector and distance. The first arrow to land delivers the hit; the effect ends when every
 // arrow has ended. TowerEff and TaLouEff change the start point, the sectors and the flights.
+// Unseen (BattleFrames::unseen), a volley makes no arrows: it keeps every arrow's draws and lengths, and
+// runs on itself the earliest landing and the latest end, on the same parts as those arrows' timelines.
 // Main thread only.
 #pragma once
 
 #include "battle/view/AttackEffBase.h"
+#include "engine/Action.h"
 #include "engine/Sprite.h"
+
+#include <initializer_list>
+#include <vector>
 
 class ArrowEffect : public AttackEffBase {
 public:
@@ -23,6 +29,8 @@ public:
                    float endRotation, float delay);
     void buckleBlood(engine::Node* arrow);
     void finishPlay(engine::Node* arrow);
+    // How long an arrow stays after it landed.
+    static constexpr float kArrowLinger = 0.5f;
 
     int getArrowTotal() const { return m_arrowTotal; }
     int getFinishedArrows() const { return m_finishedArrows; }
@@ -46,6 +54,11 @@ protected:
     engine::Point controlOf(const engine::Point& start, const engine::Point& end) const;
     engine::Sprite* newArrow(const engine::Point& start, float rotation, bool curve,
                              const engine::Point& anchor);
+    // Unseen: an arrow's timeline up to its landing, by its parts (then it lingers and ends).
+    void timeArrow(std::initializer_list<engine::FiniteTimeAction*> untilLanding);
+    // What an arrow's landing and end call (null: the volley's unseen timeline).
+    virtual void landArrow(engine::Node* arrow) { buckleBlood(arrow); }
+    virtual void endArrow(engine::Node* arrow) { finishPlay(arrow); }
 
     int m_finishedArrows = 0;
     int m_arrowTotal = 0;
@@ -54,4 +67,14 @@ protected:
     int m_power = 0;
     float m_flightTime = 0.8f;
     bool m_sheetLoaded = false; // the arrows' sheet loaded for an earlier arrow of this volley
+
+private:
+    void launchUnseen();
+    void onUnseenLanding(engine::Node*);
+    void onUnseenEnd(engine::Node*);
+    // Unseen: the parts of the arrow that lands first and of the one that ends last, and when.
+    std::vector<float> m_firstLanding;
+    double m_firstLandingAt = 0;
+    std::vector<float> m_lastEnding;
+    double m_lastEndingAt = 0;
 };

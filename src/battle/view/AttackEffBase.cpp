@@ -119,7 +119,7 @@ void AttackEffBase::playSlash(AttackEffectParam* param, const engine::Point& tar
     ArmyController* attacker = param ? param->m_pAttacker.get() : nullptr;
     const int level = attacker ? attacker->getAttackEffPower() : 1;
     const std::string sheet = BattleFrames::format(sheetPattern, level);
-    BattleFrames::loadAttackSheet(sheet + ".plist");
+    if (!BattleFrames::unseen()) BattleFrames::loadAttackSheet(sheet + ".plist");
     const std::string framePattern = sheet + "_%d.png";
     engine::Sprite* sprite = engine::Sprite::create();
     addChild(sprite);

@@ -228,7 +228,7 @@ void AttackEffectManage::playNormalAttack(AttackEffectParam* param) {
         start(TowerEff::create(), 83);
     else if (soldierClass == 4 && soldierType == 102)
         start(CatapultEff::create(), 0);
-    if (sound > 0) Singleton<MusicController>::instance()->playEffect(sound);
+    if (sound > 0 && !BattleFrames::unseen()) Singleton<MusicController>::instance()->playEffect(sound);
     if (!effect) return;
     effect->setEffType(0);
     // A strike delivers its hit as it starts: it is no longer listed once it did.
@@ -380,7 +380,7 @@ void AttackEffectManage::actionQueue(engine::Node* node, void* data) {
 
 void AttackEffectManage::playSkillName(int skillId, int headId, bool isLord) {
     engine::Node* layer = m_pViewEffectLayer.get();
-    if (!layer) return;
+    if (!layer || BattleFrames::unseen()) return;
     skillNameEff* banner = skillNameEff::create();
     if (!banner) return;
     layer->addChild(banner);
@@ -456,6 +456,8 @@ void AttackEffectManage::playSkillAttackEff(AttackEffectParam* param) {
 
 void AttackEffectManage::playSkillEff(int skillId, const engine::Point& point, float delay, bool playMusic,
                                       float width) {
+    // A skill's pictures (with their shake and sound) take part in no hit.
+    if (BattleFrames::unseen()) return;
     const SkillSpecialEffInfo special = specialOf(skillId);
     engine::Node* parent = effectParent();
     if (!parent) return;
@@ -476,6 +478,7 @@ void AttackEffectManage::playSkillEff(int skillId, const engine::Point& point, f
 void AttackEffectManage::playMoveSkillEff(int skillId, const engine::Point& start, const engine::Point& end,
                                           bool leftSide, const std::vector<engine::Point>& points,
                                           float duration) {
+    if (BattleFrames::unseen()) return;
     const SkillSpecialEffInfo special = specialOf(skillId);
     engine::Node* parent = effectParent();
     if (!parent) return;
@@ -499,6 +502,7 @@ void AttackEffectManage::playMoveSkillEff(int skillId, const engine::Point& star
 }
 
 void AttackEffectManage::playResPonseEff(const engine::Point& point, int responseId, float delay) {
+    if (BattleFrames::unseen()) return;
     if (responseId < 1) responseId = 1;
     engine::Node* parent = m_pResPonseLayer.get() ? m_pResPonseLayer.get() : effectParent();
     if (!parent) return;
@@ -539,7 +543,7 @@ void AttackEffectManage::playBurning(const engine::Point& point, float delay, At
                                      bool playMusic) {
     engine::Node* parent = effectParent();
     if (!parent) return;
-    BattleFrames::loadAttackSheet("zuoShao.plist");
+    if (!BattleFrames::unseen()) BattleFrames::loadAttackSheet("zuoShao.plist");
     SkillSprite* sprite = SkillSprite::make(0, 0, playMusic ? 81 : 0);
     sprite->m_pParam = param;
     sprite->runAction(engine::Sequence::create(

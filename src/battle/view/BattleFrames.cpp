@@ -9,6 +9,24 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+bool s_unseen = false;
+} // namespace
+
+void BattleFrames::setUnseen(bool unseen) {
+    s_unseen = unseen;
+}
+
+bool BattleFrames::unseen() {
+    return s_unseen;
+}
+
+engine::FiniteTimeAction* BattleFrames::stepIn(engine::FiniteTimeAction* look) {
+    if (!s_unseen || !look) return look;
+    // The same length as a float, so that a sequence adds up the same ends.
+    return engine::DelayTime::create(look->getDuration());
+}
+
 bool BattleFrames::loadSheet(const std::string& path) {
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(true);
@@ -92,7 +110,7 @@ engine::Sprite* BattleFrames::spriteOfFrame(const std::string& frame) {
 engine::ActionInterval* BattleFrames::play(engine::Sprite* sprite, const char* pattern, int first, int last,
                                            float delay, int loops) {
     const int frames = last >= first ? last - first + 1 : 0;
-    if (sprite && frames > 0) {
+    if (sprite && frames > 0 && !s_unseen) {
         if (engine::ActionInterval* animate = CommonFunc::createAnimate(pattern, first, last, loops, delay))
             sprite->runAction(animate);
     }

@@ -3,6 +3,10 @@
 // A frame animation is run on its sprite beside the effect's own timeline, and the timeline waits the
 // animation's full length (frames x delay) as a plain delay, so loading or not loading a sheet never
 // moves a hit. Sheets load with 32-bit RGBA and premultiplied compressed alpha only around the load.
+//
+// A battle played unseen (the rules alone, as a server that verifies battles plays it) makes no pictures:
+// play starts no animation, and an effect's picture-only step (a fade, a flight, a turn, a zoom) gives way
+// to a plain delay of its length (stepIn), so every call-back of the timeline keeps its time.
 #pragma once
 
 #include "engine/ActionInterval.h"
@@ -25,6 +29,11 @@ public:
     // delay of one run's length for the caller's timeline.
     static engine::ActionInterval* play(engine::Sprite* sprite, const char* pattern, int first, int last,
                                         float delay, int loops);
+    // While on, effects make no pictures (see above). Each battle starts seen.
+    static void setUnseen(bool unseen);
+    static bool unseen();
+    // A picture-only step of a timeline: itself when the battle is seen, else a delay of its length.
+    static engine::FiniteTimeAction* stepIn(engine::FiniteTimeAction* look);
     // "%d" of value into pattern.
     static std::string format(const char* pattern, int value);
     // The values (at most four) into pattern's conversions in turn, as snprintf into a buffer of

@@ -3,6 +3,7 @@
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/DefenseModel.h"
 #include "battle/view/ArmyView.h"
+#include "battle/view/BattleFrames.h"
 #include "battle/view/DefenseView.h"
 #include "boss/model/BossInfo.h"
 #include "boss/model/MemberInfo.h"
@@ -13,7 +14,8 @@ BattleLayerEx* BattleLayerEx::create() {
 }
 
 ArmyView* BattleLayerEx::insertArmy(ArmyModel* model) {
-    ArmyView* view = ArmyView::create();
+    // Unseen, an army needs no figure, formation or bars: only what the rules call on.
+    ArmyView* view = BattleFrames::unseen() ? ArmyView::createBare() : ArmyView::create();
     if (!view || !model) return nullptr;
     view->initWithArmyModel(model);
     view->setScale(kArmyScale);

@@ -116,10 +116,16 @@ void CatapultEff::play(AttackEffectParam* param) {
 
 engine::Sprite* CatapultEff::newStone(const engine::Point& start, float rotation, const engine::Point& anchor,
                                       float scale) {
-    BattleFrames::loadAttackSheet("shitou.plist");
-    ArmyController* attacker = getParam() ? getParam()->m_pAttacker.get() : nullptr;
-    engine::Sprite* stone = BattleFrames::spriteOfFrame(
-        BattleFrames::format("shitou%d.png", attacker ? attacker->getAttackEffPower() : 1));
+    engine::Sprite* stone = nullptr;
+    if (BattleFrames::unseen()) {
+        // Unseen, a stone is only the holder of its timeline.
+        stone = engine::Sprite::create();
+    } else {
+        BattleFrames::loadAttackSheet("shitou.plist");
+        ArmyController* attacker = getParam() ? getParam()->m_pAttacker.get() : nullptr;
+        stone = BattleFrames::spriteOfFrame(
+            BattleFrames::format("shitou%d.png", attacker ? attacker->getAttackEffPower() : 1));
+    }
     stone->setAnchorPoint(anchor);
     stone->setScale(scale);
     addChild(stone, 1);
@@ -133,12 +139,13 @@ void CatapultEff::playStone1(const engine::Point& start, const engine::Point& en
                              float delay) {
     engine::Sprite* stone = newStone(start, rotation, {0.5f, 0.5f}, 0.6f);
     stone->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
-        engine::Spawn::create(engine::MoveTo::create(0.3f, end),
-                              engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
-                                                       engine::ScaleTo::create(0.1f, 0.6f), nullptr),
-                              nullptr),
-        call(this, &CatapultEff::buckleBlood), engine::ScaleTo::create(0.01f, 1.0f),
+        engine::DelayTime::create(delay), BattleFrames::stepIn(engine::FadeTo::create(0.01f, 255)),
+        BattleFrames::stepIn(
+            engine::Spawn::create(engine::MoveTo::create(0.3f, end),
+                                  engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
+                                                           engine::ScaleTo::create(0.1f, 0.6f), nullptr),
+                                  nullptr)),
+        call(this, &CatapultEff::buckleBlood), BattleFrames::stepIn(engine::ScaleTo::create(0.01f, 1.0f)),
         engine::DelayTime::create(0.9f), call(this, &CatapultEff::finishPlay), nullptr));
 }
 
@@ -147,20 +154,20 @@ void CatapultEff::playStone(const engine::Point& start, const engine::Point& end
     engine::Sprite* stone = newStone(start, startRotation, {1.0f, 0.5f}, 0.4f);
     engine::BezierConfig path{end, start, {start.x + (end.x - start.x) * m_arcRatio, end.y + m_arcHeight}};
     stone->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
-        engine::Spawn::create(
+        engine::DelayTime::create(delay), BattleFrames::stepIn(engine::FadeTo::create(0.01f, 255)),
+        BattleFrames::stepIn(engine::Spawn::create(
             engine::BezierTo::create(m_flightTime, path), engine::RotateTo::create(m_flightTime, endRotation),
             engine::Sequence::create(engine::ScaleTo::create(m_flightTime / 2, 0.8f),
                                      engine::ScaleTo::create(m_flightTime / 2, 0.6f), nullptr),
-            nullptr),
-        call(this, &CatapultEff::buckleBlood), engine::RotateTo::create(0.01f, 0),
-        engine::ScaleTo::create(0.01f, 1.0f), engine::DelayTime::create(0.9f),
+            nullptr)),
+        call(this, &CatapultEff::buckleBlood), BattleFrames::stepIn(engine::RotateTo::create(0.01f, 0)),
+        BattleFrames::stepIn(engine::ScaleTo::create(0.01f, 1.0f)), engine::DelayTime::create(0.9f),
         call(this, &CatapultEff::finishPlay), nullptr));
 }
 
 void CatapultEff::buckleBlood(engine::Node* stone) {
     if (m_hit) return;
-    Singleton<MusicController>::instance()->playEffect(89);
+    if (!BattleFrames::unseen()) Singleton<MusicController>::instance()->playEffect(89);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(stone))
         BattleFrames::play(sprite, "stBaoza%d.png", 1, 9, 0.1f, 1);
     deliverHit(true);

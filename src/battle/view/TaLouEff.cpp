@@ -31,15 +31,21 @@ engine::Point TaLouEff::volleyOrigin() const {
 }
 
 void TaLouEff::shoot(int, int, float, const engine::Point& start, const engine::Point& landing, float delay) {
-    engine::Sprite* arrow = newArrow(start, getTwoPointAngle(start, landing) - 90, false, {0.5f, 0.5f});
-    arrow->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay),
+    engine::DelayTime* wait = engine::DelayTime::create(delay);
+    engine::FiniteTimeAction* flight =
         engine::Spawn::create(engine::MoveTo::create(0.4f, landing),
                               engine::Sequence::create(engine::DelayTime::create(0.05f),
                                                        engine::FadeTo::create(0.1f, 255), nullptr),
-                              nullptr),
+                              nullptr);
+    if (BattleFrames::unseen()) {
+        timeArrow({wait, flight});
+        return;
+    }
+    engine::Sprite* arrow = newArrow(start, getTwoPointAngle(start, landing) - 90, false, {0.5f, 0.5f});
+    arrow->runAction(engine::Sequence::create(
+        wait, flight,
         engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(&TaLouEff::buckleTower)),
-        engine::DelayTime::create(0.5f),
+        engine::DelayTime::create(kArrowLinger),
         engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(&TaLouEff::finishTower)),
         nullptr));
 }

@@ -26,6 +26,8 @@ protected:
     engine::Point arrowStart() override { return volleyOrigin(); }
     void shoot(int sector, int angle, float d, const engine::Point& start, const engine::Point& landing,
                float delay) override;
+    void landArrow(engine::Node* arrow) override { buckleTower(arrow); }
+    void endArrow(engine::Node* arrow) override { finishTower(arrow); }
 
 private:
     int m_talouPerTarget = 7;
