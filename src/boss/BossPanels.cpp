@@ -1,12 +1,39 @@
 #include "boss/BossPanels.h"
 
+#include "activities/ActivityRewardInfoCell_New.h"
 #include "boss/BossViewIds.h"
+#include "boss/LegRewardPanel.h"
 #include "boss/LegionBoss.h"
 #include "boss/LegionFightingPanel.h"
 #include "boss/WorldBossInfo.h"
 #include "boss/WorldBossTranscript.h"
 #include "engine/Dictionary.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <string>
+
+namespace {
+void openWorldBossTabs(const PanelArgs&) {
+    engine::RefPtr<WorldBossInfo> info(WorldBossInfo::create());
+    engine::RefPtr<WorldBossTranscript> transcript(WorldBossTranscript::create());
+    if (!info || !transcript) return;
+    xTab* tabs = xTab::create(info->getContentSize(), 1);
+    if (!tabs) return;
+    // The tab window takes over one reference of each page.
+    info->retain();
+    transcript->retain();
+    tabs->initWithLayers(info.get(), transcript.get(), nullptr);
+    const std::string first = panelText("worldBossTitle"), second = panelText("WBTranscriptTitle");
+    tabs->intiLabel(first.c_str(), second.c_str(), nullptr);
+    tabs->addFun(info.get(), callfuncO_selector(WorldBossInfo::toRequestServerInfo), nullptr);
+    tabs->addFun(transcript.get(), callfuncO_selector(WorldBossTranscript::toRequstServerInfo), nullptr);
+    tabs->switchTo(0);
+    panels()->PopUpView(tabs, ViewIds::kWorldBoss, {.title = first});
+}
+} // namespace
 
 void registerBossPanels(PanelCatalog& catalog) {
     // One legion boss (args.obj, a LegionBossModel, or its boss type in args.first); its return leads back
@@ -31,15 +58,26 @@ void registerBossPanels(PanelCatalog& catalog) {
          .titleKey = "statusBarBtnLabel7",
          .shown = [](BaseView* panel,
                      const PanelArgs&) { static_cast<LegionFightingPanel*>(panel)->requestCities(); }});
-    // The world boss while it is closed, asking for its information once shown.
-    catalog.add({.viewId = ViewIds::kWorldBoss,
-                 .name = "WorldBossInfo",
-                 .make = [](const PanelArgs&) -> BaseView* { return WorldBossInfo::create(); },
-                 .titleKey = "worldBossTitle",
-                 .shown =
-                     [](BaseView* panel, const PanelArgs&) {
-                         static_cast<WorldBossInfo*>(panel)->toRequestServerInfo(nullptr);
-                     }});
+    // A legion-war city's rewards at the war's end (args.obj: the reward data), in rows of the
+    // activities' four reward slots; every way out of it leaves for the city.
+    catalog.add(
+        {.viewId = ViewIds::kLegReward,
+         .name = "LegRewardPanel",
+         .make = [](const PanelArgs& args) -> BaseView* {
+             return LegRewardPanel::create(
+                 dynamic_cast<engine::Dictionary*>(args.obj),
+                 {.make = [](int row) -> engine::Node* { return ActivityRewardInfoCell_New::create(row); },
+                  .show =
+                      [](engine::Node* cell, int row, engine::Dictionary* flat) {
+                          if (auto* slots = dynamic_cast<ActivityRewardInfoCell_New*>(cell))
+                              slots->setInfo(row, flat);
+                      }});
+         },
+         .titleKey = "LegionWarReward",
+         .titleColour = 45});
+    // The world boss while it is closed: its information and the last event's damage transcript as two
+    // tabs, each asking the server when it shows.
+    catalog.add({.viewId = ViewIds::kWorldBoss, .name = "world boss tabs", .open = openWorldBossTabs});
     // A boss event's end over its room: the event-over message comes as the opening's object, the
     // title ("worldBossTitle" or "legionBossTile") from the room.
     catalog.add({.viewId = ViewIds::kBossTranscript,

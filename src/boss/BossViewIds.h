@@ -5,7 +5,9 @@
 namespace ViewIds {
 // LegionFightingPanel
 inline constexpr int kLegionFighting = 510;
-// the world boss
+// LegRewardPanel: a legion-war city's rewards at the war's end, over the fortress map
+inline constexpr int kLegReward = 511;
+// the world boss: its information and the last event's damage transcript, as two tabs
 inline constexpr int kWorldBoss = 520;
 // LegionBoss: a legion boss's panel, opened from the boss selection and the legion information
 inline constexpr int kLegionBoss = 214;

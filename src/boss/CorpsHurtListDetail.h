@@ -39,6 +39,7 @@ public:
     static std::string rewardLine(engine::Array* rewards);
 
     ZZ_TableView* getTable() const { return m_pTable; }
+    engine::Node* getListArea() const { return m_pListArea; }
 
 private:
     ZZ_TableView* m_pTable = nullptr;

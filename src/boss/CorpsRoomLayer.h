@@ -14,8 +14,15 @@
 // - The event's end (showBossFinishView) opens the damage transcript (view 9999999) with the
 //   event-over message over the battle; closing it leaves the battle for the city.
 // - Members' names go into markup escaped.
-// So far the room's state, the countdown, the ranking, the hit log and the finish view; the bars, the
-// chat entrance and the transcript join this same class. Main thread only.
+// - The boss bar (BattleUIUpsideBoss) stays on top in both states: names, the boss's HP, the event clock
+//   and, in the world-boss room, inspire. In the room the bottom bar holds the hurt-ranking (10) and
+//   back-to-city (12) buttons; in a fight the fight bar (tag 2222) holds the function buttons the battle
+//   controller offers, the auto button (type 3 while automatic skills are on, else 4, turned over every
+//   frame) and one round button per lord skill. Each state's bar replaces the other's.
+// - The chat entrance (tag 11) shows in the room; its dot blinks while "CHAR_ENTRANCE_ICON" says 1.
+// - Touches: the overlay takes a touch on the hit log, and every touch while the chat window is open;
+//   the rest go to the battle below.
+// Main thread only.
 #pragma once
 
 #include "boss/model/CorpsModel.h"
@@ -24,15 +31,27 @@
 
 #include <string>
 
+class BattleUIBottomFight;
+class BattleUIBottomNormal;
+class BattleUIUpsideBoss;
 class CorpsBossFinish;
 class CorpsChallengeCounter;
 class CorpsHurtList;
 class CorpsHurtListDetail;
+class InkButton;
+class XCustomButton;
+namespace engine {
+class Sprite;
+}
 
 class CorpsRoomLayer : public engine::Layer {
 public:
     static CorpsRoomLayer* create();
+    static constexpr int kFightBarTag = 2222;
+    static constexpr int kChatEntranceTag = 11;
+
     bool init() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void initWithCropModel(CorpsModel* model);
     void refreshByCropModel(CorpsModel* model, bool firstEntry);
     void openRoomViews(int challengeSeconds, bool);
@@ -47,7 +66,7 @@ public:
     bool isHurtListShown() const { return m_hurtListShown; }
     void updateHurt(CorpsModel* model);
     void setBossUiHp(long long hp, CorpsModel* model);
-    void updateBattleTime(float seconds) { m_roomTime = seconds; }
+    void updateBattleTime(float seconds);
     void showHurtReward(CorpsModel* model);
     void showBossFinishView(engine::Dictionary* summary, int kind);
     void updateInspire(CorpsModel* model);
@@ -55,7 +74,10 @@ public:
     // The transcript's close: the battle is left for the city.
     void onFuncCloseView(engine::Object* sender);
     bool isTranscriptOpen() const { return m_transcriptOpen; }
-    void setCharPoint(int point) { m_chatPoint = point; }
+    // "CHAR_ENTRANCE_ICON": an integer, 1 blinks the chat entrance's dot, 0 stops it.
+    void setCharPoint(engine::Object* value);
+    void setCharPoint(int on);
+    bool isDotAnimating() const { return m_dotAnimating; }
 
     float getRoomTime() const { return m_roomTime; }
     long long getBossUiHp() const { return m_bossHp; }
@@ -68,17 +90,33 @@ public:
     CorpsBossFinish* getFinishView() const { return m_pFinishView; }
     CorpsHurtList* getHurtList() const { return m_pHurtList; }
     CorpsHurtListDetail* getHitLog() const { return m_pHitLog; }
+    BattleUIUpsideBoss* getBossBar() const { return m_pBossBar; }
+    BattleUIBottomNormal* getRoomBar() const { return m_pRoomBar; }
+    BattleUIBottomFight* getFightBar() const { return m_pFightBar; }
+    InkButton* getAutoButton() const { return m_pAutoButton; }
+    XCustomButton* getChatEntrance() const { return m_pChatEntrance; }
+    engine::Sprite* getChatDot() const { return m_pChatDot; }
     // The members as the room's list shows them (markup, names escaped).
     const std::string& getMemberMarkup() const { return m_memberMarkup; }
 
 private:
     void listMembers(CorpsModel* model);
     void restartCounter(CorpsModel* model, int seconds);
+    void hideRoomControls();
+    void dropFightBar();
+    void dropRoomBar();
 
     CorpsHurtList* m_pHurtList = nullptr;
     CorpsHurtListDetail* m_pHitLog = nullptr;
     CorpsChallengeCounter* m_pCounter = nullptr;
     CorpsBossFinish* m_pFinishView = nullptr;
+    BattleUIUpsideBoss* m_pBossBar = nullptr;
+    BattleUIBottomNormal* m_pRoomBar = nullptr;
+    BattleUIBottomFight* m_pFightBar = nullptr;
+    InkButton* m_pAutoButton = nullptr;
+    XCustomButton* m_pChatEntrance = nullptr;
+    engine::Sprite* m_pChatDot = nullptr;
+    bool m_dotAnimating = false;
     bool m_inRoom = false;
     bool m_hasEnterBtn = false;
     bool m_firstStart = true;
@@ -90,7 +128,6 @@ private:
     int m_finishKind = -1;
     int m_startNow = 0;
     int m_inspireUpdates = 0;
-    int m_chatPoint = 0;
     bool m_transcriptOpen = false;
     std::string m_memberMarkup;
 };

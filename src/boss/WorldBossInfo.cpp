@@ -1,5 +1,18 @@
 #include "boss/WorldBossInfo.h"
 
+#include "boss/WorldBossInfoCell.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "resources/PathManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
@@ -46,8 +59,9 @@ bool WorldBossInfo::initView() {
     on(kOpenedPush, callfuncO_selector(WorldBossInfo::toWorldBossOpen));
     m_pRoot = build({"WorldBossInfo",
                      "WorldBossInfo.ccbi",
-                     {label(m_pName, "2/3", nullptr, {16, 45}), node(m_pHpPlace, "3"),
-                      label(m_pOpenTimeCaption, "4", "worldBossOpenTime", {16, 45}),
+                     {node(m_pRewardArea, "1"), node(m_pFrame, "2/1"), node(m_pPicture, "2/2"),
+                      label(m_pName, "2/3", nullptr, {16, 45}), node(m_pPictureWidth, "2/4"),
+                      node(m_pHpPlace, "3"), label(m_pOpenTimeCaption, "4", "worldBossOpenTime", {16, 45}),
                       label(m_pCountdownCaption, "5", "surplusTime", {16, 26}), label(m_pCountdown, "6"),
                       labels(m_pOpenTimes, "", 7, {16, 28}), node(m_pChallengePlace, "9"),
                       label(m_pNotice, "100", "PINGLUANJJKS", {16, 1014})}});
@@ -93,11 +107,27 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
         m_pHpBar->setLabel(hpText(static_cast<long long>(hp)).c_str());
         m_pHpBar->setVisible(true);
     }
-    if (m_pName)
-        m_pName->setString(::texts()->getGeneralNameByType(body->valueForKey("NpcId")->intValue()).c_str());
-    if (auto* times = dynamic_cast<engine::Array*>(body->objectForKey("TimeCfg")))
-        for (unsigned int i = 0; i < 2 && i < times->count(); ++i)
+    const int general = body->valueForKey("NpcId")->intValue();
+    if (m_pPicture)
+        if (engine::Texture2D* picture = engine::TextureCache::sharedTextureCache()->addImage(
+                Singleton<PathManager>::instance()->getGeneralCicleLogoFile(general, 0))) {
+            m_pPicture->setTexture(picture);
+            m_pPicture->setTextureRect(engine::Rect(engine::Point(), picture->getContentSize()));
+        }
+    if (m_pName) m_pName->setString(::texts()->getGeneralNameByType(general).c_str());
+    GeneralConfig* record = Singleton<GeneralConfigList>::instance()->getGeneralFromType(general);
+    updateGenerallogobg(record ? record->getQuality() : 0);
+    if (m_pPicture && m_pPictureWidth && m_pPicture->getContentSize().width > 0)
+        m_pPicture->setScale(m_pPictureWidth->getContentSize().width / m_pPicture->getContentSize().width);
+    auto* times = dynamic_cast<engine::Array*>(body->objectForKey("TimeCfg"));
+    for (unsigned int i = 0; i < 2; ++i) {
+        if (times && i < times->count()) {
             if (m_pOpenTimes[i]) m_pOpenTimes[i]->setString(openTimeLine(times->objectAtIndex(i)).c_str());
+        } else {
+            engine::logWarn("WorldBossInfo: no opening time %u in the reply", i + 1);
+        }
+    }
+    initAwardInfo(body);
     m_secondsLeft = body->valueForKey("RestTime")->intValue();
     if (m_secondsLeft >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();
@@ -112,6 +142,43 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
         showChallenge();
     else if (m_pNotice)
         m_pNotice->setVisible(true);
+}
+
+void WorldBossInfo::updateGenerallogobg(int quality) {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("boss.plist"));
+    const char* frame = quality == 3   ? "logo_frame_blue.png"
+                        : quality == 4 ? "logo_frame_purple.png"
+                                       : "logo_frame_orange.png";
+    const int colourQuality = quality == 3 || quality == 4 ? quality : 5;
+    if (m_pFrame)
+        if (engine::SpriteFrame* look = cache->spriteFrameByName(frame)) m_pFrame->setDisplayFrame(look);
+    if (m_pName) m_pName->setColor(Singleton<SystemStyle>::instance()->getQualityCCColor(colourQuality));
+}
+
+void WorldBossInfo::initAwardInfo(engine::Dictionary* body) {
+    if (!m_pRewardArea) return;
+    const float h = m_pRewardArea->getContentSize().height / 3;
+    const engine::Point start =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+        m_pRewardArea->getPosition();
+    static const char* const kLists[] = {"HurtReward", "FinalReward", "OnceReward"};
+    for (int i = 0; i < 3; ++i) {
+        if (m_pRows[i]) {
+            m_pRows[i]->removeFromParentAndCleanup(true);
+            m_pRows[i] = nullptr;
+        }
+        auto* rewards = dynamic_cast<engine::Array*>(body->objectForKey(kLists[i]));
+        if (!rewards) {
+            engine::logWarn("WorldBossInfo: no \"%s\" in the reply, its row is left out", kLists[i]);
+            continue;
+        }
+        const engine::Point step(0, static_cast<float>(i) * h);
+        if ((m_pRows[i] = WorldBossInfoCell::create(text(kLists[i]), rewards, start + step))) {
+            m_pRows[i]->setPosition(m_pRewardArea->getPosition() + step);
+            addChild(m_pRows[i]);
+        }
+    }
 }
 
 void WorldBossInfo::updataSurplusTime(engine::Object*) {

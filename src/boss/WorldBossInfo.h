@@ -11,8 +11,13 @@
 //   reaching 0 shows the notice and its caption while the boss is still closed; push "207" (the boss
 //   opened) stops it and shows the challenge button.
 // - The challenge button tells "ENTER_WORLD_BOSS_ROOM".
-// So far the page's layout, its first request and the texts and states of its reply; the boss's picture
-// and the three reward rows join this same class. Main thread only.
+// - The boss ("NpcId", a general type): its circle portrait fitted to the box's width, its name, and the
+//   frame and name colour of its quality (3 blue, 4 purple, else orange).
+// - Three reward rows (WorldBossInfoCell) stacked up from the reward area: "HurtReward" lowest, then
+//   "FinalReward", "OnceReward"; a list missing from the reply leaves its row out (logged), as a
+//   missing second "TimeCfg" element leaves its line empty.
+// The page is the first tab of view 520, the damage transcript (WorldBossTranscript) the second.
+// Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
@@ -20,8 +25,10 @@
 namespace engine {
 class Dictionary;
 class LabelTTF;
+class Sprite;
 } // namespace engine
 class KWProgressBar;
+class WorldBossInfoCell;
 class XButton;
 
 class WorldBossInfo : public BaseView {
@@ -38,6 +45,8 @@ public:
     void updataSurplusTime(engine::Object* sender);
     void toWorldBossOpen(engine::Object* push);
     void toTouchChallengeBtn();
+    void initAwardInfo(engine::Dictionary* body);
+    void updateGenerallogobg(int quality);
 
     // "%d%s": the HP in ten thousands, rounded up, and the "TenThousand" text.
     static std::string hpText(long long hp);
@@ -50,12 +59,24 @@ public:
     engine::LabelTTF* getNotice() const { return m_pNotice; }
     KWProgressBar* getHpBar() const { return m_pHpBar; }
     XButton* getChallengeButton() const { return m_pChallenge; }
+    engine::Sprite* getPicture() const { return m_pPicture; }
+    engine::Sprite* getQualityFrame() const { return m_pFrame; }
+    // The area the reward rows stand on.
+    engine::Node* getlegionLayer() const { return m_pRewardArea; }
+    void setlegionLayer(engine::Node* area) { m_pRewardArea = area; }
+    // The reward rows in the order "HurtReward", "FinalReward", "OnceReward"; null where left out.
+    WorldBossInfoCell* getRewardRow(int i) const { return i >= 0 && i < 3 ? m_pRows[i] : nullptr; }
 
 private:
     void stopCountdown();
     void showChallenge();
 
     engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pRewardArea = nullptr;
+    engine::Sprite* m_pFrame = nullptr;
+    engine::Sprite* m_pPicture = nullptr;
+    engine::Node* m_pPictureWidth = nullptr;
+    WorldBossInfoCell* m_pRows[3] = {};
     engine::LabelTTF* m_pName = nullptr;
     engine::Node* m_pHpPlace = nullptr;
     engine::LabelTTF* m_pOpenTimeCaption = nullptr;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +138,10 @@ TEST_F(CorpsModelTest, TheRankingAfterHits) {
          {{1, 50}, {2, 40}, {3, 30}, {4, 20}, {4, 25}},
          {{1, 50}, {4, 45}, {2, 40}, {3, 30}}},
         {"a new member in the middle", {{1, 50}, {2, 10}, {3, 30}}, {{1, 50}, {3, 30}, {2, 10}}},
+        {"a total stops at the largest", {{1, LLONG_MAX}, {1, 10}}, {{1, LLONG_MAX}}},
+        {"a total that reaches the largest moves up past its equal",
+         {{1, LLONG_MAX}, {2, 40}, {2, LLONG_MAX}},
+         {{2, LLONG_MAX}, {1, LLONG_MAX}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,11 @@
 // 2 (the room's real-time clock), its buttons, its announcement and the revive cost's colour; the finish
 // view's currency slots, killed mark and its own return to the room; the room layer's countdown by
 // entry, return and revive.
+#include "battle/hud/BattleUIBottomFight.h"
+#include "battle/hud/BattleUIBottomNormal.h"
+#include "battle/hud/BattleUIUpsideBoss.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "boss/BossViewIds.h"
 #include "boss/CorpsBossFinish.h"
 #include "boss/CorpsChallengeCounter.h"
 #include "boss/CorpsHurtList.h"
@@ -9,6 +14,8 @@
 #include "boss/CorpsHurtListDetail.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/model/CorpsModel.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
@@ -18,13 +25,18 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
+#include "support/TouchTap.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -270,3 +282,130 @@ TEST_F(CorpsRoomViewsTest, TheHitLogShowsTheTwelveLatestHitsNewestFirstWithTheir
 }
 
 } // namespace
+
+// --- the overlay's bars, chat entrance and touches -------------------------------------------------
+
+class CorpsRoomOverlayTest : public CorpsRoomViewsTest {
+protected:
+    void TearDown() override {
+        BattleControllerEx* battle = Singleton<BattleControllerEx>::instance();
+        battle->setShowBtnExit(false);
+        battle->setShowBtnSkip(false);
+        battle->setShowBtnSpeedUp(false);
+        CorpsRoomViewsTest::TearDown();
+    }
+    CorpsRoomLayer* room() {
+        CorpsRoomLayer* layer = placed(CorpsRoomLayer::create());
+        if (!layer) return nullptr;
+        m_pModel = engine::RefPtr<CorpsModel>::adopt(new CorpsModel());
+        m_pModel->initWithServiceData(
+            json(R"({"BossInfo":{"BossNowHp":40,"BossMaxHp":90},"FightRestTime":30})"));
+        layer->initWithCropModel(m_pModel.get());
+        layer->openRoomViews(0, false);
+        return layer;
+    }
+    static int fightBars(engine::Node* layer) {
+        int n = 0;
+        for (engine::Object* o : *layer->getChildren())
+            if (static_cast<engine::Node*>(o)->getTag() == CorpsRoomLayer::kFightBarTag) ++n;
+        return n;
+    }
+    engine::RefPtr<CorpsModel> m_pModel;
+};
+
+TEST_F(CorpsRoomOverlayTest, EachStateHoldsItsOwnBarAndTheChatEntranceOnlyInTheRoom) {
+    CorpsRoomLayer* layer = room();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getRoomBar(), nullptr);
+    EXPECT_EQ(layer->getRoomBar()->getLeftBtn()->getTag(), 10);
+    EXPECT_EQ(layer->getRoomBar()->getRightBtn()->getTag(), 12);
+    EXPECT_EQ(layer->getFightBar(), nullptr);
+    ASSERT_NE(layer->getChatEntrance(), nullptr);
+    EXPECT_EQ(layer->getChatEntrance()->getTag(), CorpsRoomLayer::kChatEntranceTag);
+    EXPECT_TRUE(layer->getChatEntrance()->isVisible());
+    ASSERT_NE(layer->getBossBar(), nullptr);
+    EXPECT_EQ(std::string(layer->getBossBar()->getBloodLabel()->getString()), "40/90");
+    // The fight: the function buttons the battle asks for, in order; no skill, no auto button.
+    BattleControllerEx* battle = Singleton<BattleControllerEx>::instance();
+    const struct {
+        bool exit, skip, speed;
+        int buttons;
+    } cases[] = {{false, false, false, 0}, {true, false, true, 2}, {true, true, true, 3}};
+    for (const auto& c : cases) {
+        battle->setShowBtnExit(c.exit);
+        battle->setShowBtnSkip(c.skip);
+        battle->setShowBtnSpeedUp(c.speed);
+        layer->closeRoomViews();
+        EXPECT_FALSE(layer->isInRoom());
+        EXPECT_EQ(layer->getRoomBar(), nullptr);
+        ASSERT_NE(layer->getFightBar(), nullptr);
+        EXPECT_EQ(layer->getFightBar()->getTag(), CorpsRoomLayer::kFightBarTag);
+        EXPECT_EQ(layer->getFightBar()->getFuncCount(), c.buttons);
+        EXPECT_EQ(fightBars(layer), 1);
+        EXPECT_FALSE(layer->getChatEntrance()->isVisible());
+        EXPECT_FALSE(layer->getChatEntrance()->getEnabled());
+        layer->setBossUiHp(12, m_pModel.get());
+        EXPECT_EQ(std::string(layer->getBossBar()->getBloodLabel()->getString()), "12/90");
+    }
+    // Back in the room with a stray node under the fight bar's tag: neither stays.
+    engine::Node* stray = engine::Node::create();
+    layer->addChild(stray, 0, CorpsRoomLayer::kFightBarTag);
+    layer->openRoomViews(0, false);
+    EXPECT_EQ(fightBars(layer), 0);
+    EXPECT_EQ(layer->getFightBar(), nullptr);
+    EXPECT_NE(layer->getRoomBar(), nullptr);
+    EXPECT_TRUE(layer->getChatEntrance()->isVisible());
+    // The event's end removes both bars.
+    layer->showBossFinishView(engine::Dictionary::create(), 1);
+    EXPECT_EQ(layer->getRoomBar(), nullptr);
+    EXPECT_EQ(layer->getFightBar(), nullptr);
+    EXPECT_FALSE(layer->getChatEntrance()->isVisible());
+    panels()->removeViewById(ViewIds::kBossTranscript, false, true, false);
+}
+
+TEST_F(CorpsRoomOverlayTest, TheChatDotBlinksOnANewMessageAndARepeatDoesNotRestartIt) {
+    CorpsRoomLayer* layer = room();
+    ASSERT_NE(layer, nullptr);
+    engine::Sprite* dot = layer->getChatDot();
+    ASSERT_NE(dot, nullptr);
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    EXPECT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint3.png")));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON",
+                                                                 engine::Integer::create(1));
+    EXPECT_TRUE(layer->isDotAnimating());
+    stepSeconds(0.45, 0.05f);
+    ASSERT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint1.png")));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON",
+                                                                 engine::Integer::create(1));
+    stepSeconds(0.05, 0.05f);
+    EXPECT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint1.png")))
+        << "a running blink is not restarted";
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHAR_ENTRANCE_ICON",
+                                                                 engine::Integer::create(0));
+    EXPECT_FALSE(layer->isDotAnimating());
+    EXPECT_EQ(dot->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(dot->isFrameDisplayed(cache->spriteFrameByName("UIPoint3.png")));
+}
+
+TEST_F(CorpsRoomOverlayTest, ItTakesTouchesOnTheHitLogAndAllWhileTheChatIsOpen) {
+    CorpsRoomLayer* layer = room();
+    ASSERT_NE(layer, nullptr);
+    testsupport::TouchCounter* below = testsupport::TouchCounter::make(1000);
+    popup->addChild(below);
+    settle(2);
+    ASSERT_NE(layer->getHitLog()->getListArea(), nullptr);
+    // In a fight the log is hidden, and its area still keeps the touch from the battle.
+    layer->closeRoomViews();
+    testsupport::tap(1, testsupport::centreOf(layer->getHitLog()->getListArea()));
+    EXPECT_EQ(below->began, 0) << "the hit log's touch stays with the room";
+    testsupport::tap(2, engine::Point(3, 3));
+    EXPECT_EQ(below->began, 1);
+    Singleton<ChatGlobal>::instance()->init();
+    ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+    ASSERT_NE(chat, nullptr);
+    chat->showChat();
+    testsupport::tap(3, engine::Point(3, 3));
+    EXPECT_EQ(below->began, 1) << "everything while the chat window is open";
+    chat->closeChat();
+    below->removeFromParentAndCleanup(true);
+}

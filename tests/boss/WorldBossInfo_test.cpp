@@ -3,6 +3,16 @@
 // opened by push "207", and unchanged by a refusal.
 #include "boss/WorldBossInfo.h"
 
+#include "boss/WorldBossInfoCell.h"
+#include "boss/WorldBossTranscript.h"
+#include "engine/Array.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ZZ_TableView.h"
+
 #include "boss/BossViewIds.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
@@ -15,6 +25,7 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +44,7 @@ protected:
         game.accept(WorldBossInfo::kInfoRequest, body);
         const size_t asked = game.countOf(WorldBossInfo::kInfoRequest);
         EXPECT_TRUE(panels()->open(ViewIds::kWorldBoss));
-        auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(ViewIds::kWorldBoss));
+        WorldBossInfo* page = infoPage();
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
         EXPECT_TRUE(pumpUntil([&] {
@@ -42,6 +53,11 @@ protected:
         return page;
     }
     static std::string text(engine::LabelTTF* label) { return label ? label->getString() : "<none>"; }
+    // The information is the first tab of view 520.
+    static xTab* tabs() { return dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kWorldBoss)); }
+    static WorldBossInfo* infoPage() {
+        return tabs() ? dynamic_cast<WorldBossInfo*>(tabs()->getViewByIndex(0)) : nullptr;
+    }
 };
 
 TEST_F(WorldBossInfoTest, TheHpReadsInTenThousandsRoundedUp) {
@@ -136,7 +152,7 @@ TEST_F(WorldBossInfoTest, ARefusalShowsTheServersMessageAndChangesNothing) {
     game.refuse(WorldBossInfo::kInfoRequest, R"({"-91022001":"boss resting"})");
     const size_t toasts = runningToasts().size();
     ASSERT_TRUE(panels()->open(ViewIds::kWorldBoss));
-    auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(ViewIds::kWorldBoss));
+    WorldBossInfo* page = infoPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return runningToasts().size() == toasts + 1; }));
     EXPECT_EQ(runningToasts().back()->getText(), "boss resting");
@@ -144,6 +160,91 @@ TEST_F(WorldBossInfoTest, ARefusalShowsTheServersMessageAndChangesNothing) {
     EXPECT_FALSE(page->getNotice()->isVisible());
     EXPECT_FALSE(page->getChallengeButton()->isVisible());
     EXPECT_EQ(text(page->getCountdown()), "");
+    panels()->close(ViewIds::kWorldBoss);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorldBossInfoTest, TheBossFrameAndNameColourFollowItsQuality) {
+    engine::RefPtr<WorldBossInfo> page(WorldBossInfo::create());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getQualityFrame(), nullptr);
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    const struct {
+        int quality;
+        const char* frame;
+        int colourQuality;
+    } cases[] = {{3, "logo_frame_blue.png", 3},   {4, "logo_frame_purple.png", 4},
+                 {5, "logo_frame_orange.png", 5}, {1, "logo_frame_orange.png", 5},
+                 {6, "logo_frame_orange.png", 5}, {3, "logo_frame_blue.png", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quality);
+        page->updateGenerallogobg(c.quality);
+        engine::SpriteFrame* expected = cache->spriteFrameByName(c.frame);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_TRUE(page->getQualityFrame()->isFrameDisplayed(expected));
+        const engine::Color3B colour = Singleton<SystemStyle>::instance()->getQualityCCColor(c.colourQuality);
+        EXPECT_EQ(page->getName()->getColor().r, colour.r);
+        EXPECT_EQ(page->getName()->getColor().g, colour.g);
+        EXPECT_EQ(page->getName()->getColor().b, colour.b);
+    }
+}
+
+TEST_F(WorldBossInfoTest, TheRewardRowsStackUpPadToFourScrollFromFiveAndAMissingListIsLeftOut) {
+    engine::LogCapture log;
+    const std::string two =
+        R"([{"RewardType":3,"GoodsId":1,"GoodsNum":500},{"RewardType":3,"GoodsId":2,"GoodsNum":9}])";
+    std::string five = "[";
+    for (int i = 0; i < 5; ++i)
+        five += std::string(i ? "," : "") + R"({"RewardType":3,"GoodsId":1,"GoodsNum":1})";
+    five += "]";
+    WorldBossInfo* page = openWith(R"({"BossHP":"10","NpcId":101,"TimeCfg":[["12:00","12:30"]],"RestTime":0,)"
+                                   R"("WorldBossOpen":1,"HurtReward":)" +
+                                   two + R"(,"FinalReward":)" + five + "}");
+    ASSERT_NE(page, nullptr);
+    WorldBossInfoCell* hurt = page->getRewardRow(0);
+    WorldBossInfoCell* final = page->getRewardRow(1);
+    ASSERT_NE(hurt, nullptr);
+    ASSERT_NE(final, nullptr);
+    EXPECT_EQ(page->getRewardRow(2), nullptr) << "no \"OnceReward\": no row";
+    EXPECT_TRUE(log.contains("OnceReward"));
+    EXPECT_TRUE(log.contains("no opening time 2")) << "the missing second line is logged";
+    EXPECT_EQ(text(page->getOpenTime(1)), "");
+    EXPECT_EQ(hurt->getRewards()->count(), 4u);
+    auto* filler = dynamic_cast<engine::Dictionary*>(hurt->getRewards()->objectAtIndex(3));
+    ASSERT_NE(filler, nullptr);
+    EXPECT_EQ(std::string(filler->valueForKey("GoodsId")->getCString()), "0");
+    EXPECT_FALSE(hurt->getTable()->getIsScroll());
+    EXPECT_EQ(final->getRewards()->count(), 5u);
+    EXPECT_TRUE(final->getTable()->getIsScroll());
+    EXPECT_EQ(text(hurt->getTitle()), panelText("HurtReward"));
+    EXPECT_EQ(text(final->getTitle()), panelText("FinalReward"));
+    // Damage rewards lowest, each row a third of the area higher.
+    const float third = page->getlegionLayer()->getContentSize().height / 3;
+    EXPECT_FLOAT_EQ(hurt->getPositionY(), page->getlegionLayer()->getPositionY());
+    EXPECT_FLOAT_EQ(final->getPositionY(), page->getlegionLayer()->getPositionY() + third);
+    // A second reply replaces the rows.
+    panels()->close(ViewIds::kWorldBoss);
+}
+
+TEST_F(WorldBossInfoTest, TheSecondTabAsksForTheLastEventsTranscript) {
+    game.accept(WorldBossInfo::kInfoRequest, R"({"BossHP":"10","NpcId":101,"RestTime":5,"WorldBossOpen":0})");
+    game.accept(WorldBossTranscript::kTranscriptRequest, R"({"HurtRank":{}})");
+    ASSERT_TRUE(panels()->open(ViewIds::kWorldBoss));
+    xTab* window = tabs();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kWorldBoss), panelText("worldBossTitle"));
+    auto* transcript = dynamic_cast<WorldBossTranscript*>(window->getViewByIndex(1));
+    ASSERT_NE(transcript, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !infoPage()->isRequestPending(); }));
+    const size_t asked = game.countOf(WorldBossTranscript::kTranscriptRequest);
+    window->switchTo(1);
+    ASSERT_TRUE(pumpUntil([&] {
+        return game.countOf(WorldBossTranscript::kTranscriptRequest) == asked + 1 &&
+               !transcript->isRequestPending();
+    }));
     panels()->close(ViewIds::kWorldBoss);
 }
 

@@ -209,7 +209,9 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
             ASSERT_NE(dynamic_cast<SiegeAttack*>(panel), nullptr);
             EXPECT_EQ(static_cast<SiegeAttack*>(panel)->getRefreshes(), 1);
         } else if (c.viewId == ViewIds::kWorldBoss) {
-            EXPECT_NE(dynamic_cast<WorldBossInfo*>(panel), nullptr);
+            auto* tabs = dynamic_cast<xTab*>(panel);
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_NE(dynamic_cast<WorldBossInfo*>(tabs->getViewByIndex(0)), nullptr);
         } else {
             auto* tabs = dynamic_cast<xTab*>(panel);
             ASSERT_NE(tabs, nullptr);

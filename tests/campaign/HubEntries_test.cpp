@@ -24,6 +24,8 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
+#include "widgets/xTab.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,7 +83,12 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
         {ViewIds::kSiegeAttack, [](HubEntriesTest* t) { t->fromBattleModes(2); }, "quickFun5", 0,
          [](BaseView* p) { return dynamic_cast<SiegeAttack*>(p) != nullptr; }},
         {ViewIds::kWorldBoss, [](HubEntriesTest* t) { t->fromBattleModes(5); }, "worldBossTitle",
-         WorldBossInfo::kInfoRequest, [](BaseView* p) { return dynamic_cast<WorldBossInfo*>(p) != nullptr; }},
+         WorldBossInfo::kInfoRequest,
+         [](BaseView* p) {
+             // The information is the first of the world boss's two tabs.
+             auto* tabs = dynamic_cast<xTab*>(p);
+             return tabs && dynamic_cast<WorldBossInfo*>(tabs->getViewByIndex(0)) != nullptr;
+         }},
         // From the city the tower is the first page of its three-tab window, which has no title.
         {ViewIds::kHeroTower, [](HubEntriesTest* t) { t->fromBattleModes(6); }, "",
          HeroTowerPanel::kDataRequest,

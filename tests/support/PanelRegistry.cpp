@@ -117,9 +117,9 @@ std::map<int, PanelScenario> makeScenarios() {
     // The server-opening activities ask 25001 as they open.
     s[359] = {.frameStyle = 4, .sendsRequest = true};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
-    // The siege and the world boss ask as they open.
+    // The siege asks as it opens; the world boss's tabs leave it to their shown page.
     s[402] = {.sendsRequest = true};
-    s[520] = {.sendsRequest = true};
+    s[520] = {.sendsRequest = false};
     // The hero tower's window from the city: its pages ask, not the tabs; each tab shown in turn.
     s[5002] = {.args = {.first = 1},
                .act =

@@ -2,11 +2,15 @@
 // running, with no assertion logged, and goes again by its own road, destroyed once the pool drains.
 // (Tips are not panels with view ids, so they are not in the panel registry.)
 #include "boss/CorpsRoomLayer.h"
+#include "boss/LegionFightingTip.h"
 #include "boss/LegionWarRule.h"
+#include "boss/playerListPanel.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatView.h"
+#include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/FriendController.h"
 #include "friends/FriendListPanel.h"
@@ -257,6 +261,27 @@ const Road kRoads[] = {
          if (!room) return nullptr;
          t.scene->addChild(room, 4);
          return room;
+     },
+     [](TipRoadsTest&, Node* shown) { shown->removeFromParentAndCleanup(true); }},
+    // The legion war's revive tip and fortress player list, laid on the fortress map's scene: they go
+    // with the map.
+    {"legionWarReviveTip",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         Dictionary* dead = Dictionary::create();
+         dead->setObject(String::create("5"), "CdTime");
+         dead->setObject(String::create("40"), "ReliveFee");
+         LegionFightingTip* tip = LegionFightingTip::create(3, dead);
+         if (tip) t.scene->addChild(tip, 1);
+         return tip;
+     },
+     [](TipRoadsTest&, Node* shown) { shown->removeFromParentAndCleanup(true); }},
+    {"fortressPlayerList",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         playerListPanel* list = playerListPanel::create(nullptr);
+         if (list) t.scene->addChild(list, 1);
+         return list;
      },
      [](TipRoadsTest&, Node* shown) { shown->removeFromParentAndCleanup(true); }},
     // The legion war's rules over its city list: the next touch anywhere takes them away.

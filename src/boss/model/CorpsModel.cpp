@@ -3,8 +3,10 @@
 #include "boss/model/HurtRewardInfo.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -17,17 +19,27 @@ engine::Dictionary* bodyOf(engine::Dictionary* d) {
     return body ? body : d;
 }
 
+// A number the reader made an integer is taken as it is; any other value goes through its text.
 int intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+    if (!d) return 0;
+    if (auto* number = dynamic_cast<engine::Integer*>(d->objectForKey(key))) return number->getValue();
+    return d->valueForKey(key)->intValue();
 }
 
 long long hurtOf(engine::Dictionary* d, const char* key) {
-    const long long hurt = d ? d->valueForKey(key)->int64Value() : 0;
+    if (!d) return 0;
+    auto* number = dynamic_cast<engine::Integer*>(d->objectForKey(key));
+    const long long hurt = number ? number->getValue() : d->valueForKey(key)->int64Value();
     return hurt > 0 ? hurt : 0;
 }
 
 std::string textOf(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->getString() : std::string();
+}
+
+// A running total of damage: both sides are 0 or more, and the sum stops at the largest total.
+long long addHurt(long long total, long long hurt) {
+    return total > LLONG_MAX - hurt ? LLONG_MAX : total + hurt;
 }
 
 // Each dictionary value of a dictionary or element of an array.
@@ -150,7 +162,7 @@ void CorpsModel::addHurtRankingInfo(HurtRankingInfo* row) {
     const unsigned int at = rankIndexOf(row->m_userId);
     if (at != engine::Array::kNotFound) {
         auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
-        held->m_hurt += row->m_hurt;
+        held->m_hurt = addHurt(held->m_hurt, row->m_hurt);
         const unsigned int place = getNewRankingInList(at, held->m_hurt);
         if (place == at) return;
         row->m_hurt = held->m_hurt;
@@ -168,6 +180,21 @@ void CorpsModel::addHurtRankingInfo(HurtRankingInfo* row) {
     const unsigned int place = getNewRankingInList(n, row->m_hurt);
     m_pRanking->insertObject(row, place);
     updateRankingMap(place, n);
+}
+
+void CorpsModel::mergeHit(int userId, const std::string& name, long long hurt) {
+    if (hurt <= 0) return;
+    // A row that keeps its place only grows: no new row is made for it.
+    const unsigned int at = rankIndexOf(userId);
+    if (at != engine::Array::kNotFound) {
+        auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
+        const long long total = addHurt(held->m_hurt, hurt);
+        if (getNewRankingInList(at, total) == at) {
+            held->m_hurt = total;
+            return;
+        }
+    }
+    addHurtRankingInfo(HurtRankingInfo::create(userId, name, 0, hurt));
 }
 
 void CorpsModel::addHurtDetail(HurtDetailInfo* entry) {
@@ -199,7 +226,7 @@ void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     entry->setUserID(id);
     entry->setRewardList(rewards);
     addHurtDetail(entry);
-    addHurtRankingInfo(HurtRankingInfo::create(id, name, 0, hurt));
+    mergeHit(id, name, hurt);
 }
 
 void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {
@@ -219,7 +246,7 @@ void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {
     entry->setUserID(m_selfId);
     entry->setRewardList(rewards);
     addHurtDetail(entry);
-    addHurtRankingInfo(HurtRankingInfo::create(m_selfId, m_selfName, 0, hurt));
+    mergeHit(m_selfId, m_selfName, hurt);
 }
 
 void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* message) {

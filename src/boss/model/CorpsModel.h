@@ -74,6 +74,8 @@ public:
     void addHurtRankingInfo(HurtRankingInfo* row);
     unsigned int getNewRankingInList(unsigned int fromIndex, long long hurt) const;
     void updateRankingMap(unsigned int fromIndex, unsigned int toIndex);
+    // One hit's damage into the ranking, as addHurtRankingInfo merges a row.
+    void mergeHit(int userId, const std::string& name, long long hurt);
     void addHurtDetail(HurtDetailInfo* entry);
     long long getMyTotalHurt() const;
     // The ranking index of a user, or engine::Array::kNotFound.

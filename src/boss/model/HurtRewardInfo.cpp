@@ -3,10 +3,18 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 
 HurtRewardInfo* HurtRewardInfo::create() {
     return engine::create<HurtRewardInfo>(&HurtRewardInfo::init);
 }
+
+namespace {
+int numberOf(engine::Dictionary* item, const char* key) {
+    if (auto* number = dynamic_cast<engine::Integer*>(item->objectForKey(key))) return number->getValue();
+    return item->valueForKey(key)->intValue();
+}
+} // namespace
 
 engine::Array* HurtRewardInfo::listOf(engine::Object* rewards) {
     engine::Array* list = engine::Array::create();
@@ -16,9 +24,9 @@ engine::Array* HurtRewardInfo::listOf(engine::Object* rewards) {
         auto* item = dynamic_cast<engine::Dictionary*>(o);
         HurtRewardInfo* reward = item ? HurtRewardInfo::create() : nullptr;
         if (!reward) continue;
-        reward->setGoodsId(item->valueForKey("GoodsId")->intValue());
-        reward->setGoodsNum(item->valueForKey("GoodsNum")->intValue());
-        reward->setRewardType(item->valueForKey("RewardType")->intValue());
+        reward->setGoodsId(numberOf(item, "GoodsId"));
+        reward->setGoodsNum(numberOf(item, "GoodsNum"));
+        reward->setRewardType(numberOf(item, "RewardType"));
         reward->setEquipIds(dynamic_cast<engine::Array*>(item->objectForKey("EquipIds")));
         list->addObject(reward);
     }

@@ -1,0 +1,113 @@
+#include "boss/LegionFightingTip.h"
+
+#include "boss/LegionFightingFortress.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "widgets/XButtonExt.h"
+
+#include <string>
+
+namespace {
+constexpr int kButtonOffset = -101;
+} // namespace
+
+LegionFightingTip* LegionFightingTip::create(int cityId, engine::Dictionary* data) {
+    return engine::create<LegionFightingTip>(&LegionFightingTip::initView, cityId, data);
+}
+
+bool LegionFightingTip::initView(int cityId, engine::Dictionary* data) {
+    if (!BaseView::init()) return false;
+    m_nSeconds = data ? data->valueForKey("CdTime")->intValue() : 0;
+    m_nFee = data ? data->valueForKey("ReliveFee")->intValue() : 0;
+    m_bBusy = false;
+    m_nCityId = cityId;
+    if (!build({"LegionFightingTip",
+                "LegionFightingTip.ccbi",
+                {node(m_pSeconds, "1"), label(m_pTitle, "2", nullptr, {20, 1017}),
+                 label(m_pFeeLabel, "3", nullptr, {16, 28}), node(m_pBackHolder, "4"),
+                 node(m_pReviveHolder, "5")}}))
+        return false;
+    setPanelInfo();
+    createBtn();
+    schedule(schedule_selector(LegionFightingTip::updateTime), 1.0f);
+    return true;
+}
+
+void LegionFightingTip::setPanelInfo() {
+    if (m_pTitle) m_pTitle->setString(text("WaitResurrection").c_str());
+    m_nFee = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_nFee)));
+    if (m_pFeeLabel)
+        m_pFeeLabel->setString(text("LegionFightingTipResurrection", {std::to_string(m_nFee)}).c_str());
+}
+
+void LegionFightingTip::createBtn() {
+    const int priority = PanelTouch::priority(kButtonOffset);
+    if ((m_pBack =
+             XButtonExt::create(text("backCity"), this, callfuncO_selector(LegionFightingTip::callFuncBtn),
+                                engine::Integer::create(kBackToCity), 2, 110, 49, 0, priority)))
+        (m_pBackHolder ? m_pBackHolder : static_cast<engine::Node*>(this))->addChild(m_pBack);
+    if ((m_pRevive = XButtonExt::create(text("Resurrection"), this,
+                                        callfuncO_selector(LegionFightingTip::callFuncBtn),
+                                        engine::Integer::create(kRevive), 2, 110, 49, 0, priority)))
+        (m_pReviveHolder ? m_pReviveHolder : static_cast<engine::Node*>(this))->addChild(m_pRevive);
+}
+
+void LegionFightingTip::updateTime(float) {
+    --m_nSeconds;
+    if (m_nSeconds < 0) {
+        m_nSeconds = 0;
+        endDeadState();
+        return;
+    }
+    if (m_pSeconds) m_pSeconds->setString(std::to_string(m_nSeconds).c_str());
+}
+
+void LegionFightingTip::endDeadState() {
+    unschedule(schedule_selector(LegionFightingTip::updateTime));
+    // The map removes the tip: nothing of it is used after this call.
+    if (auto* map = dynamic_cast<LegionFightingFortress*>(getParent())) map->removeCountdown();
+}
+
+void LegionFightingTip::callFuncBtn(engine::Object* data) {
+    if (m_bBusy) return;
+    auto* which = dynamic_cast<engine::Integer*>(data);
+    const int kind = which ? which->getValue() : 0;
+    engine::log("LegionFightingTip::callFuncBtn == %d", kind);
+    if (kind == kBackToCity) {
+        if (auto* map = dynamic_cast<LegionFightingFortress*>(getParent())) map->closePanel();
+        m_bBusy = true;
+        return;
+    }
+    if (kind != kRevive) return;
+    if (Singleton<PlayerInfo>::instance()->getGold() < m_nFee) {
+        toast("noenoughgold");
+        return;
+    }
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(-m_nCityId), "WorldBoss");
+    m_bBusy = request(kReviveRequest, params, callfuncO_selector(LegionFightingTip::NowResurrection),
+                      {.refused = callfuncO_selector(LegionFightingTip::onRefused), .battle = true});
+}
+
+void LegionFightingTip::onRefused(engine::Object*) {
+    m_bBusy = false;
+}
+
+void LegionFightingTip::NowResurrection(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    const int fee = body ? body->valueForKey("ReliveFee")->intValue() : 0;
+    // A fee below 0 would be a gift: nothing is added.
+    Singleton<PlayerInfo>::instance()->updateGold(engine::Integer::create(-(fee > 0 ? fee : 0)));
+    m_bBusy = false;
+    endDeadState();
+}

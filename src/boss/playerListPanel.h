@@ -1,0 +1,120 @@
+// playerListPanel: the fold-out list of players on the legion-war fortress map ("playerListPanel.ccbi"):
+// closed, only its title and the toggle arrow (turned 180 degrees); open, the players of the war city a
+// page at a time from the battle server (96013), each row (playerListCell) with the name, level,
+// exploits and a challenge button.
+//
+// Rules:
+// - Every opening forgets the rows and asks page 1, reading the city and the own fortress from the map
+//   (its owner). Showing the last stored row while pages remain asks the next one once, with scrolling
+//   off until the rebuilt table, which keeps the rows that were on screen where they were.
+// - A refused page is not counted: scrolling comes back and the next showing of the last row asks it
+//   again.
+// - A row's challenge: refused while the player stands in a fortress (the "PleaseRetreat" toast naming
+//   it); otherwise a press that starts and ends on the button stops the map's timers and asks 94001
+//   with the row's "UserId" and "SideId"; accepted, the legion-war player battle (scene type 14) with
+//   "CityId" in its set-up; refused, the row takes presses again. One challenge at a time per row.
+// Main thread only.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+namespace engine {
+class LabelTTF;
+} // namespace engine
+class LegionFightingFortress;
+class XCustomButton;
+class ZZ_TableView;
+
+class playerListCell : public BaseView {
+public:
+    static constexpr int kChallengeRequest = 94001;
+
+    static playerListCell* create(int cityId, engine::Object* owner);
+    bool initCell(int cityId, engine::Object* owner);
+    void setSideId(int sideId) { m_nOwnSide = sideId; }
+    void setInfo(int index, engine::Dictionary* rows);
+    void ChallengePlayer(engine::Object* reply);
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    int getUserId() const { return m_nUserId; }
+    int getRowSide() const { return m_nRowSide; }
+    bool isChallengePending() const { return m_bPending; }
+    engine::Node* getChallengeNode() const { return m_pChallenge; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
+    engine::LabelTTF* getExploitsLabel() const { return m_pExploits; }
+
+private:
+    bool onChallenge(engine::Touch* touch) const;
+    void onRefused(engine::Object* reply);
+
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::LabelTTF* m_pExploits = nullptr;
+    engine::Node* m_pChallenge = nullptr;
+    float m_baseScale = 1;
+    int m_nCityId = 0;
+    int m_nUserId = 0;
+    int m_nRowSide = 0;
+    int m_nRowCd = 0;
+    engine::WeakPtr<engine::Object> m_pOwner;
+    int m_nOwnSide = 0;
+    bool m_bPending = false;
+};
+
+class playerListPanel : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kPageRequest = 96013;
+    static constexpr int kRootTag = 1000;
+    static constexpr int kTableTag = 1001;
+    static constexpr int kRowsShown = 4;
+
+    static playerListPanel* create(engine::Object* owner);
+    bool initView(engine::Object* owner);
+
+    bool isShow() const { return m_bShown; }
+    void closeList();
+    void setEnabled(bool enabled);
+    void callFuncPlayerList();
+    void callFuncSerer();
+    void getServer(engine::Object* reply);
+    void updateCell();
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell*, int) override {}
+
+    engine::Dictionary* getRows() const { return m_pRows.get(); }
+    int getCurrentPage() const { return m_nCurPage; }
+    int getLastPage() const { return m_nMaxPage; }
+    int getCityId() const { return m_nCityId; }
+    XCustomButton* getToggle() const { return m_pToggle; }
+    engine::Node* getListNode() const { return m_pListNode; }
+    ZZ_TableView* getTable() const { return m_pTable; }
+
+private:
+    void onPageRefused(engine::Object* reply);
+
+    ZZ_TableView* m_pTable = nullptr;
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pTableFrame = nullptr;
+    engine::LabelTTF* m_pHeaders[3] = {};
+    engine::LabelTTF* m_pTitle = nullptr;
+    int m_nCityId = 0;
+    engine::RefPtr<engine::Dictionary> m_pRows;
+    int m_nNextRow = 1;
+    int m_nMaxPage = 0;
+    int m_nCurPage = 0;
+    engine::Point m_savedOffset;
+    float m_savedHeight = 0;
+    engine::WeakPtr<engine::Object> m_pOwner;
+    int m_nOwnSide = 0;
+    XCustomButton* m_pToggle = nullptr;
+    engine::Node* m_pListNode = nullptr;
+    engine::Node* m_pToggleHolder = nullptr;
+    bool m_bShown = false;
+};
