@@ -6,6 +6,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "tower/HeroTowerRecord.h"
+#include "tower/RankList.h"
 #include "tower/TowerViewIds.h"
 #include "tower/heroRankCell.h"
 #include "tower/heroRewardPanel.h"
@@ -66,25 +67,8 @@ int heroRank::getRowCount() const {
 
 void heroRank::updateCell() {
     setMyRank();
-    if (m_pList) {
-        m_pList->setDelegate(nullptr);
-        m_pList->removeFromParentAndCleanup(true);
-        m_pList = nullptr;
-    }
-    if (!m_pArea || !m_pRoot) return;
-    const engine::Size size = m_pArea->getContentSize();
-    const engine::Point at =
-        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
-    m_pList =
-        ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
-                                      engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
-    if (!m_pList) return;
-    m_pList->setDelegate(this);
-    m_pList->setRowNumber(getRowCount());
-    m_pList->setIsScroll(true);
-    m_pList->setRowHight(size.height / kInView);
-    m_pList->reloadData();
-    addChild(m_pList, 1, kListTag);
+    remakeRankList(m_pList, this, this, m_pRoot, m_pArea,
+                   {engine::kScrollViewDirectionVertical, getRowCount(), true, kInView, kListTag});
 }
 
 void heroRank::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

@@ -6,6 +6,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "tower/HeroTowerRecord.h"
+#include "tower/RankList.h"
 #include "tower/heroRankInfoCell.h"
 #include "tower/heroRewardPanel.h"
 #include "ui/CellRow.h"
@@ -78,25 +79,8 @@ void heroRankInfo::updateInfo() {
 
 void heroRankInfo::updateCell() {
     m_cells.clear();
-    if (m_pList) {
-        m_pList->setDelegate(nullptr);
-        m_pList->removeFromParentAndCleanup(true);
-        m_pList = nullptr;
-    }
-    if (!m_pArea || !m_pRoot) return;
-    const engine::Size size = m_pArea->getContentSize();
-    const engine::Point at =
-        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
-    m_pList =
-        ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
-                                      engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
-    if (!m_pList) return;
-    m_pList->setDelegate(this);
-    m_pList->setRowNumber(m_count);
-    m_pList->setIsScroll(m_count > kInView);
-    m_pList->setRowHight(size.width / kInView);
-    m_pList->reloadData();
-    addChild(m_pList, 1, kListTag);
+    remakeRankList(m_pList, this, this, m_pRoot, m_pArea,
+                   {engine::kScrollViewDirectionHorizontal, m_count, m_count > kInView, kInView, kListTag});
 }
 
 void heroRankInfo::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

@@ -5,6 +5,7 @@
 #include "engine/Dictionary.h"
 #include "engine/TableViewCell.h"
 #include "tower/HeroTowerRecord.h"
+#include "tower/RankList.h"
 #include "tower/heroRankRewardCell.h"
 #include "ui/CellRow.h"
 #include "ui/PopUpViewManager.h"
@@ -50,25 +51,9 @@ void heroRankReward::updateReward(int key) {
 }
 
 void heroRankReward::updateCell() {
-    if (m_pList) {
-        m_pList->setDelegate(nullptr);
-        m_pList->removeFromParentAndCleanup(true);
-        m_pList = nullptr;
-    }
-    if (!m_pArea || !m_pRoot) return;
-    const engine::Size size = m_pArea->getContentSize();
-    const engine::Point at =
-        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pArea->getPosition();
-    m_pList =
-        ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0,
-                                      engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
-    if (!m_pList) return;
-    m_pList->setDelegate(this);
-    m_pList->setRowNumber(m_count >= kSlots ? m_count : kSlots);
-    m_pList->setIsScroll(m_count > kSlots);
-    m_pList->setRowHight(size.width / kSlots);
-    m_pList->reloadData();
-    addChild(m_pList, 1, kListTag);
+    remakeRankList(m_pList, this, this, m_pRoot, m_pArea,
+                   {engine::kScrollViewDirectionHorizontal, m_count >= kSlots ? m_count : kSlots,
+                    m_count > kSlots, kSlots, kListTag});
 }
 
 void heroRankReward::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

@@ -1,0 +1,32 @@
+#include "tower/RankList.h"
+
+#include "engine/Node.h"
+#include "ui/BaseView.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+
+ZZ_TableView* remakeRankList(engine::RefPtr<ZZ_TableView>& list, BaseView* page,
+                             ZZ_TableViewDelegate* delegate, engine::Node* root, engine::Node* area,
+                             const RankListSpec& spec) {
+    if (list) {
+        list->setDelegate(nullptr);
+        list->removeFromParentAndCleanup(true);
+        list = nullptr;
+    }
+    if (!area || !root) return nullptr;
+    const engine::Size size = area->getContentSize();
+    const engine::Point at =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(root->getContentSize()) +
+        area->getPosition();
+    list = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0, spec.direction,
+                                         engine::kTableViewFillTopDown);
+    if (!list) return nullptr;
+    list->setDelegate(delegate);
+    list->setRowNumber(spec.rows);
+    list->setIsScroll(spec.scrolls);
+    const bool across = spec.direction == engine::kScrollViewDirectionHorizontal;
+    list->setRowHight((across ? size.width : size.height) / spec.rowsInView);
+    list->reloadData();
+    page->addChild(list.get(), 1, spec.tag);
+    return list.get();
+}
