@@ -117,8 +117,7 @@ public:
     // A guide dialogue's end: the pointer goes and the lord's menu comes back.
     void finishdlgCallBack3(engine::Object* sender);
     int getTaskIconPointings() const { return m_taskIconPointings; }
-    // A guide dialogue's end: the guide's hand on the city building of type 7 (the first of its type on
-    // the city map), nothing without one.
+    // The backpack's closing dialogue's end: nothing.
     void finishdlgCallBack4(engine::Object* sender);
     // Presents a general just gained (the function-unlock layer, kind 1) and brings the lord's menu back.
     void runGenrallogoAnction(int generalType);

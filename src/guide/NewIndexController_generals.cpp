@@ -23,8 +23,6 @@
 namespace {
 constexpr int kTaskIconLevel = 6;
 constexpr float kTaskIconHole = 100;
-// The city building the adviser's dialogue after the backpack points at.
-constexpr int kDialogueBuildType = 7;
 } // namespace
 
 void NewIndexController::PointCloseButton(int viewId, int kind, int tipId) {
@@ -72,15 +70,8 @@ void NewIndexController::removeClipNewindexCellAndUpdate() {
     removeClipAndNewindexCell();
 }
 
-void NewIndexController::finishdlgCallBack4(engine::Object*) {
-    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
-    NewBuilding* building =
-        map ? map->getBuildingByType(static_cast<BuildType>(kDialogueBuildType), 1) : nullptr;
-    if (!building) return;
-    const engine::Size size = building->getContentSize();
-    const engine::Point point = building->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-    setNewIndexPos(point, nullptr, nullptr, 1, m_newTaskProcessid);
-}
+// The backpack's closing dialogue ends with nothing more.
+void NewIndexController::finishdlgCallBack4(engine::Object*) {}
 
 void NewIndexController::runGenrallogoAnction(int generalType) {
     if (GetFunctionLayer* shown = GetFunctionLayer::create(1)) shown->setGeneralinfo(generalType);
