@@ -1,10 +1,11 @@
 // Arbitrary JSON replies into the activities' readers, as the game connection delivers them: the first
 // byte picks the reader (the hub's 23001, the activeness 23012, the timed gifts' page of 23001, the
-// server-opening activities 25001, the combat packs 20010, the battle entry's foe list 91021, the
-// vassal window's defeated players 15124, and push "109" into the gift clock), the rest is the whole
-// reply's JSON text. Whatever the reply, nothing crashes, the reply the hub was given keeps its entries,
-// the hub's count is even and its table has at least four columns, the clock never counts the unclaimed
-// gifts below 0, the two lists hold no more rows than the reply gave and every record stays within itself.
+// server-opening activities 25001, the combat packs 20010, the battle entry's foe list 91021, the vassal
+// window's defeated players 15124, and push "109" into the gift clock; a first byte of 0xf0 or more: the
+// own vassals 15123), the rest is the whole reply's JSON text. Whatever the reply, nothing crashes, the
+// reply the hub was given keeps its entries, the hub's count is even and its table has at least four
+// columns, the clock never counts the unclaimed gifts below 0, the three lists hold no more rows than the
+// reply gave and every record stays within itself.
 #include "activities/ActivitiesEntrance_New.h"
 #include "activities/ActivityPacks.h"
 #include "activities/ActivityPacksLeft.h"
@@ -14,6 +15,7 @@
 #include "activities/model/ExcitingActivitiesCfg.h"
 #include "activities/model/ExcitingActivitiesData.h"
 #include "arena/DefeatedGeneral.h"
+#include "arena/MyVassal.h"
 #include "arena/Revenge.h"
 #include "core/Global.h"
 #include "engine/Array.h"
@@ -62,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
     auto* dict = dynamic_cast<engine::Dictionary*>(reply.get());
+    if (data[0] >= 0xf0) {
+        engine::RefPtr<MyVassal> vassals(new MyVassal(data[0] & 0x0f));
+        vassals->release();
+        vassals->getVassalCellNm(reply.get());
+        check(vassals->getRows() && vassals->getRows()->count() <= rowsOf(dict, "Holds"));
+        check(vassals->rowAt(static_cast<int>(vassals->getRows()->count())) == nullptr);
+        engine::AutoreleasePool::current().drain();
+        return 0;
+    }
     switch (data[0] % 9) {
     case 0: {
         const unsigned int before = entriesOf(reply.get());

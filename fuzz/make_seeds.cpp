@@ -851,7 +851,7 @@ void activitiesSeeds() {
     startTarget(t);
     const std::pair<unsigned char, const char*> replies[] = {
         {0, "activities/23001"}, {1, "activities/23012"}, {2, "activities/23001"}, {3, "activities/25001"},
-        {4, "activities/20010"}, {5, "arena/91021"},      {6, "arena/15124"},
+        {4, "activities/20010"}, {5, "arena/91021"},      {6, "arena/15124"},      {0xf0, "arena/15123"},
     };
     for (const auto& [pick, file] : replies) {
         const Bytes body = readFile(g_root / "tests/data" / (std::string(file) + ".json"));
