@@ -9,23 +9,11 @@
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 namespace {
 constexpr int kAndroid = 3;
-
-void fitWidth(engine::Node* node, const engine::Node* marker) {
-    if (!node || !marker) return;
-    const float own = node->getContentSize().width;
-    if (own > 0) node->setScale(marker->getContentSize().width / own);
-}
-
-void showFrame(engine::Sprite* sprite, const std::string& name) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
-}
 } // namespace
 
 BattleReportLossCell* BattleReportLossCell::create(int) {

@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -19,19 +20,6 @@
 
 namespace {
 constexpr int kAndroid = 3;
-
-void fitWidth(engine::Node* node, const engine::Node* marker) {
-    if (!node || !marker) return;
-    const float own = node->getContentSize().width;
-    if (own > 0) node->setScale(marker->getContentSize().width / own);
-}
-
-void showFrame(engine::Sprite* sprite, const std::string& name) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
-}
 } // namespace
 
 BattleReportRewardCell* BattleReportRewardCell::create(int) {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
@@ -17,13 +18,6 @@ namespace {
 bool addSheet(const char* name) {
     return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(name));
-}
-
-// Scales picture uniformly so that its own width becomes the width of frame.
-void fitWidth(engine::Node* picture, const engine::Node* frame) {
-    if (!picture || !frame) return;
-    const float width = picture->getContentSize().width;
-    if (width > 0) picture->setScale(frame->getContentSize().width / width);
 }
 } // namespace
 

@@ -7,23 +7,9 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
-
-namespace {
-void fitWidth(engine::Node* node, const engine::Node* marker) {
-    if (!node || !marker) return;
-    const float own = node->getContentSize().width;
-    if (own > 0) node->setScale(marker->getContentSize().width / own);
-}
-
-void showFrame(engine::Sprite* sprite, const std::string& name) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
-}
-} // namespace
 
 RewardCell* RewardCell::create(int n) {
     return engine::create<RewardCell>([n](RewardCell* c) { return c->init(n); });

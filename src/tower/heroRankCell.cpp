@@ -6,16 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
 namespace {
-void fitWidth(engine::Node* node, const engine::Node* marker) {
-    if (!node || !marker) return;
-    const float own = node->getContentSize().width;
-    if (own > 0) node->setScale(marker->getContentSize().width / own);
-}
-
 void setText(engine::LabelTTF* label, engine::Dictionary* entry, const char* key) {
     if (label) label->setString(entry ? entry->valueForKey(key)->getCString() : "");
 }

@@ -10,6 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -18,19 +19,6 @@
 
 namespace {
 constexpr int kTenThousandFrom = 100000;
-
-void fitWidth(engine::Node* node, const engine::Node* marker) {
-    if (!node || !marker) return;
-    const float own = node->getContentSize().width;
-    if (own > 0) node->setScale(marker->getContentSize().width / own);
-}
-
-void showFrame(engine::Sprite* sprite, const std::string& name) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
-}
 
 void showPicture(engine::Sprite* sprite, const std::string& path) {
     if (!sprite) return;
