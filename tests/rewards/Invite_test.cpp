@@ -32,8 +32,8 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
-#include "widgets/ZZ_TableView.h"
 #include "widgets/XmyButton.h"
+#include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
