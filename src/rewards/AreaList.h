@@ -1,7 +1,7 @@
 // areaList: the list a reward panel lays over one area node of its layout: the area's rectangle, placed
 // where the layout's root stands centred in the window, its rows of rowSize (a height, or a width when
-// sideways), reloaded and added to owner at z 1 under tag in place of the list that had that tag. Null
-// (and no list) without an area or root. Main thread only.
+// sideways), reloaded; the list owner had under tag goes first, and the caller adds the new one under that
+// tag. Null (and no list) without an area or root. Main thread only.
 #pragma once
 
 #include "engine/Node.h"
@@ -32,7 +32,6 @@ inline ZZ_TableView* areaList(engine::Node* owner, int tag, engine::Node* area, 
     list->setIsScroll(shape.scroll);
     list->setRowHight(shape.rowSize);
     list->reloadData();
-    owner->addChild(list, 1, tag);
     return list;
 }
 

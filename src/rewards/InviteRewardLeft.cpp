@@ -109,9 +109,11 @@ ZZ_TableView* InviteRewardLeft::getList() const {
 void InviteRewardLeft::updateCell() {
     // Tiers past the fourth are reached by scrolling.
     const float height = m_listArea ? m_listArea->getContentSize().height : 0;
-    m_tableView = rewards_look::areaList(
+    ZZ_TableView* list = rewards_look::areaList(
         this, kListTag, m_listArea, m_panelRoot, this,
         {.rows = m_tierCount, .rowSize = height / kRowsInView, .scroll = m_tierCount > kRowsInView});
+    if (list) addChild(list, 1, kListTag);
+    m_tableView = list;
 }
 
 InviteRewardLeftCell* InviteRewardLeft::cellOf(int index) const {

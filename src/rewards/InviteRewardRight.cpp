@@ -33,10 +33,11 @@ void InviteRewardRight::callFuncUpdateDta(int tierIndex, engine::Array* rows,
 
 void InviteRewardRight::updateCell() {
     const float height = m_listArea ? m_listArea->getContentSize().height : 0;
-    rewards_look::areaList(this, kListTag, m_listArea, m_panelRoot, this,
-                           {.rows = m_rows ? static_cast<int>(m_rows->count()) : 0,
-                            .rowSize = height / kRowsInView,
-                            .scroll = true});
+    ZZ_TableView* list = rewards_look::areaList(this, kListTag, m_listArea, m_panelRoot, this,
+                                                {.rows = m_rows ? static_cast<int>(m_rows->count()) : 0,
+                                                 .rowSize = height / kRowsInView,
+                                                 .scroll = true});
+    if (list) addChild(list, 1, kListTag);
 }
 
 void InviteRewardRight::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

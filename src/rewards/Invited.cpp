@@ -97,11 +97,12 @@ void Invited::updateCell() {
     m_rewardRecord = record ? record : engine::Dictionary::create();
     const int columns = columnsOf(m_rewardPos, static_cast<int>(m_rewardRecord->count()));
     const float width = m_listArea ? m_listArea->getContentSize().width : 0;
-    rewards_look::areaList(this, kListTag, m_listArea, m_layoutRoot, this,
-                           {.rows = columns,
-                            .rowSize = width / kColumnsInView,
-                            .scroll = columns >= kFirstScrollingColumns,
-                            .sideways = true});
+    ZZ_TableView* list = rewards_look::areaList(this, kListTag, m_listArea, m_layoutRoot, this,
+                                                {.rows = columns,
+                                                 .rowSize = width / kColumnsInView,
+                                                 .scroll = columns >= kFirstScrollingColumns,
+                                                 .sideways = true});
+    if (list) addChild(list, 1, kListTag);
 }
 
 void Invited::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
