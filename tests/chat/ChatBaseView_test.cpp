@@ -10,13 +10,17 @@
 #include "chat/model/ChatText.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/GameHooks.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/Value.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -159,6 +163,39 @@ TEST_F(ChatBaseViewTest, ThePlayersOwnMessagesStandRightUnderHisOwnWordAndOthers
     EXPECT_TRUE(shows(
         mine, Singleton<LanguageManager>::instance()->getLanguageByKey("friendChatWo", nullptr, nullptr)));
     EXPECT_TRUE(shows(theirs, "Guan Yu"));
+}
+
+TEST_F(ChatBaseViewTest, ATabletsBubbleGrowsForThreeLinesAndItsColumnsAreItsOwn) {
+    const int platform = Application::getTargetPlatform();
+    struct Case {
+        int platform;
+        float threeLines;
+        float bubbleX; // the other party's: its name column plus the gap
+    } cases[] = {{SystemStyle::kIPad, 110, 65 + 40}, {3, 95, 69 + 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.platform);
+        Application::setTargetPlatform(c.platform);
+        Array* message = Array::create();
+        Dictionary* info = Dictionary::create();
+        info->setObject(String::create("90"), "PlayerId");
+        info->setObject(String::create("Guan Yu"), "PlayerName");
+        for (const char* words : {"one", "two", "three"}) {
+            ChatText* l = ChatText::create(std::string());
+            l->setObjInfo(info);
+            l->setChannel(3);
+            l->setIsFirstLine(message->count() == 0);
+            l->addChatLabel(words, "");
+            message->addObject(l);
+        }
+        ChatCell* cell = ChatCell::create(445, 105, 700);
+        ASSERT_NE(cell, nullptr);
+        cell->setData(message);
+        EXPECT_FLOAT_EQ(cell->getBubbleHeight(), c.threeLines);
+        ASSERT_NE(cell->getBubble(), nullptr);
+        EXPECT_FLOAT_EQ(cell->getBubble()->getPositionX(), c.bubbleX);
+        EXPECT_EQ(cell->getItemList().size(), 3u); // every line drawn
+    }
+    Application::setTargetPlatform(platform);
 }
 
 TEST_F(ChatBaseViewTest, ANoticesGoToWordsOpenTheWorkshopPageOfItsProductType) {

@@ -176,6 +176,19 @@ TEST_F(ChatItemTest, TheFirstLineCarriesBadgeMedalsAndSenderAndLaterLinesNeither
     EXPECT_EQ(texts(draw(later, true)), (std::vector<std::string>{"more"}));
 }
 
+TEST_F(ChatItemTest, MedalsStandFiveLowerOnATablet) {
+    for (auto [platform, y] : {std::pair{SystemStyle::kIPad, -5.0f}, {3, 0.0f}}) {
+        SCOPED_TRACE(platform);
+        Application::setTargetPlatform(platform);
+        ChatText* first =
+            line(R"({"Channel":"1","PlayerId":"77","PlayerName":"Zhang","MedalList":["1"]})", true);
+        const std::vector<Shown> s = shown(draw(first));
+        ASSERT_GE(s.size(), 2u);
+        EXPECT_EQ(s[1].text, "sprite");
+        EXPECT_FLOAT_EQ(s[1].y, y);
+    }
+}
+
 TEST_F(ChatItemTest, APrivateLineNamesTheOtherPartyBetweenItsPrefixAndSuffix) {
     // Written by the player (known by id, whatever the name): the addressee, with "you say".
     ChatText* mine = line(
