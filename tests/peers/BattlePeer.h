@@ -16,10 +16,10 @@
 // type a refusal.
 // Rooms (setRoom): a 96001 is answered by the room its "WorldBoss" names (none: the legion boss's room,
 // kLegionBossRoom; 0 the world boss; -N war city N) when one is set, and so is a war city's ranking
-// poll 96014. A room whose enter body has a
-// "BossInfo" is the boss room entered from then on: 96003 naming it answers that body as the fight's
-// set-up, 96009 reports are checked against its "BossMaxHp" and lower its "BossNowHp", and the report
-// that brings it to 0 is answered with "BossDie" 1 and followed by push "202" with the room's summary.
+// poll 96014. A room whose enter body has a "BossInfo" is the boss room entered from then on: 96003
+// naming it answers that body as the fight's set-up, 96009 reports are checked against its "BossMaxHp"
+// and lower its "BossNowHp", and the report that brings it to 0 is answered with "BossDie" 1 and
+// followed by push "202" with the room's summary.
 #pragma once
 
 #include "peers/WirePeer.h"
