@@ -263,6 +263,21 @@ TEST_F(ChatMarkupTest, BreakingKeepsEveryLineWithinTheWidth) {
     Array* out = Array::create();
     EXPECT_EQ(tool()->dealText(5, message(1, "abc"), out, 1), 0); // no character fits
     EXPECT_EQ(out->count(), 0u);
+    // A character wider than the line stops the message: what was laid before it stays, nothing after.
+    EXPECT_EQ(tool()->dealText(15,
+                               message(1, "ab\xE4\xB8\xAD"
+                                          "cd"),
+                               out, 1),
+              0);
+    ASSERT_GE(out->count(), 1u);
+    std::string laid;
+    for (Object* o : *out)
+        for (const Seg& seg : segments(static_cast<ChatText*>(o)))
+            laid += seg.text;
+    EXPECT_EQ(laid.substr(0, 1), "a");
+    EXPECT_EQ(laid.find("\xE4\xB8\xAD"), std::string::npos);
+    EXPECT_EQ(laid.find('c'), std::string::npos);
+    out->removeAllObjects();
     ASSERT_GT(tool()->dealText(70, message(1, repeat("a\xE4\xB8\xAD&03 ", 12)), out, 1), 1);
     for (Object* o : *out)
         EXPECT_LE(widthOf(static_cast<ChatText*>(o)), 70.0f);

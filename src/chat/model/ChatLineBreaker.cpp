@@ -196,3 +196,12 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
     if (!m_bTruncate) m_lines.back()->setIsLastLine(true);
     return Result::Done;
 }
+
+std::vector<engine::RefPtr<ChatText>> ChatLineBreaker::deliveredLines(Result result) const {
+    if (result == Result::Done) return m_lines;
+    std::vector<engine::RefPtr<ChatText>> kept;
+    if (result == Result::TooNarrow)
+        for (const engine::RefPtr<ChatText>& line : m_lines)
+            if (!line->getAllLabelModel().empty()) kept.push_back(line);
+    return kept;
+}
