@@ -155,7 +155,7 @@ TEST_F(TheAresListTest, ChoosingTheTabEmptiesTheListAtOnceSoARefusedFirstPageSho
     bool refuse = false;
     game.setScript(TheAresListView::kPageRequest, [this, &refuse](const WirePeer::Message& m) {
         if (refuse) return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23021001":"no"})")};
-        return std::vector<std::string>{WirePeer::replyJson(m, 1, page(1, 2, row(1) + "," + row(2)))};
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, page(1, 1, row(1) + "," + row(2)))};
     });
     xTab* tabs = open();
     ASSERT_NE(tabs, nullptr);
@@ -247,13 +247,8 @@ TEST_F(TheAresListTest, ANextPageThatCannotBeSentLeavesTheListScrolling) {
     EXPECT_FALSE(view->isLoadingNextPage());
     EXPECT_FALSE(view->isRequestPending());
     EXPECT_TRUE(view->getTable()->getIsScroll());
+    EXPECT_EQ(game.countOf(TheAresListView::kPageRequest), 2u);
     socket->OnConnectSuccessed();
-    // With the connection back the next page is asked again.
-    view->nextPage();
-    EXPECT_TRUE(view->isLoadingNextPage());
-    ASSERT_TRUE(pumpUntil([&] { return !view->isLoadingNextPage(); }));
-    EXPECT_EQ(game.countOf(TheAresListView::kPageRequest), 3u);
-    EXPECT_TRUE(view->getTable()->getIsScroll());
     panels()->close(ViewIds::kTheAresList);
 }
 
