@@ -88,7 +88,9 @@ void ChatView::createExpress() {
     if (!m_pExpressArea) return;
     const Size win = Director::sharedDirector()->getWinSize();
     const float shift = (win.width - getContentSize().width) / 2;
-    const Point at = m_pExpressArea->getPosition();
+    // The grid lies over the list area inside the panel, which stands at the screen's bottom while it
+    // is open: the area's place in the panel is where the grid lies in the window then.
+    const Point at = placeIn(m_pExpressPanel, m_pExpressArea);
     const Size area = m_pExpressArea->getContentSize();
     ExpressingList* grid =
         ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(shift + at.x, at.y),

@@ -6,13 +6,13 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "friends/FriendsChatTab.h"
 #include "friends/model/FriendModelList.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -25,10 +25,6 @@ using namespace engine;
 
 namespace {
 constexpr std::size_t kMaxBytes = 60;
-
-Rect boxOf(Node* node) {
-    return node ? node->boundingBox() : Rect();
-}
 } // namespace
 
 FriendsChat_New::~FriendsChat_New() {
@@ -97,6 +93,7 @@ bool FriendsChat_New::init() {
             grid->setDelegate(grid);
             grid->reloadData();
             gridParent->addChild(grid);
+            m_pGrid = grid;
         }
     }
     if (XCustomButton* send =
@@ -208,6 +205,12 @@ void FriendsChat_New::expressSwitch() {
 void FriendsChat_New::showExpress(bool on) {
     m_bExpressShown = on;
     if (m_pRoot) m_pRoot->setPositionY(on ? -m_fExpressLift : 0);
+    // A tap on the grid is told in the grid's own terms: where the lifted grid now stands on the
+    // screen, wherever the window was placed.
+    if (on && m_pGrid && m_pGridArea) {
+        m_pGrid->setTouchOffset(m_pGrid->convertToWorldSpace(m_pGridArea->getPosition()));
+        m_pGrid->setTouchCorrection(0);
+    }
 }
 
 void FriendsChat_New::clickEpIphone(Object* index) {
@@ -223,22 +226,19 @@ void FriendsChat_New::clickEpIphone(Object* index) {
 bool FriendsChat_New::ccTouchBegan(Touch* touch, Event*) {
     m_bTouchInExpress = false;
     const Point at = touch->getLocation();
-    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1 && m_pExpressPanel) {
-        Rect panel = boxOf(m_pExpressPanel);
-        panel.origin.y = 0;
-        panel.origin.x += (Director::sharedDirector()->getWinSize().width - getContentSize().width) / 2;
-        if (panel.containsPoint(at) && m_bExpressShown) m_bTouchInExpress = true;
-    }
+    // The lifted panel where it stands on the screen (the window need not be centred).
+    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1 && m_pExpressPanel && m_bExpressShown &&
+        screenBox(m_pExpressPanel).containsPoint(at))
+        m_bTouchInExpress = true;
     return !m_passThrough.containsPoint(convertToNodeSpace(at));
 }
 
 void FriendsChat_New::ccTouchEnded(Touch* touch, Event*) {
     const Point at = touch->getLocation();
     if (m_bExpressShown && m_pExpressPanel) {
-        Rect a = boxOf(m_pExpressPanel);
-        a.origin.y = 0;
-        Rect b = boxOf(m_pInputBox);
-        b.origin.y += a.size.height;
+        // The lifted panel and the lifted input box, as they stand on the screen.
+        const Rect a = screenBox(m_pExpressPanel);
+        const Rect b = screenBox(m_pInputBox);
         if (!a.containsPoint(at) && !b.containsPoint(at) && !m_bTouchInExpress) showExpress(false);
     }
     m_bTouchInExpress = false;

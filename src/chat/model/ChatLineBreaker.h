@@ -8,7 +8,8 @@
 // - A width of 0 is no limit. Otherwise a line never exceeds the width: the character (or emoticon)
 //   that would make it overflow starts the next line, so every line fits unless a single character is
 //   wider than the width, which stops the text ("可视区域宽度太小").
-// - The head (sender, channel label, medals) shares the first line when the caller asks for it.
+// - The head (sender, channel label, medals) shares the first line when the caller asks for it; a head
+//   wider than the line has the first line to itself.
 // - A name link (101) or go-to link (501) that overflows moves whole to a new line; a link that does
 //   not fit even alone on a line is broken inside, so breaking always ends. Any other segment is split
 //   and both parts keep its command.
