@@ -200,8 +200,9 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
 std::vector<engine::RefPtr<ChatText>> ChatLineBreaker::deliveredLines(Result result) const {
     if (result == Result::Done) return m_lines;
     std::vector<engine::RefPtr<ChatText>> kept;
-    if (result == Result::TooNarrow)
-        for (const engine::RefPtr<ChatText>& line : m_lines)
-            if (!line->getAllLabelModel().empty()) kept.push_back(line);
+    // The line being laid when the character came is not delivered: only the lines finished before it.
+    if (result == Result::TooNarrow && !m_lines.empty())
+        for (std::size_t i = 0; i + 1 < m_lines.size(); ++i)
+            if (!m_lines[i]->getAllLabelModel().empty()) kept.push_back(m_lines[i]);
     return kept;
 }

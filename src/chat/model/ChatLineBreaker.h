@@ -39,7 +39,7 @@ public:
     // The lines made, in order; the last one has the last-line flag unless truncated.
     std::vector<engine::RefPtr<ChatText>>& lines() { return m_lines; }
     // The lines a run delivers: every line when it is done, else (stopped by a character wider than
-    // the line) those that hold something; none after a format error.
+    // the line) the lines finished before it that hold something; none after a format error.
     std::vector<engine::RefPtr<ChatText>> deliveredLines(Result result) const;
     // Number of lines that overflowed.
     int overflows() const { return m_overflows; }
