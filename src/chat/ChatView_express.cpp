@@ -1,5 +1,6 @@
 // The chat window's emoticon panel: the slide up and down, the grid, and picking an emoticon.
 #include "chat/ChatView.h"
+#include "chat/ChatWindowParts.h"
 #include "chat/ExpressingList.h"
 #include "engine/CallFuncAction.h"
 #include "engine/Director.h"
@@ -14,8 +15,6 @@
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XCustomButton.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -89,31 +88,15 @@ void ChatView::createExpress() {
     const Size win = Director::sharedDirector()->getWinSize();
     const float shift = (win.width - getContentSize().width) / 2;
     const Point at = m_pExpressArea->getPosition();
-    const Size area = m_pExpressArea->getContentSize();
-    ExpressingList* grid =
-        ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(shift + at.x, at.y),
-                                    kScrollViewDirectionVertical, kTableViewFillTopDown);
-    if (!grid) return;
-    grid->setClickEPCB(this, callfuncO_selector(ChatView::clickEpIphone));
-    grid->setTouchOffset(at);
-    grid->setReferenceSize(getContentSize());
-    grid->setTouchCorrection(shift);
-    grid->setRowNumber(5);
-    grid->setRowHight(area.height / 2);
-    grid->setIsScroll(true);
-    grid->setDelegate(grid);
-    grid->reloadData();
-    m_pExpressPanel->addChild(grid);
+    if (ExpressingList* grid =
+            ExpressingList::createOver(m_pExpressArea, Point(shift + at.x, at.y), 2, getContentSize(), shift,
+                                       this, callfuncO_selector(ChatView::clickEpIphone)))
+        m_pExpressPanel->addChild(grid);
 }
 
 void ChatView::appendExpression(int n) {
     if (!m_pText || n < 1 || n > 45) return;
-    const char* now = m_pText->getContentText();
-    if ((now ? std::strlen(now) : 0) + 3 >= kMaxBytes + 1) return;
-    char code[4];
-    std::snprintf(code, sizeof code, "&%02d", n);
-    m_pText->appendContentText(code);
-    engine::log("clickExpress == %d", n);
+    if (ChatWindowParts::appendEmoticon(m_pText, n, kMaxBytes)) engine::log("clickExpress == %d", n);
 }
 
 void ChatView::clickExpress(Object* button) {

@@ -12,6 +12,7 @@
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -101,13 +102,8 @@ void ShareBlog::updateCell() {
 }
 
 void ShareBlog::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* shown = dynamic_cast<ShareBlogCell*>(cell->getChildByTag(0));
-    if (!shown) {
-        shown = ShareBlogCell::create(index);
-        if (!shown) return;
-        cell->addChild(shown, 0, 0);
-    }
+    auto* shown = cellRowTagged<ShareBlogCell>(cell, 0, index);
+    if (!shown) return;
     shown->setInfo(index, m_channels);
 }
 
