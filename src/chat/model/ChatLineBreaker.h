@@ -22,7 +22,6 @@
 
 #include "engine/Dictionary.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
