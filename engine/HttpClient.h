@@ -27,6 +27,8 @@ class HttpRequest;
 class HttpClient {
 public:
     static HttpClient* getInstance();
+    // The client if one was made, else null (asking makes none).
+    static HttpClient* existing();
     // Stops the worker and forgets every request (engine::shutdown).
     static void destroyInstance();
 

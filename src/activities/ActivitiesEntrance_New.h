@@ -13,6 +13,7 @@
 // Main thread only.
 #pragma once
 
+#include "activities/PanelID.h"
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
@@ -24,14 +25,6 @@ class ZZ_TableView;
 namespace engine {
 class Sprite;
 }
-
-// The activity panel last opened from the hub, and the presses on its icons (one for the process).
-struct PanelID {
-    int m_viewId = 0;
-    int m_useCode = -1;
-    int m_touchCount = 0;
-};
-extern PanelID g_PanelID;
 
 class ActivitiesEntrance_New : public BaseView, public ZZ_TableViewDelegate {
 public:

@@ -62,7 +62,7 @@ constexpr ActivityRow kActivities[] = {
     {9, ViewIds::kTheAresList, nullptr, true},
     {10, ViewIds::kGallery, nullptr, true},
     {11, ViewIds::kActivationPacks, nullptr, true},
-    {12, 344, nullptr, true}, // invitations
+    {12, ViewIds::kInviteTabs, nullptr, false},
     {13, ViewIds::kVipGift, nullptr, true},
     {14, ViewIds::kRechargeGiftRecharge, nullptr, true},
     {15, ViewIds::kRechargeGiftSpend, nullptr, true},
@@ -221,8 +221,8 @@ void ActivitiesEntrance_NewCell::ccTouchEnded(engine::Touch* touch, engine::Even
     const int secondId = m_secondId;
     const int secondLevel = m_secondOpenLevel;
     const bool onSecond = onIcon(touch, m_pSecondIcon);
-    if (onIcon(touch, m_pFirstIcon) && m_firstId >= 1 && showPanel(m_firstId, m_firstOpenLevel)) return;
-    if (onSecond && secondId >= 1) showPanel(secondId, secondLevel);
+    if (onIcon(touch, m_pFirstIcon) && m_firstId >= 1 && showPanel(m_firstId, m_firstOpenLevel, this)) return;
+    if (onSecond && secondId >= 1) showPanel(secondId, secondLevel, this);
 }
 
 int ActivitiesEntrance_NewCell::viewIdOf(int activityId) {
@@ -230,7 +230,7 @@ int ActivitiesEntrance_NewCell::viewIdOf(int activityId) {
     return row ? row->viewId : 0;
 }
 
-bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel) {
+bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object* owner) {
     TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
     if (tasks->getNumbyTag("t_tag") == kGuideTagOfNewPlayer) {
         Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
@@ -287,6 +287,7 @@ bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel) {
     PanelArgs args;
     if (row->activityTitle) args.title = panelText("ActivitiesName" + std::to_string(id));
     args.panel = row->panel;
+    if (id == kInviteActivity) args.obj = owner;
     // Its return button brings the hub back on its own page, with fresh data.
     args.returnViewId = ViewIds::kActivities;
     args.returnArg1 = 1;

@@ -11,7 +11,7 @@
 //   the count. The release on an icon opens its activity (showPanel).
 // - showPanel: a locked activity toasts "YetOpen" or its level; an open one closes the hub and opens its
 //   panel by view id with the hub as the return (which asks 23001 again); 17 opens the activity link
-//   (http(s) with a host only).
+//   (http(s) with a host only); the invitation tabs (12) get the column as their owner.
 // Main thread only.
 #pragma once
 
@@ -32,14 +32,16 @@ public:
     static constexpr int kRechargeActivity = 1;
     static constexpr int kStarPlatformActivity = 8;
     static constexpr int kHonourRankingActivity = 9;
+    static constexpr int kInviteActivity = 12;
 
     ~ActivitiesEntrance_NewCell() override;
     static ActivitiesEntrance_NewCell* create(int useCode, engine::Node* container);
     bool initWithCode(int useCode, engine::Node* container);
 
     void setInfo(int column, engine::Dictionary* info, int count);
-    // Opens an activity (or says why not); false when nothing opened.
-    static bool showPanel(int activityId, int openLevel);
+    // Opens an activity (or says why not); false when nothing opened. The owner (the column touched) is
+    // handed to the panels that keep one: the invitation tabs.
+    static bool showPanel(int activityId, int openLevel, engine::Object* owner = nullptr);
     // The view id an activity opens under; 0 for none.
     static int viewIdOf(int activityId);
 

@@ -112,8 +112,8 @@ void OpenActivitiesPanel::openYanWuChang(engine::Object* reply) {
     PendingJump::instance()->jump = nullptr;
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
     panels()->removeAllView();
-    // The window on its arena page (its first); the rewards page reads the record when chosen.
-    panels()->open(ViewIds::kPlayPorce);
+    // The window on its arena page (its first), the rewards page refreshed from the record at once.
+    panels()->open(ViewIds::kPlayPorce, {.third = kArenaRewardsRefreshed});
 }
 
 void OpenActivitiesPanel::onArenaRefused(engine::Object*) {

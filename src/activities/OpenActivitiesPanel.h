@@ -6,8 +6,8 @@
 //
 // Rules:
 // - 12 asks the rank fight's data first (24001, the spinner up); only an accepted reply fills the rank
-//   fight's record and opens its window on the arena page; a refusal shows the server's message and opens
-//   nothing.
+//   fight's record and opens its window on the arena page, its rewards page refreshed from the fresh
+//   record at once; a refusal shows the server's message and opens nothing.
 // - The jump that sent 24001 lives until its reply, even when its owner went with the closed panels;
 //   a later jump (any id) drops it, so a reply that outlives its jump reaches nobody.
 // Main thread only.
@@ -20,6 +20,8 @@ class RequestDesk;
 class OpenActivitiesPanel : public engine::Object {
 public:
     static constexpr int kArenaDataType = 24001;
+    // The drill ground's window (401) is asked to refresh its rewards page as well (args.third).
+    static constexpr int kArenaRewardsRefreshed = 1;
 
     OpenActivitiesPanel();
     ~OpenActivitiesPanel() override;

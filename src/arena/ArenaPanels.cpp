@@ -111,8 +111,9 @@ void registerArenaPanels(PanelCatalog& catalog) {
                  .titleKey = "jingJiChang"});
     catalog.add({.viewId = ViewIds::kWeekReward, .name = "arena reward tabs", .open = openRewards});
     // The drill ground's window, full screen, on the opener's page (args.first: the arena unless it
-    // names the rewards), its store full screen unless args.second asks it inside the frame; its return
-    // goes to the opener's return target, if any. Every opener comes this one way.
+    // names the rewards), its store full screen unless args.second asks it inside the frame, its rewards
+    // page refreshed too when args.third asks it; its return goes to the opener's return target, if any.
+    // Every opener comes this one way.
     catalog.add({.viewId = ViewIds::kPlayPorce,
                  .name = "drill-ground tabs",
                  .make = [](const PanelArgs& args) -> BaseView* {
@@ -121,6 +122,7 @@ void registerArenaPanels(PanelCatalog& catalog) {
                  .frameStyle = 7,
                  .shown =
                      [](BaseView* panel, const PanelArgs& args) {
-                         PlayPorceView::showPage(static_cast<xTab*>(panel), args.first);
+                         PlayPorceView::showPage(static_cast<xTab*>(panel), args.first,
+                                                 args.third == PlayPorceView::kRefreshRewards);
                      }});
 }

@@ -429,10 +429,10 @@ xTab* PlayPorceView::createRankWindow(bool storeFullScreen) {
     return window;
 }
 
-void PlayPorceView::showPage(xTab* window, int page) {
+void PlayPorceView::showPage(xTab* window, int page, bool refreshRewards) {
     if (!window) return;
     window->switchTo(page);
-    if (page == kRewardsPage)
+    if (page == kRewardsPage || refreshRewards)
         if (auto* rewards = dynamic_cast<RankRewardView*>(window->getViewByIndex(kRewardsPage)))
             rewards->refresh(nullptr);
     if (page == kArenaPage)

@@ -5,7 +5,8 @@
 //
 // The window (createRankWindow) holds this page, the rank rewards and the quartermaster's store (kind 5)
 // as tabs "ywcTitle", "pmjlTitle" and "Quartermaster"; however it is opened, it opens by id through its
-// one catalog row, the page (args.first) and the store's full-screen flag (args.second) its arguments.
+// one catalog row, the page (args.first), the store's full-screen flag (args.second) and whether the
+// rewards page is refreshed too (args.third) its arguments.
 //
 // Rules:
 // - The model must hold a 24001 reply first; a page reads it when its list is built (refresh, once per
@@ -49,6 +50,9 @@ public:
     static constexpr int kRewardsPage = 1;
     // args.second of view 401: the store page inside the window's frame rather than full screen.
     static constexpr int kStoreInFrame = 1;
+    // args.third of view 401: the rewards page is refreshed as well, right after the window shows its
+    // page (an opener that has just filled the record for both pages).
+    static constexpr int kRefreshRewards = 1;
     static constexpr int kLoginRequest = 10008;
     static constexpr int kChallengeRequest = 94001;
     static constexpr int kSpeedUpRequest = 91030;
@@ -63,8 +67,9 @@ public:
     static xTab* createRankWindow(bool storeFullScreen = true);
     // Shows page of the window: the switch runs the callbacks registered at that index, which for the
     // rewards page is the store's (the callbacks go arena, store, rewards), so the rewards page is
-    // refreshed after it; on the arena page the guide points at the attack button.
-    static void showPage(xTab* window, int page);
+    // refreshed after it; on the arena page the guide points at the attack button. With refreshRewards
+    // the rewards page is refreshed after the switch whatever the page.
+    static void showPage(xTab* window, int page, bool refreshRewards = false);
     bool init() override;
     // Builds the list once (the tab's callback).
     void refresh(engine::Object* sender = nullptr);

@@ -61,6 +61,13 @@ struct Skin {
 };
 } // namespace
 
+Point ChatView::placeIn(Node* space, Node* node) {
+    const Point origin = node->boundingBox().origin;
+    Node* parent = node->getParent();
+    if (!space || !parent || parent == space) return origin;
+    return space->convertToNodeSpace(parent->convertToWorldSpace(origin));
+}
+
 ChatView::ChatView() = default;
 
 ChatView::~ChatView() {
@@ -132,14 +139,18 @@ bool ChatView::init() {
     if (m_pRecordArea) {
         const Rect area = m_pRecordArea->boundingBox();
         if (ChatController* chat = controller()) chat->setReceiveRect(area);
-        m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.size.width, area.size.height), area.origin,
+        // The table lies over the record area wherever the layout nests it: the area's place in the
+        // table's parent.
+        Node* parent = m_pTableParent ? m_pTableParent : m_pRoot;
+        const Point at = placeIn(parent, m_pRecordArea);
+        m_pTable = ZZ_TableView::createTable(Rect(at.x, at.y, area.size.width, area.size.height), at,
                                              kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pTable) {
             m_pTable->setTouchEnabled(true);
             m_pTable->setRowHight(static_cast<float>(Singleton<SystemStyle>::instance()->getChatRecordH()));
             m_pTable->setDelegate(this);
             m_pTable->setIsScroll(false);
-            (m_pTableParent ? m_pTableParent : m_pRoot)->addChild(m_pTable);
+            parent->addChild(m_pTable);
         }
     }
     const char* sheet = pad() ? "chat.plist" : "chat_iphone.plist";

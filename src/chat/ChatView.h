@@ -107,6 +107,9 @@ public:
     void addFriendBack(engine::Object* reply);
     RequestDesk* getDesk() const { return m_pDesk.get(); }
 
+    // The lower-left corner of node's box in space's coordinates (the two in one layout).
+    static engine::Point placeIn(engine::Node* space, engine::Node* node);
+
 private:
     void bindLayout();
     void reloadRule();
@@ -119,6 +122,7 @@ private:
     void appendExpression(int n);
     void openWorkshop(int paramType, int playerId);
     void setEntry(const std::string& text);
+    void toastOverInput(const std::string& text);
     std::string channelName(int channel) const;
 
     engine::TableViewCell* m_pTouchCell = nullptr;

@@ -87,11 +87,24 @@ void ChatView::createExpress() {
     if (!m_pExpressArea) return;
     const Size win = Director::sharedDirector()->getWinSize();
     const float shift = (win.width - getContentSize().width) / 2;
-    const Point at = m_pExpressArea->getPosition();
-    if (ExpressingList* grid =
-            ExpressingList::createOver(m_pExpressArea, Point(shift + at.x, at.y), 2, getContentSize(), shift,
-                                       this, callfuncO_selector(ChatView::clickEpIphone)))
-        m_pExpressPanel->addChild(grid);
+    // The grid lies over the list area inside the panel, which stands at the screen's bottom while it
+    // is open: the area's place in the panel is where the grid lies in the window then.
+    const Point at = placeIn(m_pExpressPanel, m_pExpressArea);
+    const Size area = m_pExpressArea->getContentSize();
+    ExpressingList* grid =
+        ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(shift + at.x, at.y),
+                                    kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!grid) return;
+    grid->setClickEPCB(this, callfuncO_selector(ChatView::clickEpIphone));
+    grid->setTouchOffset(at);
+    grid->setReferenceSize(getContentSize());
+    grid->setTouchCorrection(shift);
+    grid->setRowNumber(5);
+    grid->setRowHight(area.height / 2);
+    grid->setIsScroll(true);
+    grid->setDelegate(grid);
+    grid->reloadData();
+    m_pExpressPanel->addChild(grid);
 }
 
 void ChatView::appendExpression(int n) {

@@ -21,6 +21,7 @@
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
 #include "ui/Menu.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
@@ -46,19 +47,12 @@ bool pad() {
     return Singleton<SystemStyle>::instance()->getTagPlatform() == 1;
 }
 
-// A node's box in world space.
-Rect worldBox(Node* node) {
-    const Rect box = node->boundingBox();
-    Node* parent = node->getParent();
-    const Point origin = parent ? parent->convertToWorldSpace(box.origin) : box.origin;
-    return Rect(origin.x, origin.y, box.size.width, box.size.height);
-}
 } // namespace
 
 bool ChatView::ccTouchBegan(Touch* touch, Event*) {
     m_bTouchOnExpress = false;
     if (!pad() && m_pExpressPanel && m_bExpressOpen) {
-        Rect panel = worldBox(m_pExpressPanel);
+        Rect panel = screenBox(m_pExpressPanel);
         panel.origin.y = 0;
         if (panel.containsPoint(touch->getLocation())) m_bTouchOnExpress = true;
     }
@@ -68,10 +62,16 @@ bool ChatView::ccTouchBegan(Touch* touch, Event*) {
 void ChatView::ccTouchEnded(Touch* touch, Event*) {
     const Point at = touch->getLocation();
     if (m_bShown && m_bExpressOpen && m_pExpressPanel) {
-        Rect panel = worldBox(m_pExpressPanel);
+        Rect panel = screenBox(m_pExpressPanel);
         panel.origin.y = 0;
-        Rect input = m_pInputBox ? worldBox(m_pInputBox) : Rect();
-        input.origin.y += m_pExpressPanel->getContentSize().height;
+        // The input box where the open panel has lifted it: its resting place raised by the panel's
+        // height, whether or not the slide has ended.
+        Rect input;
+        if (m_pInputBox) {
+            const Point rest = convertToWorldSpace(placeIn(m_pRoot, m_pInputBox));
+            const Size size = m_pInputBox->getContentSize();
+            input = Rect(rest.x, rest.y + m_pExpressPanel->getContentSize().height, size.width, size.height);
+        }
         if (!panel.containsPoint(at) && !input.containsPoint(at) && !m_bTouchOnExpress)
             clickExpressSwitch(true);
     }

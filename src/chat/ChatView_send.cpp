@@ -2,6 +2,7 @@
 #include "chat/ChatView.h"
 #include "chat/model/ChatText.h"
 #include "config/ChatCfg.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "engine/ControlButton.h"
@@ -49,6 +50,17 @@ void ChatView::setEntry(const std::string& text) {
     if (!text.empty()) m_pText->appendContentText(text.c_str());
 }
 
+// A refusal's toast stands just over the input box, across the screen's middle.
+void ChatView::toastOverInput(const std::string& text) {
+    Point at = Singleton<Global>::instance()->getScreenCenter();
+    if (m_pText && m_pText->getParent() && m_pInputBox) {
+        const Point over = m_pText->getParent()->convertToWorldSpace(
+            Point(0, m_pText->getPositionY() + m_pInputBox->getContentSize().height));
+        at.y = over.y;
+    }
+    toastTextAt(text, at);
+}
+
 void ChatView::sendChatInfo() {
     const int now = Singleton<TimerManager>::instance()->getServerTime();
     engine::log("ChatView::sendChatInfo %d", now);
@@ -61,17 +73,17 @@ void ChatView::sendChatInfo() {
     if (channel == 4) {
         name = getPlayerName(text);
         if (name.empty()) {
-            panelToast("chatsiliaoduixian");
+            toastOverInput(panelText("chatsiliaoduixian"));
             return;
         }
     }
     if (text.empty()) {
-        panelToast("chatshurukongtip");
+        toastOverInput(panelText("chatshurukongtip"));
         return;
     }
     const int wait = getFreequency(channel);
     if (elapsed < wait) {
-        panelToast("chatshurupinfantip", {std::to_string(wait - elapsed)});
+        toastOverInput(panelText("chatshurupinfantip", {std::to_string(wait - elapsed)}));
         return;
     }
     Dictionary* params = Dictionary::create();

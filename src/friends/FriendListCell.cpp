@@ -13,6 +13,7 @@
 #include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -58,12 +59,8 @@ void FriendListCell::setInfo(int row) {
         "favorability_" +
         std::to_string(Singleton<FriendConfigList>::instance()->getFriendGrade(friendRecord->getFavor())) +
         ".png";
-    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
-    SpriteFrame* frame = frames->spriteFrameByName(grade);
-    if (!frame) {
-        frames->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
-        frame = frames->spriteFrameByName(grade);
-    }
+    SpriteFrame* frame =
+        frameWithSheet(grade, Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     if (frame && m_pFavorability) m_pFavorability->setDisplayFrame(frame);
     const std::string portrait =
         "logo/player/playerLogo_" + std::to_string(friendRecord->getUserIcon()) + ".jpg";

@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
@@ -61,12 +62,8 @@ void FriendOneKeyVisitCell::setInfo(Dictionary* row) {
                               std::to_string(Singleton<FriendConfigList>::instance()->getFriendGrade(
                                   row->valueForKey("Favor")->intValue())) +
                               ".png";
-    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-    SpriteFrame* frame = cache->spriteFrameByName(grade);
-    if (!frame) {
-        cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
-        frame = cache->spriteFrameByName(grade);
-    }
+    SpriteFrame* frame =
+        frameWithSheet(grade, Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     if (frame && m_pGrade) m_pGrade->setDisplayFrame(frame);
     const float width = m_pFrame ? m_pFrame->getContentSize().width : 0;
     float portraitWidth = 0;

@@ -6,13 +6,13 @@
 #include "chat/model/ChatTool.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "friends/FriendsChatTab.h"
 #include "friends/model/FriendModelList.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -22,10 +22,6 @@ using namespace engine;
 
 namespace {
 constexpr int kMaxBytes = 60;
-
-Rect boxOf(Node* node) {
-    return node ? node->boundingBox() : Rect();
-}
 } // namespace
 
 FriendsChat_New::~FriendsChat_New() {
@@ -67,8 +63,10 @@ bool FriendsChat_New::init() {
     if (gridParent)
         if (ExpressingList* grid =
                 ExpressingList::createOver(m_pGridArea, Point(0, 0), 3, getContentSize(), 0, this,
-                                           callfuncO_selector(FriendsChat_New::clickEpIphone)))
+                                           callfuncO_selector(FriendsChat_New::clickEpIphone))) {
             gridParent->addChild(grid);
+            m_pGrid = grid;
+        }
     ChatWindowParts::addButtons(m_pRoot, this, callfunc_selector(FriendsChat_New::sendChatInfo), sendPlace,
                                 callfunc_selector(FriendsChat_New::expressSwitch), expressPlace);
     ChatWindowParts::takeTouches(this);
@@ -162,6 +160,12 @@ void FriendsChat_New::expressSwitch() {
 void FriendsChat_New::showExpress(bool on) {
     m_bExpressShown = on;
     if (m_pRoot) m_pRoot->setPositionY(on ? -m_fExpressLift : 0);
+    // A tap on the grid is told in the grid's own terms: where the lifted grid now stands on the
+    // screen, wherever the window was placed.
+    if (on && m_pGrid && m_pGridArea) {
+        m_pGrid->setTouchOffset(m_pGrid->convertToWorldSpace(m_pGridArea->getPosition()));
+        m_pGrid->setTouchCorrection(0);
+    }
 }
 
 void FriendsChat_New::clickEpIphone(Object* index) {
@@ -172,19 +176,20 @@ void FriendsChat_New::clickEpIphone(Object* index) {
 bool FriendsChat_New::ccTouchBegan(Touch* touch, Event*) {
     m_bTouchInExpress = false;
     const Point at = touch->getLocation();
-    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1 && m_pExpressPanel) {
-        Rect panel = boxOf(m_pExpressPanel);
-        panel.origin.y = 0;
-        panel.origin.x += (Director::sharedDirector()->getWinSize().width - getContentSize().width) / 2;
-        if (panel.containsPoint(at) && m_bExpressShown) m_bTouchInExpress = true;
-    }
+    // The lifted panel where it stands on the screen (the window need not be centred).
+    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1 && m_pExpressPanel && m_bExpressShown &&
+        screenBox(m_pExpressPanel).containsPoint(at))
+        m_bTouchInExpress = true;
     return !m_passThrough.containsPoint(convertToNodeSpace(at));
 }
 
 void FriendsChat_New::ccTouchEnded(Touch* touch, Event*) {
     const Point at = touch->getLocation();
-    if (m_bExpressShown && m_pExpressPanel &&
-        ChatWindowParts::missesEmoticons(m_pExpressPanel, m_pInputBox, at) && !m_bTouchInExpress)
-        showExpress(false);
+    if (m_bExpressShown && m_pExpressPanel) {
+        // The lifted panel and the lifted input box, as they stand on the screen.
+        const Rect a = screenBox(m_pExpressPanel);
+        const Rect b = screenBox(m_pInputBox);
+        if (!a.containsPoint(at) && !b.containsPoint(at) && !m_bTouchInExpress) showExpress(false);
+    }
     m_bTouchInExpress = false;
 }

@@ -62,6 +62,7 @@ private:
     float m_fExpressLift = 0;
     bool m_bTouchInExpress = false;
     engine::Node* m_pGridArea = nullptr;
+    ExpressingList* m_pGrid = nullptr;
     engine::Node* m_pInputBox = nullptr;
     engine::RefPtr<engine::Dictionary> m_pConversations;
     engine::Rect m_passThrough;

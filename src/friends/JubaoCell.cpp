@@ -63,6 +63,8 @@ std::string JubaoCell::statusText(const JubaoModel& slot) {
 
 bool JubaoCell::initCell(JubaoModel* slot) {
     if (!Layer::init()) return false;
+    // The selection frame in the layout is a frame of the icon sheet.
+    loadIcons();
     m_pRoot = buildLayout(this, {"JubaoCell",
                                  "JubaoCell.ccbi",
                                  {node(m_pSelect, "1"), node(m_pPicture, "2"), node(m_pPictureFrame, "3"),
@@ -125,11 +127,11 @@ void JubaoCell::stopAnimation(Object* event) {
 
 void JubaoCell::showSelected(bool on) {
     if (!loadIcons()) return;
-    if (auto* frame = dynamic_cast<Scale9Sprite*>(m_pSelect)) {
-        frame->initWithSpriteFrameName(on ? BackPackController::getPropQualityselected(5)
-                                          : BackPackController::getPropQualityUnselected(5),
-                                       Rect());
-        frame->setContentSize(m_selectSize);
+    if (m_pSelect) {
+        m_pSelect->initWithSpriteFrameName(on ? BackPackController::getPropQualityselected(5)
+                                              : BackPackController::getPropQualityUnselected(5),
+                                           Rect());
+        m_pSelect->setContentSize(m_selectSize);
     }
     if (m_pSlot) m_pSlot->setSelected(on);
 }

@@ -8,6 +8,8 @@
 //   of them); 1 to 99,999 in decimal; nothing below 1.
 // - statusText: a confirmed slot shows its time left (hh:mm:ss) while 1 s or more is left, else
 //   nothing; an unconfirmed one "notStartJubao" when open, "notOpenCollect" when locked.
+// - The selection frame (a nine-slice sprite of the icon sheet, which the cell loads before its layout)
+//   shows quality 5's selected or unselected item frame, kept at the layout's size.
 // - The cell holds its slot, so a refill of the panel's records never leaves it pointing at a freed
 //   one; a cell without a slot ignores the events.
 // Main thread only.
@@ -23,6 +25,7 @@
 namespace engine {
 class LabelTTF;
 class Node;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -42,6 +45,7 @@ public:
 
     JubaoModel* getSlot() const { return m_pSlot.get(); }
     engine::Sprite* getPicture() const { return m_pPicture; }
+    engine::Scale9Sprite* getSelectFrame() const { return m_pSelect; }
     engine::LabelTTF* getQuantityLabel() const { return m_pQuantity; }
     engine::LabelTTF* getStatusLabel() const { return m_pStatus; }
     engine::Node* getProtectMark() const { return m_pProtect; }
@@ -53,7 +57,7 @@ private:
     engine::Node* m_pRoot = nullptr;
     engine::Size m_selectSize;
     engine::RefPtr<JubaoModel> m_pSlot;
-    engine::Node* m_pSelect = nullptr;
+    engine::Scale9Sprite* m_pSelect = nullptr;
     engine::Sprite* m_pPicture = nullptr;
     engine::Node* m_pPictureFrame = nullptr;
     engine::LabelTTF* m_pQuantity = nullptr;

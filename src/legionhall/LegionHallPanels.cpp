@@ -52,7 +52,10 @@ void openWorkshop(const PanelArgs& args) {
     for (auto& page : pages)
         window->addFun(page.get(), callfuncO_selector(ArmsProduction::refresh), nullptr);
     window->switchTo(first - 1);
-    panels()->PopUpView(window, ViewIds::kArmsProduction, {.title = "", .titleColor = 45});
+    // Over the chat (a link names its page) the window comes without the tool bar.
+    const bool fromLink = args.first >= 1 && args.first <= 3;
+    panels()->PopUpView(window, ViewIds::kArmsProduction,
+                        {.title = "", .showToolBar = !fromLink, .titleColor = 45});
 }
 
 // Procurement, then patrol; the patrol page's closeGview is the window's close call.

@@ -1,10 +1,14 @@
 #include "rewards/RewardsPanels.h"
 
+#include "activities/PanelID.h"
 #include "rewards/Fortune.h"
 #include "rewards/Gallery.h"
 #include "rewards/GoodLuck.h"
 #include "rewards/GrowUpReward.h"
 #include "rewards/ImproveAbilityTip.h"
+#include "rewards/InvitePanel.h"
+#include "rewards/InviteReward.h"
+#include "rewards/Invited.h"
 #include "rewards/LoginReward.h"
 #include "rewards/LotteryOL.h"
 #include "rewards/RechargeGiftPanel.h"
@@ -12,6 +16,44 @@
 #include "rewards/RewardsViewIds.h"
 #include "rewards/ShareBlog.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <string>
+
+namespace {
+// The invitation tabs: closes a shown 344 and the view args.first names (the share page on the way back
+// from it), hands args.obj to the pages as their owner and frames the tabs with args' return.
+void openInviteTabs(const PanelArgs& args) {
+    panels()->close(ViewIds::kInviteTabs);
+    if (args.first > 0) panels()->close(args.first);
+    engine::Object* owner = args.obj;
+    engine::RefPtr<InvitePanel> invite(InvitePanel::create(owner));
+    engine::RefPtr<InviteReward> rewards(InviteReward::create());
+    if (!invite || !rewards) return;
+    // The code entry only while the player has not entered a code.
+    engine::RefPtr<Invited> entry(g_PanelID.m_useCode == 0 ? Invited::create(owner) : nullptr);
+    xTab* tabs = xTab::create(invite->getContentSize(), 1);
+    if (!tabs) return;
+    const std::string own = panelText("ActivitiesName12");
+    const std::string reward = panelText("Reward");
+    const std::string code = panelText("Invited");
+    tabs->intiLabel(own.c_str(), reward.c_str(), entry ? code.c_str() : nullptr, nullptr);
+    // The tab takes over one reference of each page.
+    invite->retain();
+    rewards->retain();
+    if (entry) entry->retain();
+    tabs->initWithLayers(invite.get(), rewards.get(), entry.get(), nullptr);
+    tabs->addFun(rewards.get(), callfuncO_selector(InviteReward::callServer), nullptr);
+    tabs->switchTo(0);
+    panels()->PopUpView(tabs, ViewIds::kInviteTabs,
+                        {.returnViewId = args.returnViewId, .returnArg1 = args.returnArg1, .style = 0});
+    invite->RequestServer();
+    g_PanelID.m_viewId = ViewIds::kInviteTabs;
+}
+
+} // namespace
 
 void registerRewardsPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kGoodLuck,
@@ -55,10 +97,22 @@ void registerRewardsPanels(PanelCatalog& catalog) {
                  .name = "RechargeGiftPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return RechargeGiftPanel::create(15); },
                  .titleKey = "ActivitiesName15"});
+    // Opened from the own invitation with the invitation tabs' owner (args.obj), held weakly: its return
+    // opens the tabs again while that owner lives.
     catalog.add({.viewId = ViewIds::kShareBlog,
                  .name = "ShareBlog",
-                 .make = [](const PanelArgs&) -> BaseView* { return ShareBlog::create(); },
-                 .titleKey = "gamemenuMfengxiang"});
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     ShareBlog* page = ShareBlog::create();
+                     if (page) page->setReturnOwner(args.obj);
+                     return page;
+                 },
+                 .titleKey = "gamemenuMfengxiang",
+                 .titleColour = 45,
+                 .back = callfunc_selector(ShareBlog::callFuncBack)});
+    // The invitation tabs: the own invitation, its rewards and, until a code is entered, the code entry.
+    catalog.add({.viewId = ViewIds::kInviteTabs,
+                 .name = "invitation tabs",
+                 .open = [](const PanelArgs& args) { openInviteTabs(args); }});
     catalog.add({.viewId = ViewIds::kFortune,
                  .name = "Fortune",
                  .make = [](const PanelArgs&) -> BaseView* { return Fortune::create(); },

@@ -17,6 +17,8 @@ inline constexpr int kGallery = 346;
 inline constexpr int kImproveAbilityTip = 353;
 // ShareBlog
 inline constexpr int kShareBlog = 343;
+// InviteTabs: the own invitation, its rewards and the code entry (InvitePanel, InviteReward, Invited)
+inline constexpr int kInviteTabs = 344;
 // RechargeGiftPanel of activity 14 (gold recharged)
 inline constexpr int kRechargeGiftRecharge = 351;
 // RechargeGiftPanel of activity 15 (gold spent)

@@ -12,6 +12,8 @@
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "rewards/InviteTabs.h"
+#include "rewards/RewardsViewIds.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -77,6 +79,16 @@ void ShareBlog::ReturnInfo(engine::Object* reply) {
     for (int channel : m_channels)
         m_entries.push_back(dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(channel))));
     updateCell();
+}
+
+void ShareBlog::callFuncBack() {
+    engine::RefPtr<engine::Object> owner(m_returnOwner.get());
+    if (!owner) {
+        engine::RefPtr<ShareBlog> hold(this);
+        panels()->close(ViewIds::kShareBlog);
+        return;
+    }
+    InviteTabs::callFuncInvitePanel(owner.get(), ViewIds::kShareBlog);
 }
 
 ZZ_TableView* ShareBlog::getList() const {

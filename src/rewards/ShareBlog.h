@@ -11,6 +11,8 @@
 // - Push "119": a "Result" not 0 says "AuthorizeSuccess" and marks the row opened last authorised; 0 says
 //   "AuthorizeFailure". Either way the web page closes.
 // - Refusals show the server's message for 2 s.
+// - Opened from the own invitation, the page holds the invitation tabs' owner weakly: its return button
+//   closes the page and, while that owner lives, opens the tabs again for it.
 // ShareBlogCell: one channel's picture ("Share_blogCell.ccbi": the sprite 1; "Share_blog_<channel>.png"
 // of "gameMenu.plist"). Main thread only.
 #pragma once
@@ -42,6 +44,9 @@ public:
     void ShareStatus(engine::Object* reply);
     void callCloseWeb(engine::Object* push);
     void updateCell();
+    void setReturnOwner(engine::Object* owner) { m_returnOwner = owner; }
+    // The frame's return button.
+    void callFuncBack();
     // row counts from 1.
     void callWeb(int row);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
@@ -62,6 +67,7 @@ private:
     engine::RefPtr<engine::Dictionary> m_pBody;
     std::vector<int> m_channels;
     std::vector<engine::Dictionary*> m_entries;
+    engine::WeakPtr<engine::Object> m_returnOwner;
 };
 
 class ShareBlogCell : public engine::Node {

@@ -3,10 +3,13 @@
 #include "battle/BattleViewIds.h"
 #include "city/CityViewIds.h"
 #include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "shop/ShopPages.h"
 #include "tower/HeroTowerPanel.h"
+#include "tower/HeroTowerResultPanel.h"
+#include "tower/LimitTimeFinish.h"
 #include "tower/LimitTimeWarView.h"
 #include "tower/MushoudenController.h"
 #include "tower/MushoudenView.h"
@@ -159,4 +162,21 @@ void registerTowerPanels(PanelCatalog& catalog) {
          .titleColour = 45,
          .back = callfunc_selector(heroRank::returnToHreoTower),
          .shown = [](BaseView* panel, const PanelArgs&) { static_cast<heroRank*>(panel)->updateCell(); }});
+    // The ends of the tower's fights, laid by the battle scenes into themselves: the hero tower's result
+    // (args.obj the fight's result), the timed war's finish after a lost fight (args.obj the result,
+    // args.first the damage dealt, args.second the war).
+    catalog.add({.name = "HeroTowerResultPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return HeroTowerResultPanel::create(dynamic_cast<engine::Dictionary*>(args.obj));
+                 },
+                 .inScene = true});
+    catalog.add({.name = "LimitTimeFinish",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     LimitTimeFinish* finish = LimitTimeFinish::create();
+                     if (finish)
+                         finish->initWithData(dynamic_cast<engine::Dictionary*>(args.obj), args.first,
+                                              args.second);
+                     return finish;
+                 },
+                 .inScene = true});
 }

@@ -1,6 +1,6 @@
 // Small placing helpers for panels and cells drawn on a layout: a picture scaled to a marker's width or to
-// a size, a sprite's frame changed only when the frame cache holds it, and a node added at its holder's
-// centre. Main thread only.
+// a size, a sprite's frame changed only when the frame cache holds it, a frame with its sheet read on
+// first use, a node's box on the screen, and a node added at its holder's centre. Main thread only.
 #pragma once
 
 #include "engine/Node.h"
@@ -23,6 +23,23 @@ inline void showFrame(engine::Sprite* sprite, const std::string& name) {
     if (engine::SpriteFrame* frame =
             engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
         sprite->setDisplayFrame(frame);
+}
+
+// The frame of that name, with the sprite sheet (a full sheet path) read first when it is not in the
+// cache yet; null when neither holds the frame.
+inline engine::SpriteFrame* frameWithSheet(const std::string& name, const std::string& sheet) {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    if (!cache->isSheetLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
+    return cache->spriteFrameByName(name);
+}
+
+// The node's bounding box where it stands on the screen now (its parent's world conversion); an empty
+// box for no node.
+inline engine::Rect screenBox(const engine::Node* node) {
+    if (!node) return engine::Rect();
+    const engine::Rect box = node->boundingBox();
+    const engine::Node* parent = node->getParent();
+    return engine::Rect(parent ? parent->convertToWorldSpace(box.origin) : box.origin, box.size);
 }
 
 // Scales node so that its size is size, each way on its own (kept as it is when it has no area).

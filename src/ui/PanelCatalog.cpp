@@ -1,6 +1,8 @@
 #include "ui/PanelCatalog.h"
 
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "ui/BaseView.h"
 
 #include <cstring>
 
@@ -13,6 +15,17 @@ bool PanelCatalog::add(const PanelEntry& entry) {
     if (!entry.make && !entry.open) {
         engine::log("PanelCatalog: view %d (%s) can neither be made nor opened", entry.viewId, entry.name);
         return false;
+    }
+    if (entry.inScene) {
+        const bool named = entry.name && *entry.name;
+        const bool plain = entry.viewId == 0 && !entry.sharesId && !entry.open && entry.make;
+        const bool added = named && plain && m_scene.emplace(entry.name, entry).second;
+        if (!added)
+            engine::log(
+                "PanelCatalog: the scene panel \"%s\" has a row already, no name, a view id, a road or "
+                "nothing to make",
+                entry.name ? entry.name : "");
+        return added;
     }
     if (entry.sharesId) {
         const bool named = entry.name && *entry.name;
@@ -52,11 +65,36 @@ BaseView* PanelCatalog::make(int viewId, const PanelArgs& args) const {
     return panel;
 }
 
+const PanelEntry* PanelCatalog::findInScene(const std::string& name) const {
+    auto it = m_scene.find(name);
+    return it == m_scene.end() ? nullptr : &it->second;
+}
+
+BaseView* PanelCatalog::placeInScene(const std::string& name, engine::Node* host, int z,
+                                     const PanelArgs& args) const {
+    const PanelEntry* row = findInScene(name);
+    if (!row || !host) {
+        engine::log("PanelCatalog: no scene panel \"%s\"%s", name.c_str(),
+                    host ? "" : " or no scene to place it in");
+        return nullptr;
+    }
+    BaseView* panel = row->make(args);
+    if (!panel) {
+        engine::log("PanelCatalog: the scene panel \"%s\" cannot be made", name.c_str());
+        return nullptr;
+    }
+    host->addChild(panel, z);
+    return panel;
+}
+
 PanelCatalog::Scoped::Scoped(const PanelEntry& entry)
-    : m_viewId(entry.viewId), m_sharesId(entry.sharesId), m_name(entry.name ? entry.name : "") {
+    : m_viewId(entry.viewId), m_sharesId(entry.sharesId), m_inScene(entry.inScene),
+      m_name(entry.name ? entry.name : "") {
     PanelCatalog* catalog = &shared();
     const PanelEntry* old = nullptr;
-    if (m_sharesId) {
+    if (m_inScene) {
+        old = catalog->findInScene(m_name);
+    } else if (m_sharesId) {
         auto it = catalog->m_shared.find(std::make_pair(m_viewId, m_name));
         if (it != catalog->m_shared.end()) old = &it->second;
     } else {
@@ -64,10 +102,7 @@ PanelCatalog::Scoped::Scoped(const PanelEntry& entry)
     }
     m_hadRow = old != nullptr;
     if (old) m_previous = *old;
-    if (m_sharesId)
-        catalog->removeShared(m_viewId, m_name);
-    else
-        catalog->remove(m_viewId);
+    drop();
     catalog->add(entry);
 }
 
@@ -85,10 +120,16 @@ PanelCatalog::Scoped::Scoped(int viewId, std::function<void(const PanelArgs& arg
     : Scoped(openingRow(viewId, std::move(open))) {}
 
 PanelCatalog::Scoped::~Scoped() {
+    drop();
+    if (m_hadRow) shared().add(m_previous);
+}
+
+void PanelCatalog::Scoped::drop() const {
     PanelCatalog* catalog = &shared();
-    if (m_sharesId)
+    if (m_inScene)
+        catalog->m_scene.erase(m_name);
+    else if (m_sharesId)
         catalog->removeShared(m_viewId, m_name);
     else
         catalog->remove(m_viewId);
-    if (m_hadRow) catalog->add(m_previous);
 }

@@ -15,6 +15,10 @@
 //   by id alone; each other panel under it has a row of its own that says so (sharesId) and is opened
 //   only by naming it (PanelArgs::panel, the row's name). A second row of one name under one id is
 //   refused too.
+// - A panel that a scene lays into itself (the end of a battle, over the battle) has no view id and no
+//   frame: its row says so (inScene), holds only its name and make, and the scene places it by that
+//   name into itself (placeInScene), so the scene needs nothing of the panel's feature. Such a panel is
+//   never tracked by the panel manager; it goes with its scene. A second row of one name is refused.
 // Main thread only.
 #pragma once
 
@@ -27,8 +31,9 @@
 #include <utility>
 
 namespace engine {
+class Node;
 class Object;
-}
+} // namespace engine
 class BaseView;
 
 // What the opener of a view id passes on: the city hub's operation, its two arguments (a building id,
@@ -71,6 +76,8 @@ struct PanelEntry {
     std::function<void(BaseView* panel, const PanelArgs& args)> shown;
     // Another panel under an id whose own row is another's: opened only by its name.
     bool sharesId = false;
+    // A panel placed by its name into the scene that asks for it (placeInScene): no view id, no frame.
+    bool inScene = false;
 };
 
 // A panel made with new (the caller's one reference), handed back auto-released as create() does.
@@ -98,6 +105,13 @@ public:
     // A panel by id without its frame (a page of a tab window): made by the row of viewId and
     // args.panel; null (logged) when there is no such row, it only opens by its own road, or it fails.
     BaseView* make(int viewId, const PanelArgs& args = {}) const;
+    // The scene panels' rows by name, and the one named name (null when none).
+    const std::map<std::string, PanelEntry>& sceneRows() const { return m_scene; }
+    const PanelEntry* findInScene(const std::string& name) const;
+    // The scene panel named name, made by its row with args and added to host at z; null (logged) when
+    // there is no host, no such row or the panel cannot be made (the host is left as it was).
+    BaseView* placeInScene(const std::string& name, engine::Node* host, int z,
+                           const PanelArgs& args = {}) const;
 
     // A row for the life of a test (a shared one too), the row it replaced (if any) put back at the end.
     class Scoped {
@@ -110,8 +124,12 @@ public:
         Scoped& operator=(const Scoped&) = delete;
 
     private:
+        // Removes the row this one stands for.
+        void drop() const;
+
         int m_viewId;
         bool m_sharesId;
+        bool m_inScene;
         std::string m_name;
         bool m_hadRow;
         PanelEntry m_previous;
@@ -120,4 +138,5 @@ public:
 private:
     std::map<int, PanelEntry> m_rows;
     std::map<std::pair<int, std::string>, PanelEntry> m_shared;
+    std::map<std::string, PanelEntry> m_scene;
 };

@@ -21,5 +21,9 @@ void panelToast(const std::string& key, std::initializer_list<std::string> value
 }
 
 void toastText(const std::string& text, float fade) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fade, 0);
+    toastTextAt(text, Singleton<Global>::instance()->getScreenCenter(), fade);
+}
+
+void toastTextAt(const std::string& text, const engine::Point& at, float fade) {
+    CustomTip::showTip(text.c_str(), at, fade, 0);
 }

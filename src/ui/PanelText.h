@@ -1,8 +1,10 @@
 // Texts and toasts by language key, for panels (BaseView::text, BaseView::toast) and for the code beside
 // them that is not a panel. Placeholders "{S0}", "{S1}"... take the values in order; a key without a text
 // reads as the key itself. A toast shows at the screen's centre and fades over kToastFadeSeconds unless
-// its caller gives a fade of its own (toastText). Main thread only.
+// its caller gives a fade or a place of its own (toastText, toastTextAt). Main thread only.
 #pragma once
+
+#include "engine/Geometry.h"
 
 #include <initializer_list>
 #include <string>
@@ -14,3 +16,5 @@ void panelToast(const std::string& key, std::initializer_list<std::string> value
 // A toast of a text already worked out (a server's message, a composed line); fade in seconds; nothing
 // for an empty text.
 void toastText(const std::string& text, float fade = kToastFadeSeconds);
+// The same toast centred on a point of the running scene (over the control it answers).
+void toastTextAt(const std::string& text, const engine::Point& at, float fade = kToastFadeSeconds);

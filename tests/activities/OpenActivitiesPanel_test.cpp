@@ -1,11 +1,14 @@
 // The activities' go-to over the loopback game peer: every jump closes the panels first; ids outside
 // 1-15 open nothing; the recharge entrance by the player's recharges; the leaderboards; the star
 // platform, whose closing brings the hub back; the rank fight's 24001 (the spinner until the reply, an
-// accepted reply opening the window, a refusal nothing, a reply outliving its jump or its owner).
+// accepted reply opening the window with its rewards page refreshed, a refusal nothing, a reply outliving
+// its jump or its owner).
 #include "activities/ActivitiesViewIds.h"
 #include "activities/OpenActivitiesPanel.h"
 #include "activities/RechargeGifts.h"
 #include "arena/ArenaViewIds.h"
+#include "arena/PlayPorceView.h"
+#include "arena/RankRewardView.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "support/PanelNetTest.h"
@@ -13,6 +16,8 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,42 @@ TEST_F(OpenActivitiesPanelTest, TheRankFightOpensOnlyFromAnAcceptedReplyEvenWhen
     EXPECT_EQ(panels()->getStyleById(ViewIds::kPlayPorce), 7);
     EXPECT_FALSE(OpenActivitiesPanel::isArenaPending());
     EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+}
+
+TEST_F(OpenActivitiesPanelTest, TheRankFightJumpRefreshesTheRewardsPageAsItsWindowOpens) {
+    // Two reward bands, the player's the second.
+    game.accept(
+        OpenActivitiesPanel::kArenaDataType,
+        R"({"RankReward":{"RewardTime":"22:00","RewardRankId":"15","CanGetReward":"1","RewardBoxList":{)"
+        R"("1":{"Bright":"0","RankFrom":"1","RankTo":"10","RewardId":"1","Rewards":[]},)"
+        R"("2":{"Bright":"1","RankFrom":"11","RankTo":"20","RewardId":"2","Rewards":[]}}}})");
+    auto rewardsPage = [] {
+        auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
+        return window ? dynamic_cast<RankRewardView*>(window->getViewByIndex(PlayPorceView::kRewardsPage))
+                      : nullptr;
+    };
+    openSomething();
+    EXPECT_TRUE(jump->OpenPanel(12));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kPlayPorce) != nullptr; }));
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getCurrentIndex(), PlayPorceView::kArenaPage);
+    RankRewardView* rewards = rewardsPage();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_NE(rewards->getTable(), nullptr) << "the rewards page read the fresh record";
+    EXPECT_EQ(rewards->getTable()->getRowNumber(), 2);
+    EXPECT_EQ(rewards->getBrightId(), 2);
+    EXPECT_EQ(rewards->getSelectedRow(), 1) << "the player's band chosen";
+    EXPECT_EQ(game.countOf(OpenActivitiesPanel::kArenaDataType), 1u);
+
+    // The same window opened from the same record without the jump: the rewards page waits to be chosen.
+    panels()->removeAllView();
+    ASSERT_TRUE(panels()->open(ViewIds::kPlayPorce));
+    rewards = rewardsPage();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->getTable(), nullptr);
+    EXPECT_EQ(rewards->getSelectedRow(), -1);
+    EXPECT_EQ(rewards->getBrightId(), 0);
 }
 
 TEST_F(OpenActivitiesPanelTest, ARefusedRankFightShowsTheMessageAndOpensNothing) {

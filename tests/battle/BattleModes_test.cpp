@@ -454,6 +454,7 @@ TEST_F(TimedWarTest, TheTimedWarsBossTakesItsAlliesAndALossReportsTheDamage) {
     }));
     EXPECT_EQ(finish->getDamage(), initial - 300);
     EXPECT_EQ(finish->getWarId(), 3);
+    EXPECT_EQ(finish->getZOrder(), 4);
     boss->dead();
     for (ArmyController* army : controller()->armyList())
         if (!army->isEnemy(boss)) {
@@ -806,6 +807,9 @@ TEST_F(HeroTowerFloorTest, AThreeGroupFloorShowsItsProgressAndAnnouncesTheBossBe
             if (auto* panel = dynamic_cast<HeroTowerResultPanel*>(o)) result = panel;
         return result != nullptr;
     }));
+    EXPECT_EQ(result->getZOrder(), 4);
+    ASSERT_NE(result->getResult(), nullptr) << "the fight's result handed on";
+    EXPECT_NE(result->getResult()->objectForKey("body"), nullptr);
     EXPECT_EQ(battle.countOf(93009), 1u) << "one final verification, after the last group";
     EXPECT_GE(battle.countOf(93004), 2u) << "a periodic one after each won group with another to come";
     EXPECT_FALSE(scene->getBattleLayer()->isVisible());

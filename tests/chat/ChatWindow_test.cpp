@@ -2,6 +2,10 @@
 // addressee, the empty and waiting refusals, a refused send that starts no wait, the echo ("110") filed
 // and drawn, the channels' tables, pushes on every channel with the unread mark, and the banners'
 // queues and times.
+// Under a finger: where the record table and the emoticon grid lie, taps on the grid and around the
+// open panel, the refusal's toast over the input box, the tablet's sheet and fixed grid, the reload
+// thresholds, and taps on a record's links (the sender menu in the city only; the workshop pages).
+#include "buildings/BuildLayerController.h"
 #include "buildings/MainRole.h"
 #include "chat/ChatAnnouncement.h"
 #include "chat/ChatController.h"
@@ -9,22 +13,43 @@
 #include "chat/ChatHorn.h"
 #include "chat/ChatItem.h"
 #include "chat/ChatView.h"
+#include "chat/ExpressingList.h"
 #include "chat/model/ChatLabelModel.h"
+#include "chat/model/ChatLinkModel.h"
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/scenes/GameHooks.h"
 #include "core/views/CustomTip.h"
+#include "engine/Application.h"
+#include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "legionhall/ArmsProduction.h"
+#include "legionhall/LegionHallViewIds.h"
+#include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/Menu.h"
+#include "ui/NodeFit.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
+#include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableGrid.h"
+#include "widgets/ZZ_TableView.h"
 #include "widgets/xMaskSprite.h"
+#include "widgets/xMenuButton.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -381,6 +406,295 @@ TEST_F(ChatWindowTest, ABannerOnANewSceneStartsAtTheHeadOfItsQueue) {
     EXPECT_TRUE(chat->getHorn()->isShowing());
     EXPECT_EQ(store()->getHonorCount(), 2u);
     EXPECT_EQ(store()->getFirstHonor(), head);
+}
+
+// --- the window under a finger -------------------------------------------------------------------
+
+bool inside(const Rect& outer, const Rect& inner) {
+    return inner.getMinX() >= outer.getMinX() - 0.01f && inner.getMinY() >= outer.getMinY() - 0.01f &&
+           inner.getMaxX() <= outer.getMaxX() + 0.01f && inner.getMaxY() <= outer.getMaxY() + 0.01f;
+}
+
+template <class T> T* childOf(Node* holder) {
+    Array* children = holder ? holder->getChildren() : nullptr;
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (auto* found = dynamic_cast<T*>(static_cast<Node*>(children->objectAtIndex(i)))) return found;
+    return nullptr;
+}
+
+Node* path(Node* root, std::initializer_list<int> tags) {
+    Node* n = root;
+    for (int tag : tags)
+        n = n ? n->getChildByTag(tag) : nullptr;
+    return n;
+}
+
+class ChatWindowTouchTest : public ChatWindowTest {
+protected:
+    void SetUp() override {
+        ChatWindowTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+    }
+    void TearDown() override {
+        Singleton<Menu>::instance()->closeMenu();
+        if (panels()->getViewById(ViewIds::kArmsProduction)) panels()->close(ViewIds::kArmsProduction);
+        if (chat) chat->changeSceneBefore();
+        Application::setTargetPlatform(kTargetAndroid);
+        ChatWindowTest::TearDown();
+    }
+    // The city's chat window (inCity false: the boss battle's), open.
+    ChatView* open(bool inCity = true) {
+        Singleton<ChatGlobal>::instance()->init();
+        chat = Singleton<ChatGlobal>::instance()->getChatController();
+        chat->initChatView(false, inCity);
+        view = chat->getChatView();
+        EXPECT_NE(view, nullptr);
+        if (view) chat->showChat();
+        return view;
+    }
+    void openEmoticons() {
+        view->touchExpressSwitch();
+        stepSeconds(0.3, 0.05f);
+    }
+
+public:
+    Node* panel() const { return path(view->getRoot(), {8}); }
+    Node* records() const { return path(view->getRoot(), {1, 1, 2}); }
+    Node* inputBox() const { return path(view->getRoot(), {2, 1}); }
+
+protected:
+    // n world messages from player 77 filed.
+    void pushWorld(int n, int from = 77, const char* name = "Zhang") {
+        ChatModel* store = chat->getChatModel();
+        const unsigned int before = store->getRecordNum(1);
+        for (int i = 0; i < n; ++i)
+            game.push(110, "{\"Channel\":\"1\",\"Content\":\"news\",\"PlayerId\":\"" + std::to_string(from) +
+                               "\",\"PlayerName\":\"" + name + "\"}");
+        ASSERT_TRUE(pumpUntil([&] { return store->getRecordNum(1) >= before + static_cast<unsigned>(n); }));
+    }
+    void clearWorld() {
+        ChatModel* store = chat->getChatModel();
+        while (store->getRecordNum(1) > 0)
+            store->delFirstRecord(1);
+    }
+    // Taps the first link of the row whose command starts with code; false when the row has none.
+    bool tapLink(int row, const std::string& code) {
+        ChatItem* item = view->getChatItemByIndex(row);
+        if (!item || !item->getTouchRect()) return false;
+        for (ChatLinkModel* link : *item->getTouchRect()) {
+            if (link->getCommand().compare(0, code.size(), code) != 0) continue;
+            const Rect& r = link->getLinkRect();
+            testsupport::tap(1, item->convertToWorldSpace(Point(r.getMidX(), r.getMidY())));
+            settle(2);
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ChatWindowTouchTest, TheRecordTableLiesOverTheRecordAreaAndTheGridInsideTheOpenPanel) {
+    ASSERT_NE(open(), nullptr);
+    pushWorld(1);
+    ZZ_TableGrid* table = childOf<ZZ_TableGrid>(view->getTableView());
+    ASSERT_NE(table, nullptr);
+    const Rect area = screenBox(records());
+    const Point origin = table->convertToWorldSpace(Point(0, 0));
+    EXPECT_FLOAT_EQ(origin.x, area.origin.x);
+    EXPECT_FLOAT_EQ(origin.y, area.origin.y);
+    TableViewCell* row = view->getTableView()->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(inside(area, screenBox(row)));
+
+    openEmoticons();
+    const Rect open = screenBox(panel());
+    EXPECT_FLOAT_EQ(open.origin.y, 0); // the panel rests on the screen's bottom
+    auto* grid = childOf<ExpressingList>(panel());
+    ASSERT_NE(grid, nullptr);
+    TableViewCell* first = grid->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getChildByTag(1), nullptr);
+    EXPECT_TRUE(inside(open, screenBox(first->getChildByTag(1))));
+    EXPECT_TRUE(inside(screenBox(path(view->getRoot(), {12})), screenBox(first->getChildByTag(1))) ||
+                inside(open, screenBox(first->getChildByTag(1))));
+}
+
+TEST_F(ChatWindowTouchTest, ATapOnTheGridPutsThatEmoticonsCodeInTheEntry) {
+    ASSERT_NE(open(), nullptr);
+    openEmoticons();
+    auto* grid = childOf<ExpressingList>(panel());
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        unsigned int row;
+        int number;
+        const char* code;
+    } cases[] = {{0, 1, "&01"}, {0, 11, "&11"}, {1, 12, "&12"}};
+    std::string expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        TableViewCell* cell = grid->cellAtIndex(c.row);
+        ASSERT_NE(cell, nullptr);
+        Node* picture = cell->getChildByTag(c.number);
+        ASSERT_NE(picture, nullptr);
+        testsupport::tap(1, testsupport::centreOf(picture));
+        expected += c.code;
+        EXPECT_EQ(typed(), expected);
+        EXPECT_TRUE(view->isExpressOpen()); // a tap on the panel keeps it up
+    }
+}
+
+TEST_F(ChatWindowTouchTest, TheOpenPanelClosesForATouchOutsideItAndTheInputBoxOnly) {
+    ASSERT_NE(open(), nullptr);
+    const struct {
+        const char* name;
+        Node* (ChatWindowTouchTest::*began)() const;
+        Node* (ChatWindowTouchTest::*ended)() const;
+        bool staysOpen;
+    } cases[] = {
+        {"on the panel", &ChatWindowTouchTest::panel, &ChatWindowTouchTest::panel, true},
+        {"on the input box", &ChatWindowTouchTest::inputBox, &ChatWindowTouchTest::inputBox, true},
+        {"on the records", &ChatWindowTouchTest::records, &ChatWindowTouchTest::records, false},
+        {"from the panel to the records", &ChatWindowTouchTest::panel, &ChatWindowTouchTest::records, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!view->isExpressOpen()) openEmoticons();
+        ASSERT_TRUE(view->isExpressOpen());
+        // Off the grid's pictures: the panel's right edge, the boxes' centres.
+        auto at = [&](Node* n) {
+            const Rect box = screenBox(n);
+            return n == panel() ? Point(box.getMaxX() - 3, box.getMidY())
+                                : Point(box.getMidX(), box.getMidY());
+        };
+        testsupport::touchBegan(1, at((this->*c.began)()));
+        testsupport::touchEnded(1, at((this->*c.ended)()));
+        stepSeconds(0.3, 0.05f);
+        EXPECT_EQ(view->isExpressOpen(), c.staysOpen);
+    }
+}
+
+TEST_F(ChatWindowTouchTest, ARefusalsToastStandsOverTheInputBox) {
+    ASSERT_NE(open(), nullptr);
+    view->getTextField()->setContentText("");
+    view->sendChatInfo();
+    const std::vector<CustomTip*> toasts = runningToasts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_NEAR(toasts.back()->getPositionY(), screenBox(inputBox()).getMaxY(), 0.5f);
+    EXPECT_NEAR(toasts.back()->getPositionX(), Singleton<Global>::instance()->getScreenCenter().x, 0.5f);
+    EXPECT_EQ(game.countOf(11001), 0u);
+}
+
+TEST_F(ChatWindowTouchTest, OnATabletTheWindowTakesItsSheetAndAFixedGridOfFortyFive) {
+    Application::setTargetPlatform(kTargetIpad);
+    AssetMisses misses;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
+    EXPECT_EQ(childOf<ExpressingList>(panel()), nullptr);
+    const float s = Director::sharedDirector()->getContentScaleFactor();
+    int buttons = 0;
+    for (int n = 1; n <= 45; ++n) {
+        auto* b = dynamic_cast<XCustomButton*>(panel()->getChildByTag(n));
+        if (!b) continue;
+        ++buttons;
+        const int rowOf = (n - 1) / 15, column = (n - 1) % 15;
+        EXPECT_NEAR(b->getPositionX(), 33 / s + 65.6f / s * column, 0.01f) << n;
+        EXPECT_NEAR(b->getPositionY(), 25 / s + 50 / s * rowOf, 0.01f) << n;
+    }
+    EXPECT_EQ(buttons, 45);
+    openEmoticons();
+    testsupport::tap(1, testsupport::centreOf(panel()->getChildByTag(16)));
+    EXPECT_EQ(typed(), "&16");
+    EXPECT_TRUE(view->isExpressOpen());
+}
+
+TEST_F(ChatWindowTouchTest, TheTableScrollsFromFourteenRowsOnPhonesAndSeventeenOnTablets) {
+    const struct {
+        int platform;
+        int still, scrolls;
+    } cases[] = {{kTargetAndroid, 13, 14}, {kTargetIpad, 16, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        Application::setTargetPlatform(c.platform);
+        ASSERT_NE(open(), nullptr);
+        clearWorld();
+        pushWorld(c.still);
+        view->refreshRecordView();
+        EXPECT_EQ(view->getRowCount(), c.still);
+        EXPECT_FALSE(view->getTableView()->getIsScroll());
+        pushWorld(c.scrolls - c.still);
+        view->refreshRecordView();
+        EXPECT_EQ(view->getRowCount(), c.scrolls);
+        EXPECT_TRUE(view->getTableView()->getIsScroll());
+        chat->changeSceneBefore();
+    }
+}
+
+TEST_F(ChatWindowTouchTest, ASendersNameOpensTheSenderMenuInTheCityOnly) {
+    const struct {
+        const char* name;
+        bool inCity;
+        int from;
+        bool menu, privateAndFriend;
+    } cases[] = {{"another player", true, 77, true, true},
+                 {"the player himself", true, 812, true, false},
+                 {"in the boss battle", false, 77, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Singleton<Menu>::instance()->closeMenu();
+        ASSERT_NE(open(c.inCity), nullptr);
+        clearWorld();
+        pushWorld(1, c.from, c.from == 812 ? "Peer Lord" : "Zhang");
+        view->refreshRecordView();
+        ASSERT_TRUE(tapLink(0, "10"));
+        Menu* menu = Singleton<Menu>::instance();
+        EXPECT_EQ(menu->getParent() != nullptr, c.menu);
+        if (c.menu) {
+            ASSERT_NE(menu->getButton(1), nullptr);
+            EXPECT_TRUE(menu->getButton(1)->isEnabled());
+            EXPECT_EQ(menu->getButton(3)->isEnabled(), c.privateAndFriend);
+            EXPECT_EQ(menu->getButton(11)->isEnabled(), c.privateAndFriend);
+        }
+        chat->changeSceneBefore();
+    }
+}
+
+TEST_F(ChatWindowTouchTest, AWorkshopLinkOpensItsPageForTheLinkedPlayerWithoutTheToolBar) {
+    ASSERT_NE(open(), nullptr);
+    ChatModel* store = chat->getChatModel();
+    const unsigned int before = store->getRecordNum(3);
+    game.push(
+        110,
+        R"({"Channel":"13","ShowChannel":"3","PlayerName":"Sys","Content":{"1":"broadcast_boss","2":"019@Guan Yu"},"Target":{"Param":{"ProductType":"2","UserId":"55"}}})");
+    ASSERT_TRUE(pumpUntil([&] { return store->getRecordNum(3) > before; }));
+    Node filter;
+    filter.setTag(3);
+    view->setShowChannel(&filter);
+    int row = -1;
+    for (unsigned int r = 0; r < store->getRecordNum(3) && row < 0; ++r) {
+        ChatItem* item = view->getChatItemByIndex(static_cast<int>(r));
+        if (!item || !item->getTouchRect()) continue;
+        for (ChatLinkModel* link : *item->getTouchRect())
+            if (link->getCommand().compare(0, 3, "501") == 0) {
+                row = static_cast<int>(r);
+                EXPECT_EQ(link->getPlayerID(), 55);
+                EXPECT_EQ(link->getParamType(), 2);
+            }
+    }
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(tapLink(row, "501"));
+    StyleCommon* frame = panels()->getViewById(ViewIds::kArmsProduction);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->getShowToolBar());
+    auto* tabs = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kArmsProduction));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->getCurrentIndex(), 1);
+    auto* page = dynamic_cast<ArmsProduction*>(tabs->getViewByIndex(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getKind(), 2);
+    panels()->close(ViewIds::kArmsProduction);
+    // From the legion hall it keeps its tool bar.
+    ASSERT_TRUE(panels()->open(ViewIds::kArmsProduction, PanelArgs{}));
+    ASSERT_NE(panels()->getViewById(ViewIds::kArmsProduction), nullptr);
+    EXPECT_TRUE(panels()->getViewById(ViewIds::kArmsProduction)->getShowToolBar());
 }
 
 } // namespace

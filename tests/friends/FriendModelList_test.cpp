@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 using namespace engine;
@@ -86,6 +88,22 @@ TEST_F(FriendModelListTest, FriendsAreReadByPositionUserIdAndName) {
     EXPECT_EQ(list()->getFriendListIndex(301), 0);
     EXPECT_EQ(list()->getFriendListIndex(302), 0);
     EXPECT_EQ(list()->getNickName(301), "");
+}
+
+TEST_F(FriendModelListTest, AFriendsPowerIsItsWholePartHeldToTheIntegerRange) {
+    const struct {
+        const char* sent;
+        int stored;
+    } cases[] = {{"1234.9", 1234}, {"-7.8", -7},     {"1e20", INT_MAX}, {"-1e20", INT_MIN},
+                 {"nan", 0},       {"inf", INT_MAX}, {"x", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        list()->setFriendListInfo(
+            body(std::string(R"({"FriendNum":"1","FriendList":{"1":{"UserId":"4","Power":")") + c.sent +
+                 R"("}}})"));
+        ASSERT_NE(list()->getFriendInfo("0"), nullptr);
+        EXPECT_EQ(list()->getFriendInfo("0")->getPower(), c.stored);
+    }
 }
 
 TEST_F(FriendModelListTest, TheOneKeyVisitPriceIsKeptUntilAReplyNamesANewOne) {

@@ -6,23 +6,31 @@
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatView.h"
+#include "chat/ExpressingList.h"
 #include "chat/model/ChatLabelModel.h"
 #include "chat/model/ChatText.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/GameHooks.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "friends/FriendListCell.h"
 #include "friends/FriendsChatTab.h"
 #include "friends/FriendsChat_New.h"
 #include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
+#include "resources/PathManager.h"
+#include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/RequestDesk.h"
 #include "ui/xTextField.h"
 
@@ -35,6 +43,12 @@
 using namespace engine;
 
 namespace {
+
+bool toasted(const std::string& text) {
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == text) return true;
+    return false;
+}
 
 class Sink : public Object {
 public:
@@ -188,12 +202,65 @@ TEST_F(FriendsChatTest, SendingTakesTheFriendsIdAsTextAndEmoticonsStayWithinSixt
     EXPECT_EQ(std::string(window->getTextField()->getContentText()), "");
 }
 
+TEST_F(FriendsChatTest, ATapOnTheLiftedGridPicksThatEmoticonAndTapsAroundItCloseIt) {
+    loadFriends();
+    FriendsChat_New* window = open(77);
+    settle();
+    // The opener may place the window anywhere on the popup layer.
+    window->setPosition(Point(60, 40));
+    window->expressSwitch();
+    ASSERT_TRUE(window->isExpressShown());
+    ExpressingList* grid = nullptr;
+    std::function<void(Node*)> look = [&](Node* n) {
+        if (auto* found = dynamic_cast<ExpressingList*>(n)) grid = found;
+        if (Array* children = n->getChildren(); children && !grid)
+            for (Object* o : *children)
+                look(static_cast<Node*>(o));
+    };
+    look(window);
+    ASSERT_NE(grid, nullptr);
+    TableViewCell* cell = grid->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    for (int n : {1, 5}) {
+        ASSERT_NE(cell->getChildByTag(n), nullptr);
+        testsupport::tap(1, testsupport::centreOf(cell->getChildByTag(n)));
+    }
+    EXPECT_EQ(std::string(window->getTextField()->getContentText()), "&01&05");
+    EXPECT_TRUE(window->isExpressShown());
+    // On the lifted input box it stays; above the records it goes.
+    testsupport::tap(1, window->convertToWorldSpace(Point(100, 40 + 180)));
+    EXPECT_TRUE(window->isExpressShown());
+    testsupport::tap(1, window->convertToWorldSpace(Point(300, 450)));
+    EXPECT_FALSE(window->isExpressShown());
+}
+
+TEST_F(FriendsChatTest, ARefusedPrivateMessageShowsTheServersWordsAndAddsNothing) {
+    loadFriends();
+    FriendsChat_New* window = open(77);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(11005) >= 1; }));
+    settle();
+    const unsigned int before = window->getConversation(77)->count();
+    game.refuse(11004, R"({"-11004001":"not your friend"})");
+    window->getTextField()->setContentText("hello");
+    window->sendChatInfo();
+    ASSERT_TRUE(pumpUntil([&] { return toasted("not your friend"); }));
+    EXPECT_EQ(game.countOf(11004), 1u);
+    EXPECT_EQ(window->getConversation(77)->count(), before);
+}
+
 TEST_F(FriendsChatTest, TheFriendListCellShowsGradeOnlineAndUnread) {
     loadFriends();
     FriendListCell* cell = FriendListCell::create(0, false);
     ASSERT_NE(cell, nullptr);
     popup->addChild(cell);
+    // The grade's picture comes from the icon sheet, read when the cache lacks it: no frame is missed.
+    SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
+    AssetMisses misses;
     cell->setInfo(1); // Ma Chao, offline
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
+    EXPECT_NE(SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("favorability_1.png"), nullptr);
     EXPECT_EQ(cell->getFriendId(), 78);
     EXPECT_EQ(std::string(cell->getName()->getString()), "Ma Chao");
     EXPECT_EQ(std::string(cell->getGrade()->getString()), "9");

@@ -12,7 +12,10 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/JubaoCell.h"
@@ -21,6 +24,7 @@
 #include "friends/JubaoMsgDlg.h"
 #include "friends/JubaoPanel.h"
 #include "friends/model/JubaoModel.h"
+#include "inventory/BackPackController.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
@@ -266,6 +270,35 @@ TEST_F(JubaoCellsTest, ACellFollowsItsSlotAndOnlyItsOwnDrawnTreasure) {
     EXPECT_EQ(cell->getPictureName(), before) << "another slot's draw";
 }
 
+// The item frame of quality 5 the selection frame shows, selected or not.
+SpriteFrame* selectionFrame(bool on) {
+    return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+        on ? BackPackController::getPropQualityselected(5) : BackPackController::getPropQualityUnselected(5));
+}
+
+TEST_F(JubaoCellsTest, ChoosingASlotChangesTheFrameShownAndKeepsItsSize) {
+    RefPtr<JubaoModel> slot(JubaoModel::create());
+    slot->setCollectId(1);
+    RefPtr<JubaoCell> cell(JubaoCell::create(slot.get()));
+    ASSERT_NE(cell, nullptr);
+    Scale9Sprite* frame = cell->getSelectFrame();
+    ASSERT_NE(frame, nullptr) << "the layout's selection frame is a nine-slice sprite";
+    ASSERT_NE(selectionFrame(true), nullptr);
+    ASSERT_NE(selectionFrame(false), nullptr);
+    ASSERT_NE(selectionFrame(true)->getRect().origin.y, selectionFrame(false)->getRect().origin.y)
+        << "two pictures";
+    const Size size = frame->getContentSize();
+    EXPECT_GT(size.width, 0);
+    EXPECT_EQ(frame->getSpriteFrame(), selectionFrame(false)) << "unselected as laid out";
+    for (bool on : {true, false, true}) {
+        cell->showSelected(on);
+        EXPECT_EQ(frame->getSpriteFrame(), selectionFrame(on)) << on;
+        EXPECT_EQ(frame->getContentSize().width, size.width) << on;
+        EXPECT_EQ(frame->getContentSize().height, size.height) << on;
+        EXPECT_EQ(slot->getSelected(), on);
+    }
+}
+
 TEST_F(JubaoCellsTest, TheSideListMarksWhatCanBeTakenBeforeWhatIsGathering) {
     auto slot = [](bool mine, bool steal, int type, bool ready, int cd) {
         JubaoModel* s = JubaoModel::create();
@@ -401,6 +434,30 @@ TEST_F(JubaoPanelTest, OwnSlotsAskWithNoTargetAndAFriendsWithItsId) {
     EXPECT_EQ(game.messagesOfType(JubaoPanel::kStateType).back().paraNumber("TargetId"), 77);
     EXPECT_EQ(theirs->getBtnType(), JubaoPanel::kSteal);
     EXPECT_FALSE(theirs->isCounting()) << "nothing running";
+}
+
+TEST_F(JubaoPanelTest, TheChosenSlotAloneShowsTheSelectedFrame) {
+    JubaoPanel* panel = open(kMe);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getCells()->count(), 3u);
+    auto shown = [&] {
+        std::vector<int> selected;
+        for (Object* o : *panel->getCells()) {
+            auto* cell = dynamic_cast<JubaoCell*>(o);
+            if (cell && cell->getSelectFrame() &&
+                cell->getSelectFrame()->getSpriteFrame() == selectionFrame(true))
+                selected.push_back(cell->getSlot()->getCollectId());
+            else if (!cell || !cell->getSelectFrame() ||
+                     cell->getSelectFrame()->getSpriteFrame() != selectionFrame(false))
+                selected.push_back(-1); // neither picture
+        }
+        return selected;
+    };
+    EXPECT_EQ(shown(), std::vector<int>{1}) << "the state reply chooses the first slot";
+    for (int row : {2, 1, 0}) {
+        panel->TableListCellWithSelected(nullptr, row);
+        EXPECT_EQ(shown(), std::vector<int>{row + 1}) << row;
+    }
 }
 
 TEST_F(JubaoPanelTest, ARefusedStateLeavesThePanelEmpty) {

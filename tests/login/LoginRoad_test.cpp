@@ -45,6 +45,7 @@
 #include "peers/GamePeer.h"
 #include "platform/QuickSdk.h"
 #include "resources/LanguageManager.h"
+#include "support/NetTest.h"
 #include "support/NoAssetMisses.h"
 #include "support/PlatformLoginTest.h"
 #include "support/StepUntil.h"
@@ -171,14 +172,14 @@ protected:
         Singleton<QuickSdkController>::instance()->setPlaceholderAccount(kPlaceholderAccount, kPassword);
         standIn()->setLoginAnswer(platform::QuickSdkUser{kUid, "Road Runner", kChannelToken});
     }
-    // Frames of 0.05 s on the virtual clock until pred holds: false after kDriveSeconds of game time
-    // (or the hang guard).
+    // Frames of 0.05 s on the virtual clock until pred holds, a reply on its way given real time first
+    // (false after kDriveSeconds of game time or the hang guard).
     bool driveUntil(const std::function<bool()>& pred) {
-        return testsupport::stepUntil([this] { frame(); }, pred, testsupport::driveFrames(0.05f));
+        return driveWithReplyGrace([this](float dt) { frame(dt); }, pred);
     }
     // One frame; a new running scene that is the first battle or holds the city is counted.
-    void frame() {
-        stepFrames(1, 0.05f);
+    void frame(float dt = 0.05f) {
+        stepFrames(1, dt);
         Scene* scene = Director::sharedDirector()->getRunningScene();
         if (scene == lastScene) return;
         lastScene = scene;

@@ -118,7 +118,8 @@ bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
             std::stringstream text;
             text << in.rdbuf();
             cJSON* root = cJSON_Parse(text.str().c_str());
-            const bool object = cJSON_IsObject(root);
+            // A body is an object, or a list where the reply's body is the list itself (23023's rewards).
+            const bool object = cJSON_IsObject(root) || cJSON_IsArray(root);
             cJSON_Delete(root);
             if (object) bodies[it->path().stem().string()] = text.str();
         }

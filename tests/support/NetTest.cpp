@@ -5,6 +5,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "login/GameController.h"
 #include "net/CAsyncSocket.h"
@@ -78,18 +79,17 @@ namespace {
 // Real time a reply on its way may take before game time moves on again.
 constexpr std::chrono::seconds kReplyGrace{5};
 
-// Whether either connection waits for the answer to a request it sent.
+// Whether either connection or the HTTP client waits for the answer to a request it sent.
 bool awaitingReply() {
+    const engine::HttpClient* http = engine::HttpClient::existing();
     return CAsyncSocket::GetInstance()->pendingCallbackCount() > 0 ||
-           Singleton<CitySocket>::instance()->pendingCallbackCount() > 0;
+           Singleton<CitySocket>::instance()->pendingCallbackCount() > 0 || (http && http->pending() > 0);
 }
 } // namespace
 
-bool NetTest::driveUntil(const std::function<bool()>& pred) {
-    // A reply crosses from the peer's thread. While one is awaited, frames of dt 0 give it up to
-    // kReplyGrace of real time, so that a time-out counted in game time never fires only because the
-    // frames ran ahead of the loopback peer; a request left unanswered on purpose still reaches its
-    // time-out after the grace. Only the frames that move game time count against the frame bound.
+bool driveWithReplyGrace(const std::function<void(float dt)>& step, const std::function<bool()>& pred) {
+    // Only the steps that move game time count against the frame bound; a request left unanswered on
+    // purpose still reaches its time-out after the grace.
     const auto start = std::chrono::steady_clock::now();
     const long maxFrames = testsupport::driveFrames(0.05f);
     std::chrono::steady_clock::time_point graceStart{};
@@ -101,14 +101,18 @@ bool NetTest::driveUntil(const std::function<bool()>& pred) {
             graceStart = {};
         }
         if (graceStart != std::chrono::steady_clock::time_point{} && now - graceStart < kReplyGrace) {
-            stepFrames(1, 0);
+            step(0);
         } else {
-            stepFrames(1, 0.05f);
+            step(0.05f);
             ++frames;
         }
         if (pred()) return true;
     }
     return false;
+}
+
+bool NetTest::driveUntil(const std::function<bool()>& pred) {
+    return driveWithReplyGrace([this](float dt) { stepFrames(1, dt); }, pred);
 }
 
 void NetTest::stepSeconds(double seconds, float dt) {

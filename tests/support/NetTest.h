@@ -31,6 +31,11 @@ class CustomTip;
 std::vector<CustomTip*> runningToasts();
 // About 9 KB of text that deflate hardly shrinks: a request near the 10,240-byte limit.
 std::string incompressibleText(uint32_t seed);
+// Calls step(dt) until pred holds: false after kDriveSeconds of game time (or the hang guard). While a
+// connection or the HTTP client awaits a reply, steps of dt 0 give the peer a few seconds of real time
+// first, so that a time-out counted in game time never fires only because the frames ran ahead of a
+// loopback peer on a loaded machine.
+bool driveWithReplyGrace(const std::function<void(float dt)>& step, const std::function<bool()>& pred);
 
 class NetTest : public EngineTest {
 protected:

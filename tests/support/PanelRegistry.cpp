@@ -1,5 +1,6 @@
 #include "support/PanelRegistry.h"
 
+#include "activities/PanelID.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/UPLevel.h"
@@ -22,6 +23,7 @@
 #include "legion/LegionInfoPanel.h"
 #include "login/SelectServerView.h"
 #include "net/base/CJsonReader.h"
+#include "rewards/RewardsViewIds.h"
 #include "support/FrameTestPanels.h"
 #include "tower/MushoudenController.h"
 #include "ui/MessagePrompt.h"
@@ -112,6 +114,17 @@ std::map<int, PanelScenario> makeScenarios() {
     // The sign-in tabs ask nothing themselves (their month card page does); the month cards ask 15161.
     s[331] = {.frameStyle = 4, .sendsRequest = false};
     s[356] = {.frameStyle = 4, .sendsRequest = true};
+    // The invitation tabs with the code entry (no code entered yet): their pages ask (23022, 23030), not
+    // the tabs; each tab shown in turn.
+    s[ViewIds::kInviteTabs] = {.prepare = [] { g_PanelID.m_useCode = 0; },
+                               .act =
+                                   [](BaseView* p) {
+                                       auto* tabs = static_cast<xTab*>(p);
+                                       tabs->switchTo(1);
+                                       tabs->switchTo(2);
+                                       tabs->switchTo(0);
+                                   },
+                               .sendsRequest = false};
     // The fortune prayer asks for its cells as it opens.
     s[357] = {.frameStyle = 4, .sendsRequest = true};
     // The server-opening activities ask 25001 as they open.

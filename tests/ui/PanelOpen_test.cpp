@@ -8,8 +8,10 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
 #include "net/CitySocket.h"
+#include "net/base/CJsonReader.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/PanelRegistry.h"
@@ -215,7 +217,97 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
     return scenarios;
 }
 
+// The catalog's scene panels, each with what its scene hands it: the fight's result (JSON) and the
+// two numbers.
+struct ScenePanelScenario {
+    const char* result;
+    int first = 0;
+    int second = 0;
+};
+const std::map<std::string, ScenePanelScenario>& scenePanelScenarios() {
+    static const std::map<std::string, ScenePanelScenario> scenarios = {
+        {"HeroTowerResultPanel", {R"({"flag":1,"body":{"0":{"Result":"0","ProceedCost":[]}}})"}},
+        {"LimitTimeFinish",
+         {R"({"flag":1,"body":{"0":{"Result":"0","Expend":{"1":"30","2":"12"}}}})", 120, 4}},
+    };
+    return scenarios;
+}
+
+class ScenePanelPlaceTest : public PanelNetTest, public ::testing::WithParamInterface<std::string> {};
+class ScenePanelMissTest : public PanelNetTest {};
+
+std::vector<std::string> sceneRowNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : PanelCatalog::shared().sceneRows())
+        names.push_back(name);
+    return names;
+}
+
 } // namespace
+
+TEST(PanelCatalogCoverageTest, EverySceneRowHasItsScenarioAndNoViewIdOrRoad) {
+    ASSERT_FALSE(PanelCatalog::shared().sceneRows().empty());
+    for (const auto& [name, entry] : PanelCatalog::shared().sceneRows()) {
+        EXPECT_TRUE(scenePanelScenarios().count(name)) << name << " has no scenario here";
+        EXPECT_EQ(entry.viewId, 0) << name;
+        EXPECT_FALSE(entry.open) << name;
+        EXPECT_TRUE(entry.make) << name;
+    }
+    for (const auto& [name, scenario] : scenePanelScenarios())
+        EXPECT_NE(PanelCatalog::shared().findInScene(name), nullptr) << name << " has no scene row";
+}
+
+TEST(PanelCatalogCoverageTest, ASceneRowIsRefusedWithAViewIdARoadOrANameTakenAndNeverFoundById) {
+    PanelCatalog catalog;
+    auto make = [](const PanelArgs&) -> BaseView* { return nullptr; };
+    EXPECT_TRUE(catalog.add({.name = "Once", .make = make, .inScene = true}));
+    EXPECT_FALSE(catalog.add({.name = "Once", .make = make, .inScene = true})) << "a name taken";
+    EXPECT_FALSE(catalog.add({.viewId = 7, .name = "WithId", .make = make, .inScene = true}));
+    EXPECT_FALSE(
+        catalog.add({.name = "WithRoad", .make = make, .open = [](const PanelArgs&) {}, .inScene = true}));
+    EXPECT_FALSE(catalog.add({.name = "", .make = make, .inScene = true}));
+    EXPECT_FALSE(catalog.add({.name = "NothingToMake", .inScene = true}));
+    EXPECT_EQ(catalog.sceneRows().size(), 1u);
+    EXPECT_EQ(catalog.find(0), nullptr) << "a scene panel is no view's";
+}
+
+TEST_P(ScenePanelPlaceTest, IsPlacedByNameIntoItsSceneUntrackedAndGoesWithIt) {
+    const std::string& name = GetParam();
+    const ScenePanelScenario& scenario = scenePanelScenarios().at(name);
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    const int assertions = assertionCount();
+    AssetMisses misses;
+    RefPtr<Object> result(CJsonReader::CJsonToObject(scenario.result));
+    ASSERT_NE(result.get(), nullptr) << name;
+    Layer* scene = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(scene);
+    const std::size_t tracked = manager->getViewCount();
+
+    BaseView* panel = PanelCatalog::shared().placeInScene(
+        name, scene, 4, {.first = scenario.first, .second = scenario.second, .obj = result.get()});
+    ASSERT_NE(panel, nullptr) << name;
+    EXPECT_EQ(panel->getParent(), scene) << name;
+    EXPECT_EQ(panel->getZOrder(), 4) << name;
+    EXPECT_TRUE(panel->isRunning()) << name;
+    EXPECT_EQ(manager->getViewCount(), tracked) << "not a framed panel";
+    EXPECT_EQ(assertionCount(), assertions) << name;
+    EXPECT_TRUE(testsupport::noAssetMisses(misses)) << name;
+
+    WeakPtr<BaseView> weak(panel);
+    scene->removeFromParentAndCleanup(true);
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weak.get(), nullptr) << name << " goes with its scene";
+}
+
+TEST_F(ScenePanelMissTest, AScenePanelOfNoRowOrWithNoSceneIsNotPlaced) {
+    Layer* scene = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(scene);
+    EXPECT_EQ(PanelCatalog::shared().placeInScene("NoSuchPanel", scene, 4), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    const std::string known = PanelCatalog::shared().sceneRows().begin()->first;
+    EXPECT_EQ(PanelCatalog::shared().placeInScene(known, nullptr, 4), nullptr);
+    scene->removeFromParentAndCleanup(true);
+}
 
 TEST(PanelCatalogCoverageTest, EveryViewIdOpenedInCodeHasItsCatalogRow) {
     const std::map<int, std::string> opened = openedViewIds();
@@ -364,6 +456,9 @@ INSTANTIATE_TEST_SUITE_P(EverySharedRow, SharedRowOpenTest, ::testing::ValuesIn(
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+INSTANTIATE_TEST_SUITE_P(EveryScenePanel, ScenePanelPlaceTest, ::testing::ValuesIn(sceneRowNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(EverySharedIdPanel, SharedIdPanelOpenTest,
                          ::testing::Range<std::size_t>(0, testsupport::sharedIdPanels().size()),

@@ -8,6 +8,7 @@
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatView.h"
+#include "engine/Application.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -67,6 +68,10 @@ protected:
         guide = Layer::create();
         scene->addChild(guide, 3);
         Singleton<Global>::instance()->setGuideLayer(guide);
+    }
+    void TearDown() override {
+        Application::setTargetPlatform(kTargetAndroid);
+        TipTest::TearDown();
     }
 };
 
@@ -174,6 +179,27 @@ const Road kRoads[] = {
          ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
          chat->closeChat();
          chat->changeSceneBefore();
+     }},
+    // The same two on a tablet: the tablet's sheet ("chat.plist") and its fixed grid of 45 buttons.
+    {"chatWindowOnTablet",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         Application::setTargetPlatform(kTargetIpad);
+         holder = t.popup;
+         Singleton<ChatGlobal>::instance()->init();
+         ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+         chat->initChatView(false, true);
+         chat->showChat();
+         chat->getChatView()->touchExpressSwitch();
+         for (int i = 0; i < 3; ++i)
+             t.step();
+         return chat->getChatView()->isExpressOpen() ? chat->getChatView() : nullptr;
+     },
+     [](TipRoadsTest&, Node* shown) {
+         static_cast<ChatView*>(shown)->clickExpressSwitch(true);
+         ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+         chat->closeChat();
+         chat->changeSceneBefore();
+         Application::setTargetPlatform(kTargetAndroid);
      }},
     // The private chat with friends, opened from the friend list, closed by its own button.
     {"privateChat",

@@ -10,7 +10,7 @@
 #include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "tower/LimitTimeFinish.h"
+#include "ui/PanelCatalog.h"
 
 namespace {
 BattleControllerEx* controller() {
@@ -127,8 +127,7 @@ void BattleLimitTimeScene::fightResult(engine::Dictionary* reply) {
         showCommonResultPanel(reply);
         return;
     }
-    LimitTimeFinish* finish = LimitTimeFinish::create();
-    if (!finish) return;
-    finish->initWithData(reply, getDamage(), m_warId);
-    addChild(finish, 4);
+    // The timed war's finish: the damage dealt, the soldiers lost and the ways on.
+    PanelCatalog::shared().placeInScene("LimitTimeFinish", this, 4,
+                                        {.first = getDamage(), .second = m_warId, .obj = reply});
 }

@@ -11,8 +11,8 @@
 #include "battle/view/BattleResManage.h"
 #include "engine/Create.h"
 #include "engine/String.h"
-#include "tower/HeroTowerResultPanel.h"
 #include "tower/RunWarWaitPanel.h"
+#include "ui/PanelCatalog.h"
 
 #include <map>
 
@@ -142,7 +142,7 @@ void BattleRunWarSceneEx::onFuncRestFinish() {
 }
 
 void BattleRunWarSceneEx::fightResult(engine::Dictionary* reply) {
-    if (HeroTowerResultPanel* panel = HeroTowerResultPanel::create(reply)) addChild(panel, 4);
+    PanelCatalog::shared().placeInScene("HeroTowerResultPanel", this, 4, {.obj = reply});
     getPreviewLayer()->setVisible(false);
     getBattleLayer()->setVisible(false);
     getPreviewLayer()->removeAllChildren();

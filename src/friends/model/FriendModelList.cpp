@@ -6,6 +6,8 @@
 #include "friends/model/FriendModel.h"
 #include "generals/model/GeneralModel.h"
 
+#include <climits>
+#include <cmath>
 #include <string>
 
 using namespace engine;
@@ -38,6 +40,14 @@ template <class Fn> void eachElement(Dictionary* body, const char* key, Fn&& fn)
     int position = 0;
     for (Object* o : *list)
         if (auto* entry = dynamic_cast<Dictionary*>(o)) fn(entry, position++);
+}
+
+// A real number's whole part (toward zero), held to the 32-bit range; not a number reads 0.
+int wholePart(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return INT_MAX;
+    if (v <= -2147483648.0) return INT_MIN;
+    return static_cast<int>(v);
 }
 
 FriendModel* player(const Dictionary* d) {
@@ -78,7 +88,7 @@ void FriendModelList::setFriendListInfo(Dictionary* body) {
         m->setUserHonour(intOf(d, "UserHonour"));
         m->setFavor(intOf(d, "Favor"));
         m->setIsOnline(intOf(d, "IsOnline"));
-        m->setPower(static_cast<int>(d->valueForKey("Power")->doubleValue()));
+        m->setPower(wholePart(d->valueForKey("Power")->doubleValue()));
         const std::string key = std::to_string(position);
         m_pFriends->setObject(m, key);
         if (m->getFavor() > highest) {
