@@ -12,8 +12,10 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
 #include "engine/Touch.h"
 
 #include <algorithm>
@@ -29,12 +31,12 @@ namespace {
 
 uint64_t s_globalOrderOfArrival = 1;
 
-// The kinds whose nodes draw nothing of their own (see Node::declareDrawless): the engine's plain ones,
-// then what game code declares.
+// The kinds whose nodes draw nothing of their own (see Node::declareDrawless): the engine's plain ones
+// (a nine-slice sprite's draw visits its parts only into a render texture), then what game code declares.
 std::vector<const std::type_info*>& drawlessKinds() {
-    static std::vector<const std::type_info*> kinds{&typeid(Node),     &typeid(Sprite),
-                                                    &typeid(Layer),    &typeid(LayerColor),
-                                                    &typeid(LabelTTF), &typeid(LabelBMFont)};
+    static std::vector<const std::type_info*> kinds{
+        &typeid(Node),     &typeid(Sprite),      &typeid(Layer),           &typeid(LayerColor),
+        &typeid(LabelTTF), &typeid(LabelBMFont), &typeid(SpriteBatchNode), &typeid(Scale9Sprite)};
     return kinds;
 }
 
@@ -43,6 +45,54 @@ bool isDrawlessKind(const std::type_info& kind) {
     for (const std::type_info* k : drawlessKinds())
         if (k == &kind) return true;
     return false;
+}
+
+// Node::m_drawless holds two answers kept per node (-1 before either is looked up): bit 0, the node's
+// kind was looked up, and bit 1, it is a drawless kind; bit 2, whether the node's whole subtree is of
+// drawless kinds was worked out, and bit 3, it is. A node whose subtree answer is unknown has every
+// ancestor's unknown too, or an ancestor's answer that did not read it (a kind that draws, or an earlier
+// child that does), so a change below can stop at the first unknown answer on the way up.
+constexpr signed char kKindKnown = 1, kKindDrawless = 2, kQuietKnown = 4, kQuiet = 8;
+
+// The kept answers of a node, through a member pointer (protected in Node).
+struct QuietAccess : Node {
+    static signed char& flags(const Node* n) { return const_cast<Node*>(n)->*(&QuietAccess::m_drawless); }
+    static bool hasChildren(const Node* n) { return n->*(&QuietAccess::m_bHasChildren); }
+};
+
+bool isDrawlessNode(const Node* n) {
+    signed char& f = QuietAccess::flags(n);
+    if (f == -1) f = 0;
+    if (!(f & kKindKnown))
+        f = static_cast<signed char>(f | kKindKnown | (isDrawlessKind(typeid(*n)) ? kKindDrawless : 0));
+    return f & kKindDrawless;
+}
+
+// Whether the visit of the node and its subtree would call nothing of its own: every node in it of a
+// drawless kind (see Node::declareDrawless). Kept until a child is added or removed below.
+bool drawsNothingBelow(const Node* n) {
+    const signed char f = QuietAccess::flags(n);
+    if (f != -1 && (f & kQuietKnown)) return f & kQuiet;
+    bool quiet = isDrawlessNode(n);
+    if (quiet && QuietAccess::hasChildren(n))
+        for (Object* o : *n->getChildren())
+            if (!drawsNothingBelow(static_cast<const Node*>(o))) {
+                quiet = false;
+                break;
+            }
+    signed char& kept = QuietAccess::flags(n);
+    kept =
+        static_cast<signed char>((kept & (kKindKnown | kKindDrawless)) | kQuietKnown | (quiet ? kQuiet : 0));
+    return quiet;
+}
+
+// After a change of a node's children: it and its ancestors work their subtrees out again.
+void forgetQuiet(Node* n) {
+    for (; n; n = n->getParent()) {
+        signed char& f = QuietAccess::flags(n);
+        if (f == -1 || !(f & kQuietKnown)) return;
+        f = static_cast<signed char>(f & ~(kQuietKnown | kQuiet));
+    }
 }
 
 float radians(float degrees) {
@@ -217,6 +267,7 @@ void Node::insertChild(Node* child, int zOrder) {
         --index;
     m_pChildren->insertObject(child, index);
     m_bHasChildren = true;
+    forgetQuiet(this);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -258,6 +309,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     detachChild(child, cleanup);
     m_pChildren->removeObject(child);
     m_bHasChildren = !m_pChildren->empty();
+    forgetQuiet(this);
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -301,6 +353,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         detachChild(child, cleanup);
         m_pChildren->removeObject(child);
         m_bHasChildren = !m_pChildren->empty();
+        forgetQuiet(this);
     }
 }
 
@@ -344,12 +397,15 @@ void Node::declareDrawless(const std::type_info& kind) {
 
 void Node::visit() {
     if (!m_bVisible) return;
-    // A childless plain node or sprite draws nothing of its own (neither overrides draw): unless a
-    // render texture records the visit, visiting it does nothing, and most nodes of a frame are such.
+    // A plain node or sprite draws nothing of its own (neither overrides draw): unless a render texture
+    // records the visit, visiting one whose subtree holds only such nodes does nothing, and most nodes
+    // of a frame are such (a formation's soldiers in their batch, an army's bars and icons).
     auto visitsToNothing = [](const Node* child) {
-        if (child->m_bHasChildren || RenderTexture::isAnyBegun()) return false;
-        if (child->m_drawless < 0) child->m_drawless = isDrawlessKind(typeid(*child)) ? 1 : 0;
-        return child->m_drawless == 1;
+        if (RenderTexture::isAnyBegun()) return false;
+        // The kept answer read here, without a call: every child of every visited node passes here.
+        const signed char kept = QuietAccess::flags(child);
+        if (kept != -1 && (kept & kQuietKnown)) return (kept & kQuiet) != 0;
+        return drawsNothingBelow(child);
     };
     RefPtr<Node> hold(this);
     // A render texture being drawn into records what is drawn.

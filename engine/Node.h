@@ -136,9 +136,9 @@ public:
     // skipped with their subtree. Headless: draw() rasterises nothing.
     virtual void visit();
     virtual void draw() {}
-    // Names a kind whose nodes draw nothing of their own: it overrides neither draw nor visit (nor does
-    // any class between it and Node). A childless node of exactly that kind (not of a subclass) is then
-    // skipped by its parent's visit unless a render texture records, as plain nodes and sprites are.
+    // Names a kind whose nodes draw nothing of their own: no draw or visit override between it and Node,
+    // or a draw that acts only into a render texture. Unless one records, a parent's visit skips a node
+    // of exactly that kind (not a subclass) whose whole subtree is of such kinds (kept per node).
     static void declareDrawless(const std::type_info& kind);
     // The program a renderer would draw this node with (retained); null: its kind's standard one.
     GLProgram* getShaderProgram() const { return m_pShaderProgram.get(); }

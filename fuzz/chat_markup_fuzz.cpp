@@ -1,8 +1,9 @@
 // Arbitrary bytes into the chat markup: the scanner and line breaker (dealText, convertText, dealRecord)
 // at widths 0 to 400 on every channel, and the normaliser (dealInfo) on the bytes read as JSON. It ends,
 // reads nothing outside the text (the sanitizers stop on the first report), and every line it makes
-// fits its width: its text measured at once, its emoticons and, on the first line, the head; a line that
-// cannot fit stops the text instead. Segments hold only bytes of the input, never a markup byte.
+// fits its width: its text measured at once, its emoticons and, on the first line, the head (a head
+// wider than the line stands alone on the first line); a character that cannot fit stops the text
+// instead. Segments hold only bytes of the input, never a markup byte.
 #include "chat/model/ChatLabelModel.h"
 #include "chat/model/ChatLineBreaker.h"
 #include "chat/model/ChatModel.h"
@@ -35,6 +36,8 @@ void checkLine(const ChatText* line, float width, float head) {
         if (s->getContent().empty() && s->getExpressionsID() >= 0) ++emoticons;
     }
     if (width <= 0) return;
+    // A head wider than the line has the first line to itself.
+    if (line->IsFirstLine() && line->getAllLabelModel().empty()) return;
     const float w = ChatLineBreaker::textWidth(text) + emoticons * ChatTool::getMetrics().expressionWidth +
                     (line->IsFirstLine() ? head : 0);
     check(w <= width + 0.001f);

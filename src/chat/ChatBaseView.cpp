@@ -104,8 +104,10 @@ void ChatBaseView::initDate(Dictionary* body) {
         if (!message) continue;
         if (first) m_nOldestChatId = received->valueForKey("ChatId")->intValue();
         first = false;
+        // Each message keeps its own channel, so a legion notice (13) in the history is drawn as one.
+        const int channel = message->valueForKey("Channel")->intValue();
         Array* lines = Array::create();
-        if (tool->dealText(m_fBubbleWidth - 75, message, lines, m_nKind) == 0 || lines->count() == 0)
+        if (tool->dealText(m_fBubbleWidth - 75, message, lines, channel) == 0 || lines->count() == 0)
             continue;
         older->addObject(lines);
     }

@@ -9,6 +9,9 @@
 //   without "MsgInfo" changes no record; a refused one shows the server's message; the table is
 //   reloaded either way.
 // - Only one older page is asked for at a time, never beyond the last page.
+// - A history message is broken into lines on its own channel: a legion notice (13) is drawn as a
+//   notice, with its head, as when it came as a push. A go-to link of a product type other than 1 to 3
+//   opens nothing.
 // - The records array belongs to the window that shows the view; the view only reads and fills it.
 // Main thread only.
 #pragma once

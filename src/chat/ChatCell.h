@@ -22,6 +22,7 @@ public:
     // Draws a message (an array of lines); an empty array leaves the drawing as it was.
     void setData(engine::Array* lines);
     const std::vector<ChatItem*>& getItemList() const { return m_items; }
+    engine::Array* getLines() const { return m_pLines.get(); }
     bool isMine() const { return m_bMine; }
     XScale9Sprite* getBubble() const { return m_pBubble; }
     float getBubbleHeight() const { return m_fBubbleH; }

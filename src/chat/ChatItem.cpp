@@ -299,8 +299,9 @@ void ChatItem::drawUnderLine() {
         Rect& rect = link->getLinkRect();
         rect.origin.y -= 2;
         const Color3B c = link->getColor();
-        LayerColor* bar =
-            LayerColor::create(Color4B(c.r, c.g, c.b, 255), std::floor(rect.size.width * scale), 2);
+        // Whole pixels wide and two pixels high, in points at the display's scale.
+        LayerColor* bar = LayerColor::create(Color4B(c.r, c.g, c.b, 255),
+                                             std::floor(rect.size.width * scale) / scale, 2 / scale);
         bar->setPosition(Point(rect.origin.x + 2.5f, rect.origin.y + 3));
         addChild(bar);
         m_pUnderlines.push_back(bar);

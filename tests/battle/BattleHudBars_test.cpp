@@ -331,6 +331,20 @@ TEST_F(BattleHudBarsTest, TheBossBarClockIsHoursMinutesSecondsNeverNegative) {
     EXPECT_FLOAT_EQ(top->getBossBar()->getFraction(), 0.25f);
 }
 
+TEST_F(BattleHudBarsTest, TheBossBarFlagsThePlayersCampNotTheLastCampaign) {
+    engine::RefPtr<CorpsModel> room(new CorpsModel());
+    room->release();
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setUserCamp(3);
+    player->setCampaignId(1);
+    BattleUIUpsideBoss* top = BattleUIUpsideBoss::create();
+    scene->addChild(top);
+    top->initWithCorpsModel(room.get());
+    ASSERT_NE(top->getLeftCountry(), nullptr);
+    EXPECT_TRUE(top->getLeftCountry()->isFrameDisplayed(
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("icon_country3.png")));
+}
+
 TEST_F(BattleHudBarsTest, TheInspirePriceIsRedOnlyWhenGoldIsShort) {
     engine::RefPtr<CorpsModel> room(new CorpsModel());
     room->release();

@@ -154,6 +154,19 @@ TEST_F(CorpsModelTest, TheRankingAfterHits) {
     }
 }
 
+TEST_F(CorpsModelTest, ARowMovedUpByAHitIsTheSameRowWithItsNameAndLevel) {
+    room->initWithServiceData(json(R"({"BossInfo":{"BossNowHp":9000,"BossMaxHp":9000},"HurtRank":{
+        "80003":{"NickName":"Ally","UserLevel":18,"Hurt":300},"80004":{"NickName":"Lead","UserLevel":30,"Hurt":500}}})"));
+    auto* ally = static_cast<HurtRankingInfo*>(room->getHurtRankingList()->objectAtIndex(1));
+    ASSERT_EQ(ally->m_userId, 80003);
+    room->handelBossHurtedDatas(hitBy(80003, 400));
+    EXPECT_EQ(ranking(*room), (std::vector<std::pair<int, long long>>{{80003, 700}, {80004, 500}}));
+    EXPECT_EQ(room->getHurtRankingList()->objectAtIndex(0), ally) << "no new row";
+    EXPECT_EQ(ally->m_userLevel, 18) << "the level of the enter reply stays";
+    EXPECT_EQ(ally->m_nickName, "Ally");
+    expectMapHolds();
+}
+
 TEST_F(CorpsModelTest, TheOwnLineIsTheOwnRowsTotalOrZero) {
     room->handelBossHurtedDatas(hitBy(5, 100));
     EXPECT_EQ(room->getMyTotalHurt(), 0) << "no own row yet";

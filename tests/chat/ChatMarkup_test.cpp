@@ -263,6 +263,21 @@ TEST_F(ChatMarkupTest, BreakingKeepsEveryLineWithinTheWidth) {
     Array* out = Array::create();
     EXPECT_EQ(tool()->dealText(5, message(1, "abc"), out, 1), 0); // no character fits
     EXPECT_EQ(out->count(), 0u);
+    // A character wider than the line stops the message: what was laid before it stays, nothing after.
+    EXPECT_EQ(tool()->dealText(15,
+                               message(1, "ab\xE4\xB8\xAD"
+                                          "cd"),
+                               out, 1),
+              0);
+    ASSERT_GE(out->count(), 1u);
+    std::string laid;
+    for (Object* o : *out)
+        for (const Seg& seg : segments(static_cast<ChatText*>(o)))
+            laid += seg.text;
+    EXPECT_EQ(laid.substr(0, 1), "a");
+    EXPECT_EQ(laid.find("\xE4\xB8\xAD"), std::string::npos);
+    EXPECT_EQ(laid.find('c'), std::string::npos);
+    out->removeAllObjects();
     ASSERT_GT(tool()->dealText(70, message(1, repeat("a\xE4\xB8\xAD&03 ", 12)), out, 1), 1);
     for (Object* o : *out)
         EXPECT_LE(widthOf(static_cast<ChatText*>(o)), 70.0f);
@@ -292,15 +307,28 @@ TEST_F(ChatMarkupTest, TheHeadSharesTheFirstLine) {
     const float head = tool()->getHandWidth(world1);
     EXPECT_EQ(store->convertText(String::create("abcdefgh"), 1, Size(head + 40, 0), world1), 2);
     EXPECT_EQ(segments(store->getRecord(1, 0)), (std::vector<Seg>{{"abcd", ""}}));
-    // A head wider than the whole line leaves nothing to show it on: the text stops, as for a character.
+    // A head wider than the whole line has the first line to itself; the text follows, none of it lost.
     Array* narrow = Array::create();
-    EXPECT_EQ(tool()->dealText(60, m, narrow, 13), 0);
-    EXPECT_EQ(narrow->count(), 0u);
-    EXPECT_EQ(store->convertText(String::create("abcdefgh"), 1, Size(head - 10, 0), world1), 0);
-    // So does a head with no text after it: nothing is filed.
+    EXPECT_EQ(tool()->dealText(60, m, narrow, 13), 3);
+    ASSERT_EQ(narrow->count(), 3u);
+    EXPECT_TRUE(segments(static_cast<ChatText*>(narrow->objectAtIndex(0))).empty());
+    EXPECT_TRUE(static_cast<ChatText*>(narrow->objectAtIndex(0))->IsFirstLine());
+    EXPECT_EQ(segments(static_cast<ChatText*>(narrow->objectAtIndex(1))), (std::vector<Seg>{{"abcdef", ""}}));
+    EXPECT_EQ(segments(static_cast<ChatText*>(narrow->objectAtIndex(2))), (std::vector<Seg>{{"gh", ""}}));
     const unsigned int filed = store->getRecordNum(1);
-    EXPECT_EQ(store->convertText(String::create(""), 1, Size(head - 10, 0), world1), 0);
-    EXPECT_EQ(store->getRecordNum(1), filed);
+    const int made = store->convertText(String::create("abcdefgh"), 1, Size(head - 10, 0), world1);
+    ASSERT_GE(made, 2);
+    ASSERT_EQ(store->getRecordNum(1), filed + static_cast<unsigned int>(made));
+    EXPECT_TRUE(segments(store->getRecord(1, filed)).empty());
+    std::string rest;
+    for (unsigned int i = filed + 1; i < store->getRecordNum(1); ++i)
+        for (const Seg& seg : segments(store->getRecord(1, i)))
+            rest += seg.text;
+    EXPECT_EQ(rest, "abcdefgh");
+    // With no text after it the head still shows, on its one line.
+    EXPECT_EQ(store->convertText(String::create(""), 1, Size(head - 10, 0), world1), 1);
+    EXPECT_TRUE(store->getRecord(1, store->getRecordNum(1) - 1)->IsFirstLine());
+    EXPECT_TRUE(store->getRecord(1, store->getRecordNum(1) - 1)->getIsLastLine());
 }
 
 TEST_F(ChatMarkupTest, ARecordPreviewIsOneLineCutAtTheWidth) {

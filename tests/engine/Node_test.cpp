@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
 
 #include "support/EngineTest.h"
 
@@ -702,4 +703,41 @@ TEST_F(NodeTest, ASubclassOfADrawlessKindStillDraws) {
     stepFrames(1, 0.25f);
     EXPECT_EQ(draws(), (Log{"inner.draw", "leaf.draw"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "sub drew"), 1);
+}
+
+// A subtree of drawless kinds is skipped whole; a drawing node added anywhere below is drawn from the next
+// frame on, and once it goes (or moves to another branch) the branch is skipped again.
+TEST_F(NodeTest, ADrawlessBranchIsSkippedOnlyWhileNothingBelowDraws) {
+    Node::declareDrawless(typeid(DrawlessKind));
+    DrawlessKind* top = DrawlessKind::make();
+    DrawlessKind* mid = DrawlessKind::make();
+    Node* deep = Node::create();
+    scene->addChild(top);
+    top->addChild(mid);
+    mid->addChild(deep);
+    deep->addChild(Sprite::create());
+    stepFrames(1, 0.25f);
+    Probe* inner = probe("inner");
+    deep->addChild(inner);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"inner.draw"}));
+    // Moved to another branch of drawless kinds: drawn there, and the old branch keeps nothing of it.
+    DrawlessKind* other = DrawlessKind::make();
+    scene->addChild(other);
+    stepFrames(1, 0.25f);
+    RefPtr<Probe> hold(inner);
+    inner->removeFromParentAndCleanup(false);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_TRUE(draws().empty());
+    other->addChild(inner);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"inner.draw"}));
+    // Gone with the whole branch's children.
+    other->removeAllChildrenWithCleanup(true);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_TRUE(draws().empty());
 }

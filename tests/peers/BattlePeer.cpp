@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/md5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,6 +67,73 @@ void BattlePeer::refuse(long long type) {
         m_refused.clear();
     else
         m_refused.push_back(type);
+}
+
+void BattlePeer::setRoom(long long room, const std::string& enter, const std::string& summary) {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    m_rooms[room] = Room{enter, summary};
+}
+
+long long BattlePeer::roomBossHp() const {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    return m_roomBossHp;
+}
+
+namespace {
+// A number of an enter body's "BossInfo"; -1 without one.
+long long bossNumber(const std::string& body, const char* key) {
+    cJSON* root = cJSON_Parse(body.c_str());
+    const cJSON* boss = root ? cJSON_GetObjectItemCaseSensitive(root, "BossInfo") : nullptr;
+    const cJSON* value = boss ? cJSON_GetObjectItemCaseSensitive(boss, key) : nullptr;
+    const long long number = cJSON_IsNumber(value) ? static_cast<long long>(value->valuedouble) : -1;
+    cJSON_Delete(root);
+    return number;
+}
+} // namespace
+
+long long BattlePeer::roomOf(const Message& message) {
+    const cJSON* room = message.para("WorldBoss");
+    return cJSON_IsNumber(room) ? static_cast<long long>(room->valuedouble) : kLegionBossRoom;
+}
+
+std::vector<std::string> BattlePeer::roomAnswer(const Message& message) {
+    if (message.optId == 96001) {
+        const auto room = m_rooms.find(roomOf(message));
+        if (room == m_rooms.end()) return {};
+        if (const long long max = bossNumber(room->second.enter, "BossMaxHp"); max >= 0) {
+            m_inRoom = true;
+            m_room = room->first;
+            m_bossMaxHp = max;
+            m_roomBossHp = std::max(0LL, bossNumber(room->second.enter, "BossNowHp"));
+        }
+        return {replyJson(message, 1, room->second.enter)};
+    }
+    // A war city's ranking poll reads what its enter reply carries.
+    if (message.optId == 96014)
+        if (const auto room = m_rooms.find(roomOf(message)); room != m_rooms.end())
+            return {replyJson(message, 1, room->second.enter)};
+    if (message.optId == 96003 && m_inRoom && roomOf(message) == m_room)
+        return {replyJson(message, 1, m_rooms[m_room].enter)};
+    return {};
+}
+
+std::vector<std::string> BattlePeer::hurtAnswer(const Message& message, long long hurt) {
+    bool dead = false;
+    bool fell = false;
+    if (m_inRoom && roomOf(message) == m_room) {
+        fell = m_roomBossHp > 0 && hurt >= m_roomBossHp;
+        m_roomBossHp = hurt >= m_roomBossHp ? 0 : m_roomBossHp - hurt;
+        dead = m_roomBossHp == 0;
+    }
+    std::vector<std::string> out{replyJson(
+        message, 1,
+        "{\"RestTime\":500,\"ThisTimeHurt\":" + std::to_string(hurt) + ",\"BossDie\":" + (dead ? "1" : "0") +
+            ",\"Reward\":[{\"RewardType\":3,\"GoodsId\":3,\"GoodsNum\":" + std::to_string(hurt / 10) +
+            "}]}")};
+    // The boss's fall ends the room's fight for everyone in it.
+    if (fell && !m_rooms[m_room].summary.empty())
+        out.push_back("{\"opt_id\":202,\"flag\":1,\"body\":" + m_rooms[m_room].summary + "}");
+    return out;
 }
 
 std::vector<long long> BattlePeer::reportedHurts() const {
@@ -165,6 +233,7 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
         const long long id = message.optId;
         const auto given = m_bodies.find(id);
         if (given != m_bodies.end() && id != 96009) return {replyJson(message, 1, given->second)};
+        if (std::vector<std::string> room = roomAnswer(message); !room.empty()) return room;
         if ((id == 90001 || id == 93001 || id == 95001 || id == 94001 || id == 90011 || id == 97001 ||
              id == 96001 || id == 96003) &&
             !m_setup.empty())
@@ -176,10 +245,7 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
             if (value < 0 || (m_bossMaxHp >= 0 && value > m_bossMaxHp))
                 return {replyJson(message, 2, "{}", "{\"code\":\"hurt_refused\"}")};
             if (given != m_bodies.end()) return {replyJson(message, 1, given->second)};
-            return {replyJson(message, 1,
-                              "{\"RestTime\":500,\"ThisTimeHurt\":" + std::to_string(value) +
-                                  ",\"BossDie\":0,\"Reward\":[{\"RewardType\":2,\"GoodsId\":0,\"GoodsNum\":" +
-                                  std::to_string(value / 10) + "}]}")};
+            return hurtAnswer(message, value);
         }
         if (id == 96011 || id == 96012)
             return {replyJson(message, 1,

@@ -14,10 +14,17 @@
 // the next offer ("Pay", "AddPercent", "NextInfo"). accept(type, body) answers a type with that body
 // from then on (96009 still checks its damage first); refuse(type) makes every later request of that
 // type a refusal.
+// Rooms (setRoom): a 96001 is answered by the room its "WorldBoss" names (none: the legion boss's room,
+// kLegionBossRoom; 0 the world boss; -N war city N) when one is set, and so is a war city's ranking
+// poll 96014. A room whose enter body has a "BossInfo" is the boss room entered from then on: 96003
+// naming it answers that body as the fight's set-up, 96009 reports are checked against its "BossMaxHp"
+// and lower its "BossNowHp", and the report that brings it to 0 is answered with "BossDie" 1 and
+// followed by push "202" with the room's summary.
 #pragma once
 
 #include "peers/WirePeer.h"
 
+#include <climits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,6 +54,12 @@ public:
     void accept(long long type, const std::string& body);
     // test thread. Every later request of type is refused (flag 2); 0 clears the list.
     void refuse(long long type);
+    // test thread. 96001 naming room is answered with enter (a JSON object text) from now on; summary
+    // (JSON object text, empty for none) is the "202" the room's boss's fall brings.
+    static constexpr long long kLegionBossRoom = LLONG_MIN;
+    void setRoom(long long room, const std::string& enter, const std::string& summary = "");
+    // The HP left to the boss of the room last entered; -1 before a boss room.
+    long long roomBossHp() const;
     // test thread. The damages 96009 reported, in arrival order (accepted or not).
     std::vector<long long> reportedHurts() const;
     // The server's own check text of a "VT" value.
@@ -59,6 +72,17 @@ private:
     void checkVerification(const cJSON* data, long long type);
     // m_battleMutex held. The answers to a 93009 that arrived on its connection.
     std::vector<std::string> finalAnswer(const Message& message);
+    // m_battleMutex held. The room a request names by its "WorldBoss", kLegionBossRoom for none.
+    static long long roomOf(const Message& message);
+    // m_battleMutex held. The answer of 96001, 96003 or 96009 from the set rooms; empty when no room
+    // answers it.
+    std::vector<std::string> roomAnswer(const Message& message);
+    std::vector<std::string> hurtAnswer(const Message& message, long long hurt);
+
+    struct Room {
+        std::string enter;
+        std::string summary;
+    };
 
     mutable std::mutex m_battleMutex;
     std::string m_setup;                       // m_battleMutex
@@ -72,4 +96,8 @@ private:
     std::map<long long, std::string> m_bodies; // m_battleMutex: accepted bodies by type
     std::vector<long long> m_hurts;            // m_battleMutex
     long long m_bossMaxHp = -1;                // m_battleMutex: -1 without a boss in the set-up
+    std::map<long long, Room> m_rooms;         // m_battleMutex: by room
+    bool m_inRoom = false;                     // m_battleMutex: a boss room of m_rooms was entered
+    long long m_room = 0;                      // m_battleMutex: that room
+    long long m_roomBossHp = -1;               // m_battleMutex: its boss's HP left
 };

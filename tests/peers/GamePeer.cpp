@@ -58,7 +58,8 @@ bool GamePeer::loadLoginReplies(const std::string& dir) {
         std::stringstream text;
         text << in.rdbuf();
         cJSON* root = cJSON_Parse(text.str().c_str());
-        const bool object = cJSON_IsObject(root);
+        // A body is an object, or a list where the reply's body is the list itself (23023's rewards).
+        const bool object = cJSON_IsObject(root) || cJSON_IsArray(root);
         cJSON_Delete(root);
         if (!in || !object) return false;
         replies[name] = text.str();
@@ -105,29 +106,49 @@ namespace {
 const char* const kFeatureFolders[] = {"generals",   "formation", "arena",   "tower",     "shop",
                                        "mail",       "legion",    "chat",    "friends",   "guide",
                                        "activities", "boss",      "rewards", "legionhall"};
+
+// The JSON object bodies of a folder's ".json" files whose names pass keep, by name.
+template <class Keep>
+void readBodies(const std::string& dir, Keep keep, std::map<std::string, std::string>& bodies) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().stem().string();
+        if (it->path().extension() != ".json" || !keep(name)) continue;
+        std::ifstream in(it->path());
+        std::stringstream text;
+        text << in.rdbuf();
+        cJSON* root = cJSON_Parse(text.str().c_str());
+        // A body is an object, or a list where the reply's body is the list itself (23023's rewards).
+        const bool object = cJSON_IsObject(root) || cJSON_IsArray(root);
+        cJSON_Delete(root);
+        if (object) bodies[name] = text.str();
+    }
+}
+
+bool isTypeName(const std::string& name) {
+    return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+}
 } // namespace
 
 bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
     std::map<std::string, std::string> bodies;
-    for (const char* folder : kFeatureFolders) {
-        std::error_code ec;
-        for (auto it = std::filesystem::directory_iterator(dataDir + "/" + folder, ec);
-             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-            if (it->path().extension() != ".json") continue;
-            std::ifstream in(it->path());
-            std::stringstream text;
-            text << in.rdbuf();
-            cJSON* root = cJSON_Parse(text.str().c_str());
-            // A body is an object, or a list where the reply's body is the list itself (23023's rewards).
-            const bool object = cJSON_IsObject(root) || cJSON_IsArray(root);
-            cJSON_Delete(root);
-            if (object) bodies[it->path().stem().string()] = text.str();
-        }
-    }
+    for (const char* folder : kFeatureFolders)
+        readBodies(
+            dataDir + "/" + folder, [](const std::string&) { return true; }, bodies);
     std::lock_guard<std::mutex> lock(m_repliesMutex);
     const bool any = !bodies.empty();
     m_featureBodies.insert(bodies.begin(), bodies.end());
     return any;
+}
+
+bool GamePeer::loadOwnReplies(const std::string& dir) {
+    std::map<std::string, std::string> bodies;
+    readBodies(dir, isTypeName, bodies);
+    std::lock_guard<std::mutex> lock(m_repliesMutex);
+    for (auto& [name, body] : bodies)
+        m_featureBodies[name] = std::move(body);
+    return !bodies.empty();
 }
 
 void GamePeer::refuseWith(long long type, int flag, const std::string& text) {
@@ -161,6 +182,12 @@ std::vector<std::string> GamePeer::taskSeenAnswer(const Message& message) const 
     }
     if (first.empty()) return {reply};
     return {reply, "{\"opt_id\":102,\"flag\":1,\"body\":{\"MT\":2,\"MIDS\":[\"" + first + "\"]}}"};
+}
+
+std::vector<std::string> GamePeer::bossCallAnswer(const Message& message) const {
+    std::string reply = featureAnswer(message);
+    if (reply.empty()) reply = replyJson(message, 1, "{}", "{}", retime());
+    return {reply, "{\"opt_id\":205,\"flag\":1,\"body\":{}}"};
 }
 
 std::string GamePeer::replyText(const std::string& name) const {
@@ -211,6 +238,7 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     if (auto campaign = m_campaign.answer(message, retime)) return *campaign;
     if (auto chat = m_chat.answer(message, retime, m_serverTime.load())) return *chat;
     if (message.optId == kTaskSeenType) return taskSeenAnswer(message);
+    if (message.optId == kBossCallType) return bossCallAnswer(message);
     if (std::string feature = featureAnswer(message); !feature.empty()) return {feature};
     switch (message.optId) {
     case 10009:

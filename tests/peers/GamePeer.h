@@ -12,9 +12,11 @@
 // - 13053 a server list of two servers.
 // Feature replies (loadFeatureReplies): every "<type>.json" of the subsystem folders named in
 // GamePeer.cpp holds the body of an accepted answer to that request type; "<type>_user.json" answers a
-// request that names another player ("UserId" above 0). refuseWith answers a type with any flag.
+// request that names another player ("UserId" above 0); a login folder's own "<type>.json" files
+// (loadOwnReplies) answer in their place. refuseWith answers a type with any flag.
 // Without loaded files 10009 answers a small body. Pushes: "114" lock, "117" repeated login, "118"
-// recharge, "99" cache; after answering 22002 the peer pushes "102" with the first 22001 task done.
+// recharge, "99" cache; after answering 22002 the peer pushes "102" with the first 22001 task done, and
+// after answering 15086 (a legion boss summoned) "205" (its room open).
 #pragma once
 
 #include "peers/BagPeerState.h"
@@ -64,6 +66,9 @@ public:
     // (a JSON object: "UserLevel", "NickName", "UserIcon"), as the server does once it finds an opponent.
     void followMatchWithPush(const std::string& opUser);
     bool loadFeatureReplies(const std::string& dataDir);
+    // test thread. Every "<type>.json" directly in dir answers its type in place of the feature
+    // folders' body (a login folder's own answers, say); false when there is none.
+    bool loadOwnReplies(const std::string& dir);
     void refuseWith(long long type, int flag, const std::string& message);
     // The recruitment, academy and altar state behind their answers.
     RecruitPeer& recruit() { return m_recruit; }
@@ -101,6 +106,9 @@ private:
     static constexpr long long kTaskListType = 22001;
     static constexpr long long kTaskSeenType = 22002;
     std::vector<std::string> taskSeenAnswer(const Message& message) const;
+    // 15086 (a legion boss summoned): its answer, then push "205", the legion boss's room open.
+    static constexpr long long kBossCallType = 15086;
+    std::vector<std::string> bossCallAnswer(const Message& message) const;
     BagPeerState m_bag;
     EquipPeerState m_equip{m_bag};
     GemPeerState m_gems;

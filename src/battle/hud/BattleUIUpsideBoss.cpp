@@ -164,7 +164,7 @@ void BattleUIUpsideBoss::showInspireInfo(bool show) {
 void BattleUIUpsideBoss::initWithCorpsModel(CorpsModel* room) {
     if (!room) return;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getCampaignId());
+    setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getUserCamp());
     setLeftLogo(player->getHeadPicUrl().c_str());
     BossInfo* boss = room->getBossInfo();
     setRightPlayer(boss ? boss->getBossName().c_str() : "", 0, 1);

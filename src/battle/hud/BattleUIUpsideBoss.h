@@ -50,6 +50,7 @@ public:
     engine::LabelTTF* getRightName() const { return m_pLabelRightName; }
     engine::LabelTTF* getLeftPwLabel() const { return m_pLabelPwLeft; }
     engine::Sprite* getInspireBG() const { return m_pSpriteInspireBG; }
+    engine::Sprite* getLeftCountry() const { return m_pSpriteLeftCountry; }
     KWProgressBarEx* getBossBar() const { return m_pBossBar; }
     KWProgressBarEx* getLeftPwBar() const { return m_pLeftBar; }
     XCustomButton* getInspireButton() const { return m_pInspire; }

@@ -54,7 +54,7 @@ void BossFightBars::build(engine::Node* parent, int showNpcId, int rightCamp) {
             npc.npcId != 0 ? Singleton<PathManager>::instance()->getGeneralCicleLogoFile(npc.npcId, 0).c_str()
                            : "");
         PlayerInfo* player = Singleton<PlayerInfo>::instance();
-        top->setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getCampaignId());
+        top->setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getUserCamp());
         top->setLeftLogo(player->getHeadPicUrl().c_str());
         top->showInspireInfo(false);
         parent->addChild(top);

@@ -24,6 +24,7 @@
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/BattleProgressBar.h"
+#include "widgets/XScale9Sprite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +33,10 @@ namespace {
 // A view draws nothing of its own (its figure, soldiers and bars are children): a childless one, as the
 // rules-alone run keeps them, is skipped by the visit.
 [[maybe_unused]] const bool kArmyViewDrawless = (engine::Node::declareDrawless(typeid(ArmyView)), true);
+// Nor do its HP bar and the bar's nine-slice parts: with them, a view whose figure and soldiers are plain
+// sprites is skipped by the visit as a whole.
+[[maybe_unused]] const bool kArmyBarsDrawless = (engine::Node::declareDrawless(typeid(BattleProgressBar)),
+                                                 engine::Node::declareDrawless(typeid(XScale9Sprite)), true);
 } // namespace
 
 using namespace engine;

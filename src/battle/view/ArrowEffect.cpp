@@ -16,6 +16,11 @@
 #include <algorithm>
 
 namespace {
+// Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
+[[maybe_unused]] const bool kArrowEffectDrawless = (engine::Node::declareDrawless(typeid(ArrowEffect)), true);
+} // namespace
+
+namespace {
 
 engine::CallFuncNAction* call(engine::Object* target, void (ArrowEffect::*f)(engine::Node*)) {
     return engine::CallFuncNAction::create(target, static_cast<engine::SEL_CallFuncN>(f));

@@ -3,6 +3,11 @@
 #include "battle/rules/ArmyController.h"
 #include "engine/Create.h"
 
+namespace {
+// Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
+[[maybe_unused]] const bool kCavalryEffDrawless = (engine::Node::declareDrawless(typeid(CavalryEff)), true);
+} // namespace
+
 CavalryEff* CavalryEff::create() {
     return engine::create<CavalryEff>(&CavalryEff::init);
 }

@@ -16,6 +16,11 @@
 
 #include <cstdio>
 
+namespace {
+// Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
+[[maybe_unused]] const bool kDefenseViewDrawless = (engine::Node::declareDrawless(typeid(DefenseView)), true);
+} // namespace
+
 using namespace engine;
 
 namespace {

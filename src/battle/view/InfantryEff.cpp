@@ -3,6 +3,11 @@
 #include "battle/rules/ArmyController.h"
 #include "engine/Create.h"
 
+namespace {
+// Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
+[[maybe_unused]] const bool kInfantryEffDrawless = (engine::Node::declareDrawless(typeid(InfantryEff)), true);
+} // namespace
+
 InfantryEff* InfantryEff::create() {
     return engine::create<InfantryEff>(&InfantryEff::init);
 }

@@ -17,6 +17,12 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+// Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
+[[maybe_unused]] const bool kSoldiersViewDrawless =
+    (engine::Node::declareDrawless(typeid(SoldiersView)), true);
+} // namespace
+
 using namespace engine;
 
 namespace {

@@ -10,6 +10,11 @@
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 
+namespace {
+// Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
+[[maybe_unused]] const bool kTaLouEffDrawless = (engine::Node::declareDrawless(typeid(TaLouEff)), true);
+} // namespace
+
 TaLouEff::TaLouEff() {
     m_power = 1;
 }

@@ -3,6 +3,11 @@
 #include "battle/rules/ArmyController.h"
 #include "engine/Create.h"
 
+namespace {
+// Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
+[[maybe_unused]] const bool kTowerEffDrawless = (engine::Node::declareDrawless(typeid(TowerEff)), true);
+} // namespace
+
 TowerEff::TowerEff() {
     m_offsets = {{-70, 30}, {-50, -40}, {-10, -10}, {-20, 40}, {60, 10},  {-50, 20}, {40, 10}, {0, 0},
                  {50, -30}, {10, -40},  {50, 50},   {70, 40},  {30, -20}, {60, 60},  {50, 20}};

@@ -141,7 +141,7 @@ void CorpsModel::quitPlayer(engine::Dictionary* push) {
 
 unsigned int CorpsModel::rankIndexOf(int userId) const {
     auto it = m_rankingMap.find(userId);
-    return it == m_rankingMap.end() ? engine::Array::kNotFound : it->second;
+    return it == m_rankingMap.end() ? engine::Array::kNotFound : it->second->m_rank;
 }
 
 unsigned int CorpsModel::getNewRankingInList(unsigned int fromIndex, long long hurt) const {
@@ -154,22 +154,26 @@ unsigned int CorpsModel::getNewRankingInList(unsigned int fromIndex, long long h
 void CorpsModel::updateRankingMap(unsigned int fromIndex, unsigned int toIndex) {
     const unsigned int n = m_pRanking->count();
     for (unsigned int k = fromIndex; k <= toIndex && k < n; ++k)
-        m_rankingMap[static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(k))->m_userId] = k;
+        static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(k))->m_rank = k;
+}
+
+void CorpsModel::raiseRow(unsigned int at, unsigned int place) {
+    if (place >= at) return;
+    // The row itself moves (no new row): the rows it now beats move one down.
+    engine::RefPtr<engine::Object> row(m_pRanking->objectAtIndex(at));
+    m_pRanking->removeObjectAtIndex(at);
+    m_pRanking->insertObject(row.get(), place);
+    updateRankingMap(place, at);
 }
 
 void CorpsModel::addHurtRankingInfo(HurtRankingInfo* row) {
     if (!row || row->m_hurt <= 0) return;
     const unsigned int at = rankIndexOf(row->m_userId);
     if (at != engine::Array::kNotFound) {
+        // One row a user: the damage joins the row already held, which keeps its name and level.
         auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
         held->m_hurt = addHurt(held->m_hurt, row->m_hurt);
-        const unsigned int place = getNewRankingInList(at, held->m_hurt);
-        if (place == at) return;
-        row->m_hurt = held->m_hurt;
-        engine::RefPtr<HurtRankingInfo> keep(row);
-        m_pRanking->removeObjectAtIndex(at);
-        m_pRanking->insertObject(row, place);
-        updateRankingMap(place, at);
+        raiseRow(at, getNewRankingInList(at, held->m_hurt));
         return;
     }
     const unsigned int n = m_pRanking->count();
@@ -179,20 +183,20 @@ void CorpsModel::addHurtRankingInfo(HurtRankingInfo* row) {
     }
     const unsigned int place = getNewRankingInList(n, row->m_hurt);
     m_pRanking->insertObject(row, place);
+    m_rankingMap[row->m_userId] = row;
     updateRankingMap(place, n);
 }
 
 void CorpsModel::mergeHit(int userId, const std::string& name, long long hurt) {
     if (hurt <= 0) return;
-    // A row that keeps its place only grows: no new row is made for it.
-    const unsigned int at = rankIndexOf(userId);
-    if (at != engine::Array::kNotFound) {
-        auto* held = static_cast<HurtRankingInfo*>(m_pRanking->objectAtIndex(at));
-        const long long total = addHurt(held->m_hurt, hurt);
-        if (getNewRankingInList(at, total) == at) {
-            held->m_hurt = total;
-            return;
-        }
+    // A hit grows the user's row where it stands and moves it up past the totals it now beats; only a
+    // first hit makes a row.
+    auto it = m_rankingMap.find(userId);
+    if (it != m_rankingMap.end()) {
+        HurtRankingInfo* held = it->second;
+        held->m_hurt = addHurt(held->m_hurt, hurt);
+        raiseRow(held->m_rank, getNewRankingInList(held->m_rank, held->m_hurt));
+        return;
     }
     addHurtRankingInfo(HurtRankingInfo::create(userId, name, 0, hurt));
 }

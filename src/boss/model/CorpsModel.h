@@ -74,6 +74,8 @@ public:
     void addHurtRankingInfo(HurtRankingInfo* row);
     unsigned int getNewRankingInList(unsigned int fromIndex, long long hurt) const;
     void updateRankingMap(unsigned int fromIndex, unsigned int toIndex);
+    // Moves the row at `at` up to `place` (at most at), the rows between one down.
+    void raiseRow(unsigned int at, unsigned int place);
     // One hit's damage into the ranking, as addHurtRankingInfo merges a row.
     void mergeHit(int userId, const std::string& name, long long hurt);
     void addHurtDetail(HurtDetailInfo* entry);
@@ -139,7 +141,8 @@ private:
     bool m_autoFight = false;
     long long m_bossTotalHurt = 0;
     engine::RefPtr<engine::Array> m_pRanking;
-    std::unordered_map<int, unsigned int> m_rankingMap;
+    // Each user's ranking row (held by m_pRanking, which never drops a row); the row knows its index.
+    std::unordered_map<int, HurtRankingInfo*> m_rankingMap;
     engine::RefPtr<engine::Array> m_pFeed;
     engine::RefPtr<PerHurtRewardInfo> m_pLastReward;
     engine::RefPtr<BossFinishInfo> m_pFinish;

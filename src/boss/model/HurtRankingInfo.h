@@ -14,4 +14,6 @@ public:
     std::string m_nickName;
     int m_userLevel = 0;
     long long m_hurt = 0;
+    // The row's index in its room's ranking, kept by the room.
+    unsigned int m_rank = 0;
 };

@@ -59,8 +59,8 @@ bool ChatLineBreaker::breakLine(std::size_t charBytes, bool afterEmoticon) {
     const std::size_t c = m_pos - charBytes;
     const float alone =
         afterEmoticon ? ChatTool::getMetrics().expressionWidth : textWidth(m_text.substr(c, charBytes));
-    // An element, or the first line's head, wider than the whole line cannot be shown on any line.
-    if (!m_bTruncate && (alone > m_width || (m_bFirstLine && m_headWidth > m_width))) {
+    // An element wider than the whole line cannot be shown on any line.
+    if (!m_bTruncate && alone > m_width) {
         engine::log("可视区域宽度太小");
         return false;
     }
@@ -103,10 +103,14 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
     m_text = content;
     m_lines.clear();
     newLine();
+    bool headAlone = false;
     if (!m_bTruncate && m_width > 0 && m_headWidth > m_width) {
-        // The head alone overflows the first line, even with no text after it.
-        engine::log("可视区域宽度太小");
-        return Result::TooNarrow;
+        // A head wider than the line (a long name with many medals) keeps the first line to itself;
+        // the text starts on the second.
+        ++m_overflows;
+        m_bFirstLine = false;
+        headAlone = true;
+        newLine();
     }
     while (m_pos < m_text.size()) {
         const unsigned char lead = static_cast<unsigned char>(m_text[m_pos]);
@@ -187,6 +191,17 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
         return Result::FormatError;
     }
     place(m_pending, m_text.size(), std::string());
+    // A head on a line of its own with nothing after it is the whole message.
+    if (headAlone && m_lines.size() == 2 && m_lines.back()->getAllLabelModel().empty()) m_lines.pop_back();
     if (!m_bTruncate) m_lines.back()->setIsLastLine(true);
     return Result::Done;
+}
+
+std::vector<engine::RefPtr<ChatText>> ChatLineBreaker::deliveredLines(Result result) const {
+    if (result == Result::Done) return m_lines;
+    std::vector<engine::RefPtr<ChatText>> kept;
+    if (result == Result::TooNarrow)
+        for (const engine::RefPtr<ChatText>& line : m_lines)
+            if (!line->getAllLabelModel().empty()) kept.push_back(line);
+    return kept;
 }

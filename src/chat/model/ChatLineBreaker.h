@@ -8,7 +8,8 @@
 // - A width of 0 is no limit. Otherwise a line never exceeds the width: the character (or emoticon)
 //   that would make it overflow starts the next line, so every line fits unless a single character is
 //   wider than the width, which stops the text ("可视区域宽度太小").
-// - The head (sender, channel label, medals) shares the first line when the caller asks for it.
+// - The head (sender, channel label, medals) shares the first line when the caller asks for it; a head
+//   wider than the line has the first line to itself.
 // - A name link (101) or go-to link (501) that overflows moves whole to a new line; a link that does
 //   not fit even alone on a line is broken inside, so breaking always ends. Any other segment is split
 //   and both parts keep its command.
@@ -36,6 +37,9 @@ public:
     Result run(const std::string& content);
     // The lines made, in order; the last one has the last-line flag unless truncated.
     std::vector<engine::RefPtr<ChatText>>& lines() { return m_lines; }
+    // The lines a run delivers: every line when it is done, else (stopped by a character wider than
+    // the line) those that hold something; none after a format error.
+    std::vector<engine::RefPtr<ChatText>> deliveredLines(Result result) const;
     // Number of lines that overflowed.
     int overflows() const { return m_overflows; }
 

@@ -19,14 +19,15 @@ int showChannelOf(Dictionary* message, int channel) {
 int ChatModel::convertText(const String* content, int channel, const Size& size, Dictionary* message) {
     const float head = Singleton<ChatTool>::instance()->getHandWidth(message);
     ChatLineBreaker breaker(message, channel, size.width, head, false);
-    if (breaker.run(content ? content->getString() : std::string()) != ChatLineBreaker::Result::Done)
-        return 0;
+    const ChatLineBreaker::Result result = breaker.run(content ? content->getString() : std::string());
+    if (result == ChatLineBreaker::Result::FormatError) return 0;
+    // A character wider than the whole line stops the message; the lines made before it are filed.
     const int show = showChannelOf(message, channel);
-    for (RefPtr<ChatText>& line : breaker.lines()) {
+    for (RefPtr<ChatText>& line : breaker.deliveredLines(result)) {
         line->setID(++s_recordCount);
         addRecord(channel, line.get(), show);
     }
-    return static_cast<int>(breaker.lines().size());
+    return result == ChatLineBreaker::Result::Done ? static_cast<int>(breaker.lines().size()) : 0;
 }
 
 ChatText* ChatModel::dealRecord(Dictionary* message, float width) {

@@ -70,12 +70,14 @@ int ChatTool::dealText(float width, Dictionary* message, Array* lines, int chann
     if (!message || !lines) return 0;
     m_lineId = 0;
     ChatLineBreaker breaker(message, channel, width, channel == 13 ? getHandWidth(message) : 0, false);
-    if (breaker.run(message->valueForKey("Content")->getString()) != ChatLineBreaker::Result::Done) return 0;
-    for (RefPtr<ChatText>& line : breaker.lines()) {
+    const ChatLineBreaker::Result result = breaker.run(message->valueForKey("Content")->getString());
+    if (result == ChatLineBreaker::Result::FormatError) return 0;
+    // A character wider than the whole line stops the message; the lines made before it stay.
+    for (RefPtr<ChatText>& line : breaker.deliveredLines(result)) {
         line->setID(++m_lineId);
         lines->addObject(line.get());
     }
-    return 1 + breaker.overflows();
+    return result == ChatLineBreaker::Result::Done ? 1 + breaker.overflows() : 0;
 }
 
 void ChatTool::segmentationNameAndID(std::string text, std::string& first, std::string& second) {

@@ -6,11 +6,15 @@
 // "/kw_platform/client_login_api.php", its login naming the game and battle peers.
 //
 // --serve DIR            serves the files under DIR over HTTP, by their path below it.
-// --login-data DIR       the game peer's login replies (default: the repository's tests/data/login).
+// --login-data DIR       the game peer's login replies (default: the repository's tests/data/login);
+//                        DIR's own "<type>.json" files answer those game requests in place of the
+//                        feature folders' bodies.
 // --platform-prefix K    puts K before every platform reply: bom, crlf or text (a notice line).
 //
 // The battle peer answers the roads' battles with the campaign set-up of battle/setup_type1.json and
-// ends them with the result of battle/road_result.json, both beside the login data's folder.
+// ends them with the result of battle/road_result.json, both beside the login data's folder. Its rooms
+// come from the same folder: the legion boss's room (battle/room_legion_boss.json, whose boss's fall
+// brings the "202" of battle/room_legion_boss_over.json) and war city 1 (battle/room_city1.json).
 #include "peers/BattlePeer.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmo-peers: no login replies in %s, the game peer answers a small login\n",
                      loginData.c_str());
     game.loadFeatureReplies(std::filesystem::path(loginData).parent_path().string());
+    game.loadOwnReplies(loginData);
     game.followMatchWithPush(R"({"UserLevel":"12","NickName":"Zhang Fei","UserIcon":"2"})");
     BattlePeer battle;
     const std::filesystem::path battleData = std::filesystem::path(loginData).parent_path() / "battle";
@@ -84,6 +89,13 @@ int main(int argc, char** argv) {
         battle.setBattleSetup(setup);
     if (const std::string result = fileText(battleData / "road_result.json"); !result.empty())
         battle.setFinalAnswer(BattlePeer::FinalAnswer::Result, result);
+    if (const std::string room = testsupport::setupBodyOf(fileText(battleData / "room_legion_boss.json"));
+        !room.empty())
+        battle.setRoom(BattlePeer::kLegionBossRoom, room,
+                       fileText(battleData / "room_legion_boss_over.json"));
+    if (const std::string city = testsupport::setupBodyOf(fileText(battleData / "room_city1.json"));
+        !city.empty())
+        battle.setRoom(-1, city);
     HttpPeer http;
     if (!game.start() || !battle.start() || !http.start()) {
         std::fprintf(stderr, "velmo-peers: cannot listen on 127.0.0.1\n");

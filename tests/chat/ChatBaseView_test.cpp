@@ -1,0 +1,240 @@
+// The conversation view over the loopback game peer, as the legion chat uses it (11006): the newest page
+// oldest first, an older page in front with the oldest chat id, refusals that keep the records, a body
+// without "MsgInfo"; the bubbles' sides by the sender's id; a legion notice's go-to words opening the
+// workshop page (168) of the link's product type, and one of no known type opening nothing.
+#include "chat/ChatBaseView.h"
+#include "chat/ChatCell.h"
+#include "chat/ChatItem.h"
+#include "chat/model/ChatLabelModel.h"
+#include "chat/model/ChatLinkModel.h"
+#include "chat/model/ChatText.h"
+#include "core/PlayerInfo.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/Application.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "legionhall/LegionHallViewIds.h"
+#include "resources/LanguageManager.h"
+#include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XScale9Sprite.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class ChatBaseViewTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<PlayerInfo>::instance()->SetID(812);
+        Singleton<PlayerInfo>::instance()->setNickName("Someone Else");
+        frame = Layer::create();
+        frame->setContentSize(Size(700, 420));
+        popup->addChild(frame);
+        view = ChatBaseView::create(frame);
+        ASSERT_NE(view, nullptr);
+        popup->addChild(view);
+        records = Array::create();
+    }
+    void TearDown() override {
+        view->forgetRequests();
+        PanelNetTest::TearDown();
+    }
+    static std::string text(Array* message) {
+        std::string out;
+        for (Object* o : *message)
+            for (const auto& s : static_cast<ChatText*>(o)->getAllLabelModel())
+                out += s->getContent();
+        return out;
+    }
+    std::vector<std::string> texts() {
+        std::vector<std::string> out;
+        for (Object* o : *records)
+            out.push_back(text(static_cast<Array*>(o)));
+        return out;
+    }
+    static void cells(Node* node, std::vector<ChatCell*>& out) {
+        if (auto* cell = dynamic_cast<ChatCell*>(node)) out.push_back(cell);
+        if (!node->getChildren()) return;
+        for (Object* o : *node->getChildren())
+            cells(static_cast<Node*>(o), out);
+    }
+    ChatCell* cellOf(const std::function<bool(Array*)>& which) {
+        std::vector<ChatCell*> all;
+        cells(view, all);
+        for (ChatCell* c : all)
+            if (which(c->getLines())) return c;
+        return nullptr;
+    }
+    void showFirstPage() {
+        view->show(records.get(), 3, 0);
+        ASSERT_TRUE(pumpUntil([&] { return records->count() == 2; }));
+        settle();
+    }
+
+    Layer* frame = nullptr;
+    ChatBaseView* view = nullptr;
+    RefPtr<Array> records;
+};
+
+TEST_F(ChatBaseViewTest, TheLegionHistoryComesOldestFirstAndOlderPagesGoInFront) {
+    showFirstPage();
+    ASSERT_EQ(game.countOf(11006), 1u);
+    const auto first = game.messagesOfType(11006).front();
+    EXPECT_EQ(first.paraNumber("PageNum"), 1);
+    EXPECT_EQ(first.paraNumber("ChatId"), -1);
+    EXPECT_EQ(first.paraNumber("FriendId"), -1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"ready", "to the hall"}));
+    EXPECT_EQ(view->getOldestChatId(), 61);
+    EXPECT_EQ(view->getMinChatId(), 50);
+    EXPECT_EQ(view->getMaxPageNum(), 2);
+
+    game.accept(
+        11006,
+        R"({"MsgInfo":[{"ChatId":"60","Channel":"3","PlayerId":"90","PlayerName":"Guan Yu",)"
+        R"("Content":"older","SendTime":"1700000400"}],"PageNum":"2","MaxPageNum":"2","MinChatId":"50"})");
+    view->requestOtherInfo();
+    ASSERT_TRUE(pumpUntil([&] { return records->count() == 3; }));
+    settle();
+    EXPECT_EQ(game.messagesOfType(11006).back().paraNumber("ChatId"), 61);
+    EXPECT_EQ(game.messagesOfType(11006).back().paraNumber("PageNum"), 2);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"older", "ready", "to the hall"}));
+    EXPECT_EQ(view->getOldestChatId(), 60);
+    EXPECT_FALSE(view->isLoadingOlder());
+    EXPECT_TRUE(view->getTable()->getIsScroll());
+
+    // Never beyond the last page; a refusal and a body without messages keep the records.
+    game.refuse(11006, R"({"-11006001":"busy"})");
+    view->requestOtherInfo();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(11006) == 3; }));
+    settle();
+    settle();
+    EXPECT_EQ(game.messagesOfType(11006).back().paraNumber("PageNum"), 2);
+    EXPECT_EQ(records->count(), 3u);
+    EXPECT_FALSE(view->isLoadingOlder());
+    EXPECT_TRUE(view->getTable()->getIsScroll());
+    game.accept(11006, R"({"PageNum":"2"})");
+    view->show(records.get(), 3, 0);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(11006) == 4; }));
+    settle();
+    settle();
+    EXPECT_EQ(records->count(), 3u);
+    game.refuse(11006, R"({"-11006001":"busy"})");
+    view->show(records.get(), 3, 0);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(11006) == 5; }));
+    settle();
+    settle();
+    EXPECT_EQ(records->count(), 3u);
+}
+
+TEST_F(ChatBaseViewTest, ThePlayersOwnMessagesStandRightUnderHisOwnWordAndOthersLeft) {
+    showFirstPage();
+    // "ready" is the player's (id 812, whatever his name), "to the hall" Guan Yu's.
+    ChatCell* mine = cellOf([](Array* m) { return text(m) == "ready"; });
+    ChatCell* theirs = cellOf([](Array* m) { return text(m) == "to the hall"; });
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_TRUE(mine->isMine());
+    EXPECT_FALSE(theirs->isMine());
+    ASSERT_NE(mine->getBubble(), nullptr);
+    ASSERT_NE(theirs->getBubble(), nullptr);
+    EXPECT_GT(mine->getBubble()->getPositionX(), theirs->getBubble()->getPositionX());
+    EXPECT_FLOAT_EQ(mine->getBubble()->getAnchorPoint().x, 1);
+    EXPECT_FLOAT_EQ(theirs->getBubble()->getAnchorPoint().x, 0);
+    auto shows = [](Node* cell, const std::string& s) {
+        for (Object* o : *cell->getChildren())
+            if (auto* l = dynamic_cast<LabelTTF*>(o); l && s == l->getString()) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(
+        mine, Singleton<LanguageManager>::instance()->getLanguageByKey("friendChatWo", nullptr, nullptr)));
+    EXPECT_TRUE(shows(theirs, "Guan Yu"));
+}
+
+TEST_F(ChatBaseViewTest, ATabletsBubbleGrowsForThreeLinesAndItsColumnsAreItsOwn) {
+    const int platform = Application::getTargetPlatform();
+    struct Case {
+        int platform;
+        float threeLines;
+        float bubbleX; // the other party's: its name column plus the gap
+    } cases[] = {{SystemStyle::kIPad, 110, 65 + 40}, {3, 95, 69 + 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.platform);
+        Application::setTargetPlatform(c.platform);
+        Array* message = Array::create();
+        Dictionary* info = Dictionary::create();
+        info->setObject(String::create("90"), "PlayerId");
+        info->setObject(String::create("Guan Yu"), "PlayerName");
+        for (const char* words : {"one", "two", "three"}) {
+            ChatText* l = ChatText::create(std::string());
+            l->setObjInfo(info);
+            l->setChannel(3);
+            l->setIsFirstLine(message->count() == 0);
+            l->addChatLabel(words, "");
+            message->addObject(l);
+        }
+        ChatCell* cell = ChatCell::create(445, 105, 700);
+        ASSERT_NE(cell, nullptr);
+        cell->setData(message);
+        EXPECT_FLOAT_EQ(cell->getBubbleHeight(), c.threeLines);
+        ASSERT_NE(cell->getBubble(), nullptr);
+        EXPECT_FLOAT_EQ(cell->getBubble()->getPositionX(), c.bubbleX);
+        EXPECT_EQ(cell->getItemList().size(), 3u); // every line drawn
+    }
+    Application::setTargetPlatform(platform);
+}
+
+TEST_F(ChatBaseViewTest, ANoticesGoToWordsOpenTheWorkshopPageOfItsProductType) {
+    struct Case {
+        const char* type;
+        bool opens;
+    } cases[] = {{"2", true}, {"7", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        records->removeAllObjects();
+        game.accept(11006, std::string(R"({"MsgInfo":[{"ChatId":"70","Channel":"13","ShowChannel":"3",)") +
+                               R"("PlayerName":"","Content":{"1":"legionAssist","2":"011234@Liu"},)" +
+                               R"("Target":{"Param":{"ProductType":")" + c.type +
+                               R"(","UserId":"77"}}}],"PageNum":"1","MaxPageNum":"1","MinChatId":"70"})");
+        view->show(records.get(), 3, 0);
+        ASSERT_TRUE(pumpUntil([&] { return records->count() == 1; }));
+        settle();
+        ChatCell* notice = cellOf([](Array* m) { return m && m->count() > 0; });
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getBubble(), nullptr); // a notice has no bubble
+        ChatItem* holder = nullptr;
+        ChatLinkModel* goTo = nullptr;
+        for (ChatItem* item : notice->getItemList())
+            if (item->getTouchRect())
+                for (ChatLinkModel* link : *item->getTouchRect())
+                    if (link->getCommand() == "501") {
+                        holder = item;
+                        goTo = link;
+                    }
+        ASSERT_NE(goTo, nullptr);
+        const Rect& r = goTo->getLinkRect();
+        const Point at = holder->convertToWorldSpace(Point(r.getMidX(), r.getMidY()));
+        testsupport::tap(1, at);
+        settle();
+        settle();
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kArmsProduction) != nullptr, c.opens);
+        if (c.opens) panels()->close(ViewIds::kArmsProduction);
+        settle();
+    }
+}
+
+} // namespace
