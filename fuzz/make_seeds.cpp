@@ -844,15 +844,8 @@ void taskReplySeeds() {
         seed(t, name, bytesOf(body));
 }
 
-// The activities target's replies: the tests' flag-1 bodies under the first byte of their reader, and
-// push "109" with two gifts.
-void activitiesSeeds() {
-    const std::string t = "activities";
-    startTarget(t);
-    const std::pair<unsigned char, const char*> replies[] = {
-        {0, "activities/23001"}, {1, "activities/23012"}, {2, "activities/23001"}, {3, "activities/25001"},
-        {4, "activities/20010"}, {5, "arena/91021"},      {6, "arena/15124"},      {0xf0, "arena/15123"},
-    };
+// A flag-1 reply with a test fixture's body under the first byte of the reader that takes it.
+void replySeeds(const std::string& t, std::initializer_list<std::pair<unsigned char, const char*>> replies) {
     for (const auto& [pick, file] : replies) {
         const Bytes body = readFile(g_root / "tests/data" / (std::string(file) + ".json"));
         std::string name = file;
@@ -860,9 +853,69 @@ void activitiesSeeds() {
         seed(t, name + "_" + std::to_string(pick),
              cat({Bytes{pick}, bytesOf(R"({"flag":1,"body":)"), body, bytesOf("}")}));
     }
+}
+
+// The activities target's replies: the tests' flag-1 bodies under the first byte of their reader, and
+// push "109" with two gifts.
+void activitiesSeeds() {
+    const std::string t = "activities";
+    startTarget(t);
+    replySeeds(t, {{0, "activities/23001"},
+                   {1, "activities/23012"},
+                   {2, "activities/23001"},
+                   {3, "activities/25001"},
+                   {4, "activities/20010"},
+                   {5, "arena/91021"},
+                   {6, "arena/15124"},
+                   {0xf0, "arena/15123"}});
     seed(t, "push_109",
          cat({Bytes{7}, bytesOf(R"({"body":{"GiftNum":"2","GiftInfo":[{"GiftId":"3","RestTime":"90"},)"
                                 R"({"GiftId":"4","RestTime":"1000000"}]}})")}));
+}
+
+// The shop target's replies (the first byte's last digit picks the reader) and pushes "118" and "119".
+void shopSeeds() {
+    const std::string t = "shop";
+    startTarget(t);
+    replySeeds(t, {{0, "shop/20009"},
+                   {10, "formation/20006"},
+                   {1, "formation/20006"},
+                   {11, "formation/20006"},
+                   {2, "shop/20008"},
+                   {3, "shop/13052"},
+                   {4, "shop/15113"},
+                   {14, "shop/15114"},
+                   {5, "rewards/15161"},
+                   {15, "rewards/15160"},
+                   {6, "rewards/23039"},
+                   {7, "rewards/23035"},
+                   {17, "rewards/23036"}});
+    seed(t, "push_118",
+         cat({Bytes{8}, bytesOf(R"({"opt_id":118,"body":{"Gold":60,"VipLevel":2,"RechargeNum":5,)"
+                                R"("RechargeDoubleInfo":["6"]}})")}));
+    seed(t, "push_119", cat({Bytes{9}, bytesOf(R"({"opt_id":119,"body":{"Result":1}})")}));
+    seed(t, "push_119_refused", cat({Bytes{19}, bytesOf(R"({"opt_id":119,"body":{"Result":0}})")}));
+}
+
+// The reward games' replies under the first byte of their reader (the pick 23017 is 12 with the high bit).
+void rewardsSeeds() {
+    const std::string t = "rewards";
+    startTarget(t);
+    replySeeds(t, {{0, "rewards/23010"},
+                   {1, "rewards/23011"},
+                   {2, "rewards/23018"},
+                   {3, "rewards/23019"},
+                   {4, "rewards/23037"},
+                   {5, "rewards/23038"},
+                   {6, "rewards/23009"},
+                   {7, "rewards/23008"},
+                   {8, "rewards/23014"},
+                   {9, "rewards/23015"},
+                   {10, "rewards/22101"},
+                   {11, "rewards/23033"},
+                   {12, "rewards/23016"},
+                   {138, "rewards/23017"},
+                   {13, "rewards/23021"}});
 }
 
 } // namespace
@@ -889,6 +942,8 @@ int main(int argc, char** argv) {
     cityPushSeeds();
     taskReplySeeds();
     activitiesSeeds();
+    shopSeeds();
+    rewardsSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

@@ -1,12 +1,16 @@
 // Arbitrary JSON into the reward games' readers as the connection delivers them: the first byte picks the
 // reader (the online lottery's info 23010 and draw 23011, the gallery's box info 23018 and opening 23019,
 // the fortune's data 23037 and prayer 23038, the good-luck record 23009 and bet 23008, the login days
-// 23014 and claim 23015, the target system's data 22101, the VIP gifts 23033), the rest is the whole
-// reply's JSON text. Whatever the reply, nothing crashes,
-// the reel stops stay on the strip, the won cell is one of the eight, the gallery's row holds one cell a
-// box, the login days' rows stay inside their lists, the target system's current day is one of its days
-// and the VIP gifts' list holds one row a tier.
+// 23014 and claim 23015, the target system's data 22101, the VIP gifts 23033, the star platform's state
+// 23016 and pick 23017, the honour ranking's page 23021), the rest is the whole reply's JSON text.
+// Whatever the reply, nothing crashes, the reel stops stay on the strip, the won cell is one of the
+// eight, the gallery's row holds one cell a box, the login days' rows stay inside their lists, the
+// target system's current day is one of its days, the VIP gifts' list holds one row a tier, the star
+// platform's current star is one of its seven (the only one taking taps) and a refused reply leaves it
+// as it stood, and the ranking's list holds one row a ranked player.
+#include "activities/StarPlatformView.h"
 #include "activities/TargetSysMgr.h"
+#include "activities/TheAresListView.h"
 #include "activities/VipGift.h"
 #include "activities/VipGiftLists.h"
 #include "core/PlayerInfo.h"
@@ -19,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
+#include "net/base/NetReply.h"
 #include "rewards/Fortune.h"
 #include "rewards/Gallery.h"
 #include "rewards/GoodLuck.h"
@@ -26,6 +31,7 @@
 #include "rewards/LoginReward_Bottom.h"
 #include "rewards/LoginReward_Top.h"
 #include "rewards/LotteryOL.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <cstddef>
@@ -44,6 +50,8 @@ struct Targets {
     engine::RefPtr<Fortune> fortune;
     engine::RefPtr<GoodLuck> luck;
     engine::RefPtr<LoginReward> login;
+    engine::RefPtr<StarPlatformView> stars;
+    engine::RefPtr<TheAresListView> ranking;
 };
 
 Targets makeTargets() {
@@ -60,11 +68,15 @@ Targets makeTargets() {
     t.fortune = Fortune::create();
     t.luck = GoodLuck::create();
     t.login = LoginReward::create();
-    check(t.lottery && t.gallery && t.fortune && t.luck && t.login);
+    t.stars = StarPlatformView::create();
+    t.ranking = TheAresListView::create();
+    check(t.lottery && t.gallery && t.fortune && t.luck && t.login && t.stars && t.ranking);
     for (BaseView* panel : {static_cast<BaseView*>(t.lottery.get()), static_cast<BaseView*>(t.gallery.get()),
                             static_cast<BaseView*>(t.fortune.get()), static_cast<BaseView*>(t.luck.get()),
-                            static_cast<BaseView*>(t.login.get())})
+                            static_cast<BaseView*>(t.login.get()), static_cast<BaseView*>(t.stars.get()),
+                            static_cast<BaseView*>(t.ranking.get())})
         t.stage->addChild(panel);
+    t.ranking->onPanelCBRefresh(nullptr);
     return t;
 }
 
@@ -72,6 +84,27 @@ void checkStops(const std::vector<int>& stops) {
     check(stops.empty() || stops.size() == 3);
     for (int s : stops)
         check(s >= 0 && s <= 8);
+}
+
+struct StarState {
+    int current, score, picks, cost;
+    bool shown;
+    bool operator==(const StarState&) const = default;
+};
+
+StarState starState(const StarPlatformView& stars) {
+    return {stars.getCurrentStar(), stars.getScore(), stars.getPicksLeft(), stars.getNextCost(),
+            stars.hasState()};
+}
+
+// The current star is one of the seven with a number each, and the only one taking taps.
+void checkStars(const StarPlatformView& stars) {
+    if (!stars.hasState()) return;
+    check(stars.getCurrentStar() >= 0 && stars.getCurrentStar() < StarPlatformView::kStars);
+    check(stars.getRewards() && stars.getRewards()->count() >= StarPlatformView::kStars);
+    for (int i = 0; i < StarPlatformView::kStars; ++i)
+        if (XCustomButton* button = stars.getStarButton(i))
+            check(button->getEnabled() == (i == stars.getCurrentStar()));
 }
 } // namespace
 
@@ -89,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObject(text.c_str(), text.size()));
-    switch (data[0] % 12) {
+    switch (data[0] % 14) {
     case 0:
         t.lottery->getServerInfo(reply.get());
         checkStops(t.lottery->getReelStops());
@@ -143,6 +176,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(day->getDayStatus() >= -1 && day->getDayStatus() <= 1 && day->target());
         mgr.day_Click_Event(data[0] % 9);
         mgr.target_Click_Event(data[0] % 5);
+        break;
+    }
+    case 12: {
+        const StarState before = starState(*t.stars);
+        if (data[0] & 0x80)
+            t.stars->onMsgClickStar(reply.get());
+        else
+            t.stars->onMsgGetInfo(reply.get());
+        if (!NetReply::succeeded(reply.get())) check(starState(*t.stars) == before);
+        checkStars(*t.stars);
+        break;
+    }
+    case 13: {
+        if (data[0] & 0x80) t.ranking->onPanelCBRefresh(nullptr);
+        t.ranking->onMsgGetInfo(reply.get());
+        check(!t.ranking->isLoadingNextPage());
+        if (ZZ_TableView* table = t.ranking->getTable())
+            check(table->getRowNumber() == static_cast<int>(t.ranking->getRows()->count()));
         break;
     }
     default: {

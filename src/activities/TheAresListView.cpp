@@ -100,24 +100,33 @@ void TheAresListView::sortList(std::vector<std::string>& keys) {
     std::stable_sort(keys.begin(), keys.end(), less);
 }
 
-void TheAresListView::ask(int page) {
+bool TheAresListView::ask(int page) {
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(page), "PageNum");
-    request(kPageRequest, params, callfuncO_selector(TheAresListView::onMsgGetInfo),
-            {.refused = callfuncO_selector(TheAresListView::onRefused), .spinner = true, .quiet = true});
+    return request(
+        kPageRequest, params, callfuncO_selector(TheAresListView::onMsgGetInfo),
+        {.refused = callfuncO_selector(TheAresListView::onRefused), .spinner = true, .quiet = true});
 }
 
 void TheAresListView::onPanelCBRefresh(engine::Object*) {
     m_loadingNext = false;
     m_anchor = 0;
+    m_pageNum = 0;
+    m_lastPage = 0;
     m_pRows = engine::Array::create();
+    // The rows of before leave the list now, not when page 1 comes: a refused page 1 shows none.
+    if (m_pTable) {
+        m_pTable->setRowNumber(0);
+        m_pTable->reloadData();
+    }
     forgetRequests();
     ask(1);
 }
 
 void TheAresListView::nextPage() {
     if (m_pageNum >= m_lastPage || isRequestPending() || !m_pTable) return;
-    ask(m_pageNum + 1);
+    // A page that could not be asked has no answer to wait for: the list goes on scrolling.
+    if (!ask(m_pageNum + 1)) return;
     m_pTable->setIsScroll(false);
     engine::Node* container = m_pTable->getContainer();
     m_anchor = (container ? container->getContentSize().height : 0) + m_pTable->getContentOffset().y;

@@ -2,9 +2,11 @@
 // rank and the ranked players, loaded page by page (23021) as the last row comes into view.
 //
 // Rules:
-// - Choosing the tab (onPanelCBRefresh) starts over from page 1 with no rows.
+// - Choosing the tab (onPanelCBRefresh) starts over from page 1 with no rows: the list empties at once
+//   and no next page is asked until page 1 has come.
 // - Showing the last row asks the next page while pages remain and none is under way; meanwhile the
-//   list does not scroll. Any answer, a refusal or the time-out ends that wait: the list scrolls again.
+//   list does not scroll (a page that cannot be sent, with no connection, leaves it scrolling). Any answer, a
+//   refusal or the time-out ends that wait: the list scrolls again.
 // - Only a flag-1 reply counts: the page numbers, the own rank ("--" below 1) and the page's rows in
 //   numeric rank order behind those of earlier pages; after a next page the rows in view stay in place.
 // Main thread only.
@@ -53,7 +55,8 @@ public:
     engine::LabelTTF* getMyRankingLabel() const { return m_pMyRanking; }
 
 private:
-    void ask(int page);
+    // Whether the page's request left.
+    bool ask(int page);
 
     ZZ_TableView* m_pTable = nullptr;
     engine::RefPtr<engine::Array> m_pRows;

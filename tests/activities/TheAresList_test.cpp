@@ -13,6 +13,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
+#include "net/CitySocket.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -150,6 +151,38 @@ TEST_F(TheAresListTest, TheListLoadsPageByPageAsTheLastRowShowsAndStartsOverOnTh
     panels()->close(ViewIds::kTheAresList);
 }
 
+TEST_F(TheAresListTest, ChoosingTheTabEmptiesTheListAtOnceSoARefusedFirstPageShowsNoRows) {
+    bool refuse = false;
+    game.setScript(TheAresListView::kPageRequest, [this, &refuse](const WirePeer::Message& m) {
+        if (refuse) return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23021001":"no"})")};
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, page(1, 1, row(1) + "," + row(2)))};
+    });
+    xTab* tabs = open();
+    ASSERT_NE(tabs, nullptr);
+    tabs->switchTo(1);
+    TheAresListView* view = list(tabs);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return view->getPageNum() == 1 && !view->isRequestPending(); }));
+    ASSERT_EQ(view->getTable()->getRowNumber(), 2);
+    refuse = true;
+    const std::size_t asked = game.countOf(TheAresListView::kPageRequest);
+    tabs->switchTo(1);
+    // The rows of before are gone from the list before any answer.
+    EXPECT_EQ(view->getTable()->getRowNumber(), 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TheAresListView::kPageRequest) > asked && !view->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(view->getRows()->count(), 0u);
+    EXPECT_EQ(view->getTable()->getRowNumber(), 0);
+    EXPECT_EQ(view->getPageNum(), 0);
+    // No next page is asked behind a first page that never came.
+    view->nextPage();
+    settle();
+    EXPECT_EQ(game.countOf(TheAresListView::kPageRequest), asked + 1);
+    EXPECT_TRUE(view->getTable()->getIsScroll());
+    panels()->close(ViewIds::kTheAresList);
+}
+
 TEST_F(TheAresListTest, RowsShowInNumericOrderWithPortraitsClampedAndEmptyLegionsNamedNothing) {
     xTab* tabs = open();
     ASSERT_NE(tabs, nullptr);
@@ -190,6 +223,32 @@ TEST_F(TheAresListTest, ARefusedNextPageFreesTheListAndARankBelowOneShowsDashes)
     EXPECT_TRUE(view->getTable()->getIsScroll());
     EXPECT_EQ(view->getRows()->count(), 2u);
     EXPECT_EQ(shown(view->getMyRankingLabel()), panelText("MyRanking", {"--"}));
+    panels()->close(ViewIds::kTheAresList);
+}
+
+TEST_F(TheAresListTest, ANextPageThatCannotBeSentLeavesTheListScrolling) {
+    game.setScript(TheAresListView::kPageRequest, [this](const WirePeer::Message& m) {
+        if (m.paraNumber("PageNum") > 1)
+            return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23021001":"no"})")};
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, page(1, 2, row(1) + "," + row(2)))};
+    });
+    xTab* tabs = open();
+    tabs->switchTo(1);
+    TheAresListView* view = list(tabs);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TheAresListView::kPageRequest) >= 2 && !view->isRequestPending(); }));
+    settle();
+    ASSERT_EQ(view->getPageNum(), 1);
+    ASSERT_EQ(view->getLastPage(), 2);
+    // The connection is gone: page 2 cannot leave, so there is no answer to wait for.
+    CitySocket* socket = Singleton<CitySocket>::instance();
+    socket->OnConnectFail();
+    view->nextPage();
+    EXPECT_FALSE(view->isLoadingNextPage());
+    EXPECT_FALSE(view->isRequestPending());
+    EXPECT_TRUE(view->getTable()->getIsScroll());
+    EXPECT_EQ(game.countOf(TheAresListView::kPageRequest), 2u);
+    socket->OnConnectSuccessed();
     panels()->close(ViewIds::kTheAresList);
 }
 
