@@ -4,21 +4,16 @@
 // table view of the same rows, sizes and steps whose cells hold one label set from the row's name, for
 // the ratio. items_per_second counts frames: a frame's time is its inverse.
 #include "arena/RankingPanel.h"
-#include "core/Global.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
-#include "engine/Layer.h"
 #include "engine/Object.h"
-#include "engine/Scene.h"
 #include "engine/TableViewCell.h"
 #include "net/base/CJsonReader.h"
-#include "widgets/ZZ_TableView.h"
-#include "widgets/ZZ_TableViewDelegate.h"
+#include "support/PanelStage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,32 +31,8 @@ std::string boardReply() {
     return R"({"flag":1,"body":{"PageNum":"1","MaxPage":"1","MyRank":"17","RankInfo":{)" + rows + "}}}";
 }
 
-struct Stage {
-    engine::Scene* scene = nullptr;
-    Stage() {
-        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        engine::Director* director = engine::Director::sharedDirector();
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->step(0);
-        engine::Layer* popup = engine::Layer::create();
-        scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
-    }
-};
-Stage& stage() {
-    static Stage s;
-    return s;
-}
-
-// One pass: from the list's end to its top in kFrames scrolls, a director step after each.
-void scrollFrames(ZZ_TableView* list) {
-    engine::Director* director = engine::Director::sharedDirector();
-    const float bottom = list->minContainerOffset().y;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        list->setContentOffset(engine::Point(0, bottom - bottom * frame / kFrames), false);
-        director->step(1.0f / 60);
-    }
+engine::Scene* stage() {
+    return benchsupport::panelStage([] { return std::vector<std::string>{std::string(VELMO_ASSETS) + "/"}; });
 }
 
 void BM_Leaderboard999ScrollPerFrame(benchmark::State& state) {
@@ -71,7 +42,7 @@ void BM_Leaderboard999ScrollPerFrame(benchmark::State& state) {
         state.SkipWithError("the board did not build");
         return;
     }
-    stage().scene->addChild(board.get());
+    stage()->addChild(board.get());
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObject(boardReply().c_str()));
     board->BindData(reply.get());
     if (board->getList()->getRowNumber() != kRows) {
@@ -79,7 +50,7 @@ void BM_Leaderboard999ScrollPerFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state)
-        scrollFrames(board->getList());
+        benchsupport::scrollFrames(board->getList(), kFrames, false);
     state.SetItemsProcessed(state.iterations() * kFrames);
     board->removeFromParentAndCleanup(true);
     engine::AutoreleasePool::current().drain();
@@ -112,16 +83,10 @@ void BM_BareTable999ScrollPerFrame(benchmark::State& state) {
     for (int place = 1; place <= kRows; ++place)
         rows->names.push_back("player " + std::to_string(place));
     engine::RefPtr<ZZ_TableView> list(
-        ZZ_TableView::createTable(engine::Rect(0, 0, view.width, view.height), engine::Point(0, 0),
-                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown));
-    list->setDelegate(rows.get());
-    list->setRowNumber(kRows);
-    list->setRowHight(rowHeight);
-    list->setIsScroll(true);
-    list->reloadData();
-    stage().scene->addChild(list.get());
+        benchsupport::bareTable(view, engine::kScrollViewDirectionVertical, rows.get(), kRows, rowHeight));
+    stage()->addChild(list.get());
     for (auto _ : state)
-        scrollFrames(list.get());
+        benchsupport::scrollFrames(list.get(), kFrames, false);
     state.SetItemsProcessed(state.iterations() * kFrames);
     list->removeFromParentAndCleanup(true);
     engine::AutoreleasePool::current().drain();

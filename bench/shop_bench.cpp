@@ -5,18 +5,12 @@
 // folder searched before the sample assets; the mystery stock comes as a 20009 reply of 60 slots.
 // Beside it, a bare table of as many columns and steps whose cells hold two labels, one a card, for the
 // ratio. items_per_second counts frames: a frame's time is its inverse.
-#include "core/Global.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
-#include "engine/Layer.h"
 #include "engine/Object.h"
-#include "engine/Scene.h"
 #include "engine/TableViewCell.h"
 #include "net/base/CJsonReader.h"
 #include "shop/SuperShop.h"
-#include "widgets/ZZ_TableView.h"
-#include "widgets/ZZ_TableViewDelegate.h"
+#include "support/PanelStage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,33 +62,10 @@ std::string stockReply() {
     return R"({"flag":1,"body":{"ActiveId":31,"ShopItems":{)" + rows + "}}}";
 }
 
-struct Stage {
-    engine::Scene* scene = nullptr;
-    Stage() {
-        engine::FileUtils::sharedFileUtils()->setSearchPaths(
-            {writeShopTable(), std::string(VELMO_ASSETS) + "/"});
-        engine::Director* director = engine::Director::sharedDirector();
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->step(0);
-        engine::Layer* popup = engine::Layer::create();
-        scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
-    }
-};
-Stage& stage() {
-    static Stage s;
-    return s;
-}
-
-// One pass: from the list's end to its start in kFrames scrolls, a director step after each.
-void scrollFrames(ZZ_TableView* list) {
-    engine::Director* director = engine::Director::sharedDirector();
-    const float end = list->minContainerOffset().x;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        list->setContentOffset(engine::Point(end - end * frame / kFrames, 0), false);
-        director->step(1.0f / 60);
-    }
+engine::Scene* stage() {
+    return benchsupport::panelStage([] {
+        return std::vector<std::string>{writeShopTable(), std::string(VELMO_ASSETS) + "/"};
+    });
 }
 
 void BM_ItemShopThreePagesScrollPerFrame(benchmark::State& state) {
@@ -111,12 +82,12 @@ void BM_ItemShopThreePagesScrollPerFrame(benchmark::State& state) {
             state.SkipWithError("a page does not hold 60 goods");
             return;
         }
-        stage().scene->addChild(page.get());
+        stage()->addChild(page.get());
         pages.push_back(page);
     }
     for (auto _ : state)
         for (auto& page : pages)
-            scrollFrames(page->getTable());
+            benchsupport::scrollFrames(page->getTable(), kFrames, true);
     state.SetItemsProcessed(state.iterations() * kFrames * static_cast<int64_t>(pages.size()));
     for (auto& page : pages)
         page->removeFromParentAndCleanup(true);
@@ -152,20 +123,14 @@ void BM_BareTableThreeListsScrollPerFrame(benchmark::State& state) {
         columns->names.push_back("goods " + std::to_string(i));
     std::vector<engine::RefPtr<ZZ_TableView>> lists;
     for (int page = 0; page < 3; ++page) {
-        engine::RefPtr<ZZ_TableView> list(
-            ZZ_TableView::createTable(engine::Rect(0, 0, area.width, area.height), engine::Point(0, 0),
-                                      engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown));
-        list->setDelegate(columns.get());
-        list->setRowNumber(kGoods / 2);
-        list->setRowHight(area.width / 3);
-        list->setIsScroll(true);
-        list->reloadData();
-        stage().scene->addChild(list.get());
+        engine::RefPtr<ZZ_TableView> list(benchsupport::bareTable(
+            area, engine::kScrollViewDirectionHorizontal, columns.get(), kGoods / 2, area.width / 3));
+        stage()->addChild(list.get());
         lists.push_back(list);
     }
     for (auto _ : state)
         for (auto& list : lists)
-            scrollFrames(list.get());
+            benchsupport::scrollFrames(list.get(), kFrames, true);
     state.SetItemsProcessed(state.iterations() * kFrames * static_cast<int64_t>(lists.size()));
     for (auto& list : lists)
         list->removeFromParentAndCleanup(true);

@@ -8,12 +8,9 @@
 // read, and RapidXML in place without containers, the file read by its size). The layout is written at
 // start into a temporary folder put in front of the search paths.
 #include "ReadBySize.h"
-#include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Layer.h"
 #include "engine/LayoutCache.h"
 #include "engine/LayoutMemberAssigner.h"
 #include "engine/LayoutSelectorResolver.h"
@@ -21,10 +18,10 @@
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "engine/PropertyList.h"
-#include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "resources/PathManager.h"
+#include "support/PanelStage.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -193,15 +190,8 @@ struct PanelStage {
         layoutPath = folder + kLayoutName;
         const std::string xml = layoutXml();
         std::ofstream(layoutPath, std::ios::binary) << xml;
-        engine::FileUtils::sharedFileUtils()->setSearchPaths({dir + "/", std::string(VELMO_ASSETS) + "/"});
+        benchsupport::openPanelStage({dir + "/", std::string(VELMO_ASSETS) + "/"});
         Singleton<PathManager>::instance()->getComponentSkinFile();
-        engine::Director* director = engine::Director::sharedDirector();
-        engine::Scene* scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->step(0);
-        engine::Layer* popup = engine::Layer::create();
-        scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
     }
     ~PanelStage() {
         std::error_code ec;

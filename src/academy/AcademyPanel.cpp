@@ -10,6 +10,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -87,18 +88,12 @@ void AcademyPanel::initTabelView() {
     if (m_items.empty() || !m_pArea) return;
     const int count = static_cast<int>(m_items.size());
     m_columns = std::max((count + 1) / 2, kMinColumns);
-    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                     m_pArea->getPosition();
-    const Size area = m_pArea->getContentSize();
-    m_pTable = ZZ_TableView::createTable(
-        Rect(m_pArea->getPositionX(), m_pArea->getPositionY(), area.width, area.height), at,
-        kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+    m_pTable = makeAreaList(m_pArea, getContentSize(), this,
+                            {.rows = m_columns,
+                             .scrolls = count > 2 * kVisibleColumns,
+                             .rowsInView = kVisibleColumns,
+                             .direction = kScrollViewDirectionHorizontal});
     if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(m_columns);
-    m_pTable->setRowHight(area.width / kVisibleColumns);
-    m_pTable->setIsScroll(count > 2 * kVisibleColumns);
-    m_pTable->reloadData();
     addChild(m_pTable);
 }
 

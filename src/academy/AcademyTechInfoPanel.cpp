@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -21,12 +22,6 @@ using namespace engine;
 namespace {
 constexpr int kJCoin = 2;
 constexpr int kCopper = 3;
-
-void showFrame(Sprite* sprite, const char* name) {
-    if (!sprite) return;
-    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
-}
 } // namespace
 
 AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLevel)

@@ -12,7 +12,7 @@
 #include "net/base/NetReply.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <string>
@@ -81,18 +81,12 @@ void ActivitiesEntrance_New::updateCell() {
     const int count = getCount();
     int columns = (count + 1) / 2;
     if (columns < kColumnsInView) columns = kColumnsInView;
-    const engine::Size area = m_pContainer->getContentSize();
-    const engine::Point origin =
-        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pContainer->getPosition();
-    m_pTable =
-        ZZ_TableView::createTable(engine::Rect(m_pContainer->getPosition(), area), origin,
-                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    m_pTable = makeAreaList(m_pContainer, m_pRoot->getContentSize(), this,
+                            {.rows = columns,
+                             .scrolls = count > kShortList,
+                             .rowsInView = kColumnsInView,
+                             .direction = engine::kScrollViewDirectionHorizontal});
     if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(columns);
-    m_pTable->setRowHight(area.width / kColumnsInView);
-    m_pTable->setIsScroll(count > kShortList);
-    m_pTable->reloadData();
     addChild(m_pTable);
 }
 

@@ -14,9 +14,11 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -46,17 +48,10 @@ void CombatPackage::updateCell() {
     if (!m_pContainer || !m_pRoot) return;
     removeChildByTag(kTableTag, true);
     const int rows = m_pPacks ? static_cast<int>(m_pPacks->count()) : kRowsInView;
-    const engine::Size size = m_pContainer->getContentSize();
-    ZZ_TableView* table = ZZ_TableView::createTable(
-        engine::Rect(m_pContainer->getPosition(), size),
-        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pContainer->getPosition(),
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    ZZ_TableView* table =
+        makeAreaList(m_pContainer, m_pRoot->getContentSize(), this,
+                     {.rows = rows, .scrolls = rows > kRowsInView, .rowsInView = kRowsInView});
     if (!table) return;
-    table->setDelegate(this);
-    table->setRowNumber(rows);
-    table->setIsScroll(rows > kRowsInView);
-    table->setRowHight(size.height / kRowsInView);
-    table->reloadData();
     addChild(table, 1, kTableTag);
 }
 
@@ -81,26 +76,16 @@ void CombatPackage::getServer(engine::Object* reply) {
         m_pRecharge = XCustomButton::create(this, callfunc_selector(CombatPackage::callFuncRecharge),
                                             "RechargeButton.png", "RechargeButton.png", "RechargeButton.png",
                                             "SignIn_New.plist", -25);
-        if (m_pRecharge && m_pRechargeHolder) {
-            m_pRecharge->ignoreAnchorPointForPosition(false);
-            m_pRecharge->setAnchorPoint(engine::Point(0.5f, 0.5f));
-            const engine::Size holder = m_pRechargeHolder->getContentSize();
-            m_pRecharge->setPosition(engine::Point(holder.width / 2, holder.height / 2));
-            m_pRechargeHolder->addChild(m_pRecharge);
-        }
+        addCentred(m_pRechargeHolder, m_pRecharge);
     }
     if (m_pCaption) m_pCaption->setString(m_pTexts ? m_pTexts->valueForKey("buyOne")->getCString() : "");
     updateCell();
 }
 
 void CombatPackage::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
-    if (!cell) return;
-    auto* shown = dynamic_cast<CombatPackageCell*>(cell->getChildByTag(0));
-    if (!shown) {
-        shown = CombatPackageCell::create(this, callfuncO_selector(CombatPackage::callFuncGetReward));
-        if (!shown) return;
-        cell->addChild(shown, 0, 0);
-    }
+    auto* shown =
+        cellRowTagged<CombatPackageCell>(cell, 0, this, callfuncO_selector(CombatPackage::callFuncGetReward));
+    if (!shown) return;
     if (!m_pPacks) return;
     shown->setInfo(row, m_pPacks.get());
     shown->setTypeAndDesc(row, m_pTexts);
@@ -157,9 +142,5 @@ void CombatPackage::GetReward(engine::Object* reply) {
 }
 
 void CombatPackage::callFuncRecharge() {
-    engine::RefPtr<CombatPackage> hold(this);
-    panels()->removeAllView();
-    engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
-    recharge->release();
-    recharge->setEntrance(0, 0);
+    RechargeMgr::openOverPanels(this);
 }

@@ -14,6 +14,7 @@
 #include "engine/TableViewCell.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -60,14 +61,9 @@ void ExcitingActivitiesReward::offsetByIndex(int n) {
 }
 
 void ExcitingActivitiesReward::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
-    if (!cell) return;
-    auto* shown = dynamic_cast<ExcitingActivitiesRewardCell*>(cell->getChildByTag(0));
-    if (!shown) {
-        shown = ExcitingActivitiesRewardCell::create(
-            this, callfuncO_selector(ExcitingActivitiesReward::callServer));
-        if (!shown) return;
-        cell->addChild(shown, 0, 0);
-    }
+    auto* shown = cellRowTagged<ExcitingActivitiesRewardCell>(
+        cell, 0, this, callfuncO_selector(ExcitingActivitiesReward::callServer));
+    if (!shown) return;
     shown->setInfo(row, m_pRewardData);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -57,8 +58,6 @@ void RechargeGiftsCell::setInfo(int index, engine::Array* rewards) {
         m_pName->setString((award->getAwardName() + "x" + countText(count)).c_str());
         Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
     }
-    if (m_pFrame && m_pFrameSize && m_pFrame->getContentSize().width > 0)
-        m_pFrame->setScale(m_pFrameSize->getContentSize().width / m_pFrame->getContentSize().width);
-    if (m_pIcon && m_pIconSize && m_pIcon->getContentSize().width > 0)
-        m_pIcon->setScale(m_pIconSize->getContentSize().width / m_pIcon->getContentSize().width);
+    fitWidth(m_pFrame, m_pFrameSize);
+    fitWidth(m_pIcon, m_pIconSize);
 }

@@ -14,6 +14,14 @@ int RechargeMgr::setEntrance(const Return& back) {
     return ViewIds::kResourcePurchase;
 }
 
+void RechargeMgr::openOverPanels(engine::Object* caller) {
+    engine::RefPtr<engine::Object> hold(caller);
+    panels()->removeAllView();
+    engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
+    recharge->release();
+    recharge->setEntrance(0, 0);
+}
+
 int RechargeMgr::setEntrance(int kind, int page) {
     engine::log("RechargeMgr: recharge entrance %d/%d", kind, page);
     return setEntrance(Return{});

@@ -19,6 +19,9 @@ public:
     int setEntrance(const Return& back);
     // The city's form: the kind and page it names are only logged; no return target.
     int setEntrance(int kind, int page);
+    // A panel's recharge button: every panel closes (the caller kept alive meanwhile), then the entrance
+    // opens in the city's form.
+    static void openOverPanels(engine::Object* caller);
     int getEntranceCalls() const { return s_entranceCalls; }
     static int entranceCallsForTests() { return s_entranceCalls; }
 

@@ -18,6 +18,7 @@
 #include "gems/GoodsTipInfo.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -127,10 +128,8 @@ void SignIn_New::initPanelInfo() {
                 text->setString((award->getAwardName() + "x" + std::to_string(count)).c_str());
             }
         }
-        if (icon && m_iconSize && icon->getContentSize().width > 0)
-            icon->setScale(m_iconSize->getContentSize().width / icon->getContentSize().width);
-        if (frame && m_frameSize && frame->getContentSize().width > 0)
-            frame->setScale(m_frameSize->getContentSize().width / frame->getContentSize().width);
+        fitWidth(icon, m_iconSize);
+        fitWidth(frame, m_frameSize);
         if (i == m_signInCount && m_markers[i - 1]) m_markers[i - 1]->setVisible(false);
         if (i < m_signInCount) showTaken(i);
         if (m_isGet == 1 && i == m_signInCount) showTaken(i);

@@ -24,8 +24,6 @@
 #include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 
-#include <vector>
-
 class XCustomButton;
 
 class StarPlatformView : public BaseView, public engine::LayoutMemberAssigner {

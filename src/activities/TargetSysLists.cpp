@@ -11,6 +11,7 @@
 #include "engine/TableViewCell.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -20,13 +21,6 @@ namespace {
 bool loadSheet() {
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath(TargetSysDaysListCell::kSheet);
     return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
-}
-
-void showFrame(engine::Sprite* sprite, const char* name) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
 }
 
 // The cell's row in a table cell: made, tagged and given the manager for a new table cell, taken back

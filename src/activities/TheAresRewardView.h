@@ -12,7 +12,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Array.h"
 #include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 

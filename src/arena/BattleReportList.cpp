@@ -1,6 +1,6 @@
 #include "arena/BattleReportList.h"
 
-#include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/ZZ_TableView.h"
 
 BattleReportList::~BattleReportList() {
@@ -22,18 +22,12 @@ void BattleReportList::updateCell() {
     }
     if (!m_pPlaceholder) return;
     const int slots = entries() >= kInView + 1 ? entries() : kInView;
-    const engine::Size size = m_pPlaceholder->getContentSize();
-    const engine::Point at =
-        panels()->getTargetRelativeViewOffset(m_pRoot ? m_pRoot->getContentSize() : engine::Size()) +
-        m_pPlaceholder->getPosition();
-    m_pList =
-        ZZ_TableView::createTable(engine::Rect(0, 0, size.width, size.height), at,
-                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    m_pList = makeAreaList(m_pPlaceholder, m_pRoot ? m_pRoot->getContentSize() : engine::Size(), this,
+                           {.rows = slots,
+                            .scrolls = slots > kInView,
+                            .rowsInView = kInView,
+                            .drawnAtArea = false,
+                            .direction = engine::kScrollViewDirectionHorizontal});
     if (!m_pList) return;
-    m_pList->setDelegate(this);
-    m_pList->setRowNumber(slots);
-    m_pList->setIsScroll(slots > kInView);
-    m_pList->setRowHight(size.width / kInView);
-    m_pList->reloadData();
     addChild(m_pList, 1, kListTag);
 }

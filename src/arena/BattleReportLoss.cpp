@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
@@ -26,12 +27,7 @@ void BattleReportLoss::callFuncUpdateRewardInfo(engine::Dictionary* losses, engi
 }
 
 void BattleReportLoss::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<BattleReportLossCell*>(cell->getChildByTag(0));
-    if (!row) {
-        row = BattleReportLossCell::create(index);
-        if (!row) return;
-        cell->addChild(row, 0, 0);
-    }
+    auto* row = cellRowTagged<BattleReportLossCell>(cell, 0, index);
+    if (!row) return;
     row->setInfo(index, m_pLosses.get(), m_pTech.get(), m_types);
 }

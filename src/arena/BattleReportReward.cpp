@@ -3,6 +3,7 @@
 #include "arena/BattleReportRewardCell.h"
 #include "engine/Create.h"
 #include "engine/TableViewCell.h"
+#include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"
 
 BattleReportReward* BattleReportReward::create(engine::Node* placeholder, engine::Node* root) {
@@ -21,12 +22,7 @@ int BattleReportReward::entries() const {
 }
 
 void BattleReportReward::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<BattleReportRewardCell*>(cell->getChildByTag(0));
-    if (!row) {
-        row = BattleReportRewardCell::create(index);
-        if (!row) return;
-        cell->addChild(row, 0, 0);
-    }
+    auto* row = cellRowTagged<BattleReportRewardCell>(cell, 0, index);
+    if (!row) return;
     row->setInfo(index, m_pRewards.get());
 }

@@ -10,6 +10,7 @@
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -68,14 +69,9 @@ void MyVassal::initTableView() {
 }
 
 void MyVassal::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<VassalCell*>(cell->getChildByTag(1));
-    if (!row) {
-        row = VassalCell::create(index, 0, this, callfuncO_selector(MyVassal::toPaytribute),
-                                 callfuncO_selector(MyVassal::toRelease));
-        if (!row) return;
-        cell->addChild(row, 0, 1);
-    }
+    auto* row = cellRowTagged<VassalCell>(cell, 1, index, 0, this, callfuncO_selector(MyVassal::toPaytribute),
+                                          callfuncO_selector(MyVassal::toRelease));
+    if (!row) return;
     if (MyVassalModel* record = rowAt(index)) {
         row->updateNameIcon(record, index);
         m_cells[index] = row;

@@ -5,7 +5,7 @@
 #include "engine/Create.h"
 #include "engine/TableViewCell.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/ZZ_TableView.h"
 
 RewardView::~RewardView() {
@@ -29,17 +29,9 @@ void RewardView::initTableView(int) {
     if (m_pTable && m_pTable->getParent()) m_pTable->removeFromParentAndCleanup(true);
     m_pTable = nullptr;
     if (!m_pContainer) return;
-    const engine::Size size = m_pContainer->getContentSize();
-    const engine::Point at =
-        panels()->getTargetRelativeViewOffset(getContentSize()) + m_pContainer->getPosition();
-    m_pTable = ZZ_TableView::createTable(engine::Rect(0, 0, size.width, size.height), at,
-                                         engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    m_pTable = makeAreaList(m_pContainer, getContentSize(), this,
+                            {.rows = kRows, .rowsInView = kRows, .drawnAtArea = false});
     if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(kRows);
-    m_pTable->setIsScroll(false);
-    m_pTable->setRowHight(size.height / kRows);
-    m_pTable->reloadData();
     addChild(m_pTable);
 }
 

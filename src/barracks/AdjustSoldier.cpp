@@ -27,6 +27,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -233,14 +234,10 @@ AdjustSoldierCell* AdjustSoldier::cellOfRow(int row) const {
     return dynamic_cast<AdjustSoldierCell*>(m_pCells->objectForKey(row));
 }
 
-void AdjustSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void AdjustSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell || index < 0 || index >= static_cast<int>(m_pSoldiers->count())) return;
     auto* record = static_cast<SoldierBase*>(m_pSoldiers->objectAtIndex(static_cast<unsigned int>(index)));
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (AdjustSoldierCell* made = AdjustSoldierCell::create(index)) cell->addChild(made, 0, kCellTag);
-    }
-    auto* row = dynamic_cast<AdjustSoldierCell*>(cell->getChildByTag(kCellTag));
+    auto* row = cellRowTagged<AdjustSoldierCell>(cell, kCellTag, index);
     if (!row) return;
     row->updatefreeNumNameLevel(index, record);
     row->setObjectBack(this, callfuncO_selector(AdjustSoldier::checkSoldierInfoBack),

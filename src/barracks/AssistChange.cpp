@@ -26,6 +26,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -166,15 +167,10 @@ void AssistChange::initTableView() {
     m_pTable->offsetByIndex(m_current, false);
 }
 
-void AssistChange::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void AssistChange::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     GeneralModel* g = candidate(index);
     if (!cell || !g) return;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (TrGeneral* made = TrGeneral::create(index, g->getGeneralType(), 0))
-            cell->addChild(made, 0, kCellTag);
-    }
-    auto* card = dynamic_cast<TrGeneral*>(cell->getChildByTag(kCellTag));
+    auto* card = cellRowTagged<TrGeneral>(cell, kCellTag, index, g->getGeneralType(), 0);
     if (!card) return;
     card->updateNameAndLv(Singleton<LanguageManager>::instance()->getGeneralNameByType(g->getGeneralType()),
                           g->getGeneralLevel(), 0, g->getGeneralType());

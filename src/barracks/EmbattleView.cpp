@@ -35,6 +35,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -477,16 +478,11 @@ void EmbattleView::initTableView() {
     m_pRoot->addChild(m_pTable);
 }
 
-void EmbattleView::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void EmbattleView::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     GeneralModel* g = rowGeneral(index);
     if (!cell || !g) return;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (EmbattleGeneral* card =
-                EmbattleGeneral::create(index, g->getGeneralType(), static_cast<int>(m_mode)))
-            cell->addChild(card, 0, kCardTag);
-    }
-    auto* card = dynamic_cast<EmbattleGeneral*>(cell->getChildByTag(kCardTag));
+    auto* card =
+        cellRowTagged<EmbattleGeneral>(cell, kCardTag, index, g->getGeneralType(), static_cast<int>(m_mode));
     if (!card) return;
     card->refreshAlldata(g);
     // A reused card leaves the row it showed before.

@@ -9,6 +9,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/LayoutNodes.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -21,13 +23,6 @@ constexpr int kCaptionColour = 26;
 constexpr int kValueColour = 28;
 constexpr float kFontSize = 16;
 constexpr const char* kFont = "FZZhunYuan-M02S";
-
-void setFrame(engine::Sprite* sprite, const char* name) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
-}
 } // namespace
 
 CorpsBossFinish* CorpsBossFinish::create() {
@@ -38,18 +33,14 @@ bool CorpsBossFinish::onAssignCCBMemberVariable(engine::Object* target, const ch
                                                 engine::Node* node) {
     if (target != this) return false;
     const std::string member(name ? name : "");
-    const auto take = [&](auto*& slot) {
-        slot = dynamic_cast<std::remove_reference_t<decltype(slot)>>(node);
-        return slot != nullptr;
-    };
-    if (member == "labelStaticHurt") return take(m_pLabelStaticHurt);
-    if (member == "labelHurt") return take(m_pLabelHurt);
-    if (member == "labelStaticReward") return take(m_pLabelStaticReward);
-    if (member == "nodeReferBtnEnter") return take(m_pButtonHolder);
-    if (member == "spriteKilledIcon") return take(m_pKilledIcon);
+    if (member == "labelStaticHurt") return bindMember(m_pLabelStaticHurt, node);
+    if (member == "labelHurt") return bindMember(m_pLabelHurt, node);
+    if (member == "labelStaticReward") return bindMember(m_pLabelStaticReward, node);
+    if (member == "nodeReferBtnEnter") return bindMember(m_pButtonHolder, node);
+    if (member == "spriteKilledIcon") return bindMember(m_pKilledIcon, node);
     for (int i = 0; i < kSlots; ++i) {
-        if (member == "labelCount" + std::to_string(i + 1)) return take(m_pCounts[i]);
-        if (member == "spriteIcon" + std::to_string(i + 1)) return take(m_pIcons[i]);
+        if (member == "labelCount" + std::to_string(i + 1)) return bindMember(m_pCounts[i], node);
+        if (member == "spriteIcon" + std::to_string(i + 1)) return bindMember(m_pIcons[i], node);
     }
     return false;
 }
@@ -124,7 +115,7 @@ void CorpsBossFinish::setHurt(long long hurt) {
 
 void CorpsBossFinish::setIsKilled(bool killed) {
     if (killed == m_killedShown) return;
-    setFrame(m_pKilledIcon, killed ? "icon_killed.png" : "icon_not_kill.png");
+    showFrame(m_pKilledIcon, killed ? "icon_killed.png" : "icon_not_kill.png");
     m_killedShown = killed;
     ++m_killedChanges;
 }
@@ -160,7 +151,7 @@ void CorpsBossFinish::addReward(int rewardType, int goodsId, int goodsNum) {
     }
     if (m_pIcons[slot]) m_pIcons[slot]->setVisible(true);
     m_iconFrames[slot] = currencyFrame(goodsId);
-    setFrame(m_pIcons[slot], m_iconFrames[slot].c_str());
+    showFrame(m_pIcons[slot], m_iconFrames[slot]);
     ++m_rewardCount;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -20,16 +21,11 @@ engine::LabelTTF* CorpsBossKilledCell::getLabel(const char* member) const {
 
 bool CorpsBossKilledCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
                                                     engine::Node* node) {
-    if (target != this) return false;
-    const std::string member(name ? name : "");
-    engine::LabelTTF** slot = member == "labelRanking" ? &m_pRank
-                              : member == "labelName"  ? &m_pName
-                              : member == "labelHurt"  ? &m_pHurt
-                              : member == "labelLV"    ? &m_pLevel
-                                                       : nullptr;
-    if (!slot) return false;
-    *slot = dynamic_cast<engine::LabelTTF*>(node);
-    return *slot != nullptr;
+    return target == this && bindNamed<engine::LabelTTF>(name, node,
+                                                         {{"labelRanking", &m_pRank},
+                                                          {"labelName", &m_pName},
+                                                          {"labelHurt", &m_pHurt},
+                                                          {"labelLV", &m_pLevel}});
 }
 
 bool CorpsBossKilledCell::init() {

@@ -12,6 +12,7 @@
 #include "engine/RotateBy.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -58,16 +59,12 @@ bool CorpsChallengeCounter::onAssignCCBMemberVariable(engine::Object* target, co
                                                       engine::Node* node) {
     if (target != this) return false;
     const std::string member(name ? name : "");
-    const auto take = [&](auto*& slot) {
-        slot = dynamic_cast<std::remove_reference_t<decltype(slot)>>(node);
-        return slot != nullptr;
-    };
-    if (member == "nodeReferBtn") return take(m_pChallengeHolder);
-    if (member == "nodeBtnRevive") return take(m_pReviveHolder);
-    if (member == "labelTimer") return take(m_pLabelTimer);
-    if (member == "labelTimer1") return take(m_pLabelTimer1);
-    if (member == "labelReviveTips") return take(m_pLabelReviveTips);
-    if (member == "m_pGuangQuan") return take(m_pHalo);
+    if (member == "nodeReferBtn") return bindMember(m_pChallengeHolder, node);
+    if (member == "nodeBtnRevive") return bindMember(m_pReviveHolder, node);
+    if (member == "labelTimer") return bindMember(m_pLabelTimer, node);
+    if (member == "labelTimer1") return bindMember(m_pLabelTimer1, node);
+    if (member == "labelReviveTips") return bindMember(m_pLabelReviveTips, node);
+    if (member == "m_pGuangQuan") return bindMember(m_pHalo, node);
     return false;
 }
 

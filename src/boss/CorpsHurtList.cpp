@@ -7,10 +7,11 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XScale9Sprite.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -34,17 +35,13 @@ CorpsHurtList* CorpsHurtList::create() {
 bool CorpsHurtList::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
     const std::string member(name ? name : "");
-    const auto take = [&](auto*& slot) {
-        slot = dynamic_cast<std::remove_reference_t<decltype(slot)>>(node);
-        return slot != nullptr;
-    };
-    if (member == "nodeReferList") return take(m_pListArea);
-    if (member == "labelRanking") return take(m_pHeaders[0]);
-    if (member == "labelName") return take(m_pHeaders[1]);
-    if (member == "labelHurt") return take(m_pHeaders[2]);
-    if (member == "labelMyHurt") return take(m_pMyHurt);
-    if (member == "m_pNodeTop") return take(m_pTop);
-    if (member == "m_pNodeListBox") return take(m_pListBox);
+    if (member == "nodeReferList") return bindMember(m_pListArea, node);
+    if (member == "labelRanking") return bindMember(m_pHeaders[0], node);
+    if (member == "labelName") return bindMember(m_pHeaders[1], node);
+    if (member == "labelHurt") return bindMember(m_pHeaders[2], node);
+    if (member == "labelMyHurt") return bindMember(m_pMyHurt, node);
+    if (member == "m_pNodeTop") return bindMember(m_pTop, node);
+    if (member == "m_pNodeListBox") return bindMember(m_pListBox, node);
     return false;
 }
 
@@ -55,22 +52,9 @@ bool CorpsHurtList::init() {
         Singleton<PathManager>::instance()->getPListFilePath("battle_ui.plist"));
     if (!buildLayout(this, {"CorpsHurtList", "corps_hurt_list.ccbi", {}, PanelLayout::Load::Owned}))
         return false;
-    if (m_pListArea) {
-        const engine::Point origin =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-            m_pListArea->getPosition();
-        const engine::Size size = m_pListArea->getContentSize();
-        if ((m_pTable = ZZ_TableView::createTable(engine::Rect(m_pListArea->getPosition(), size), origin,
-                                                  engine::kScrollViewDirectionVertical,
-                                                  engine::kTableViewFillTopDown))) {
-            m_pTable->setDelegate(this);
-            m_pTable->setIsScroll(false);
-            m_pTable->setRowHight(size.height / kRows);
-            m_pTable->setRowNumber(0);
-            m_pTable->reloadData();
-            addChild(m_pTable);
-        }
-    }
+    if ((m_pTable =
+             makeAreaList(m_pListArea, getContentSize(), this, {.scrolls = false, .rowsInView = kRows})))
+        addChild(m_pTable);
     SystemStyle* style = Singleton<SystemStyle>::instance();
     for (engine::LabelTTF* header : m_pHeaders)
         style->setDefaultFontEx(header, 16, engine::Color3B(129, 255, 252), engine::Color3B(2, 34, 32), 3, 2,

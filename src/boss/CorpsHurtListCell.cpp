@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -11,15 +12,9 @@ CorpsHurtListCell* CorpsHurtListCell::create() {
 
 bool CorpsHurtListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
                                                   engine::Node* node) {
-    if (target != this) return false;
-    const std::string member(name ? name : "");
-    engine::LabelTTF** slot = member == "labelRanking" ? &m_pRank
-                              : member == "labelName"  ? &m_pName
-                              : member == "labelHurt"  ? &m_pHurt
-                                                       : nullptr;
-    if (!slot) return false;
-    *slot = dynamic_cast<engine::LabelTTF*>(node);
-    return *slot != nullptr;
+    return target == this &&
+           bindNamed<engine::LabelTTF>(
+               name, node, {{"labelRanking", &m_pRank}, {"labelName", &m_pName}, {"labelHurt", &m_pHurt}});
 }
 
 bool CorpsHurtListCell::init() {

@@ -15,9 +15,10 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -127,27 +128,16 @@ void LegRewardPanel::initData() {
         if (engine::SpriteFrame* badge =
                 cache->spriteFrameByName("badge" + std::to_string(m_nLogo) + ".png")) {
             m_pBadge->setDisplayFrame(badge);
-            if (m_pBadgeSize && m_pBadge->getContentSize().width > 0)
-                m_pBadge->setScale(m_pBadgeSize->getContentSize().width / m_pBadge->getContentSize().width);
+            fitWidth(m_pBadge, m_pBadgeSize);
         }
     updateCell();
 }
 
 void LegRewardPanel::updateCell() {
     if (!m_pTableFrame) return;
-    const engine::Size size = m_pTableFrame->getContentSize();
-    const engine::Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
-        m_pTableFrame->getPosition();
-    if (!(m_pTable =
-              ZZ_TableView::createTable(engine::Rect(m_pTableFrame->getPosition(), size), origin,
-                                        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown)))
+    if (!(m_pTable = makeAreaList(m_pTableFrame, m_pRoot->getContentSize(), this,
+                                  {.rows = kRows, .rowsInView = kRows})))
         return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(kRows);
-    m_pTable->setIsScroll(false);
-    m_pTable->setRowHight(size.height / kRows);
-    m_pTable->reloadData();
     addChild(m_pTable);
 }
 

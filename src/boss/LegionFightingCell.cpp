@@ -9,6 +9,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -22,11 +23,6 @@ engine::LabelTTF* partLabel(engine::Node* host, int size, int colour) {
     label->setAnchorPoint(engine::Point(0, 0.5f));
     if (host) host->addChild(label);
     return label;
-}
-
-void scaleTo(engine::Node* node, engine::Node* reference) {
-    if (!node || !reference || node->getContentSize().width <= 0) return;
-    node->setScale(reference->getContentSize().width / node->getContentSize().width);
 }
 
 std::string partOf(engine::Array* parts, unsigned int index) {
@@ -129,8 +125,8 @@ void LegionFightingCell::setLegionInfo(int cityIndex, engine::Dictionary* cityIn
             if (label) label->setString("");
         if (m_pNobody) m_pNobody->setString(text("notLegionOccupation").c_str());
     }
-    scaleTo(m_pBadgeBox, m_pBadgeBoxSize);
-    scaleTo(m_pBadge, m_pBadgeSize);
+    fitWidth(m_pBadgeBox, m_pBadgeBoxSize);
+    fitWidth(m_pBadge, m_pBadgeSize);
     showFrame(m_pCity, "City_" + std::to_string(cityIndex + 1) + ".png", m_cityFrame);
 }
 

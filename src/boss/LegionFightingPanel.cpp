@@ -18,7 +18,7 @@
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -116,19 +116,10 @@ void LegionFightingPanel::updateCell() {
         m_pTable->reloadData();
         return;
     }
-    const engine::Size size = m_pFrame->getContentSize();
-    const engine::Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
-        m_pFrame->getPosition();
-    m_pTable =
-        ZZ_TableView::createTable(engine::Rect(m_pFrame->getPosition(), size), origin,
-                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    m_pTable = makeAreaList(
+        m_pFrame, m_pRoot->getContentSize(), this,
+        {.rows = kCities, .rowsInView = kCities, .direction = engine::kScrollViewDirectionHorizontal});
     if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(kCities);
-    m_pTable->setIsScroll(false);
-    m_pTable->setRowHight(size.width / kCities);
-    m_pTable->reloadData();
     addChild(m_pTable);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -117,8 +118,7 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
     if (m_pName) m_pName->setString(::texts()->getGeneralNameByType(general).c_str());
     GeneralConfig* record = Singleton<GeneralConfigList>::instance()->getGeneralFromType(general);
     updateGenerallogobg(record ? record->getQuality() : 0);
-    if (m_pPicture && m_pPictureWidth && m_pPicture->getContentSize().width > 0)
-        m_pPicture->setScale(m_pPictureWidth->getContentSize().width / m_pPicture->getContentSize().width);
+    fitWidth(m_pPicture, m_pPictureWidth);
     auto* times = dynamic_cast<engine::Array*>(body->objectForKey("TimeCfg"));
     for (unsigned int i = 0; i < 2; ++i) {
         if (times && i < times->count()) {

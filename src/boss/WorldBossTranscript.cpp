@@ -12,6 +12,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/GeneralAwardLayer.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -77,22 +78,9 @@ bool WorldBossTranscript::initView() {
         }
     for (const char* value : kValues)
         style->setDefaultFont(getLabel(value), 16, 28, kFont);
-    if (m_pListArea) {
-        const engine::Point origin =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-            m_pListArea->getPosition();
-        const engine::Size size = m_pListArea->getContentSize();
-        if ((m_pTable = ZZ_TableView::createTable(engine::Rect(m_pListArea->getPosition(), size), origin,
-                                                  engine::kScrollViewDirectionVertical,
-                                                  engine::kTableViewFillTopDown))) {
-            m_pTable->setDelegate(this);
-            m_pTable->setIsScroll(true);
-            m_pTable->setRowHight(size.height / kRowsShown);
-            m_pTable->setRowNumber(0);
-            m_pTable->reloadData();
-            addChild(m_pTable);
-        }
-    }
+    if ((m_pTable =
+             makeAreaList(m_pListArea, getContentSize(), this, {.scrolls = true, .rowsInView = kRowsShown})))
+        addChild(m_pTable);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/ZZ_TableView.h"
 
 using namespace engine;
@@ -57,11 +58,7 @@ void AchievementPanel::getAchievementInfo(Object* reply) {
     list->setAchievementListInfo(body ? dynamic_cast<Dictionary*>(body->objectForKey("Achieves")) : nullptr);
     if (!m_pTable || !m_pHolder) return;
     const int rows = static_cast<int>(list->getAchievementListInfo()->count());
-    m_pTable->setRowNumber(rows);
-    m_pTable->setIsScroll(rows > kVisibleRows);
-    m_pTable->setRowHight(m_pHolder->getContentSize().height / kVisibleRows);
-    m_pTable->setDelegate(this);
-    m_pTable->reloadData();
+    reloadAreaList(m_pTable, m_pHolder, this, rows, kVisibleRows);
     m_pTable->offsetByIndex(list->getWardNo(), false);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/ZZ_TableView.h"
 
 using namespace engine;
@@ -53,11 +54,7 @@ void InternalAffairsPanel::getInternalAffairsInfo(Object* reply) {
     list->setInternalAffairsListInfo(body);
     if (!m_pTable || !m_pHolder) return;
     const int rows = static_cast<int>(list->getInternalAffairsListInfo()->count());
-    m_pTable->setRowNumber(rows);
-    m_pTable->setIsScroll(rows > kVisibleRows);
-    m_pTable->setRowHight(m_pHolder->getContentSize().height / kVisibleRows);
-    m_pTable->setDelegate(this);
-    m_pTable->reloadData();
+    reloadAreaList(m_pTable, m_pHolder, this, rows, kVisibleRows);
 }
 
 int InternalAffairsPanel::getTydeByIndex(int row) {

@@ -34,6 +34,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButtonExt.h"
 #include "widgets/ZZ_TableView.h"
@@ -218,18 +219,12 @@ void PlayerInfoPanel::readMedals() {
 
 void PlayerInfoPanel::updateCell() {
     if (m_table || !m_pListArea) return;
-    const Size area = m_pListArea->getContentSize();
-    const Point at =
-        panels()->getTargetRelativeViewOffset(m_root ? m_root->getContentSize() : getContentSize()) +
-        m_pListArea->getPosition();
-    m_table = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at, kScrollViewDirectionVertical,
-                                        kTableViewFillTopDown);
+    m_table = makeAreaList(m_pListArea, m_root ? m_root->getContentSize() : getContentSize(), this,
+                           {.rows = static_cast<int>(m_medalIds.size()),
+                            .scrolls = true,
+                            .rowsInView = kVisibleRows,
+                            .drawnAtArea = false});
     if (!m_table) return;
-    m_table->setDelegate(this);
-    m_table->setRowNumber(static_cast<int>(m_medalIds.size()));
-    m_table->setIsScroll(true);
-    m_table->setRowHight(area.height / kVisibleRows);
-    m_table->reloadData();
     addChild(m_table);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XCustomButton.h"
 
@@ -31,8 +32,7 @@ bool SoldierCell::initRow(int soldierType, const std::string& count, const std::
                      }});
     if (!m_pRoot) return false;
     updataLogo(soldierType);
-    if (m_pLogo && m_pFrame && m_pLogo->getContentSize().width > 0)
-        m_pLogo->setScale(m_pFrame->getContentSize().width / m_pLogo->getContentSize().width);
+    fitWidth(m_pLogo, m_pFrame);
     if (m_pCount) m_pCount->setString(count.c_str());
     if (m_pSecond) m_pSecond->setString(second.c_str());
     if (target && m_pCloseMark) {

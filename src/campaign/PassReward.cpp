@@ -16,8 +16,8 @@
 #include "net/base/NetReply.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -75,19 +75,12 @@ void PassReward::initTabelView() {
     }
     engine::Array* rewards = getRewards();
     if (!rewards || !m_pArea) return;
-    const engine::Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-        m_pArea->getPosition();
-    const engine::Size size = m_pArea->getContentSize();
-    m_pList =
-        ZZ_TableView::createTable(engine::Rect(m_pArea->getPosition(), size), origin,
-                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    m_pList = makeAreaList(m_pArea, getContentSize(), this,
+                           {.rows = static_cast<int>(rewards->count()),
+                            .scrolls = rewards->count() > kCellsPerWidth,
+                            .rowsInView = kCellsPerWidth,
+                            .direction = engine::kScrollViewDirectionHorizontal});
     if (!m_pList) return;
-    m_pList->setDelegate(this);
-    m_pList->setRowNumber(static_cast<int>(rewards->count()));
-    m_pList->setRowHight(size.width / kCellsPerWidth);
-    m_pList->setIsScroll(rewards->count() > kCellsPerWidth);
-    m_pList->reloadData();
     addChild(m_pList);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Value.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 #include "widgets/ZZ_TableView.h"
@@ -181,12 +182,9 @@ void ChatBaseView::insertData(Array*) {
 void ChatBaseView::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell || !m_pRecords || index < 0 || static_cast<unsigned int>(index) >= m_pRecords->count()) return;
     auto* message = dynamic_cast<Array*>(m_pRecords->objectAtIndex(static_cast<unsigned int>(index)));
-    auto* row = dynamic_cast<ChatCell*>(cell->getChildByTag(kCellTag));
-    if (!row) {
-        row = ChatCell::create(m_fBubbleWidth, m_fRowHeight, m_pScrollLayer->getContentSize().width);
-        if (!row) return;
-        cell->addChild(row, 0, kCellTag);
-    }
+    auto* row = cellRowTagged<ChatCell>(cell, kCellTag, m_fBubbleWidth, m_fRowHeight,
+                                        m_pScrollLayer->getContentSize().width);
+    if (!row) return;
     row->setData(message);
     checkOlder();
 }

@@ -1,5 +1,6 @@
 // The chat window's emoticon panel: the slide up and down, the grid, and picking an emoticon.
 #include "chat/ChatView.h"
+#include "chat/ChatWindowParts.h"
 #include "chat/ExpressingList.h"
 #include "engine/CallFuncAction.h"
 #include "engine/Director.h"
@@ -14,8 +15,6 @@
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XCustomButton.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -110,12 +109,7 @@ void ChatView::createExpress() {
 
 void ChatView::appendExpression(int n) {
     if (!m_pText || n < 1 || n > 45) return;
-    const char* now = m_pText->getContentText();
-    if ((now ? std::strlen(now) : 0) + 3 >= kMaxBytes + 1) return;
-    char code[4];
-    std::snprintf(code, sizeof code, "&%02d", n);
-    m_pText->appendContentText(code);
-    engine::log("clickExpress == %d", n);
+    if (ChatWindowParts::appendEmoticon(m_pText, n, kMaxBytes)) engine::log("clickExpress == %d", n);
 }
 
 void ChatView::clickExpress(Object* button) {

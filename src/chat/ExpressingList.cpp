@@ -10,6 +10,27 @@
 
 using namespace engine;
 
+ExpressingList* ExpressingList::createOver(Node* area, const Point& point, float rowsInView,
+                                           const Size& windowSize, float correction, Object* target,
+                                           SEL_CallFuncO handler) {
+    if (!area) return nullptr;
+    const Point at = area->getPosition();
+    const Size size = area->getContentSize();
+    ExpressingList* grid = createTable(Rect(at.x, at.y, size.width, size.height), point,
+                                       kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!grid) return nullptr;
+    grid->setClickEPCB(target, handler);
+    grid->setTouchOffset(at);
+    grid->setReferenceSize(windowSize);
+    grid->setTouchCorrection(correction);
+    grid->setRowNumber(5);
+    grid->setRowHight(size.height / rowsInView);
+    grid->setIsScroll(true);
+    grid->setDelegate(grid);
+    grid->reloadData();
+    return grid;
+}
+
 ExpressingList* ExpressingList::createTable(const Rect& rect, const Point& point,
                                             ScrollViewDirection direction, TableViewVerticalFillOrder order) {
     ExpressingList* list = engine::create<ExpressingList>(

@@ -15,6 +15,12 @@ public:
     static ExpressingList* createTable(const engine::Rect& rect, const engine::Point& point,
                                        engine::ScrollViewDirection direction,
                                        engine::TableViewVerticalFillOrder order);
+    // The grid a chat window shows over its layout's emoticon area: five rows, rowsInView of them in view,
+    // scrolling, drawn from point, taps read against the area's place and the window's size (shifted
+    // by correction), each reported to target's handler; loaded, not added. Null without an area.
+    static ExpressingList* createOver(engine::Node* area, const engine::Point& point, float rowsInView,
+                                      const engine::Size& windowSize, float correction,
+                                      engine::Object* target, engine::SEL_CallFuncO handler);
     void setClickEPCB(engine::Object* target, engine::SEL_CallFuncO handler);
     void setTouchOffset(const engine::Point& offset) { m_touchOffset = offset; }
     void setReferenceSize(const engine::Size& size) { m_referenceSize = size; }

@@ -17,7 +17,6 @@
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 
-#include <string>
 #include <vector>
 
 namespace engine {

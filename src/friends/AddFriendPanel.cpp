@@ -15,6 +15,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -80,11 +81,7 @@ void AddFriendPanel::GetUserByRank(Object* reply) {
     if (!m_pTable) return;
     const int rows =
         rowsFor(static_cast<int>(Singleton<FriendModelList>::instance()->getUserByRankListInfo()->count()));
-    m_pTable->setRowNumber(rows);
-    m_pTable->setIsScroll(rows > kFitRows);
-    m_pTable->setRowHight(m_pTableLayer ? m_pTableLayer->getContentSize().height / 3 : 0);
-    m_pTable->setDelegate(this);
-    m_pTable->reloadData();
+    reloadAreaList(m_pTable, m_pTableLayer, this, rows, kFitRows);
 }
 
 void AddFriendPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

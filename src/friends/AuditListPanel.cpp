@@ -17,6 +17,7 @@
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -139,11 +140,7 @@ void AuditListPanel::showView() {
     if (!m_pTable) return;
     const int n = static_cast<int>(records()->getFriendApplyListInfo()->count());
     m_pTable->setVisible(true);
-    m_pTable->setRowNumber(n);
-    m_pTable->setIsScroll(n > kFitRows);
-    m_pTable->setRowHight(m_pTableLayer ? m_pTableLayer->getContentSize().height / 3 : 0);
-    m_pTable->setDelegate(this);
-    m_pTable->reloadData();
+    reloadAreaList(m_pTable, m_pTableLayer, this, n, kFitRows);
 }
 
 void AuditListPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

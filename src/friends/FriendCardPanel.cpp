@@ -25,11 +25,14 @@
 #include "generals/GeneralsViewIds.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButtonExt.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -51,11 +54,6 @@ int intOf(Dictionary* d, const char* key) {
 bool loadSheet(const char* name) {
     return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(name));
-}
-
-void showFrame(Sprite* sprite, const std::string& name) {
-    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name); f && sprite)
-        sprite->setDisplayFrame(f);
 }
 
 // The value label stands right behind its caption's text.
@@ -195,28 +193,17 @@ void FriendCardPanel::getFriendCardInfo(Object* reply) {
 void FriendCardPanel::updateCell() {
     if (!m_pMedalArea || !m_pMedalList) return;
     if (m_pMedalTable) m_pMedalTable->removeFromParentAndCleanup(true);
-    const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pMedalArea->getPosition();
-    const Size area = m_pMedalArea->getContentSize();
-    m_pMedalTable = ZZ_TableView::createTable(
-        Rect(m_pMedalArea->getPositionX(), m_pMedalArea->getPositionY(), area.width, area.height), at,
-        kScrollViewDirectionVertical, kTableViewFillTopDown);
+    m_pMedalTable =
+        makeAreaList(m_pMedalArea, getContentSize(), this,
+                     {.rows = static_cast<int>(m_pMedalList->count()), .scrolls = true, .rowsInView = 4});
     if (!m_pMedalTable) return;
-    m_pMedalTable->setDelegate(this);
-    m_pMedalTable->setRowNumber(static_cast<int>(m_pMedalList->count()));
-    m_pMedalTable->setIsScroll(true);
-    m_pMedalTable->setRowHight(area.height / 4);
-    m_pMedalTable->reloadData();
     addChild(m_pMedalTable);
 }
 
 void FriendCardPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell || !m_pMedalList) return;
-    auto* row = dynamic_cast<MedalCell*>(cell->getChildByTag(kMedalTag));
-    if (!row) {
-        row = MedalCell::create();
-        if (!row) return;
-        cell->addChild(row, 0, kMedalTag);
-    }
+    auto* row = cellRowTagged<MedalCell>(cell, kMedalTag);
+    if (!row) return;
     row->setInfo(index, m_pMedalList.get(), m_medalDescs);
     row->setIcon(index, m_medalIds);
 }

@@ -1,9 +1,9 @@
 #include "friends/FriendsChat_New.h"
 
 #include "chat/ChatBaseView.h"
+#include "chat/ChatWindowParts.h"
 #include "chat/ExpressingList.h"
 #include "chat/model/ChatTool.h"
-#include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/Layer.h"
@@ -17,14 +17,11 @@
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
-#include "widgets/XCustomButton.h"
-
-#include <cstring>
 
 using namespace engine;
 
 namespace {
-constexpr std::size_t kMaxBytes = 60;
+constexpr int kMaxBytes = 60;
 } // namespace
 
 FriendsChat_New::~FriendsChat_New() {
@@ -54,11 +51,7 @@ bool FriendsChat_New::init() {
     if (!m_pRoot) return false;
     setContentSize(m_pRoot->getContentSize());
     if (passThrough) m_passThrough = Rect(passThrough->getPosition(), passThrough->getContentSize());
-    if (XCustomButton* close =
-            XCustomButton::create(this, callfunc_selector(FriendsChat_New::close), "FriendsClose.png",
-                                  "FriendsCloseDown.png", "FriendsClose.png", "FriendsNew.plist", -25);
-        close && closePlace)
-        closePlace->addChild(close);
+    ChatWindowParts::addCloseButton(closePlace, this, callfunc_selector(FriendsChat_New::close));
     m_pTabs = FriendsChatTab::create(this, m_pRoot, m_pTabArea);
     if (m_pTabs && m_pTabArea) m_pTabArea->addChild(m_pTabs);
     if (m_pExpressPanel) m_fExpressLift = -m_pExpressPanel->getContentSize().height;
@@ -66,55 +59,17 @@ bool FriendsChat_New::init() {
         m_pRecordView = ChatBaseView::create(m_pRecordLayer);
         if (m_pRecordView) m_pRoot->addChild(m_pRecordView);
     }
-    if (m_pInputBox) {
-        m_pText = xTextField::create("", m_pInputBox->getContentSize(), kTextAlignmentLeft, "arial",
-                                     static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()),
-                                     false);
-        if (m_pText) {
-            m_pText->setMaxChar(static_cast<int>(kMaxBytes));
-            m_pText->setPosition(m_pInputBox->getPosition());
-            m_pText->setMoveText(true);
-            m_pRoot->addChild(m_pText);
-        }
-    }
-    if (m_pGridArea && gridParent) {
-        const Point at = m_pGridArea->getPosition();
-        const Size area = m_pGridArea->getContentSize();
+    m_pText = ChatWindowParts::addEntry(m_pRoot, m_pInputBox, kMaxBytes, false);
+    if (gridParent)
         if (ExpressingList* grid =
-                ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(0, 0),
-                                            kScrollViewDirectionVertical, kTableViewFillTopDown)) {
-            grid->setClickEPCB(this, callfuncO_selector(FriendsChat_New::clickEpIphone));
-            grid->setTouchOffset(at);
-            grid->setTouchCorrection(0);
-            grid->setReferenceSize(getContentSize());
-            grid->setRowNumber(5);
-            grid->setRowHight(area.height / 3);
-            grid->setIsScroll(true);
-            grid->setDelegate(grid);
-            grid->reloadData();
+                ExpressingList::createOver(m_pGridArea, Point(0, 0), 3, getContentSize(), 0, this,
+                                           callfuncO_selector(FriendsChat_New::clickEpIphone))) {
             gridParent->addChild(grid);
             m_pGrid = grid;
         }
-    }
-    if (XCustomButton* send =
-            XCustomButton::create(this, callfunc_selector(FriendsChat_New::sendChatInfo), "SendOut_Btn.png",
-                                  "SendOut_Btn.png", "SendOut_Btn.png", "FriendsNew.plist", -25);
-        send && sendPlace) {
-        send->setPosition(sendPlace->getPosition());
-        m_pRoot->addChild(send);
-    }
-    if (XCustomButton* express =
-            XCustomButton::create(this, callfunc_selector(FriendsChat_New::expressSwitch),
-                                  "Expression_Btn.png", "Expression_Btn.png", "", "FriendsNew.plist", -500);
-        express && expressPlace) {
-        express->setPosition(expressPlace->getPosition());
-        m_pRoot->addChild(express);
-    }
-    setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
-    });
-    setTouchEnabled(true);
+    ChatWindowParts::addButtons(m_pRoot, this, callfunc_selector(FriendsChat_New::sendChatInfo), sendPlace,
+                                callfunc_selector(FriendsChat_New::expressSwitch), expressPlace);
+    ChatWindowParts::takeTouches(this);
     on("110", callfuncO_selector(FriendsChat_New::listenerChat));
     return true;
 }
@@ -214,13 +169,8 @@ void FriendsChat_New::showExpress(bool on) {
 }
 
 void FriendsChat_New::clickEpIphone(Object* index) {
-    auto* n = dynamic_cast<Integer*>(index);
-    if (!n || !m_pText) return;
-    const char* now = m_pText->getContentText();
-    if ((now ? std::strlen(now) : 0) + 3 >= kMaxBytes + 1) return;
-    char code[8];
-    std::snprintf(code, sizeof code, n->getValue() > 9 ? "&%d" : "&0%d", n->getValue());
-    m_pText->appendContentText(code);
+    if (auto* n = dynamic_cast<Integer*>(index))
+        ChatWindowParts::appendEmoticon(m_pText, n->getValue(), kMaxBytes);
 }
 
 bool FriendsChat_New::ccTouchBegan(Touch* touch, Event*) {

@@ -10,7 +10,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Geometry.h"
 #include "ui/BaseView.h"
 
 namespace engine {

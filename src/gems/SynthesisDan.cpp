@@ -19,8 +19,8 @@
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -106,19 +106,10 @@ void SynthesisDan::updateShowDanCell() {
     }
     m_rowCells.clear();
     if (!m_pTableArea || !m_pListPart) return;
-    const engine::Size area = m_pTableArea->getContentSize();
-    const engine::Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-        m_pTableArea->getPosition();
     ZZ_TableView* table =
-        ZZ_TableView::createTable(engine::Rect(0, 0, area.width, area.height), at,
-                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+        makeAreaList(m_pTableArea, getContentSize(), this,
+                     {.rows = kRows, .scrolls = true, .rowsInView = 4, .drawnAtArea = false});
     if (!table) return;
-    table->setDelegate(this);
-    table->setRowNumber(kRows);
-    table->setIsScroll(true);
-    table->setRowHight(area.height / 4);
-    table->reloadData();
     m_pListPart->addChild(table);
     table->offsetByIndex(10 - m_chosenGrade, false);
     m_pTable = table;

@@ -19,6 +19,7 @@
 #include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -33,15 +34,6 @@
 using namespace engine;
 
 namespace {
-SpriteFrame* frameNamed(const std::string& name) {
-    return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
-}
-
-void showFrame(Sprite* sprite, const std::string& name) {
-    if (!sprite) return;
-    if (SpriteFrame* frame = frameNamed(name)) sprite->setDisplayFrame(frame);
-}
-
 float textWidth(const LabelTTF* label) {
     return label ? label->getContentSize().width : 0;
 }

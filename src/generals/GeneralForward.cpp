@@ -21,6 +21,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -31,12 +32,6 @@ using namespace engine;
 namespace {
 void setText(LabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
-}
-
-void showFrame(Sprite* sprite, const std::string& name) {
-    if (!sprite) return;
-    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/base/SystemStyle.h"
@@ -123,6 +124,20 @@ void GeneralLogoCell::showInStripCell(engine::TableViewCell* cell, int tag, int 
     if (chosen && !remembered) remembered = logo;
     logo->setSelected(chosen, scale);
     cell->resumeSchedulerAndActions();
+}
+
+void GeneralLogoCell::selectInStrip(engine::TableViewCell* cell, int tag, int type, unsigned short level,
+                                    engine::Array* cells, GeneralLogoCell*& remembered, float scale,
+                                    bool remembering) {
+    if (!cell) {
+        if (remembered) remembered->setSelected(remembering, scale);
+        return;
+    }
+    unselectAll(cells, scale);
+    if (GeneralLogoCell* logo = cellRowTagged<GeneralLogoCell>(cell, tag, type, level)) {
+        logo->setSelected(true, scale);
+        remembered = logo;
+    }
 }
 
 void GeneralLogoCell::unselectAll(engine::Array* cells, float scale) {

@@ -31,6 +31,12 @@ public:
                                 bool chosen, bool isNew, engine::Array* cells, GeneralLogoCell*& remembered,
                                 float scale);
     static void unselectAll(engine::Array* cells, float scale);
+    // A strip's row chosen: with its table cell, every portrait in cells is unselected and the cell's
+    // (made under tag when missing) selected and remembered; without one (the row out of view), the
+    // remembered portrait's selection is set to remembering.
+    static void selectInStrip(engine::TableViewCell* cell, int tag, int type, unsigned short level,
+                              engine::Array* cells, GeneralLogoCell*& remembered, float scale,
+                              bool remembering);
 
     int getGeneralType() const { return m_generalType; }
     bool isSelected() const { return m_pEffect != nullptr; }

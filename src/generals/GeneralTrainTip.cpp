@@ -12,6 +12,7 @@
 #include "engine/TouchDispatcher.h"
 #include "generals/model/GeneralModel.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 #include <cstdio>
@@ -152,7 +153,6 @@ void GeneralTrainTip::setInfo(int mode, GeneralModel* general) {
         if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
                 "legionTech_" + std::to_string(mode) + ".png"))
             m_pIcon->setDisplayFrame(frame);
-        if (m_pIconBox && m_pIcon->getContentSize().width > 0)
-            m_pIcon->setScale(m_pIconBox->getContentSize().width / m_pIcon->getContentSize().width);
+        fitWidth(m_pIcon, m_pIconBox);
     }
 }

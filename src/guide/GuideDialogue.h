@@ -16,7 +16,6 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "engine/Geometry.h"
 #include "engine/Layer.h"
 
 #include <string>

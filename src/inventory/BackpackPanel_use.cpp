@@ -15,6 +15,7 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
+#include "config/ProtectionItems.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -61,18 +62,6 @@ bool buildingOpen(int type) {
     NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
     NewBuilding* building = map ? map->getBuildingByType(static_cast<BuildType>(type), 1) : nullptr;
     return building && building->getBuildOpen();
-}
-int protectionOf(int goodsId) {
-    switch (goodsId) {
-    case 901:
-        return 7200;
-    case 902:
-        return 14400;
-    case 903:
-        return 28800;
-    default:
-        return 0;
-    }
 }
 // The amount one pack of 201-203 (gold coin) or 301-303 (copper) brings; 0 for other items.
 int packAmount(int goodsId) {
@@ -174,7 +163,7 @@ void BackpackPanel::onBtnUse() {
         if (kind == kGem) panels()->open(ViewIds::kArtTreasures);
         return;
     }
-    if (const int add = protectionOf(id)) {
+    if (const int add = protectionSecondsOf(id)) {
         const long long end = static_cast<long long>(player()->getProtectEndTime()) + add -
                               Singleton<TimerManager>::instance()->getServerTime();
         if (end <= kMostProtection)

@@ -72,24 +72,6 @@ EquipListModel* equips() {
 EquipConfig* rowOf(int type) {
     return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned int>(type));
 }
-int slotIdOf(const GeneralModel* g, int slot) {
-    switch (slot) {
-    case 0:
-        return g->getHelmetId();
-    case 1:
-        return g->getArmourId();
-    case 2:
-        return g->getWeaponId();
-    case 3:
-        return g->getSashId();
-    case 4:
-        return g->getBootsId();
-    case 5:
-        return g->getJewelryId();
-    default:
-        return 0;
-    }
-}
 Dictionary* ids(int generalId, int equipId) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(generalId), "GeneralId");
@@ -298,7 +280,7 @@ void ChangeEquip::updateProgeress(int index) {
     long long sums[4] = {general->getForceValue(), general->getWitvalue(), general->getLeaderValue(),
                          general->getSpeedValue()};
     for (int slot = 0; slot < kSlots; ++slot) {
-        const int id = slotIdOf(general, slot);
+        const int id = general->getEquipIdOfPart(slot + 1);
         EquipModel* piece = id > 0 ? equips()->getEquipModelById(id) : nullptr;
         if (!piece) continue;
         sums[0] += piece->getAddForce();
@@ -470,7 +452,7 @@ void ChangeEquip::updateprop() {
                                    m_pSmallLv, m_pName, m_pLevelFont, m_namePosition, 0.45f, 1, -15, 3);
     for (int i = 0; i < kSlots; ++i) {
         EquipPosModel* slot = m_slots[static_cast<size_t>(i)].get();
-        const int id = slotIdOf(general, i);
+        const int id = general->getEquipIdOfPart(i + 1);
         EquipModel* record = id >= 1 ? equips()->getEquipModelById(id) : nullptr;
         ChangeEquipCell* cell = m_cells[static_cast<size_t>(i)];
         if (!record) {

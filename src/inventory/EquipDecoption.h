@@ -21,7 +21,6 @@
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-#include <string>
 #include <vector>
 
 namespace engine {

@@ -12,7 +12,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Geometry.h"
 #include "engine/TableViewCell.h"
 #include "legion/model/LegionModel.h"
 #include "ui/BaseView.h"

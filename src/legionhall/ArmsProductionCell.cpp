@@ -8,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "legionhall/model/ProductionModel.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "widgets/XButtonExt.h"
@@ -18,10 +19,6 @@ namespace {
 bool loadSheet() {
     return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("newLegion.plist"));
-}
-void fitWidth(Node* node, Node* reference) {
-    if (!node || !reference || node->getContentSize().width <= 0) return;
-    node->setScale(reference->getContentSize().width / node->getContentSize().width);
 }
 ProductionModel* slotAt(Dictionary* slots, int key) {
     return slots ? dynamic_cast<ProductionModel*>(slots->objectForKey(std::to_string(key))) : nullptr;

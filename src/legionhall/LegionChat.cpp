@@ -1,11 +1,11 @@
 #include "legionhall/LegionChat.h"
 
 #include "chat/ChatBaseView.h"
+#include "chat/ChatWindowParts.h"
 #include "chat/ExpressingList.h"
 #include "chat/model/ChatTool.h"
 #include "config/ChatCfg.h"
 #include "config/base/TableRow.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "engine/Create.h"
@@ -18,9 +18,6 @@
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
-#include "widgets/XCustomButton.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -52,13 +49,8 @@ bool LegionChat::init(const std::string& title) {
           node(m_pMessageFrame, "5"), node(closePlace, "6"), label(m_pTitle, "7", nullptr, {28, 26}),
           node(m_pExpressHolder, "10"), node(m_pExpressFrame, "11"), node(spare, "12")}});
     if (!m_pRoot) return false;
-    if (XCustomButton* close =
-            XCustomButton::create(this, callfunc_selector(LegionChat::closeWindow), "FriendsClose.png",
-                                  "FriendsCloseDown.png", "FriendsClose.png", "FriendsNew.plist", -25);
-        close && closePlace) {
-        closePlace->addChild(close);
+    if (ChatWindowParts::addCloseButton(closePlace, this, callfunc_selector(LegionChat::closeWindow)))
         closePlace->setVisible(false);
-    }
     if (m_pTitle) m_pTitle->setString(m_title.c_str());
     if (memberPlace) {
         m_memberArea = Rect(memberPlace->getPosition(), memberPlace->getContentSize());
@@ -71,51 +63,15 @@ bool LegionChat::init(const std::string& title) {
             m_pList->show(m_pMessages.get(), kChannel, 0);
         }
     }
-    if (m_pInputFrame &&
-        (m_pInput = xTextField::create(
-             "", m_pInputFrame->getContentSize(), kTextAlignmentLeft, "arial",
-             static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()), true))) {
-        m_pInput->setMaxChar(kMaxBytes);
-        m_pInput->setPosition(m_pInputFrame->getPosition());
-        m_pInput->setMoveText(true);
-        m_pRoot->addChild(m_pInput);
-    }
-    if (m_pExpressFrame && m_pExpressHolder) {
-        const Point at = m_pExpressFrame->getPosition();
-        const Size area = m_pExpressFrame->getContentSize();
+    m_pInput = ChatWindowParts::addEntry(m_pRoot, m_pInputFrame, kMaxBytes, true);
+    if (m_pExpressHolder)
         if (ExpressingList* grid =
-                ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(0, 0),
-                                            kScrollViewDirectionVertical, kTableViewFillTopDown)) {
-            grid->setClickEPCB(this, callfuncO_selector(LegionChat::clickEpIphone));
-            grid->setTouchOffset(at);
-            grid->setReferenceSize(getContentSize());
-            grid->setRowNumber(5);
-            grid->setRowHight(area.height / 3);
-            grid->setIsScroll(true);
-            grid->setDelegate(grid);
-            grid->reloadData();
+                ExpressingList::createOver(m_pExpressFrame, Point(0, 0), 3, getContentSize(), 0, this,
+                                           callfuncO_selector(LegionChat::clickEpIphone)))
             m_pExpressHolder->addChild(grid);
-        }
-    }
-    if (XCustomButton* send =
-            XCustomButton::create(this, callfunc_selector(LegionChat::sendChatInfo), "SendOut_Btn.png",
-                                  "SendOut_Btn.png", "SendOut_Btn.png", "FriendsNew.plist", -25);
-        send && sendPlace) {
-        send->setPosition(sendPlace->getPosition());
-        m_pRoot->addChild(send);
-    }
-    if (XCustomButton* express =
-            XCustomButton::create(this, callfunc_selector(LegionChat::expressSwitch), "Expression_Btn.png",
-                                  "Expression_Btn.png", "", "FriendsNew.plist", -500);
-        express && expressPlace) {
-        express->setPosition(expressPlace->getPosition());
-        m_pRoot->addChild(express);
-    }
-    setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
-    });
-    setTouchEnabled(true);
+    ChatWindowParts::addButtons(m_pRoot, this, callfunc_selector(LegionChat::sendChatInfo), sendPlace,
+                                callfunc_selector(LegionChat::expressSwitch), expressPlace);
+    ChatWindowParts::takeTouches(this);
     on("110", callfuncO_selector(LegionChat::listenerChat));
     return true;
 }
@@ -141,15 +97,12 @@ void LegionChat::inserData(Array* lines) {
 }
 
 std::string LegionChat::emoticonCode(int number) {
-    return (number > 9 ? "&" : "&0") + std::to_string(number);
+    return ChatWindowParts::emoticonCode(number);
 }
 
 void LegionChat::clickEpIphone(Object* number) {
-    auto* value = dynamic_cast<Integer*>(number);
-    if (!value || !m_pInput) return;
-    const char* text = m_pInput->getContentText();
-    if ((text ? std::strlen(text) : 0) + 3 >= kMaxBytes + 1) return;
-    m_pInput->appendContentText(emoticonCode(value->getValue()).c_str());
+    if (auto* value = dynamic_cast<Integer*>(number))
+        ChatWindowParts::appendEmoticon(m_pInput, value->getValue(), kMaxBytes);
 }
 
 void LegionChat::sendChatInfo() {
@@ -202,13 +155,9 @@ bool LegionChat::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void LegionChat::ccTouchEnded(Touch* touch, Event*) {
-    if (m_bExpressShown && m_pExpressHolder) {
-        const Point at = touch->getLocation();
-        Rect panel = m_pExpressHolder->boundingBox();
-        panel.origin.y = 0;
-        Rect input = m_pInputFrame ? m_pInputFrame->boundingBox() : Rect();
-        input.origin.y += panel.size.height;
-        if (!panel.containsPoint(at) && !input.containsPoint(at) && !m_bBeganOnPanel) showExpress(false);
-    }
+    if (m_bExpressShown && m_pExpressHolder &&
+        ChatWindowParts::missesEmoticons(m_pExpressHolder, m_pInputFrame, touch->getLocation()) &&
+        !m_bBeganOnPanel)
+        showExpress(false);
     m_bBeganOnPanel = false;
 }

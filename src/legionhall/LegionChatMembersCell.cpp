@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -48,8 +49,7 @@ void LegionChatMembersCell::setInfo(int index, Dictionary* rows) {
             m_pPortrait->setScale(m_pPortraitWidth->getContentSize().width /
                                   m_pPortrait->getContentSize().width);
     }
-    if (m_pFrame && m_pFrameWidth && m_pFrame->getContentSize().width > 0)
-        m_pFrame->setScale(m_pFrameWidth->getContentSize().width / m_pFrame->getContentSize().width);
+    fitWidth(m_pFrame, m_pFrameWidth);
     static const char* const ranks[] = {"colonel", "deputyColonel", "Member"};
     const int type = member.integer("MemberType");
     if (m_pRank && type >= 1 && type <= 3) m_pRank->setString(panelText(ranks[type - 1]).c_str());

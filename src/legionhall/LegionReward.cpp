@@ -27,11 +27,12 @@
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -86,10 +87,7 @@ bool LegionReward::init(int kind) {
     if (kind == 1 &&
         (m_pCollect = XButton::create(text("taskgetaward"), this,
                                       callfunc_selector(LegionReward::taskgetaward), 0, 50, 49, 1, 0))) {
-        m_pCollect->ignoreAnchorPointForPosition(false);
-        m_pCollect->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pCollectPlace) m_pCollect->setPosition(m_pCollectPlace->getPosition());
-        m_pRoot->addChild(m_pCollect, 1);
+        addCentredAt(m_pRoot, m_pCollect, m_pCollectPlace, 1);
         m_pCollect->setEnabled(false);
     }
     return true;
@@ -225,18 +223,10 @@ void LegionReward::updateRightAward(int index, const RewardSlot& slot) {
     if (!award) return;
     if (Sprite* icon = slot.icon) {
         icon->initWithFile(award->getAwardIconPath());
-        if (slot.iconWidth && icon->getContentSize().width > 0)
-            icon->setScale(slot.iconWidth->getContentSize().width / icon->getContentSize().width);
+        fitWidth(icon, slot.iconWidth);
     }
-    if (Sprite* frame = slot.frame) {
-        if (SpriteFrame* f =
-                SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()))
-            frame->setDisplayFrame(f);
-        if (frame->getContentSize().width > 0 && frame->getContentSize().height > 0) {
-            frame->setScaleX(m_frameSize.width / frame->getContentSize().width);
-            frame->setScaleY(m_frameSize.height / frame->getContentSize().height);
-        }
-    }
+    showFrame(slot.frame, award->getAwardBgFrameName());
+    fitSize(slot.frame, m_frameSize);
     if (slot.name) {
         slot.name->setString(award->getAwardName().c_str());
         Singleton<SystemStyle>::instance()->setColor(slot.name, award->getAwardQualityColor());
@@ -270,19 +260,12 @@ void LegionReward::initTabelView() {
     if (m_pTable) m_pTable->removeFromParentAndCleanup(true);
     m_pTable = nullptr;
     if (!m_pListArea) return;
-    const Size size = m_pListArea->getContentSize();
-    const Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-        m_pListArea->getPosition();
-    m_pTable = ZZ_TableView::createTable(Rect(m_pListArea->getPosition(), size), origin,
-                                         kScrollViewDirectionHorizontal, kTableViewFillTopDown);
-    if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(static_cast<int>(m_pRows->count()));
-    m_pTable->setIsScroll(m_pRows->count() > 4);
-    m_pTable->setRowHight(size.width / 3);
-    m_pTable->reloadData();
-    addChild(m_pTable);
+    m_pTable = makeAreaList(m_pListArea, getContentSize(), this,
+                            {.rows = static_cast<int>(m_pRows->count()),
+                             .scrolls = m_pRows->count() > 4,
+                             .rowsInView = 3,
+                             .direction = kScrollViewDirectionHorizontal});
+    if (m_pTable) addChild(m_pTable);
 }
 
 void LegionReward::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

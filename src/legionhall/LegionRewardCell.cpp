@@ -10,6 +10,7 @@
 #include "legionhall/model/LegionStoreConfig.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -72,8 +73,7 @@ void LegionRewardCell::setInfo(int index, LegionStoreConfig* row, Object* target
             row->getGoodsType(), row->getGoodsId())) {
         if (m_pIcon) {
             m_pIcon->initWithFile(award->getAwardIconPath());
-            if (m_pIconWidth && m_pIcon->getContentSize().width > 0)
-                m_pIcon->setScale(m_pIconWidth->getContentSize().width / m_pIcon->getContentSize().width);
+            fitWidth(m_pIcon, m_pIconWidth);
         }
         if (m_pFrame) {
             if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(

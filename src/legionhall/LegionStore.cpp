@@ -25,9 +25,10 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -99,10 +100,7 @@ bool LegionStore::init(int kind) {
     write(m_pSecondCaption, text(treasure ? "purContr" : "purCondition"));
     if ((m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(LegionStore::buyProp), 0, 50, 49,
                                   1, 0))) {
-        m_pBuy->ignoreAnchorPointForPosition(false);
-        m_pBuy->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pButtonPlace) m_pBuy->setPosition(m_pButtonPlace->getPosition());
-        m_pRoot->addChild(m_pBuy, 1);
+        addCentredAt(m_pRoot, m_pBuy, m_pButtonPlace, 1);
     }
     return true;
 }
@@ -211,18 +209,9 @@ void LegionStore::updateCell() {
     m_pTable = nullptr;
     m_pCells->removeAllObjects();
     if (!m_pListArea) return;
-    const Size size = m_pListArea->getContentSize();
-    const Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-        m_pListArea->getPosition();
-    m_pTable = ZZ_TableView::createTable(Rect(m_pListArea->getPosition(), size), origin,
-                                         kScrollViewDirectionVertical, kTableViewFillTopDown);
+    m_pTable = makeAreaList(m_pListArea, getContentSize(), this,
+                            {.rows = gridRows, .scrolls = gridRows > 3, .rowsInView = 3});
     if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(gridRows);
-    m_pTable->setIsScroll(gridRows > 3);
-    m_pTable->setRowHight(size.height / 3);
-    m_pTable->reloadData();
     addChild(m_pTable);
     m_pTable->offsetByIndex(m_selectedRow + 1, false);
 }
@@ -348,24 +337,14 @@ void LegionStore::updateNameForceProp(int position) {
         if (AwardConfig* award = goods->getAwardConfigByClassAndType(type, sub)) {
             if (m_pIcon) {
                 if (type == 11) {
-                    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                            award->getAwardIconPath()))
-                        m_pIcon->setDisplayFrame(f);
+                    showFrame(m_pIcon, award->getAwardIconPath());
                 } else {
                     m_pIcon->initWithFile(award->getAwardIconPath());
                 }
-                if (m_pIconBox && m_pIcon->getContentSize().width > 0)
-                    m_pIcon->setScale(m_pIconBox->getContentSize().width / m_pIcon->getContentSize().width);
+                fitWidth(m_pIcon, m_pIconBox);
             }
-            if (m_pFrame) {
-                if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                        award->getAwardBgFrameName()))
-                    m_pFrame->setDisplayFrame(f);
-                if (m_pFrame->getContentSize().width > 0 && m_pFrame->getContentSize().height > 0) {
-                    m_pFrame->setScaleX(m_frameSize.width / m_pFrame->getContentSize().width);
-                    m_pFrame->setScaleY(m_frameSize.height / m_pFrame->getContentSize().height);
-                }
-            }
+            showFrame(m_pFrame, award->getAwardBgFrameName());
+            fitSize(m_pFrame, m_frameSize);
             if (m_pName) {
                 m_pName->setFontFillColor(
                     Singleton<SystemStyle>::instance()->getColorValue(award->getAwardQualityColor()));

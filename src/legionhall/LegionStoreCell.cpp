@@ -12,6 +12,7 @@
 #include "inventory/model/EquipModel.h"
 #include "legionhall/model/LegionStoreConfig.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -141,8 +142,7 @@ void LegionStoreCell::showSlot(Slot& s, LegionStoreConfig* row, int kind) {
             } else {
                 s.icon->initWithFile(award->getAwardIconPath());
             }
-            if (s.iconBox && s.icon->getContentSize().width > 0)
-                s.icon->setScale(s.iconBox->getContentSize().width / s.icon->getContentSize().width);
+            fitWidth(s.icon, s.iconBox);
         }
         showFrame(s.frame, award->getAwardBgFrameName(), m_frameSize);
         row->setAwardName(award->getAwardName());

@@ -17,7 +17,6 @@
 #include "engine/Layer.h"
 
 #include <array>
-#include <string>
 
 namespace engine {
 class LabelTTF;

@@ -18,7 +18,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Layer.h"
 #include "engine/Scene.h"
 
 #include <memory>

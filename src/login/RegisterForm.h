@@ -12,7 +12,6 @@
 // No field's text is ever logged. Main thread only.
 #pragma once
 
-#include "engine/Dictionary.h"
 #include "login/RegisterAccountModel.h"
 #include "ui/BaseView.h"
 #include "ui/PanelLayout.h"

@@ -16,7 +16,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Geometry.h"
 #include "engine/TableViewCell.h"
 #include "ui/BaseView.h"
 #include "widgets/TablePlace.h"

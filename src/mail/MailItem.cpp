@@ -7,6 +7,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "mail/model/MailModel.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "widgets/xCheckBox.h"
@@ -15,12 +16,6 @@
 
 namespace {
 constexpr const char* kSheet = "icon.plist";
-
-void showFrame(engine::Sprite* sprite, const char* frame) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
-        sprite->setDisplayFrame(f);
-}
 } // namespace
 
 MailItem* MailItem::create() {

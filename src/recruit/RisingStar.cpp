@@ -26,6 +26,7 @@
 #include "recruit/RisingStarCell.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -181,13 +182,9 @@ void RisingStar::initTableView() {
     if (n > 0) updateRisingstarMess(m_selected);
 }
 
-void RisingStar::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void RisingStar::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell) return;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (RisingStarCell* row = RisingStarCell::create(index)) cell->addChild(row, 0, kCellTag);
-    }
-    auto* row = dynamic_cast<RisingStarCell*>(cell->getChildByTag(kCellTag));
+    auto* row = cellRowTagged<RisingStarCell>(cell, kCellTag, index);
     RisingModel* record = getGeneral(index);
     if (!row || !record) return;
     row->updategMess(record, index, record->getAdvanceNum(), record->getGeneralLevel(),

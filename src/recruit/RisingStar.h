@@ -15,7 +15,6 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "engine/Dictionary.h"
 #include "engine/Geometry.h"
 #include "recruit/model/RisingModel.h"
 #include "ui/BaseView.h"

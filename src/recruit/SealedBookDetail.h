@@ -12,8 +12,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Geometry.h"
-
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "engine/TableViewCell.h"
 #include "recruit/UserInstrumentCell.h"
 #include "recruit/UserSoldier.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
@@ -90,13 +91,9 @@ void UserInstrument::initTableView() {
     m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_rows.size()), kRowsInView, this);
 }
 
-void UserInstrument::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void UserInstrument::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell) return;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (UserInstrumentCell* row = UserInstrumentCell::create(index)) cell->addChild(row, 0, kCellTag);
-    }
-    auto* row = dynamic_cast<UserInstrumentCell*>(cell->getChildByTag(kCellTag));
+    auto* row = cellRowTagged<UserInstrumentCell>(cell, kCellTag, index);
     if (!row || index < 0 || index >= static_cast<int>(m_rows.size())) return;
     row->UpdateSoldierBase(m_rows[static_cast<std::size_t>(index)].get());
     row->setIsSelected(index == m_selected);

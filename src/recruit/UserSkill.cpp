@@ -6,6 +6,7 @@
 #include "engine/TableViewCell.h"
 #include "generals/GeneralsInfoControl.h"
 #include "recruit/UserSkillCell.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "widgets/TopAlignedList.h"
@@ -69,13 +70,9 @@ void UserSkill::initTableView() {
     m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_pRows->count()), 4, this);
 }
 
-void UserSkill::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+void UserSkill::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (!cell) return;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (UserSkillCell* row = UserSkillCell::create(index)) cell->addChild(row, 0, 1);
-    }
-    auto* row = dynamic_cast<UserSkillCell*>(cell->getChildByTag(1));
+    auto* row = cellRowTagged<UserSkillCell>(cell, 1, index);
     if (row && index >= 0 && index < static_cast<int>(m_pRows->count()))
         row->UpdateSkill(dynamic_cast<UserSkillCfg*>(m_pRows->objectAtIndex(static_cast<unsigned>(index))));
 }

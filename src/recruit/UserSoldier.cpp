@@ -6,6 +6,7 @@
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
 #include "recruit/UserSoldierCell.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
@@ -171,13 +172,9 @@ void UserSoldier::initTableView() {
     m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_rows.size()), kRowsInView, this);
 }
 
-void UserSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void UserSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell) return;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (UserSoldierCell* row = UserSoldierCell::create(index)) cell->addChild(row, 0, kCellTag);
-    }
-    auto* row = dynamic_cast<UserSoldierCell*>(cell->getChildByTag(kCellTag));
+    auto* row = cellRowTagged<UserSoldierCell>(cell, kCellTag, index);
     if (!row || index < 0 || index >= static_cast<int>(m_rows.size())) return;
     row->UpdateSoldierBase(m_rows[static_cast<std::size_t>(index)].get());
     row->setIsSelected(index == m_selected);

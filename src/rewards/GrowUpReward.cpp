@@ -14,6 +14,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "rewards/GrowUpRewardCell.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -78,13 +79,9 @@ void GrowUpReward::updateCell(int firstClaimable) {
 }
 
 void GrowUpReward::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<GrowUpRewardCell*>(cell->getChildByTag(1));
-    if (!row) {
-        row = GrowUpRewardCell::create(this, callfuncO_selector(GrowUpReward::callFuncReward));
-        if (!row) return;
-        cell->addChild(row, 0, 1);
-    }
+    auto* row =
+        cellRowTagged<GrowUpRewardCell>(cell, 1, this, callfuncO_selector(GrowUpReward::callFuncReward));
+    if (!row) return;
     row->setInfo(index, m_pRewardTable.get());
 }
 

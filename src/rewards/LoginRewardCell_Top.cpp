@@ -6,18 +6,12 @@
 #include "engine/String.h"
 #include "resources/PathManager.h"
 #include "rewards/RewardsLook.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 #include <string>
 
-namespace {
-void setFrame(engine::Sprite* sprite, const std::string& name) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
-}
-} // namespace
+namespace {} // namespace
 
 LoginRewardCell_Top* LoginRewardCell_Top::create() {
     return engine::create<LoginRewardCell_Top>(&LoginRewardCell_Top::init);
@@ -42,9 +36,9 @@ void LoginRewardCell_Top::setInfo(int row, engine::Array* dayNumbers, bool claim
         return;
     m_dayNum = rewards_look::intAt(dayNumbers, row);
     const std::string day = std::to_string(m_dayNum) + ".png";
-    setFrame(m_dayYesPic, "theDay_yes_" + day);
-    setFrame(m_dayNoPic, "theDay_no_" + day);
-    setFrame(m_selectFrame, "Select_" + day);
+    showFrame(m_dayYesPic, "theDay_yes_" + day);
+    showFrame(m_dayNoPic, "theDay_no_" + day);
+    showFrame(m_selectFrame, "Select_" + day);
     setDayYes(claimed);
 }
 

@@ -16,6 +16,7 @@
 #include "gems/GoodsTipInfo.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -141,13 +142,8 @@ void RechargeGiftType::updataCell() {
 }
 
 void RechargeGiftType::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<RechargeGiftTypeCell*>(cell->getChildByTag(0));
-    if (!row) {
-        row = RechargeGiftTypeCell::create(index);
-        if (!row) return;
-        cell->addChild(row, 0, 0);
-    }
+    auto* row = cellRowTagged<RechargeGiftTypeCell>(cell, 0, index);
+    if (!row) return;
     row->setInfo(index, m_pTiers.get(), m_activityId);
     row->setSelected(index == m_selected);
 }
@@ -248,13 +244,8 @@ void RechargeGiftRewardInfo::updateCell() {
 }
 
 void RechargeGiftRewardInfo::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<RechargeGiftRewardInfoCell*>(cell->getChildByTag(0));
-    if (!row) {
-        row = RechargeGiftRewardInfoCell::create(index);
-        if (!row) return;
-        cell->addChild(row, 0, 0);
-    }
+    auto* row = cellRowTagged<RechargeGiftRewardInfoCell>(cell, 0, index);
+    if (!row) return;
     row->setInfo(index, m_pRows.get());
 }
 

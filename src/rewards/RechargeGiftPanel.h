@@ -21,8 +21,6 @@
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-#include <vector>
-
 namespace engine {
 class LabelTTF;
 class Sprite;

@@ -11,8 +11,10 @@
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "rewards/RewardByMonthCell.h"
+#include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
+#include "widgets/AreaList.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -41,17 +43,10 @@ ZZ_TableView* RewardByMonth::getTable() const {
 void RewardByMonth::updateCell() {
     if (!m_pListArea || !m_pRoot) return;
     removeChildByTag(kTableTag, true);
-    const engine::Size size = m_pListArea->getContentSize();
-    ZZ_TableView* table = ZZ_TableView::createTable(
-        engine::Rect(m_pListArea->getPosition(), size),
-        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pListArea->getPosition(),
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    ZZ_TableView* table =
+        makeAreaList(m_pListArea, m_pRoot->getContentSize(), this,
+                     {.rows = m_rows, .scrolls = m_rows > kRowsInView, .rowsInView = kRowsInView});
     if (!table) return;
-    table->setDelegate(this);
-    table->setRowNumber(m_rows);
-    table->setIsScroll(m_rows > kRowsInView);
-    table->setRowHight(size.height / kRowsInView);
-    table->reloadData();
     addChild(table, 1, kTableTag);
 }
 
@@ -72,25 +67,15 @@ void RewardByMonth::getServer(engine::Object* reply) {
         m_pRecharge = XCustomButton::create(this, callfunc_selector(RewardByMonth::callFuncRecharge),
                                             "RechargeButton.png", "RechargeButton.png", "RechargeButton.png",
                                             "SignIn_New.plist", -25);
-        if (m_pRecharge && m_pRechargeHolder) {
-            m_pRecharge->ignoreAnchorPointForPosition(false);
-            m_pRecharge->setAnchorPoint(engine::Point(0.5f, 0.5f));
-            const engine::Size holder = m_pRechargeHolder->getContentSize();
-            m_pRecharge->setPosition(engine::Point(holder.width / 2, holder.height / 2));
-            m_pRechargeHolder->addChild(m_pRecharge);
-        }
+        addCentred(m_pRechargeHolder, m_pRecharge);
     }
     if (m_pInfo) m_pInfo->setString(text("CardInfo").c_str());
 }
 
 void RewardByMonth::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
-    if (!cell) return;
-    auto* shown = dynamic_cast<RewardByMonthCell*>(cell->getChildByTag(0));
-    if (!shown) {
-        shown = RewardByMonthCell::create(this, callfuncND_selector(RewardByMonth::callFuncGetReward));
-        if (!shown) return;
-        cell->addChild(shown, 0, 0);
-    }
+    auto* shown = cellRowTagged<RewardByMonthCell>(cell, 0, this,
+                                                   callfuncND_selector(RewardByMonth::callFuncGetReward));
+    if (!shown) return;
     if (m_pCards) shown->setInfo(row, m_pCards.get());
 }
 
@@ -139,9 +124,5 @@ void RewardByMonth::getRewardMonth(engine::Object* reply) {
 }
 
 void RewardByMonth::callFuncRecharge() {
-    engine::RefPtr<RewardByMonth> hold(this);
-    panels()->removeAllView();
-    engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
-    recharge->release();
-    recharge->setEntrance(0, 0);
+    RechargeMgr::openOverPanels(this);
 }

@@ -14,6 +14,7 @@
 #include "resources/PathManager.h"
 #include "rewards/InviteTabs.h"
 #include "rewards/RewardsViewIds.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -113,13 +114,8 @@ void ShareBlog::updateCell() {
 }
 
 void ShareBlog::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* shown = dynamic_cast<ShareBlogCell*>(cell->getChildByTag(0));
-    if (!shown) {
-        shown = ShareBlogCell::create(index);
-        if (!shown) return;
-        cell->addChild(shown, 0, 0);
-    }
+    auto* shown = cellRowTagged<ShareBlogCell>(cell, 0, index);
+    if (!shown) return;
     shown->setInfo(index, m_channels);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "shop/ShopRows.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -182,16 +183,7 @@ void SuperGridCell::setButtonIsVisible(bool look) {
 }
 
 SellPropEquipcfg* SuperGridCell::rowOf(int index) const {
-    switch (m_kind) {
-    case kGoodsKind:
-        return goods()->getPropEquipcfgByType(index + 1);
-    case kLotteryKind:
-        return goods()->getLotteryByType(index + 1);
-    case kMysteryKind:
-        return goods()->getmysteriousByPosid(index + 1);
-    default:
-        return nullptr;
-    }
+    return shopRowOf(m_kind, index);
 }
 
 void SuperGridCell::updataCell(int index, int, Node*) {

@@ -3,6 +3,7 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/PropConfig.h"
+#include "config/ProtectionItems.h"
 #include "config/SellPropEquipcfg.h"
 #include "core/Global.h"
 #include "core/GuidePort.h"
@@ -21,6 +22,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "shop/ShopRows.h"
 #include "shop/ShopViewIds.h"
 #include "shop/SuperGrid.h"
 #include "shop/SuperGridCell.h"
@@ -85,29 +87,11 @@ SuperShop::~SuperShop() {
 }
 
 SellPropEquipcfg* SuperShop::rowAt(int index) const {
-    switch (m_kind) {
-    case kGoodsKind:
-        return goods()->getPropEquipcfgByType(index + 1);
-    case kLotteryKind:
-        return goods()->getLotteryByType(index + 1);
-    case kMysteryKind:
-        return goods()->getmysteriousByPosid(index + 1);
-    default:
-        return nullptr;
-    }
+    return shopRowOf(m_kind, index);
 }
 
 int SuperShop::protectionSeconds(int goodsId) {
-    switch (goodsId) {
-    case 901:
-        return 7200;
-    case 902:
-        return 14400;
-    case 903:
-        return 28800;
-    default:
-        return 0;
-    }
+    return protectionSecondsOf(goodsId);
 }
 
 void SuperShop::refresh(Object*) {

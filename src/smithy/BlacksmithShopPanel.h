@@ -23,7 +23,6 @@
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>

@@ -44,26 +44,6 @@ constexpr int kGold = 1;
 constexpr const char* kBullet = "1024_768/logo/coin/LightPoint.png";
 constexpr const char* kLockFrame = "EquipLock.png";
 
-// The worn id of a general's part (1 helmet, 2 armour, 3 weapon, 4 sash, 5 boots, 6 jewellery).
-int wornId(const GeneralModel* g, int part) {
-    switch (part) {
-    case 1:
-        return g->getHelmetId();
-    case 2:
-        return g->getArmourId();
-    case 3:
-        return g->getWeaponId();
-    case 4:
-        return g->getSashId();
-    case 5:
-        return g->getBootsId();
-    case 6:
-        return g->getJewelryId();
-    default:
-        return 0;
-    }
-}
-
 EquipConfig* rowOf(const EquipModel* piece) {
     return piece ? Singleton<GoodsConfig>::instance()->getEquipCfgByType(
                        static_cast<unsigned>(piece->getEquipType()))
@@ -257,17 +237,9 @@ void DexterousEquip::unselectAllGeneralCell() {
 void DexterousEquip::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
     GeneralModel* general = generalAt(index);
     if (!general) return;
-    if (cell) {
-        unselectAllGeneralCell();
-        if (GeneralLogoCell* logo =
-                cellRowTagged<GeneralLogoCell>(cell, kLogoTag, general->getGeneralType(),
-                                               static_cast<unsigned short>(general->getGeneralLevel()))) {
-            logo->setSelected(true, kLogoSelectScale);
-            m_pSelectedGeneralCell = logo;
-        }
-    } else if (m_pSelectedGeneralCell) {
-        m_pSelectedGeneralCell->setSelected(true, kLogoSelectScale);
-    }
+    GeneralLogoCell::selectInStrip(cell, kLogoTag, general->getGeneralType(),
+                                   static_cast<unsigned short>(general->getGeneralLevel()),
+                                   m_pGeneralCells.get(), m_pSelectedGeneralCell, kLogoSelectScale, true);
     global()->setSelectGenInfo(index);
     showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
     updataEquipInfoByGeneralModel(general, 0);
@@ -282,7 +254,7 @@ void DexterousEquip::updataEquipInfoByGeneralModel(GeneralModel* general, int sl
     if (!general) return;
     int firstPart = 0;
     for (int part = 1; part <= 6; ++part) {
-        const int id = wornId(general, part);
+        const int id = general->getEquipIdOfPart(part);
         if (EquipCell* cell = getSlotCell(part)) cell->updataCell(id > 0 ? id : 0);
         if (id > 0 && firstPart == 0) firstPart = part;
     }
@@ -297,8 +269,8 @@ void DexterousEquip::updataEquipInfoByGeneralModel(GeneralModel* general, int sl
         return;
     }
     // The part kept in Global when this general wears something there, else the first worn one.
-    const int part = slot >= 1 && slot <= 6 && wornId(general, slot) > 0 ? slot : firstPart;
-    const int id = wornId(general, part);
+    const int part = slot >= 1 && slot <= 6 && general->getEquipIdOfPart(slot) > 0 ? slot : firstPart;
+    const int id = general->getEquipIdOfPart(part);
     unselectAllCell(part);
     showSelectEquipInfo(id);
     global()->setSelectEquipIndex(part);

@@ -71,25 +71,6 @@ NewIndexController* guide() {
     return Singleton<NewIndexController>::instance();
 }
 
-int wornId(const GeneralModel* g, int part) {
-    switch (part) {
-    case 1:
-        return g->getHelmetId();
-    case 2:
-        return g->getArmourId();
-    case 3:
-        return g->getWeaponId();
-    case 4:
-        return g->getSashId();
-    case 5:
-        return g->getBootsId();
-    case 6:
-        return g->getJewelryId();
-    default:
-        return 0;
-    }
-}
-
 int partOfType(int type) {
     EquipConfig* config = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
     return config ? config->getEquipPart() : 0;
@@ -309,17 +290,9 @@ void StrengthenPanel::unselectAllGeneralCell() {
 void StrengthenPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
     GeneralModel* general = generalAt(index);
     if (!general) return;
-    if (cell) {
-        unselectAllGeneralCell();
-        if (GeneralLogoCell* logo =
-                cellRowTagged<GeneralLogoCell>(cell, kLogoTag, general->getGeneralType(),
-                                               static_cast<unsigned short>(general->getGeneralLevel()))) {
-            logo->setSelected(true, kLogoSelectScale);
-            m_pSelectedLogoCell = logo;
-        }
-    } else if (m_pSelectedLogoCell) {
-        m_pSelectedLogoCell->setSelected(!m_bKeepEquipSelection, kLogoSelectScale);
-    }
+    GeneralLogoCell::selectInStrip(
+        cell, kLogoTag, general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()),
+        m_pLogoCells.get(), m_pSelectedLogoCell, kLogoSelectScale, !m_bKeepEquipSelection);
     global()->setSelectGenInfo(index);
     showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
     m_bKeepEquipSelection = false;
@@ -332,7 +305,7 @@ void StrengthenPanel::updataEquipInfoByGeneralModel(GeneralModel* general, int p
     int firstPart = 0;
     int firstId = 0;
     for (int p = 1; p <= 6; ++p) {
-        const int id = wornId(general, p);
+        const int id = general->getEquipIdOfPart(p);
         if (EquipCell* cell = getSlotCell(p)) cell->updataCell(id > 0 ? id : 0);
         if (id > 0 && firstPart == 0) {
             firstPart = p;
@@ -434,7 +407,7 @@ void StrengthenPanel::TraversalGeneral() {
     for (int i = 0; i < count; ++i) {
         GeneralModel* general = generalAt(i);
         for (int part = 1; general && part <= 6; ++part) {
-            const int id = wornId(general, part);
+            const int id = general->getEquipIdOfPart(part);
             if (id <= 0 || !findEvolutionEquip(id)) continue;
             global()->setSelectEquipId(id);
             selectGeneralRow(i, part);
@@ -836,6 +809,6 @@ int StrengthenPanel::seakHaveEquip() {
     for (int i = 0; i < count; ++i)
         if (GeneralModel* g = generalAt(i))
             for (int part = 1; part <= 6; ++part)
-                if (wornId(g, part) > 0) return i;
+                if (g->getEquipIdOfPart(part) > 0) return i;
     return 0;
 }

@@ -27,6 +27,7 @@
 #include "tower/model/PartnerInfo.h"
 #include "tower/model/SelectPartnerInfo.h"
 #include "tower/model/TeamWardInfo.h"
+#include "ui/CellRow.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -214,13 +215,8 @@ PartnerInfo* SelectPartnerView::partnerAt(int index) const {
 }
 
 void SelectPartnerView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<SelectPartnerListCell*>(cell->getChildByTag(kCellTag));
-    if (!row) {
-        row = SelectPartnerListCell::create();
-        if (!row) return;
-        cell->addChild(row, 0, kCellTag);
-    }
+    auto* row = cellRowTagged<SelectPartnerListCell>(cell, kCellTag);
+    if (!row) return;
     if (PartnerInfo* partner = partnerAt(index)) {
         row->setLogo(partner->m_userIcon);
         row->setLevel(partner->m_userLevel);

@@ -28,8 +28,6 @@
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-#include <map>
-
 namespace engine {
 class LabelBMFont;
 class LabelTTF;

@@ -6,6 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 // The child of parent with tag, as a T; null, logged with what (the layout or panel being read), when
 // parent is null, has no such child, or the child is of another class.
 template <class T = engine::Node> T* layoutChild(engine::Node* parent, int tag, const char* what) {
@@ -25,4 +29,22 @@ inline void dropEmptyMarker(engine::Node*& marker) {
     if (!marker || marker->getChildrenCount() > 0) return;
     marker->removeFromParentAndCleanup(true);
     marker = nullptr;
+}
+
+// A member a layout file assigns by name (a layer's onAssignCCBMemberVariable): slot takes node as a T,
+// null when it is of another class; true when bound.
+template <class T> bool bindMember(T*& slot, engine::Node* node) {
+    slot = dynamic_cast<T*>(node);
+    return slot != nullptr;
+}
+
+// The same for a layer whose members of one class are named in a table: the member called name takes
+// node; false when no member has that name.
+template <class T>
+bool bindNamed(const char* name, engine::Node* node,
+               std::initializer_list<std::pair<const char*, T**>> members) {
+    const std::string wanted(name ? name : "");
+    for (const auto& [member, slot] : members)
+        if (wanted == member) return bindMember(*slot, node);
+    return false;
 }

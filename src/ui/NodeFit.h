@@ -1,6 +1,6 @@
-// Small placing helpers for cells drawn on a layout: a picture scaled to a marker's width, a sprite's
-// frame changed only when the frame cache holds it, a frame with its sheet read on first use, and a
-// node's box on the screen. Main thread only.
+// Small placing helpers for panels and cells drawn on a layout: a picture scaled to a marker's width or to
+// a size, a sprite's frame changed only when the frame cache holds it, a frame with its sheet read on
+// first use, a node's box on the screen, and a node added at its holder's centre. Main thread only.
 #pragma once
 
 #include "engine/Node.h"
@@ -40,4 +40,35 @@ inline engine::Rect screenBox(const engine::Node* node) {
     const engine::Rect box = node->boundingBox();
     const engine::Node* parent = node->getParent();
     return engine::Rect(parent ? parent->convertToWorldSpace(box.origin) : box.origin, box.size);
+}
+
+// Scales node so that its size is size, each way on its own (kept as it is when it has no area).
+inline void fitSize(engine::Node* node, const engine::Size& size) {
+    if (!node) return;
+    const engine::Size own = node->getContentSize();
+    if (own.width > 0 && own.height > 0) {
+        node->setScaleX(size.width / own.width);
+        node->setScaleY(size.height / own.height);
+    }
+}
+
+// Adds node to holder with its centre on the holder's centre (anchored in its middle); nothing without
+// either.
+inline void addCentred(engine::Node* holder, engine::Node* node) {
+    if (!holder || !node) return;
+    node->ignoreAnchorPointForPosition(false);
+    node->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    const engine::Size size = holder->getContentSize();
+    node->setPosition(engine::Point(size.width / 2, size.height / 2));
+    holder->addChild(node);
+}
+
+// Adds node to parent at z, anchored in its middle, at the marker's position (where it is without one);
+// nothing without node or parent.
+inline void addCentredAt(engine::Node* parent, engine::Node* node, const engine::Node* marker, int z = 0) {
+    if (!parent || !node) return;
+    node->ignoreAnchorPointForPosition(false);
+    node->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    if (marker) node->setPosition(marker->getPosition());
+    parent->addChild(node, z);
 }

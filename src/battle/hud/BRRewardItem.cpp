@@ -4,6 +4,8 @@
 #include "config/GoodsConfig.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"

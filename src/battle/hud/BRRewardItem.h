@@ -4,8 +4,6 @@
 #pragma once
 
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
-#include "engine/Sprite.h"
 #include "ui/BaseView.h"
 
 class BRRewardItem : public BaseView {

@@ -8,8 +8,6 @@
 
 #include "engine/Layer.h"
 
-#include <string>
-
 namespace engine {
 class LabelTTF;
 class ProgressTimer;

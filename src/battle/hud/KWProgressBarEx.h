@@ -10,8 +10,6 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 
-#include <string>
-
 namespace engine {
 class Sprite;
 }

@@ -8,7 +8,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Geometry.h"
 #include "engine/Object.h"
 
 #include <vector>

@@ -23,7 +23,6 @@
 
 #include "engine/Dictionary.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 

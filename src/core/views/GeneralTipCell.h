@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "ui/base/SystemStyle.h"
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 
@@ -281,6 +282,5 @@ void showBigTipPanel::setGoodsScale(Sprite* frameSprite, Sprite* iconSprite) {
     if (frameSprite && m_pFrameReference && frameSprite->getContentSize().width > 0)
         frameSprite->setScale(m_pFrameReference->getContentSize().width /
                               frameSprite->getContentSize().width);
-    if (iconSprite && m_pIconReference && iconSprite->getContentSize().width > 0)
-        iconSprite->setScale(m_pIconReference->getContentSize().width / iconSprite->getContentSize().width);
+    fitWidth(iconSprite, m_pIconReference);
 }

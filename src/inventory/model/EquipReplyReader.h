@@ -14,10 +14,8 @@
 // Every id read is an id above 0; anything else is passed over. Main thread only.
 #pragma once
 
-#include "engine/Array.h"
 #include "engine/Dictionary.h"
 
-#include <utility>
 #include <vector>
 
 class EquipReplyReader {

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 namespace engine {
 class Dictionary;

@@ -1,5 +1,6 @@
 #include "net/base/KData.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 

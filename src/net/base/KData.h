@@ -5,9 +5,6 @@
 // moves the rest to the front. Not thread-safe: the clients guard it with their mutex.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 class KData {
 public:
     explicit KData(int capacity = 32);

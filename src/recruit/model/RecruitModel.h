@@ -9,8 +9,6 @@
 
 #include "engine/Object.h"
 
-#include <functional>
-
 namespace engine {
 class Array;
 class Dictionary;

@@ -1,0 +1,17 @@
+#include "shop/ShopRows.h"
+
+#include "config/GoodsConfig.h"
+
+SellPropEquipcfg* shopRowOf(int kind, int index) {
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    switch (kind) {
+    case 3:
+        return goods->getPropEquipcfgByType(index + 1);
+    case 4:
+        return goods->getLotteryByType(index + 1);
+    case 5:
+        return goods->getmysteriousByPosid(index + 1);
+    default:
+        return nullptr;
+    }
+}

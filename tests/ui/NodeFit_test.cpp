@@ -1,0 +1,89 @@
+// The small placing helpers: a node scaled to a size, added at its holder's centre or at a marker, and
+// a layout member bound by class or by name.
+#include "ui/NodeFit.h"
+
+#include "engine/Sprite.h"
+#include "support/CoreTest.h"
+#include "ui/LayoutNodes.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class NodeFitTest : public CoreTest {
+protected:
+    static Node* sized(float width, float height) {
+        Node* node = Node::create();
+        node->setContentSize(Size(width, height));
+        return node;
+    }
+};
+
+} // namespace
+
+TEST_F(NodeFitTest, FitSizeScalesEachWayAndLeavesANodeWithoutAreaAlone) {
+    RefPtr<Node> node(sized(40, 20));
+    fitSize(node.get(), Size(80, 10));
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 0.5f);
+    RefPtr<Node> flat(sized(40, 0));
+    fitSize(flat.get(), Size(80, 10));
+    EXPECT_FLOAT_EQ(flat->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(flat->getScaleY(), 1.0f);
+    fitSize(nullptr, Size(1, 1));
+}
+
+TEST_F(NodeFitTest, AddedCentredTheNodeIsAnchoredInItsMiddleAtTheHoldersCentreOrAtTheMarker) {
+    RefPtr<Node> holder(sized(120, 60));
+    Node* child = sized(10, 10);
+    addCentred(holder.get(), child);
+    EXPECT_EQ(child->getParent(), holder.get());
+    EXPECT_EQ(child->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_EQ(child->getPosition(), Point(60, 30));
+
+    RefPtr<Node> parent(sized(0, 0));
+    RefPtr<Node> marker(sized(0, 0));
+    marker->setPosition(Point(7, 9));
+    Node* placed = sized(10, 10);
+    addCentredAt(parent.get(), placed, marker.get(), 3);
+    EXPECT_EQ(placed->getParent(), parent.get());
+    EXPECT_EQ(placed->getZOrder(), 3);
+    EXPECT_EQ(placed->getPosition(), Point(7, 9));
+    Node* unmarked = sized(10, 10);
+    unmarked->setPosition(Point(1, 2));
+    addCentredAt(parent.get(), unmarked, nullptr);
+    EXPECT_EQ(unmarked->getPosition(), Point(1, 2));
+    EXPECT_EQ(unmarked->getAnchorPoint(), Point(0.5f, 0.5f));
+
+    RefPtr<Node> orphan(sized(10, 10));
+    addCentred(nullptr, orphan.get());
+    EXPECT_EQ(orphan->getParent(), nullptr);
+}
+
+TEST_F(NodeFitTest, BindMemberTakesANodeOfItsClassOnly) {
+    RefPtr<Node> plain(Node::create());
+    RefPtr<Sprite> picture(Sprite::create());
+    ASSERT_TRUE(picture);
+    Sprite* sprite = nullptr;
+    EXPECT_TRUE(bindMember(sprite, picture.get()));
+    EXPECT_EQ(sprite, picture.get());
+    EXPECT_FALSE(bindMember(sprite, plain.get())); // another class clears the member
+    EXPECT_EQ(sprite, nullptr);
+    Node* node = nullptr;
+    EXPECT_TRUE(bindMember(node, picture.get()));
+    EXPECT_EQ(node, picture.get());
+}
+
+TEST_F(NodeFitTest, BindNamedTakesTheNodeIntoTheMemberOfThatNameOnly) {
+    RefPtr<Node> first(Node::create());
+    Node* a = nullptr;
+    Node* b = nullptr;
+    EXPECT_TRUE(bindNamed<Node>("b", first.get(), {{"a", &a}, {"b", &b}}));
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(b, first.get());
+    EXPECT_FALSE(bindNamed<Node>("c", first.get(), {{"a", &a}, {"b", &b}}));
+    EXPECT_FALSE(bindNamed<Node>(nullptr, first.get(), {{"a", &a}}));
+    EXPECT_EQ(a, nullptr);
+}
