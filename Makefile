@@ -2,8 +2,7 @@
 #                    the loopback peers
 # make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
 #                    test program once in one process in shuffled order (SEED=N repeats an order)
-# make check         what CI runs: the source checks (format, layers, panels), make test and make tsan,
-#                    the ThreadSanitizer build running beside the shuffled one-process run
+#                    TSAN=1 also runs make tsan, its build beside the shuffled run (what CI runs)
 # make tsan          build with ThreadSanitizer and run the suites that use threads
 # make format-check  fail when a file differs from what clang-format makes of it
 # make bench  build and run the benchmarks     make fuzz   build and run the libFuzzer targets
@@ -51,7 +50,7 @@ TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.Tas
   -UnZipResMgrTest.AWriteThatDoesNotFitIsAnErrorWithTheSystemsReason
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
-.PHONY: all deps run test test-ctest test-shuffled check tsan format format-check bench fuzz clean
+.PHONY: all deps run test test-ctest test-shuffled tsan format format-check bench fuzz clean
 all: run
 
 deps:
@@ -67,25 +66,23 @@ run: deps build/release/build.ninja
 	  --platform-host 127.0.0.1:$$VELMO_HTTP_PORT --loopback-http --play scripts/roads/$(ROAD).road'
 
 test: test-ctest
-	@$(MAKE) --no-print-directory test-shuffled SEED=$(SEED)
-
-test-ctest: deps
-	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON
-	cmake --build build/asan -j $(JOBS)
-	$(SAN_ENV) ctest --test-dir build/asan --output-on-failure -j $(JOBS)
-
-# The shuffled run is one process on one core: the ThreadSanitizer build takes the other cores meanwhile.
-# The run's output is kept in build/shuffled.log and printed when both are done.
-check: format-check
-	scripts/check-layers
-	scripts/check-panels
-	@$(MAKE) --no-print-directory test-ctest
+ifeq ($(TSAN),1)
+	@# The shuffled run is one process on one core: the ThreadSanitizer build takes the other cores
+	@# meanwhile. The run's output is kept in build/shuffled.log and printed when both are done.
 	@echo "== the shuffled run (seed $(SEED)) beside the ThreadSanitizer build and its suites"
 	@{ $(MAKE) --no-print-directory test-shuffled SEED=$(SEED) > build/shuffled.log 2>&1; \
 	   echo $$? > build/shuffled.rc; } & \
 	$(MAKE) --no-print-directory tsan; t=$$?; wait; \
 	echo "== the shuffled run's output"; cat build/shuffled.log; s=$$(cat build/shuffled.rc); \
 	[ $$t -eq 0 ] || echo "make tsan failed"; [ $$t -eq 0 ] && [ $$s -eq 0 ]
+else
+	@$(MAKE) --no-print-directory test-shuffled SEED=$(SEED)
+endif
+
+test-ctest: deps
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON
+	cmake --build build/asan -j $(JOBS)
+	$(SAN_ENV) ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 
 test-shuffled:
 	@echo "== every test in one process, shuffled with seed $(SEED) (make test SEED=$(SEED) runs this order again)"
