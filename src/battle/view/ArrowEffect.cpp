@@ -191,6 +191,19 @@ engine::Sprite* ArrowEffect::newArrow(const engine::Point& start, float rotation
     return arrow;
 }
 
+void ArrowEffect::launch(engine::FiniteTimeAction* wait, engine::FiniteTimeAction* fade,
+                         engine::FiniteTimeAction* flight, const engine::Point& start, float rotation,
+                         bool curve, const engine::Point& anchor) {
+    if (BattleFrames::unseen()) {
+        timeArrow({wait, fade, flight});
+        return;
+    }
+    engine::Sprite* arrow = newArrow(start, rotation, curve, anchor);
+    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
+                                              engine::DelayTime::create(kArrowLinger),
+                                              call(this, &ArrowEffect::finishPlay), nullptr));
+}
+
 void ArrowEffect::playArrow1(const engine::Point& start, const engine::Point& end, float rotation,
                              float delay) {
     engine::DelayTime* wait = engine::DelayTime::create(delay);
@@ -200,14 +213,7 @@ void ArrowEffect::playArrow1(const engine::Point& start, const engine::Point& en
                               engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
                                                        engine::ScaleTo::create(0.1f, 0.6f), nullptr),
                               nullptr);
-    if (BattleFrames::unseen()) {
-        timeArrow({wait, fade, flight});
-        return;
-    }
-    engine::Sprite* arrow = newArrow(start, rotation, false, {0.5f, 0.5f});
-    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
-                                              engine::DelayTime::create(kArrowLinger),
-                                              call(this, &ArrowEffect::finishPlay), nullptr));
+    launch(wait, fade, flight, start, rotation, false, {0.5f, 0.5f});
 }
 
 void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& control,
@@ -221,14 +227,7 @@ void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& con
         engine::Sequence::create(engine::RotateTo::create(0.4f, midRotation),
                                  engine::RotateTo::create(m_flightTime - 0.4f, endRotation), nullptr),
         nullptr);
-    if (BattleFrames::unseen()) {
-        timeArrow({wait, fade, flight});
-        return;
-    }
-    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
-    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
-                                              engine::DelayTime::create(kArrowLinger),
-                                              call(this, &ArrowEffect::finishPlay), nullptr));
+    launch(wait, fade, flight, start, startRotation, true, {1.0f, 0.5f});
 }
 
 void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& end, float startRotation,
@@ -239,14 +238,7 @@ void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& end
     engine::FiniteTimeAction* flight =
         engine::Spawn::create(engine::BezierTo::create(m_flightTime, path),
                               engine::RotateTo::create(m_flightTime, endRotation), nullptr);
-    if (BattleFrames::unseen()) {
-        timeArrow({wait, fade, flight});
-        return;
-    }
-    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
-    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
-                                              engine::DelayTime::create(kArrowLinger),
-                                              call(this, &ArrowEffect::finishPlay), nullptr));
+    launch(wait, fade, flight, start, startRotation, true, {1.0f, 0.5f});
 }
 
 void ArrowEffect::buckleBlood(engine::Node* arrow) {

@@ -56,6 +56,11 @@ protected:
                              const engine::Point& anchor);
     // Unseen: an arrow's timeline up to its landing, by its parts (then it lingers and ends).
     void timeArrow(std::initializer_list<engine::FiniteTimeAction*> untilLanding);
+    // An arrow's flight after its wait and fade in: timed alone when unseen, else a new arrow that flies,
+    // lands (its hit), lingers and ends.
+    void launch(engine::FiniteTimeAction* wait, engine::FiniteTimeAction* fade,
+                engine::FiniteTimeAction* flight, const engine::Point& start, float rotation, bool curve,
+                const engine::Point& anchor);
     // What an arrow's landing and end call (null: the volley's unseen timeline).
     virtual void landArrow(engine::Node* arrow) { buckleBlood(arrow); }
     virtual void endArrow(engine::Node* arrow) { finishPlay(arrow); }
