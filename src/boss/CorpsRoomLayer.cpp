@@ -12,6 +12,7 @@
 #include "boss/CorpsChallengeCounter.h"
 #include "boss/CorpsHurtList.h"
 #include "boss/CorpsHurtListDetail.h"
+#include "boss/model/MemberInfo.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/Global.h"

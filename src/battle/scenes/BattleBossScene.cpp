@@ -11,6 +11,7 @@
 #include "battle/view/BattleLayerEx.h"
 #include "battle/view/BattleMapLayerEx.h"
 #include "boss/CorpsRoomLayer.h"
+#include "boss/model/MemberInfo.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/PlayerInfo.h"
