@@ -9,7 +9,6 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"

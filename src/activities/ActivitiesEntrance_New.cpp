@@ -10,7 +10,6 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
-#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/AreaList.h"
 #include "widgets/ZZ_TableView.h"

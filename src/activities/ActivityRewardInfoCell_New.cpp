@@ -7,7 +7,6 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"

@@ -13,7 +13,6 @@
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
-#include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"

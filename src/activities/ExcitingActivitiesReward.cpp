@@ -17,7 +17,6 @@
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
-#include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <string>

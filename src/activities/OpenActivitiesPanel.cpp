@@ -16,7 +16,6 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
-#include "ui/UiViewIds.h"
 
 namespace {
 // The features opened by view id alone: the id, the view and its title key (null: the row's).

@@ -5,7 +5,6 @@
 #include "core/views/CommonFunc.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "gems/GoodsTipInfo.h"

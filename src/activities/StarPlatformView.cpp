@@ -2,13 +2,11 @@
 
 #include "activities/ActivitiesViewIds.h"
 #include "activities/model/RewardCfgT.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
-#include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

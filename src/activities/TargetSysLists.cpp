@@ -1,6 +1,5 @@
 #include "activities/TargetSysLists.h"
 
-#include "activities/TargetSysMgr.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"

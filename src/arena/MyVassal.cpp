@@ -14,7 +14,6 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"

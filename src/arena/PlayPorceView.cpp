@@ -14,7 +14,6 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"

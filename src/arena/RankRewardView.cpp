@@ -14,7 +14,6 @@
 #include "net/base/NetReply.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 

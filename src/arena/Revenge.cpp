@@ -19,7 +19,6 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelLayout.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"

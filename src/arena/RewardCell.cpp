@@ -6,7 +6,6 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"

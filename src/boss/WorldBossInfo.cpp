@@ -3,7 +3,6 @@
 #include "boss/WorldBossInfoCell.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
-#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

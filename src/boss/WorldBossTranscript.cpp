@@ -7,7 +7,6 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
-#include "net/base/NetReply.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"

@@ -13,7 +13,6 @@
 #include "resources/PathManager.h"
 #include "ui/Menu.h"
 #include "ui/base/SystemStyle.h"
-#include "ui/xTextField.h"
 #include "widgets/XCustomButton.h"
 
 using namespace engine;

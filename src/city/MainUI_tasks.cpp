@@ -15,7 +15,6 @@
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 
-#include "boss/model/CorpsModel.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"

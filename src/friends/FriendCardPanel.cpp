@@ -27,7 +27,6 @@
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"

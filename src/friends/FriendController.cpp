@@ -13,7 +13,6 @@
 #include "friends/FriendListPanel.h"
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {

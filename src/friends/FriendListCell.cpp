@@ -9,7 +9,6 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"

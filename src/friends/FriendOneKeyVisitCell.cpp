@@ -8,7 +8,6 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"

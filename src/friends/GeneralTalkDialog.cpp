@@ -11,7 +11,6 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
-#include "ui/base/ResourcePath.h"
 
 #include <string>
 

@@ -9,7 +9,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "friends/model/JubaoModel.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"

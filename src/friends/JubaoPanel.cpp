@@ -32,7 +32,6 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
-#include <climits>
 #include <string>
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #include "friends/VisitPanel.h"
 
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Animate.h"
@@ -27,7 +26,6 @@
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/MessagePrompt.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"

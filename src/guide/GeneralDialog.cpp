@@ -11,7 +11,6 @@
 #include "engine/PropertyList.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
-#include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 

@@ -23,7 +23,6 @@
 #include "engine/RotateBy.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
-#include "engine/Spawn.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"

@@ -1,9 +1,7 @@
 #include "guide/NewIndexController.h"
 
-#include "engine/Create.h"
 #include "engine/UserDefault.h"
 
-#include "config/TaskCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
@@ -14,17 +12,12 @@
 #include "engine/PropertyList.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
-#include "engine/Value.h"
 #include "guide/ClipLayer.h"
 #include "guide/NewIndexCell.h"
-#include "guide/TaskDialog.h"
 #include "guide/TaskIndexController.h"
-#include "guide/model/TaskListModel.h"
-#include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/Shade.h"
 
 #include <string>
 

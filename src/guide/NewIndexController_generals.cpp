@@ -2,10 +2,8 @@
 #include "guide/NewIndexController.h"
 
 #include "buildings/BuildLayerController.h"
-#include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
-#include "city/NewCityLayer.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"

@@ -2,7 +2,6 @@
 // dialogue ends, the general of step 5 (17004), the step reports (13006) and the per-account hints.
 #include "guide/NewIndexController.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"

@@ -3,7 +3,6 @@
 #include "core/views/GeneralTipCell.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
 #include "widgets/XScale9Sprite.h"

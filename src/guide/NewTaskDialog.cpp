@@ -8,7 +8,6 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/Value.h"
 #include "guide/model/TaskListModel.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "resources/PathManager.h"

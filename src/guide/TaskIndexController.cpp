@@ -10,7 +10,6 @@
 #include "guide/TaskHand.h"
 #include "net/CitySocket.h"
 #include "ui/PopUpViewManager.h"
-#include "widgets/XmyButton.h"
 #include "widgets/xTab.h"
 
 TaskIndexController::TaskIndexController() {

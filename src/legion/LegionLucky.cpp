@@ -12,7 +12,6 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "legion/LegionLuckyItem.h"

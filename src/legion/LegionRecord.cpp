@@ -4,7 +4,6 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "legion/LegionRecordCell.h"

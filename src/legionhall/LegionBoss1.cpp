@@ -3,7 +3,6 @@
 #include "boss/BossViewIds.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
 #include "engine/Value.h"
 #include "legionhall/LegionBoss1Cell.h"
 #include "legionhall/LegionHallViewIds.h"

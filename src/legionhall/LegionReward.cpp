@@ -26,7 +26,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
-#include "ui/HTMLLabelTTF.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -37,7 +36,6 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
-#include <climits>
 #include <string>
 
 using namespace engine;

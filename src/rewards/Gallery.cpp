@@ -7,7 +7,6 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
-#include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"

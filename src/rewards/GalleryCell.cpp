@@ -4,7 +4,6 @@
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
 #include "engine/Create.h"
-#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"

@@ -4,7 +4,6 @@
 #include "core/PlayerInfo.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
-#include "engine/LabelTTF.h"
 #include "engine/Scheduler.h"
 #include "net/base/NetReply.h"
 #include "rewards/RewardsLook.h"

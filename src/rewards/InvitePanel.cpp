@@ -6,7 +6,6 @@
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 #include "rewards/RewardsViewIds.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"

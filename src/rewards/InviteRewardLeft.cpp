@@ -1,16 +1,13 @@
 #include "rewards/InviteRewardLeft.h"
 
 #include "engine/Create.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
-#include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "rewards/AreaList.h"
 #include "rewards/InviteRewardLeftCell.h"
 #include "rewards/InviteRewardRight.h"
 #include "rewards/RewardsLook.h"
 #include "ui/CellRow.h"
-#include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
 namespace {

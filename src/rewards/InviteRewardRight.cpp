@@ -5,7 +5,6 @@
 #include "rewards/AreaList.h"
 #include "rewards/InviteRewardRightCell.h"
 #include "ui/CellRow.h"
-#include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
 InviteRewardRight* InviteRewardRight::create(engine::Node* listArea, engine::Node* panelRoot) {

@@ -3,7 +3,6 @@
 #include "activities/ActivitiesViewIds.h"
 #include "activities/PanelID.h"
 #include "rewards/RewardsViewIds.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
 void InviteTabs::callFuncInvitePanel(engine::Object* owner, int closing) {

@@ -15,7 +15,6 @@
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"

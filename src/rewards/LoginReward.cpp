@@ -3,7 +3,6 @@
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
-#include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 #include "rewards/LoginReward_Bottom.h"

@@ -6,7 +6,6 @@
 #include "core/base/StringUtils.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "gems/GoodsTipInfo.h"

@@ -3,7 +3,6 @@
 #include "engine/Create.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "resources/PathManager.h"
 #include "rewards/RewardsLook.h"
 #include "ui/NodeFit.h"

@@ -24,7 +24,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/DextrrousSkillLock.h"
-#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"

@@ -35,7 +35,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
-#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"

@@ -7,13 +7,10 @@
 #include "engine/TableViewCell.h"
 #include "tower/HeroTowerRecord.h"
 #include "tower/RankList.h"
-#include "tower/TowerViewIds.h"
 #include "tower/heroRankCell.h"
 #include "tower/heroRewardPanel.h"
 #include "ui/CellRow.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
 namespace {

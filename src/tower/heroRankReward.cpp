@@ -8,7 +8,6 @@
 #include "tower/RankList.h"
 #include "tower/heroRankRewardCell.h"
 #include "ui/CellRow.h"
-#include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <string>

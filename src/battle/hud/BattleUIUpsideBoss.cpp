@@ -13,7 +13,6 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/String.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"

@@ -5,7 +5,6 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/rules/PointCalculate.h"
-#include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
 #include "battle/view/AttackEffectParam.h"
 #include "battle/view/BattleLayerEx.h"

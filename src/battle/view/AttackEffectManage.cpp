@@ -37,7 +37,6 @@
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
 
 #include <string>
 
