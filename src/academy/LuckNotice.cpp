@@ -21,6 +21,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -274,10 +275,7 @@ bool LuckNotice::ccTouchBegan(Touch* touch, Event*) {
 
 void LuckNotice::showHead(int icon) {
     if (!m_pHead) return;
-    if (Sprite* picture = Sprite::create(Singleton<PathManager>::instance()->getPlayerIconFile(icon))) {
-        m_pHead->setTexture(picture->getTexture());
-        m_pHead->setTextureRect(picture->getTextureRect());
-    }
+    showPicture(m_pHead, Singleton<PathManager>::instance()->getPlayerIconFile(icon));
     const float width = m_pHead->getContentSize().width;
     if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
 }

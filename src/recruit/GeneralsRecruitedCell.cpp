@@ -11,6 +11,7 @@
 #include "recruit/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -84,11 +85,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
             half.desc->setString(Singleton<LanguageManager>::instance()->getJobsMuseumDesc(position).c_str());
     }
     if (half.picture) {
-        if (Sprite* picture =
-                Sprite::create(Singleton<PathManager>::instance()->getGeneralRecruitFile(type))) {
-            half.picture->setTexture(picture->getTexture());
-            half.picture->setTextureRect(picture->getTextureRect());
-        }
+        showPicture(half.picture, Singleton<PathManager>::instance()->getGeneralRecruitFile(type));
         const float width = half.picture->getContentSize().width;
         if (m_pPictureFrame && width > 0)
             half.picture->setScale(m_pPictureFrame->getContentSize().width / width);

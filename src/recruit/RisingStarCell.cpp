@@ -10,6 +10,7 @@
 #include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -58,11 +59,8 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
     if (m_pTopStar) m_pTopStar->setVisible(false);
     const int type = record->getGeneralType();
     if (m_pHead) {
-        if (Sprite* picture = Sprite::create(
-                Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false))) {
-            m_pHead->setTexture(picture->getTexture());
-            m_pHead->setTextureRect(picture->getTextureRect());
-        }
+        showPicture(m_pHead,
+                    Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
         const float width = m_pHead->getContentSize().width;
         if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
     }

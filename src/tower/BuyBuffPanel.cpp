@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButtonExt.h"
@@ -49,11 +50,7 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         if (!offer || !row) continue;
         const std::string field = offer->valueForKey("Field")->getCString();
         if (engine::Sprite* picture = m_pPictures[i]) {
-            if (engine::Sprite* logo =
-                    engine::Sprite::create(Singleton<PathManager>::instance()->getPropertyLogo(field))) {
-                picture->setTexture(logo->getTexture());
-                picture->setTextureRect(logo->getTextureRect());
-            }
+            showPicture(picture, Singleton<PathManager>::instance()->getPropertyLogo(field));
             const float own = picture->getContentSize().width;
             if (m_pFrames[i] && own > 0) picture->setScale(m_pFrames[i]->getContentSize().width / own);
         }

@@ -1,5 +1,6 @@
 // Small placing helpers for panels and cells drawn on a layout: a picture scaled to a marker's width or to
-// a size, a sprite's frame changed only when the frame cache holds it, a frame with its sheet read on
+// a size, a sprite's frame changed only when the frame cache holds it, a sprite's picture changed only
+// when the file reads, a frame with its sheet read on
 // first use, a node's box on the screen, and a node added at its holder's centre. Main thread only.
 #pragma once
 
@@ -23,6 +24,16 @@ inline void showFrame(engine::Sprite* sprite, const std::string& name) {
     if (engine::SpriteFrame* frame =
             engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
         sprite->setDisplayFrame(frame);
+}
+
+// Shows the whole picture file at path on sprite (its texture and rectangle); a file that does not read
+// leaves the sprite as it is.
+inline void showPicture(engine::Sprite* sprite, const std::string& path) {
+    if (!sprite) return;
+    if (engine::Sprite* picture = engine::Sprite::create(path)) {
+        sprite->setTexture(picture->getTexture());
+        sprite->setTextureRect(picture->getTextureRect());
+    }
 }
 
 // The frame of that name, with the sprite sheet (a full sheet path) read first when it is not in the

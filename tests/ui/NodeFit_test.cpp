@@ -1,9 +1,11 @@
-// The small placing helpers: a node scaled to a size, added at its holder's centre or at a marker, and
-// a layout member bound by class or by name.
+// The small placing helpers: a node scaled to a size, added at its holder's centre or at a marker, a
+// sprite's picture changed from a file, and a layout member bound by class or by name.
 #include "ui/NodeFit.h"
 
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "support/CoreTest.h"
+#include "support/PictureFixtures.h"
 #include "ui/LayoutNodes.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,28 @@ TEST_F(NodeFitTest, AddedCentredTheNodeIsAnchoredInItsMiddleAtTheHoldersCentreOr
     RefPtr<Node> orphan(sized(10, 10));
     addCentred(nullptr, orphan.get());
     EXPECT_EQ(orphan->getParent(), nullptr);
+}
+
+TEST_F(NodeFitTest, ShowPictureTakesTheWholeFileAndKeepsTheOldPictureWhenTheFileDoesNotRead) {
+    const testsupport::Bytes wide = testsupport::encodePng(testsupport::patternRgba(24, 10), 24, 10);
+    const testsupport::Bytes tall = testsupport::encodePng(testsupport::patternRgba(6, 14, 1), 6, 14);
+    const std::string widePath = writeTempFile("fit/wide.png", std::string(wide.begin(), wide.end()));
+    const std::string tallPath = writeTempFile("fit/tall.png", std::string(tall.begin(), tall.end()));
+    RefPtr<Sprite> sprite(Sprite::create(widePath, Rect(2, 1, 5, 4)));
+    ASSERT_TRUE(sprite);
+    ASSERT_EQ(sprite->getTextureRect(), Rect(2, 1, 5, 4));
+
+    showPicture(sprite.get(), tallPath);
+    Texture2D* shown = sprite->getTexture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getContentSize(), Size(6, 14));
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 6, 14));
+    EXPECT_EQ(sprite->getContentSize(), Size(6, 14));
+
+    showPicture(sprite.get(), tempPath("fit/none.png"));
+    EXPECT_EQ(sprite->getTexture(), shown);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 6, 14));
+    showPicture(nullptr, tallPath);
 }
 
 TEST_F(NodeFitTest, BindMemberTakesANodeOfItsClassOnly) {
