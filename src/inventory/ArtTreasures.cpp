@@ -433,23 +433,21 @@ void ArtTreasures::updateGeneralModelByInfo(engine::Dictionary* body) {
 }
 
 void ArtTreasures::onChangeNoEquipCallBack(engine::Object* reply) {
-    removeChildByTag(kTipTag, true);
-    bag()->removeWarBookOrTreasure(m_pendingTreasure, kTreasureKind);
-    if (TreasureData* owned = goods()->getNewTreasureDataByGemId(m_pendingTreasure))
-        owned->setGeneralId(m_pendingGeneral);
-    updateGeneralModelByInfo(NetReply::body(reply));
-    rebuildList(false);
-    reloadEquipData();
-    updateprop();
+    wearPending(reply, false);
 }
 
 void ArtTreasures::onChangeHaveEquipCallBack(engine::Object* reply) {
+    wearPending(reply, true);
+}
+
+void ArtTreasures::wearPending(engine::Object* reply, bool replacing) {
     removeChildByTag(kTipTag, true);
     bag()->removeWarBookOrTreasure(m_pendingTreasure, kTreasureKind);
-    if (TreasureData* old = goods()->getNewTreasureDataByGeneralId(m_pendingGeneral)) {
-        old->setGeneralId(0);
-        bag()->insertWarBookOrTreasure(old->getEquipId(), kTreasureKind, old->getEquipType());
-    }
+    if (replacing)
+        if (TreasureData* old = goods()->getNewTreasureDataByGeneralId(m_pendingGeneral)) {
+            old->setGeneralId(0);
+            bag()->insertWarBookOrTreasure(old->getEquipId(), kTreasureKind, old->getEquipType());
+        }
     if (TreasureData* owned = goods()->getNewTreasureDataByGemId(m_pendingTreasure))
         owned->setGeneralId(m_pendingGeneral);
     updateGeneralModelByInfo(NetReply::body(reply));
