@@ -203,11 +203,7 @@ void LuckNotice::requestMember(Object* reply) {
 }
 
 void LuckNotice::initTabelView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_records->count()), kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pArea, static_cast<int>(m_records->count()), kRowsInView, this);
 }
 
 void LuckNotice::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {

@@ -172,12 +172,8 @@ void RisingStar::pointCurGeneralIndex(int type) {
 }
 
 void RisingStar::initTableView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
     const int n = static_cast<int>(m_pGenerals->count());
-    m_pTable = TopAlignedList::create(this, m_pArea, n, kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pArea, n, kRowsInView, this);
     if (!m_pTable) return;
     if (n > 0) updateRisingstarMess(m_selected);
 }
