@@ -46,8 +46,7 @@ void AltarAwardLook::showFrame(Sprite* frame, int q) const {
 void AltarAwardLook::showIcon(Sprite* sprite, Node* ref) const {
     if (!sprite || icon.empty()) return;
     showPicture(sprite, icon);
-    const float width = sprite->getContentSize().width;
-    if (ref && width > 0) sprite->setScale(ref->getContentSize().width / width);
+    fitWidth(sprite, ref);
 }
 
 void AltarAwardLook::showName(LabelTTF* label) const {

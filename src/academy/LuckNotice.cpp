@@ -272,8 +272,7 @@ bool LuckNotice::ccTouchBegan(Touch* touch, Event*) {
 void LuckNotice::showHead(int icon) {
     if (!m_pHead) return;
     showPicture(m_pHead, Singleton<PathManager>::instance()->getPlayerIconFile(icon));
-    const float width = m_pHead->getContentSize().width;
-    if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+    fitWidth(m_pHead, m_pHeadRef);
 }
 
 void LuckNotice::storePair() const {

@@ -47,9 +47,7 @@ void BattleReportCell::setInfo(BattleReportModel* report) {
     if (m_pPortrait) {
         showPicture(m_pPortrait,
                     Singleton<PathManager>::instance()->getPlayerIconFile(report->getFighterIconId()));
-        const float own = m_pPortrait->getContentSize().width;
-        if (own > 0 && m_pPortraitFrame)
-            m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width / own);
+        fitWidth(m_pPortrait, m_pPortraitFrame);
     }
     const int kind = report->getBrbattleWay();
     if (m_pTitle && kind >= 1 && kind <= 6)

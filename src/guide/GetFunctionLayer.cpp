@@ -215,10 +215,7 @@ bool GetFunctionLayer::initView(int kind) {
         if (star) star->setVisible(false);
     styleName(m_pName, true);
     styleName(m_pFuncName, false);
-    if (m_pOpenHint)
-        if (engine::SpriteFrame* f =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("clickOpen.png"))
-            m_pOpenHint->setDisplayFrame(f);
+    if (m_pOpenHint) showFrame(m_pOpenHint, "clickOpen.png");
     if (kind == 3)
         for (engine::Node* star : m_pNewStars)
             if (star) star->setVisible(false);
@@ -241,10 +238,7 @@ bool GetFunctionLayer::initView(int kind) {
     } else if (kind == 3) {
         show(m_pRising, true);
         show(m_pRisingTen, true);
-        if (m_pBannerPicture)
-            if (engine::SpriteFrame* f =
-                    engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("t_rising.png"))
-                m_pBannerPicture->setDisplayFrame(f);
+        if (m_pBannerPicture) showFrame(m_pBannerPicture, "t_rising.png");
         show(m_pStarGroup, false);
     }
     if (m_pLight)

@@ -30,6 +30,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -182,11 +183,7 @@ void ArtTreasures::showGeneralLine(GeneralModel* general) {
     const int type = general->getGeneralType();
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 1;
-    if (m_pStar)
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    "star_" + std::to_string(quality) + ".png"))
-            m_pStar->setDisplayFrame(frame);
+    if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (m_pName) style->setColor(m_pName, style->getQualityDefColor(quality));
     if (m_pPosition)
@@ -203,10 +200,7 @@ void ArtTreasures::showGeneralLine(GeneralModel* general) {
         m_pAdvance->setVisible(general->getAdvanceNum() != 0);
     }
     if (general->getAdvanceNum() != 0 && m_pAdvance) {
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    Singleton<PathManager>::instance()->getAdvanceIcon(general->getAdvanceNum())))
-            m_pAdvance->setDisplayFrame(frame);
+        showFrame(m_pAdvance, Singleton<PathManager>::instance()->getAdvanceIcon(general->getAdvanceNum()));
         levelAt = m_advancePosition + engine::Point(m_pAdvance->getContentSize().width / 2, 0);
         m_pName->setPosition(levelAt);
     }

@@ -41,6 +41,7 @@
 #include "resources/PathManager.h"
 #include "smithy/SmithyViewIds.h"
 #include "smithy/views/ShopTip.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -435,10 +436,7 @@ void ChangeEquip::updateprop() {
         m_pGeneralHead->initWithFile(Singleton<PathManager>::instance()->getGeneralWholeImageName(type));
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 1;
-    if (m_pStar)
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "star_" + std::to_string(quality) + ".png"))
-            m_pStar->setDisplayFrame(frame);
+    if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
         Singleton<SystemStyle>::instance()->setColor(

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "widgets/XListView.h"
@@ -59,8 +60,7 @@ void LegionFlag::setIcon() {
     m_pBadge->setDisplayFrame(frame);
     m_pBadge->setAnchorPoint(engine::Point(0, 0));
     if (!m_pBadgeBox) return;
-    const float width = m_pBadge->getContentSize().width;
-    if (width > 0) m_pBadge->setScale(m_pBadgeBox->getContentSize().width / width);
+    fitWidth(m_pBadge, m_pBadgeBox);
     m_pBadge->setPosition(m_pBadgeBox->getPosition());
 }
 

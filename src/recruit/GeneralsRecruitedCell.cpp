@@ -86,9 +86,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
     }
     if (half.picture) {
         showPicture(half.picture, Singleton<PathManager>::instance()->getGeneralRecruitFile(type));
-        const float width = half.picture->getContentSize().width;
-        if (m_pPictureFrame && width > 0)
-            half.picture->setScale(m_pPictureFrame->getContentSize().width / width);
+        fitWidth(half.picture, m_pPictureFrame);
     }
     if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type)) {
         RecruitSheet::show(half.career, "Armskill" + std::to_string(row->getWorkPos()) + ".png");
@@ -100,8 +98,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
         RecruitSheet::show(half.stars, "Star_Vertical_" + std::to_string(row->getQuality()) + ".png");
     }
     if (half.cost && m_pTokenScale) {
-        const float width = half.cost->getContentSize().width;
-        if (width > 0) half.cost->setScale(m_pTokenScale->getContentSize().width / width);
+        fitWidth(half.cost, m_pTokenScale);
     }
 }
 

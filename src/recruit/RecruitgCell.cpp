@@ -68,8 +68,7 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
     RecruitSheet::show(m_pStar, "star_" + std::to_string(row->getQuality()) + ".png");
     if (m_pIcon) {
         showPicture(m_pIcon, Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
-        const float width = m_pIcon->getContentSize().width;
-        if (m_pLogoNode && width > 0) m_pIcon->setScale(m_pLogoNode->getContentSize().width / width);
+        fitWidth(m_pIcon, m_pLogoNode);
     }
     RecruitSheet::show(m_pCorper, row->getinviteCostType() == 1 ? "iconGold.png" : "IconJCoin.png");
     if (m_pName)

@@ -61,8 +61,7 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
     if (m_pHead) {
         showPicture(m_pHead,
                     Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
-        const float width = m_pHead->getContentSize().width;
-        if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+        fitWidth(m_pHead, m_pHeadRef);
     }
     if (m_pName)
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
@@ -84,9 +83,7 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
         const Size kept = m_pFrame->getContentSize();
         SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getIconsFile());
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                PathManager::getPropQualityUnselected(quality)))
-            m_pFrame->setDisplayFrame(frame);
+        showFrame(m_pFrame, PathManager::getPropQualityUnselected(quality));
         m_pFrame->setContentSize(kept);
     }
 }

@@ -41,7 +41,6 @@ void UserSkillCell::UpdateSkill(UserSkillCfg* row) {
     }
     if (m_pIcon) {
         showPicture(m_pIcon, ResourcePath::resourcePath("skill/skill_" + row->getskillIcon() + ".jpg"));
-        const float width = m_pIcon->getContentSize().width;
-        if (m_pIconRef && width > 0) m_pIcon->setScale(m_pIconRef->getContentSize().width / width);
+        fitWidth(m_pIcon, m_pIconRef);
     }
 }

@@ -45,16 +45,14 @@ void UserSoldierCell::showValues(const std::string* values, int count) {
 void UserSoldierCell::showHead(const std::string& path) {
     if (!m_pHead) return;
     showPicture(m_pHead, path);
-    const float width = m_pHead->getContentSize().width;
-    if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+    fitWidth(m_pHead, m_pHeadRef);
 }
 
 void UserSoldierCell::showLevelFrame(const std::string& frame) {
     if (!m_pLevel) return;
     TechEffectLines::loadSheet();
     m_levelFrame = frame;
-    if (SpriteFrame* cached = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_levelFrame))
-        m_pLevel->setDisplayFrame(cached);
+    showFrame(m_pLevel, m_levelFrame);
 }
 
 void UserSoldierCell::UpdateSoldierBase(SoldierBase* record) {

@@ -24,6 +24,7 @@
 #include "resources/PathManager.h"
 #include "rewards/RewardsLook.h"
 #include "rewards/RollLotteryObj.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XCustomButton.h"
 
@@ -209,8 +210,7 @@ void LotteryOL::setPicture(const std::string& path) {
     if (!m_awardIcon || path.empty()) return;
     if (m_awardIcon->initWithFile(path)) {
         m_shownPicture = path;
-        const float width = m_awardIcon->getContentSize().width;
-        if (m_iconBox && width > 0) m_awardIcon->setScale(m_iconBox->getContentSize().width / width);
+        fitWidth(m_awardIcon, m_iconBox);
     }
 }
 

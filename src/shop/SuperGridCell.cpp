@@ -23,6 +23,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "shop/ShopRows.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -244,8 +245,7 @@ void SuperGridCell::fillRecharge(int index) {
 
 void SuperGridCell::showPicture(const std::string& file) {
     if (!m_ppropicon || !m_ppropicon->initWithFile(file)) return;
-    const float width = m_ppropicon->getContentSize().width;
-    if (width > 0 && m_ppropnode) m_ppropicon->setScale(m_ppropnode->getContentSize().width / width);
+    fitWidth(m_ppropicon, m_ppropnode);
 }
 
 void SuperGridCell::setQualityFrame(const std::string& frame) {

@@ -51,8 +51,7 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         const std::string field = offer->valueForKey("Field")->getCString();
         if (engine::Sprite* picture = m_pPictures[i]) {
             showPicture(picture, Singleton<PathManager>::instance()->getPropertyLogo(field));
-            const float own = picture->getContentSize().width;
-            if (m_pFrames[i] && own > 0) picture->setScale(m_pFrames[i]->getContentSize().width / own);
+            fitWidth(picture, m_pFrames[i]);
         }
         if (m_pTexts[i])
             m_pTexts[i]->setString(text("HT" + field, {offer->valueForKey("Value")->getCString()}).c_str());

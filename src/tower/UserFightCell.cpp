@@ -30,8 +30,7 @@ void UserFightCell::setInfo(SnatchInfo* info) {
     if (!info) return;
     if (m_pPortrait) {
         showPicture(m_pPortrait, Singleton<PathManager>::instance()->getPlayerIconFile(info->getUserIcon()));
-        const float own = m_pPortrait->getContentSize().width;
-        if (m_pFrame && own > 0) m_pPortrait->setScale(m_pFrame->getContentSize().width / own);
+        fitWidth(m_pPortrait, m_pFrame);
     }
     if (m_pLevel) m_pLevel->setString(std::to_string(info->getUserLevel()).c_str());
     if (m_pPower) m_pPower->setString(std::to_string(info->getPower()).c_str());

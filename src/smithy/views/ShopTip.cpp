@@ -31,6 +31,7 @@
 #include "resources/PathManager.h"
 #include "smithy/model/RepoGoodsModel.h"
 #include "smithy/model/RepoGoodsModelList.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -412,10 +413,7 @@ void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
     if (m_pBuy) m_pBuy->setEnabled(canBuy != 0);
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("arena.plist"));
-    if (m_pConsumeIcon)
-        if (SpriteFrame* frame =
-                SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("areaPointIcon.png"))
-            m_pConsumeIcon->setDisplayFrame(frame);
+    if (m_pConsumeIcon) showFrame(m_pConsumeIcon, "areaPointIcon.png");
 }
 
 void ShopTip::setInfo(Object* record, int mode) {
