@@ -38,8 +38,7 @@ void SkillCell::showIcon(Sprite* icon, const Node* box, const std::string& file)
 void SkillCell::showQuality(Scale9Sprite* frame, const Size& size, LabelTTF* name, int skillId) {
     const int quality = Singleton<SkillCfg>::instance()->getSkillQuality(skillId);
     const std::string frameName = PathManager::getPropQualityUnselected(quality);
-    if (frame && !frameName.empty() && frame->initWithSpriteFrameName(frameName, frame->getCapInsets()))
-        frame->setPreferredSize(size);
+    reframe(frame, frameName, size);
     if (name)
         Singleton<SystemStyle>::instance()->setColor(
             name, Singleton<SystemStyle>::instance()->getQualityDefColor(quality));

@@ -15,6 +15,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/base/SystemStyle.h"
@@ -127,8 +128,7 @@ void TrGeneral::showQualityFrame(Scale9Sprite* background, int type, bool select
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     if (!row) return;
     const std::string frame = selected ? row->getQualitySelectedBgFrameName() : row->getQualityBgFrameName();
-    if (background->initWithSpriteFrameName(frame, background->getCapInsets()))
-        background->setPreferredSize(size);
+    reframe(background, frame, size);
 }
 
 Node* TrGeneral::reselect(Node* effect, bool on, Node* root, const Node* background, float scale, int z) {

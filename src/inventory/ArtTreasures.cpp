@@ -217,9 +217,7 @@ void ArtTreasures::initTreasureIcon() {
     if (worn)
         if (AwardConfig* award = goods()->getAwardConfigByClassAndType(10, worn->getEquipType()))
             frame = award->getAwardBgFrameName();
-    if (m_pSlotFrame && engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) &&
-        m_pSlotFrame->initWithSpriteFrameName(frame, m_pSlotFrame->getCapInsets()))
-        m_pSlotFrame->setPreferredSize(m_slotFrameSize);
+    reframe(m_pSlotFrame, frame, m_slotFrameSize);
     m_propTexts.clear();
     if (worn)
         if (engine::Array* texts = goods()->getNewTreasureGemPropByType(worn->getEquipType()))

@@ -249,11 +249,8 @@ void SuperGridCell::showPicture(const std::string& file) {
 }
 
 void SuperGridCell::setQualityFrame(const std::string& frame) {
-    if (!m_pQualityFrame || frame.empty()) return;
-    if (!SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame)) return;
     // A re-init takes the frame's size; the card keeps its own.
-    if (m_pQualityFrame->initWithSpriteFrameName(frame, m_pQualityFrame->getCapInsets()))
-        m_pQualityFrame->setPreferredSize(m_qualityFrameSize);
+    reframe(m_pQualityFrame, frame, m_qualityFrameSize);
 }
 
 void SuperGridCell::setCoinFrame(const std::string& frame) {

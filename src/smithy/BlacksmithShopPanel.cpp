@@ -302,9 +302,7 @@ void BlacksmithShopPanel::showPrice(engine::LabelTTF* label, int cost) {
 
 void BlacksmithShopPanel::showPicture(engine::Scale9Sprite* frame, engine::Sprite* picture,
                                       const std::string& frameName, const std::string& path) {
-    if (frame && engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName) &&
-        frame->initWithSpriteFrameName(frameName, frame->getCapInsets()))
-        frame->setPreferredSize(m_frameSize);
+    reframe(frame, frameName, m_frameSize);
     if (picture && picture->initWithFile(path)) {
         fitWidth(picture, m_pSizeRef);
     }

@@ -185,10 +185,7 @@ bool ShopTip::awardFrame(int awardClass, int type, std::string* name) {
         return false;
     AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, type);
     if (!award) return true;
-    if (m_pEquipLogoBg &&
-        SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()) &&
-        m_pEquipLogoBg->initWithSpriteFrameName(award->getAwardBgFrameName(), m_pEquipLogoBg->getCapInsets()))
-        m_pEquipLogoBg->setPreferredSize(m_logoFrameSize);
+    reframe(m_pEquipLogoBg, award->getAwardBgFrameName(), m_logoFrameSize);
     if (m_pEquipName) sheet()->setColor(m_pEquipName, award->getAwardQualityColor());
     if (name) *name = award->getAwardName();
     return true;
