@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -85,15 +86,13 @@ void AcademyItem::setLogo() {
     if (!picture) return;
     m_pIcon->setTexture(picture->getTexture());
     m_pIcon->setTextureRect(picture->getTextureRect());
-    const float width = m_pIcon->getContentSize().width;
-    if (m_pIconFrame && width > 0) m_pIcon->setScale(m_pIconFrame->getContentSize().width / width);
+    fitWidth(m_pIcon, m_pIconFrame);
 }
 
 void AcademyItem::setLevel() {
     if (!m_pLevelMark || m_pModel->getCurLevel() < 0) return;
     const std::string name = "Level3_" + std::to_string(m_pModel->getCurLevel()) + ".png";
-    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        m_pLevelMark->setDisplayFrame(frame);
+    showFrame(m_pLevelMark, name);
 }
 
 void AcademyItem::setName() {

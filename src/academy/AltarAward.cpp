@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 using namespace engine;
@@ -30,8 +31,7 @@ bool AltarAward::initView(int index, int kind) {
     setScale(1.3f);
     if (loadSheet() && m_pAward) {
         const std::string name = (sky ? "altar_" : "ground_") + std::to_string(index + 1) + ".png";
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-            m_pAward->setDisplayFrame(frame);
+        showFrame(m_pAward, name);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/base/SystemStyle.h"
 
 using namespace engine;
@@ -44,12 +45,8 @@ void AltarAwardLook::showFrame(Sprite* frame, int q) const {
 
 void AltarAwardLook::showIcon(Sprite* sprite, Node* ref) const {
     if (!sprite || icon.empty()) return;
-    if (Sprite* picture = Sprite::create(icon)) {
-        sprite->setTexture(picture->getTexture());
-        sprite->setTextureRect(picture->getTextureRect());
-    }
-    const float width = sprite->getContentSize().width;
-    if (ref && width > 0) sprite->setScale(ref->getContentSize().width / width);
+    showPicture(sprite, icon);
+    fitWidth(sprite, ref);
 }
 
 void AltarAwardLook::showName(LabelTTF* label) const {

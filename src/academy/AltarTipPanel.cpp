@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/ResourcePath.h"
@@ -32,11 +33,7 @@ AltarTipPanel::AltarTipPanel(Object* target, SEL_CallFunc selector, Array* entri
                                  {node(m_pArea, "6"), label(title, "2", "altarPray", {16, 44}),
                                   label(desc, "3", "prayAward", {15, 1002}), node(picture, "7")}});
     if (m_pRoot) m_pRoot->setTag(1);
-    if (picture)
-        if (Sprite* file = Sprite::create(ResourcePath::resourcePath("buildfunction/func_32.png"))) {
-            picture->setTexture(file->getTexture());
-            picture->setTextureRect(file->getTextureRect());
-        }
+    showPicture(picture, ResourcePath::resourcePath("buildfunction/func_32.png"));
     initDate(entries);
 }
 

@@ -21,6 +21,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -202,11 +203,7 @@ void LuckNotice::requestMember(Object* reply) {
 }
 
 void LuckNotice::initTabelView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_records->count()), kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pArea, static_cast<int>(m_records->count()), kRowsInView, this);
 }
 
 void LuckNotice::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
@@ -274,12 +271,8 @@ bool LuckNotice::ccTouchBegan(Touch* touch, Event*) {
 
 void LuckNotice::showHead(int icon) {
     if (!m_pHead) return;
-    if (Sprite* picture = Sprite::create(Singleton<PathManager>::instance()->getPlayerIconFile(icon))) {
-        m_pHead->setTexture(picture->getTexture());
-        m_pHead->setTextureRect(picture->getTextureRect());
-    }
-    const float width = m_pHead->getContentSize().width;
-    if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+    showPicture(m_pHead, Singleton<PathManager>::instance()->getPlayerIconFile(icon));
+    fitWidth(m_pHead, m_pHeadRef);
 }
 
 void LuckNotice::storePair() const {

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelText.h"
 #include "widgets/XCustomProgressBar.h"
 
@@ -55,9 +56,7 @@ int TechEffectLines::shownLevel(const AcademyItemModel* item) {
 
 void TechEffectLines::setLevelMark(const AcademyItemModel* item, Sprite* mark) {
     if (!item || !mark || item->getCurLevel() < 0) return;
-    if (SpriteFrame* frame =
-            SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(levelURL(shownLevel(item))))
-        mark->setDisplayFrame(frame);
+    showFrame(mark, levelURL(shownLevel(item)));
     mark->setAnchorPoint(Point(0, 0));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
@@ -39,9 +40,7 @@ void ArenaRankCell::refreshTimeAndAward(const RevengeModel* record, int) {
     if (!record) return;
     if (m_pPortrait && m_pPortrait->initWithFile(ResourcePath::resourcePath(
                            "logo/player/playerLogo_" + std::to_string(record->getUserIcon()) + ".jpg"))) {
-        const float width = m_pPortrait->getContentSize().width;
-        if (m_pPortraitWidth && width > 0)
-            m_pPortrait->setScale(m_pPortraitWidth->getContentSize().width / width);
+        fitWidth(m_pPortrait, m_pPortraitWidth);
     }
     const std::string values[6] = {std::to_string(record->getUserLevel()),
                                    record->getNickName(),

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/base/SystemStyle.h"
 
 namespace {
@@ -38,8 +39,7 @@ bool ArenaSlot::showAward(int kind, int id, const char* extraText) const {
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kind, id);
     if (!award) return false;
     if (icon && icon->initWithFile(award->getAwardIconPath())) {
-        const float width = icon->getContentSize().width;
-        if (iconFrame && width > 0) icon->setScale(iconFrame->getContentSize().width / width);
+        fitWidth(icon, iconFrame);
     }
     frameTo(*this, award->getAwardBgFrameName());
     if (name) {

@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -39,23 +40,14 @@ void BattleReportCell::setInfo(BattleReportModel* report) {
     m_result = ResourcePath::resourcePath(report->getBrDefenseResult() == 1
                                               ? "logo/battleReport/battlereportfailurelogo.png"
                                               : "logo/battleReport/battlereportsuccesslogo.png");
-    if (m_pResult)
-        if (engine::Sprite* picture = engine::Sprite::create(m_result)) {
-            m_pResult->setTexture(picture->getTexture());
-            m_pResult->setTextureRect(picture->getTextureRect());
-        }
+    showPicture(m_pResult, m_result);
     if (m_pTime) m_pTime->setString(report->getBrCreateTime().c_str());
     if (m_pLevel) m_pLevel->setString(std::to_string(report->getBrFighterLevel()).c_str());
     if (m_pHolder) m_pHolder->setVisible(report->getIsHolder() == 1);
     if (m_pPortrait) {
-        if (engine::Sprite* picture = engine::Sprite::create(
-                Singleton<PathManager>::instance()->getPlayerIconFile(report->getFighterIconId()))) {
-            m_pPortrait->setTexture(picture->getTexture());
-            m_pPortrait->setTextureRect(picture->getTextureRect());
-        }
-        const float own = m_pPortrait->getContentSize().width;
-        if (own > 0 && m_pPortraitFrame)
-            m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width / own);
+        showPicture(m_pPortrait,
+                    Singleton<PathManager>::instance()->getPlayerIconFile(report->getFighterIconId()));
+        fitWidth(m_pPortrait, m_pPortraitFrame);
     }
     const int kind = report->getBrbattleWay();
     if (m_pTitle && kind >= 1 && kind <= 6)

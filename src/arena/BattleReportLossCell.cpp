@@ -42,11 +42,7 @@ void BattleReportLossCell::setInfo(int index, engine::Dictionary* losses, engine
         if (m_pName)
             m_pName->setString(Singleton<LanguageManager>::instance()->getSoldiersNameByType(type).c_str());
         if (m_pIcon)
-            if (const char* path = paths->getSoldierIconPath(type, 1, false))
-                if (engine::Sprite* picture = engine::Sprite::create(path)) {
-                    m_pIcon->setTexture(picture->getTexture());
-                    m_pIcon->setTextureRect(picture->getTextureRect());
-                }
+            if (const char* path = paths->getSoldierIconPath(type, 1, false)) showPicture(m_pIcon, path);
         if (m_pCount)
             m_pCount->setString(("x" + std::to_string(losses->valueForKey(key)->intValue())).c_str());
         const int level = techLevels ? techLevels->valueForKey(key)->intValue() : 0;

@@ -157,6 +157,12 @@ void BattleReportPanel::setDefClickEx() {
     }
     m_pSelected = static_cast<BattleReportModel*>(m_pShown->objectAtIndex(0));
     setSelectedByIndex(0);
+    showSelected();
+}
+
+void BattleReportPanel::showSelected() {
+    if (!m_pSelected) return;
+    if (m_pHeading) m_pHeading->setString(text("DefendLoss").c_str());
     if (m_pReward) m_pReward->callFuncUpdateRewardInfo(m_pSelected->getFighterReward());
     if (m_pLoss)
         m_pLoss->callFuncUpdateRewardInfo(m_pSelected->getFighterSoldierLost(),
@@ -164,7 +170,6 @@ void BattleReportPanel::setDefClickEx() {
     m_attacker = m_pSelected->getBrFighterId();
     setButtonState(m_pSelected);
     if (m_pFoe) m_pFoe->setEnabled(true);
-    if (m_pHeading) m_pHeading->setString(text("DefendLoss").c_str());
 }
 
 void BattleReportPanel::setSelectedByIndex(int index) {
@@ -179,15 +184,7 @@ void BattleReportPanel::TableListCellWithSelected(engine::TableViewCell* cell, i
     Singleton<MusicController>::instance()->playEffect(22);
     setSelectedByIndex(index);
     m_pSelected = reports()->getBattleReportModelById(row->getBattleReportID());
-    if (!m_pSelected) return;
-    if (m_pHeading) m_pHeading->setString(text("DefendLoss").c_str());
-    if (m_pReward) m_pReward->callFuncUpdateRewardInfo(m_pSelected->getFighterReward());
-    if (m_pLoss)
-        m_pLoss->callFuncUpdateRewardInfo(m_pSelected->getFighterSoldierLost(),
-                                          m_pSelected->getFighterSoldierTech());
-    m_attacker = m_pSelected->getBrFighterId();
-    setButtonState(m_pSelected);
-    if (m_pFoe) m_pFoe->setEnabled(true);
+    showSelected();
 }
 
 void BattleReportPanel::setButtonState(BattleReportModel* report) {

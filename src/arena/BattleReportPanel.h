@@ -63,6 +63,8 @@ public:
     void initTabelView();
     void setDefClickEx();
     void setButtonState(BattleReportModel* report);
+    // The selected report's rewards, losses, attacker and buttons shown (nothing without one).
+    void showSelected();
     void helpClick();
     void clickOkButton();
     void beginPVC();

@@ -56,11 +56,7 @@ void BattleReportRewardCell::setInfo(int index, engine::Array* rewards) {
         if (m_pCount) m_pCount->setString(countText(reward->valueForKey("GoodsNum")->intValue()).c_str());
         if (AwardConfig* award =
                 Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kind, goods)) {
-            if (m_pIcon)
-                if (engine::Sprite* picture = engine::Sprite::create(award->getAwardIconPath())) {
-                    m_pIcon->setTexture(picture->getTexture());
-                    m_pIcon->setTextureRect(picture->getTextureRect());
-                }
+            showPicture(m_pIcon, award->getAwardIconPath());
             showFrame(m_pFrame, award->getAwardBgFrameName());
             if (m_pName) {
                 Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());

@@ -9,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -84,8 +85,7 @@ void DefeatedCell::updateNameAndLv(DefeatedModel* record, int rowIndex) {
         power->setString(std::to_string(record->getPeerVipLevel()).c_str());
     if (m_pHeadSprite && m_pHeadSprite->initWithFile(ResourcePath::resourcePath(
                              "logo/player/playerLogo_" + std::to_string(record->getPeerIcon()) + ".jpg"))) {
-        const float width = m_pHeadSprite->getContentSize().width;
-        if (m_pIconNode && width > 0) m_pHeadSprite->setScale(m_pIconNode->getContentSize().width / width);
+        fitWidth(m_pHeadSprite, m_pIconNode);
     }
 }
 

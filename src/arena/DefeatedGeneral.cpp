@@ -69,12 +69,8 @@ DefeatedCell* DefeatedGeneral::cellAt(int index) const {
 }
 
 void DefeatedGeneral::initTableView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pVassalCelllayer, static_cast<int>(m_pRows->count()),
-                                      kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pVassalCelllayer, static_cast<int>(m_pRows->count()),
+                            kRowsInView, this);
 }
 
 void DefeatedGeneral::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

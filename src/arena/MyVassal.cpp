@@ -59,12 +59,8 @@ MyVassalModel* MyVassal::rowAt(int index) const {
 }
 
 void MyVassal::initTableView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pVassalCelllayer, static_cast<int>(m_pRows->count()),
-                                      kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pVassalCelllayer, static_cast<int>(m_pRows->count()),
+                            kRowsInView, this);
 }
 
 void MyVassal::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

@@ -8,6 +8,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -62,10 +63,7 @@ void PlayPorceCell::initView(int index, bool lookMode) {
     if (m_pPicture) {
         char path[48];
         std::snprintf(path, sizeof path, "logo/player/playerPic%d.png", record->UserIcon);
-        if (engine::Sprite* picture = engine::Sprite::create(ResourcePath::resourcePath(path))) {
-            m_pPicture->setTexture(picture->getTexture());
-            m_pPicture->setTextureRect(picture->getTextureRect());
-        }
+        showPicture(m_pPicture, ResourcePath::resourcePath(path));
     }
     if (m_pLevel) m_pLevel->setString(("Lv." + std::to_string(record->UserLevel)).c_str());
     if (m_pName) m_pName->setString(record->NickName.c_str());

@@ -171,12 +171,8 @@ RevengeCell* Revenge::cellAt(int index) const {
 }
 
 void Revenge::initTableView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pRevengeCelllayer, static_cast<int>(m_pFoes->count()),
-                                      kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pRevengeCelllayer, static_cast<int>(m_pFoes->count()),
+                            kRowsInView, this);
 }
 
 void Revenge::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

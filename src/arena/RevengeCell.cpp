@@ -5,6 +5,7 @@
 #include "engine/LabelProtocol.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
@@ -37,8 +38,7 @@ void RevengeCell::updateFoe(RevengeModel* foe, int) {
         power->setString(std::to_string(foe->getPower()).c_str());
     if (m_pHeadSprite && m_pHeadSprite->initWithFile(ResourcePath::resourcePath(
                              "logo/player/playerLogo_" + std::to_string(foe->getUserIcon()) + ".jpg"))) {
-        const float width = m_pHeadSprite->getContentSize().width;
-        if (m_pIconNode && width > 0) m_pHeadSprite->setScale(m_pIconNode->getContentSize().width / width);
+        fitWidth(m_pHeadSprite, m_pIconNode);
     }
 }
 

@@ -29,11 +29,7 @@ void RewardCell::fill(BoxRewardModel* item) {
     AwardConfig* award =
         Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(item->RewardType, item->GoodsId);
     if (!award) return;
-    if (m_pIcon)
-        if (engine::Sprite* picture = engine::Sprite::create(award->getAwardIconPath())) {
-            m_pIcon->setTexture(picture->getTexture());
-            m_pIcon->setTextureRect(picture->getTextureRect());
-        }
+    showPicture(m_pIcon, award->getAwardIconPath());
     showFrame(m_pFrame, award->getAwardBgFrameName());
     if (m_pName) {
         Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());

@@ -6,6 +6,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "widgets/XCustomButton.h"
@@ -54,8 +55,7 @@ void VassalCell::updateNameIcon(MyVassalModel* record, int rowIndex) {
     if (!record) return;
     if (m_pHeadSprite && m_pHeadSprite->initWithFile(ResourcePath::resourcePath(
                              "logo/player/playerLogo_" + std::to_string(record->getUserIcon()) + ".jpg"))) {
-        const float width = m_pHeadSprite->getContentSize().width;
-        if (m_pIconNode && width > 0) m_pHeadSprite->setScale(m_pIconNode->getContentSize().width / width);
+        fitWidth(m_pHeadSprite, m_pIconNode);
     }
     updateNameAndLv(record);
 }

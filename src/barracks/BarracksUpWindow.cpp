@@ -137,27 +137,23 @@ void BarracksUpWindow::showBarracksInfo() {
                 const int type = intOf(cost, "RewardType");
                 const int goods = intOf(cost, "GoodsId");
                 const int amount = intOf(cost, "GoodsNum");
-                if (type == kCopper) {
-                    LabelTTF* unit = m_labels[15];
-                    LabelTTF* value = m_labels[16];
-                    place(unit, heading);
-                    if (unit) unit->setString(language->getCoinNameByType(goods).c_str());
-                    place(value, unit);
+                // The cost's name after the heading, then its amount, red while too little is held.
+                auto showCost = [&](LabelTTF* caption, const std::string& what, LabelTTF* value,
+                                    const std::string& needed) {
+                    place(caption, heading);
+                    if (caption) caption->setString(what.c_str());
+                    place(value, caption);
                     if (value) {
                         style->setColor(value, heldOf(type, goods) < amount ? 1006 : 1002);
-                        value->setString(copperText(amount, text("MillionContent")).c_str());
+                        value->setString(needed.c_str());
                     }
-                } else if (type == kItem) {
-                    LabelTTF* itemName = m_labels[26];
-                    LabelTTF* value = m_labels[25];
-                    place(itemName, heading);
-                    if (itemName) itemName->setString(language->getPropNameByType(goods).c_str());
-                    place(value, itemName);
-                    if (value) {
-                        style->setColor(value, heldOf(type, goods) < amount ? 1006 : 1002);
-                        value->setString(("X" + std::to_string(amount)).c_str());
-                    }
-                }
+                };
+                if (type == kCopper)
+                    showCost(m_labels[15], language->getCoinNameByType(goods), m_labels[16],
+                             copperText(amount, text("MillionContent")));
+                else if (type == kItem)
+                    showCost(m_labels[26], language->getPropNameByType(goods), m_labels[25],
+                             "X" + std::to_string(amount));
             }
         if (title) title->setString((name + text("barracksUpLevelTile")).c_str());
         if (LabelTTF* next = m_labels[27]) {

@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -73,15 +74,12 @@ void SoldiersItem::setLogo() {
     const int level = m_pRecord->simpleInfo->level;
     const char* file = Singleton<PathManager>::instance()->getSoldierIconPath(type, level, isLocked());
     if (!file || !*file || !m_pPicture->initWithFile(file)) return;
-    const float width = m_pPicture->getContentSize().width;
-    if (m_pFrame && width > 0) m_pPicture->setScale(m_pFrame->getContentSize().width / width);
+    fitWidth(m_pPicture, m_pFrame);
 }
 
 void SoldiersItem::resetLevel(int level) {
     if (level < 0 || !m_pLevel) return;
-    if (SpriteFrame* frame =
-            SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(getLevelURL(level)))
-        m_pLevel->setDisplayFrame(frame);
+    showFrame(m_pLevel, getLevelURL(level));
 }
 
 void SoldiersItem::resetState(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "engine/Touch.h"
 #include "gems/GoodsTipInfo.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 
@@ -65,8 +66,7 @@ bool BossAward::initView(engine::Object* target, engine::SEL_CallFunc selector, 
     if (!award) return true;
     if (m_pCount) m_pCount->setString(("x" + std::to_string(item->getGoodsNum())).c_str());
     if (m_pIcon && m_pIcon->initWithFile(award->getAwardIconPath())) {
-        const float width = m_pIcon->getContentSize().width;
-        if (m_pIconFrame && width > 0) m_pIcon->setScale(m_pIconFrame->getContentSize().width / width);
+        fitWidth(m_pIcon, m_pIconFrame);
     }
     showFrame(m_pFrame, award->getAwardBgFrameName(), m_frameSize);
     return true;

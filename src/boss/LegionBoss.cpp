@@ -22,6 +22,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -90,9 +91,7 @@ void LegionBoss::initView() {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(general).c_str());
     const std::string portrait = Singleton<PathManager>::instance()->getGeneralCicleLogoFile(general, 0);
     if (m_pPortrait && !portrait.empty() && m_pPortrait->initWithFile(portrait)) {
-        const float width = m_pPortrait->getContentSize().width;
-        if (m_pPortraitFrame && width > 0)
-            m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width / width);
+        fitWidth(m_pPortrait, m_pPortraitFrame);
     }
     if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(general))
         updateGenerallogobg(row->getQuality());

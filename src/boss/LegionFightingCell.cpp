@@ -58,8 +58,7 @@ bool LegionFightingCell::init() {
 void LegionFightingCell::showFrame(engine::Sprite* sprite, const std::string& frame, std::string& kept) {
     kept = frame;
     if (!sprite) return;
-    if (engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
-        sprite->setDisplayFrame(f);
+    ::showFrame(sprite, frame);
 }
 
 void LegionFightingCell::setAddAttribute(int cityIndex, engine::Dictionary* welfareTexts) {

@@ -26,6 +26,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -261,11 +262,7 @@ void LegionFightingFortress::fit(int fortress) {
 bool LegionFightingFortress::showBadge(int fortress, int logo) {
     if (!loadSheet("legionInfo.plist")) return false;
     engine::Sprite* picture = m_pPictures[fortress - 1];
-    if (picture)
-        if (engine::SpriteFrame* badge =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    "badge" + std::to_string(logo) + ".png"))
-            picture->setDisplayFrame(badge);
+    if (picture) showFrame(picture, "badge" + std::to_string(logo) + ".png");
     return true;
 }
 
@@ -458,11 +455,7 @@ void LegionFightingFortress::emptyFortress(int n) {
     if (m_pLegionNames[i]) m_pLegionNames[i]->setString("");
     if (m_pStatus[i]) m_pStatus[i]->setString(panelText("notLegionOccupation").c_str());
     setRetreat(n, false);
-    if (m_pPictures[i])
-        if (engine::SpriteFrame* placeholder =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    "equip_Placeholder.png"))
-            m_pPictures[i]->setDisplayFrame(placeholder);
+    if (m_pPictures[i]) showFrame(m_pPictures[i], "equip_Placeholder.png");
     fit(n);
     m_legionIds[i] = 0;
     m_npc[i] = false;

@@ -32,13 +32,7 @@ AchievementPanel::~AchievementPanel() {
 bool AchievementPanel::initView() {
     if (!BaseView::init()) return false;
     m_pRoot = build({"AchievementPanel", "Achievement.ccbi", {node(m_pHolder, "0")}});
-    if (m_pHolder) {
-        const Size area = m_pHolder->getContentSize();
-        const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pHolder->getPosition();
-        m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at,
-                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
-        if (m_pTable) m_pHolder->addChild(m_pTable);
-    }
+    m_pTable = addBareAreaList(m_pHolder, getContentSize(), kScrollViewDirectionVertical);
     askList();
     on("UPDATE_ACHIEVEMENT", callfuncO_selector(AchievementPanel::updateView));
     return true;

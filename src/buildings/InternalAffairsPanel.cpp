@@ -36,13 +36,7 @@ bool InternalAffairsPanel::initView() {
                       label(m_pNameText, "2", "internalName", look), label(m_pEffectText, "3", nullptr, look),
                       label(m_pStText, "5", "internalEffect", look)}});
     if (m_pEffectText) m_pEffectText->setString("");
-    if (m_pHolder) {
-        const Size area = m_pHolder->getContentSize();
-        const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pHolder->getPosition();
-        m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at,
-                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
-        if (m_pTable) m_pHolder->addChild(m_pTable);
-    }
+    m_pTable = addBareAreaList(m_pHolder, getContentSize(), kScrollViewDirectionVertical);
     request(kListType, nullptr, callfuncO_selector(InternalAffairsPanel::getInternalAffairsInfo));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 using namespace engine;
@@ -34,12 +35,10 @@ bool TechCell::init(const std::string& pictureFile) {
 
 void TechCell::updataCell(const std::string& frameName) {
     if (!m_pPicture) return;
-    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
-        m_pPicture->setDisplayFrame(frame);
+    showFrame(m_pPicture, frameName);
     fit();
 }
 
 void TechCell::fit() {
-    const float width = m_pPicture->getContentSize().width;
-    if (m_pFrame && width > 0) m_pPicture->setScale(m_pFrame->getContentSize().width / width);
+    fitWidth(m_pPicture, m_pFrame);
 }

@@ -18,6 +18,7 @@
 #include "inventory/BackPackController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/base/SystemStyle.h"
@@ -27,10 +28,6 @@ using namespace engine;
 namespace {
 constexpr int kTrainingState = 1;
 
-void squareOf(Scale9Sprite* frame, const std::string& picture, float side) {
-    if (frame && frame->initWithSpriteFrameName(picture, frame->getCapInsets()))
-        frame->setPreferredSize(Size(side, side));
-}
 } // namespace
 
 TrainingItem* TrainingItem::create(int, bool) {
@@ -116,9 +113,11 @@ void TrainingItem::updateInfo(int generalId) {
         m_pStateIcon->setVisible(picture != nullptr);
     }
     const float selectedSide = m_pSelectedFrame ? m_pSelectedFrame->getContentSize().width : 0;
-    squareOf(m_pUnselectedFrame, BackPackController::getPropQualityUnselected(quality), selectedSide);
+    reframe(m_pUnselectedFrame, BackPackController::getPropQualityUnselected(quality),
+            Size(selectedSide, selectedSide));
     const float unselectedSide = m_pUnselectedFrame ? m_pUnselectedFrame->getContentSize().width : 0;
-    squareOf(m_pSelectedFrame, BackPackController::getPropQualityselected(quality), unselectedSide);
+    reframe(m_pSelectedFrame, BackPackController::getPropQualityselected(quality),
+            Size(unselectedSide, unselectedSide));
 
     const bool training = general->getTrainingState() == kTrainingState;
     const int now = Singleton<TimerManager>::instance()->getServerTime();

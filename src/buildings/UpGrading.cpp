@@ -226,17 +226,21 @@ void UpGrading::showOrhide(bool show) {
     setShown(m_itemButton, show);
 }
 
+void UpGrading::showLeft(int left) {
+    if (m_progressBar)
+        m_progressBar->setLabelAndProgress(static_cast<float>(left), static_cast<float>(m_totalTime),
+                                           (text("surplusTime") + StringUtils::formatTime(left)).c_str());
+    m_goldCost =
+        Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
+    if (m_pCreateGold) m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
+}
+
 void UpGrading::updateTime(float) {
     RefPtr<UpGrading> hold(this);
     BuildingModel* record = getRecord();
     const int left = remaining();
     if (record && left > 0) {
-        if (m_progressBar)
-            m_progressBar->setLabelAndProgress(static_cast<float>(left), static_cast<float>(m_totalTime),
-                                               (text("surplusTime") + StringUtils::formatTime(left)).c_str());
-        m_goldCost =
-            Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
-        if (m_pCreateGold) m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
+        showLeft(left);
         record->setUpGradeFlag(true);
         return;
     }
@@ -525,12 +529,7 @@ void UpGrading::CarCallBack(Object*) {
     const int left = remaining() - kItemSeconds;
     if (left > 0) {
         record->setUpTime(static_cast<uint32_t>(now + left));
-        if (m_progressBar)
-            m_progressBar->setLabelAndProgress(static_cast<float>(left), static_cast<float>(m_totalTime),
-                                               (text("surplusTime") + StringUtils::formatTime(left)).c_str());
-        m_goldCost =
-            Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
-        if (m_pCreateGold) m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
+        showLeft(left);
         return;
     }
     record->setUpTime(static_cast<uint32_t>(now));

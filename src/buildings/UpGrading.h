@@ -104,6 +104,8 @@ private:
     void onRequestGone(float);
     // Seconds left of the building's upgrade (0 without a record).
     int remaining() const;
+    // The bar, its text and the gold price of finishing at once for left seconds to go.
+    void showLeft(int left);
     // A finished upgrade on the record (level + 1, a worker back), view 106 closed, then the end step.
     void finishUpgrade(Finish how);
     void endOfUpgrade(Finish how);

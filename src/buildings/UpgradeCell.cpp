@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "widgets/XCustomProgressBar.h"
@@ -35,9 +36,7 @@ bool UpgradeCell::init(Dictionary* row) {
     if (m_pIcon) m_iconScale = m_pIcon->getScale();
     if (row) {
         if (m_pIcon) {
-            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    row->valueForKey("frameName")->getString()))
-                m_pIcon->setDisplayFrame(frame);
+            showFrame(m_pIcon, row->valueForKey("frameName")->getString());
             m_pIcon->setScale(m_iconScale);
         }
         makeBar(row, 2);
@@ -66,9 +65,7 @@ void UpgradeCell::updataCell(Dictionary* row) {
     }
     if (m_pIcon) {
         m_pIcon->setVisible(true);
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                row->valueForKey("frameName")->getString()))
-            m_pIcon->setDisplayFrame(frame);
+        showFrame(m_pIcon, row->valueForKey("frameName")->getString());
         m_pIcon->setScale(m_iconScale);
     }
     if (m_pBar) {

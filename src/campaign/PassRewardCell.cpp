@@ -10,6 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -44,8 +45,7 @@ void PassRewardCell::setData(engine::Dictionary* reward) {
     if (!award) return;
     if (engine::Sprite* icon = m_pIcon) {
         icon->initWithFile(award->getAwardIconPath().c_str());
-        const float width = icon->getContentSize().width;
-        if (m_pIconWidth && width > 0) icon->setScale(m_pIconWidth->getContentSize().width / width);
+        fitWidth(icon, m_pIconWidth);
     }
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;

@@ -26,6 +26,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -157,8 +158,7 @@ void ZhanYiView::initPanel() {
         if (icon && open) {
             icon->initWithSpriteFrameName(frame);
             engine::Node* frameNode = m_ui.iconFrames[at];
-            const float width = icon->getContentSize().width;
-            if (frameNode && width > 0) icon->setScale(frameNode->getContentSize().width / width);
+            fitWidth(icon, frameNode);
         } else if (icon) {
             if (ZZ_GraySprite* grey = ZZ_GraySprite::createWithSpriteFrameName(frame)) {
                 grey->setPosition(icon->getPosition());

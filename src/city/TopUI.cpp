@@ -22,6 +22,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/base/ResourcePath.h"
@@ -268,8 +269,7 @@ void TopUI::setCamp(Integer* camp) {
     if (!camp || !m_pCampSprite) return;
     loadSheet();
     const std::string name = "MainUI_Camp_" + decimal(camp) + ".png";
-    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        m_pCampSprite->setDisplayFrame(frame);
+    showFrame(m_pCampSprite, name);
 }
 
 void TopUI::setCopper(Integer* copper) {

@@ -48,14 +48,7 @@ bool AddFriendPanel::initView() {
                 Point(m_pLocate->getPositionX() - b.width, m_pLocate->getPositionY() - b.height / 2));
             m_pRoot->addChild(m_pAdd);
         }
-        if (m_pTableLayer) {
-            const Size area = m_pTableLayer->getContentSize();
-            m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height),
-                                                 panels()->getTargetRelativeViewOffset(Size(700, 400)) +
-                                                     m_pTableLayer->getPosition(),
-                                                 kScrollViewDirectionVertical, kTableViewFillTopDown);
-            if (m_pTable) m_pTableLayer->addChild(m_pTable);
-        }
+        m_pTable = addBareAreaList(m_pTableLayer, Size(700, 400), kScrollViewDirectionVertical);
         if (m_pTextBox) {
             m_pName = xTextField::create(
                 text("inputNameTip").c_str(), m_pTextBox->getContentSize(), kTextAlignmentLeft,

@@ -97,14 +97,7 @@ bool AuditListPanel::initView() {
             m_pRefuse->setEnabled(false);
             m_pRoot->addChild(m_pRefuse);
         }
-        if (m_pTableLayer) {
-            const Size area = m_pTableLayer->getContentSize();
-            m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height),
-                                                 panels()->getTargetRelativeViewOffset(Size(700, 400)) +
-                                                     m_pTableLayer->getPosition(),
-                                                 kScrollViewDirectionVertical, kTableViewFillTopDown);
-            if (m_pTable) m_pTableLayer->addChild(m_pTable);
-        }
+        m_pTable = addBareAreaList(m_pTableLayer, Size(700, 400), kScrollViewDirectionVertical);
         m_pSelectMark = Sprite::create();
         if (m_pSelectMark && selectPlace) {
             m_pSelectMark->setPosition(selectPlace->getPosition());

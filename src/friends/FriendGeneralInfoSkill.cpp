@@ -4,6 +4,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "generals/SkillcfgInfo.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -28,6 +29,5 @@ void FriendGeneralInfoSkill::updateInfo(SkillcfgInfo* record) {
     if (!record) return;
     if (m_pNameText) m_pNameText->setString(record->getSkillName().c_str());
     if (!m_pLogo || !m_pLogo->initWithFile(record->getIconPath())) return;
-    const float w = m_pLogo->getContentSize().width;
-    if (w > 0 && m_pNode) m_pLogo->setScale(m_pNode->getContentSize().width / w);
+    fitWidth(m_pLogo, m_pNode);
 }

@@ -14,6 +14,7 @@
 #include "friends/model/JubaoModel.h"
 #include "inventory/BackPackController.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -94,8 +95,7 @@ void JubaoCell::showPicture(const std::string& file, bool frame) {
     const bool shown = frame ? m_pPicture->initWithSpriteFrameName(file) : m_pPicture->initWithFile(file);
     if (!shown) return;
     m_pictureName = file;
-    const float w = m_pPicture->getContentSize().width;
-    if (w > 0 && m_pPictureFrame) m_pPicture->setScale(m_pPictureFrame->getContentSize().width / w);
+    fitWidth(m_pPicture, m_pPictureFrame);
 }
 
 void JubaoCell::updateCell(JubaoModel* slot) {

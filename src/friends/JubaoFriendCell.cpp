@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -71,8 +72,7 @@ void JubaoFriendCell::updateCell(JubaoFriendModel* record) {
     if (m_pHighlight) m_pHighlight->setVisible(m_pRecord->getSelected());
     if (m_pPortrait && m_pPortrait->initWithFile(
                            Singleton<PathManager>::instance()->getPlayerIconFile(m_pRecord->getHeadId()))) {
-        const float w = m_pPortrait->getContentSize().width;
-        if (w > 0 && m_pPortraitFrame) m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width / w);
+        fitWidth(m_pPortrait, m_pPortraitFrame);
     }
     bool takeable = false;
     JubaoModel* slot = notedSlot(*m_pRecord, takeable);

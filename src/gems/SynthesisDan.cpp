@@ -143,37 +143,28 @@ void SynthesisDan::unselectAllTaskCell() {
 }
 
 void SynthesisDan::roundin(engine::Object*) {
-    m_open = true;
-    Singleton<Global>::instance()->setequipValue(1);
-    if (m_pListPart) m_pListPart->setVisible(true);
-    if (m_pFoldBtn) {
-        m_pFoldBtn->setEnabled(true);
-        m_pFoldBtn->setVisible(true);
-    }
-    if (m_pUnfoldBtn) {
-        m_pUnfoldBtn->setEnabled(false);
-        m_pUnfoldBtn->setVisible(false);
-    }
-    if (m_pArrow) m_pArrow->initWithSpriteFrameName("drop_down.png");
-    setTouchEnabled(true);
-    if (Synthesis* owner = m_pOwner.get()) owner->listOpened(true);
+    showOpen(true);
 }
 
 void SynthesisDan::openUp(engine::Object*) {
-    m_open = false;
-    Singleton<Global>::instance()->setequipValue(0);
-    if (m_pListPart) m_pListPart->setVisible(false);
+    showOpen(false);
+}
+
+void SynthesisDan::showOpen(bool open) {
+    m_open = open;
+    Singleton<Global>::instance()->setequipValue(open ? 1 : 0);
+    if (m_pListPart) m_pListPart->setVisible(open);
     if (m_pFoldBtn) {
-        m_pFoldBtn->setEnabled(false);
-        m_pFoldBtn->setVisible(false);
+        m_pFoldBtn->setEnabled(open);
+        m_pFoldBtn->setVisible(open);
     }
     if (m_pUnfoldBtn) {
-        m_pUnfoldBtn->setEnabled(true);
-        m_pUnfoldBtn->setVisible(true);
+        m_pUnfoldBtn->setEnabled(!open);
+        m_pUnfoldBtn->setVisible(!open);
     }
-    if (m_pArrow) m_pArrow->initWithSpriteFrameName("drop_up.png");
-    setTouchEnabled(false);
-    if (Synthesis* owner = m_pOwner.get()) owner->listOpened(false);
+    if (m_pArrow) m_pArrow->initWithSpriteFrameName(open ? "drop_down.png" : "drop_up.png");
+    setTouchEnabled(open);
+    if (Synthesis* owner = m_pOwner.get()) owner->listOpened(open);
 }
 
 bool SynthesisDan::ccTouchBegan(engine::Touch* touch, engine::Event*) {

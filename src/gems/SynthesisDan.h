@@ -53,6 +53,8 @@ public:
     SynthesisDanCell* rowCell(int row) const;
 
 private:
+    // The list opened (the fold button, the down arrow, touches taken) or folded, told to the owner.
+    void showOpen(bool open);
     void showGrade();
 
     engine::Node* m_pRoot = nullptr;

@@ -18,6 +18,7 @@
 #include "smithy/views/ShopTip.h"
 #include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -103,8 +104,7 @@ void TreasureBase::showBonuses(const NewTreasureModel* gem, engine::LabelTTF* fa
 void TreasureBase::showPicture(int gemType, engine::Sprite* picture, engine::Node* box) {
     if (!picture) return;
     picture->initWithFile(Singleton<PathManager>::instance()->getTreasureFilePath(gemType));
-    const float width = picture->getContentSize().width;
-    if (box && width > 0) picture->setScale(box->getContentSize().width / width);
+    fitWidth(picture, box);
 }
 
 void TreasureBase::showFrame(int awardClass, int gemType, engine::Scale9Sprite* frame,

@@ -8,6 +8,7 @@
 #include "engine/Touch.h"
 #include "gems/TreasureBase.h"
 #include "guide/TaskIndexController.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 
@@ -72,9 +73,7 @@ void TreasureLibCell::setInfo(int row, const std::map<int, engine::RefPtr<NewTre
             if (m_pictures[c]) {
                 m_pictures[c]->setVisible(true);
                 if (award) m_pictures[c]->initWithFile(award->getAwardIconPath());
-                const float width = m_pictures[c]->getContentSize().width;
-                if (m_boxes[c] && width > 0)
-                    m_pictures[c]->setScale(m_boxes[c]->getContentSize().width / width);
+                fitWidth(m_pictures[c], m_boxes[c]);
             }
             if (m_frames[c]) {
                 if (award) m_frames[c]->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());

@@ -16,7 +16,6 @@
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
-#include "ui/ParticleController.h"
 #include "ui/base/SystemStyle.h"
 
 #include <string>
@@ -67,28 +66,16 @@ void GeneralLogoCell::updataBackGroundFrame(bool selected) {
     if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getIconsFile()))
         return;
-    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_generalType);
-    if (!row) return;
-    const std::string frame = selected ? row->getQualitySelectedBgFrameName() : row->getQualityBgFrameName();
-    if (m_pBackground->initWithSpriteFrameName(frame, m_pBackground->getCapInsets()))
-        m_pBackground->setPreferredSize(m_backgroundSize);
+    TrGeneral::showQualityFrame(m_pBackground, m_generalType, selected, m_backgroundSize);
 }
 
 void GeneralLogoCell::setSelected(bool on, float scale) {
     updataBackGroundFrame(on);
-    if (m_pEffect) {
-        m_pEffect->removeFromParentAndCleanup(true);
-        m_pEffect = nullptr;
-    }
-    if (!on || !m_pRoot) return;
-    Sprite* effect = Singleton<ParticleController>::instance()->createCellSelectedEffect();
-    if (!effect) return;
-    if (m_pBackground) effect->setPosition(m_pBackground->getPosition());
     const int platform = Application::getTargetPlatform();
-    if (platform == SystemStyle::kIPhone || platform == SystemStyle::kAndroid) effect->setScale(1.24f);
-    if (platform == SystemStyle::kIPad) effect->setScale(scale);
-    m_pRoot->addChild(effect, 99);
-    m_pEffect = effect;
+    const float glow = platform == SystemStyle::kIPhone || platform == SystemStyle::kAndroid ? 1.24f
+                       : platform == SystemStyle::kIPad                                      ? scale
+                                                                                             : 1.0f;
+    m_pEffect = TrGeneral::reselect(m_pEffect, on, m_pRoot, m_pBackground, glow, 99);
 }
 
 void GeneralLogoCell::updateAssistIcon(int type) {

@@ -28,6 +28,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -299,10 +300,7 @@ std::string GeneralTrain::updateNameAndLevel(const GeneralModel* general) {
 void GeneralTrain::setStar(int generalType) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     const int quality = row ? row->getQuality() : 0;
-    if (m_pStar)
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "star_" + std::to_string(quality) + ".png"))
-            m_pStar->setDisplayFrame(frame);
+    if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     if (m_pNameAndLevel) Singleton<SystemStyle>::instance()->setColor(m_pNameAndLevel, 1000 + quality);
     Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pWorkIcon, generalType,
                                                                     row ? row->getWorkPos() : 0);
@@ -482,10 +480,7 @@ void GeneralTrain::updatesword(Dictionary* body) {
             Singleton<SystemStyle>::instance()->setColor(m_arrowLabels[i], change < 0 ? 1006 : 41);
             setText(m_arrowLabels[i], std::to_string(change < 0 ? -static_cast<long long>(change) : change));
         }
-        if (m_arrows[i])
-            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    change < 0 ? "arrows_down.png" : "arrows_up.png"))
-                m_arrows[i]->setDisplayFrame(frame);
+        if (m_arrows[i]) showFrame(m_arrows[i], change < 0 ? "arrows_down.png" : "arrows_up.png");
     }
 }
 

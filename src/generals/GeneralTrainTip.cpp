@@ -150,9 +150,7 @@ void GeneralTrainTip::setInfo(int mode, GeneralModel* general) {
     }
     if (m_pName) m_pName->setString(text("addProperty" + std::to_string(mode)).c_str());
     if (m_pIcon) {
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "legionTech_" + std::to_string(mode) + ".png"))
-            m_pIcon->setDisplayFrame(frame);
+        showFrame(m_pIcon, "legionTech_" + std::to_string(mode) + ".png");
         fitWidth(m_pIcon, m_pIconBox);
     }
 }

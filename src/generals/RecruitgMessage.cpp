@@ -6,8 +6,6 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GeneralLimitConfig.h"
-#include "core/Global.h"
-#include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -24,6 +22,7 @@
 #include "generals/SkillcfgInfo.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitPrice.h"
 #include "recruit/RecruitSheet.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/model/RecruitModel.h"
@@ -119,15 +118,6 @@ RecruitModel* RecruitgMessage::offer() const {
     return Singleton<GeneralListModel>::instance()->getStoreGeneral(m_slot);
 }
 
-int RecruitgMessage::priceOf(const GeneralConfig* row, bool* gold) {
-    const bool inGold = row && row->getinviteCostType() == 1;
-    if (gold) *gold = inGold;
-    if (!row) return 0;
-    return inGold ? static_cast<int>(
-                        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row->getPrice())))
-                  : row->getPrice();
-}
-
 int RecruitgMessage::goodsOfType(int generalType) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", generalType);
@@ -154,9 +144,8 @@ void RecruitgMessage::updateNameAndLevel(int) {
     const int costType = row->getinviteCostType();
     if (costType == 1 || costType == 2) {
         bool gold = false;
-        const int price = priceOf(row, &gold);
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
-        const int held = gold ? player->getGold() : player->getJCoin();
+        const int price = recruitPrice(row, &gold);
+        const int held = recruitMoney(gold);
         RecruitSheet::show(m_pFrame, gold ? "famousGeneral.png" : "normalGeneral.png");
         RecruitSheet::show(m_pCoin, gold ? "iconGold.png" : "IconJCoin.png");
         if (m_pCost) {
@@ -317,9 +306,8 @@ void RecruitgMessage::goToRecruitGeneral() {
     GeneralConfig* row = rowOf(held);
     if (!row) return;
     bool gold = false;
-    const int cost = priceOf(row, &gold);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    if ((gold ? player->getGold() : player->getJCoin()) < cost) {
+    const int cost = recruitPrice(row, &gold);
+    if (recruitMoney(gold) < cost) {
         Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
             gold ? 1 : 2, cost, this, callfunc_selector(RecruitgMessage::OkCallBack), nullptr, nullptr);
         return;
@@ -347,12 +335,8 @@ void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
         Singleton<GeneralListModel>::instance()->addGeneralMess(type, id, location);
         // The price of the offer shown, in its currency.
         bool gold = false;
-        const int price = priceOf(rowOf(held), &gold);
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
-        if (gold)
-            player->setGold(player->getGold() - price);
-        else
-            player->setJCoin(player->getJCoin() - price);
+        const int price = recruitPrice(rowOf(held), &gold);
+        payRecruit(price, gold);
         name = language->getGeneralNameByType(type);
     } else {
         name = language->getPropNameByType(goodsOfType(type));

@@ -67,8 +67,6 @@ public:
     void getInternalAffairsInfo(engine::Object* reply);
     void backtoRecruitView();
 
-    // The price of a type in its currency: gold discounted (invite cost type 1), else JCoin.
-    static int priceOf(const GeneralConfig* row, bool* gold);
     // The goods a recruit with no new general gives: "11" and the type in at least two digits.
     static int goodsOfType(int generalType);
 

@@ -8,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "generals/SkillcfgInfo.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -31,15 +32,13 @@ bool SkillCell::initCell() {
 
 void SkillCell::showIcon(Sprite* icon, const Node* box, const std::string& file) {
     if (!icon || file.empty() || !icon->initWithFile(file)) return;
-    const float width = icon->getContentSize().width;
-    if (box && width > 0) icon->setScale(box->getContentSize().width / width);
+    fitWidth(icon, box);
 }
 
 void SkillCell::showQuality(Scale9Sprite* frame, const Size& size, LabelTTF* name, int skillId) {
     const int quality = Singleton<SkillCfg>::instance()->getSkillQuality(skillId);
     const std::string frameName = PathManager::getPropQualityUnselected(quality);
-    if (frame && !frameName.empty() && frame->initWithSpriteFrameName(frameName, frame->getCapInsets()))
-        frame->setPreferredSize(size);
+    reframe(frame, frameName, size);
     if (name)
         Singleton<SystemStyle>::instance()->setColor(
             name, Singleton<SystemStyle>::instance()->getQualityDefColor(quality));

@@ -15,6 +15,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/base/SystemStyle.h"
@@ -122,32 +123,37 @@ void TrGeneral::showMark(const GeneralModel* general) {
     m_pMark->setVisible(picture != nullptr);
 }
 
-void TrGeneral::updataBackGroundFrame(bool selected) {
-    if (!m_pBackground || !loadIcons()) return;
-    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_generalType);
+void TrGeneral::showQualityFrame(Scale9Sprite* background, int type, bool selected, const Size& size) {
+    if (!background) return;
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     if (!row) return;
     const std::string frame = selected ? row->getQualitySelectedBgFrameName() : row->getQualityBgFrameName();
-    if (m_pBackground->initWithSpriteFrameName(frame, m_pBackground->getCapInsets()))
-        m_pBackground->setPreferredSize(m_backgroundSize);
+    reframe(background, frame, size);
+}
+
+Node* TrGeneral::reselect(Node* effect, bool on, Node* root, const Node* background, float scale, int z) {
+    if (effect) effect->removeFromParentAndCleanup(true);
+    if (!on || !root) return nullptr;
+    Sprite* glow = Singleton<ParticleController>::instance()->createCellSelectedEffect();
+    if (!glow) return nullptr;
+    if (background) glow->setPosition(background->getPosition());
+    glow->setScale(scale);
+    root->addChild(glow, z);
+    return glow;
+}
+
+void TrGeneral::updataBackGroundFrame(bool selected) {
+    if (!m_pBackground || !loadIcons()) return;
+    showQualityFrame(m_pBackground, m_generalType, selected, m_backgroundSize);
 }
 
 void TrGeneral::updatelightbg(bool on) {
     updataBackGroundFrame(on);
-    if (m_pEffect) {
-        m_pEffect->removeFromParentAndCleanup(true);
-        m_pEffect = nullptr;
-    }
-    if (!on || !m_pRoot) return;
-    Sprite* effect = Singleton<ParticleController>::instance()->createCellSelectedEffect();
-    if (!effect) return;
-    if (m_pBackground) effect->setPosition(m_pBackground->getPosition());
     float scale = 0.91f;
     const int platform = Application::getTargetPlatform();
     if (platform == SystemStyle::kIPhone) scale *= 1.2f;
     if (platform == SystemStyle::kAndroid) scale *= 1.3f;
-    effect->setScale(scale);
-    m_pRoot->addChild(effect, 100);
-    m_pEffect = effect;
+    m_pEffect = reselect(m_pEffect, on, m_pRoot, m_pBackground, scale, 100);
 }
 
 void TrGeneral::setGeneralModel(GeneralModel* general) {

@@ -51,6 +51,14 @@ public:
 
     // The mark frame of a general state; "" for none.
     static const char* markFrameOf(int state);
+    // The quality background of the general of that type on background (its selected form when
+    // selected), kept at size; nothing for an unknown type or a frame the cache does not hold.
+    static void showQualityFrame(engine::Scale9Sprite* background, int type, bool selected,
+                                 const engine::Size& size);
+    // Takes the selection glow effect off its parent and, when on and with a root, adds a new one to root
+    // at z, at the background's place, scaled; the glow now shown (null when none).
+    static engine::Node* reselect(engine::Node* effect, bool on, engine::Node* root,
+                                  const engine::Node* background, float scale, int z);
     // The countdown text of a record at a server time.
     static std::string countdownOf(const GeneralModel* general, int now);
 

@@ -13,6 +13,7 @@
 #include "guide/GuideSheet.h"
 #include "guide/TaskAwards.h"
 #include "guide/model/TaskModel.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -59,8 +60,7 @@ void DailyTaskTip::showReward(int group, int awardClass, int id, int amount) {
     if (!award) return;
     if (Sprite* icon = m_pItemIcon[group];
         icon && icon->initWithFile(award->getAwardIconPath()) && m_pIconSize[group]) {
-        const float width = icon->getContentSize().width;
-        if (width > 0) icon->setScale(m_pIconSize[group]->getContentSize().width / width);
+        fitWidth(icon, m_pIconSize[group]);
     }
     GuideSheet::load("icon.plist");
     if (Scale9Sprite* frame = m_pItemFrame[group]; frame && !award->getAwardBgFrameName().empty())

@@ -10,6 +10,7 @@
 #include "guide/GuideSheet.h"
 #include "guide/TaskAwards.h"
 #include "guide/model/TaskModel.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -81,8 +82,7 @@ void DailyTasksCell::setInfo(int row, Dictionary* tasks, Object* target, SEL_Cal
         const std::string picture = std::string(ResourcePath::getResourcePath("dailyTask/task_")) +
                                     std::to_string(task->getMID()) + ".png";
         if (Sprite* icon = m_pIcon[s]; icon && icon->initWithFile(picture) && m_pIconFrame[s]) {
-            const float width = icon->getContentSize().width;
-            if (width > 0) icon->setScale(m_pIconFrame[s]->getContentSize().width / width);
+            fitWidth(icon, m_pIconFrame[s]);
         }
     }
 }

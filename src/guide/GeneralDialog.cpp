@@ -13,6 +13,7 @@
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 
 #include <cstdlib>
 #include <string>
@@ -45,7 +46,7 @@ bool GeneralDialog::initView(engine::Object* target, engine::SEL_CallFuncO selec
 void GeneralDialog::setGeneralInfo(int generalType, int callbackValue) {
     m_callbackValue = callbackValue;
     LanguageManager* texts = Singleton<LanguageManager>::instance();
-    setPicture(m_pPortrait, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
+    showPicture(m_pPortrait, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
     // The talk text by the general's portrait id; a general without one says city text 14.
     GeneralConfig* speaker = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     std::string line = speaker ? texts->optionalText("general_dialog_cn",

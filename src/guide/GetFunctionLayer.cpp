@@ -31,6 +31,7 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/Shade.h"
 #include "ui/base/ResourcePath.h"
@@ -168,13 +169,6 @@ void styleName(engine::LabelTTF* label, bool outlined) {
     label->enableShadow(engine::Size(0, -2), 255, 3);
 }
 
-void loadPicture(engine::Sprite* sprite, const std::string& file) {
-    if (!sprite) return;
-    if (engine::Sprite* picture = engine::Sprite::create(file)) {
-        sprite->setTexture(picture->getTexture());
-        sprite->setTextureRect(picture->getTextureRect());
-    }
-}
 } // namespace
 
 bool GetFunctionLayer::hasFunctionRow(int funcId) {
@@ -220,10 +214,7 @@ bool GetFunctionLayer::initView(int kind) {
         if (star) star->setVisible(false);
     styleName(m_pName, true);
     styleName(m_pFuncName, false);
-    if (m_pOpenHint)
-        if (engine::SpriteFrame* f =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("clickOpen.png"))
-            m_pOpenHint->setDisplayFrame(f);
+    if (m_pOpenHint) showFrame(m_pOpenHint, "clickOpen.png");
     if (kind == 3)
         for (engine::Node* star : m_pNewStars)
             if (star) star->setVisible(false);
@@ -246,10 +237,7 @@ bool GetFunctionLayer::initView(int kind) {
     } else if (kind == 3) {
         show(m_pRising, true);
         show(m_pRisingTen, true);
-        if (m_pBannerPicture)
-            if (engine::SpriteFrame* f =
-                    engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("t_rising.png"))
-                m_pBannerPicture->setDisplayFrame(f);
+        if (m_pBannerPicture) showFrame(m_pBannerPicture, "t_rising.png");
         show(m_pStarGroup, false);
     }
     if (m_pLight)
@@ -304,20 +292,24 @@ void GetFunctionLayer::popIcon(engine::FiniteTimeAction* after) {
                                                 engine::ScaleTo::create(kPopSeconds, 1), after, nullptr));
 }
 
+void GetFunctionLayer::showGeneralFace(int generalType) {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (m_pName) {
+        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
+        style->setColor(m_pName, style->getQualityDefColor(m_starCount));
+    }
+    showPicture(m_pIcon, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
+    if (m_pIcon) m_pIcon->setScale(0);
+    m_starIndex = 0;
+}
+
 void GetFunctionLayer::setGeneralinfo(int generalType) {
     m_generalType = generalType;
     GeneralConfig* general = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     Singleton<MusicController>::instance()->playEffect(general && general->getGeneralSex() == 1 ? 17 : 18);
     m_starCount = general ? general->getQuality() : 0;
     setStarVisible(m_starCount);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
-        style->setColor(m_pName, style->getQualityDefColor(m_starCount));
-    }
-    loadPicture(m_pIcon, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
-    if (m_pIcon) m_pIcon->setScale(0);
-    m_starIndex = 0;
+    showGeneralFace(generalType);
     restoreRoleMenu();
     popIcon(engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::showStar)));
 }
@@ -331,21 +323,14 @@ void GetFunctionLayer::setRisingStar(int generalType) {
         if (m_pOldStars[n - 1]) m_pOldStars[n - 1]->setVisible(n <= m_starCount - 1);
         if (m_pNewStars[n - 1] && n > m_starCount) m_pNewStars[n - 1]->setVisible(false);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
-        style->setColor(m_pName, style->getQualityDefColor(m_starCount));
-    }
-    loadPicture(m_pIcon, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
-    if (m_pIcon) m_pIcon->setScale(0);
-    m_starIndex = 0;
+    showGeneralFace(generalType);
     popIcon(engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::showStar)));
 }
 
 void GetFunctionLayer::setGetFunc(int funcId, const std::string& functionName) {
     m_funcId = funcId;
     const std::string file = "buildfunction/newFunc_" + std::to_string(funcId) + ".png";
-    loadPicture(m_pIcon, ResourcePath::getResourcePath(file.c_str()));
+    showPicture(m_pIcon, ResourcePath::getResourcePath(file.c_str()));
     if (m_pIcon)
         m_pIcon->runAction(engine::Sequence::create(
             engine::ScaleTo::create(0, 0.1f), engine::ScaleTo::create(kPopSeconds, 1.3f),

@@ -73,6 +73,9 @@ public:
 
 private:
     void setStarVisible(int quality);
+    // The general's name in the colour of m_starCount's quality and its portrait, shrunk to nothing
+    // for the pop, the stars to light counted from the first.
+    void showGeneralFace(int generalType);
     void restoreRoleMenu();
     void popIcon(engine::FiniteTimeAction* after);
     void pulse(engine::Node* hint);

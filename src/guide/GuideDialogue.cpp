@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "guide/GuideSheet.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 
@@ -107,14 +108,6 @@ void GuideDialogue::slideIn(const std::vector<engine::Node*>& fromRight,
     if (first) callback1();
 }
 
-void GuideDialogue::setPicture(engine::Sprite* sprite, const std::string& file) {
-    if (!sprite) return;
-    if (engine::Sprite* picture = engine::Sprite::create(file)) {
-        sprite->setTexture(picture->getTexture());
-        sprite->setTextureRect(picture->getTextureRect());
-    }
-}
-
 bool GuideDialogue::buildAdviserLayout(const char* panel) {
     m_pRoot = buildLayout(
         this, {panel,
@@ -122,18 +115,23 @@ bool GuideDialogue::buildAdviserLayout(const char* panel) {
                {node(m_pBackground, "5"), node(m_pSide, "0"), label(m_pTitle, "1", nullptr, {20, 32}),
                 label(m_pTextLabel, "2", nullptr, {20, 26}), node(m_pPortrait, "3"), node(m_pExtra, "4")}});
     if (!m_pRoot) return false;
+    spanWindow();
+    if (m_pPortrait) {
+        m_pPortrait->setAnchorPoint(engine::Point(0.5f, 0));
+        m_pPortrait->ignoreAnchorPointForPosition(false);
+    }
+    return true;
+}
+
+void GuideDialogue::spanWindow() {
+    if (!m_pRoot) return;
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     m_pRoot->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pRoot->ignoreAnchorPointForPosition(false);
     m_pRoot->setPosition(engine::Point(win.width / 2, win.height / 2));
     if (m_pBackground && m_pBackground->getContentSize().width > 0)
         m_pBackground->setScaleX(win.width / m_pBackground->getContentSize().width);
-    if (m_pPortrait) {
-        m_pPortrait->setAnchorPoint(engine::Point(0.5f, 0));
-        m_pPortrait->ignoreAnchorPointForPosition(false);
-    }
     setContentSize(m_pRoot->getContentSize());
-    return true;
 }
 
 void GuideDialogue::clearBottomMenus(bool withBuildMenu) {

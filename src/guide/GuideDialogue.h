@@ -63,14 +63,15 @@ protected:
     static void runContinuePrompt(engine::Node* node);
     // The continue marker's picture ("continueSelect.png" of the guide sheet), hidden.
     static void setMarkerFrame(engine::Sprite* marker);
-    // The picture of file into sprite (kept as it is when the file cannot be read).
-    static void setPicture(engine::Sprite* sprite, const std::string& file);
 
     // The adviser's layout ("taskdialog.ccbi", the three dialogues of the dialogue layer): background 5
     // stretched to the window's width, side node 0, title 1, text 2, portrait 3 (anchor (0.5, 0)), node
     // 4; the root centred in the window, the dialogue taking its size, everything but the background
     // hidden. False when the file cannot be read.
     bool buildAdviserLayout(const char* panel);
+    // The root (when there is one) centred in the window, the background stretched to the window's
+    // width, the dialogue taking the root's size.
+    void spanWindow();
     // The end of a touch the dialogue claimed: the city's role and building bottom menus go (with
     // withBuildMenu the building menu too).
     static void clearBottomMenus(bool withBuildMenu);

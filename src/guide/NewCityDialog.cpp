@@ -2,10 +2,10 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
@@ -43,15 +43,9 @@ bool NewCityDialog::initView(engine::Object* target, engine::SEL_CallFuncO onClo
                 label(m_pContinueLabel, "1/4", "clickContinue", {20, 41}), node(m_pContinueMarker, "1/8"),
                 node(m_pPortrait, "3"), node(m_pBackground, "7")}});
     if (!m_pRoot) return false;
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    m_pRoot->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    m_pRoot->ignoreAnchorPointForPosition(false);
-    m_pRoot->setPosition(engine::Point(win.width / 2, win.height / 2));
-    if (m_pBackground && m_pBackground->getContentSize().width > 0)
-        m_pBackground->setScaleX(win.width / m_pBackground->getContentSize().width);
+    spanWindow();
     setMarkerFrame(m_pContinueMarker);
-    setContentSize(m_pRoot->getContentSize());
-    setPicture(m_pPortrait, ResourcePath::getResourcePath(kAdviserLogo));
+    showPicture(m_pPortrait, ResourcePath::getResourcePath(kAdviserLogo));
     for (engine::Node* n :
          {static_cast<engine::Node*>(m_pPortrait), m_pSide, static_cast<engine::Node*>(m_pTitle),
           static_cast<engine::Node*>(m_pTextLabel), static_cast<engine::Node*>(m_pContinueLabel)})

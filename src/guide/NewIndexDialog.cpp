@@ -9,6 +9,7 @@
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
@@ -73,10 +74,10 @@ bool NewIndexDialog::initView(engine::Object* target, engine::SEL_CallFuncO sele
         if (m_pTitle) m_pTitle->setString(playerName.c_str());
         const std::string half = "logo/player/playerHalf_" +
                                  std::to_string(Singleton<PlayerInfo>::instance()->getHeadID()) + ".png";
-        setPicture(m_pPortrait, ResourcePath::getResourcePath(half.c_str()));
+        showPicture(m_pPortrait, ResourcePath::getResourcePath(half.c_str()));
     } else if (speaker > 0) {
         if (m_pTitle) m_pTitle->setString(texts->getGeneralNameByType(speaker).c_str());
-        setPicture(m_pPortrait, Singleton<PathManager>::instance()->getGeneralTalkLogo(speaker));
+        showPicture(m_pPortrait, Singleton<PathManager>::instance()->getGeneralTalkLogo(speaker));
     }
     m_pRoot->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pRoot->ignoreAnchorPointForPosition(false);

@@ -11,6 +11,7 @@
 #include "guide/model/TaskListModel.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/base/ResourcePath.h"
 
 #include <string>
@@ -55,7 +56,7 @@ bool NewTaskDialog::initView(engine::Object* target, engine::SEL_CallFuncO selec
     m_end = engine::CallFuncO(target, selector);
     m_step = step;
     m_firstLine = firstLine;
-    setPicture(m_pPortrait, portraitFile(step, firstLine));
+    showPicture(m_pPortrait, portraitFile(step, firstLine));
     m_pCurrent = rowAt(Singleton<TaskListModel>::instance()->getNewIndexDlgById(step), firstLine);
     if (m_pTitle) m_pTitle->setString(m_pCurrent ? m_pCurrent->getdlgName().c_str() : "");
     setLine(m_pCurrent ? m_pCurrent->getDlgStr() : std::string());

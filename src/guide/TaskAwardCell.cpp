@@ -7,6 +7,7 @@
 #include "guide/TaskAwards.h"
 #include "guide/model/TaskModel.h"
 #include "guide/model/TaskcfgInfo.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 TaskAwardCell* TaskAwardCell::create(int unused) {
@@ -41,8 +42,7 @@ void TaskAwardCell::updateAwardInfo(int column, engine::Array* rows, const TaskM
     if (!shown.name.empty()) {
         if (m_pName) m_pName->setString(shown.name.c_str());
         if (m_pIcon && m_pIcon->initWithFile(shown.icon) && m_pFrame) {
-            const float width = m_pIcon->getContentSize().width;
-            if (width > 0) m_pIcon->setScale(m_pFrame->getContentSize().width / width);
+            fitWidth(m_pIcon, m_pFrame);
         }
     }
     if (m_pAmount) m_pAmount->setString(TaskAwards::amountText(shown.amount).c_str());

@@ -8,6 +8,7 @@
 #include "guide/GuideViewIds.h"
 #include "guide/model/TaskListModel.h"
 #include "guide/model/TaskcfgInfo.h"
+#include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 
@@ -31,7 +32,7 @@ engine::Array* TaskDialog::getRows() const {
 
 bool TaskDialog::initView() {
     if (!initDialogue() || !buildAdviserLayout("TaskDialog")) return false;
-    setPicture(m_pPortrait, ResourcePath::getResourcePath(kAdviserBust));
+    showPicture(m_pPortrait, ResourcePath::getResourcePath(kAdviserBust));
     engine::Array* rows = getRows();
     m_pCurrent = rows && rows->count() > 0 ? dynamic_cast<TaskcfgInfo*>(rows->objectAtIndex(0)) : nullptr;
     if (m_pTitle) m_pTitle->setString(m_pCurrent ? m_pCurrent->getdlgName().c_str() : "");

@@ -30,6 +30,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -174,11 +175,7 @@ void ArtTreasures::showGeneralLine(GeneralModel* general) {
     const int type = general->getGeneralType();
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 1;
-    if (m_pStar)
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    "star_" + std::to_string(quality) + ".png"))
-            m_pStar->setDisplayFrame(frame);
+    if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (m_pName) style->setColor(m_pName, style->getQualityDefColor(quality));
     if (m_pPosition)
@@ -195,10 +192,7 @@ void ArtTreasures::showGeneralLine(GeneralModel* general) {
         m_pAdvance->setVisible(general->getAdvanceNum() != 0);
     }
     if (general->getAdvanceNum() != 0 && m_pAdvance) {
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    Singleton<PathManager>::instance()->getAdvanceIcon(general->getAdvanceNum())))
-            m_pAdvance->setDisplayFrame(frame);
+        showFrame(m_pAdvance, Singleton<PathManager>::instance()->getAdvanceIcon(general->getAdvanceNum()));
         levelAt = m_advancePosition + engine::Point(m_pAdvance->getContentSize().width / 2, 0);
         m_pName->setPosition(levelAt);
     }
@@ -215,9 +209,7 @@ void ArtTreasures::initTreasureIcon() {
     if (worn)
         if (AwardConfig* award = goods()->getAwardConfigByClassAndType(10, worn->getEquipType()))
             frame = award->getAwardBgFrameName();
-    if (m_pSlotFrame && engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) &&
-        m_pSlotFrame->initWithSpriteFrameName(frame, m_pSlotFrame->getCapInsets()))
-        m_pSlotFrame->setPreferredSize(m_slotFrameSize);
+    reframe(m_pSlotFrame, frame, m_slotFrameSize);
     m_propTexts.clear();
     if (worn)
         if (engine::Array* texts = goods()->getNewTreasureGemPropByType(worn->getEquipType()))
@@ -425,23 +417,21 @@ void ArtTreasures::updateGeneralModelByInfo(engine::Dictionary* body) {
 }
 
 void ArtTreasures::onChangeNoEquipCallBack(engine::Object* reply) {
-    removeChildByTag(kTipTag, true);
-    bag()->removeWarBookOrTreasure(m_pendingTreasure, kTreasureKind);
-    if (TreasureData* owned = goods()->getNewTreasureDataByGemId(m_pendingTreasure))
-        owned->setGeneralId(m_pendingGeneral);
-    updateGeneralModelByInfo(NetReply::body(reply));
-    rebuildList(false);
-    reloadEquipData();
-    updateprop();
+    wearPending(reply, false);
 }
 
 void ArtTreasures::onChangeHaveEquipCallBack(engine::Object* reply) {
+    wearPending(reply, true);
+}
+
+void ArtTreasures::wearPending(engine::Object* reply, bool replacing) {
     removeChildByTag(kTipTag, true);
     bag()->removeWarBookOrTreasure(m_pendingTreasure, kTreasureKind);
-    if (TreasureData* old = goods()->getNewTreasureDataByGeneralId(m_pendingGeneral)) {
-        old->setGeneralId(0);
-        bag()->insertWarBookOrTreasure(old->getEquipId(), kTreasureKind, old->getEquipType());
-    }
+    if (replacing)
+        if (TreasureData* old = goods()->getNewTreasureDataByGeneralId(m_pendingGeneral)) {
+            old->setGeneralId(0);
+            bag()->insertWarBookOrTreasure(old->getEquipId(), kTreasureKind, old->getEquipType());
+        }
     if (TreasureData* owned = goods()->getNewTreasureDataByGemId(m_pendingTreasure))
         owned->setGeneralId(m_pendingGeneral);
     updateGeneralModelByInfo(NetReply::body(reply));

@@ -92,6 +92,10 @@ private:
     void rebuildList(bool complete);
     void updateprop();
     void updateGeneralModelByInfo(engine::Dictionary* body);
+    // After a put-on reply: the pending treasure leaves the bag for the pending general (with replacing,
+    // the treasure the general wore goes back to the bag first), the general's figures taken from the
+    // reply, the lists redrawn.
+    void wearPending(engine::Object* reply, bool replacing);
     void sortBag();
     void initTableView();
     void reloadEquipData();

@@ -20,6 +20,7 @@
 #include "inventory/model/WarbookModel.h"
 #include "inventory/views/EquipCellLook.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -152,11 +153,7 @@ void BagPackGrid::setlogoAndsumTrueOrFalse(bool visible) {
 }
 
 void BagPackGrid::setFrame(const std::string& name) {
-    if (!m_pSelectedBg || name.empty() ||
-        !SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        return;
-    if (m_pSelectedBg->initWithSpriteFrameName(name, m_pSelectedBg->getCapInsets()))
-        m_pSelectedBg->setPreferredSize(m_frameSize);
+    reframe(m_pSelectedBg, name, m_frameSize);
 }
 
 void BagPackGrid::scaleIcon(bool onlyWhenChanged) {

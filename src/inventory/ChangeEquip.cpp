@@ -41,6 +41,7 @@
 #include "resources/PathManager.h"
 #include "smithy/SmithyViewIds.h"
 #include "smithy/views/ShopTip.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -432,10 +433,7 @@ void ChangeEquip::updateprop() {
         m_pGeneralHead->initWithFile(Singleton<PathManager>::instance()->getGeneralWholeImageName(type));
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 1;
-    if (m_pStar)
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "star_" + std::to_string(quality) + ".png"))
-            m_pStar->setDisplayFrame(frame);
+    if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
         Singleton<SystemStyle>::instance()->setColor(
@@ -696,23 +694,7 @@ void ChangeEquip::onChangeNoEquipCallBack(Object* reply) {
     if (!general || !slot) return;
     Singleton<MusicController>::instance()->playEffect(kPutOnSound);
     bag()->removeEquip(m_pieceId);
-    EquipModel* piece = equips()->getEquipModelById(m_pieceId);
-    if (ChangeEquipCell* cell = getequipcell(m_chosenSlot)) {
-        cell->setbgIsVisible(true);
-        cell->updatelogoLevel(m_pieceType, piece ? piece->getStrengthenLv() : 0);
-    }
-    slot->setEquipIndex(m_pieceId);
-    slot->setEquipType(m_pieceType);
-    setSlotField(general, m_chosenSlot, m_pieceId);
-    if (piece) piece->setGeneralId(general->getGeneralId());
-    Dictionary* body = NetReply::body(reply);
-    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
-    if (info && info->count() > 0)
-        updateGeneralModelByInfo(body);
-    else
-        shiftStats(m_pieceId, 1);
-    rebuildBag();
-    reloadEquipData();
+    wearChosen(general, slot, reply);
 }
 
 void ChangeEquip::onChangeHaveEquipCallBack(Object* reply) {
@@ -722,18 +704,22 @@ void ChangeEquip::onChangeHaveEquipCallBack(Object* reply) {
     if (!general || !slot) return;
     bag()->removeEquip(m_pieceId);
     bag()->insertEquip(m_swappedId);
+    addBonuses(general, m_swappedId, -1);
+    if (EquipModel* old = equips()->getEquipModelById(m_swappedId)) old->setGeneralId(0);
+    Singleton<MusicController>::instance()->playEffect(kPutOnSound);
+    wearChosen(general, slot, reply);
+}
+
+void ChangeEquip::wearChosen(GeneralModel* general, EquipPosModel* slot, Object* reply) {
     EquipModel* piece = equips()->getEquipModelById(m_pieceId);
     if (ChangeEquipCell* cell = getequipcell(m_chosenSlot)) {
         cell->setbgIsVisible(true);
         cell->updatelogoLevel(m_pieceType, piece ? piece->getStrengthenLv() : 0);
     }
-    addBonuses(general, m_swappedId, -1);
     slot->setEquipIndex(m_pieceId);
     slot->setEquipType(m_pieceType);
     setSlotField(general, m_chosenSlot, m_pieceId);
     if (piece) piece->setGeneralId(general->getGeneralId());
-    if (EquipModel* old = equips()->getEquipModelById(m_swappedId)) old->setGeneralId(0);
-    Singleton<MusicController>::instance()->playEffect(kPutOnSound);
     Dictionary* body = NetReply::body(reply);
     auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
     if (info && info->count() > 0)

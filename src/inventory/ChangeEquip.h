@@ -128,6 +128,9 @@ private:
     void setTipEnabled(bool enabled);
     void addBonuses(GeneralModel* general, int equipId, int sign);
     void shiftStats(int equipId, int sign);
+    // After a put-on reply: the chosen piece shown and recorded in the chosen slot of general, the
+    // general's figures taken from the reply (or the piece's bonuses added), the bag rebuilt.
+    void wearChosen(GeneralModel* general, EquipPosModel* slot, engine::Object* reply);
     void showForgeTip(int equipId, engine::Object* item, bool worn, const engine::Point& at,
                       const engine::Point& anchor);
     RequestOptions lockedWith(engine::SEL_CallFuncO refused);

@@ -15,6 +15,7 @@
 #include "inventory/model/TreasureModel.h"
 #include "inventory/model/WarbookModel.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 
@@ -65,13 +66,7 @@ void WarPackGrid::updataCell(Object*, SEL_CallFuncO, BackPackModel* entry) {
 }
 
 void WarPackGrid::setFrame(const std::string& name) {
-    if (!m_pSelectedBg || name.empty() ||
-        !SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        return;
-    if (m_pSelectedBg->initWithSpriteFrameName(name, m_pSelectedBg->getCapInsets())) {
-        m_pSelectedBg->setPreferredSize(m_frameSize);
-        m_frameName = name;
-    }
+    if (reframe(m_pSelectedBg, name, m_frameSize)) m_frameName = name;
 }
 
 void WarPackGrid::showEmpty() {

@@ -79,12 +79,7 @@ bool LegionCreatePanel::init() {
     if (m_pFlagList) {
         if (m_pFlagPlace) m_pFlagList->setPosition(m_pFlagPlace->getPosition());
         addChild(m_pFlagList);
-        for (int id = 1; id <= kFlagCount; ++id) {
-            RefPtr<LegionFlag> flag(LegionFlag::create(id));
-            if (!flag) continue;
-            m_flags.push_back(flag);
-            m_pFlagList->addPage(flag.get(), -1);
-        }
+        LegionFlag::addBadges(m_pFlagList, kFlagCount, m_flags);
         m_pFlagList->setViewCellNum(kFlagCount);
         m_pFlagList->setScrollEnable(false);
         m_pFlagList->setPadding(0);
@@ -114,9 +109,7 @@ void LegionCreatePanel::updateCell(Object*) {
 void LegionCreatePanel::setSelectFlag(int position) {
     if (position < 0 || position >= static_cast<int>(m_flags.size())) return;
     m_selected = position;
-    for (const auto& flag : m_flags)
-        flag->setSelect(false);
-    m_flags[static_cast<std::size_t>(position)]->setSelect(true);
+    LegionFlag::selectOnly(m_flags, position);
 }
 
 void LegionCreatePanel::clickCreteHandler() {

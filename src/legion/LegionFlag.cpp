@@ -5,13 +5,32 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
+#include "widgets/XListView.h"
 
 #include <string>
 
 LegionFlag* LegionFlag::create(int id) {
     return engine::create<LegionFlag>(&LegionFlag::initialization, id);
+}
+
+void LegionFlag::addBadges(XListView* list, int count, std::vector<engine::RefPtr<LegionFlag>>& flags) {
+    if (!list) return;
+    for (int id = 1; id <= count; ++id) {
+        engine::RefPtr<LegionFlag> flag(create(id));
+        if (!flag) continue;
+        flags.push_back(flag);
+        list->addPage(flag.get(), -1);
+    }
+}
+
+void LegionFlag::selectOnly(const std::vector<engine::RefPtr<LegionFlag>>& flags, int index) {
+    for (const auto& flag : flags)
+        flag->setSelect(false);
+    if (index >= 0 && index < static_cast<int>(flags.size()))
+        flags[static_cast<std::size_t>(index)]->setSelect(true);
 }
 
 LegionFlag::~LegionFlag() {
@@ -41,8 +60,7 @@ void LegionFlag::setIcon() {
     m_pBadge->setDisplayFrame(frame);
     m_pBadge->setAnchorPoint(engine::Point(0, 0));
     if (!m_pBadgeBox) return;
-    const float width = m_pBadge->getContentSize().width;
-    if (width > 0) m_pBadge->setScale(m_pBadgeBox->getContentSize().width / width);
+    fitWidth(m_pBadge, m_pBadgeBox);
     m_pBadge->setPosition(m_pBadgeBox->getPosition());
 }
 

@@ -4,13 +4,21 @@
 
 #include "engine/Layer.h"
 
+#include <vector>
+
 namespace engine {
 class Sprite;
 }
+class XListView;
 
 class LegionFlag : public engine::Layer {
 public:
     static LegionFlag* create(int id);
+    // Badges 1 to count made and added as pages of list, each kept in flags (a badge that cannot be made
+    // is left out); nothing without a list.
+    static void addBadges(XListView* list, int count, std::vector<engine::RefPtr<LegionFlag>>& flags);
+    // Of flags, only the one at index (from 0) selected; none for an index outside them.
+    static void selectOnly(const std::vector<engine::RefPtr<LegionFlag>>& flags, int index);
     bool initialization(int id);
     ~LegionFlag() override;
 

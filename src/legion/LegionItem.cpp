@@ -6,6 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "legion/model/LegionModel.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 #include <string>
@@ -56,8 +57,7 @@ void LegionItem::setIcon() {
     engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame);
     if (!f) return;
     m_pBadge->setDisplayFrame(f);
-    const float width = m_pBadge->getContentSize().width;
-    if (m_pBadgeBox && width > 0) m_pBadge->setScale(m_pBadgeBox->getContentSize().width / width);
+    fitWidth(m_pBadge, m_pBadgeBox);
 }
 
 void LegionItem::setLevel() {

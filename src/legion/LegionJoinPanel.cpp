@@ -17,6 +17,7 @@
 #include "legionhall/LegionAudienceCell.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -166,10 +167,7 @@ void LegionJoinPanel::setrightBoxInfo() {
     }
     if (!addSheet("icon.plist")) return;
     const tagLEGIONINFO& legion = m_legions[static_cast<std::size_t>(m_selected)];
-    if (m_pBadge)
-        if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "badge" + std::to_string(legion.logoId) + ".png"))
-            m_pBadge->setDisplayFrame(f);
+    if (m_pBadge) showFrame(m_pBadge, "badge" + std::to_string(legion.logoId) + ".png");
     m_level = legion.level;
     if (m_pLevel) m_pLevel->setString(std::to_string(legion.level).c_str());
     if (m_pName) m_pName->setString(legion.name.c_str());

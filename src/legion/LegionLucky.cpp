@@ -177,10 +177,8 @@ void LegionLucky::onRequestOtherRefused(Object*) {
 }
 
 void LegionLucky::initTabelView() {
-    if (m_pTable) m_pTable->removeFromParentAndCleanup(true);
-    m_pTable = nullptr;
-    m_pTable =
-        TopAlignedList::create(this, m_pListArea, static_cast<int>(m_records.size()), kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pListArea, static_cast<int>(m_records.size()), kRowsInView,
+                            this);
     if (m_pTable) m_pTable->setContentOffset(Point(0, 0), false);
 }
 

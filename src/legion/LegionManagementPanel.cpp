@@ -63,12 +63,7 @@ bool LegionManagementPanel::init() {
             if (m_pFlagPlace) m_pFlagList->setPosition(m_pFlagPlace->getPosition());
             addChild(m_pFlagList);
         }
-        for (int id = 1; id <= kFlagCount; ++id) {
-            RefPtr<LegionFlag> flag(LegionFlag::create(id));
-            if (!flag) continue;
-            m_flags.push_back(flag);
-            m_pFlagList->addPage(flag.get(), -1);
-        }
+        LegionFlag::addBadges(m_pFlagList, kFlagCount, m_flags);
         m_pFlagList->setViewCellNum(5);
         m_pFlagList->setPadding(0);
         m_pFlagList->setSelectedCallback(this, callfunc_selector(LegionManagementPanel::clickCb));
@@ -107,10 +102,7 @@ void LegionManagementPanel::initInfo(int flagId, int allowState, const char* not
 
 void LegionManagementPanel::setSelectFlag(int flagId) {
     m_selectedFlag = flagId;
-    for (const auto& flag : m_flags)
-        flag->setSelect(false);
-    if (flagId >= 1 && flagId <= static_cast<int>(m_flags.size()))
-        m_flags[static_cast<std::size_t>(flagId - 1)]->setSelect(true);
+    LegionFlag::selectOnly(m_flags, flagId - 1);
 }
 
 void LegionManagementPanel::clickCb() {

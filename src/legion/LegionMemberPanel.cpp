@@ -156,9 +156,8 @@ void LegionMemberPanel::initDate(Object* reply) {
 }
 
 void LegionMemberPanel::initTabelView() {
-    if (m_pTableView) m_pTableView->removeFromParentAndCleanup(true);
-    m_pTableView =
-        TopAlignedList::create(this, m_pListFrame, static_cast<int>(m_members.size()), kRowsInView, this);
+    TopAlignedList::replace(m_pTableView, this, m_pListFrame, static_cast<int>(m_members.size()), kRowsInView,
+                            this);
 }
 
 std::vector<LegionMemberItem*> LegionMemberPanel::shownRows() const {

@@ -105,18 +105,14 @@ void LegionRecord::requestOtherMember() {
 }
 
 void LegionRecord::updateRankTabelView() {
-    if (m_pFilterTable) m_pFilterTable->removeFromParentAndCleanup(true);
-    m_pFilterTable = nullptr;
-    m_pFilterTable = TopAlignedList::create(this, m_pFilterArea, kFilterCount, kFiltersInView, this, nullptr,
-                                            kFilterCellTag);
+    TopAlignedList::replace(m_pFilterTable, this, m_pFilterArea, kFilterCount, kFiltersInView, this, nullptr,
+                            kFilterCellTag);
 }
 
 void LegionRecord::updateRecordTabelView() {
-    if (m_pLogTable) m_pLogTable->removeFromParentAndCleanup(true);
-    m_pLogTable = nullptr;
     m_bLastShownOnBuild = false;
-    m_pLogTable = TopAlignedList::create(this, m_pLogArea, static_cast<int>(m_rows.size()), kRowsInView, this,
-                                         nullptr, kLogCellTag);
+    TopAlignedList::replace(m_pLogTable, this, m_pLogArea, static_cast<int>(m_rows.size()), kRowsInView, this,
+                            nullptr, kLogCellTag);
 }
 
 void LegionRecord::unselectAllRankCell() {

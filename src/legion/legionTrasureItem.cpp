@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 #include "gems/BigTipPanel.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -121,9 +122,7 @@ void legionTrasureItem::setDisable(bool disabled) {
     if (m_pName) style->setDefaultFont(m_pName, size, disabled ? 42 : 26, "FZZhunYuan-M02S");
     if (m_pCost) style->setDefaultFont(m_pCost, size, disabled ? 42 : 28, "FZZhunYuan-M02S");
     if (const Kind* kind = kindOf(m_type); kind && m_pBox)
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                disabled ? kind->pictureDisabled : kind->picture))
-            m_pBox->setDisplayFrame(frame);
+        showFrame(m_pBox, disabled ? kind->pictureDisabled : kind->picture);
     if (m_pName) m_pName->setString(boxName().c_str());
     m_cost = costOf(m_type);
     if (m_pCost) m_pCost->setString(isCostKnown() ? std::to_string(m_cost).c_str() : "?");

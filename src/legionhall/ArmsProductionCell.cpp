@@ -129,9 +129,7 @@ void ArmsProductionCell::showSlot(Slot& s, ProductionModel* record) {
     for (const auto& p : places) {
         if (p.portrait) {
             if (p.icon < 1) {
-                if (SpriteFrame* f =
-                        SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("legiondefault.png"))
-                    p.portrait->setDisplayFrame(f);
+                showFrame(p.portrait, "legiondefault.png");
             } else {
                 p.portrait->initWithFile(Singleton<PathManager>::instance()->getPlayerIconFile(p.icon));
             }

@@ -17,6 +17,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/KWProgressBar.h"
@@ -153,8 +154,7 @@ void LegionAudience::showLegionAudienceInfo() {
     const int flag = record->getLegionFlag();
     m_badgeFrame = "badge" + std::to_string(flag == 0 || flag >= 7 ? 1 : flag) + ".png";
     if (m_pBadge) {
-        if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_badgeFrame))
-            m_pBadge->setDisplayFrame(f);
+        showFrame(m_pBadge, m_badgeFrame);
         m_pBadge->setAnchorPoint(Point(0, 0));
         if (m_pBadgeArea && m_pBadge->getContentSize().width > 0) {
             m_pBadge->setScale(m_pBadgeArea->getContentSize().width / m_pBadge->getContentSize().width);

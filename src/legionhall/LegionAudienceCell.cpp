@@ -4,6 +4,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -32,9 +33,7 @@ std::string LegionAudienceCell::rewardText(int kind, float value) {
 void LegionAudienceCell::setRewardInfo(int kind, float value) {
     m_iconFrame = "buffer" + std::to_string(kind) + ".png";
     if (m_pIcon) {
-        if (engine::SpriteFrame* f =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_iconFrame))
-            m_pIcon->setDisplayFrame(f);
+        showFrame(m_pIcon, m_iconFrame);
         if (kind != 1) m_pIcon->setScale(onPad() ? 0.42f : 0.5f);
     }
     if (m_pLabel) m_pLabel->setString(rewardText(kind, value).c_str());

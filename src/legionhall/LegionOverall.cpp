@@ -28,6 +28,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/FrameAnimation.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -323,9 +324,7 @@ void LegionOverall::clickSelctBtn(Object* sender) {
     case kTabChat:
         if (m_pChatMarker) {
             m_pChatMarker->stopAllActions();
-            if (SpriteFrame* f =
-                    SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("UIPoint3.png"))
-                m_pChatMarker->setDisplayFrame(f);
+            showFrame(m_pChatMarker, "UIPoint3.png");
         }
         views->addCloseViewCallBack(ViewIds::kLegionChat, this,
                                     callfuncO_selector(LegionOverall::cancelSelectBtn), nullptr);
@@ -418,10 +417,7 @@ void LegionOverall::showReward(Object*) {
     LegionController* legion = Singleton<LegionController>::instance();
     if (m_pRewardTask) {
         m_pRewardTask->stopAllActions();
-        if (loadSheet("MainUI.plist"))
-            if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    "mainRoundPromptBoxTask.png"))
-                m_pRewardTask->setDisplayFrame(f);
+        if (loadSheet("MainUI.plist")) showFrame(m_pRewardTask, "mainRoundPromptBoxTask.png");
     }
     const int finished[4] = {legion->getRewardComplete1(), legion->getRewardComplete2(),
                              legion->getRewardComplete3(), legion->getPurchaseComplete()};

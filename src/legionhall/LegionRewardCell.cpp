@@ -76,9 +76,7 @@ void LegionRewardCell::setInfo(int index, LegionStoreConfig* row, Object* target
             fitWidth(m_pIcon, m_pIconWidth);
         }
         if (m_pFrame) {
-            if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    award->getAwardBgFrameName()))
-                m_pFrame->setDisplayFrame(f);
+            showFrame(m_pFrame, award->getAwardBgFrameName());
             if (m_pFrame->getContentSize().width > 0 && m_pFrame->getContentSize().height > 0) {
                 m_pFrame->setScaleX(m_frameSize.width / m_pFrame->getContentSize().width);
                 m_pFrame->setScaleY(m_frameSize.height / m_pFrame->getContentSize().height);

@@ -31,8 +31,7 @@ void loadSheet() {
 }
 void showFrame(Sprite* sprite, const std::string& name, const Size& size) {
     if (!sprite) return;
-    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(f);
+    ::showFrame(sprite, name);
     if (size.width > 0 && sprite->getContentSize().width > 0)
         sprite->setScaleX(size.width / sprite->getContentSize().width);
     if (size.height > 0 && sprite->getContentSize().height > 0)
@@ -136,9 +135,7 @@ void LegionStoreCell::showSlot(Slot& s, LegionStoreConfig* row, int kind) {
     if (award) {
         if (s.icon) {
             if (row->getGoodsType() == 11) {
-                if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                        award->getAwardIconPath()))
-                    s.icon->setDisplayFrame(f);
+                showFrame(s.icon, award->getAwardIconPath());
             } else {
                 s.icon->initWithFile(award->getAwardIconPath());
             }

@@ -173,9 +173,8 @@ void MailBoxView::sortMail(std::vector<RefPtr<MailModel>>& mails) {
 }
 
 void MailBoxView::initTabelView() {
-    if (m_pTableView && m_pTableView->getParent()) m_pTableView->removeFromParentAndCleanup(true);
-    m_pTableView = TopAlignedList::create(this, m_pListArea, static_cast<int>(m_mails.size()), kRowsInView,
-                                          this, m_pTableParent);
+    TopAlignedList::replace(m_pTableView, this, m_pListArea, static_cast<int>(m_mails.size()), kRowsInView,
+                            this, m_pTableParent);
 }
 
 MailModel* MailBoxView::getMailByID(int id) const {

@@ -10,6 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -88,8 +89,7 @@ void MailPlayerListItem::setIcon() {
     m_pIcon->setAnchorPoint(Point(0, 0));
     if (!m_pIconPlace) return;
     m_pIcon->setPosition(m_pIconPlace->getPosition());
-    const float width = m_pIcon->getContentSize().width;
-    if (width > 0) m_pIcon->setScale(m_pIconPlace->getContentSize().width / width);
+    fitWidth(m_pIcon, m_pIconPlace);
 }
 
 void MailPlayerListItem::setState() {
@@ -116,8 +116,7 @@ void MailPlayerListItem::setLiking() {
     if (legion) return;
     const int grade = Singleton<FriendConfigList>::instance()->getFriendGrade(m_pModel->getLiking());
     const std::string frame = "favorability_" + std::to_string(grade) + ".png";
-    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
-        m_pFavorSprite->setDisplayFrame(f);
+    showFrame(m_pFavorSprite, frame);
 }
 
 void MailPlayerListItem::clickSelectHandler() {

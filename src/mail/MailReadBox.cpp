@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "mail/model/MailModel.h"
 #include "net/base/NetReply.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -62,8 +63,7 @@ bool AttachMentItem::initialization(AttachmentModel* attachment) {
         attachment->getMailType(), attachment->getGoodID()));
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (m_pIcon && award && m_pIcon->initWithFile(award->getAwardIconPath()) && m_pIconArea) {
-        const float width = m_pIcon->getContentSize().width;
-        if (width > 0) m_pIcon->setScale(m_pIconArea->getContentSize().width / width);
+        fitWidth(m_pIcon, m_pIconArea);
     }
     if (award) {
         reframe(m_pNormalFrame, award->getAwardBgFrameName());

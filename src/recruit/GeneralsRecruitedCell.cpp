@@ -11,6 +11,7 @@
 #include "recruit/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -84,14 +85,8 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
             half.desc->setString(Singleton<LanguageManager>::instance()->getJobsMuseumDesc(position).c_str());
     }
     if (half.picture) {
-        if (Sprite* picture =
-                Sprite::create(Singleton<PathManager>::instance()->getGeneralRecruitFile(type))) {
-            half.picture->setTexture(picture->getTexture());
-            half.picture->setTextureRect(picture->getTextureRect());
-        }
-        const float width = half.picture->getContentSize().width;
-        if (m_pPictureFrame && width > 0)
-            half.picture->setScale(m_pPictureFrame->getContentSize().width / width);
+        showPicture(half.picture, Singleton<PathManager>::instance()->getGeneralRecruitFile(type));
+        fitWidth(half.picture, m_pPictureFrame);
     }
     if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type)) {
         RecruitSheet::show(half.career, "Armskill" + std::to_string(row->getWorkPos()) + ".png");
@@ -103,8 +98,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
         RecruitSheet::show(half.stars, "Star_Vertical_" + std::to_string(row->getQuality()) + ".png");
     }
     if (half.cost && m_pTokenScale) {
-        const float width = half.cost->getContentSize().width;
-        if (width > 0) half.cost->setScale(m_pTokenScale->getContentSize().width / width);
+        fitWidth(half.cost, m_pTokenScale);
     }
 }
 

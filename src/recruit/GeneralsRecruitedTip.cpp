@@ -18,6 +18,7 @@
 #include "recruit/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -98,12 +99,7 @@ void GeneralsRecruitedTip::initData() {
         if (m_pName) m_pCareer->setPositionX(m_pCareer->getPositionX() + m_pName->getContentSize().width);
     }
     if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, m_itemId))
-        if (m_pCard) {
-            if (Sprite* icon = Sprite::create(award->getAwardIconPath())) {
-                m_pCard->setTexture(icon->getTexture());
-                m_pCard->setTextureRect(icon->getTextureRect());
-            }
-        }
+        showPicture(m_pCard, award->getAwardIconPath());
     const std::pair<const char*, int> values[4] = {{"friendForceLabel", row->getForceBaseprop()},
                                                    {"friendWitLabel", row->getIntelBaseprop()},
                                                    {"friendLeaderLabel", row->getComBaseprop()},

@@ -9,6 +9,7 @@
 #include "recruit/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ButtonSkin.h"
 
@@ -36,12 +37,7 @@ bool RecruitMilitary::initView(int generalType) {
     if (!row) return true;
     if (m_pName)
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
-    if (m_pGeneralSprite)
-        if (Sprite* picture =
-                Sprite::create(Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType))) {
-            m_pGeneralSprite->setTexture(picture->getTexture());
-            m_pGeneralSprite->setTextureRect(picture->getTextureRect());
-        }
+    showPicture(m_pGeneralSprite, Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
     if (RecruitSheet::load())
         RecruitSheet::show(m_pStarView, "Star_Vertical_" + std::to_string(row->getQuality()) + ".png");
     return true;

@@ -17,6 +17,7 @@
 #include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -66,13 +67,8 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
     RecruitSheet::load();
     RecruitSheet::show(m_pStar, "star_" + std::to_string(row->getQuality()) + ".png");
     if (m_pIcon) {
-        if (Sprite* picture =
-                Sprite::create(Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType))) {
-            m_pIcon->setTexture(picture->getTexture());
-            m_pIcon->setTextureRect(picture->getTextureRect());
-        }
-        const float width = m_pIcon->getContentSize().width;
-        if (m_pLogoNode && width > 0) m_pIcon->setScale(m_pLogoNode->getContentSize().width / width);
+        showPicture(m_pIcon, Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
+        fitWidth(m_pIcon, m_pLogoNode);
     }
     RecruitSheet::show(m_pCorper, row->getinviteCostType() == 1 ? "iconGold.png" : "IconJCoin.png");
     if (m_pName)

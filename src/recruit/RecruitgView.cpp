@@ -26,6 +26,7 @@
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitPrice.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgCell.h"
 #include "resources/LanguageManager.h"
@@ -101,13 +102,7 @@ bool RecruitgView::getfamousGeneral() const {
 }
 
 int RecruitgView::priceOf(int generalType, bool* gold) {
-    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
-    const bool inGold = row && row->getinviteCostType() == 1;
-    if (gold) *gold = inGold;
-    if (!row) return 0;
-    return inGold ? static_cast<int>(
-                        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row->getPrice())))
-                  : row->getPrice();
+    return recruitPrice(Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType), gold);
 }
 
 void RecruitgView::initView() {
@@ -376,8 +371,7 @@ void RecruitgView::toRecruitGeneral() {
     }
     bool gold = false;
     const int price = priceOf(offer->getGeneralType(), &gold);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    if ((gold ? player->getGold() : player->getJCoin()) < price) {
+    if (recruitMoney(gold) < price) {
         Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
             gold ? 1 : 2, price, this, callfunc_selector(RecruitgView::OkCallBack), nullptr, nullptr);
         return;
@@ -418,11 +412,7 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     }
     bool gold = false;
     const int price = priceOf(type, &gold);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    if (gold)
-        player->setGold(player->getGold() - price);
-    else
-        player->setJCoin(player->getJCoin() - price);
+    payRecruit(price, gold);
     if (RecruitgCell* cell = getCell(m_selected)) cell->changeAlreayRecruit();
     if (m_pRecruit) m_pRecruit->setEnabled(false);
     offer->setGeneralState(1);

@@ -27,6 +27,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -172,12 +173,8 @@ void RisingStar::pointCurGeneralIndex(int type) {
 }
 
 void RisingStar::initTableView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
     const int n = static_cast<int>(m_pGenerals->count());
-    m_pTable = TopAlignedList::create(this, m_pArea, n, kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pArea, n, kRowsInView, this);
     if (!m_pTable) return;
     if (n > 0) updateRisingstarMess(m_selected);
 }
@@ -238,8 +235,7 @@ void RisingStar::updateRisingstarMess(int index) {
     PathManager* paths = Singleton<PathManager>::instance();
     if (m_pLogo) {
         m_pLogo->initWithFile(paths->getGeneralLogoFile(static_cast<short>(record->getGeneralType()), false));
-        const float width = m_pLogo->getContentSize().width;
-        if (m_pLogoWidth && width > 0) m_pLogo->setScale(m_pLogoWidth->getContentSize().width / width);
+        fitWidth(m_pLogo, m_pLogoWidth);
     }
     showFrame(m_pLogoFrame, PathManager::getPropQualityUnselected(stars), m_logoFrameSize);
     // Growth now and after rising; at the top the second value is 0.
@@ -323,8 +319,7 @@ void RisingStar::refreshSkillDesc(GeneralConfig* row) {
     if (m_pSkillDesc) m_pSkillDesc->setString(texts->getSkillDescribeByType1(skill, model.get(), "").c_str());
     if (m_pSkillIcon) {
         m_pSkillIcon->initWithFile(Singleton<PathManager>::instance()->getSkillIconUrl(skill));
-        const float width = m_pSkillIcon->getContentSize().width;
-        if (m_pSkillWidth && width > 0) m_pSkillIcon->setScale(m_pSkillWidth->getContentSize().width / width);
+        fitWidth(m_pSkillIcon, m_pSkillWidth);
     }
     showFrame(m_pSkillFrame, PathManager::getPropQualityUnselected(r->getQuality()), m_skillFrameSize);
 }
@@ -346,8 +341,7 @@ void RisingStar::updateProp(int held, int awardClass, int awardId, int required,
     if (award) {
         if (icon) {
             icon->initWithFile(award->getAwardIconPath());
-            const float width = icon->getContentSize().width;
-            if (m_pCostWidth && width > 0) icon->setScale(m_pCostWidth->getContentSize().width / width);
+            fitWidth(icon, m_pCostWidth);
         }
         showFrame(frame, award->getAwardBgFrameName(), m_costFrameSize);
         if (nameLabel) {

@@ -10,6 +10,7 @@
 #include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -58,13 +59,9 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
     if (m_pTopStar) m_pTopStar->setVisible(false);
     const int type = record->getGeneralType();
     if (m_pHead) {
-        if (Sprite* picture = Sprite::create(
-                Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false))) {
-            m_pHead->setTexture(picture->getTexture());
-            m_pHead->setTextureRect(picture->getTextureRect());
-        }
-        const float width = m_pHead->getContentSize().width;
-        if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+        showPicture(m_pHead,
+                    Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
+        fitWidth(m_pHead, m_pHeadRef);
     }
     if (m_pName)
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
@@ -86,9 +83,7 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
         const Size kept = m_pFrame->getContentSize();
         SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getIconsFile());
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                PathManager::getPropQualityUnselected(quality)))
-            m_pFrame->setDisplayFrame(frame);
+        showFrame(m_pFrame, PathManager::getPropQualityUnselected(quality));
         m_pFrame->setContentSize(kept);
     }
 }

@@ -14,6 +14,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -135,9 +136,7 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
     }
     if (nodes.icon) {
         nodes.icon->initWithFile(Singleton<PathManager>::instance()->getSealedBookSkillFilePath(kind));
-        const float width = nodes.icon->getContentSize().width;
-        if (nodes.iconFrame && width > 0)
-            nodes.icon->setScale(nodes.iconFrame->getContentSize().width / width);
+        fitWidth(nodes.icon, nodes.iconFrame);
     }
     if (nodes.item) nodes.item->setSelectBoxColor(kNameQuality);
     if (nodes.cost) {

@@ -84,11 +84,7 @@ void UserInstrument::sortBy(int column) {
 }
 
 void UserInstrument::initTableView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_rows.size()), kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pArea, static_cast<int>(m_rows.size()), kRowsInView, this);
 }
 
 void UserInstrument::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -63,11 +63,7 @@ void UserSkill::initTableView() {
     m_pRows->removeAllObjects();
     if (engine::Array* rows = Singleton<SkillCfg>::instance()->getUserSkillByType(m_type))
         m_pRows->addObjectsFromArray(rows);
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_pRows->count()), 4, this);
+    TopAlignedList::replace(m_pTable, this, m_pArea, static_cast<int>(m_pRows->count()), 4, this);
 }
 
 void UserSkill::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 
@@ -39,12 +40,7 @@ void UserSkillCell::UpdateSkill(UserSkillCfg* row) {
         m_pDesc->setPositionX(m_descX + (unique ? 25 : 0));
     }
     if (m_pIcon) {
-        if (Sprite* picture =
-                Sprite::create(ResourcePath::resourcePath("skill/skill_" + row->getskillIcon() + ".jpg"))) {
-            m_pIcon->setTexture(picture->getTexture());
-            m_pIcon->setTextureRect(picture->getTextureRect());
-        }
-        const float width = m_pIcon->getContentSize().width;
-        if (m_pIconRef && width > 0) m_pIcon->setScale(m_pIconRef->getContentSize().width / width);
+        showPicture(m_pIcon, ResourcePath::resourcePath("skill/skill_" + row->getskillIcon() + ".jpg"));
+        fitWidth(m_pIcon, m_pIconRef);
     }
 }

@@ -165,11 +165,7 @@ void UserSoldier::sortBy(int column) {
 }
 
 void UserSoldier::initTableView() {
-    if (m_pTable) {
-        m_pTable->removeFromParentAndCleanup(true);
-        m_pTable = nullptr;
-    }
-    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_rows.size()), kRowsInView, this);
+    TopAlignedList::replace(m_pTable, this, m_pArea, static_cast<int>(m_rows.size()), kRowsInView, this);
 }
 
 void UserSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 
@@ -43,20 +44,15 @@ void UserSoldierCell::showValues(const std::string* values, int count) {
 
 void UserSoldierCell::showHead(const std::string& path) {
     if (!m_pHead) return;
-    if (Sprite* picture = Sprite::create(path)) {
-        m_pHead->setTexture(picture->getTexture());
-        m_pHead->setTextureRect(picture->getTextureRect());
-    }
-    const float width = m_pHead->getContentSize().width;
-    if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+    showPicture(m_pHead, path);
+    fitWidth(m_pHead, m_pHeadRef);
 }
 
 void UserSoldierCell::showLevelFrame(const std::string& frame) {
     if (!m_pLevel) return;
     TechEffectLines::loadSheet();
     m_levelFrame = frame;
-    if (SpriteFrame* cached = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_levelFrame))
-        m_pLevel->setDisplayFrame(cached);
+    showFrame(m_pLevel, m_levelFrame);
 }
 
 void UserSoldierCell::UpdateSoldierBase(SoldierBase* record) {

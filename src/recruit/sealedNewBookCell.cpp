@@ -10,6 +10,7 @@
 #include "recruit/SealedBookDetail.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
@@ -72,10 +73,7 @@ void sealedNewBookCell::setAddMOveExpFinsh(Object* target, SEL_CallFunc action) 
 
 void sealedNewBookCell::setBookInfo(Dictionary* book, Dictionary* bookSkills, int slot) {
     m_bookId = book ? SealedBookDetail::intOf(book, "BookSkillId") : 0;
-    if (m_pBadge)
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                slot == 1 ? "BookLeadLogo.png" : "BookSedeputyLogo.png"))
-            m_pBadge->setDisplayFrame(frame);
+    if (m_pBadge) showFrame(m_pBadge, slot == 1 ? "BookLeadLogo.png" : "BookSedeputyLogo.png");
     const bool shown = m_bookId >= 1;
     for (Node* n : {static_cast<Node*>(m_pName), static_cast<Node*>(m_pLevel), static_cast<Node*>(m_pIcon),
                     static_cast<Node*>(m_pBar)})
@@ -88,9 +86,7 @@ void sealedNewBookCell::setBookInfo(Dictionary* book, Dictionary* bookSkills, in
     if (m_pLevel) m_pLevel->setString(("+" + std::to_string(level)).c_str());
     if (m_pIcon) {
         m_pIcon->initWithFile(Singleton<PathManager>::instance()->getSealedBookFilePath(kind, 4));
-        const float iconWidth = m_pIcon->getContentSize().width;
-        if (m_pIconFrame && iconWidth > 0)
-            m_pIcon->setScale(m_pIconFrame->getContentSize().width / iconWidth);
+        fitWidth(m_pIcon, m_pIconFrame);
     }
     const int experience = SealedBookDetail::intOf(book, "ExpValue");
     const int needed = SealedBookDetail::needExp(bookSkills, kind, level);

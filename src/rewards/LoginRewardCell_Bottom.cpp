@@ -11,6 +11,7 @@
 #include "gems/GoodsTipInfo.h"
 #include "resources/PathManager.h"
 #include "rewards/RewardsLook.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 #include <cmath>
@@ -63,13 +64,10 @@ void LoginRewardCell_Bottom::setInfo(int row, engine::Array* rewards) {
     if (m_rewardFrame) {
         if (engine::SpriteFrame* frame = cache->spriteFrameByName(award->getAwardBgFrameName()))
             m_rewardFrame->setDisplayFrame(frame);
-        const float width = m_rewardFrame->getContentSize().width;
-        if (m_frameSizeRef && width > 0)
-            m_rewardFrame->setScale(m_frameSizeRef->getContentSize().width / width);
+        fitWidth(m_rewardFrame, m_frameSizeRef);
     }
     if (m_rewardIcon && m_rewardIcon->initWithFile(award->getAwardIconPath())) {
-        const float width = m_rewardIcon->getContentSize().width;
-        if (m_iconSizeRef && width > 0) m_rewardIcon->setScale(m_iconSizeRef->getContentSize().width / width);
+        fitWidth(m_rewardIcon, m_iconSizeRef);
     }
     show(m_nameLabel, award->getAwardName());
     if (m_nameLabel) Singleton<SystemStyle>::instance()->setColor(m_nameLabel, award->getAwardQualityColor());

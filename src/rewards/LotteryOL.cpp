@@ -24,6 +24,7 @@
 #include "resources/PathManager.h"
 #include "rewards/RewardsLook.h"
 #include "rewards/RollLotteryObj.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XCustomButton.h"
 
@@ -209,8 +210,7 @@ void LotteryOL::setPicture(const std::string& path) {
     if (!m_awardIcon || path.empty()) return;
     if (m_awardIcon->initWithFile(path)) {
         m_shownPicture = path;
-        const float width = m_awardIcon->getContentSize().width;
-        if (m_iconBox && width > 0) m_awardIcon->setScale(m_iconBox->getContentSize().width / width);
+        fitWidth(m_awardIcon, m_iconBox);
     }
 }
 
@@ -243,30 +243,35 @@ void LotteryOL::showTipButton(int type, int goodsId) {
     addChild(tip, 0, kTipButtonTag);
 }
 
+void LotteryOL::showItem(int goodsId, float count) {
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    PathManager* paths = Singleton<PathManager>::instance();
+    if (m_awardType == 2) {
+        PropConfig* prop = goods->getPropConfigByType(goodsId);
+        setFrame(qualityFrame(prop ? prop->getQuality() : 0));
+        setPicture(paths->getGoodsFilePath(goodsId));
+        showCount(2, count);
+        show(m_awardNameLabel, language->getPropNameByType(goodsId));
+        return;
+    }
+    EquipConfig* equip = goods->getEquipCfgByType(static_cast<unsigned int>(goodsId));
+    setFrame(qualityFrame(equip ? equip->getQuality() : 0));
+    setPicture(paths->getEqueipFilePath(goodsId));
+    showCount(1, count);
+    show(m_awardNameLabel, language->getEquipNameByType(goodsId));
+}
+
 void LotteryOL::showLotteryOLInfo() {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("altar.plist"));
     setFrame(qualityFrame(kOpenQuality));
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
     PathManager* paths = Singleton<PathManager>::instance();
     switch (m_awardType) {
-    case 2: {
-        PropConfig* prop = goods->getPropConfigByType(m_goodsId);
-        setFrame(qualityFrame(prop ? prop->getQuality() : 0));
-        setPicture(paths->getGoodsFilePath(m_goodsId));
-        showCount(2, m_goodsNum);
-        show(m_awardNameLabel, language->getPropNameByType(m_goodsId));
+    case 1:
+    case 2:
+        showItem(m_goodsId, m_goodsNum);
         break;
-    }
-    case 1: {
-        EquipConfig* equip = goods->getEquipCfgByType(static_cast<unsigned int>(m_goodsId));
-        setFrame(qualityFrame(equip ? equip->getQuality() : 0));
-        setPicture(paths->getEqueipFilePath(m_goodsId));
-        showCount(1, m_goodsNum);
-        show(m_awardNameLabel, language->getEquipNameByType(m_goodsId));
-        break;
-    }
     case 3: {
         cache->addSpriteFramesWithFile(paths->getPListFilePath("FirstRecharge.plist"));
         AwardConfig* award = awardOf(3, m_goodsId);
@@ -395,26 +400,12 @@ void LotteryOL::Completed(float) {
 void LotteryOL::showInfo() {
     const int pairs = equalPairs(m_reelStops);
     removeChildByTag(kTipButtonTag, true);
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
     PathManager* paths = Singleton<PathManager>::instance();
     switch (m_awardType) {
-    case 2: {
-        PropConfig* prop = goods->getPropConfigByType(m_drawGoodsId);
-        setFrame(qualityFrame(prop ? prop->getQuality() : 0));
-        setPicture(paths->getGoodsFilePath(m_drawGoodsId));
-        showCount(2, m_drawGoodsNum);
-        show(m_awardNameLabel, language->getPropNameByType(m_drawGoodsId));
+    case 1:
+    case 2:
+        showItem(m_drawGoodsId, m_drawGoodsNum);
         break;
-    }
-    case 1: {
-        EquipConfig* equip = goods->getEquipCfgByType(static_cast<unsigned int>(m_drawGoodsId));
-        setFrame(qualityFrame(equip ? equip->getQuality() : 0));
-        setPicture(paths->getEqueipFilePath(m_drawGoodsId));
-        showCount(1, m_drawGoodsNum);
-        show(m_awardNameLabel, language->getEquipNameByType(m_drawGoodsId));
-        break;
-    }
     case 3: {
         engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             paths->getPListFilePath("FirstRecharge.plist"));

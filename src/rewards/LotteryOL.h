@@ -98,6 +98,9 @@ private:
     void setPicture(const std::string& path);
     void showTipButton(int type, int goodsId);
     void showCount(int type, float count);
+    // A prop (award type 2) or a piece of equipment (any other): its quality frame, picture, count and
+    // name.
+    void showItem(int goodsId, float count);
     void stopTimers();
 
     engine::Node* m_drawBtnHolder = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/TableViewCell.h"
 #include "shop/HonorStoreCell.h"
 #include "shop/HonorStoreTipInfo.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -57,8 +58,7 @@ bool HonorStore::initView(Object* target, SEL_CallFuncO selector, bool fullScree
 void HonorStore::setIncon(const std::string& frameName) {
     m_iconFrame = frameName;
     if (!m_pIcon) return;
-    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
-        m_pIcon->setDisplayFrame(frame);
+    showFrame(m_pIcon, frameName);
 }
 
 void HonorStore::setLabTitle(const std::string& text) {

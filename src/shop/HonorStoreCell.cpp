@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -111,8 +112,7 @@ void HonorStoreCell::setInfo(int index, int columns) {
                 m_pFrame[s]->setDisplayFrame(frame);
         if (m_pIcon[s] && !award->getAwardIconPath().empty() &&
             m_pIcon[s]->initWithFile(award->getAwardIconPath())) {
-            const float width = m_pIcon[s]->getContentSize().width;
-            if (width > 0 && m_pIconWidth) m_pIcon[s]->setScale(m_pIconWidth->getContentSize().width / width);
+            fitWidth(m_pIcon[s], m_pIconWidth);
         }
         if (m_pPrice[s]) m_pPrice[s]->setString(std::to_string(m_price[s]).c_str());
         if (m_pName[s]) {

@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -22,11 +23,6 @@ using namespace engine;
 namespace {
 constexpr int kSealedBook = 9;
 
-void scaleTo(Sprite* sprite, Node* reference) {
-    if (!sprite || !reference) return;
-    const float width = sprite->getContentSize().width;
-    if (width > 0) sprite->setScale(reference->getContentSize().width / width);
-}
 } // namespace
 
 HonorStoreTipInfo* HonorStoreTipInfo::create(Object* target, SEL_CallFuncO selector, Dictionary* values) {
@@ -70,12 +66,10 @@ void HonorStoreTipInfo::initData() {
     if (AwardConfig* award =
             Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_type, m_goodsId)) {
         if (m_pIcon && !award->getAwardIconPath().empty() && m_pIcon->initWithFile(award->getAwardIconPath()))
-            scaleTo(m_pIcon, m_pIconWidth);
+            fitWidth(m_pIcon, m_pIconWidth);
         if (m_pFrame) {
-            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    award->getAwardBgFrameName()))
-                m_pFrame->setDisplayFrame(frame);
-            scaleTo(m_pFrame, m_pFrameWidth);
+            showFrame(m_pFrame, award->getAwardBgFrameName());
+            fitWidth(m_pFrame, m_pFrameWidth);
         }
         if (m_pName) {
             std::string name = award->getAwardName();
@@ -100,8 +94,7 @@ void HonorStoreTipInfo::initData() {
 
 void HonorStoreTipInfo::setPriceIcon(const std::string& frameName) {
     if (!m_pPriceIcon) return;
-    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
-        m_pPriceIcon->setDisplayFrame(frame);
+    showFrame(m_pPriceIcon, frameName);
 }
 
 void HonorStoreTipInfo::callFuncExchange() {

@@ -23,6 +23,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "shop/ShopRows.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -238,16 +239,12 @@ void SuperGridCell::fillRecharge(int index) {
 
 void SuperGridCell::showPicture(const std::string& file) {
     if (!m_ppropicon || !m_ppropicon->initWithFile(file)) return;
-    const float width = m_ppropicon->getContentSize().width;
-    if (width > 0 && m_ppropnode) m_ppropicon->setScale(m_ppropnode->getContentSize().width / width);
+    fitWidth(m_ppropicon, m_ppropnode);
 }
 
 void SuperGridCell::setQualityFrame(const std::string& frame) {
-    if (!m_pQualityFrame || frame.empty()) return;
-    if (!SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame)) return;
     // A re-init takes the frame's size; the card keeps its own.
-    if (m_pQualityFrame->initWithSpriteFrameName(frame, m_pQualityFrame->getCapInsets()))
-        m_pQualityFrame->setPreferredSize(m_qualityFrameSize);
+    reframe(m_pQualityFrame, frame, m_qualityFrameSize);
 }
 
 void SuperGridCell::setCoinFrame(const std::string& frame) {

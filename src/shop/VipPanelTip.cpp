@@ -13,6 +13,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
@@ -27,11 +28,6 @@ Dictionary* emptyGift() {
     for (const char* key : {"RewardType", "GoodsId", "GoodsNum"})
         gift->setObject(String::create("0"), key);
     return gift;
-}
-void scaleToWidth(Sprite* sprite, Node* reference) {
-    if (!sprite || !reference) return;
-    const float width = sprite->getContentSize().width;
-    if (width > 0) sprite->setScale(reference->getContentSize().width / width);
 }
 } // namespace
 
@@ -72,14 +68,12 @@ void VipPanelTipCell::setInfo(int row, Array* gifts) {
                                  : nullptr;
         if (award) {
             if (m_pFrames[s]) {
-                if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                        award->getAwardBgFrameName()))
-                    m_pFrames[s]->setDisplayFrame(frame);
+                showFrame(m_pFrames[s], award->getAwardBgFrameName());
                 m_pFrames[s]->setVisible(true);
             }
             if (m_pIcons[s]) {
                 m_pIcons[s]->setVisible(m_pIcons[s]->initWithFile(award->getAwardIconPath()));
-                scaleToWidth(m_pIcons[s], m_pIconSize);
+                fitWidth(m_pIcons[s], m_pIconSize);
             }
             if (m_pNames[s]) {
                 m_pNames[s]->setString(award->getAwardName().c_str());
@@ -96,7 +90,7 @@ void VipPanelTipCell::setInfo(int row, Array* gifts) {
             if (m_pNames[s]) m_pNames[s]->setString("");
             if (m_pCounts[s]) m_pCounts[s]->setString("");
         }
-        scaleToWidth(m_pFrames[s], m_pFrameSize);
+        fitWidth(m_pFrames[s], m_pFrameSize);
     }
 }
 

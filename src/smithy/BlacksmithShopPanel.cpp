@@ -30,6 +30,7 @@
 #include "smithy/views/GoodsGrid.h"
 #include "smithy/views/GoodsRowCell.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -297,12 +298,9 @@ void BlacksmithShopPanel::showPrice(engine::LabelTTF* label, int cost) {
 
 void BlacksmithShopPanel::showPicture(engine::Scale9Sprite* frame, engine::Sprite* picture,
                                       const std::string& frameName, const std::string& path) {
-    if (frame && engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName) &&
-        frame->initWithSpriteFrameName(frameName, frame->getCapInsets()))
-        frame->setPreferredSize(m_frameSize);
+    reframe(frame, frameName, m_frameSize);
     if (picture && picture->initWithFile(path)) {
-        const float width = picture->getContentSize().width;
-        if (m_pSizeRef && width > 0) picture->setScale(m_pSizeRef->getContentSize().width / width);
+        fitWidth(picture, m_pSizeRef);
     }
 }
 

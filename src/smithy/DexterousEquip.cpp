@@ -28,6 +28,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/XItemIcon.h"
 #include "widgets/ZZ_TableView.h"
@@ -105,15 +106,7 @@ bool DexterousEquip::initView() {
         if (m_pLockMarks[k]) m_pLockMarks[k]->setVisible(false);
     }
 
-    if (m_pListArea) {
-        const engine::Size area = m_pListArea->getContentSize();
-        m_pGeneralTable = ZZ_TableView::createTable(
-            engine::Rect(0, 0, area.width, area.height),
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                m_pListArea->getPosition(),
-            engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
-        if (m_pGeneralTable) m_pListArea->addChild(m_pGeneralTable);
-    }
+    m_pGeneralTable = addBareAreaList(m_pListArea, getContentSize(), engine::kScrollViewDirectionHorizontal);
     if (m_pIconHolder) {
         m_pItemIcon = XItemIcon::create();
         if (m_pItemIcon) m_pIconHolder->addChild(m_pItemIcon);

@@ -32,6 +32,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -258,15 +259,7 @@ GeneralModel* Inheritance::generalAt(int index) const {
 }
 
 void Inheritance::initTable() {
-    if (m_pListHost && !m_pTable) {
-        const Size area = m_pListHost->getContentSize();
-        m_pTable = ZZ_TableView::createTable(
-            Rect(0, 0, area.width, area.height),
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                m_pListHost->getPosition(),
-            kScrollViewDirectionHorizontal, kTableViewFillTopDown);
-        if (m_pTable) m_pListHost->addChild(m_pTable);
-    }
+    if (!m_pTable) m_pTable = addBareAreaList(m_pListHost, getContentSize(), kScrollViewDirectionHorizontal);
     Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : Array::create();
     const int count = static_cast<int>(m_pGenerals->count());

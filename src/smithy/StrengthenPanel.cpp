@@ -39,6 +39,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/AreaList.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -144,15 +145,7 @@ bool StrengthenPanel::initPanel(int) {
     initArrows();
     initEquipCell();
 
-    if (tableViewLayer) {
-        const Size area = tableViewLayer->getContentSize();
-        m_pGeneralTable = ZZ_TableView::createTable(
-            Rect(0, 0, area.width, area.height),
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                tableViewLayer->getPosition(),
-            kScrollViewDirectionHorizontal, kTableViewFillTopDown);
-        if (m_pGeneralTable) tableViewLayer->addChild(m_pGeneralTable);
-    }
+    m_pGeneralTable = addBareAreaList(tableViewLayer, getContentSize(), kScrollViewDirectionHorizontal);
 
     const int fontSize = style->getFontSize16();
     auto makeButton = [&](XButton*& member, const char* key, SEL_CallFunc handler, Node* place) {

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButtonExt.h"
@@ -49,13 +50,8 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         if (!offer || !row) continue;
         const std::string field = offer->valueForKey("Field")->getCString();
         if (engine::Sprite* picture = m_pPictures[i]) {
-            if (engine::Sprite* logo =
-                    engine::Sprite::create(Singleton<PathManager>::instance()->getPropertyLogo(field))) {
-                picture->setTexture(logo->getTexture());
-                picture->setTextureRect(logo->getTextureRect());
-            }
-            const float own = picture->getContentSize().width;
-            if (m_pFrames[i] && own > 0) picture->setScale(m_pFrames[i]->getContentSize().width / own);
+            showPicture(picture, Singleton<PathManager>::instance()->getPropertyLogo(field));
+            fitWidth(picture, m_pFrames[i]);
         }
         if (m_pTexts[i])
             m_pTexts[i]->setString(text("HT" + field, {offer->valueForKey("Value")->getCString()}).c_str());

@@ -9,6 +9,7 @@
 #include "engine/Value.h"
 #include "resources/PathManager.h"
 #include "tower/TowerViewIds.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -42,11 +43,7 @@ bool ContinuePanel::initpanel(engine::Dictionary* price, bool restartAllowed, bo
     }
     if (m_pCoin) {
         const int goods = price ? price->valueForKey("GoodsId")->intValue() : 0;
-        if (engine::Sprite* coin =
-                engine::Sprite::create(Singleton<PathManager>::instance()->getTransparentCoin(goods))) {
-            m_pCoin->setTexture(coin->getTexture());
-            m_pCoin->setTextureRect(coin->getTextureRect());
-        }
+        showPicture(m_pCoin, Singleton<PathManager>::instance()->getTransparentCoin(goods));
         if (m_pPriceLabel)
             m_pCoin->setPositionX(m_pPriceLabel->getPositionX() + m_pPriceLabel->getContentSize().width +
                                   m_pCoin->getContentSize().width / 2);

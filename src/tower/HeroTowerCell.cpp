@@ -10,6 +10,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "tower/TowerSheet.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -39,11 +40,7 @@ bool HeroTowerCell::initCell(int npcId, int index, bool canFight) {
                 node(m_pBadge, "4"), label(m_pName, "5", nullptr, {kNameSize, 0})}});
     if (!root) return false;
     if (m_pPicture) {
-        if (engine::Sprite* picture =
-                engine::Sprite::create(Singleton<PathManager>::instance()->getGeneralRecruitFile(npcId))) {
-            m_pPicture->setTexture(picture->getTexture());
-            m_pPicture->setTextureRect(picture->getTextureRect());
-        }
+        showPicture(m_pPicture, Singleton<PathManager>::instance()->getGeneralRecruitFile(npcId));
         const engine::Size own = m_pPicture->getContentSize();
         if (m_pFrame && own.width > 0 && own.height > 0) {
             m_pPicture->setScaleX(m_pFrame->getContentSize().width / own.width);

@@ -19,6 +19,7 @@
 #include "tower/TowerLayout.h"
 #include "tower/TowerSheet.h"
 #include "tower/model/LimitTimeRewardInfo.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -288,13 +289,8 @@ void LimitTimeWarView::setWarName(int id) {
 void LimitTimeWarView::setFigure(int generalId) {
     const bool shown = generalId >= 1;
     if (m_pSpriteFigure) {
-        engine::Sprite* picture =
-            shown ? engine::Sprite::create(Singleton<PathManager>::instance()->getGeneralTalkLogo(generalId))
-                  : nullptr;
-        if (picture) {
-            m_pSpriteFigure->setTexture(picture->getTexture());
-            m_pSpriteFigure->setTextureRect(picture->getTextureRect());
-        }
+        if (shown)
+            showPicture(m_pSpriteFigure, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalId));
         m_pSpriteFigure->setVisible(shown);
     }
     if (m_pSpriteFigureGray) m_pSpriteFigureGray->setVisible(!shown);

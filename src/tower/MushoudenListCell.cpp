@@ -8,6 +8,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "tower/TowerLayout.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -59,11 +60,7 @@ void MushoudenListCell::setBoss(int generalType) {
         }
     }
     if (!spriteBoss) return;
-    if (engine::Sprite* picture =
-            engine::Sprite::create(Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType))) {
-        spriteBoss->setTexture(picture->getTexture());
-        spriteBoss->setTextureRect(picture->getTextureRect());
-    }
+    showPicture(spriteBoss, Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
     spriteBoss->setVisible(true);
     const float own = spriteBoss->getContentSize().width;
     if (own > 0) spriteBoss->setScale(getContentSize().width / own);

@@ -9,6 +9,7 @@
 #include "engine/Value.h"
 #include "resources/PathManager.h"
 #include "tower/TowerLayout.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "widgets/xCheckBox.h"
 
@@ -61,10 +62,7 @@ void SelectPartnerListCell::setLogo(const std::string& path) {
     m_logoPath = path;
     if (!spriteLogo) return;
     spriteLogo->setVisible(true);
-    if (engine::Sprite* picture = engine::Sprite::create(path)) {
-        spriteLogo->setTexture(picture->getTexture());
-        spriteLogo->setTextureRect(picture->getTextureRect());
-    }
+    showPicture(spriteLogo, path);
     const float own = spriteLogo->getContentSize().width;
     if (own > 0 && m_logoWidth > 0) spriteLogo->setScale(m_logoWidth / own);
 }

@@ -28,6 +28,7 @@
 #include "tower/model/SelectPartnerInfo.h"
 #include "tower/model/TeamWardInfo.h"
 #include "ui/CellRow.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -390,11 +391,8 @@ void SelectPartnerView::setBossLogo() {
         }
     }
     if (!spriteBossLogo) return;
-    if (engine::Sprite* picture = engine::Sprite::create(
-            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false))) {
-        spriteBossLogo->setTexture(picture->getTexture());
-        spriteBossLogo->setTextureRect(picture->getTextureRect());
-    }
+    showPicture(spriteBossLogo,
+                Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
     spriteBossLogo->setVisible(true);
     const float own = spriteBossLogo->getContentSize().width;
     if (own > 0 && m_bossLogoWidth > 0) spriteBossLogo->setScale(m_bossLogoWidth / own);

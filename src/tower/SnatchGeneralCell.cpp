@@ -9,6 +9,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "tower/TowerSheet.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -75,12 +76,8 @@ void SnatchGeneralCell::updateGenerallogo(int generalType, int available, int co
     const bool showCount = available != 0 && countHidden == 0;
     if (m_pLogo) {
         m_pLogo->setVisible(true);
-        if (engine::Sprite* picture =
-                engine::Sprite::create(Singleton<PathManager>::instance()->getGeneralCicleLogoFile(
-                    generalType, available != 0 ? 0 : 1))) {
-            m_pLogo->setTexture(picture->getTexture());
-            m_pLogo->setTextureRect(picture->getTextureRect());
-        }
+        showPicture(m_pLogo, Singleton<PathManager>::instance()->getGeneralCicleLogoFile(
+                                 generalType, available != 0 ? 0 : 1));
     }
     if (available == 0) TowerSheet::show(m_pBg, "icon_ash.png");
     if (m_pCountBg) m_pCountBg->setVisible(showCount);

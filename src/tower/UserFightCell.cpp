@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "resources/PathManager.h"
 #include "tower/model/SnatchInfo.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 
 UserFightCell* UserFightCell::create(int index) {
@@ -28,13 +29,8 @@ bool UserFightCell::initView(int index) {
 void UserFightCell::setInfo(SnatchInfo* info) {
     if (!info) return;
     if (m_pPortrait) {
-        if (engine::Sprite* picture = engine::Sprite::create(
-                Singleton<PathManager>::instance()->getPlayerIconFile(info->getUserIcon()))) {
-            m_pPortrait->setTexture(picture->getTexture());
-            m_pPortrait->setTextureRect(picture->getTextureRect());
-        }
-        const float own = m_pPortrait->getContentSize().width;
-        if (m_pFrame && own > 0) m_pPortrait->setScale(m_pFrame->getContentSize().width / own);
+        showPicture(m_pPortrait, Singleton<PathManager>::instance()->getPlayerIconFile(info->getUserIcon()));
+        fitWidth(m_pPortrait, m_pFrame);
     }
     if (m_pLevel) m_pLevel->setString(std::to_string(info->getUserLevel()).c_str());
     if (m_pPower) m_pPower->setString(std::to_string(info->getPower()).c_str());

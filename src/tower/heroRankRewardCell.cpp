@@ -20,13 +20,6 @@
 namespace {
 constexpr int kTenThousandFrom = 100000;
 
-void showPicture(engine::Sprite* sprite, const std::string& path) {
-    if (!sprite) return;
-    if (engine::Sprite* picture = engine::Sprite::create(path)) {
-        sprite->setTexture(picture->getTexture());
-        sprite->setTextureRect(picture->getTextureRect());
-    }
-}
 } // namespace
 
 heroRankRewardCell* heroRankRewardCell::create() {

@@ -1,9 +1,11 @@
 // Small placing helpers for panels and cells drawn on a layout: a picture scaled to a marker's width or to
-// a size, a sprite's frame changed only when the frame cache holds it, a frame with its sheet read on
+// a size, a sprite's frame (or a nine-slice frame, kept at a size) changed only when the frame cache holds
+// it, a sprite's picture changed only when the file reads, a frame with its sheet read on
 // first use, a node's box on the screen, and a node added at its holder's centre. Main thread only.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -23,6 +25,25 @@ inline void showFrame(engine::Sprite* sprite, const std::string& name) {
     if (engine::SpriteFrame* frame =
             engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
         sprite->setDisplayFrame(frame);
+}
+
+// Re-makes the nine-slice frame from the cached frame of that name, keeping its insets, at size; false
+// (the frame kept as it is) without a frame or when the cache does not hold the name.
+inline bool reframe(engine::Scale9Sprite* frame, const std::string& name, const engine::Size& size) {
+    if (!frame || !engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name)) return false;
+    if (!frame->initWithSpriteFrameName(name, frame->getCapInsets())) return false;
+    frame->setPreferredSize(size);
+    return true;
+}
+
+// Shows the whole picture file at path on sprite (its texture and rectangle); a file that does not read
+// leaves the sprite as it is.
+inline void showPicture(engine::Sprite* sprite, const std::string& path) {
+    if (!sprite) return;
+    if (engine::Sprite* picture = engine::Sprite::create(path)) {
+        sprite->setTexture(picture->getTexture());
+        sprite->setTextureRect(picture->getTextureRect());
+    }
 }
 
 // The frame of that name, with the sprite sheet (a full sheet path) read first when it is not in the

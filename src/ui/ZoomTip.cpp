@@ -13,6 +13,7 @@
 #include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -85,15 +86,11 @@ bool ZoomTip::initView() {
 }
 
 void ZoomTip::scaleIcon() {
-    if (!m_pIcon || !m_pIconBox) return;
-    const float width = m_pIcon->getContentSize().width;
-    if (width > 0) m_pIcon->setScale(m_pIconBox->getContentSize().width / width);
+    fitWidth(m_pIcon, m_pIconBox);
 }
 
 void ZoomTip::scaleQualityFrame() {
-    if (!m_pQualityFrame || !m_pFrameBox) return;
-    const float width = m_pQualityFrame->getContentSize().width;
-    if (width > 0) m_pQualityFrame->setScale(m_pFrameBox->getContentSize().width / width);
+    fitWidth(m_pQualityFrame, m_pFrameBox);
 }
 
 void ZoomTip::showIconFile(const std::string& file) {

@@ -6,14 +6,22 @@
 
 using namespace engine;
 
+namespace {
+// A table the area's size, touched at the area's place in a framed window of frameSize, drawn at the
+// area's position or at (0, 0).
+ZZ_TableView* areaTable(Node* area, const Size& frameSize, bool drawnAtArea, ScrollViewDirection direction) {
+    const Point at =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(frameSize) + area->getPosition();
+    const Rect drawn(drawnAtArea ? area->getPosition() : Point(), area->getContentSize());
+    return ZZ_TableView::createTable(drawn, at, direction, kTableViewFillTopDown);
+}
+} // namespace
+
 ZZ_TableView* makeAreaList(Node* area, const Size& frameSize, ZZ_TableViewDelegate* delegate,
                            const AreaList& spec) {
     if (!area || spec.rowsInView <= 0) return nullptr;
     const Size size = area->getContentSize();
-    const Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(frameSize) + area->getPosition();
-    const Rect drawn(spec.drawnAtArea ? area->getPosition() : Point(), size);
-    ZZ_TableView* table = ZZ_TableView::createTable(drawn, at, spec.direction, kTableViewFillTopDown);
+    ZZ_TableView* table = areaTable(area, frameSize, spec.drawnAtArea, spec.direction);
     if (!table) return nullptr;
     table->setDelegate(delegate);
     table->setRowNumber(spec.rows);
@@ -32,4 +40,11 @@ void reloadAreaList(ZZ_TableView* list, Node* area, ZZ_TableViewDelegate* delega
     list->setRowHight(area ? area->getContentSize().height / rowsInView : 0);
     list->setDelegate(delegate);
     list->reloadData();
+}
+
+ZZ_TableView* addBareAreaList(Node* area, const Size& frameSize, ScrollViewDirection direction) {
+    if (!area) return nullptr;
+    ZZ_TableView* table = areaTable(area, frameSize, false, direction);
+    if (table) area->addChild(table);
+    return table;
 }

@@ -31,3 +31,9 @@ ZZ_TableView* makeAreaList(engine::Node* area, const engine::Size& frameSize, ZZ
 // without a list or a positive rowsInView.
 void reloadAreaList(ZZ_TableView* list, engine::Node* area, ZZ_TableViewDelegate* delegate, int rows,
                     int rowsInView);
+
+// The bare form, for a list its owner fills later: a table the area's size that takes touches at the
+// area's place in the framed window (as above), drawn at its own (0, 0) and added to the area; the
+// delegate, rows and row extent are the caller's. Null without an area.
+ZZ_TableView* addBareAreaList(engine::Node* area, const engine::Size& frameSize,
+                              engine::ScrollViewDirection direction);

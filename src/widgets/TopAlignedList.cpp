@@ -34,3 +34,12 @@ ZZ_TableView* TopAlignedList::create(BaseView* panel, Node* area, int rows, int 
     table->reloadData();
     return table;
 }
+
+void TopAlignedList::replace(ZZ_TableView*& list, BaseView* panel, Node* area, int rows, int rowsInView,
+                             ZZ_TableViewDelegate* delegate, Node* parent, int cellTag) {
+    if (ZZ_TableView* old = list) {
+        list = nullptr;
+        old->removeFromParentAndCleanup(true);
+    }
+    list = create(panel, area, rows, rowsInView, delegate, parent, cellTag);
+}

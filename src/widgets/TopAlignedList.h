@@ -17,4 +17,9 @@ public:
     static ZZ_TableView* create(BaseView* panel, engine::Node* area, int rows, int rowsInView,
                                 ZZ_TableViewDelegate* delegate, engine::Node* parent = nullptr,
                                 int cellTag = 0);
+    // A panel's list made again: the one list holds (when there is one) taken off its parent and
+    // forgotten first, so that nothing reaches it while the new one loads; then list holds the list
+    // create makes (null when it makes none).
+    static void replace(ZZ_TableView*& list, BaseView* panel, engine::Node* area, int rows, int rowsInView,
+                        ZZ_TableViewDelegate* delegate, engine::Node* parent = nullptr, int cellTag = 0);
 };

@@ -1,5 +1,6 @@
 // The list over a layout area: sized and placed by the area and the framed window, its rows, scroll
-// switch and row extent as asked, loaded but not added; nothing without an area.
+// switch and row extent as asked, loaded but not added; the bare form added to the area, left empty;
+// nothing without an area.
 #include "widgets/AreaList.h"
 
 #include "engine/Array.h"
@@ -73,6 +74,24 @@ TEST_F(AreaListTest, ItStandsAtTheAreaInTheFramedWindow) {
     EXPECT_EQ(gridAt(moved.get()) - gridAt(narrow.get()), Point(10, 20));
     EXPECT_FALSE(narrow->getIsScroll());
     EXPECT_EQ(narrow->getRowNumber(), 0);
+}
+
+TEST_F(AreaListTest, TheBareListIsAddedToTheAreaWithNoRowsAndStandsAtTheAreaInTheFramedWindow) {
+    ZZ_TableView* narrow = addBareAreaList(area.get(), Size(600, 400), kScrollViewDirectionHorizontal);
+    ZZ_TableView* wide = addBareAreaList(area.get(), Size(800, 500), kScrollViewDirectionVertical);
+    ASSERT_TRUE(narrow && wide);
+    EXPECT_EQ(narrow->getParent(), area.get());
+    EXPECT_EQ(wide->getParent(), area.get());
+    EXPECT_EQ(grid(narrow)->getViewSize(), Size(300, 200));
+    EXPECT_EQ(grid(narrow)->getDirection(), kScrollViewDirectionHorizontal);
+    EXPECT_EQ(grid(wide)->getDirection(), kScrollViewDirectionVertical);
+    EXPECT_EQ(narrow->getRowNumber(), 0);
+    EXPECT_EQ(gridAt(wide) - gridAt(narrow), Point(-100, -50));
+    area->setPosition(Point(50, 80));
+    ZZ_TableView* moved = addBareAreaList(area.get(), Size(600, 400), kScrollViewDirectionHorizontal);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(gridAt(moved) - gridAt(narrow), Point(10, 20));
+    EXPECT_EQ(addBareAreaList(nullptr, Size(600, 400), kScrollViewDirectionVertical), nullptr);
 }
 
 TEST_F(AreaListTest, NoAreaOrNoRowsInViewMakesNoList) {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XCustomButton.h"
 
@@ -36,8 +37,7 @@ FeaturePictures picturesOf(BattleButtonFeatureE feature) {
 
 void show(engine::Sprite* sprite, const char* frame) {
     if (!sprite) return;
-    if (engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
-        sprite->setDisplayFrame(f);
+    showFrame(sprite, frame);
 }
 } // namespace
 

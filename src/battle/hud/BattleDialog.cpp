@@ -11,6 +11,7 @@
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -49,10 +50,7 @@ void slide(engine::Node* node, const engine::Point& from, const engine::Point& t
 // Whether the sprite could take the picture; a missing picture keeps the old one.
 void setPicture(engine::Sprite* sprite, const std::string& path) {
     if (!sprite) return;
-    if (engine::Sprite* picture = engine::Sprite::create(path)) {
-        sprite->setTexture(picture->getTexture());
-        sprite->setTextureRect(picture->getTextureRect());
-    }
+    showPicture(sprite, path);
     sprite->setAnchorPoint(engine::Point(0.5f, 0));
 }
 } // namespace

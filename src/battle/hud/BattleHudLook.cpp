@@ -7,6 +7,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/base/SystemStyle.h"
 
 #include <string>
@@ -50,9 +51,7 @@ void BattleHudLook::fillPlayer(engine::LabelTTF* nameLabel, engine::LabelBMFont*
 void BattleHudLook::setCountry(engine::Sprite* flag, int camp) {
     if (!flag) return;
     const std::string name = "icon_country" + std::to_string(camp) + ".png";
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        flag->setDisplayFrame(frame);
+    showFrame(flag, name);
 }
 
 void BattleHudLook::setLogo(engine::Sprite* portrait, const char* file) {

@@ -32,6 +32,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "tower/TowerViewIds.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -233,10 +234,7 @@ void BattleResultView::showStar() {
     for (int i = 0; i < 3; ++i) {
         engine::Sprite* star = m_pStars[i];
         if (!star) continue;
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    m_starFlags[i] == 1 ? "xing_n.png" : "xing_d.png"))
-            star->setDisplayFrame(frame);
+        showFrame(star, m_starFlags[i] == 1 ? "xing_n.png" : "xing_d.png");
         star->setScale(1.87f);
         star->runAction(engine::Sequence::create(engine::DelayTime::create(0.325f * static_cast<float>(i)),
                                                  pop(), nullptr));
@@ -291,8 +289,7 @@ void BattleResultView::showReward() {
         // The icon stands on its frame's origin at the frame's width.
         engine::Node* frame = m_pGridFrames[at];
         if (engine::Sprite* icon = m_pGridIcons[at]; icon && icon->initWithFile(award->getAwardIconPath())) {
-            const float width = icon->getContentSize().width;
-            if (frame && width > 0) icon->setScale(frame->getContentSize().width / width);
+            fitWidth(icon, frame);
             icon->setAnchorPoint(engine::Point(0, 0));
             if (frame) icon->setPosition(frame->getPosition());
         }

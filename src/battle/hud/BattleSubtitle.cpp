@@ -8,6 +8,7 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -20,10 +21,7 @@ constexpr DEFCOLOR kSkipColour = 45;
 
 void repicture(engine::Sprite* sprite, const std::string& path) {
     if (!sprite) return;
-    if (engine::Sprite* picture = engine::Sprite::create(path)) {
-        sprite->setTexture(picture->getTexture());
-        sprite->setTextureRect(picture->getTextureRect());
-    }
+    showPicture(sprite, path);
     sprite->setVisible(false);
     sprite->setAnchorPoint(engine::Point(0, 0.5f));
 }

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -84,9 +85,7 @@ void InkButton::setIconType(int type) {
         return;
     }
     setTag(type);
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kTypes[type].icon))
-        m_pSpriteIcon->setDisplayFrame(frame);
+    showFrame(m_pSpriteIcon, kTypes[type].icon);
     m_pLabelName->setString(panelText(kTypes[type].caption).c_str());
 }
 

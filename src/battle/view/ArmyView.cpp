@@ -20,6 +20,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -211,8 +212,7 @@ void ArmyView::initGeneralAndSolider(int generalType, int soldierType, int face)
     if (loadGeneralResource(m_resourceName) && m_pSpriteGeneral) {
         char still[80];
         std::snprintf(still, sizeof still, "%s_S_%d.png", m_resourceName.c_str(), getGeneralMirrorFace(face));
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(still))
-            m_pSpriteGeneral->setDisplayFrame(frame);
+        showFrame(m_pSpriteGeneral, still);
     }
     updatePosByFace(face);
 }
@@ -260,8 +260,7 @@ void ArmyView::playStand(int face) {
         m_pSpriteGeneral->stopAllActions();
         char still[80];
         std::snprintf(still, sizeof still, "%s_S_%d.png", m_resourceName.c_str(), getGeneralMirrorFace(face));
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(still))
-            m_pSpriteGeneral->setDisplayFrame(frame);
+        showFrame(m_pSpriteGeneral, still);
     }
     updatePosByFace(face);
 }

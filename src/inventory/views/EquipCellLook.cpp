@@ -10,6 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/base/ResourcePath.h"
@@ -78,12 +79,7 @@ bool EquipCellLook::loadSheet() {
 bool EquipCellLook::showFrame(const std::string& frameName, bool* found) {
     if (found) *found = false;
     if (!loadSheet()) return false;
-    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-    if (!m_pFrame || !cache->spriteFrameByName(frameName)) return true;
-    if (m_pFrame->initWithSpriteFrameName(frameName, m_pFrame->getCapInsets())) {
-        m_pFrame->setPreferredSize(m_frameSize);
-        if (found) *found = true;
-    }
+    if (reframe(m_pFrame, frameName, m_frameSize) && found) *found = true;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -87,9 +88,7 @@ void NewTreasureTip::showTreasureInfo(Object* object, int equipId, Object* targe
     TreasureData* row = goods->getEquipGemCfgBytype(owned->getEquipType());
     if (AwardConfig* award = goods->getAwardConfigByClassAndType(10, owned->getEquipType())) {
         const std::string frame = award->getAwardBgFrameName();
-        if (m_pFrame && SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) &&
-            m_pFrame->initWithSpriteFrameName(frame, m_pFrame->getCapInsets()))
-            m_pFrame->setPreferredSize(m_frameSize);
+        reframe(m_pFrame, frame, m_frameSize);
         if (m_pName) {
             m_pName->setString(owned->getGemName().c_str());
             Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -40,9 +41,7 @@ const char* signFrame(int sign) {
 
 void showFrame(engine::Sprite* sprite, const char* name) {
     if (!sprite || !name) return;
-    if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        sprite->setDisplayFrame(frame);
+    ::showFrame(sprite, name);
 }
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "resources/PathManager.h"
 #include "smithy/model/RepoGoodsModel.h"
 #include "smithy/model/RepoGoodsModelList.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -58,10 +59,7 @@ bool GoodsGrid::initCell() {
 }
 
 void GoodsGrid::setFrame(const std::string& name) {
-    if (!m_pFrame || name.empty() || !SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
-        return;
-    if (m_pFrame->initWithSpriteFrameName(name, m_pFrame->getCapInsets()))
-        m_pFrame->setPreferredSize(m_cellSize);
+    reframe(m_pFrame, name, m_cellSize);
 }
 
 void GoodsGrid::showEmpty() {

@@ -31,6 +31,7 @@
 #include "resources/PathManager.h"
 #include "smithy/model/RepoGoodsModel.h"
 #include "smithy/model/RepoGoodsModelList.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -175,10 +176,7 @@ bool ShopTip::awardFrame(int awardClass, int type, std::string* name) {
         return false;
     AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, type);
     if (!award) return true;
-    if (m_pEquipLogoBg &&
-        SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()) &&
-        m_pEquipLogoBg->initWithSpriteFrameName(award->getAwardBgFrameName(), m_pEquipLogoBg->getCapInsets()))
-        m_pEquipLogoBg->setPreferredSize(m_logoFrameSize);
+    reframe(m_pEquipLogoBg, award->getAwardBgFrameName(), m_logoFrameSize);
     if (m_pEquipName) style()->setColor(m_pEquipName, award->getAwardQualityColor());
     if (name) *name = award->getAwardName();
     return true;
@@ -403,10 +401,7 @@ void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
     if (m_pBuy) m_pBuy->setEnabled(canBuy != 0);
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("arena.plist"));
-    if (m_pConsumeIcon)
-        if (SpriteFrame* frame =
-                SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("areaPointIcon.png"))
-            m_pConsumeIcon->setDisplayFrame(frame);
+    if (m_pConsumeIcon) showFrame(m_pConsumeIcon, "areaPointIcon.png");
 }
 
 void ShopTip::setInfo(Object* record, int mode) {

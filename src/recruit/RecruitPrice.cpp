@@ -1,0 +1,27 @@
+#include "recruit/RecruitPrice.h"
+
+#include "config/GeneralConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+
+int recruitPrice(const GeneralConfig* row, bool* gold) {
+    const bool inGold = row && row->getinviteCostType() == 1;
+    if (gold) *gold = inGold;
+    if (!row) return 0;
+    return inGold ? static_cast<int>(
+                        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row->getPrice())))
+                  : row->getPrice();
+}
+
+int recruitMoney(bool gold) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    return gold ? player->getGold() : player->getJCoin();
+}
+
+void payRecruit(int price, bool gold) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (gold)
+        player->setGold(player->getGold() - price);
+    else
+        player->setJCoin(player->getJCoin() - price);
+}
