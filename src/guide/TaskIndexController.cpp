@@ -10,12 +10,16 @@
 #include "guide/TaskHand.h"
 #include "net/CitySocket.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "widgets/XmyButton.h"
 #include "widgets/xTab.h"
 
-TaskIndexController::TaskIndexController() {
+TaskIndexController::TaskIndexController()
+    : m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     updateTaskData(0, 0, 0, 0, 0, 0, 0);
 }
+
+TaskIndexController::~TaskIndexController() = default;
 
 std::string TaskIndexController::informServerTaskFinish(int eid, int buildingType, int techCategory,
                                                         int techType) {
