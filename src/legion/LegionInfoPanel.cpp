@@ -9,7 +9,6 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -26,6 +25,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "tower/SnatchGeneralCell.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -219,9 +219,7 @@ void LegionInfoPanel::clickOpenCon() {
     panel->setCallBackFun(this, callfunc_selector(LegionInfoPanel::refresh));
     panel->setContribution(m_pModel);
     popup->addChild(panel, 0, LegionContributionPanel::kTag);
-    const Size win = Director::sharedDirector()->getWinSize();
-    const Size size = panel->getContentSize();
-    panel->setPosition(Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+    centreInWindow(panel);
 }
 
 void LegionInfoPanel::clickManageHander() {
