@@ -168,5 +168,5 @@ private:
     engine::WeakPtr<engine::Node> m_pPanelHand;
     std::map<int, engine::RefPtr<NewTreasureModel>> m_treasures;
     int m_treasureClick = -1;
-    engine::RefPtr<RequestDesk> m_pDesk; // the rank-fight road's request
+    engine::RefPtr<RequestDesk> m_pDesk; // the task reports and the rank-fight road's request
 };
