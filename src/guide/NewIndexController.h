@@ -203,7 +203,7 @@ private:
     int m_tempType = 0;
     int m_generalType = 0;
     int m_pendingAdviser = -1;
-    engine::RefPtr<RequestDesk> m_pDesk; // the adviser's choice
+    engine::RefPtr<RequestDesk> m_pDesk; // the adviser's choice, the step reports, the guide general
     engine::Dictionary* guideRows();
 
     engine::RefPtr<engine::Dictionary> m_pGuideRows;
