@@ -170,3 +170,8 @@ private:
     int m_treasureClick = -1;
     engine::RefPtr<RequestDesk> m_pDesk; // the task reports and the rank-fight road's request
 };
+
+// The task guide.
+inline TaskIndexController* tasks() {
+    return Singleton<TaskIndexController>::instance();
+}
