@@ -10,9 +10,9 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 using namespace engine;
 
@@ -30,21 +30,28 @@ int AltarDraws::mcoinAfter(int mcoin, int cost) {
     return mcoin > cost ? mcoin - cost : 0;
 }
 
+AltarDraws::AltarDraws() : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
+
+AltarDraws::~AltarDraws() = default;
+
 void AltarDraws::drawSky(int buildingId, int grade) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(buildingId), "BuildingId");
     params->setObject(Integer::create(SkyAltar::kAltarType), "AltarType");
     params->setObject(Integer::create(grade), "Grade");
-    Singleton<CitySocket>::instance()->sendWithType(
-        kDrawType, this, callfuncO_selector(AltarDraws::onGetSkyAwardCallBack), params, nullptr);
+    send(params, callfuncO_selector(AltarDraws::onGetSkyAwardCallBack));
 }
 
 void AltarDraws::drawGround(int buildingId) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(buildingId), "BuildingId");
     params->setObject(Integer::create(GroundAltar::kAltarType), "AltarType");
-    Singleton<CitySocket>::instance()->sendWithType(
-        kDrawType, this, callfuncO_selector(AltarDraws::onGetGroundAwardCallBack), params, nullptr);
+    send(params, callfuncO_selector(AltarDraws::onGetGroundAwardCallBack));
+}
+
+void AltarDraws::send(Dictionary* params, engine::SEL_CallFuncO handler) {
+    // Every draw goes as asked (the altar panel keeps its own time-out) and the panel says a refusal.
+    m_pDesk->request(kDrawType, params, handler, {.refused = handler, .quiet = true, .alongside = true});
 }
 
 void AltarDraws::charge(Object* reply) {

@@ -1,7 +1,8 @@
 // AltarDraws: the altars' draw requests and the city's answer to their replies, whether the altar
 // panel is still open or not.
 //
-// - A draw is 15021 {"BuildingId", "AltarType", "Grade" (heaven)} sent with this hub as the target.
+// - A draw is 15021 {"BuildingId", "AltarType", "Grade" (heaven)} sent through this hub's request helper,
+//   each as asked (the altar panel keeps its own time-out).
 // - An accepted reply lowers the player's Mcoin by "Cost" (never below 0); an earth award of type 1 or
 //   2 puts the equipment (the server's "GainId", the row's item) into the bag AwardNum times, type 5
 //   adds AwardNum gold. Then the open panel of the altar (159 heaven, 160 earth) is told; a refused
@@ -10,7 +11,13 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Callback.h"
 #include "engine/Object.h"
+
+namespace engine {
+class Dictionary;
+}
+class RequestDesk;
 
 class AltarDraws : public Singleton<AltarDraws>, public engine::Object {
 public:
@@ -20,6 +27,8 @@ public:
     static constexpr int kLatestType = 15023;
     static constexpr int kCostType = 15024;
 
+    AltarDraws();
+    ~AltarDraws() override;
     void drawSky(int buildingId, int grade);
     void drawGround(int buildingId);
     void onGetSkyAwardCallBack(engine::Object* reply);
@@ -32,6 +41,8 @@ public:
 
 private:
     void charge(engine::Object* reply);
+    void send(engine::Dictionary* params, engine::SEL_CallFuncO handler);
 
     int m_mcoinBefore = 0;
+    engine::RefPtr<RequestDesk> m_pDesk;
 };

@@ -22,11 +22,11 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/EquipListModel.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
 
 using namespace engine;
@@ -39,6 +39,8 @@ constexpr int kNicknameZ = 101; // the node's own name plate is at NewBuilding::
 
 } // namespace
 
+CdBuilding::CdBuilding() : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
+
 CdBuilding* CdBuilding::create(Dictionary* info, bool open) {
     return engine::create<CdBuilding>(&CdBuilding::initCdBuilding, info, open);
 }
@@ -47,8 +49,6 @@ CdBuilding::~CdBuilding() {
     if (Singleton<TimerManager>::hasInstance())
         Singleton<TimerManager>::instance()->removeTimerObjectForKey(
             this, callfuncO_selector(CdBuilding::showCdTime));
-    if (!m_pendingKey.empty() && Singleton<CitySocket>::hasInstance())
-        Singleton<CitySocket>::instance()->removeCallBack(m_pendingKey);
 }
 
 bool CdBuilding::initCdBuilding(Dictionary* info, bool open) {
@@ -201,12 +201,16 @@ void CdBuilding::sendOpen(int opType) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_userId), "FriendId");
     params->setObject(Integer::create(opType), "OpType");
-    m_pendingKey = Singleton<CitySocket>::instance()->sendWithType(
-        kOpenType, this, callfuncO_selector(CdBuilding::callbackOpenGive), params, nullptr);
+    // The box says a refusal itself (its own message key only).
+    m_pDesk->request(kOpenType, params, callfuncO_selector(CdBuilding::callbackOpenGive),
+                     {.refused = callfuncO_selector(CdBuilding::callbackOpenGive), .quiet = true});
+}
+
+bool CdBuilding::isOpening() const {
+    return m_pDesk->isPending();
 }
 
 void CdBuilding::callbackOpenGive(Object* reply) {
-    m_pendingKey.clear();
     const bool gold = m_bGold;
     m_bGold = false;
     auto* dict = dynamic_cast<Dictionary*>(reply);

@@ -8,8 +8,10 @@
 //   "build/UpgradeOrBuildEffect.png"); when the count runs out it takes itself off the map. A box
 //   taking itself off in its own tick is held until the tick returns.
 // - Tapping offers to open it free or for gold ("useGoldBast" with the VIP-discounted cost). Gold is
-//   checked against that discounted cost and lowered only on a flag-1 21009. One opening at a time: a
-//   second while one is pending sends nothing. The box drops its request's key when it goes.
+//   checked against that discounted cost and lowered only on a flag-1 21009. One opening at a time,
+//   through the box's own request helper: a second while one is pending sends nothing, an opening
+//   unanswered within the request time-out lets the box be opened again, and the box's going drops
+//   its reply.
 // - A flag-1 reply with a body: mailed ("Mailed" 1) toasts "Tipbackpack"; otherwise equipment
 //   ("RewardType" 1) enters under each id of "Gain", any other reward through the shared reward
 //   routine, and the toast "legionGet" + award name + "*" + count; then the box leaves the map. A
@@ -29,6 +31,8 @@ class Dictionary;
 class LabelTTF;
 } // namespace engine
 
+class RequestDesk;
+
 class CdBuilding : public NewBuilding {
 public:
     static constexpr int kOpenType = 21009;
@@ -36,6 +40,7 @@ public:
     static constexpr int kLabelBgTag = 151;
     static constexpr int kUpgradeTag = 101;
 
+    CdBuilding();
     static CdBuilding* create(engine::Dictionary* info, bool open);
     ~CdBuilding() override;
 
@@ -46,7 +51,7 @@ public:
     int getGivePosition() const { return m_position; }
     int getRemaining() const { return m_remaining; }
     engine::LabelTTF* getTimeLabel() const { return m_pTimeLabel; }
-    bool isOpening() const { return !m_pendingKey.empty(); }
+    bool isOpening() const;
 
     void setBuildName(const char* name) override;
     void openGiveBox() override;
@@ -74,6 +79,6 @@ private:
     bool m_bHasNick = false;
     int m_userId = 0;
     int m_position = 0;
-    std::string m_pendingKey;
+    engine::RefPtr<RequestDesk> m_pDesk; // the opening under way
     engine::LabelTTF* m_pTimeLabel = nullptr;
 };

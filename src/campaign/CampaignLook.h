@@ -10,6 +10,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -24,12 +25,7 @@ inline void styleLabel(engine::LabelTTF* label, int size, int colour) {
                               SystemStyle::kDefFontName);
 }
 
-// A panel on the pop-up layer, in the middle of the window.
-inline void centreInWindow(engine::Node* node) {
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = node->getContentSize();
-    node->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
-}
+using ::centreInWindow; // a free-standing panel in the middle of the window (ui/NodeFit.h)
 
 // An opening parameter ("mapId", "storyId", "campaignModel", ...), fallback when absent.
 inline int intParam(engine::Dictionary* params, const char* key, int fallback) {

@@ -3,10 +3,10 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 
 bool CityModalPanel::show(CityModalPanel* panel) {
@@ -18,9 +18,7 @@ bool CityModalPanel::show(CityModalPanel* panel) {
     }
     panel->setTag(kModalTag);
     popup->addChild(panel);
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = panel->getContentSize();
-    panel->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+    centreInWindow(panel);
     return true;
 }
 

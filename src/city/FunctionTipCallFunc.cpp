@@ -7,21 +7,18 @@
 #include "core/PlayerInfo.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
-#include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/RGBAProtocol.h"
 #include "engine/Touch.h"
 #include "guide/NewIndexController.h"
-#include "net/CitySocket.h"
-#include "net/NetMessage.h"
-#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
@@ -34,6 +31,10 @@ constexpr int kMessageColour = 41;
 constexpr int kButtonColour = 36;
 constexpr float kShareToastSeconds = 10.0f;
 } // namespace
+
+FunctionTipCallFunc::FunctionTipCallFunc() : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
+
+FunctionTipCallFunc::~FunctionTipCallFunc() = default;
 
 FunctionTipCallFunc* FunctionTipCallFunc::create() {
     return engine::create<FunctionTipCallFunc>(&FunctionTipCallFunc::init);
@@ -61,9 +62,7 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
     m_pRoot = buildLayout(
         this, {.panel = "FunctionTipCallFunc", .file = kLayout, .attach = PanelLayout::Attach::None});
     if (m_pRoot) {
-        const Size win = Director::sharedDirector()->getWinSize();
-        const Size size = m_pRoot->getContentSize();
-        m_pRoot->setPosition(Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+        centreInWindow(m_pRoot);
         if (auto* shade = dynamic_cast<RGBAProtocol*>(m_pRoot->getChildByTag(kShadeTag)))
             shade->setOpacity(0);
         if (auto* message = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
@@ -81,7 +80,7 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
             engine::log("FunctionTipCallFunc: %s has no message label (tag %d)", kLayout, kMessageTag);
         }
         addChild(m_pRoot);
-        setContentSize(size);
+        setContentSize(m_pRoot->getContentSize());
     }
 
     if (target && m_pRoot) {
@@ -99,9 +98,10 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
     }
     setTouchEnabled(true);
 
+    // A refusal says nothing: the share stays waiting for the next dialog.
     if (Singleton<PlayerInfo>::instance()->getWXShaerState())
-        Singleton<CitySocket>::instance()->sendWithType(
-            kShareType, this, callfuncO_selector(FunctionTipCallFunc::WXshareSuccess), nullptr, nullptr);
+        m_pDesk->request(kShareType, nullptr, callfuncO_selector(FunctionTipCallFunc::WXshareSuccess),
+                         {.quiet = true});
 }
 
 void FunctionTipCallFunc::letMainUIShowTips() {
@@ -115,8 +115,7 @@ void FunctionTipCallFunc::runCallBack() {
     letMainUIShowTips();
 }
 
-void FunctionTipCallFunc::WXshareSuccess(Object* reply) {
-    if (!NetReply::succeeded(dynamic_cast<Dictionary*>(reply))) return;
+void FunctionTipCallFunc::WXshareSuccess(Object*) {
     toastText(panelText("shareSuccess"), kShareToastSeconds);
     Singleton<PlayerInfo>::instance()->setWXShaerState(false);
 }

@@ -9,7 +9,8 @@
 //   empty, goes too.
 // - The button goes off when pressed, then the target's handler runs (it removes this layer; the layer
 //   is held until the press is handled), then the main interface may show a tip again.
-// - Building the dialog while a WeChat share waits reports it (23027); only "flag" 1 clears the wait.
+// - Building the dialog while a WeChat share waits reports it (23027, through the dialog's own request
+//   helper: its reply goes with the dialog); only "flag" 1 clears the wait, a refusal says nothing.
 // - The target and the main interface are held weakly; a missing layout node is logged and skipped.
 // Main thread only.
 #pragma once
@@ -20,6 +21,7 @@
 #include <string>
 
 class MainUI;
+class RequestDesk;
 class XButton;
 
 class FunctionTipCallFunc : public engine::Layer {
@@ -28,6 +30,8 @@ public:
     static constexpr int kLayerPriorityOffset = -65535;
     static constexpr int kButtonPriorityOffset = -131071;
 
+    FunctionTipCallFunc();
+    ~FunctionTipCallFunc() override;
     static FunctionTipCallFunc* create();
     bool init() override;
 
@@ -56,4 +60,5 @@ private:
     XButton* m_pButton = nullptr;    // child of the root
     bool m_bInside = false;
     engine::WeakPtr<MainUI> m_pMainUI;
+    engine::RefPtr<RequestDesk> m_pDesk;
 };

@@ -16,8 +16,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "legion/LegionController.h"
-#include "net/CitySocket.h"
-#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "rewards/RewardsViewIds.h"
@@ -297,13 +295,14 @@ void GetAwardPrompt::haveYWCAward(Object*) {
 
 void GetAwardPrompt::sendAward(float) {
     if (!hasInstance() || instance() != this) return;
-    Singleton<CitySocket>::instance()->sendWithType(
-        kYWCCheckType, this, callfuncO_selector(GetAwardPrompt::callbackYWCAward), nullptr, nullptr);
+    // The check goes beside the drill ground's request and says nothing of a refusal.
+    m_pDesk->request(kYWCCheckType, nullptr, callfuncO_selector(GetAwardPrompt::callbackYWCAward),
+                     {.quiet = true, .alongside = true});
 }
 
 void GetAwardPrompt::callbackYWCAward(Object* object) {
     auto* reply = dynamic_cast<Dictionary*>(object);
-    if (!hasInstance() || !NetReply::succeeded(reply)) return;
+    if (!hasInstance() || !reply) return;
     auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
     if (!body) return;
     Singleton<Global>::instance()->setYWCAward(body->valueForKey("CheckState")->intValue());

@@ -33,6 +33,7 @@
 #include "ui/CellRow.h"
 #include "ui/Menu.h"
 #include "ui/MessagePrompt.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -266,6 +267,7 @@ void FriendListPanel::openPrivaitChat(int, int friendId) {
         FriendsChat_New* window = popup ? FriendsChat_New::create() : nullptr;
         if (!window) return;
         popup->addChild(window);
+        centreInWindow(window); // over the city like the other windows of the pop-up layer
         m_pChat = window;
         list->m_pChatNew = window;
     }

@@ -18,6 +18,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 #include <string>
 
@@ -69,6 +70,11 @@ engine::Point NewIndexController::getObjPoint(engine::Node* node, engine::Node* 
     }
     return p;
 }
+
+NewIndexController::NewIndexController()
+    : m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
+
+NewIndexController::~NewIndexController() = default;
 
 namespace {
 constexpr int kYoungLevel = 5;

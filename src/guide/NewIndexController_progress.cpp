@@ -25,10 +25,10 @@
 #include "guide/TaskIndexController.h"
 #include "guide/model/TaskListModel.h"
 #include "inventory/model/BackPackModelList.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/Shade.h"
 
 #include <cstdlib>
@@ -101,8 +101,13 @@ void NewIndexController::updateNewTask(int step, int state) {
 std::string NewIndexController::informServerbyIndex(int step) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(step), "GuideProcessId");
-    return Singleton<CitySocket>::instance()->sendWithType(
-        kGuideStepRequest, this, callfuncO_selector(NewIndexController::onStepReported), params, nullptr);
+    // A report goes beside anything under way; a refusal is only logged.
+    if (!m_pDesk->request(kGuideStepRequest, params, callfuncO_selector(NewIndexController::onStepReported),
+                          {.refused = callfuncO_selector(NewIndexController::onStepReported),
+                           .quiet = true,
+                           .alongside = true}))
+        return "";
+    return m_pDesk->getPendingKeys().back();
 }
 
 void NewIndexController::onStepReported(engine::Object* reply) {
@@ -246,9 +251,11 @@ void NewIndexController::showNewTaskDlgBack(engine::Object*) {
     case 5: {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(kGeneralStep), "GuideProcessId");
-        Singleton<CitySocket>::instance()->sendWithType(
-            kGuideGeneralRequest, this, callfuncO_selector(NewIndexController::getGeneralCallBack), params,
-            nullptr);
+        m_pDesk->request(kGuideGeneralRequest, params,
+                         callfuncO_selector(NewIndexController::getGeneralCallBack),
+                         {.refused = callfuncO_selector(NewIndexController::getGeneralCallBack),
+                          .quiet = true,
+                          .alongside = true});
         break;
     }
     case 6:

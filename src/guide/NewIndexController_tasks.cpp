@@ -9,9 +9,8 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "guide/NewCityDialog.h"
-#include "net/CitySocket.h"
-#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/RequestDesk.h"
 #include "widgets/ZoomEffectButton.h"
 
 void NewIndexController::pointToTaskIcon1() {
@@ -45,19 +44,14 @@ void NewIndexController::onefinishCallBack(engine::Object*) {
 }
 
 void NewIndexController::chooseAdviser(int adviserId) {
-    m_pendingAdviser = adviserId;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(adviserId + 1), "ArmyAdviserId");
-    Singleton<CitySocket>::instance()->sendWithType(
-        kAdviserRequest, this, callfuncO_selector(NewIndexController::onAdviserChosen), params, nullptr);
+    // One choice at a time; a refusal shows the server's message and keeps the old choice.
+    if (m_pDesk->request(kAdviserRequest, params, callfuncO_selector(NewIndexController::onAdviserChosen)))
+        m_pendingAdviser = adviserId;
 }
 
-void NewIndexController::onAdviserChosen(engine::Object* reply) {
-    if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
-            dynamic_cast<engine::Dictionary*>(reply));
-        return;
-    }
+void NewIndexController::onAdviserChosen(engine::Object*) {
     if (m_pendingAdviser < 0) return;
     const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();

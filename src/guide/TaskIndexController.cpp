@@ -8,13 +8,16 @@
 #include "engine/Scene.h"
 #include "engine/Value.h"
 #include "guide/TaskHand.h"
-#include "net/CitySocket.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "widgets/xTab.h"
 
-TaskIndexController::TaskIndexController() {
+TaskIndexController::TaskIndexController()
+    : m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     updateTaskData(0, 0, 0, 0, 0, 0, 0);
 }
+
+TaskIndexController::~TaskIndexController() = default;
 
 std::string TaskIndexController::informServerTaskFinish(int eid, int buildingType, int techCategory,
                                                         int techType) {
@@ -26,9 +29,12 @@ std::string TaskIndexController::informServerTaskFinish(int eid, int buildingTyp
     } else {
         params->setObject(engine::Integer::create(buildingType), "BuildingType");
     }
-    return Singleton<CitySocket>::instance()->sendWithType(
-        kTaskFinishType, this, callfuncO_selector(TaskIndexController::informServerTaskFinishBack), params,
-        nullptr);
+    // A report goes beside anything under way and says nothing of a refusal.
+    if (!m_pDesk->request(kTaskFinishType, params,
+                          callfuncO_selector(TaskIndexController::informServerTaskFinishBack),
+                          {.quiet = true, .alongside = true}))
+        return "";
+    return m_pDesk->getPendingKeys().back();
 }
 
 // The server's answer changes nothing here.

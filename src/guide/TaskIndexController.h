@@ -21,11 +21,13 @@
 namespace engine {
 class Node;
 }
+class RequestDesk;
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
 public:
     static constexpr int kTaskFinishType = 22004;
     TaskIndexController();
+    ~TaskIndexController() override;
 
     // Sends {"EID"} with "TechCategory" and "TechType" for EID 3, else "BuildingType"; returns the
     // request key ("" when nothing was sent).
@@ -136,8 +138,9 @@ public:
     void setHandInBuildingbyBuildtype(int buildType, int kind);
     // The building hand (1001) goes; "BuildId" becomes buildId.
     void setHandInBuildingCreatebyBuildId(int buildId, int kind);
-    // The daily rank-fight task's road: 24001, whose reply outlives the closed daily panel; flag 2 shows
-    // the server's message, any other fills the rank-fight model and opens the arena's window.
+    // The daily rank-fight task's road: 24001 through the controller's own request helper (its reply
+    // outlives the closed daily panel), the spinner up until the reply; a success fills the rank-fight
+    // model and opens the arena's window, a refusal shows the server's message. One at a time.
     static constexpr int kRankFightType = 24001;
     void askRankFight();
     void setFirstTempValue(int value) { m_firstTempValue = value; }
@@ -165,6 +168,7 @@ private:
     engine::WeakPtr<engine::Node> m_pPanelHand;
     std::map<int, engine::RefPtr<NewTreasureModel>> m_treasures;
     int m_treasureClick = -1;
+    engine::RefPtr<RequestDesk> m_pDesk; // the task reports and the rank-fight road's request
 };
 
 // The task guide.

@@ -16,11 +16,8 @@
 #include "guide/ClipLayer.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskHand.h"
-#include "net/CitySocket.h"
-#include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 namespace {
 MainUI* hud() {
@@ -102,17 +99,12 @@ void TaskIndexController::setHandInBuildingCreatebyBuildId(int buildId, int) {
 }
 
 void TaskIndexController::askRankFight() {
-    Singleton<CitySocket>::instance()->sendWithType(
-        kRankFightType, this, callfuncO_selector(TaskIndexController::onRankFight), nullptr, nullptr);
+    // The spinner stays up until the reply; a refusal shows the server's message and opens nothing.
+    m_pDesk->request(kRankFightType, nullptr, callfuncO_selector(TaskIndexController::onRankFight),
+                     {.spinner = true});
 }
 
 void TaskIndexController::onRankFight(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (NetReply::flagOf(reply) == 2) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
-            dynamic_cast<engine::Dictionary*>(reply));
-        return;
-    }
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
     Singleton<PopUpViewManager>::instance()->open(ViewIds::kPlayPorce,
                                                   PanelArgs{.returnViewId = ViewIds::kBattleEntry});

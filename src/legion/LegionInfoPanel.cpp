@@ -8,7 +8,6 @@
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -23,6 +22,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "tower/SnatchGeneralCell.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -215,9 +215,7 @@ void LegionInfoPanel::clickOpenCon() {
     panel->setCallBackFun(this, callfunc_selector(LegionInfoPanel::refresh));
     panel->setContribution(m_pModel);
     popup->addChild(panel, 0, LegionContributionPanel::kTag);
-    const Size win = Director::sharedDirector()->getWinSize();
-    const Size size = panel->getContentSize();
-    panel->setPosition(Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+    centreInWindow(panel);
 }
 
 void LegionInfoPanel::clickManageHander() {

@@ -7,9 +7,8 @@
 //   "InvitationNum" followed by "People"; a "Status" of 0 hides the share button for this panel's life.
 //   A refusal shows the server's message for 2 s and changes nothing; a reply after the tab was left or
 //   the tabs closed reaches nobody.
-// - Share closes the tabs and opens the share page (343) for the tabs' owner, held weakly there: the
-//   share page's return opens the tabs again while that owner lives, and only closes itself once the
-//   owner is gone.
+// - Share closes the tabs and opens the share page (343) with the tabs' owner, held weakly there: the
+//   share page's return always opens the tabs again, handing them the owner while it lives.
 // Main thread only.
 #pragma once
 

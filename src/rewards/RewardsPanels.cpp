@@ -98,7 +98,7 @@ void registerRewardsPanels(PanelCatalog& catalog) {
                  .make = [](const PanelArgs&) -> BaseView* { return RechargeGiftPanel::create(15); },
                  .titleKey = "ActivitiesName15"});
     // Opened from the own invitation with the invitation tabs' owner (args.obj), held weakly: its return
-    // opens the tabs again while that owner lives.
+    // opens the tabs again, with that owner while it lives.
     catalog.add({.viewId = ViewIds::kShareBlog,
                  .name = "ShareBlog",
                  .make = [](const PanelArgs& args) -> BaseView* {

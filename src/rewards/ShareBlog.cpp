@@ -82,12 +82,10 @@ void ShareBlog::ReturnInfo(engine::Object* reply) {
 }
 
 void ShareBlog::callFuncBack() {
+    // The tabs come back whether or not their owner still lives (the hub's entry that opened them goes
+    // with the hub): the owner is only handed on to the new tabs, null once it has gone.
     engine::RefPtr<engine::Object> owner(m_returnOwner.get());
-    if (!owner) {
-        engine::RefPtr<ShareBlog> hold(this);
-        panels()->close(ViewIds::kShareBlog);
-        return;
-    }
+    engine::RefPtr<ShareBlog> hold(this);
     InviteTabs::callFuncInvitePanel(owner.get(), ViewIds::kShareBlog);
 }
 

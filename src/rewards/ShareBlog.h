@@ -11,8 +11,9 @@
 // - Push "119": a "Result" not 0 says "AuthorizeSuccess" and marks the row opened last authorised; 0 says
 //   "AuthorizeFailure". Either way the web page closes.
 // - Refusals show the server's message for 2 s.
-// - Opened from the own invitation, the page holds the invitation tabs' owner weakly: its return button
-//   closes the page and, while that owner lives, opens the tabs again for it.
+// - Its return button closes the page and opens the invitation tabs (344) again, on their first tab. The
+//   page holds the tabs' owner weakly and hands it on to the new tabs (null once it has gone: the hub's
+//   entry that opened the tabs goes with the hub, so the tabs never wait on it).
 // ShareBlogCell: one channel's picture ("Share_blogCell.ccbi": the sprite 1; "Share_blog_<channel>.png"
 // of "gameMenu.plist"). Main thread only.
 #pragma once

@@ -1,9 +1,11 @@
 // Small placing helpers for panels and cells drawn on a layout: a picture scaled to a marker's width or to
 // a size, a sprite's frame (or a nine-slice frame, kept at a size) changed only when the frame cache holds
-// it, a sprite's picture changed only when the file reads, a frame with its sheet read on
-// first use, a node's box on the screen, and a node added at its holder's centre. Main thread only.
+// it, a sprite's picture changed only when the file reads, a frame with its sheet read on first use, a
+// node's box on the screen, a node added at its holder's centre, and a free-standing window in the middle
+// of the screen. Main thread only.
 #pragma once
 
+#include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -92,4 +94,13 @@ inline void addCentredAt(engine::Node* parent, engine::Node* node, const engine:
     node->setAnchorPoint(engine::Point(0.5f, 0.5f));
     if (marker) node->setPosition(marker->getPosition());
     parent->addChild(node, z);
+}
+
+// A free-standing window (one added to the pop-up layer, which covers the screen from its origin) placed
+// with its box in the middle of the screen, its anchor point ignored; nothing for no node.
+inline void centreInWindow(engine::Node* node) {
+    if (!node) return;
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size size = node->getContentSize();
+    node->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
 }

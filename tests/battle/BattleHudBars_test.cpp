@@ -33,6 +33,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "net/base/CJsonReader.h"
 #include "ui/PanelText.h"
@@ -58,6 +59,37 @@ class Presses : public engine::Object {
 public:
     void onPress(engine::Object* sender) { senders.push_back(sender); }
     std::vector<engine::Object*> senders;
+};
+
+// The sample sheet draws the three camp flags from one picture, so a shown flag could not tell which camp
+// it is: while this lives each flag has a rect of its own (the sheet's frames come back after).
+class DistinctCampFlags {
+public:
+    DistinctCampFlags() {
+        BattleHudLook::loadBattleSheet();
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+        for (int camp = 1; camp <= 3; ++camp) {
+            engine::SpriteFrame* sheet = cache->spriteFrameByName(name(camp));
+            if (!sheet) continue;
+            m_sheet.emplace_back(sheet);
+            cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(
+                                      sheet->getTexture(), engine::Rect(40.0f * (camp - 1), 0, 40, 40)),
+                                  name(camp));
+        }
+    }
+    ~DistinctCampFlags() {
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+        for (std::size_t i = 0; i < m_sheet.size(); ++i)
+            cache->addSpriteFrame(m_sheet[i].get(), name(static_cast<int>(i) + 1));
+    }
+    bool complete() const { return m_sheet.size() == 3; }
+    static engine::SpriteFrame* flag(int camp) {
+        return engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name(camp));
+    }
+
+private:
+    static std::string name(int camp) { return "icon_country" + std::to_string(camp) + ".png"; }
+    std::vector<engine::RefPtr<engine::SpriteFrame>> m_sheet;
 };
 
 class BattleHudBarsTest : public BattleTest {
@@ -334,6 +366,8 @@ TEST_F(BattleHudBarsTest, TheBossBarClockIsHoursMinutesSecondsNeverNegative) {
 TEST_F(BattleHudBarsTest, TheBossBarFlagsThePlayersCampNotTheLastCampaign) {
     engine::RefPtr<CorpsModel> room(new CorpsModel());
     room->release();
+    DistinctCampFlags flags;
+    ASSERT_TRUE(flags.complete());
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setUserCamp(3);
     player->setCampaignId(1);
@@ -341,8 +375,46 @@ TEST_F(BattleHudBarsTest, TheBossBarFlagsThePlayersCampNotTheLastCampaign) {
     scene->addChild(top);
     top->initWithCorpsModel(room.get());
     ASSERT_NE(top->getLeftCountry(), nullptr);
-    EXPECT_TRUE(top->getLeftCountry()->isFrameDisplayed(
-        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("icon_country3.png")));
+    EXPECT_TRUE(top->getLeftCountry()->isFrameDisplayed(DistinctCampFlags::flag(3)));
+    EXPECT_FALSE(top->getLeftCountry()->isFrameDisplayed(DistinctCampFlags::flag(1)));
+}
+
+TEST_F(BattleHudBarsTest, TheFightAndPreviewHudsFlagThePlayersCampNotTheLastCampaign) {
+    DistinctCampFlags flags;
+    ASSERT_TRUE(flags.complete());
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    struct Case {
+        int camp;
+        int campaign;
+    } cases[] = {{3, 1}, {1, 2}, {2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camp);
+        player->setUserCamp(c.camp);
+        player->setCampaignId(c.campaign);
+        engine::SpriteFrame* own = DistinctCampFlags::flag(c.camp);
+        ASSERT_NE(own, nullptr);
+        ASSERT_FALSE(own->getRect() == DistinctCampFlags::flag(c.campaign)->getRect());
+
+        NormalFightUI* fight = NormalFightUI::create();
+        ASSERT_NE(fight, nullptr);
+        scene->addChild(fight);
+        fight->initWithTarget(nullptr);
+        ASSERT_NE(fight->getUpsideUI()->getLeftCountry(), nullptr);
+        EXPECT_TRUE(fight->getUpsideUI()->getLeftCountry()->isFrameDisplayed(own)) << "the fight HUD";
+
+        NormalFightUI* pve = NormalFightUI::create();
+        ASSERT_NE(pve, nullptr);
+        scene->addChild(pve);
+        pve->initWithPVE(0, true, false, true);
+        EXPECT_TRUE(pve->getUpsideUI()->getLeftCountry()->isFrameDisplayed(own)) << "the campaign HUD";
+
+        PVCPreviewUI* preview = PVCPreviewUI::create();
+        ASSERT_NE(preview, nullptr);
+        scene->addChild(preview);
+        preview->initWithTarget(nullptr, false);
+        ASSERT_NE(preview->getUpsideUI()->getLeftCountry(), nullptr);
+        EXPECT_TRUE(preview->getUpsideUI()->getLeftCountry()->isFrameDisplayed(own)) << "the arena preview";
+    }
 }
 
 TEST_F(BattleHudBarsTest, TheInspirePriceIsRedOnlyWhenGoldIsShort) {

@@ -16,6 +16,7 @@
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/StartedCity.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,25 @@ TEST_F(CdBuildingTest, AGoldOpeningPaysTheDiscountedCostAfterTheReply) {
     box->chackEnoughGoldOpen();
     settle();
     EXPECT_EQ(game.countOf(CdBuilding::kOpenType), 1u);
+}
+
+TEST_F(CdBuildingTest, AnOpeningNeverAnsweredLetsTheBoxBeOpenedAgainAfterTheTimeOut) {
+    CdBuilding* box = addBox(6, 0);
+    ASSERT_NE(box, nullptr);
+    game.setSilent(CdBuilding::kOpenType);
+    box->openBoxFree();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 1; }));
+    EXPECT_TRUE(box->isOpening());
+    box->openBoxFree();
+    settle();
+    EXPECT_EQ(game.countOf(CdBuilding::kOpenType), 1u) << "one at a time";
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(box->isOpening());
+    game.clearScript(CdBuilding::kOpenType);
+    game.accept(CdBuilding::kOpenType, R"({"GoodsId":"1","Mailed":"1","Gain":["5"],"RewardType":"3"})");
+    box->openBoxFree();
+    ASSERT_TRUE(pumpUntil([&] { return boxAt(6) == nullptr; }));
+    EXPECT_EQ(game.countOf(CdBuilding::kOpenType), 2u);
 }
 
 TEST_F(CdBuildingTest, ABoxGoneBeforeItsReplyDropsIt) {

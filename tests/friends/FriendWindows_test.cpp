@@ -19,12 +19,14 @@
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
 #include "friends/FriendListPanel.h"
+#include "friends/FriendsChat_New.h"
 #include "friends/FriendsViewIds.h"
 #include "friends/InteractionPanel.h"
 #include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "support/PanelNetTest.h"
+#include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
@@ -229,6 +231,29 @@ TEST_F(FriendWindowsTest, ADeletedFriendsMessagesGoOnlyWhenTheServerAccepts) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kListType) == 2; }));
     EXPECT_EQ(global->getUnReadFriChatCount(77), 0);
     EXPECT_EQ(list->getSelectedFriendId(), 0);
+}
+
+TEST_F(FriendWindowsTest, ThePrivateChatFromTheListStandsInTheMiddleOfTheScreenOnce) {
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    list->openPrivaitChat(0, 77);
+    FriendsChat_New* chat = list->getChatWindow();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->getParent(), popup);
+    const Size win = Director::sharedDirector()->getWinSize();
+    const Rect box = screenBox(chat);
+    ASSERT_GT(box.size.width, 0);
+    ASSERT_LT(box.size.width, win.width) << "the sample window is smaller than the screen";
+    EXPECT_FLOAT_EQ(box.getMidX(), win.width / 2);
+    EXPECT_FLOAT_EQ(box.getMidY(), win.height / 2);
+    // A second friend opens in the same window, which stays where it is.
+    list->openPrivaitChat(0, 78);
+    EXPECT_EQ(list->getChatWindow(), chat);
+    int windows = 0;
+    for (Object* child : *popup->getChildren())
+        if (dynamic_cast<FriendsChat_New*>(child)) ++windows;
+    EXPECT_EQ(windows, 1);
+    EXPECT_FLOAT_EQ(screenBox(chat).getMidX(), win.width / 2);
 }
 
 TEST_F(FriendWindowsTest, TreasureGatheringOpensFromLevelFifteen) {

@@ -3,6 +3,7 @@
 // flag-1 13005.
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -115,7 +116,30 @@ TEST_F(SelectMilitaryTest, ARefusedChoiceKeepsTheOldOne) {
     ASSERT_NE(panel, nullptr);
     panel->toOKMilitary();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kAdviserRequest) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == "军师选择失败") return true;
+        return false;
+    })) << "the server's message";
     settle();
     EXPECT_EQ(stored("select_military"), 0);
     EXPECT_EQ(stored("page_index"), 3);
+}
+
+TEST_F(SelectMilitaryTest, AChoiceUnderWayIsNotOverwrittenByAnother) {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    game.holdReplies(true);
+    guide->chooseAdviser(1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kAdviserRequest) == 1; }));
+    guide->chooseAdviser(3); // while the first waits: not sent, and the first keeps its choice
+    settle();
+    EXPECT_EQ(game.countOf(NewIndexController::kAdviserRequest), 1u);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return stored("select_military") == 1; }));
+    EXPECT_EQ(stored("page_index"), 2) << "adviser 1 as chosen first";
+    // Once answered, the next choice goes.
+    guide->chooseAdviser(3);
+    ASSERT_TRUE(pumpUntil([&] { return stored("page_index") == 4; }));
+    EXPECT_EQ(game.countOf(NewIndexController::kAdviserRequest), 2u);
 }

@@ -1,6 +1,8 @@
 // The task panel (162) and the daily-task panel (169) on the sample assets against the loopback game
 // peer (tests/data/guide): the lists, a task seen and its "102" push, claims accepted and refused, the
 // limits, the go-to rows and the chests.
+#include "arena/ArenaViewIds.h"
+#include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
@@ -25,6 +27,7 @@
 #include "guide/model/TaskModel.h"
 #include "inventory/model/EquipListModel.h"
 #include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
@@ -368,4 +371,43 @@ TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {
     ASSERT_NE(daily, nullptr);
     daily->gotoTaskfindView(2099);
     EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kDailyTask), nullptr);
+}
+
+TEST_F(TaskPanelsTest, TheRankFightJumpHoldsTheSpinnerUntilItsReplyThenOpensTheDrillGround) {
+    game.accept(TaskIndexController::kRankFightType, R"({"RankFightInfo":{"RestTimes":4,"RankId":77}})");
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    game.holdReplies(true);
+    daily->gotoTaskfindView(2003);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskIndexController::kRankFightType) == 1; }));
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    EXPECT_TRUE(spinner->isLoading()) << "the spinner is up while the reply is due";
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewCount(), 0u);
+    // A second jump while the first is due sends nothing more.
+    tasks()->askRankFight();
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] {
+        return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayPorce) != nullptr;
+    }));
+    EXPECT_FALSE(spinner->isLoading());
+    EXPECT_EQ(spinner->getHolds(), 0);
+    EXPECT_EQ(game.countOf(TaskIndexController::kRankFightType), 1u);
+    EXPECT_EQ(Singleton<RankFightModel>::instance()->getRestTimes(), 4);
+    EXPECT_EQ(Singleton<RankFightModel>::instance()->getCurRankId(), 77);
+}
+
+TEST_F(TaskPanelsTest, ARefusedRankFightJumpShowsTheServersMessageAndOpensNothing) {
+    for (int flag : {0, 2}) {
+        SCOPED_TRACE(flag);
+        const std::string message = "arena shut " + std::to_string(flag);
+        game.refuseWith(TaskIndexController::kRankFightType, flag, R"({"-24001001":")" + message + R"("})");
+        const std::size_t sent = game.countOf(TaskIndexController::kRankFightType);
+        tasks()->askRankFight();
+        ASSERT_TRUE(pumpUntil([&] { return toastShown(message); }));
+        settle();
+        EXPECT_EQ(game.countOf(TaskIndexController::kRankFightType), sent + 1);
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayPorce), nullptr);
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    }
 }

@@ -1,7 +1,7 @@
 // The invitation tabs (344) over the loopback peer, on an invitation reward table of five tiers written
 // in front of the sample assets: the tabs with and without the code entry, the own invitation (23022)
-// accepted, with its share button hidden and refused, the share page's return with a living and a gone
-// owner, the reward tiers' progress, completion and descriptions (23030) accepted and refused, a tab
+// accepted, with its share button hidden and refused, the share page's return to the tabs with a living and a
+// gone owner, the reward tiers' progress, completion and descriptions (23030) accepted and refused, a tab
 // switch asking again, the code entry's reward columns, its field, and the code (23023) accepted once
 // and refused, and replies after the tabs closed.
 #include "activities/ActivitiesEntrance_NewCell.h"
@@ -209,7 +209,7 @@ TEST_F(InviteTest, ARefusedOwnInvitationKeepsThePlaceholders) {
     EXPECT_TRUE(own->getShareBtn()->isVisible());
 }
 
-TEST_F(InviteTest, TheSharePageReturnsToTheTabsOnlyWhileTheirOwnerLives) {
+TEST_F(InviteTest, TheSharePageAlwaysReturnsToTheTabsWhetherOrNotTheirOwnerLives) {
     for (bool ownerLives : {true, false}) {
         SCOPED_TRACE(ownerLives);
         RefPtr<Node> owner(Node::create());
@@ -223,13 +223,18 @@ TEST_F(InviteTest, TheSharePageReturnsToTheTabsOnlyWhileTheirOwnerLives) {
         panels()->runCallBack(ViewIds::kShareBlog);
         settle();
         EXPECT_EQ(panels()->getPanelById(ViewIds::kShareBlog), nullptr);
-        EXPECT_EQ(tabs() != nullptr, ownerLives);
-        EXPECT_EQ(game.countOf(InvitePanel::kInfoType), asked + (ownerLives ? 1u : 0u))
+        ASSERT_NE(tabs(), nullptr) << "the tabs come back after sharing";
+        EXPECT_EQ(game.countOf(InvitePanel::kInfoType), asked + 1u)
             << "the tabs that come back ask their own invitation again";
-        if (ownerLives) {
-            ASSERT_NE(page<InvitePanel>(0), nullptr);
-            EXPECT_EQ(tabs()->getCurrentIndex(), 0);
-        }
+        ASSERT_NE(page<InvitePanel>(0), nullptr);
+        EXPECT_EQ(tabs()->getCurrentIndex(), 0);
+        // The owner, while it lives, goes on to the new tabs: their share leads back once more.
+        page<InvitePanel>(0)->callSharePanel();
+        ASSERT_NE(panels()->getPanelById(ViewIds::kShareBlog), nullptr);
+        panels()->runCallBack(ViewIds::kShareBlog);
+        settle();
+        EXPECT_NE(tabs(), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kShareBlog), nullptr);
         panels()->removeAllView();
     }
 }
@@ -243,8 +248,14 @@ TEST_F(InviteTest, TheHubOpensTheTabsForTheEntryTouched) {
     ASSERT_NE(page<InvitePanel>(0), nullptr);
     page<InvitePanel>(0)->callSharePanel();
     ASSERT_NE(panels()->getPanelById(ViewIds::kShareBlog), nullptr);
+    // The entry is a row of the hub, which closed as the tabs opened: it goes before the player returns.
+    settle();
+    WeakPtr<Node> gone(entry.get());
+    entry = nullptr;
+    ASSERT_EQ(gone.get(), nullptr);
     panels()->runCallBack(ViewIds::kShareBlog);
-    EXPECT_NE(tabs(), nullptr) << "the entry still lives: the tabs come back for it";
+    EXPECT_NE(tabs(), nullptr) << "the tabs come back after sharing though their entry has gone";
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kShareBlog), nullptr);
 }
 
 TEST_F(InviteTest, TheTiersShowTheirProgressAndTheRowsTheirCompletion) {

@@ -2,6 +2,7 @@
 
 #include "battle/hud/BattleHudLook.h"
 #include "battle/hud/KWProgressBarEx.h"
+#include "battle/hud/OwnPlayerSide.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
 #include "boss/model/CorpsModel.h"
@@ -162,9 +163,7 @@ void BattleUIUpsideBoss::showInspireInfo(bool show) {
 
 void BattleUIUpsideBoss::initWithCorpsModel(CorpsModel* room) {
     if (!room) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getUserCamp());
-    setLeftLogo(player->getHeadPicUrl().c_str());
+    showOwnPlayer(this);
     BossInfo* boss = room->getBossInfo();
     setRightPlayer(boss ? boss->getBossName().c_str() : "", 0, 1);
     const int general = boss ? boss->getBossGeneralType() : 0;

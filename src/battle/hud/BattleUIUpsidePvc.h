@@ -35,6 +35,7 @@ public:
     engine::LabelTTF* getCopper() const { return m_pLabelCopper; }
     engine::LabelTTF* getJCoin() const { return m_pLabelJCoin; }
     engine::LabelTTF* getRightName() const { return m_pLabelRightName; }
+    engine::Sprite* getLeftCountry() const { return m_pSpriteLeftCountry; }
 
 private:
     engine::Node* m_pNodeLeftIcon = nullptr;

@@ -3,11 +3,11 @@
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIUpsideBoss.h"
 #include "battle/hud/InkButton.h"
+#include "battle/hud/OwnPlayerSide.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/rules/PlayerSkill.h"
 #include "config/PveNPCCfg.h"
-#include "core/PlayerInfo.h"
 #include "resources/PathManager.h"
 
 namespace {
@@ -50,9 +50,7 @@ void BossFightBars::build(engine::Node* parent, int showNpcId, int rightCamp) {
         top->setRightLogo(
             npc.npcId != 0 ? Singleton<PathManager>::instance()->getGeneralCicleLogoFile(npc.npcId, 0).c_str()
                            : "");
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
-        top->setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getUserCamp());
-        top->setLeftLogo(player->getHeadPicUrl().c_str());
+        showOwnPlayer(top);
         top->showInspireInfo(false);
         parent->addChild(top);
         m_pTop = top;

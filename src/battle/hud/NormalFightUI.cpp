@@ -3,12 +3,12 @@
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIUpsideNormal.h"
 #include "battle/hud/InkButton.h"
+#include "battle/hud/OwnPlayerSide.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/rules/PlayerSkill.h"
 #include "battle/rules/TargetUserInfo.h"
 #include "config/PveNPCCfg.h"
-#include "core/PlayerInfo.h"
 #include "engine/Create.h"
 #include "resources/PathManager.h"
 
@@ -30,9 +30,7 @@ bool NormalFightUI::init() {
 }
 
 void NormalFightUI::fillLeft() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    m_pUpside->setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getCampaignId());
-    m_pUpside->setLeftLogo(player->getHeadPicUrl().c_str());
+    showOwnPlayer(m_pUpside);
 }
 
 void NormalFightUI::addSkillButtons() {

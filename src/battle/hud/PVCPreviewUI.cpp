@@ -2,8 +2,8 @@
 
 #include "battle/hud/BattleUIBottomNormal.h"
 #include "battle/hud/BattleUIUpsidePvc.h"
+#include "battle/hud/OwnPlayerSide.h"
 #include "battle/rules/TargetUserInfo.h"
-#include "core/PlayerInfo.h"
 #include "engine/Create.h"
 
 PVCPreviewUI* PVCPreviewUI::create() {
@@ -22,9 +22,7 @@ bool PVCPreviewUI::init() {
 }
 
 void PVCPreviewUI::initWithTarget(TargetUserInfo* target, bool showSearch) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    m_pUpside->setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getCampaignId());
-    m_pUpside->setLeftLogo(player->getHeadPicUrl().c_str());
+    showOwnPlayer(m_pUpside);
     if (target) {
         m_pUpside->setRightPlayer(target->getNickName().c_str(), target->getLevel(), target->getUserCamp());
         m_pUpside->setRightLogo(target->getIconPath().c_str());
