@@ -79,11 +79,13 @@ namespace {
 // Real time a reply on its way may take before game time moves on again.
 constexpr std::chrono::seconds kReplyGrace{5};
 
-// Whether either connection or the HTTP client waits for the answer to a request it sent.
-bool awaitingReply() {
+// The answers either connection or the HTTP client waits for. A request sent with no one to answer
+// (a report) stays in its connection's list for good and is not counted: it would keep the grace running
+// out from the first report on, so that a later reply got none.
+std::size_t awaitedReplies() {
     const engine::HttpClient* http = engine::HttpClient::existing();
-    return CAsyncSocket::GetInstance()->pendingCallbackCount() > 0 ||
-           Singleton<CitySocket>::instance()->pendingCallbackCount() > 0 || (http && http->pending() > 0);
+    return CAsyncSocket::GetInstance()->awaitedReplyCount() +
+           Singleton<CitySocket>::instance()->awaitedReplyCount() + (http ? http->pending() : 0);
 }
 } // namespace
 
@@ -93,13 +95,17 @@ bool driveWithReplyGrace(const std::function<void(float dt)>& step, const std::f
     const auto start = std::chrono::steady_clock::now();
     const long maxFrames = testsupport::driveFrames(0.05f);
     std::chrono::steady_clock::time_point graceStart{};
+    std::size_t awaited = 0;
     for (long frames = 0; frames < maxFrames && !testsupport::hangGuardPassed(start);) {
         const auto now = std::chrono::steady_clock::now();
-        if (awaitingReply()) {
-            if (graceStart == std::chrono::steady_clock::time_point{}) graceStart = now;
-        } else {
+        // Each new request gets its own grace.
+        const std::size_t nowAwaited = awaitedReplies();
+        if (nowAwaited == 0) {
             graceStart = {};
+        } else if (nowAwaited > awaited || graceStart == std::chrono::steady_clock::time_point{}) {
+            graceStart = now;
         }
+        awaited = nowAwaited;
         if (graceStart != std::chrono::steady_clock::time_point{} && now - graceStart < kReplyGrace) {
             step(0);
         } else {
