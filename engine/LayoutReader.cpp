@@ -200,6 +200,7 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
     Node* into = loader->parentForChildren(node);
     if (!into) into = node;
     RefPtr<Node> holdInto(into);
+    into->reserveChildren(list->count());
     unsigned int index = 0;
     for (Object* o : *list) {
         auto* childEntry = dynamic_cast<Dictionary*>(o);
