@@ -1,6 +1,7 @@
 #include "engine/LayoutProperties.h"
 
 #include "engine/Dictionary.h"
+#include "engine/ExactCast.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 
@@ -12,7 +13,6 @@
 #include <initializer_list>
 #include <string_view>
 #include <strings.h>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -289,9 +289,8 @@ void LayoutProperties::warn(const char* key, const std::string& problem) const {
 
 const std::string* LayoutProperties::text(Object* o, const char* key) const {
     if (!o) return nullptr;
-    // Layout values are Strings: the exact type is checked before the general cast.
-    if (typeid(*o) == typeid(String)) return &static_cast<const String*>(o)->getString();
-    if (auto* s = dynamic_cast<const String*>(o)) return &s->getString();
+    // Layout values are Strings.
+    if (auto* s = exactOrDynamicCast<const String>(o)) return &s->getString();
     warn(key, "is not a text");
     return nullptr;
 }
