@@ -1,6 +1,7 @@
 #include "engine/LabelTTFLoader.h"
 #include "engine/Create.h"
 
+#include "engine/ExactCast.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutProperties.h"
 
@@ -34,7 +35,7 @@ Node* LabelTTFLoader::createNode(Node*, LayoutReader*) {
 }
 
 void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
-    if (auto* label = dynamic_cast<LabelTTF*>(node)) {
+    if (auto* label = exactOrDynamicCast<LabelTTF>(node)) {
         std::string text = label->getString();
         std::string font = label->getFontName();
         float fontSize = label->getFontSize();

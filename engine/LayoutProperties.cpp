@@ -1,6 +1,7 @@
 #include "engine/LayoutProperties.h"
 
 #include "engine/Dictionary.h"
+#include "engine/ExactCast.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 
@@ -12,7 +13,6 @@
 #include <initializer_list>
 #include <string_view>
 #include <strings.h>
-#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -27,9 +27,40 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// Layout numbers are mostly short decimals ("18", "0.5", "-3.25"): of at most 24 bits of digits and ten
+// decimals, both the digits and the power of ten are exact floats, so their one division is the correctly
+// rounded value, which from_chars gives too. Anything else (longer, exponents, names) is left to it.
+bool parseShortDecimal(std::string_view s, float& out) {
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) ++i;
+    uint32_t digits = 0;
+    std::size_t count = 0; // digits read, at most 9 so that digits cannot overflow
+    std::size_t decimals = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 9) return false;
+            digits = digits * 10 + static_cast<uint32_t>(c - '0');
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || digits > (1u << 24) || decimals >= std::size(kPowers)) return false;
+    const float value = static_cast<float>(digits) / kPowers[decimals];
+    out = negative ? -value : value;
+    return true;
+}
+
 bool parseNumber(std::string_view s, float& out) {
     s = trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (parseShortDecimal(s, out)) return true;
     float value = 0;
     auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
@@ -258,9 +289,8 @@ void LayoutProperties::warn(const char* key, const std::string& problem) const {
 
 const std::string* LayoutProperties::text(Object* o, const char* key) const {
     if (!o) return nullptr;
-    // Layout values are Strings: the exact type is checked before the general cast.
-    if (typeid(*o) == typeid(String)) return &static_cast<const String*>(o)->getString();
-    if (auto* s = dynamic_cast<const String*>(o)) return &s->getString();
+    // Layout values are Strings.
+    if (auto* s = exactOrDynamicCast<const String>(o)) return &s->getString();
     warn(key, "is not a text");
     return nullptr;
 }

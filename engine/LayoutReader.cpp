@@ -6,6 +6,7 @@
 #include "engine/ControlEvent.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/ExactCast.h"
 #include "engine/FileUtils.h"
 #include "engine/LayoutCache.h"
 #include "engine/LayoutCallbackReceiver.h"
@@ -188,7 +189,7 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
 
     Object* children = properties.object(LayoutKey::Children);
     if (!children) return node;
-    auto* list = dynamic_cast<Array*>(children);
+    auto* list = exactOrDynamicCast<Array>(children);
     if (!list) {
         properties.warn(LayoutKey::Children, "is not an array");
         return node;
@@ -200,9 +201,10 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
     Node* into = loader->parentForChildren(node);
     if (!into) into = node;
     RefPtr<Node> holdInto(into);
+    into->reserveChildren(list->count());
     unsigned int index = 0;
     for (Object* o : *list) {
-        auto* childEntry = dynamic_cast<Dictionary*>(o);
+        auto* childEntry = exactOrDynamicCast<Dictionary>(o);
         if (!childEntry) {
             log("LayoutReader: %s: child %u of a %s is not a dictionary; skipped", r.file.c_str(), index,
                 className.c_str());

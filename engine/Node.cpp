@@ -136,14 +136,14 @@ Node* Node::create() {
 }
 
 Node::Node()
-    : m_pChildren(RefPtr<Array>::adopt(new Array())),
-      m_pScheduler(Director::sharedDirector()->getScheduler()),
+    : m_pScheduler(Director::sharedDirector()->getScheduler()),
       m_pActionManager(Director::sharedDirector()->getActionManager()) {}
 
 Node::~Node() {
     m_pScheduler->unscheduleAllForTarget(this);
-    for (Object* o : *m_pChildren)
-        static_cast<Node*>(o)->m_pParent = nullptr;
+    if (m_pChildren)
+        for (Object* o : *m_pChildren)
+            static_cast<Node*>(o)->m_pParent = nullptr;
 }
 
 bool Node::isVisibleUpwards() const {
@@ -222,7 +222,18 @@ void Node::setUserObject(Object* object) {
 // ---- Tree ----
 
 unsigned int Node::getChildrenCount() const {
-    return m_pChildren->count();
+    return m_pChildren ? m_pChildren->count() : 0;
+}
+
+Array* Node::noChildren() {
+    // Never changed (every change goes through a node's own list) and never freed: nodes outlive statics.
+    static Array* const empty = new Array();
+    return empty;
+}
+
+void Node::reserveChildren(unsigned int more) {
+    if (!m_pChildren) m_pChildren = RefPtr<Array>::adopt(new Array());
+    m_pChildren->reserve(m_pChildren->count() + more);
 }
 
 void Node::addChild(Node* child) {
@@ -262,6 +273,7 @@ void Node::insertChild(Node* child, int zOrder) {
     child->m_nZOrder = zOrder;
     child->m_uOrderOfArrival = s_globalOrderOfArrival++;
     // The newest arrival goes after every child of lower or equal z.
+    if (!m_pChildren) m_pChildren = RefPtr<Array>::adopt(new Array());
     unsigned int index = m_pChildren->count();
     while (index > 0 && static_cast<Node*>(m_pChildren->objectAtIndex(index - 1))->m_nZOrder > zOrder)
         --index;
@@ -271,7 +283,7 @@ void Node::insertChild(Node* child, int zOrder) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Object* o : *m_pChildren) {
+    for (Object* o : *getChildren()) {
         auto* child = static_cast<Node*>(o);
         if (child->m_nTag == tag) return child;
     }
@@ -348,7 +360,7 @@ void Node::removeAllChildren() {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    for (Node* child : Snapshot(m_pChildren.get())) {
+    for (Node* child : Snapshot(getChildren())) {
         if (child->m_pParent != this) continue;
         detachChild(child, cleanup);
         m_pChildren->removeObject(child);
@@ -361,32 +373,32 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::onEnter() {
     m_bRunning = true;
-    for (Node* child : Snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
     resumeSchedulerAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    for (Node* child : Snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    for (Node* child : Snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     m_bRunning = false;
-    for (Node* child : Snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this && child->m_bRunning) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    for (Node* child : Snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->cleanup();
 }
 

@@ -104,8 +104,11 @@ public:
     // Tree.
     Node* getParent() const { return m_pParent; }
     void setParent(Node* parent) { m_pParent = parent; }
-    // Never null; ordered as described above. Do not modify it directly.
-    Array* getChildren() const { return m_pChildren.get(); }
+    // Never null; ordered as described above. Do not modify it directly. A node that never had a child
+    // gives a shared empty list (its own is made with its first child).
+    Array* getChildren() const { return m_pChildren ? m_pChildren.get() : noChildren(); }
+    // Room for this many more children, for a caller about to add them.
+    void reserveChildren(unsigned int more);
     unsigned int getChildrenCount() const;
     // The short forms call the long one, so an override of the long one sees every add.
     virtual void addChild(Node* child);
@@ -209,7 +212,8 @@ protected:
     // never changes once it is built, and no node is visited while it is built).
     mutable signed char m_drawless = -1;
     int m_nZOrder = 0;
-    RefPtr<Array> m_pChildren;
+    RefPtr<Array> m_pChildren; // null until the first child
+    static Array* noChildren();
     Point m_obPosition;
     Point m_obAnchorPoint;
     Point m_obAnchorPointInPoints;

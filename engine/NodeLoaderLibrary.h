@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -46,7 +47,8 @@ private:
     NodeLoaderLibrary();
     void registerBuiltIns();
 
-    std::map<std::string, RefPtr<NodeLoader>> m_loaders;
+    // Looked up once for every entry a layout builds.
+    std::unordered_map<std::string, RefPtr<NodeLoader>> m_loaders;
     // Kept apart from the registered ones, which game code may replace.
     std::map<std::string, RefPtr<NodeLoader>> m_builtIns;
 };

@@ -132,7 +132,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
     takeBatch(batch);
     setCapInsets(capInsets);
     makeSlices();
-    setContentSize(frame->getOriginalSize());
+    setContentSize(frame->getOriginalSize()); // lays the slices out
     return true;
 }
 
@@ -160,7 +160,7 @@ bool Scale9Sprite::initWithBatchNode(SpriteBatchNode* batch, const Rect& rect, b
     takeBatch(batch);
     setCapInsets(capInsets);
     makeSlices();
-    setContentSize(rect.size);
+    setContentSize(rect.size); // lays the slices out
     return true;
 }
 
@@ -188,12 +188,13 @@ void Scale9Sprite::dropBatch() {
 }
 
 void Scale9Sprite::makeSlices() {
+    m_pBatch->reserveChildren(kSliceCount);
     for (RefPtr<Sprite>& sprite : m_sliceSprites) {
         sprite = Sprite::createWithTexture(m_pBatch->getTexture(), Rect());
         sprite->setAnchorPoint(Point());
         m_pBatch->addChild(sprite.get());
     }
-    layoutSlices();
+    // Laid out by the size set next.
 }
 
 Size Scale9Sprite::getOriginalSize() const {

@@ -115,6 +115,7 @@ public:
 private:
     void takeBatch(SpriteBatchNode* batch);
     void dropBatch();
+    // The nine sprites, in the batch and not laid out: the caller sets the size next, which lays them out.
     void makeSlices();
     void layoutSlices();
     void applyLook();

@@ -1,6 +1,7 @@
 #include "engine/Scale9SpriteLoader.h"
 #include "engine/Create.h"
 
+#include "engine/ExactCast.h"
 #include "engine/LayoutProperties.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
@@ -16,7 +17,7 @@ Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) {
 }
 
 void Scale9SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
-    auto* sprite = dynamic_cast<Scale9Sprite*>(node);
+    auto* sprite = exactOrDynamicCast<Scale9Sprite>(node);
     if (sprite) {
         Rect insets;
         p.readRect(LayoutKey::Insets, insets);

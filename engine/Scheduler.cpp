@@ -238,8 +238,13 @@ void Scheduler::unscheduleUpdateForTarget(Object* target) {
 
 void Scheduler::unscheduleAllForTarget(Object* target) {
     if (!target) return;
-    if (TimerTarget* rec = m_impl->findTarget(target)) m_impl->removeTarget(*rec);
-    if (UpdateEntry* u = m_impl->findUpdate(target)) u->removed = true;
+    TimerTarget* rec = m_impl->findTarget(target);
+    UpdateEntry* u = m_impl->findUpdate(target);
+    // Every node asks this as it is cleaned up and again as it goes, mostly with nothing scheduled: then
+    // there is nothing to erase (what expired is erased by the next change or pass).
+    if (!rec && !u) return;
+    if (rec) m_impl->removeTarget(*rec);
+    if (u) u->removed = true;
     m_impl->compact();
 }
 

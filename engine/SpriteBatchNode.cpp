@@ -2,6 +2,7 @@
 #include "engine/Create.h"
 
 #include "engine/Array.h"
+#include "engine/ExactCast.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -60,7 +61,7 @@ void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
         Node::addChild(child, zOrder, tag); // the node's own report
         return;
     }
-    auto* sprite = dynamic_cast<Sprite*>(child);
+    auto* sprite = exactOrDynamicCast<Sprite>(child);
     if (!sprite) {
         log("SpriteBatchNode: refused a child that is not a sprite");
         return;

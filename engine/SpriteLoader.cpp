@@ -1,6 +1,7 @@
 #include "engine/SpriteLoader.h"
 #include "engine/Create.h"
 
+#include "engine/ExactCast.h"
 #include "engine/LayoutProperties.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -16,7 +17,7 @@ Node* SpriteLoader::createNode(Node*, LayoutReader*) {
 }
 
 void SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+    if (auto* sprite = exactOrDynamicCast<Sprite>(node)) {
         std::string name;
         if (p.readString(LayoutKey::Frame, name)) {
             if (!sprite->initWithSpriteFrameName(name))

@@ -8,10 +8,9 @@ namespace engine {
 
 namespace {
 
-// Decodes UTF-8; a byte that does not start a valid sequence stands for one code point of its own.
-std::vector<char32_t> codePoints(const std::string& text) {
-    std::vector<char32_t> out;
-    out.reserve(text.size());
+// Decodes UTF-8 into each(code point); a byte that does not start a valid sequence stands for one code
+// point of its own.
+template <typename Each> void forEachCodePoint(const std::string& text, Each each) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
@@ -25,13 +24,19 @@ std::vector<char32_t> codePoints(const std::string& text) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!valid) {
-            out.push_back(0xFFFD);
+            each(char32_t(0xFFFD));
             ++i;
             continue;
         }
-        out.push_back(cp);
+        each(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
+}
+
+std::vector<char32_t> codePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    forEachCodePoint(text, [&out](char32_t cp) { out.push_back(cp); });
     return out;
 }
 
@@ -132,15 +137,20 @@ Size measureText(const std::string& text, const std::string& /*fontName*/, float
         return Size(box.width, roundUp(wrappedLineCount(text, fontSize, box.width) * size));
     }
     if (text.empty()) return Size();
+    // Paragraph by paragraph as they are decoded (every label measures its text as it is set).
     double widest = 0;
-    int lines = 0;
-    for (const Paragraph& p : paragraphs(text)) {
-        double w = 0;
-        for (char32_t cp : p)
+    double w = 0;
+    int lines = 1;
+    forEachCodePoint(text, [&](char32_t cp) {
+        if (cp == U'\n') {
+            widest = std::max(widest, w);
+            w = 0;
+            ++lines;
+        } else {
             w += advance(cp, size);
-        widest = std::max(widest, w);
-        ++lines;
-    }
+        }
+    });
+    widest = std::max(widest, w);
     return Size(roundUp(widest), roundUp(lines * size));
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +100,51 @@ TEST_F(LayoutPropertiesTest, NumbersAndSwitches) {
          {"maybe", false, ""}},
         [](const LayoutProperties& p, auto key, bool& v) { return p.readBool(key, v); },
         [](bool v) { return std::to_string(v); }, false);
+}
+
+// Decimals read to the nearest float, as the compiler reads the same text: the bits are compared, so a
+// rounding one step off (or a lost sign of zero) fails. Long, exponent and odd forms are among them.
+TEST_F(LayoutPropertiesTest, DecimalsReadToTheNearestFloat) {
+    const struct {
+        const char* text;
+        float expected;
+    } cases[] = {
+        {"0.1", 0.1f},
+        {"-0.3", -0.3f},
+        {"0.7", 0.7f},
+        {"123.456", 123.456f},
+        {"9.999999", 9.999999f},
+        {"0.333333333", 0.333333333f},
+        {"16777216", 16777216.0f},
+        {"16777217", 16777217.0f},
+        {"123456789", 123456789.0f},
+        {"1234567890", 1234567890.0f},
+        {"0.0000001", 0.0000001f},
+        {"0.00000000001", 0.00000000001f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"-0", -0.0f},
+        {"+2.5", 2.5f},
+        {"007.25", 7.25f},
+        {" 18 ", 18.0f},
+        {"2.5e1", 25.0f},
+        {"-.75", -0.75f},
+        {"3.14159265358979", 3.14159265358979f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        float value = 42.0f;
+        EXPECT_TRUE(entry("k", c.text).readFloat("k", value));
+        EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(c.expected));
+    }
+    for (const char* text : {"1.2.3", "-", ".", "--1", "1-", "1 2", "0x10", "1,5"}) {
+        SCOPED_TRACE(text);
+        LogCapture capture;
+        float value = 42.0f;
+        EXPECT_FALSE(entry("k", text).readFloat("k", value));
+        EXPECT_EQ(value, 42.0f);
+        EXPECT_TRUE(capture.contains("is not a number"));
+    }
 }
 
 TEST_F(LayoutPropertiesTest, PointsSizesRectanglesAndColours) {

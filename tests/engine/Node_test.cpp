@@ -247,6 +247,32 @@ TEST_F(NodeTest, ChildByTagIsTheFirstInOrder) {
     EXPECT_EQ(scene->getChildrenCount(), 2u);
 }
 
+// Childless nodes share one empty list until their first child: nothing added to one node may show in
+// another's list, and a reservation adds no child.
+TEST_F(NodeTest, ChildListsAreEachNodesOwn) {
+    Node* first = Node::create();
+    Node* second = Node::create();
+    ASSERT_NE(first->getChildren(), nullptr);
+    EXPECT_EQ(first->getChildren()->count(), 0u);
+    second->reserveChildren(4);
+    EXPECT_EQ(second->getChildrenCount(), 0u);
+    EXPECT_EQ(second->getChildByTag(kNodeTagInvalid), nullptr);
+    Node* child = Node::create();
+    first->addChild(child, 0, 5);
+    EXPECT_EQ(first->getChildrenCount(), 1u);
+    EXPECT_EQ(first->getChildren()->objectAtIndex(0), child);
+    EXPECT_EQ(second->getChildren()->count(), 0u);
+    EXPECT_EQ(Node::create()->getChildren()->count(), 0u);
+    EXPECT_EQ(child->getChildren()->count(), 0u);
+    second->addChild(Node::create());
+    EXPECT_EQ(second->getChildrenCount(), 1u);
+    EXPECT_EQ(first->getChildByTag(5), child);
+    first->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(first->getChildrenCount(), 0u);
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_EQ(second->getChildrenCount(), 1u);
+}
+
 TEST_F(NodeTest, ShortAddFormsGoThroughTheLongOne) {
     struct Counting : Node {
         int calls = 0;
