@@ -242,7 +242,7 @@ Sprite* SoldiersView::soldierAt(int i) const {
 const SoldiersView::Look& SoldiersView::lookFor(int f, int pictureFace, bool walking, bool moving,
                                                 int loops) {
     Look& look = m_looks[walking ? 1 : moving ? 2 : 0];
-    const uint64_t generation = SpriteFrameCache::generation();
+    const uint64_t generation = SpriteFrameCache::changeGeneration();
     const int state = walking ? 2 : moving ? 3 : 1;
     if (look.generation == generation && look.soldierType == m_soldierType && look.face == f &&
         look.pictureFace == pictureFace && look.state == state && (!moving || look.loops == loops))
@@ -262,7 +262,7 @@ const SoldiersView::Look& SoldiersView::lookFor(int f, int pictureFace, bool wal
     }
     whole = whole && look.still;
     // Kept only whole and while the looks-up ran without changing the cache.
-    if (whole && SpriteFrameCache::generation() == generation) {
+    if (whole && SpriteFrameCache::changeGeneration() == generation) {
         look.generation = generation;
         look.soldierType = m_soldierType;
         look.face = f;

@@ -83,8 +83,8 @@ private:
 
     // What a formation shows in one state: its still frame and, walking or striking, its animation.
     // A formation goes back and forth between a few such looks through a fight; each is worked out
-    // once and kept while the frame cache stays as it was (a look with a missing frame is worked out,
-    // and its misses logged, at every use).
+    // once and kept while no frame is dropped or replaced in the frame cache (a look with a missing
+    // frame is worked out, and its misses logged, at every use).
     struct Look {
         uint64_t generation = 0;
         int soldierType = -1;
