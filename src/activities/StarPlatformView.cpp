@@ -33,12 +33,6 @@ constexpr const char* kStarFrames[] = {"starBtnSelectEver.png", "starBtnUnselect
                                        "starBtnSelected.png"};
 constexpr int kStarColours[] = {28, 42, 45};
 
-TaskIndexController* tasks() {
-    return Singleton<TaskIndexController>::instance();
-}
-NewIndexController* guide() {
-    return Singleton<NewIndexController>::instance();
-}
 bool guidedHere() {
     return tasks()->getNumbyTag("markflag") == kGuideMark && tasks()->getNumbyTag("t_tag") == kGuideTag;
 }

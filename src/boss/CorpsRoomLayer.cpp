@@ -12,6 +12,7 @@
 #include "boss/CorpsChallengeCounter.h"
 #include "boss/CorpsHurtList.h"
 #include "boss/CorpsHurtListDetail.h"
+#include "boss/model/MemberInfo.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/Global.h"
@@ -42,17 +43,13 @@ constexpr int kTranscriptZ = 9999999;
 constexpr int kChatTouchPriority = -25;
 constexpr float kDotFrameSeconds = 0.3f;
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
 // The boss bar draws 32-bit values; the room keeps 64.
 int shown(long long value) {
     return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX));
 }
 
 int autoTypeNow() {
-    return controller()->getIsAutoUsePS() ? 3 : 4;
+    return battleController()->getIsAutoUsePS() ? 3 : 4;
 }
 
 void loadSheet(const char* sheet) {
@@ -95,7 +92,7 @@ bool CorpsRoomLayer::init() {
     // The chat entrance, right on the window's edge, with its new-message dot.
     loadSheet("MainUI.plist");
     if ((m_pChatEntrance = XCustomButton::create(
-             controller(), callfuncO_selector(BattleControllerEx::handleBtn), "ChatEntrance.png",
+             battleController(), callfuncO_selector(BattleControllerEx::handleBtn), "ChatEntrance.png",
              "ChatEntrance.png", "ChatEntrance.png", "boss.plist", kChatTouchPriority))) {
         m_pChatEntrance->setButtonPriority(kChatTouchPriority, true);
         m_pChatEntrance->setTag(kChatEntranceTag);
@@ -221,7 +218,7 @@ void CorpsRoomLayer::closeRoomViews() {
     hideRoomControls();
     dropRoomBar();
     dropFightBar();
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     BattleUIBottomFight* bar = BattleUIBottomFight::create();
     if (!bar) return;
     bar->setTag(kFightBarTag);
@@ -302,7 +299,7 @@ void CorpsRoomLayer::showBossFinishView(engine::Dictionary* summary, int kind) {
 }
 
 void CorpsRoomLayer::onFuncCloseView(engine::Object*) {
-    controller()->backCity();
+    battleController()->backCity();
 }
 
 void CorpsRoomLayer::updateInspire(CorpsModel* model) {

@@ -9,7 +9,6 @@
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
 #include "core/views/CommonFunc.h"
-#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"

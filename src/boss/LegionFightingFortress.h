@@ -37,7 +37,6 @@
 #include "engine/Layer.h"
 #include "ui/RequestDesk.h"
 
-#include <initializer_list>
 #include <string>
 
 #include <vector>
@@ -51,7 +50,6 @@ class HTMLLabelTTF;
 class KWProgressBar;
 class LegionFightingTip;
 class XButtonExt;
-class XCustomButton;
 class playerListPanel;
 
 class LegionFightingFortress : public engine::Layer {

@@ -17,9 +17,6 @@ namespace {
 constexpr int kPacification = 8;
 constexpr int kPacificationLevel = 15;
 
-SystemStyle* style() {
-    return Singleton<SystemStyle>::instance();
-}
 } // namespace
 
 FightPanelCell* FightPanelCell::create() {

@@ -25,9 +25,6 @@ namespace {
 CityContext* cityContext() {
     return Singleton<CityContext>::instance();
 }
-NewIndexController* guide() {
-    return Singleton<NewIndexController>::instance();
-}
 // The lord's and the building's bottom menus make way for a tip.
 void removeBottomMenus() {
     cityPort().removeRoleButtomMenuItem();

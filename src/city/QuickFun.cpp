@@ -33,12 +33,6 @@ constexpr int kClickSound = 22;
 constexpr int kMaxUnscrolledColumns = 4;
 constexpr int kFormationTabs = 2;
 
-TaskIndexController* taskGuide() {
-    return Singleton<TaskIndexController>::instance();
-}
-NewIndexController* guide() {
-    return Singleton<NewIndexController>::instance();
-}
 engine::Point worldAnchor(engine::Node* node) {
     return node->convertToWorldSpace(node->getAnchorPointInPoints());
 }
@@ -137,7 +131,7 @@ void QuickFun::tableListCellWithShowed(engine::TableViewCell* cell, int column, 
 
 void QuickFun::TableListCellWithSelected(engine::TableViewCell* cell, int column) {
     Singleton<MusicController>::instance()->playEffect(kClickSound);
-    taskGuide()->removeTaskHand();
+    tasks()->removeTaskHand();
     guide()->removeClipAndNewindexCell();
     auto* content = cell ? dynamic_cast<QuickFunCell*>(cell->getChildByTag(kCellTag)) : nullptr;
     engine::Node* root = content ? content->getRoot() : nullptr;
@@ -189,7 +183,7 @@ void QuickFun::runEntry(int id) {
         cityPort().openNewTreasure(0, 0, 0);
         break;
     case kSealedBooks:
-        taskGuide()->setTempValue(0);
+        tasks()->setTempValue(0);
         panels()->open(ViewIds::kSealedNewBook);
         break;
     case kScience:
@@ -205,11 +199,10 @@ void QuickFun::runEntry(int id) {
 }
 
 void QuickFun::openFormation() {
-    taskGuide()->setRequire(0);
+    tasks()->setRequire(0);
     int index = 0;
-    const int buildType = taskGuide()->getNumbyTag("t_buildtype");
-    if (taskGuide()->getNumbyTag("markflag") == 100 && taskGuide()->getNumbyTag("t_tag") == 102 &&
-        buildType >= 1)
+    const int buildType = tasks()->getNumbyTag("t_buildtype");
+    if (tasks()->getNumbyTag("markflag") == 100 && tasks()->getNumbyTag("t_tag") == 102 && buildType >= 1)
         index = buildType - 1;
     // A guide value naming no tab shows the first one.
     if (index >= kFormationTabs) index = 0;
@@ -236,8 +229,8 @@ void QuickFun::NewindexTask() {
         if (engine::Sprite* logo = getLogoByType(kSealedBooks))
             guide()->CreateClipNewindexCell(worldAnchor(logo), logo->getContentSize(), 6, 71, 0);
     }
-    if (taskGuide()->getNumbyTag("markflag") == 100) {
-        if (engine::Sprite* logo = getLogoByType(taskGuide()->getNumbyTag("t_tag")))
-            taskGuide()->setButtonPos(worldAnchor(logo), 0, 1, nullptr);
+    if (tasks()->getNumbyTag("markflag") == 100) {
+        if (engine::Sprite* logo = getLogoByType(tasks()->getNumbyTag("t_tag")))
+            tasks()->setButtonPos(worldAnchor(logo), 0, 1, nullptr);
     }
 }

@@ -3,6 +3,7 @@
 #include "config/SkillCfg.h"
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
+#include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 

@@ -171,3 +171,8 @@ private:
     TableFile m_strengthenFile;
     engine::RefPtr<engine::Dictionary> m_pMystery;
 };
+
+// The goods table.
+inline GoodsConfig* goods() {
+    return Singleton<GoodsConfig>::instance();
+}

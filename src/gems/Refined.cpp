@@ -21,9 +21,6 @@
 namespace {
 constexpr const char* kSheet = "newTreasure.plist";
 
-TaskIndexController* registry() {
-    return Singleton<TaskIndexController>::instance();
-}
 } // namespace
 
 Refined* Refined::create(int entryMode) {
@@ -109,12 +106,12 @@ void Refined::refresh() {
         m_displayKey = kPreviewKey;
         engine::RefPtr<NewTreasureModel> keep(main);
         NewTreasureModel* preview = resetSynthesisModel(main, material);
-        registry()->updateTreasureDic(preview, kPreviewKey);
+        tasks()->updateTreasureDic(preview, kPreviewKey);
         updateNameForceProp(preview);
         showCost(main->getGemGrade());
     } else {
         // A material without a main gem is dropped.
-        if (!main && material) registry()->updateTreasureDic(nullptr, kMaterialKey);
+        if (!main && material) tasks()->updateTreasureDic(nullptr, kMaterialKey);
         m_displayKey = 0;
         if (m_pCostLabel) m_pCostLabel->setVisible(false);
         AddsortProp(nullptr, 0);
@@ -142,13 +139,13 @@ void Refined::dropSlot(int key) {
     if (key == kMainKey) {
         emptySlot(0);
         emptySlot(1);
-        registry()->updateTreasureDic(nullptr, kMainKey);
-        registry()->updateTreasureDic(nullptr, kMaterialKey);
+        tasks()->updateTreasureDic(nullptr, kMainKey);
+        tasks()->updateTreasureDic(nullptr, kMaterialKey);
     } else {
         emptySlot(1);
-        registry()->updateTreasureDic(nullptr, kMaterialKey);
+        tasks()->updateTreasureDic(nullptr, kMaterialKey);
     }
-    registry()->updateTreasureDic(nullptr, kPreviewKey);
+    tasks()->updateTreasureDic(nullptr, kPreviewKey);
 }
 
 void Refined::setButtonsEnabled(bool enabled) {
@@ -225,9 +222,9 @@ void Refined::synthesisCallBack(engine::Object* reply) {
     NewTreasureModel* refinedGem = TreasureReplies::readNewGem(reply);
     if (!refinedGem) return;
     engine::RefPtr<NewTreasureModel> keep(refinedGem);
-    registry()->updateTreasureDic(refinedGem, kMainKey);
-    registry()->updateTreasureDic(nullptr, kMaterialKey);
-    registry()->updateTreasureDic(nullptr, kPreviewKey);
+    tasks()->updateTreasureDic(refinedGem, kMainKey);
+    tasks()->updateTreasureDic(nullptr, kMaterialKey);
+    tasks()->updateTreasureDic(nullptr, kPreviewKey);
     m_displayKey = kMainKey;
     AddsortProp(refinedGem, kMainKey);
     updateNameForceProp(refinedGem);
@@ -255,8 +252,8 @@ void Refined::AutoSelect() {
     }
     if (m_candidateIndex >= static_cast<int>(m_pCandidates->count())) m_candidateIndex = 0;
     m_entryMode = 0;
-    registry()->updateTreasureDic(m_pCandidates->objectAtIndex(static_cast<unsigned int>(m_candidateIndex)),
-                                  kMaterialKey);
+    tasks()->updateTreasureDic(m_pCandidates->objectAtIndex(static_cast<unsigned int>(m_candidateIndex)),
+                               kMaterialKey);
     refresh();
     ++m_candidateIndex;
 }
@@ -270,7 +267,7 @@ void Refined::AutoselectCallBack(engine::Object* reply) {
         return;
     }
     m_entryMode = 0;
-    registry()->updateTreasureDic(m_pCandidates->objectAtIndex(0), kMaterialKey);
+    tasks()->updateTreasureDic(m_pCandidates->objectAtIndex(0), kMaterialKey);
     m_candidateIndex = 1;
     refresh();
 }

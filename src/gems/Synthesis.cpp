@@ -20,10 +20,6 @@
 namespace {
 constexpr const char* kSheet = "newTreasure.plist";
 
-TaskIndexController* registry() {
-    return Singleton<TaskIndexController>::instance();
-}
-
 engine::Dictionary* mergeParams(int first, int second, int grade, int refine) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(first), "GemId1");
@@ -119,7 +115,7 @@ void Synthesis::refresh() {
     } else if (first && first->getGemType() != 0 && second) {
         m_displayKey = kPreviewKey;
         NewTreasureModel* preview = resetSynthesisModel(first, second);
-        registry()->updateTreasureDic(preview, kPreviewKey);
+        tasks()->updateTreasureDic(preview, kPreviewKey);
         updateNameForceProp(preview);
     } else {
         m_displayKey = 0;
@@ -141,8 +137,8 @@ void Synthesis::placeSlots(const NewTreasureModel* record) {
 
 void Synthesis::dropSlot(int key) {
     emptySlot(key == kFirstKey ? 0 : 1);
-    registry()->updateTreasureDic(nullptr, key);
-    registry()->updateTreasureDic(nullptr, kPreviewKey);
+    tasks()->updateTreasureDic(nullptr, key);
+    tasks()->updateTreasureDic(nullptr, kPreviewKey);
 }
 
 void Synthesis::setButtonsEnabled(bool enabled) {
@@ -188,9 +184,9 @@ void Synthesis::synthesisCallBack(engine::Object* reply) {
     NewTreasureModel* merged = TreasureReplies::readNewGem(reply);
     if (!merged) return;
     engine::RefPtr<NewTreasureModel> keep(merged);
-    registry()->updateTreasureDic(merged, kFirstKey);
-    registry()->updateTreasureDic(nullptr, kSecondKey);
-    registry()->updateTreasureDic(nullptr, kPreviewKey);
+    tasks()->updateTreasureDic(merged, kFirstKey);
+    tasks()->updateTreasureDic(nullptr, kSecondKey);
+    tasks()->updateTreasureDic(nullptr, kPreviewKey);
     refresh();
     emptySlot(1);
     NewTreasureDialog::create(merged);
@@ -214,7 +210,7 @@ void Synthesis::onekeySynthesisCallBack(engine::Object* reply) {
         return;
     }
     toastKey("OneKeysynthsisSuccess", {std::to_string(m_chosenGrade), std::to_string(merged)});
-    registry()->removeModelByGemGrade(m_chosenGrade - 1);
+    tasks()->removeModelByGemGrade(m_chosenGrade - 1);
     refresh();
 }
 

@@ -26,13 +26,6 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
-namespace {
-
-TaskIndexController* registry() {
-    return Singleton<TaskIndexController>::instance();
-}
-} // namespace
-
 TreasureLib* TreasureLib::create(int generalId, int mode, int generalRow) {
     return engine::create<TreasureLib>(&TreasureLib::initView, generalId, mode, generalRow);
 }
@@ -103,7 +96,7 @@ void TreasureLib::refresh() {
 
 int TreasureLib::seachGowByGemId(int gemId) {
     for (int key = 1; key <= 4; ++key) {
-        NewTreasureModel* held = registry()->getTreasureModel(key);
+        NewTreasureModel* held = tasks()->getTreasureModel(key);
         if (held && held->getGemId() == gemId) return 1;
     }
     return 0;
@@ -321,7 +314,7 @@ void TreasureLib::saleTreasureCallBack(engine::Object* reply) {
         }
         m_pGems->removeObject(sold);
     }
-    registry()->removeModelByGemId(gemId);
+    tasks()->removeModelByGemId(gemId);
     m_selectedRow = 0;
     m_selectedKey = 1;
     refill();
@@ -360,7 +353,7 @@ void TreasureLib::TreasureSelect() {
         MaterialMeet(gem, m_mode, 1);
         break;
     case TreasureRules::kModeMain:
-        registry()->updateTreasureDic(nullptr, 4);
+        tasks()->updateTreasureDic(nullptr, 4);
         MaterialMeet(gem, m_mode, 4);
         break;
     case TreasureRules::kModeMaterial:
@@ -373,11 +366,11 @@ void TreasureLib::TreasureSelect() {
 
 void TreasureLib::MaterialMeet(NewTreasureModel* record, int mode, int otherKey) {
     const char* refusal = nullptr;
-    if (!TreasureRules::materialMeets(record, mode, registry()->getTreasureModel(otherKey), &refusal)) {
+    if (!TreasureRules::materialMeets(record, mode, tasks()->getTreasureModel(otherKey), &refusal)) {
         if (refusal && *refusal) toastKey(refusal);
         return;
     }
-    registry()->updateTreasureDic(record, mode);
+    tasks()->updateTreasureDic(record, mode);
     BacktoTreasure();
 }
 
@@ -389,10 +382,10 @@ void TreasureLib::BacktoTreasure() {
     } else if (m_mode == TreasureRules::kModeMain || m_mode == TreasureRules::kModeMaterial) {
         previous = m_mode;
         m_mode = TreasureRules::kModeMain;
-        NewTreasureModel* material = registry()->getTreasureModel(4);
-        if (!registry()->getTreasureModel(3) && material) {
+        NewTreasureModel* material = tasks()->getTreasureModel(4);
+        if (!tasks()->getTreasureModel(3) && material) {
             toastKey("mainTreasureNo");
-            registry()->updateTreasureDic(material, 3);
+            tasks()->updateTreasureDic(material, 3);
             m_mode = TreasureRules::kModeMaterial;
             return;
         }

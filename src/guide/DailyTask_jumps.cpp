@@ -36,9 +36,6 @@ struct DailyJump {
     std::function<void()> then;
 };
 
-TaskIndexController* tasks() {
-    return Singleton<TaskIndexController>::instance();
-}
 MainUI* hud() {
     return Singleton<CityContext>::instance()->getMainUI();
 }

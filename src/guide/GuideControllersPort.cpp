@@ -3,15 +3,6 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 
-namespace {
-NewIndexController* guide() {
-    return Singleton<NewIndexController>::instance();
-}
-TaskIndexController* tasks() {
-    return Singleton<TaskIndexController>::instance();
-}
-} // namespace
-
 int GuideControllersPort::getFrighGuideProcessID(int fightKind) {
     return guide()->getFrighGuideProcessID(fightKind);
 }

@@ -240,3 +240,7 @@ void NewIndexController::updateUserDefault(int) {
         settings->setIntegerForKey((prefix + flag).c_str(), 1);
     settings->flush();
 }
+
+NewIndexController* guide() {
+    return Singleton<NewIndexController>::instance();
+}

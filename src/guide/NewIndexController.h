@@ -212,3 +212,6 @@ private:
     // The pointer placed on a panel rather than the guide layer, so that removing the pointer finds it.
     engine::WeakPtr<engine::Node> m_pPanelPointer;
 };
+
+// The new-player guide.
+NewIndexController* guide();

@@ -166,3 +166,8 @@ private:
     std::map<int, engine::RefPtr<NewTreasureModel>> m_treasures;
     int m_treasureClick = -1;
 };
+
+// The task guide.
+inline TaskIndexController* tasks() {
+    return Singleton<TaskIndexController>::instance();
+}

@@ -34,10 +34,6 @@ struct JumpRow {
     std::function<void(const Steps&)> then;
 };
 
-TaskIndexController* tasks() {
-    return Singleton<TaskIndexController>::instance();
-}
-
 void write(const State& v) {
     tasks()->updateTaskData(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
 }

@@ -46,14 +46,6 @@ constexpr int kTreasureKind = 10;
 constexpr const char* kEmptyFrame = "e_BlueUnselected.png";
 constexpr const char* kEmptySlot = "e_perchicon.png";
 
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
-
-BackPackModelList* bag() {
-    return Singleton<BackPackModelList>::instance();
-}
-
 engine::Dictionary* ids(int generalId, int equipId) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(generalId), "GeneralId");

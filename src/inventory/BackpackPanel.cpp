@@ -39,9 +39,6 @@ constexpr int kProp = 2;
 constexpr int kGem = 10;
 constexpr int kWarBook = 4;
 
-BackPackModelList* bag() {
-    return Singleton<BackPackModelList>::instance();
-}
 float containerHeight(ZZ_TableView* table) {
     engine::Node* container = table->getContainer();
     return container ? container->getContentSize().height : 0;

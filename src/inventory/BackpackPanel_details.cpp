@@ -41,15 +41,6 @@ constexpr int kUnmetColour = 1006;
 constexpr int kMetColour = 41;
 constexpr float kSellIconScale = 0.8f;
 
-SystemStyle* style() {
-    return Singleton<SystemStyle>::instance();
-}
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
-LanguageManager* lang() {
-    return Singleton<LanguageManager>::instance();
-}
 Color3B colour(int id) {
     return style()->getColorValue(id);
 }
@@ -113,7 +104,7 @@ void BackpackPanel::showEquipInfo(BackPackModel* entry) {
         engine::log("BackpackPanel: equipment %d has no record or table row", entry->getGoodsId());
         return showEmptyInfo();
     }
-    setName(lang()->getEquipNameByType(record->getEquipType()), qualityColour(1, record->getEquipType()));
+    setName(texts()->getEquipNameByType(record->getEquipType()), qualityColour(1, record->getEquipType()));
     setLabelLeft(text("equipPart" + std::to_string(cfg->getEquipPart())), colour(kSlotColour));
     setLabelRight(text("equipExplanation", {std::to_string(cfg->getRequireLevel())}),
                   levelColour(cfg->getRequireLevel()));
@@ -155,7 +146,7 @@ void BackpackPanel::showPropInfo(BackPackModel* entry) {
         engine::log("BackpackPanel: prop %d has no table row", entry->getGoodsId());
         return showEmptyInfo();
     }
-    setName(lang()->getPropNameByType(entry->getGoodsId()), qualityColour(2, entry->getGoodsId()));
+    setName(texts()->getPropNameByType(entry->getGoodsId()), qualityColour(2, entry->getGoodsId()));
     setLabelLeft(text("equipExplanation", {std::to_string(cfg->getUseLevel())}),
                  levelColour(cfg->getUseLevel()));
     show(m_pLabelRight, false);
@@ -164,7 +155,7 @@ void BackpackPanel::showPropInfo(BackPackModel* entry) {
     show(m_pLayerEquip, false);
     show(m_pLayerProps, true);
     setText(m_pLabelStaticDescribe, text("propsExplanationLabel"));
-    setText(m_pLabelDescribe, lang()->getGoodsDesByGoodsType(entry->getGoodsId()));
+    setText(m_pLabelDescribe, texts()->getGoodsDesByGoodsType(entry->getGoodsId()));
     engine::Dictionary* table = goods()->getbackpackGoods();
     auto* row =
         table ? dynamic_cast<engine::Dictionary*>(table->objectForKey(std::to_string(entry->getGoodsId())))
@@ -185,7 +176,7 @@ void BackpackPanel::showWarbookInfo(BackPackModel* entry) {
         engine::log("BackpackPanel: war book %d has no record or table row", entry->getGoodsId());
         return showEmptyInfo();
     }
-    setName(lang()->getWarBookNameByType(book->getEquipType()), qualityColour(4, book->getEquipType()));
+    setName(texts()->getWarBookNameByType(book->getEquipType()), qualityColour(4, book->getEquipType()));
     setLabelLeft(text("warBookSort") + std::to_string(cfg->getWarBookSort()), colour(kSlotColour));
     setLabelRight(text("equipExplanation", {std::to_string(cfg->getRequireLevel())}),
                   levelColour(cfg->getRequireLevel()));
@@ -193,7 +184,7 @@ void BackpackPanel::showWarbookInfo(BackPackModel* entry) {
     show(m_pLayerEquip, true);
     show(m_pLayerProps, false);
     setText(m_pStaticAttr[0], cfg->getSoldierType() != 0
-                                  ? lang()->getSoldierTypeDisByType(cfg->getSoldierType())
+                                  ? texts()->getSoldierTypeDisByType(cfg->getSoldierType())
                                   : std::string());
     setText(m_pStaticAttr[1], text("warBookLife"));
     setText(m_pStaticAttr[2], text("warBookAttack"));
@@ -215,7 +206,7 @@ void BackpackPanel::showTreasureInfo(BackPackModel* entry) {
         engine::log("BackpackPanel: gem type %d has no table row", entry->getEquipType());
         return showEmptyInfo();
     }
-    setName(lang()->getTreasureNameByType(entry->getEquipType()), qualityColour(10, entry->getEquipType()));
+    setName(texts()->getTreasureNameByType(entry->getEquipType()), qualityColour(10, entry->getEquipType()));
     setLabelLeft(text("treasureSort1"), colour(kSlotColour));
     setLabelRight(std::string(), colour(kMetColour));
     showSaleKind(m_pSellIcon, m_pSellBtn, cfg->getSaleType(), cfg->getSaleId(), this);

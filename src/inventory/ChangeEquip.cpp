@@ -63,9 +63,6 @@ constexpr int kPutOnSound = 26;
 constexpr int kStatTag = 100;
 constexpr const char* kStatKeys[4] = {"mForceLabel", "mWitLabel", "mLeaderLabel", "mSpeedLabel"};
 
-BackPackModelList* bag() {
-    return Singleton<BackPackModelList>::instance();
-}
 EquipListModel* equips() {
     return Singleton<EquipListModel>::instance();
 }

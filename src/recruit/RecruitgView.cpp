@@ -59,9 +59,6 @@ void store(const char* suffix, int value) {
     settings->setIntegerForKey(settingKey(suffix).c_str(), value);
     settings->flush();
 }
-NewIndexController* guide() {
-    return Singleton<NewIndexController>::instance();
-}
 } // namespace
 
 bool RecruitgView::isRecruitStep() {

@@ -35,14 +35,8 @@ namespace {
 int intOf(const Dictionary* d, const char* key) {
     return SealedBookDetail::intOf(d, key);
 }
-NewIndexController* guide() {
-    return Singleton<NewIndexController>::instance();
-}
-TaskIndexController* task() {
-    return Singleton<TaskIndexController>::instance();
-}
 bool taskGuided() {
-    return task()->getNumbyTag("markflag") == sealedNewBook::kTaskMark && task()->getNumbyTag("t_tag") == 1;
+    return tasks()->getNumbyTag("markflag") == sealedNewBook::kTaskMark && tasks()->getNumbyTag("t_tag") == 1;
 }
 bool bookStep() {
     return guide()->getNewTaskProcessid() == sealedNewBook::kGuideStep;
@@ -246,7 +240,7 @@ void sealedNewBook::sealedBookPartice() {
     if (Singleton<PlayerInfo>::instance()->getScoin() < trainCost(level)) {
         toastText(text("NotEnoughScoin"));
         guide()->updateNewTask(0, 0);
-        task()->removeAndUpdate();
+        tasks()->removeAndUpdate();
         return;
     }
     refresh();
@@ -264,7 +258,7 @@ void sealedNewBook::sealedBookPartice() {
 
 void sealedNewBook::onTrainRefused(Object*) {
     guide()->updateNewTask(0, 0);
-    task()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     particBtnState();
 }
 
@@ -348,17 +342,17 @@ void sealedNewBook::PointsealedNewBookBtn(bool flag) {
         clipOver(m_pTrain, 2, 5, 14);
         return;
     }
-    task()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     guide()->removeClipNewindexCellAndUpdate();
 }
 
 void sealedNewBook::newTaskindex() {
     if (!bookStep()) return;
-    if (task()->getTempValue() == 1) {
+    if (tasks()->getTempValue() == 1) {
         guide()->PointCloseButton(ViewIds::kSealedNewBook, 7, 81);
         return;
     }
-    if (task()->getTempValue() != 0) return;
+    if (tasks()->getTempValue() != 0) return;
     sealedNewBookCell* first = m_pFirstCell.get();
     if (first && first->getChoiceButton()) clipOver(first->getChoiceButton(), 1, 69, 0);
 }
@@ -370,12 +364,12 @@ void sealedNewBook::PointCloseBtn() {
 }
 
 void sealedNewBook::onFrameClosed() {
-    if (bookStep() && task()->getTempValue() == 1) {
+    if (bookStep() && tasks()->getTempValue() == 1) {
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
     }
     if (taskGuided()) {
-        task()->removeAndUpdate();
+        tasks()->removeAndUpdate();
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
     }

@@ -42,12 +42,6 @@ constexpr int kDoubleMarkTag = 22;
 constexpr int kLookPriority = -25;
 constexpr int kBackPriority = -123;
 
-LanguageManager* language() {
-    return Singleton<LanguageManager>::instance();
-}
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
 void show(Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -75,8 +69,8 @@ SuperGridCell::~SuperGridCell() {
 
 std::string SuperGridCell::copperName(int amount) {
     const std::string text =
-        amount < 10000 ? std::to_string(amount) : language()->getOnespellLanguage(amount / 10000, "howwan");
-    return language()->getOnespellStringByLanguage(text, "coindes");
+        amount < 10000 ? std::to_string(amount) : texts()->getOnespellLanguage(amount / 10000, "howwan");
+    return texts()->getOnespellStringByLanguage(text, "coindes");
 }
 
 bool SuperGridCell::initView(Object* target, SEL_CallFuncO selector, int btntag, int kind, Node* layer) {
@@ -269,7 +263,7 @@ void SuperGridCell::fillGoods(SellPropEquipcfg* row, bool lottery) {
     const int type = row->getSaleType();
     const int id = row->getGoodsId();
     if (type == kGoods) {
-        setText(m_ppropName, language()->getPropNameByType(id) + "x" + std::to_string(row->getOnceNum()));
+        setText(m_ppropName, texts()->getPropNameByType(id) + "x" + std::to_string(row->getOnceNum()));
         showPicture(ResourcePath::resourcePath("logo/goods/props_" + std::to_string(id) + ".jpg"));
         if (AwardConfig* award = goods()->getAwardConfigByClassAndType(kGoods, id))
             setQualityFrame(award->getAwardBgFrameName());
@@ -277,7 +271,7 @@ void SuperGridCell::fillGoods(SellPropEquipcfg* row, bool lottery) {
     }
     if (lottery) return;
     if (type == kEquipment) {
-        setText(m_ppropName, language()->getEquipNameByType(id));
+        setText(m_ppropName, texts()->getEquipNameByType(id));
         showPicture(ResourcePath::resourcePath("logo/equip/equip_" + std::to_string(id) + ".jpg"));
     } else if (type == kCopper) {
         show(m_ppropicon, false);
@@ -303,7 +297,7 @@ void SuperGridCell::fillMystery(SellPropEquipcfg* row) {
         if (!award->getAwardIconPath().empty()) showPicture(award->getAwardIconPath());
         setText(m_ppropName, award->getAwardName());
     }
-    setText(m_pAmount, language()->getNumIsWan(row->getOnceNum(), 10000));
+    setText(m_pAmount, texts()->getNumIsWan(row->getOnceNum(), 10000));
     setText(m_pStock, row->getTimesMax() < 1 ? panelText("kuncun1") : std::to_string(row->getTimesRest()));
     if (m_pStock)
         m_pStock->setPosition(Point(m_stockCaptionPos.x + widthOf(m_pStockCaption), m_stockCaptionPos.y));
@@ -341,10 +335,10 @@ void SuperGridCell::onCardTurnBack(Node*) {
                 const int id = row->getGoodsId();
                 switch (row->getSaleType()) {
                 case kEquipment:
-                    setText(m_pdiscribe, language()->getEquipNameByType(id));
+                    setText(m_pdiscribe, texts()->getEquipNameByType(id));
                     break;
                 case kGoods:
-                    setText(m_pdiscribe, orEmpty(language()->getGoodsDesByGoodsType(id)));
+                    setText(m_pdiscribe, orEmpty(texts()->getGoodsDesByGoodsType(id)));
                     break;
                 case kCopper:
                     setText(m_pdiscribe, copperName(row->getOnceNum()));
@@ -367,11 +361,11 @@ void SuperGridCell::onCardTurnBack(Node*) {
                     setText(m_pdiscribe, panelText("tianshuProp"));
                     break;
                 case kCopper:
-                    setText(m_pdiscribe, language()->getNumIsWanNoX(row->getOnceNum(), 100000) +
+                    setText(m_pdiscribe, texts()->getNumIsWanNoX(row->getOnceNum(), 100000) +
                                              (award ? award->getAwardName() : std::string()));
                     break;
                 default:
-                    setText(m_pdiscribe, orEmpty(language()->getGoodsDesByGoodsType(row->getGoodsId())));
+                    setText(m_pdiscribe, orEmpty(texts()->getGoodsDesByGoodsType(row->getGoodsId())));
                     break;
                 }
             }

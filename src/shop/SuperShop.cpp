@@ -49,12 +49,6 @@ constexpr int kTrainingProp = 1301;
 constexpr float kFailFade = 2;
 constexpr float kBagFade = 1;
 
-LanguageManager* language() {
-    return Singleton<LanguageManager>::instance();
-}
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
 // A reply value as an integer, whether a number or text.
 int intOf(const Object* value) {
     if (auto* box = dynamic_cast<const Integer*>(value)) return box->getValue();
@@ -69,7 +63,7 @@ Dictionary* dictionaryIn(Dictionary* dict, const std::string& key) {
     return dict ? dynamic_cast<Dictionary*>(dict->objectForKey(key)) : nullptr;
 }
 bool guideFirstDraw() {
-    return !language()->isHandIndex("hand1");
+    return !texts()->isHandIndex("hand1");
 }
 } // namespace
 
@@ -153,7 +147,7 @@ void SuperShop::clickEvent(Object* object) {
             if (i != 0) return;
             Singleton<NewIndexController>::instance()->removeNewIndex();
         }
-        if (language()->isNewIndex("hand1", "hand2")) return;
+        if (texts()->isNewIndex("hand1", "hand2")) return;
     }
     SellPropEquipcfg* row = rowAt(i);
     if (!row) return;
@@ -166,9 +160,9 @@ void SuperShop::clickEvent(Object* object) {
         if (AwardConfig* award = goods()->getAwardConfigByClassAndType(m_saleType, m_goodsId))
             name = award->getAwardName();
     } else if (m_saleType == kGoods) {
-        name = language()->getPropNameByType(m_goodsId);
+        name = texts()->getPropNameByType(m_goodsId);
     } else if (m_kind == kGoodsKind && m_saleType == kEquipment) {
-        name = language()->getEquipNameByType(m_goodsId);
+        name = texts()->getEquipNameByType(m_goodsId);
     } else if (m_kind == kGoodsKind && m_saleType == kCopper) {
         name = SuperGridCell::copperName(row->getOnceNum());
     }
@@ -236,7 +230,7 @@ void SuperShop::onEquipResourceCallBack(Object* reply) {
                                                                                       row->getGoodsId());
         } else if (row->getSaleType() == kCopper) {
             player()->setCopperAdd(first);
-            toastText(language()->getOnespellLanguage(first, "sucessPurCopper"), 0.2f);
+            toastText(texts()->getOnespellLanguage(first, "sucessPurCopper"), 0.2f);
         }
         const int id = row->getGoodsId();
         if (first == 1 && row->getSaleType() != kCopper &&
@@ -359,7 +353,7 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
         Dictionary* first = dictionaryIn(result, "1");
         const int drawn = first ? first->valueForKey("GoodsId")->intValue() : 0;
         m_guideCard = drawn - 1100;
-        toastText(text("alreaygetCar", {language()->getPropNameByType(drawn)}), 6);
+        toastText(text("alreaygetCar", {texts()->getPropNameByType(drawn)}), 6);
         return;
     }
     Layer* popup = global()->getPopupLayer();
@@ -377,8 +371,7 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
     const int type = source ? source->valueForKey("GoodsType")->intValue() : 0;
     const int id = source ? source->valueForKey("GoodsId")->intValue() : 0;
     SellPropEquipcfg* row = goods()->getLotteryByType(m_goodsIndex + 1);
-    panel->setTitle(language()->getPropNameByType(id) + "x" + std::to_string(row ? row->getOnceNum() : 0),
-                    44);
+    panel->setTitle(texts()->getPropNameByType(id) + "x" + std::to_string(row ? row->getOnceNum() : 0), 44);
     panel->setDesc(panelText("Successful"));
     PathManager* paths = Singleton<PathManager>::instance();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(paths->getIconsFile());
@@ -406,7 +399,7 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
 }
 
 void SuperShop::close() {
-    if (!language()->isNewIndex("hand1", "hand2")) return;
+    if (!texts()->isNewIndex("hand1", "hand2")) return;
     Singleton<NewIndexController>::instance()->removeNewIndex();
     NewCityDialog::create(Singleton<NewIndexController>::instance(),
                           callfuncO_selector(NewIndexController::finishdlgCallBack3), 6, 2, m_guideCard);

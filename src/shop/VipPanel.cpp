@@ -30,9 +30,6 @@ namespace {
 constexpr int kBoxPriority = -25;
 const char* const kFigureFont = "fnt/fntIconEffect.fnt";
 
-SystemStyle* style() {
-    return Singleton<SystemStyle>::instance();
-}
 Size lineSize(const std::string& text, float fontSize) {
     return measureText(text, style()->getDefaultFont(), fontSize, kTextAlignmentLeft, Size(0, 0));
 }

@@ -51,10 +51,6 @@ RepoGoodsModelList* shop() {
     return Singleton<RepoGoodsModelList>::instance();
 }
 
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
-
 // An owned copy of a shop or catalogue record.
 EquipModel* copyOf(const EquipModel* source) {
     EquipModel* copy = EquipModel::createZeroModel();

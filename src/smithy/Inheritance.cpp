@@ -61,10 +61,6 @@ UniversalBackpackModel* picker() {
     return Singleton<UniversalBackpackModel>::instance();
 }
 
-SystemStyle* style() {
-    return Singleton<SystemStyle>::instance();
-}
-
 bool onPhone() {
     const int platform = Application::getTargetPlatform();
     return platform == SystemStyle::kAndroid || platform == SystemStyle::kIPhone;

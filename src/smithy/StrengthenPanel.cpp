@@ -63,14 +63,6 @@ constexpr float kGainsSeconds = 0.6f;
 constexpr float kLogoSelectScale = 0.91f;
 constexpr float kTipFade = 0.2f;
 
-TaskIndexController* tasks() {
-    return Singleton<TaskIndexController>::instance();
-}
-
-NewIndexController* guide() {
-    return Singleton<NewIndexController>::instance();
-}
-
 int partOfType(int type) {
     EquipConfig* config = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
     return config ? config->getEquipPart() : 0;

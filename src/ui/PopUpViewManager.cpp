@@ -12,6 +12,7 @@
 #include "engine/Layer.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/Scene.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"

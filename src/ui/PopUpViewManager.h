@@ -20,7 +20,7 @@
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
-#include "engine/NodeLoaderLibrary.h"
+#include "engine/NodeLoader.h"
 #include "engine/Object.h"
 #include "ui/BaseView.h"
 #include "ui/MessagePrompt.h"
@@ -32,9 +32,6 @@
 #include <vector>
 
 class StyleCommon;
-class XCustomButton;
-struct PanelArgs;
-struct PanelEntry;
 
 // How a panel is shown: its title, the open callback (the return button's), its return target, the
 // caller's frame style and the frame's switches.

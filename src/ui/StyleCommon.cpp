@@ -31,10 +31,6 @@ bool isPad() {
     return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
 }
 
-SystemStyle* style() {
-    return Singleton<SystemStyle>::instance();
-}
-
 bool loadComponentSheet() {
     std::string path = Singleton<PathManager>::instance()->getComponentSkinFile();
     if (engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path)) return true;

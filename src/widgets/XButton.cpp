@@ -31,10 +31,6 @@ constexpr float kPressScale = 0.9f;
 constexpr float kBounceScale = 1.1f;
 constexpr float kBounceTime = 0.1f;
 
-SystemStyle& style() {
-    return *Singleton<SystemStyle>::instance();
-}
-
 float contentScale() {
     return engine::Director::sharedDirector()->getContentScaleFactor();
 }
@@ -97,16 +93,16 @@ bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_C
     m_style = style;
     m_pTarget = target;
     m_selector = selector;
-    m_fontSize = fontSize > 0 ? fontSize : static_cast<int>(::style().getDefaultButtonFontSize());
+    m_fontSize = fontSize > 0 ? fontSize : static_cast<int>(::style()->getDefaultButtonFontSize());
     initButtonUI(std::move(text), layout1, minWidth, layout3, 0);
     return true;
 }
 
 int XButton::widthFor(const std::string& text, float minWidth) const {
     const float measured =
-        StringUtils::getStringSize(text.c_str(), style().getDefaultFont(), static_cast<float>(m_fontSize))
+        StringUtils::getStringSize(text.c_str(), style()->getDefaultFont(), static_cast<float>(m_fontSize))
             .width;
-    const float needed = measured * contentScale() + 2 * style().getButtonDefaultOffset(m_style);
+    const float needed = measured * contentScale() + 2 * style()->getButtonDefaultOffset(m_style);
     return static_cast<int>(std::max(minWidth, needed));
 }
 
@@ -151,7 +147,7 @@ void XButton::placeLabel(int width, int height, float lift) {
 }
 
 bool XButton::initButtonUI(std::string text, int, int minWidth, int, int touchPriority) {
-    if (m_fontSize < 1) m_fontSize = static_cast<int>(style().getDefaultButtonFontSize());
+    if (m_fontSize < 1) m_fontSize = static_cast<int>(style()->getDefaultButtonFontSize());
     m_bPressed = false;
     setButtonPriority(touchPriority);
     m_hideBg = 0;
@@ -165,14 +161,14 @@ bool XButton::initButtonUI(std::string text, int, int minWidth, int, int touchPr
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::Automatic);
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
 
-    const int height = static_cast<int>(style().getDefaultButtonSize(m_style).height);
+    const int height = static_cast<int>(style()->getDefaultButtonSize(m_style).height);
     const int width = widthFor(text, static_cast<float>(minWidth));
     if (!buildBackgrounds(picturesOf(m_style), width, height)) return false;
 
-    DefaultStyle* look = style().getButtonDefaultStyle();
+    DefaultStyle* look = style()->getButtonDefaultStyle();
     m_pLabel = engine::LabelTTF::create("", look->getDefaultFont().c_str(), look->getDefaultFontSize());
     m_labelColorId = enabledColorId();
-    style().setDefaultFont(m_pLabel, static_cast<float>(m_fontSize), m_labelColorId, kLabelFace);
+    style()->setDefaultFont(m_pLabel, static_cast<float>(m_fontSize), m_labelColorId, kLabelFace);
     m_pLabel->setDimensions(m_pNormalBg->getPreferredSize());
     float lift;
     if (onPad())
@@ -195,7 +191,7 @@ bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_C
     m_style = 2;
     m_pTarget = target;
     m_selector = selector;
-    m_fontSize = static_cast<int>(style().getDefaultButtonFontSize());
+    m_fontSize = static_cast<int>(style()->getDefaultButtonFontSize());
     setButtonPriority(0);
     m_hideBg = 0;
     m_bPressed = false;
@@ -210,14 +206,14 @@ bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_C
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::Automatic);
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
 
-    const int height = static_cast<int>(style().getDefaultButtonSize(m_style).height);
+    const int height = static_cast<int>(style()->getDefaultButtonSize(m_style).height);
     const int width = widthFor(text, static_cast<float>(minWidth));
     if (!buildBackgrounds({disabledFrame, selectedFrame, normalFrame}, width, height)) return false;
 
-    DefaultStyle* look = style().getButtonDefaultStyle();
+    DefaultStyle* look = style()->getButtonDefaultStyle();
     m_pLabel = engine::LabelTTF::create("", look->getDefaultFont().c_str(), look->getDefaultFontSize());
     m_labelColorId = 1024;
-    style().setDefaultFont(m_pLabel, static_cast<float>(m_fontSize), m_labelColorId, kLabelFace);
+    style()->setDefaultFont(m_pLabel, static_cast<float>(m_fontSize), m_labelColorId, kLabelFace);
     m_pLabel->setDimensions(m_pNormalBg->getPreferredSize());
     placeLabel(width, height, onPad() ? 0.0f : 2.0f);
     m_pLabel->setString(text.c_str());
@@ -320,7 +316,7 @@ void XButton::restyleLabel(DEFCOLOR color) {
     if (!m_pLabel) return;
     const std::string text = m_pLabel->getString();
     m_pLabel->setString("");
-    style().setDefaultFont(m_pLabel, static_cast<float>(m_fontSize), color, kLabelFace);
+    style()->setDefaultFont(m_pLabel, static_cast<float>(m_fontSize), color, kLabelFace);
     m_pLabel->setString(text.c_str());
 }
 
@@ -343,11 +339,11 @@ void XButton::setEnabled(bool enabled) {
 
 void XButton::setLabel(std::string text) {
     if (!isBuilt()) return;
-    const engine::Size size = style().getDefaultButtonSize(m_style);
+    const engine::Size size = style()->getDefaultButtonSize(m_style);
     const int width = widthFor(text, size.width);
     const int height = static_cast<int>(std::max(size.height, 0.0f));
-    style().setDefaultFont(m_pLabel, static_cast<float>(m_fontSize),
-                           m_bEnabled ? enabledColorId() : kDisabledColorId, kLabelFace);
+    style()->setDefaultFont(m_pLabel, static_cast<float>(m_fontSize),
+                            m_bEnabled ? enabledColorId() : kDisabledColorId, kLabelFace);
     float lift;
     if (onPad())
         lift = m_style == 1 ? 2.0f : 1.0f;
@@ -400,7 +396,7 @@ void XButton::setButtonWidthOrHeightHidebg(unsigned int width, unsigned int heig
     const engine::Size size = m_pNormalBg->getPreferredSize();
     m_pLabel->setDimensions(size);
     m_pLabel->setPosition(m_pNormalBg->getPosition() + engine::Point(size.width / 2, size.height / 2));
-    style().setDefaultFont(m_pLabel, static_cast<float>(style().getFontSize15()), 28, kLabelFace);
+    style()->setDefaultFont(m_pLabel, static_cast<float>(style()->getFontSize15()), 28, kLabelFace);
     showBackground(nullptr);
     setContentSize(m_pNormalBg->getContentSize());
 }

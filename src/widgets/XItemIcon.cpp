@@ -26,9 +26,6 @@ constexpr int kPlainColour = 1001;
 constexpr int kNumberColour = 41;
 constexpr int kPriorityOffset = 25;
 
-SystemStyle& style() {
-    return *Singleton<SystemStyle>::instance();
-}
 PathManager& paths() {
     return *Singleton<PathManager>::instance();
 }
@@ -77,14 +74,14 @@ bool XItemIcon::init() {
     m_pLogo = engine::Sprite::create();
     if (!m_pLogo) return false;
     addChild(m_pLogo, 1);
-    const float fontSize = static_cast<float>(style().getFontSize16());
+    const float fontSize = static_cast<float>(style()->getFontSize16());
     m_pNumberLabel = engine::LabelTTF::create("", kFace, fontSize);
     m_pNameLabel = engine::LabelTTF::create("", kFace, fontSize);
     if (!m_pNumberLabel || !m_pNameLabel) return false;
     m_pNumberLabel->setAnchorPoint(engine::Point(1, 0));
     m_pNumberLabel->setPosition(engine::Point(0.4f * size.width, -0.45f * size.height));
     addChild(m_pNumberLabel, 2);
-    style().setDefaultFont(m_pNumberLabel, fontSize, kNumberColour, kFace);
+    style()->setDefaultFont(m_pNumberLabel, fontSize, kNumberColour, kFace);
     m_pNameLabel->setPositionY(0.65f * size.height);
     m_pNameLabel->setVisible(false);
     addChild(m_pNameLabel, 2);
@@ -237,8 +234,8 @@ void XItemIcon::setNumberLevel(int current, int maximum, int state, const char* 
     char buf[128];
     std::snprintf(buf, sizeof buf, "%d%s%d", current, separator ? separator : "", maximum);
     m_pNumberLabel->setVisible(true);
-    style().setDefaultFont(m_pNumberLabel, static_cast<float>(style().getFontSize16()), state == 1 ? 41 : 42,
-                           kFace);
+    style()->setDefaultFont(m_pNumberLabel, static_cast<float>(style()->getFontSize16()),
+                            state == 1 ? 41 : 42, kFace);
     m_pNumberLabel->updateTexture();
     m_pNumberLabel->setString(buf);
 }
@@ -249,7 +246,7 @@ void XItemIcon::setNumberColor(int level, int quality) {
 }
 
 void XItemIcon::setNumbeiColorWhite() {
-    style().setColor(m_pNumberLabel, kNumberColour);
+    style()->setColor(m_pNumberLabel, kNumberColour);
 }
 
 void XItemIcon::setNumberDisable() {
@@ -262,7 +259,7 @@ void XItemIcon::setBarrackName(int id) {
         Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
     m_pNameLabel->setVisible(true);
     m_pNameLabel->setPositionY(-m_pUnselectedFrame->getContentSize().height / 1.5f);
-    style().setDefaultFont(m_pNameLabel, static_cast<float>(style().getFontSize16()), 28, kFace);
+    style()->setDefaultFont(m_pNameLabel, static_cast<float>(style()->getFontSize16()), 28, kFace);
     m_pNameLabel->updateTexture();
 }
 
@@ -341,7 +338,7 @@ bool XItemIcon::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     const bool hit = isClickInCell(touch->getLocation());
     if (!getSwallowsTouches() && hit) {
         m_pNameLabel->setString(m_strName.c_str());
-        style().setColor(m_pNameLabel, m_nQualityColor);
+        style()->setColor(m_pNameLabel, m_nQualityColor);
         m_pNameLabel->setVisible(true);
     }
     return hit;

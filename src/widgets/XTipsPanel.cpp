@@ -32,9 +32,6 @@ constexpr const char* kFace = SystemStyle::kDefFontName;
 constexpr int kTextColour = 28;
 constexpr int kPriorityOffset = 65535;
 
-SystemStyle& style() {
-    return *Singleton<SystemStyle>::instance();
-}
 bool loadSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
     return path && engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
@@ -111,7 +108,7 @@ void XTipsPanel::createNormal() {
     addChild(m_pSingleNode);
     const float h = m_fIconHalf;
     m_pSingleName =
-        addLabel(m_pSingleNode, static_cast<float>(style().getFontSize16()), engine::Point(0, 0.5f),
+        addLabel(m_pSingleNode, static_cast<float>(style()->getFontSize16()), engine::Point(0, 0.5f),
                  engine::Point(2 * h + 1.5f * m_fSpacing - m_singleSize.width / 2, m_fIconY));
     m_pSingleText = addLabel(m_pSingleNode, 16, engine::Point(0.5f, 1), engine::Point(0, m_fTextTopY));
 }
@@ -125,18 +122,18 @@ void XTipsPanel::createMulDes() {
     const float left = std::trunc(m_fSpacing - w / 2);
     const float right = std::trunc(w / 2 - m_fSpacing);
     const float textX = std::trunc(left + 2 * h + m_fSpacing / 2);
-    m_pMultiName = addLabel(m_pMultiNode, static_cast<float>(style().getFontSize17()), engine::Point(0, 0.5f),
-                            engine::Point(textX, m_fIconY + h / 2));
+    m_pMultiName = addLabel(m_pMultiNode, static_cast<float>(style()->getFontSize17()),
+                            engine::Point(0, 0.5f), engine::Point(textX, m_fIconY + h / 2));
     m_pKind = addLabel(m_pMultiNode, 16, engine::Point(0, 0.5f), engine::Point(textX, m_fIconY - h / 2));
-    style().setDefaultFont(m_pKind, 16, 26, kFace);
+    style()->setDefaultFont(m_pKind, 16, 26, kFace);
     m_pRequire = addLabel(m_pMultiNode, 16, engine::Point(1, 0.5f), engine::Point(right, m_fIconY - h / 2));
-    style().setDefaultFont(m_pRequire, 16, 41, kFace);
+    style()->setDefaultFont(m_pRequire, 16, 41, kFace);
     float y = std::trunc(m_fTextTopY);
     for (int i = 0; i < kLines; ++i) {
         m_pAttrNames[i] = addLabel(m_pMultiNode, 16, engine::Point(0, 1), engine::Point(left, y));
-        style().setDefaultFont(m_pAttrNames[i], 16, 26, kFace);
+        style()->setDefaultFont(m_pAttrNames[i], 16, 26, kFace);
         m_pAttrValues[i] = addLabel(m_pMultiNode, 16, engine::Point(0, 1), engine::Point(left, y));
-        style().setDefaultFont(m_pAttrValues[i], 16, kTextColour, kFace);
+        style()->setDefaultFont(m_pAttrValues[i], 16, kTextColour, kFace);
         y = std::trunc(y - m_fLineHeight);
     }
     m_pCorner = addLabel(m_pMultiNode, 16, engine::Point(1, 1), engine::Point(right, m_fTextTopY));
@@ -194,13 +191,13 @@ void XTipsPanel::showName(engine::LabelTTF* label, int awardClass, int type) {
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, type);
     if (!label || !award) return;
     label->setString(award->getAwardName().c_str());
-    style().setColor(label, style().getQualityDefColor(award->getAwardQuality()));
+    style()->setColor(label, style()->getQualityDefColor(award->getAwardQuality()));
 }
 
 void XTipsPanel::showText(const std::string& value) {
     if (!m_pSingleText) return;
     m_pSingleText->setString(value.c_str());
-    style().setColor(m_pSingleText, kTextColour);
+    style()->setColor(m_pSingleText, kTextColour);
 }
 
 // ---- Fillers.
@@ -325,7 +322,7 @@ void XTipsPanel::setSkill(int skillId) {
         const char* name =
             texts()->getSkillNameDesLanguageByKey(format("skillName%d", skillId), nullptr, nullptr);
         m_pSingleName->setString(name ? name : "");
-        style().setColor(m_pSingleName, style().getQualityDefColor(quality));
+        style()->setColor(m_pSingleName, style()->getQualityDefColor(quality));
     }
     showText(texts()->getSkillDescribeByType(skillId, 0, 0, ""));
     m_pIcon->setSkill(skillId, false);

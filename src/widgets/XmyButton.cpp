@@ -9,9 +9,6 @@ namespace {
 constexpr const char* kTitleFace = SystemStyle::kDefFontName;
 constexpr DEFCOLOR kTitleColor = 28;
 
-SystemStyle& style() {
-    return *Singleton<SystemStyle>::instance();
-}
 } // namespace
 
 XmyButton* XmyButton::create(std::string title, engine::Object* target, engine::SEL_CallFuncO selector,
@@ -31,9 +28,9 @@ bool XmyButton::initTab(const std::string& title, engine::Object* target, engine
     if (!initButton(target, selector, std::move(normal), std::move(selected), std::move(disabled),
                     std::move(sheet), priorityValue))
         return false;
-    m_pTitle = engine::LabelTTF::create("", style().getDefaultFont(), style().getDefaultTabMenuFontSize());
+    m_pTitle = engine::LabelTTF::create("", style()->getDefaultFont(), style()->getDefaultTabMenuFontSize());
     if (!m_pTitle) return false;
-    applyTitleStyle(style().getDefaultTabMenuFontSize());
+    applyTitleStyle(style()->getDefaultTabMenuFontSize());
     m_pTitle->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pTitle->setPosition(getFace()->getPosition());
     m_pTitle->enableStroke(engine::Color3B(4, 43, 59), m_pTitle->getStrokeSize(), false);
@@ -43,7 +40,7 @@ bool XmyButton::initTab(const std::string& title, engine::Object* target, engine
 }
 
 void XmyButton::applyTitleStyle(float size) {
-    style().setDefaultFont(m_pTitle, static_cast<float>(static_cast<int>(size)), kTitleColor, kTitleFace);
+    style()->setDefaultFont(m_pTitle, static_cast<float>(static_cast<int>(size)), kTitleColor, kTitleFace);
 }
 
 void XmyButton::setTitleOffset(const engine::Point& point) {
@@ -51,7 +48,7 @@ void XmyButton::setTitleOffset(const engine::Point& point) {
 }
 
 void XmyButton::setTitleColor(DEFCOLOR color) {
-    setTitleColor(style().getColorValue(color));
+    setTitleColor(style()->getColorValue(color));
 }
 
 void XmyButton::setTitleColor(const engine::Color3B& color) {
@@ -68,12 +65,12 @@ void XmyButton::setTitleStrokeWidth(float width) {
 
 void XmyButton::setTitleScale(const std::string& text) {
     if (!m_pTitle) return;
-    applyTitleStyle(style().getDefaultTabMenuFontSize());
+    applyTitleStyle(style()->getDefaultTabMenuFontSize());
     m_pTitle->setString(text.c_str());
 }
 
 void XmyButton::setProFileScale() {
     if (!m_pTitle) return;
-    applyTitleStyle(static_cast<float>(style().getFontSize18()));
+    applyTitleStyle(static_cast<float>(style()->getFontSize18()));
     m_pTitle->updateTexture();
 }

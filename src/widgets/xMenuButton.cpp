@@ -22,9 +22,6 @@ constexpr int kEnabledColor = 35;
 constexpr int kDisabledColor = 43;
 constexpr const char* kFace = SystemStyle::kDefFontName;
 
-SystemStyle& style() {
-    return *Singleton<SystemStyle>::instance();
-}
 } // namespace
 
 xMenuButton* xMenuButton::create(std::string text, engine::Object* target, engine::SEL_CallFuncO selector,
@@ -78,7 +75,7 @@ bool xMenuButton::initMenuButton(const std::string& text, engine::Object* target
     const engine::Size iconSize = m_pIcon->getContentSize();
     m_pIcon->setPosition(engine::Point(3, (height - iconSize.height) / 2));
 
-    DefaultStyle* look = style().getButtonDefaultStyle();
+    DefaultStyle* look = style()->getButtonDefaultStyle();
     m_pLabel = engine::LabelTTF::create("", look->getDefaultFont().c_str(), look->getDefaultFontSize());
     m_pLabel->setHorizontalAlignment(engine::kTextAlignmentCenter);
     m_pLabel->setVerticalAlignment(engine::kVerticalTextAlignmentCenter);
@@ -91,8 +88,9 @@ bool xMenuButton::initMenuButton(const std::string& text, engine::Object* target
     m_pLabel->setAnchorPoint(engine::Point(0, 0));
     m_pLabel->setPosition(engine::Point(x, (height - measured) / 2));
     addChild(m_pLabel);
-    style().setDefaultFont(m_pLabel, static_cast<float>(static_cast<int>(style().getDefaultButtonFontSize())),
-                           kEnabledColor, kFace);
+    style()->setDefaultFont(m_pLabel,
+                            static_cast<float>(static_cast<int>(style()->getDefaultButtonFontSize())),
+                            kEnabledColor, kFace);
     m_pLabel->setString(text.c_str());
 
     setContentSize(m_pNormalBg->getContentSize());
@@ -107,8 +105,8 @@ void xMenuButton::showOnly(XScale9Sprite* shown) {
 
 void xMenuButton::restyle(int color) {
     if (!m_pLabel) return;
-    style().setDefaultFont(m_pLabel, static_cast<float>(static_cast<int>(style().getDefaultButtonFontSize())),
-                           color, kFace);
+    style()->setDefaultFont(
+        m_pLabel, static_cast<float>(static_cast<int>(style()->getDefaultButtonFontSize())), color, kFace);
     m_pLabel->updateTexture();
 }
 

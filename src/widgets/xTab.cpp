@@ -16,10 +16,6 @@ constexpr int kPriorityOffset = -25;
 constexpr float kStrokeWidth = 3;
 constexpr const char* kSheet = "component.plist";
 
-SystemStyle& style() {
-    return *Singleton<SystemStyle>::instance();
-}
-
 struct Look {
     engine::Color3B title;
     engine::Color3B stroke;
@@ -42,7 +38,7 @@ xTab* xTab::create(const engine::Size& size, int style) {
         // The layer's own set-up makes it window-sized: the panel keeps the size it was given.
         tab->setContentSize(size);
         tab->initialization();
-        if (::style().getTagPlatform() == 1) {
+        if (::style()->getTagPlatform() == 1) {
             tab->m_rowPos = engine::Point(tab->m_rowOrigin.x, size.height - 8.35f);
         } else {
             tab->m_rowOrigin = engine::Point(90, 18.7f);
@@ -125,9 +121,9 @@ XmyButton* xTab::createLabel(const char* title, int index) {
     if (second) {
         button->setTitleOffset(engine::Point(size.width / 2, size.height / 2 + (onPad() ? 6 : 8)));
         m_rowPos.y = m_size.height - size.height;
-        label->setFontSize(static_cast<float>(onPad() ? style().getFontSize27() : style().getFontSize26()));
+        label->setFontSize(static_cast<float>(onPad() ? style()->getFontSize27() : style()->getFontSize26()));
     } else {
-        label->setFontSize(static_cast<float>(style().getFontSize20()));
+        label->setFontSize(static_cast<float>(style()->getFontSize20()));
     }
     button->setTitleColor(look.title);
     button->setTitleStroke(look.stroke);

@@ -19,17 +19,12 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "engine/Color.h"
 #include "ui/BaseView.h"
 #include "widgets/funObj.h"
 
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Array;
-class Layer;
-} // namespace engine
 class XmyButton;
 
 class xTab : public BaseView {

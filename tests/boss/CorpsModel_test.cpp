@@ -4,6 +4,7 @@
 #include "boss/model/CorpsModel.h"
 
 #include "boss/model/HurtRewardInfo.h"
+#include "boss/model/MemberInfo.h"
 #include "net/base/CJsonReader.h"
 #include "support/EngineTest.h"
 

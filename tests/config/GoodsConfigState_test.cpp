@@ -4,6 +4,7 @@
 #include "config/TreasureConfig.h"
 #include "config/TreasureData.h"
 #include "config/base/TableRow.h"
+#include "engine/String.h"
 #include "engine/Value.h"
 
 namespace {

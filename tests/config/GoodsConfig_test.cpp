@@ -14,6 +14,7 @@
 #include "config/WarBookConfig.h"
 #include "config/WarBookUpConfig.h"
 #include "config/base/TableRow.h"
+#include "engine/String.h"
 #include "gems/model/NewTreasureModel.h"
 #include "inventory/model/EquipModel.h"
 #include "legionhall/model/LegionStoreConfig.h"

@@ -1,4 +1,5 @@
 #include "config/base/TableRow.h"
+#include "engine/String.h"
 #include "engine/Value.h"
 
 #include "config/ConfigTest.h"

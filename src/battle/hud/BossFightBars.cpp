@@ -11,11 +11,8 @@
 #include "resources/PathManager.h"
 
 namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
 int autoTypeNow() {
-    return controller()->getIsAutoUsePS() ? 3 : 4;
+    return battleController()->getIsAutoUsePS() ? 3 : 4;
 }
 } // namespace
 
@@ -26,7 +23,7 @@ void BossFightBars::build(engine::Node* parent, int showNpcId, int rightCamp) {
     m_pBottom.reset();
     m_pAuto.reset();
     if (!parent) return;
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
 
     if (BattleUIBottomFight* bottom = BattleUIBottomFight::create()) {
         if (battle->getShowBtnExit()) bottom->addFuncBtn(1);
@@ -69,7 +66,7 @@ void BossFightBars::updateAuto() {
 
 void BossFightBars::showPower() {
     BattleUIUpsideBoss* top = m_pTop.get();
-    PlayerController* left = controller()->getLeftPlayer();
+    PlayerController* left = battleController()->getLeftPlayer();
     if (top && left) top->setLeftPw(left->getCurPw(), left->getMaxPw());
 }
 

@@ -12,12 +12,6 @@
 #include "engine/Create.h"
 #include "resources/PathManager.h"
 
-namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-} // namespace
-
 NormalFightUI* NormalFightUI::create() {
     return engine::create<NormalFightUI>(&NormalFightUI::init);
 }
@@ -42,7 +36,7 @@ void NormalFightUI::fillLeft() {
 }
 
 void NormalFightUI::addSkillButtons() {
-    PlayerController* left = controller()->getLeftPlayer();
+    PlayerController* left = battleController()->getLeftPlayer();
     if (!left) return;
     for (const auto& skill : left->getPlayerSkills())
         if (CircleButton* button = m_pBottom->addPSBtn(1)) skill->setCircleButton(button);
@@ -75,7 +69,7 @@ void NormalFightUI::initWithTarget(TargetUserInfo* target) {
 }
 
 void NormalFightUI::initFuncBtns() {
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     if (battle->getShowBtnSkip() && m_allowSkip) m_pBottom->addFuncBtn(0);
     if (battle->getShowBtnExit()) m_pBottom->addFuncBtn(1);
     if (battle->getShowBtnSpeedUp()) m_pSpeedBtn = m_pBottom->addFuncBtn(2);
@@ -84,7 +78,7 @@ void NormalFightUI::initFuncBtns() {
 }
 
 void NormalFightUI::updateUI() {
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     m_pUpside->setTime(battle->getRemainingTime());
     if (PlayerController* left = battle->getLeftPlayer())
         m_pUpside->setLeftPw(left->getCurPw(), left->getMaxPw());
@@ -94,7 +88,7 @@ void NormalFightUI::updateUI() {
 }
 
 void NormalFightUI::resetBtn() {
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     if (m_pSpeedBtn) m_pSpeedBtn->showBtnEff(battle->getHasSpeedUp());
     if (m_pAutoBtn) m_pAutoBtn->showBtnEff(battle->getIsAutoUsePS());
 }

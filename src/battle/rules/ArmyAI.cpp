@@ -8,14 +8,6 @@
 #include "battle/rules/BattlePosTarget.h"
 #include "battle/rules/BuffManage.h"
 
-namespace {
-
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
-} // namespace
-
 void ArmyAI::initWithArmy(ArmyController* army) {
     m_pArmy = army;
     m_state = kStanding;
@@ -98,14 +90,14 @@ ArmyController* ArmyAI::findTarget() const {
     const auto& row = Singleton<BattlePosTarget>::instance()->getTargetsByIndex(
         BattleNumber::toInt(static_cast<double>(m_pArmy->getArmyModel()->getTargetPos()) - 1));
     for (int position : row) {
-        ArmyController* army = controller()->getArmyByTargetPos(position);
+        ArmyController* army = battleController()->getArmyByTargetPos(position);
         if (army && !army->getIsDead()) return army;
     }
     return nullptr;
 }
 
 engine::Point ArmyAI::getDestinationByTarget(ArmyController* target) const {
-    const engine::Point relative = controller()->transToArmyCoord(m_pArmy, target);
+    const engine::Point relative = battleController()->transToArmyCoord(m_pArmy, target);
     const engine::Point own = m_pArmy->getWorldPos();
     return relative.y > 0 ? own + engine::Point(860, 600) : own - engine::Point(860, 600);
 }
@@ -116,7 +108,7 @@ bool ArmyAI::checkCollide(const engine::Point& destination) const {
     // Read once for every other army: nothing in the loop moves an army.
     const int line = model->getLineIndex();
     const engine::Point front = frontOf(destination);
-    for (ArmyController* other : controller()->armyList()) {
+    for (ArmyController* other : battleController()->armyList()) {
         if (other == m_pArmy || other->getIsDead() || !other->getArmyModel()) continue;
         if (other->getArmyModel()->getLineIndex() != line) continue;
         if (front.distance(other->getWorldPos()) <= 110) return true;
@@ -143,7 +135,7 @@ void ArmyAI::fightTarget(ArmyController* target) {
 }
 
 bool ArmyAI::checkFight() {
-    const auto armies = controller()->armyList();
+    const auto armies = battleController()->armyList();
     for (ArmyController* army : armies) {
         if (army->getIsDead() || !army->isEnemy(m_pArmy)) continue;
         if (m_pArmy->getAttackManage()->checkFight(army)) {

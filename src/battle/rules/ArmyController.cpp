@@ -21,14 +21,6 @@
 
 #include <climits>
 
-namespace {
-
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
-} // namespace
-
 ArmyController::ArmyController()
     : m_pAI(engine::RefPtr<ArmyAI>::adopt(new ArmyAI())), m_pBuffManage(std::make_unique<BuffManage>()),
       m_pSkillManage(std::make_unique<SkillManageEx>()), m_pMoveControl(std::make_unique<MoveControl>()),
@@ -154,10 +146,10 @@ void ArmyController::attack(AttackManageEx* manager, ArmyController* target) {
 }
 
 void ArmyController::gainHurtPower() {
-    if (isEnemyToPlayer(controller()->getLeftPlayer()))
-        controller()->getRightPlayer()->addPwByHurt();
+    if (isEnemyToPlayer(battleController()->getLeftPlayer()))
+        battleController()->getRightPlayer()->addPwByHurt();
     else
-        controller()->getLeftPlayer()->addPwByHurt();
+        battleController()->getLeftPlayer()->addPwByHurt();
 }
 
 void ArmyController::subHP(int hurt) {

@@ -21,12 +21,8 @@ int AttackManageEx::g_nRightSkillCount = 0;
 
 namespace {
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
 PlayerController* sidePlayer(bool rightSide) {
-    return rightSide ? controller()->getRightPlayer() : controller()->getLeftPlayer();
+    return rightSide ? battleController()->getRightPlayer() : battleController()->getLeftPlayer();
 }
 
 } // namespace
@@ -47,7 +43,7 @@ void AttackManageEx::initWithArmy(ArmyController* army) {
     m_nextSkill = false;
     m_attackCount = m_comboCount = m_skillCount = m_behurtedCount = 0;
     m_attackTimer = 100;
-    m_rightSide = army && army->isEnemyToPlayer(controller()->getLeftPlayer());
+    m_rightSide = army && army->isEnemyToPlayer(battleController()->getLeftPlayer());
     const int soldierType = army && army->getArmyModel() ? army->getArmyModel()->getSoldierType() : 0;
     const tagSOLDIERSDETAILEDINFO row = Singleton<BarracksTable>::instance()->getInfoByID(soldierType);
     m_normalAttackDistance = row.attackDistance;
@@ -139,7 +135,8 @@ void AttackManageEx::handleEffectCB(engine::Object* description) {
         engine::logError("error: AttackManageEx::handleEffectCB without an attack description");
         return;
     }
-    if (param->m_nState != 1 || !m_pOwner || m_pOwner->getIsDead() || controller()->getHasFinish()) return;
+    if (param->m_nState != 1 || !m_pOwner || m_pOwner->getIsDead() || battleController()->getHasFinish())
+        return;
     engine::RefPtr<AttackManageEx> keepSelf(this);
     engine::RefPtr<ArmyController> keepOwner(m_pOwner);
     ArmyController* attacker = param->m_pAttacker.get() ? param->m_pAttacker.get() : m_pOwner;
@@ -204,14 +201,14 @@ bool AttackManageEx::checkFight(ArmyController* target) const {
     if (!m_pOwner || !target || !m_pOwner->getArmyModel() || !target->getArmyModel()) return false;
     const long long lines = std::llabs(static_cast<long long>(m_pOwner->getArmyModel()->getLineIndex()) -
                                        target->getArmyModel()->getLineIndex());
-    const engine::Point p = controller()->transToArmyCoord(m_pOwner, target);
+    const engine::Point p = battleController()->transToArmyCoord(m_pOwner, target);
     const long long bound = static_cast<long long>(m_normalAttackDistance) - 30LL * lines;
     return std::fabs(p.y) <= static_cast<float>(bound);
 }
 
 void AttackManageEx::getBehurtListByType(ArmyController* attacker, ArmyController* target, int rangeType,
                                          int range, int side, ArmyList& out) {
-    const auto& armies = controller()->armyList();
+    const auto& armies = battleController()->armyList();
     switch (rangeType) {
     case 1:
         if (!target || range < 0) {
@@ -242,7 +239,7 @@ void AttackManageEx::getBehurtListByType(ArmyController* attacker, ArmyControlle
         }
         for (ArmyController* army : armies) {
             if (army->getIsDead() || army->isEnemy(target)) continue;
-            const engine::Point p = controller()->transToArmyCoord(target, army);
+            const engine::Point p = battleController()->transToArmyCoord(target, army);
             if (std::fabs(static_cast<double>(p.y)) <= std::fabs(static_cast<double>(range)))
                 out.emplace_back(army);
         }
@@ -279,9 +276,9 @@ void AttackManageEx::getBehurtListByType(ArmyController* attacker, ArmyControlle
 
 void AttackManageEx::getEffectTargetByCross(ArmyController* centre, bool wantEnemies, int range,
                                             ArmyList& out) {
-    for (ArmyController* army : controller()->armyList()) {
+    for (ArmyController* army : battleController()->armyList()) {
         if (army->getIsDead() || army->isEnemy(centre) != wantEnemies) continue;
-        const engine::Point p = controller()->transToArmyCoord(centre, army);
+        const engine::Point p = battleController()->transToArmyCoord(centre, army);
         const float r = std::fabs(static_cast<float>(range));
         if (army->isInSameLine(centre)) {
             if (std::fabs(p.y) <= r) out.emplace_back(army);
@@ -293,7 +290,7 @@ void AttackManageEx::getEffectTargetByCross(ArmyController* centre, bool wantEne
 
 void AttackManageEx::getEffectTargetByCircle(ArmyController* centre, bool wantEnemies, int range,
                                              ArmyList& out) {
-    for (ArmyController* army : controller()->armyList()) {
+    for (ArmyController* army : battleController()->armyList()) {
         if (army->getIsDead() || army->isEnemy(centre) != wantEnemies) continue;
         if (army->getWorldPos().distance(centre->getWorldPos()) <= static_cast<float>(range))
             out.emplace_back(army);

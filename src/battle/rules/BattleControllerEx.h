@@ -147,3 +147,8 @@ private:
     long m_seed = 0;
     bool m_noTimeLimit = false;
 };
+
+// The battle in play.
+inline BattleControllerEx* battleController() {
+    return Singleton<BattleControllerEx>::instance();
+}

@@ -14,17 +14,13 @@
 
 namespace {
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
 // Whether an army counts for the side: side 1 is the armies of type 1, any other side the rest.
 bool onSide(const ArmyController* army, int side) {
     return army->isEnemy(1) == (side != 1);
 }
 
 template <typename F> void forSide(int side, F&& f) {
-    for (ArmyController* army : controller()->armyList())
+    for (ArmyController* army : battleController()->armyList())
         if (onSide(army, side)) f(army);
 }
 
@@ -115,10 +111,10 @@ float BuffFuncManage::getFuncParamValue(const BuffObj& buff, int object, float p
         case 8:
             return getTotalRelativeHp(o);
         case 9:
-            return 180.0f - controller()->getRemainingTime();
+            return 180.0f - battleController()->getRemainingTime();
         case 10: {
             PlayerController* player =
-                s == 1 ? controller()->getLeftPlayer() : controller()->getRightPlayer();
+                s == 1 ? battleController()->getLeftPlayer() : battleController()->getRightPlayer();
             return static_cast<float>(player->getCurPw());
         }
         case 11:
@@ -198,7 +194,7 @@ float BuffFuncManage::getFuncParamValue(const BuffObj& buff, int object, float p
     float value = 0;
     switch (id) {
     case 201:
-        value = (180.0f - controller()->getRemainingTime()) - static_cast<float>(p.timeMark);
+        value = (180.0f - battleController()->getRemainingTime()) - static_cast<float>(p.timeMark);
         break;
     case 202:
         value = static_cast<float>(getTotalAttackCount(c) - p.attackMark);

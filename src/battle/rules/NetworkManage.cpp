@@ -19,10 +19,6 @@
 
 namespace {
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
 engine::Scheduler* scheduler() {
     return engine::Director::sharedDirector()->getScheduler();
 }
@@ -61,7 +57,7 @@ void NetworkManage::update(float dt) {
 engine::Dictionary* NetworkManage::getVerificationData(bool commit) {
     engine::Dictionary* syn = engine::Dictionary::create();
     std::vector<std::pair<ArmyController*, int>> reported;
-    for (ArmyController* army : controller()->armyList()) {
+    for (ArmyController* army : battleController()->armyList()) {
         int hp = army->getIsDead() ? 0 : army->getCurHP();
         if (hp >= army->getLastHP()) continue;
         const int init = army->getArmyModel()->getInitBloodNum();
@@ -105,7 +101,7 @@ void NetworkManage::onReceiveVerification(engine::Dictionary* data) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(data ? static_cast<engine::Object*>(data) : engine::Dictionary::create(), "Syn");
     params->setObject(engine::Integer::create(m_isScouring), "Clam");
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     m_finalSent = true;
     if (battle->getBattleSceneModel()->getPreReward()) {
         engine::RefPtr<engine::Dictionary> expend(battle->getResultExpend());
@@ -133,7 +129,7 @@ void NetworkManage::onFinalReply(engine::Object* reply) {
 
 void NetworkManage::onReceiveBattleOverInfo(engine::Object* reply) {
     stopAwaitingResult();
-    controller()->handResult(dynamic_cast<engine::Dictionary*>(reply));
+    battleController()->handResult(dynamic_cast<engine::Dictionary*>(reply));
 }
 
 void NetworkManage::onResultTimeout(float) {
@@ -142,5 +138,5 @@ void NetworkManage::onResultTimeout(float) {
     if (!awaiting) return;
     engine::log("NetworkManage: no battle result within %g s; back to the city",
                 static_cast<double>(m_resultTimeout));
-    controller()->leaveWithoutResult(nullptr);
+    battleController()->leaveWithoutResult(nullptr);
 }

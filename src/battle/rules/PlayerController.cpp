@@ -15,10 +15,6 @@
 
 namespace {
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
 BattleDataConfig* config() {
     return Singleton<BattleDataConfig>::instance();
 }
@@ -83,7 +79,7 @@ void PlayerController::initPlayerSkills(const std::vector<std::unique_ptr<Player
 }
 
 void PlayerController::refreshSkills() {
-    if (BattleBaseSceneEx* scene = controller()->getBattleScene()) scene->refreshBattleUI();
+    if (BattleBaseSceneEx* scene = battleController()->getBattleScene()) scene->refreshBattleUI();
     const auto skills = m_playerSkills;
     for (const auto& skill : skills)
         skill->updateStateByPw(m_curPw);
@@ -134,14 +130,14 @@ void PlayerController::usePlayerSkill(int index) {
     for (const auto& other : m_playerSkills)
         if (other != skill) other->enterCDState(2);
     ArmyController* target = nullptr;
-    const auto armies = controller()->armyList();
+    const auto armies = battleController()->armyList();
     for (ArmyController* army : armies) {
         if (army->getIsDead() || !army->isEnemy(m_armyType)) continue;
         if (!target) {
             target = army;
             continue;
         }
-        const float y = controller()->transToArmyCoord(target, army).y;
+        const float y = battleController()->transToArmyCoord(target, army).y;
         if ((m_armyType == 1 && y < 0) || (m_armyType != 1 && y > 0)) target = army;
     }
     auto param = engine::RefPtr<AttackEffectParam>::adopt(new AttackEffectParam());
@@ -164,7 +160,7 @@ void PlayerController::onScheduleClearParam() {
     for (int id : m_requestedParams) {
         switch (id) {
         case 201:
-            m_formulaParam.timeMark = BattleNumber::toInt(180.0f - controller()->getRemainingTime());
+            m_formulaParam.timeMark = BattleNumber::toInt(180.0f - battleController()->getRemainingTime());
             break;
         case 202:
             m_formulaParam.attackMark = BuffFuncManage::getTotalAttackCount(m_armyType);

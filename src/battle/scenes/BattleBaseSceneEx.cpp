@@ -25,10 +25,6 @@
 
 namespace {
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
 template <class L> L* placed(L* layer) {
     layer->setAnchorPoint(engine::Point(0, 0));
     layer->setPosition(engine::Point(0, 0));
@@ -118,7 +114,7 @@ void BattleBaseSceneEx::initBattleData(engine::Dictionary*) {}
 void BattleBaseSceneEx::cleanup() {
     engine::Scene::cleanup();
     if (!isCurrentBattle()) return;
-    BattleResManage* resources = controller()->getBattleResManage();
+    BattleResManage* resources = battleController()->getBattleResManage();
     resources->releaseBattleResource();
     resources->releaseArmyResource();
     resources->releaseAll();
@@ -141,7 +137,7 @@ void BattleBaseSceneEx::refreshPreviewLayer() {
     m_pPreviewLayer->removeAllChildren();
     m_pBattleLayer->setVisible(false);
     m_pPreviewLayer->setVisible(true);
-    BattleSceneModel* model = controller()->getBattleSceneModel();
+    BattleSceneModel* model = battleController()->getBattleSceneModel();
     for (const auto& army : model->getArmyModels())
         m_pPreviewLayer->insertArmy(army.get());
     for (const auto& tower : model->getDefenseModels())
@@ -153,7 +149,7 @@ void BattleBaseSceneEx::refreshBattleLayer() {
     m_pBattleLayer->removeAllChildren();
     m_pPreviewLayer->setVisible(false);
     m_pBattleLayer->setVisible(true);
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     battle->clearArmies();
     BattleSceneModel* model = battle->getBattleSceneModel();
     for (const auto& army : model->getArmyModels()) {
@@ -220,7 +216,7 @@ void BattleBaseSceneEx::onFuncFigthStart(engine::Object* seconds) {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kStartSheet);
     auto* boxed = dynamic_cast<engine::Integer*>(seconds);
     if (isCurrentBattle())
-        controller()->startFight(static_cast<float>(boxed ? boxed->getValue() : m_fightDuration));
+        battleController()->startFight(static_cast<float>(boxed ? boxed->getValue() : m_fightDuration));
 }
 
 void BattleBaseSceneEx::onCameraStep(float dt) {
@@ -238,7 +234,7 @@ void BattleBaseSceneEx::startImmediately(int seconds) {
 }
 
 void BattleBaseSceneEx::onStartTick(float) {
-    if (isCurrentBattle()) controller()->startFight(static_cast<float>(m_fightDuration));
+    if (isCurrentBattle()) battleController()->startFight(static_cast<float>(m_fightDuration));
 }
 
 void BattleBaseSceneEx::moveCameraToPos(const engine::Point& p) {
@@ -253,14 +249,14 @@ void BattleBaseSceneEx::moveCameraToCenter() {
 }
 
 void BattleBaseSceneEx::update(float dt) {
-    if (isCurrentBattle()) controller()->update(dt);
+    if (isCurrentBattle()) battleController()->update(dt);
 }
 
 int BattleBaseSceneEx::fightJudgeOver() {
-    PlayerController* left = controller()->getLeftPlayer();
+    PlayerController* left = battleController()->getLeftPlayer();
     bool ownAlive = false;
     bool enemyAlive = false;
-    for (ArmyController* army : controller()->armyList()) {
+    for (ArmyController* army : battleController()->armyList()) {
         if (army->getIsDead()) continue;
         if (army->isEnemyToPlayer(left))
             enemyAlive = true;
@@ -297,12 +293,12 @@ void BattleBaseSceneEx::skipFight() {
 void BattleBaseSceneEx::onPanelSureFinishAtOnce() {
     // The dialog removes itself after its callback.
     m_pOpenPrompt = nullptr;
-    if (isCurrentBattle() && controller()->isFighting()) controller()->endFight(6);
+    if (isCurrentBattle() && battleController()->isFighting()) battleController()->endFight(6);
 }
 
 void BattleBaseSceneEx::onPanelSureSkipFight() {
     m_pOpenPrompt = nullptr;
-    if (isCurrentBattle() && controller()->isFighting()) controller()->skipFight();
+    if (isCurrentBattle() && battleController()->isFighting()) battleController()->skipFight();
 }
 
 void BattleBaseSceneEx::onPanelCancelFinishAtOnce() {
@@ -322,7 +318,7 @@ void BattleBaseSceneEx::onEndStep(float) {
 }
 
 bool BattleBaseSceneEx::isCurrentBattle() const {
-    return controller()->getBattleScene() == this;
+    return battleController()->getBattleScene() == this;
 }
 
 void BattleBaseSceneEx::showResult(engine::Dictionary* reply) {
@@ -332,7 +328,7 @@ void BattleBaseSceneEx::showResult(engine::Dictionary* reply) {
 }
 
 void BattleBaseSceneEx::releaseResource() {
-    controller()->getBattleResManage()->releaseAll();
+    battleController()->getBattleResManage()->releaseAll();
 }
 
 void BattleBaseSceneEx::showCommonResultPanel(engine::Dictionary* result) {
@@ -341,10 +337,10 @@ void BattleBaseSceneEx::showCommonResultPanel(engine::Dictionary* result) {
         m_pCover = nullptr;
     }
     if (m_pResultView) m_pResultView->removeFromParentAndCleanup(true);
-    controller()->getBattleResManage()->releaseArmyResource();
+    battleController()->getBattleResManage()->releaseArmyResource();
     m_pResultView = BattleResultView::create();
     if (m_pResultView) {
-        m_pResultView->initData(result, controller()->getBattleSceneModel()->getBattleType());
+        m_pResultView->initData(result, battleController()->getBattleSceneModel()->getBattleType());
         addChild(m_pResultView, 4);
     }
     m_pPreviewLayer->setVisible(false);

@@ -11,6 +11,7 @@
 #include "battle/view/BattleLayerEx.h"
 #include "battle/view/BattleMapLayerEx.h"
 #include "boss/CorpsRoomLayer.h"
+#include "boss/model/MemberInfo.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/PlayerInfo.h"
@@ -30,9 +31,6 @@
 #include <climits>
 
 namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
 constexpr int kBossSkillBase = 1001001;
 constexpr float kFightOverDelay = 1.5f;
 } // namespace
@@ -78,7 +76,7 @@ void BattleBossScene::initBattleData(engine::Dictionary* setup) {
     m_challengeNotRequested = true;
     m_hurtListShown = false;
     m_resultShown = false;
-    controller()->getBattleSceneModel()->setMapID(m_pModel->getMapId());
+    battleController()->getBattleSceneModel()->setMapID(m_pModel->getMapId());
     m_remainingTime = m_pModel->getRestTime();
     if (m_remainingTime <= 0)
         m_fightOver = true;
@@ -142,9 +140,9 @@ ArmyController* BattleBossScene::getBossArmy() const {
 void BattleBossScene::refreshBattleLayer() {
     BattleBaseSceneEx::refreshBattleLayer();
     showFightMap();
-    PlayerController* left = controller()->getLeftPlayer();
+    PlayerController* left = battleController()->getLeftPlayer();
     m_pBoss = nullptr;
-    for (ArmyController* army : controller()->armyList()) {
+    for (ArmyController* army : battleController()->armyList()) {
         if (AttackManageEx* attack = army->getAttackManage()) attack->setIgnoreAttackDis(1);
         if (army->isEnemyToPlayer(left)) m_pBoss = army;
     }
@@ -153,7 +151,7 @@ void BattleBossScene::refreshBattleLayer() {
         boss->setCurHP(static_cast<int>(std::min<long long>(m_pModel->getBossInfo()->getCurHp(), INT_MAX)));
     if (boss) {
         ArmyController* last = nullptr;
-        for (ArmyController* army : controller()->armyList()) {
+        for (ArmyController* army : battleController()->armyList()) {
             if (army == boss) continue;
             army->stand(
                 Singleton<PointCalculate>::instance()->ppDirection(boss->getWorldPos(), army->getWorldPos()));
@@ -213,12 +211,12 @@ void BattleBossScene::challenge() {
 
 void BattleBossScene::onRequestChallenge(engine::Object* reply) {
     if (!NetReply::succeeded(reply)) {
-        controller()->backCity();
+        battleController()->backCity();
         return;
     }
     auto* body =
         dynamic_cast<engine::Dictionary*>(static_cast<engine::Dictionary*>(reply)->objectForKey("body"));
-    controller()->insertAdditionInfo(body ? body : engine::Dictionary::create());
+    battleController()->insertAdditionInfo(body ? body : engine::Dictionary::create());
     startImmediately(m_pModel->getFightTime());
     if (m_pRoom) m_pRoom->closeRoomViews();
 }
@@ -229,7 +227,7 @@ void BattleBossScene::onChallengeTimeUp(engine::Object*) {
 
 void BattleBossScene::fightEnd() {
     if (!isCurrentBattle()) return;
-    if (controller()->getResultType() == 1) {
+    if (battleController()->getResultType() == 1) {
         playBossSkill();
         return;
     }
@@ -245,8 +243,8 @@ void BattleBossScene::playBossSkill() {
     engine::RefPtr<AttackEffectParam> param =
         engine::RefPtr<AttackEffectParam>::adopt(new AttackEffectParam());
     param->m_pAttacker = boss;
-    PlayerController* left = controller()->getLeftPlayer();
-    for (ArmyController* army : controller()->armyList())
+    PlayerController* left = battleController()->getLeftPlayer();
+    for (ArmyController* army : battleController()->armyList())
         if (!army->isEnemyToPlayer(left) && !army->getIsDead()) param->m_hurtArmies.emplace_back(army);
     param->m_pCallbackTarget = this;
     param->m_pfnCallback = callfuncO_selector(BattleBossScene::onCBBossSkill);
@@ -256,8 +254,8 @@ void BattleBossScene::playBossSkill() {
 }
 
 void BattleBossScene::onCBBossSkill(engine::Object*) {
-    PlayerController* left = controller()->getLeftPlayer();
-    for (ArmyController* army : controller()->armyList())
+    PlayerController* left = battleController()->getLeftPlayer();
+    for (ArmyController* army : battleController()->armyList())
         if (!army->isEnemyToPlayer(left) && !army->getIsDead()) army->dead();
     scheduleOnce(schedule_selector(BattleBossScene::onSendFightOver), kFightOverDelay);
 }
@@ -362,7 +360,7 @@ bool BattleBossScene::handelBtn(int tag) {
         if (chat) chat->showChat();
         return true;
     case 12:
-        controller()->backCity();
+        battleController()->backCity();
         return true;
     case 13:
         fightReprepare();
@@ -373,7 +371,7 @@ bool BattleBossScene::handelBtn(int tag) {
 }
 
 void BattleBossScene::ownSideEach(void (*apply)(ArmyController*, float), float value) {
-    PlayerController* left = controller()->getLeftPlayer();
-    for (ArmyController* army : controller()->armyList())
+    PlayerController* left = battleController()->getLeftPlayer();
+    for (ArmyController* army : battleController()->armyList())
         if (!army->isEnemyToPlayer(left) && !army->getIsDead()) apply(army, value);
 }

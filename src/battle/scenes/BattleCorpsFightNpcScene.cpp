@@ -12,9 +12,6 @@
 #include "net/CAsyncSocket.h"
 
 namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
 constexpr int kDefaultFightTime = 180;
 } // namespace
 
@@ -31,8 +28,8 @@ void BattleCorpsFightNpcScene::initBattleData(engine::Dictionary* setup) {
     m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
     m_fightTime = setup ? setup->valueForKey("FightTime")->intValue() : 0;
     if (setup && setup->objectForKey("mapId"))
-        controller()->getBattleSceneModel()->setMapID(setup->valueForKey("mapId")->intValue());
-    controller()->getRightPlayer()->initWithPveNPC(m_showNpcId);
+        battleController()->getBattleSceneModel()->setMapID(setup->valueForKey("mapId")->intValue());
+    battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
 }
 
 void BattleCorpsFightNpcScene::fightPrepareToStart() {
@@ -69,13 +66,13 @@ void BattleCorpsFightNpcScene::hideBattleUI() {
 
 void BattleCorpsFightNpcScene::fightEnd() {
     if (!isCurrentBattle()) return;
-    if (controller()->getResultType() == 1) {
+    if (battleController()->getResultType() == 1) {
         m_afterWin = false;
         playBossSkill();
         return;
     }
     // Only a won fight takes the city; a retreat (6) is a loss like a defeat (2).
-    m_afterWin = controller()->isWin();
+    m_afterWin = battleController()->isWin();
     scheduleOnce(schedule_selector(BattleCorpsFightNpcScene::onSendFightOver), 1.0f);
 }
 

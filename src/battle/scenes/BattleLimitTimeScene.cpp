@@ -12,12 +12,6 @@
 #include "engine/String.h"
 #include "ui/PanelCatalog.h"
 
-namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-} // namespace
-
 BattleLimitTimeScene* BattleLimitTimeScene::create() {
     return engine::create<BattleLimitTimeScene>(&BattleLimitTimeScene::init);
 }
@@ -37,9 +31,9 @@ void BattleLimitTimeScene::initBattleData(engine::Dictionary* setup) {
     m_pBoss = nullptr;
     m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
     m_warId = setup ? setup->valueForKey("LimitTimeWarId")->intValue() : 0;
-    controller()->getRightPlayer()->initWithPveNPC(m_showNpcId);
-    controller()->getNetworkManage()->setIsScouring(true);
-    controller()->setNoTimeLimit(true);
+    battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
+    battleController()->getNetworkManage()->setIsScouring(true);
+    battleController()->setNoTimeLimit(true);
 }
 
 void BattleLimitTimeScene::fightPrepareToStart() {
@@ -72,7 +66,7 @@ void BattleLimitTimeScene::hideBattleUI() {
 }
 
 void BattleLimitTimeScene::fightEnd() {
-    if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+    if (isCurrentBattle()) battleController()->getNetworkManage()->sendFinalVerification();
 }
 
 ArmyController* BattleLimitTimeScene::getBossArmy() const {
@@ -82,7 +76,7 @@ ArmyController* BattleLimitTimeScene::getBossArmy() const {
 void BattleLimitTimeScene::refreshBattleLayer() {
     BattleBaseSceneEx::refreshBattleLayer();
     m_pBoss = nullptr;
-    for (ArmyController* army : controller()->armyList())
+    for (ArmyController* army : battleController()->armyList())
         if (army->getArmyModel()->getArmyId() == kBossArmyId) {
             m_pBoss = army;
             break;
@@ -94,7 +88,7 @@ void BattleLimitTimeScene::refreshBattleLayer() {
     }
     boss->setHideHPBar(true);
     showBossHp();
-    for (ArmyController* army : controller()->armyList()) {
+    for (ArmyController* army : battleController()->armyList()) {
         if (army == boss || army->isEnemy(boss)) continue;
         army->setSoulArmy(boss);
         army->setHideHPBar(true);
@@ -104,7 +98,7 @@ void BattleLimitTimeScene::refreshBattleLayer() {
 void BattleLimitTimeScene::onArmyDead(engine::Object* object) {
     ArmyController* boss = m_pBoss.get();
     if (!boss || object != boss || !isCurrentBattle()) return;
-    for (ArmyController* army : controller()->armyList())
+    for (ArmyController* army : battleController()->armyList())
         if (army != boss && !army->isEnemy(boss) && !army->getIsDead()) army->dead();
     m_bars.showBossHp(0, boss->getArmyModel()->getMaxBloodNum());
 }
@@ -123,7 +117,7 @@ int BattleLimitTimeScene::getDamage() const {
 }
 
 void BattleLimitTimeScene::fightResult(engine::Dictionary* reply) {
-    if (controller()->isWin()) {
+    if (battleController()->isWin()) {
         showCommonResultPanel(reply);
         return;
     }

@@ -13,12 +13,6 @@
 #include "engine/String.h"
 #include "engine/TransitionCrossFade.h"
 
-namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-} // namespace
-
 BattleNewIndexScene* BattleNewIndexScene::create() {
     return engine::create<BattleNewIndexScene>(&BattleNewIndexScene::init);
 }
@@ -34,7 +28,7 @@ void BattleNewIndexScene::initBattleData(engine::Dictionary* setup) {
     m_npcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
     auto* addition = setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("additionInfo")) : nullptr;
     m_pAddition = addition ? addition->copy() : engine::Dictionary::create();
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     battle->setShowBtnAuto(false);
     battle->setShowBtnSpeedUp(false);
     battle->setShowBtnSkip(true);
@@ -67,7 +61,7 @@ void BattleNewIndexScene::overBattleDialog() {
     if (n >= 1 && n <= 3) {
         auto* wave = dynamic_cast<engine::Dictionary*>(
             m_pAddition->objectForKey(engine::String::createWithFormat("body%d", n)->getCString()));
-        controller()->insertAdditionInfo(wave ? wave : engine::Dictionary::create());
+        battleController()->insertAdditionInfo(wave ? wave : engine::Dictionary::create());
         refreshBattleLayer();
         m_nextDialog = n + 1;
         scheduleOnce(schedule_selector(BattleNewIndexScene::onNextDialog), 0);
@@ -91,8 +85,8 @@ void BattleNewIndexScene::fightStart() {
 
 void BattleNewIndexScene::onScriptTick(float) {
     m_finished = true;
-    PlayerController* left = controller()->getLeftPlayer();
-    for (ArmyController* army : controller()->armyList())
+    PlayerController* left = battleController()->getLeftPlayer();
+    for (ArmyController* army : battleController()->armyList())
         if (army->isEnemyToPlayer(left) && !army->getIsDead()) army->dead();
 }
 

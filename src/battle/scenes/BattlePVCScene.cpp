@@ -20,9 +20,6 @@
 #include "ui/PanelText.h"
 
 namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
 
 struct CostRow {
     int upTo, copper;
@@ -47,7 +44,7 @@ int BattlePVCScene::getSearchCostByLevel(int level) {
 void BattlePVCScene::initBattleData(engine::Dictionary* setup) {
     auto* user = setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("UserInfo")) : nullptr;
     engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
-    controller()->getRightPlayer()->initWithUserInfo(user ? user : none.get());
+    battleController()->getRightPlayer()->initWithUserInfo(user ? user : none.get());
     m_pTarget->initWithUserInfo(user ? user : none.get());
     m_canFind = setup && setup->valueForKey("CanFind")->intValue() == 1;
     m_searchCost = static_cast<float>(getSearchCostByLevel(Singleton<PlayerInfo>::instance()->getLevel()));
@@ -61,7 +58,7 @@ void BattlePVCScene::fightPrepareToStart() {
 }
 
 void BattlePVCScene::fightEnd() {
-    if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+    if (isCurrentBattle()) battleController()->getNetworkManage()->sendFinalVerification();
 }
 
 void BattlePVCScene::fightResult(engine::Dictionary* reply) {
@@ -84,7 +81,7 @@ bool BattlePVCScene::handelBtn(int tag) {
         return true;
     }
     case 6:
-        controller()->backCity();
+        battleController()->backCity();
         return true;
     case 7:
         CAsyncSocket::GetInstance()->sendWithType(
@@ -113,7 +110,7 @@ void BattlePVCScene::onReceiveStartFight(engine::Object* reply) {
         return;
     }
     auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
-    controller()->insertAdditionInfo(body ? body : engine::Dictionary::create());
+    battleController()->insertAdditionInfo(body ? body : engine::Dictionary::create());
     refreshBattleLayer();
     startWithCountDown(180);
 }

@@ -14,9 +14,6 @@
 namespace {
 constexpr int kDialogZ = 5;
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
 } // namespace
 
 BattlePVEScene* BattlePVEScene::create() {
@@ -30,7 +27,7 @@ void BattlePVEScene::initBattleData(engine::Dictionary* setup) {
     m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
     m_canProceed = setup ? setup->valueForKey("CanProceed")->intValue() : 0;
     m_quickEnd = setup && setup->valueForKey("QuickEndBattle")->intValue() == 1;
-    controller()->getRightPlayer()->initWithPveNPC(m_showNpcId);
+    battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
 }
 
 void BattlePVEScene::fightPrepareToStart() {
@@ -64,7 +61,7 @@ void BattlePVEScene::overBattleDialog() {
 }
 
 void BattlePVEScene::fightEnd() {
-    if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+    if (isCurrentBattle()) battleController()->getNetworkManage()->sendFinalVerification();
 }
 
 engine::Dictionary* BattlePVEScene::noteResult(engine::Dictionary* reply, int canProceed, int warId,
@@ -84,6 +81,6 @@ engine::Dictionary* BattlePVEScene::noteResult(engine::Dictionary* reply, int ca
 }
 
 void BattlePVEScene::fightResult(engine::Dictionary* reply) {
-    noteResult(reply, m_canProceed, m_warId, controller()->getBattleSceneModel()->getBattleType() == 1);
+    noteResult(reply, m_canProceed, m_warId, battleController()->getBattleSceneModel()->getBattleType() == 1);
     showCommonResultPanel(reply);
 }

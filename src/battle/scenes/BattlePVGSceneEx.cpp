@@ -7,12 +7,6 @@
 #include "engine/Create.h"
 #include "engine/String.h"
 
-namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-} // namespace
-
 BattlePVGSceneEx* BattlePVGSceneEx::create() {
     return engine::create<BattlePVGSceneEx>(&BattlePVGSceneEx::init);
 }
@@ -24,7 +18,7 @@ void BattlePVGSceneEx::initBattleData(engine::Dictionary* setup) {
     m_canProceed = setup ? setup->valueForKey("CanProceed")->intValue() : 0;
     auto* user = setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("UserInfo")) : nullptr;
     engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
-    controller()->getRightPlayer()->initWithUserInfo(user ? user : none.get());
+    battleController()->getRightPlayer()->initWithUserInfo(user ? user : none.get());
     m_pTarget->initWithUserInfo(user ? user : none.get());
 }
 
@@ -34,7 +28,7 @@ void BattlePVGSceneEx::fightPrepareToStart() {
 }
 
 void BattlePVGSceneEx::fightEnd() {
-    if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+    if (isCurrentBattle()) battleController()->getNetworkManage()->sendFinalVerification();
 }
 
 void BattlePVGSceneEx::fightResult(engine::Dictionary* reply) {

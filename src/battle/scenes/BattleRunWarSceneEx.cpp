@@ -17,9 +17,6 @@
 #include <map>
 
 namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
 constexpr float kRegain = 0.2f;
 } // namespace
 
@@ -33,7 +30,7 @@ void BattleRunWarSceneEx::initBattleData(engine::Dictionary* setup) {
     m_level = setup ? setup->valueForKey("Level")->intValue() : 0;
     m_hard = setup ? setup->valueForKey("Hard")->intValue() : 0;
     m_group = 1;
-    controller()->getRightPlayer()->initWithPveNPC(m_showNpcId);
+    battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
 }
 
 void BattleRunWarSceneEx::fightPrepareToStart() {
@@ -58,7 +55,7 @@ void BattleRunWarSceneEx::refreshPreviewLayer() {
     getPreviewLayer()->removeAllChildren();
     getBattleLayer()->setVisible(false);
     getPreviewLayer()->setVisible(true);
-    for (const auto& army : controller()->getBattleSceneModel()->getArmyModels()) {
+    for (const auto& army : battleController()->getBattleSceneModel()->getArmyModels()) {
         if (army->getArmyTypeEx() != 1 && army->getGroupNo() != m_group + 1) continue;
         ArmyView* view = ArmyView::create();
         view->setPosition(army->getInitWorldPoint());
@@ -67,7 +64,7 @@ void BattleRunWarSceneEx::refreshPreviewLayer() {
 }
 
 void BattleRunWarSceneEx::refreshBattleLayer() {
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     // What the own armies carry over, by army id, read before the old controllers go.
     struct Carried {
         int hp;
@@ -105,7 +102,7 @@ void BattleRunWarSceneEx::refreshBattleLayer() {
 
 void BattleRunWarSceneEx::fightEnd() {
     if (!isCurrentBattle()) return;
-    BattleControllerEx* battle = controller();
+    BattleControllerEx* battle = battleController();
     if (battle->isWin() && battle->getBattleSceneModel()->hasGroupEnemy(m_group + 1)) {
         battle->getNetworkManage()->sendNormalVerification();
         fightReprepare();
@@ -122,7 +119,7 @@ void BattleRunWarSceneEx::fightReprepare() {
     if (!m_pWaitPanel) return onFuncRestFinish();
     addChild(m_pWaitPanel, 4);
     m_pWaitPanel->startTimer(kRestSeconds, this, callfunc_selector(BattleRunWarSceneEx::onFuncRestFinish),
-                             !controller()->getBattleSceneModel()->hasGroupEnemy(m_group + 1));
+                             !battleController()->getBattleSceneModel()->hasGroupEnemy(m_group + 1));
 }
 
 void BattleRunWarSceneEx::onFuncRestFinish() {
@@ -132,8 +129,8 @@ void BattleRunWarSceneEx::onFuncRestFinish() {
     }
     if (NormalFightUI* hud = getFightUI()) hud->getUpsideUI()->setRunWarFightProcess(m_group, m_maxGroup);
     startImmediately(180);
-    PlayerController* left = controller()->getLeftPlayer();
-    for (ArmyController* army : controller()->armyList()) {
+    PlayerController* left = battleController()->getLeftPlayer();
+    for (ArmyController* army : battleController()->armyList()) {
         if (army->isEnemyToPlayer(left) || army->getIsDead()) continue;
         ArmyModel* model = army->getArmyModel();
         army->addHP(static_cast<int>(static_cast<float>(model->getMaxBloodNum()) * kRegain));
@@ -147,5 +144,5 @@ void BattleRunWarSceneEx::fightResult(engine::Dictionary* reply) {
     getBattleLayer()->setVisible(false);
     getPreviewLayer()->removeAllChildren();
     getBattleLayer()->removeAllChildren();
-    controller()->getBattleResManage()->releaseArmyResource();
+    battleController()->getBattleResManage()->releaseArmyResource();
 }

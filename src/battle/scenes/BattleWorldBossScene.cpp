@@ -14,9 +14,6 @@
 #include "ui/PanelText.h"
 
 namespace {
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
 
 void inspireArmy(ArmyController* army, float percent) {
     army->setInspire(percent);
@@ -95,7 +92,7 @@ bool BattleWorldBossScene::handelBtn(int tag) {
         return true;
     }
     if (tag == 9) {
-        if (!offer->getCanRelive() && !controller()->getHasFinish()) {
+        if (!offer->getCanRelive() && !battleController()->getHasFinish()) {
             engine::log("[BattleWorldBossScene::onEventRevive]没有屏蔽复活按钮？");
             return true;
         }

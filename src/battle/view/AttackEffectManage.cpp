@@ -47,21 +47,17 @@
 
 namespace {
 
-BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
-}
-
 SkillSpecialEffInfo specialOf(int skillId) {
     return Singleton<SkillSpecialEffCfg>::instance()->getSpecialEffInof(
         Singleton<SkillCfg>::instance()->getSpeciallyEffectId(skillId));
 }
 
 bool isLeftSide(const ArmyController* army) {
-    return army && army->isEnemyToPlayer(controller()->getRightPlayer());
+    return army && army->isEnemyToPlayer(battleController()->getRightPlayer());
 }
 
 bool isRightSide(const ArmyController* army) {
-    return army && army->isEnemyToPlayer(controller()->getLeftPlayer());
+    return army && army->isEnemyToPlayer(battleController()->getLeftPlayer());
 }
 
 // A sprite that removes itself when its timeline ends.
@@ -336,7 +332,7 @@ void AttackEffectManage::actionQueue(engine::Node* node, void* data) {
     ArmyView* view = caster ? caster->getArmyView() : nullptr;
     switch (step) {
     case 1:
-        controller()->pauseFight();
+        battleController()->pauseFight();
         if (const ArmyModel* model = caster ? caster->getArmyModel() : nullptr)
             playSkillName(param->m_nSkillId, model->getHeadID(), model->getArmyUserId() == "-999");
         // The cast goes on while the battle waits.
@@ -355,7 +351,7 @@ void AttackEffectManage::actionQueue(engine::Node* node, void* data) {
         playSkillAttackEff(param.get());
         break;
     case 6:
-        controller()->resumeFight();
+        battleController()->resumeFight();
         carrier->markHit();
         param->callBack();
         break;

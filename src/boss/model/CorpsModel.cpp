@@ -1,6 +1,7 @@
 #include "boss/model/CorpsModel.h"
 
 #include "boss/model/HurtRewardInfo.h"
+#include "boss/model/MemberInfo.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"

@@ -32,7 +32,6 @@
 #include "boss/model/HurtDetailInfo.h"
 #include "boss/model/HurtRankingInfo.h"
 #include "boss/model/InspireInfoModel.h"
-#include "boss/model/MemberInfo.h"
 #include "boss/model/PerHurtRewardInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

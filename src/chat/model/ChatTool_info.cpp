@@ -19,14 +19,10 @@ constexpr char kOpen = '\x01';
 constexpr char kClose = '\x02';
 constexpr const char* kColon = "\xEF\xBC\x9A"; // "："
 
-LanguageManager* lang() {
-    return Singleton<LanguageManager>::instance();
-}
-
 std::string keyText(const char* format, int id) {
     char key[64];
     std::snprintf(key, sizeof key, format, id);
-    return lang()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 
 // The name of an item of a system message, and whether its id is kept under the item index.
@@ -36,16 +32,16 @@ struct ItemType {
     std::string (*name)(int id);
 };
 const ItemType kItemTypes[] = {
-    {"103", true, [](int id) { return lang()->getEquipNameByType(id); }},
-    {"104", true, [](int id) { return lang()->getPropNameByType(id); }},
-    {"105", false, [](int id) { return lang()->getCoinNameByType(id); }},
-    {"106", true, [](int id) { return lang()->getWarBookNameByType(id); }},
-    {"107", true, [](int id) { return lang()->getTreasureNameByType(id); }},
-    {"108", true, [](int id) { return lang()->getGeneralNameByType(id); }},
+    {"103", true, [](int id) { return texts()->getEquipNameByType(id); }},
+    {"104", true, [](int id) { return texts()->getPropNameByType(id); }},
+    {"105", false, [](int id) { return texts()->getCoinNameByType(id); }},
+    {"106", true, [](int id) { return texts()->getWarBookNameByType(id); }},
+    {"107", true, [](int id) { return texts()->getTreasureNameByType(id); }},
+    {"108", true, [](int id) { return texts()->getGeneralNameByType(id); }},
     {"109", false, [](int id) { return keyText("legionTech_%d", id); }},
     {"110", false, [](int id) { return keyText("WarName%d", id); }},
-    {"111", true, [](int id) { return lang()->getTreasureNameByType(id); }},
-    {"112", true, [](int id) { return lang()->getTreasureNameByType(id); }},
+    {"111", true, [](int id) { return texts()->getTreasureNameByType(id); }},
+    {"112", true, [](int id) { return texts()->getTreasureNameByType(id); }},
     {"113", false, [](int id) { return keyText("sealedBookName%d", id); }},
     {"114", false,
      [](int id) {
@@ -56,11 +52,11 @@ const ItemType kItemTypes[] = {
      [](int id) {
          char key[64];
          std::snprintf(key, sizeof key, "skillName%d", id);
-         const char* text = lang()->getSkillNameDesLanguageByKey(key, nullptr, nullptr);
+         const char* text = texts()->getSkillNameDesLanguageByKey(key, nullptr, nullptr);
          return std::string(text ? text : "");
      }},
-    {"116", true, [](int id) { return lang()->getzhuanjingNamebyId(id); }},
-    {"117", true, [](int id) { return lang()->getSkillNameByType(id); }},
+    {"116", true, [](int id) { return texts()->getzhuanjingNamebyId(id); }},
+    {"117", true, [](int id) { return texts()->getSkillNameByType(id); }},
 };
 
 Dictionary* subDictionary(Dictionary* message, const char* key) {
@@ -106,7 +102,7 @@ std::string ChatTool::systemContent(Dictionary* content, int channel, Dictionary
         const std::string value = text.size() > 2 ? text.substr(2) : std::string();
         std::string shown;
         if (kind == 2) {
-            Array* parts = lang()->componentsSeparatedByString(value, ";");
+            Array* parts = texts()->componentsSeparatedByString(value, ";");
             if (!parts || parts->count() < 2) {
                 engine::log("系统提示格式有错 %s %s:%d", __func__, __FILE__, __LINE__);
             } else {
@@ -126,11 +122,11 @@ std::string ChatTool::systemContent(Dictionary* content, int channel, Dictionary
         values->addObject(String::create(shown));
     }
     if (values->count() == 0) return std::string();
-    std::string result = lang()->getSystemChannelLanguage(templateKey, values);
+    std::string result = texts()->getSystemChannelLanguage(templateKey, values);
     if (channel == 13)
         result += segment(
             "501", "00",
-            "    " + stripControl(lang()->getCCStringByKeyChar("legionlijiqianwang", nullptr, nullptr)));
+            "    " + stripControl(texts()->getCCStringByKeyChar("legionlijiqianwang", nullptr, nullptr)));
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "config/base/TableRow.h"
 
+#include "engine/String.h"
 #include "engine/Value.h"
 
 #include <cfloat>

@@ -12,7 +12,6 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
-#include "engine/String.h"
 
 #include <string>
 

@@ -20,8 +20,6 @@
 #include "engine/Object.h"
 #include "generals/model/GeneralModel.h"
 
-#include <vector>
-
 namespace engine {
 class LabelTTF;
 class Node;

@@ -50,10 +50,6 @@ Array* arrayOf(const Entries& entries) {
     return out;
 }
 
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
-
 EquipModel* equipRecord(int id) {
     return Singleton<EquipListModel>::instance()->getEquipModelById(id);
 }

@@ -148,3 +148,8 @@ private:
     engine::RefPtr<engine::Array> m_pTreasureList;
     std::unique_ptr<Derived> m_pDerived;
 };
+
+// The player's backpack.
+inline BackPackModelList* bag() {
+    return Singleton<BackPackModelList>::instance();
+}

@@ -13,10 +13,6 @@ EquipListModel* equips() {
     return Singleton<EquipListModel>::instance();
 }
 
-BackPackModelList* bag() {
-    return Singleton<BackPackModelList>::instance();
-}
-
 void removePiece(int id) {
     equips()->removeEquipModelById(id);
     bag()->removeEquip(id);

@@ -28,9 +28,6 @@ namespace {
 constexpr const char* kEmptyFrame = "equip_Unselected.png";
 constexpr int kLabelColour = 41;
 
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
 RepoGoodsModelList* shop() {
     return Singleton<RepoGoodsModelList>::instance();
 }

@@ -48,15 +48,6 @@ constexpr int kRed = 1006;
 constexpr const char* kAttributeKeys[4] = {"friendForceLabel", "friendWitLabel", "friendLeaderLabel",
                                            "friendSpeedLabel"};
 
-SystemStyle* sheet() {
-    return Singleton<SystemStyle>::instance();
-}
-LanguageManager* words() {
-    return Singleton<LanguageManager>::instance();
-}
-GoodsConfig* goods() {
-    return Singleton<GoodsConfig>::instance();
-}
 void setText(LabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
 }
@@ -67,8 +58,8 @@ ShopTip* ShopTip::create(int kind, Object* item, Object* target, SEL_CallFuncO s
     return engine::create<ShopTip>(&ShopTip::initTip, kind, item, target, selector, worn, general);
 }
 
-void ShopTip::style(LabelTTF* label, float size, int colour) const {
-    if (label) sheet()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+void ShopTip::setFont(LabelTTF* label, float size, int colour) const {
+    if (label) style()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
 
 bool ShopTip::initTip(int kind, Object* item, Object* target, SEL_CallFuncO selector, int worn,
@@ -113,34 +104,34 @@ bool ShopTip::initTip(int kind, Object* item, Object* target, SEL_CallFuncO sele
             m_pRoot->addChild(m_pAction);
         }
     }
-    const float level = static_cast<float>(sheet()->getLevelFontSize());
-    const float small = static_cast<float>(sheet()->getFontSize14());
-    const float plain = sheet()->getLabelDefaultFontSize();
-    style(m_pEquipNum, level, 41);
-    style(m_pEquipName, small, 32);
-    style(m_pEquipType, small, 26);
-    style(m_pEquipExplanation, small, kRed);
+    const float level = static_cast<float>(style()->getLevelFontSize());
+    const float small = static_cast<float>(style()->getFontSize14());
+    const float plain = style()->getLabelDefaultFontSize();
+    setFont(m_pEquipNum, level, 41);
+    setFont(m_pEquipName, small, 32);
+    setFont(m_pEquipType, small, 26);
+    setFont(m_pEquipExplanation, small, kRed);
     for (int i = 0; i < 4; ++i) {
-        style(m_pNames[i], plain, 26);
-        style(m_pValues[i], plain, 28);
+        setFont(m_pNames[i], plain, 26);
+        setFont(m_pValues[i], plain, 28);
     }
-    style(m_pEquipPrice, plain, 28);
-    style(m_pEquipSection, small, 44);
-    style(m_pRecommend, small, 28);
-    style(m_pExtra, small, 28);
-    style(m_pPropsNum, level, 41);
-    style(m_pPropsName, sheet()->getNameLabelDefaultFontSize(), 32);
-    style(m_pPropsExplanationLabel, plain, 26);
-    style(m_pPropsExplanation, plain, 28);
-    style(m_pPropsPrice, plain, 28);
-    style(m_pPropsLevel, plain, kRed);
+    setFont(m_pEquipPrice, plain, 28);
+    setFont(m_pEquipSection, small, 44);
+    setFont(m_pRecommend, small, 28);
+    setFont(m_pExtra, small, 28);
+    setFont(m_pPropsNum, level, 41);
+    setFont(m_pPropsName, style()->getNameLabelDefaultFontSize(), 32);
+    setFont(m_pPropsExplanationLabel, plain, 26);
+    setFont(m_pPropsExplanation, plain, 28);
+    setFont(m_pPropsPrice, plain, 28);
+    setFont(m_pPropsLevel, plain, kRed);
     setText(m_pRecommend, text("EquipRecommendTile"));
     nameAttributes();
     setText(m_pPropsExplanationLabel, text("propsExplanationLabel"));
     if (action) {
         PanelTouch::follow(this, kPriorityOffset);
         setTouchEnabled(true);
-        if (!general) style(m_pEquipExplanation, static_cast<float>(sheet()->getFontSize15()), 28);
+        if (!general) setFont(m_pEquipExplanation, static_cast<float>(style()->getFontSize15()), 28);
     }
     m_mode = 0;
     return true;
@@ -188,7 +179,7 @@ bool ShopTip::awardFrame(int awardClass, int type, std::string* name) {
         SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName()) &&
         m_pEquipLogoBg->initWithSpriteFrameName(award->getAwardBgFrameName(), m_pEquipLogoBg->getCapInsets()))
         m_pEquipLogoBg->setPreferredSize(m_logoFrameSize);
-    if (m_pEquipName) sheet()->setColor(m_pEquipName, award->getAwardQualityColor());
+    if (m_pEquipName) style()->setColor(m_pEquipName, award->getAwardQualityColor());
     if (name) *name = award->getAwardName();
     return true;
 }
@@ -205,9 +196,9 @@ void ShopTip::colourByMode(LabelTTF* requirement, float requirementSize, int req
                            int priceValue) {
     if (m_mode == 0) return;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    style(requirement, requirementSize, player->getLevel() < requiredLevel ? kRed : 41);
+    setFont(requirement, requirementSize, player->getLevel() < requiredLevel ? kRed : 41);
     if (m_mode == 1)
-        style(price, sheet()->getLabelDefaultFontSize(), player->getCopper() < priceValue ? kRed : 28);
+        setFont(price, style()->getLabelDefaultFontSize(), player->getCopper() < priceValue ? kRed : 28);
 }
 
 void ShopTip::showEquipInfo(int id, int type, int level) {
@@ -248,9 +239,9 @@ void ShopTip::showEquipInfo(int id, int type, int level) {
             price = static_cast<int>(owned->getPrice());
         }
     }
-    words()->ShowStrengSection(m_pEquipNum, level, 1);
-    words()->ShowStrengSection(m_pEquipSection, level, 2);
-    setText(m_pEquipName, words()->getEquipNameByType(row->getEquipType()));
+    texts()->ShowStrengSection(m_pEquipNum, level, 1);
+    texts()->ShowStrengSection(m_pEquipSection, level, 2);
+    setText(m_pEquipName, texts()->getEquipNameByType(row->getEquipType()));
     setText(m_pEquipType, text("equipPart" + std::to_string(row->getEquipPart())));
     if (m_pEquipSection && m_pEquipName)
         m_pEquipSection->setPositionX(m_pEquipName->getPositionX() + m_pEquipName->getContentSize().width);
@@ -258,12 +249,12 @@ void ShopTip::showEquipInfo(int id, int type, int level) {
         setText(m_pValues[i], std::to_string(values[i]));
     setText(m_pEquipPrice, std::to_string(price));
     qualityFrame(m_pEquipLogoBg, row->getQuality());
-    style(m_pEquipPrice, sheet()->getLabelDefaultFontSize(), 28);
-    colourByMode(m_pEquipExplanation, static_cast<float>(sheet()->getFontSize14()), row->getRequireLevel(),
+    setFont(m_pEquipPrice, style()->getLabelDefaultFontSize(), 28);
+    colourByMode(m_pEquipExplanation, static_cast<float>(style()->getFontSize14()), row->getRequireLevel(),
                  m_pEquipPrice, price);
     if (m_kind == kActionKind && m_pGeneral && m_pItem)
-        style(m_pEquipExplanation, static_cast<float>(sheet()->getFontSize14()),
-              m_pGeneral->getGeneralLevel() < row->getRequireLevel() ? kRed : 28);
+        setFont(m_pEquipExplanation, static_cast<float>(style()->getFontSize14()),
+                m_pGeneral->getGeneralLevel() < row->getRequireLevel() ? kRed : 28);
     setText(m_pEquipExplanation, text("equipExplanation", {std::to_string(row->getRequireLevel())}));
 }
 
@@ -273,15 +264,15 @@ void ShopTip::showPropsInfo(int type, int count) {
     PropConfig* row = goods()->getPropConfigByType(type);
     if (!row) return;
     setText(m_pPropsNum, std::to_string(count));
-    setText(m_pPropsName, words()->getPropNameByType(type));
-    const char* description = words()->getGoodsDesByGoodsType(type);
+    setText(m_pPropsName, texts()->getPropNameByType(type));
+    const char* description = texts()->getGoodsDesByGoodsType(type);
     setText(m_pPropsExplanation, description ? description : "");
-    style(m_pPropsExplanation, sheet()->getLabelDefaultFontSize(), 28);
+    setFont(m_pPropsExplanation, style()->getLabelDefaultFontSize(), 28);
     setText(m_pPropsPrice, std::to_string(row->getSellingPrice()));
     setText(m_pPropsLevel, text("equipExplanation", {std::to_string(row->getUseLevel())}));
     qualityFrame(m_pPropsLogoBg, row->getQuality());
-    style(m_pPropsPrice, sheet()->getLabelDefaultFontSize(), 28);
-    colourByMode(m_pPropsLevel, sheet()->getLabelDefaultFontSize(), row->getUseLevel(), m_pPropsPrice,
+    setFont(m_pPropsPrice, style()->getLabelDefaultFontSize(), 28);
+    colourByMode(m_pPropsLevel, style()->getLabelDefaultFontSize(), row->getUseLevel(), m_pPropsPrice,
                  row->getSellingPrice());
 }
 
@@ -294,7 +285,7 @@ void ShopTip::showWarBookInfo(int goodsId, int count, int fromShop) {
     WarBookConfig* row = goods()->getWarBookConfigByType(book->getEquipType());
     if (!row) return;
     setText(m_pNames[0],
-            row->getSoldierType() != 0 ? words()->getSoldierTypeDisByType(row->getSoldierType()) : "");
+            row->getSoldierType() != 0 ? texts()->getSoldierTypeDisByType(row->getSoldierType()) : "");
     setText(m_pValues[0], "");
     setText(m_pNames[1], text("warBookLife"));
     setText(m_pNames[2], text("warBookAttack"));
@@ -313,13 +304,13 @@ void ShopTip::showWarBookInfo(int goodsId, int count, int fromShop) {
         setText(m_pValues[i + 1], text("warBookMark", {StringUtils::floatToString(bonuses[i] * 100)}));
     setText(m_pEquipExplanation, text("equipExplanation", {std::to_string(row->getRequireLevel())}));
     qualityFrame(m_pEquipLogoBg, row->getQuality());
-    style(m_pEquipPrice, sheet()->getLabelDefaultFontSize(), 28);
-    colourByMode(m_pEquipExplanation, static_cast<float>(sheet()->getFontSize15()), row->getRequireLevel(),
+    setFont(m_pEquipPrice, style()->getLabelDefaultFontSize(), 28);
+    colourByMode(m_pEquipExplanation, static_cast<float>(style()->getFontSize15()), row->getRequireLevel(),
                  m_pEquipPrice, row->getPrice());
     if (m_kind == kActionKind && m_pGeneral && m_pItem)
-        style(m_pEquipExplanation, static_cast<float>(sheet()->getFontSize15()),
-              m_pGeneral->getGeneralLevel() < row->getRequireLevel() || row->getRequireLevel() == 0 ? kRed
-                                                                                                    : 28);
+        setFont(m_pEquipExplanation, static_cast<float>(style()->getFontSize15()),
+                m_pGeneral->getGeneralLevel() < row->getRequireLevel() || row->getRequireLevel() == 0 ? kRed
+                                                                                                      : 28);
 }
 
 void ShopTip::showTreasureInfo(int goodsId, int count, int source) {
@@ -354,10 +345,10 @@ void ShopTip::showTreasureInfo(int goodsId, int count, int source) {
     setText(m_pEquipPrice, std::to_string(gem->getPrice()));
     setText(m_pEquipExplanation, text("gradeCanUse1", {std::to_string(gem->getAdvanceNum())}));
     qualityFrame(m_pEquipLogoBg, gem->getGemQuality());
-    style(m_pEquipPrice, sheet()->getLabelDefaultFontSize(), 28);
+    setFont(m_pEquipPrice, style()->getLabelDefaultFontSize(), 28);
     if (m_mode == 1)
-        style(m_pEquipPrice, sheet()->getLabelDefaultFontSize(),
-              Singleton<PlayerInfo>::instance()->getCopper() < gem->getPrice() ? kRed : 28);
+        setFont(m_pEquipPrice, style()->getLabelDefaultFontSize(),
+                Singleton<PlayerInfo>::instance()->getCopper() < gem->getPrice() ? kRed : 28);
 }
 
 void ShopTip::showNewTreasureInfo(const NewTreasureModel* gem) {
@@ -386,16 +377,16 @@ void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
     PropConfig* row = goods()->getPropConfigByType(goodsType);
     if (!row) return;
     if (m_pPropsNum) m_pPropsNum->setVisible(false);
-    setText(m_pPropsName, words()->getPropNameByType(goodsType));
-    const char* description = words()->getGoodsDesByGoodsType(goodsType);
+    setText(m_pPropsName, texts()->getPropNameByType(goodsType));
+    const char* description = texts()->getGoodsDesByGoodsType(goodsType);
     setText(m_pPropsExplanation, description ? description : "");
-    style(m_pPropsExplanation, sheet()->getLabelDefaultFontSize(), 28);
+    setFont(m_pPropsExplanation, style()->getLabelDefaultFontSize(), 28);
     setText(m_pPropsPrice, std::to_string(price));
     setText(m_pPropsLevel, text("equipExplanation", {std::to_string(row->getUseLevel())}));
     qualityFrame(m_pPropsLogoBg, row->getQuality());
-    style(m_pPropsPrice, sheet()->getLabelDefaultFontSize(), 28);
-    style(m_pPropsLevel, sheet()->getLabelDefaultFontSize(), 28);
-    colourByMode(m_pPropsLevel, sheet()->getLabelDefaultFontSize(), row->getUseLevel(), m_pPropsPrice,
+    setFont(m_pPropsPrice, style()->getLabelDefaultFontSize(), 28);
+    setFont(m_pPropsLevel, style()->getLabelDefaultFontSize(), 28);
+    colourByMode(m_pPropsLevel, style()->getLabelDefaultFontSize(), row->getUseLevel(), m_pPropsPrice,
                  row->getSellingPrice());
     if (m_pAction) {
         m_pAction->setEnabled(false);
@@ -403,7 +394,7 @@ void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
     }
     if (!m_pBuy && m_pRoot) {
         m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(ShopTip::putonGeneral), 0, 50, 37,
-                                 3, static_cast<int>(sheet()->getLabelDefaultFontSize()));
+                                 3, static_cast<int>(style()->getLabelDefaultFontSize()));
         if (m_pBuy) {
             if (m_pButtonNode) m_pBuy->setPosition(m_pButtonNode->getPosition() + Point(-20, 5));
             m_pRoot->addChild(m_pBuy);

@@ -87,7 +87,7 @@ private:
     void qualityFrame(engine::Scale9Sprite* frame, int quality);
     void colourByMode(engine::LabelTTF* requirement, float requirementSize, int requiredLevel,
                       engine::LabelTTF* price, int priceValue);
-    void style(engine::LabelTTF* label, float size, int colour) const;
+    void setFont(engine::LabelTTF* label, float size, int colour) const;
 
     engine::Node* m_pRoot = nullptr;
     int m_mode = 0;

@@ -176,6 +176,11 @@ private:
     float m_medalW = 40;
 };
 
+// The interface style sheet.
+inline SystemStyle* style() {
+    return Singleton<SystemStyle>::instance();
+}
+
 // True on a tablet (the host's target platform is the iPad's), whose layouts and sizes differ.
 inline bool onPad() {
     return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
