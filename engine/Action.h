@@ -24,6 +24,14 @@ public:
     // Progress in [0, 1].
     virtual void update(float progress) {}
 
+    // For the action manager, of kinds that may rest (mayRest()): while the clock handed back has not
+    // reached until, a step of dt only adds dt to that clock (positive dt only), draws nothing and
+    // calls nothing, so the manager may do just that. Null when the next step must run.
+    virtual double* restingClock(double& until) { return nullptr; }
+    bool mayRest() const { return m_bMayRest; }
+    // A delay: its steps only take time until its end.
+    bool onlyWaits() const { return m_bOnlyWaits; }
+
     Node* getTarget() const { return m_pTarget; }
     Node* getOriginalTarget() const { return m_pOriginalTarget; }
     int getTag() const { return m_nTag; }
@@ -33,6 +41,8 @@ protected:
     Node* m_pTarget = nullptr; // not retained: the manager holds the target weakly
     Node* m_pOriginalTarget = nullptr;
     int m_nTag = kInvalidTag;
+    bool m_bMayRest = false;
+    bool m_bOnlyWaits = false;
 };
 
 class FiniteTimeAction : public Action {

@@ -270,13 +270,27 @@ void ActionManager::update(float dt) {
     // Entries added during the pass are appended; their actions all carry this pass and wait.
     for (std::size_t i = 0; i < m_impl->entries.size(); ++i) {
         Entry* e = m_impl->entries[i].get();
-        // Strongly held during its actions' steps: an action may remove its own node.
-        RefPtr<Node> hold(e->target.get());
-        if (!hold) continue;
+        Node* target = e->target.get();
+        if (!target) continue;
+        // Strongly held from its first action's step on: an action may remove its own node. A resting
+        // step calls nothing.
+        RefPtr<Node> hold;
         for (std::size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
-            if (e->actions[j].removed || e->actions[j].addedInPass == pass) continue;
+            const Record& record = e->actions[j];
+            if (record.removed || record.addedInPass == pass) continue;
             // Its record holds it for the whole pass (a removal during a pass only marks the record).
-            Action* action = e->actions[j].action.get();
+            Action* action = record.action.get();
+            if (action->mayRest()) {
+                double until = 0;
+                if (double* clock = action->restingClock(until)) {
+                    const double next = dt > 0 ? *clock + dt : *clock;
+                    if (next < until) {
+                        *clock = next; // the whole of this step
+                        continue;
+                    }
+                }
+            }
+            if (!hold) hold = target;
             action->step(dt);
             // The records may have grown meanwhile; index j still names this action.
             Record& r = e->actions[j];

@@ -15,6 +15,7 @@ class Sprite;
 
 class Animate : public ActionInterval {
 public:
+    Animate() { m_bMayRest = true; }
     // Null (logged) for no animation or one without frames: running null is a logged no-op.
     static Animate* create(Animation* animation);
     bool initWithAnimation(Animation* animation);
@@ -26,13 +27,26 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float progress) override;
+    // Rests until the next frame can show.
+    double* restingClock(double& until) override;
+
+protected:
+    // Stepped by the clock: between two frame changes nothing is worked out.
+    void advance(double elapsed) override;
 
 private:
     float totalDuration() const;
+    // The frames and loops are those the quiet time was worked out for.
+    bool quiet() const;
 
     RefPtr<Animation> m_pAnimation;
     RefPtr<SpriteFrame> m_pOriginalFrame;
     int m_nLastIndex = -1;
+    int m_nLastLoop = 0;
+    // An elapsed time below which the frame shown cannot change (-1: work it out at the next step).
+    double m_quietUntil = -1;
+    std::size_t m_quietFrames = 0; // the frame count and loops it was worked out for
+    unsigned int m_quietLoops = 0;
     // The target as a sprite, found at the start; good while the action runs on that node.
     Node* m_pCastTarget = nullptr;
     Sprite* m_pSprite = nullptr;

@@ -7,7 +7,10 @@ namespace engine {
 
 class DelayTime : public ActionInterval {
 public:
+    DelayTime() { m_bMayRest = m_bOnlyWaits = true; }
     static DelayTime* create(float duration);
+    // Rests until just short of its end.
+    double* restingClock(double& until) override;
 };
 
 } // namespace engine

@@ -300,6 +300,12 @@ void FileUtils::addNotoCachePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_noCacheNames.insert(path);
     m_fullPathCache.erase(path);
+    ++m_cacheGeneration;
+}
+
+uint64_t FileUtils::cacheGeneration() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cacheGeneration;
 }
 
 void FileUtils::purgeCachedEntries() {

@@ -70,6 +70,9 @@ public:
 
     // Names whose full path is resolved afresh on every call.
     void addNotoCachePath(const std::string& path);
+    // Moves on whenever a full path found before may no longer be what a look-up gives: the search
+    // paths, the package root or the no-cache names changed, or the kept paths were purged.
+    uint64_t cacheGeneration() const;
     void purgeCachedEntries();
     // Drops cached entries whose name or full path lies under the directory: "Resources" matches
     // ".../Resources/..." and "Resources/...", an absolute directory matches paths that begin with it.

@@ -299,7 +299,9 @@ void Node::reorderChild(Node* child, int zOrder) {
     // higher ones), it stays: most reorders, one per army a frame, keep the depth they had.
     if (child->m_nZOrder == zOrder) {
         const unsigned int count = m_pChildren->count();
-        const unsigned int at = m_pChildren->indexOfObject(child);
+        unsigned int at = child->m_uSiblingHint;
+        if (at >= count || m_pChildren->objectAtIndex(at) != child) at = m_pChildren->indexOfObject(child);
+        child->m_uSiblingHint = at;
         if (at != Array::kNotFound &&
             (at + 1 == count || static_cast<Node*>(m_pChildren->objectAtIndex(at + 1))->m_nZOrder > zOrder)) {
             child->m_uOrderOfArrival = s_globalOrderOfArrival++;

@@ -226,6 +226,9 @@ protected:
     bool m_bRunning = false;
     int m_nTag = kNodeTagInvalid;
     uint64_t m_uOrderOfArrival = 0;
+    // Where the parent's children last had it (a guess checked before use: reorders of an unchanged
+    // depth, frame after frame, need not search the siblings).
+    unsigned int m_uSiblingHint = 0;
     void* m_pUserData = nullptr;
     RefPtr<Object> m_pUserObject;
     Node* m_pParent = nullptr; // not retained: the parent holds the child

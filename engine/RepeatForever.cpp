@@ -15,6 +15,7 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
         return false;
     }
     m_inner = action;
+    m_bMayRest = action->mayRest();
     return initWithDuration(action->getDuration());
 }
 
@@ -26,6 +27,11 @@ void RepeatForever::startWithTarget(Node* target) {
 void RepeatForever::stop() {
     m_inner->stop();
     ActionInterval::stop();
+}
+
+double* RepeatForever::restingClock(double& until) {
+    if (m_firstTick || !m_pTarget || !m_inner->mayRest()) return nullptr;
+    return m_inner->restingClock(until);
 }
 
 void RepeatForever::step(float dt) {

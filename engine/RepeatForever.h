@@ -19,6 +19,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
+    // Rests while the loop it runs does.
+    double* restingClock(double& until) override;
 
 private:
     RefPtr<ActionInterval> m_inner;

@@ -1,6 +1,7 @@
 #include "engine/Sequence.h"
 
 #include "engine/Create.h"
+#include <algorithm>
 
 namespace engine {
 
@@ -35,15 +36,37 @@ void Sequence::startWithTarget(Node* target) {
     CompositeAction::startWithTarget(target);
     m_current = 0;
     m_partRunning = false;
+    m_restUntil = -1;
 }
 
 void Sequence::stop() {
     if (m_partRunning && m_current < m_parts.size()) m_parts[m_current]->stop();
     m_partRunning = false;
+    m_restUntil = -1;
     CompositeAction::stop();
 }
 
+double* Sequence::restingClock(double& until) {
+    if (m_restUntil < 0 || m_firstTick || !m_pTarget) return nullptr;
+    until = m_restUntil;
+    return &m_elapsed;
+}
+
+void Sequence::noteRest() {
+    m_restUntil = -1;
+    if (!m_pTarget || !m_partRunning || m_current >= m_parts.size() || !m_parts[m_current]->onlyWaits())
+        return;
+    // Short of the whole's end too, taken as the float progress sees it.
+    m_restUntil =
+        std::max(-1.0, std::min(m_ends[m_current], double(m_fDuration) * (1 - 1e-6)) - 2 * kTimeEpsilon);
+}
+
 void Sequence::run(double now, bool finished) {
+    runParts(now, finished);
+    noteRest();
+}
+
+void Sequence::runParts(double now, bool finished) {
     while (m_current < m_parts.size()) {
         // A part may stop the whole action (a call-back stopping its node's actions): stop() clears
         // the target, and nothing further runs.

@@ -15,8 +15,11 @@ public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
+    Sequence() { m_bMayRest = true; }
     void startWithTarget(Node* target) override;
     void stop() override;
+    // Rests while the part it is in only waits (a delay), until just short of that part's end.
+    double* restingClock(double& until) override;
 
 protected:
     void run(double now, bool finished) override;
@@ -25,6 +28,10 @@ private:
     std::vector<double> m_ends; // time at which each part ends, from the start of the sequence
     std::size_t m_current = 0;
     bool m_partRunning = false;
+    // Where the delay it is in ends, less a margin; -1 when its part is no delay (see run).
+    double m_restUntil = -1;
+    void noteRest();
+    void runParts(double now, bool finished);
 };
 
 } // namespace engine

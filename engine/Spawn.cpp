@@ -30,14 +30,14 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0;
     for (const auto& part : m_parts)
         longest = std::max(longest, part->getDuration());
-    m_running.assign(m_parts.size(), false);
+    m_running.assign(m_parts.size(), 0);
     return initWithDuration(longest);
 }
 
 void Spawn::startWithTarget(Node* target) {
     CompositeAction::startWithTarget(target);
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
-        m_running[i] = true;
+        m_running[i] = 1;
         m_parts[i]->startWithTarget(target);
     }
 }
@@ -45,7 +45,7 @@ void Spawn::startWithTarget(Node* target) {
 void Spawn::stop() {
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         if (!m_running[i]) continue;
-        m_running[i] = false;
+        m_running[i] = 0;
         m_parts[i]->stop();
     }
     CompositeAction::stop();
@@ -60,7 +60,7 @@ void Spawn::run(double now, bool finished) {
         part->update(done ? 1.0f : static_cast<float>(now / d));
         if (!m_pTarget) return; // stopped from inside a part
         if (done) {
-            m_running[i] = false;
+            m_running[i] = 0;
             part->stop();
             if (!m_pTarget) return;
         }

@@ -21,7 +21,7 @@ protected:
     void run(double now, bool finished) override;
 
 private:
-    std::vector<bool> m_running;
+    std::vector<char> m_running; // per part: started and not finished (char: read every step)
 };
 
 } // namespace engine

@@ -243,8 +243,10 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         }
         if (m_frames.count(name)) continue;
         for (const std::string& alias : e.aliases) {
-            if (m_aliases.count(alias))
+            if (m_aliases.count(alias)) {
                 log("SpriteFrameCache: alias %s already names a frame", alias.c_str());
+                ++s_changeGeneration;
+            }
             m_aliases[alias] = name;
         }
         const FrameFields& f = e.fields;
@@ -260,7 +262,9 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
-    m_frames[name] = frame;
+    RefPtr<SpriteFrame>& slot = m_frames[name];
+    if (slot) ++s_changeGeneration;
+    slot = frame;
     ++s_generation;
 }
 
@@ -294,6 +298,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     const std::string target = alias != m_aliases.end() ? alias->second : name;
     if (alias != m_aliases.end()) m_aliases.erase(alias);
     ++s_generation;
+    ++s_changeGeneration;
     if (m_frames.erase(target)) forgetSheetsOf(target);
 }
 
@@ -302,6 +307,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = m_sheetFrames.find(key);
     if (it == m_sheetFrames.end()) return;
     ++s_generation;
+    ++s_changeGeneration;
     for (const std::string& name : it->second)
         m_frames.erase(name);
     for (auto a = m_aliases.begin(); a != m_aliases.end();) {
@@ -323,6 +329,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
             it = m_frames.erase(it);
             ++removed;
             ++s_generation;
+            ++s_changeGeneration;
         } else {
             ++it;
         }
@@ -333,6 +340,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 
 void SpriteFrameCache::removeSpriteFrames() {
     ++s_generation;
+    ++s_changeGeneration;
     m_frames.clear();
     m_aliases.clear();
     m_sheetFrames.clear();

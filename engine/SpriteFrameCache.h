@@ -53,11 +53,20 @@ public:
     // Moves on whenever a frame is added to or removed from any cache, or a cache goes: while it stays,
     // every frame looked up before (and every miss) is still what a look-up gives.
     static uint64_t generation() { return s_generation; }
+    // Moves on whenever a frame found before may no longer be what a look-up of its name gives, or a
+    // sheet loaded before may no longer be loaded: a frame dropped or put under a name that had one, an
+    // alias pointed elsewhere, a sheet forgotten, a cache gone. Frames added under new names leave it
+    // (a look-up that missed may find one then).
+    static uint64_t changeGeneration() { return s_changeGeneration; }
 
 private:
     SpriteFrameCache() = default;
-    ~SpriteFrameCache() override { ++s_generation; }
+    ~SpriteFrameCache() override {
+        ++s_generation;
+        ++s_changeGeneration;
+    }
     inline static uint64_t s_generation = 0;
+    inline static uint64_t s_changeGeneration = 0;
 
     struct ParsedSheet;
     // The sheet's full path and its entries (null when unreadable).

@@ -1,7 +1,9 @@
 // The battle resources' loaders outside the battle road: the sheets they load, the frames they keep,
 // and the pending asynchronous loads that hold back the end of loading.
 #include "battle/BattleTest.h"
+#include "battle/view/BattleFrames.h"
 #include "battle/view/BattleResManage.h"
+#include "engine/FileUtils.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -42,6 +44,25 @@ TEST_F(BattleResLoadersTest, ASkillsSheetComesFromItsSpecialEffectsCartoonWithIt
     EXPECT_EQ(frames()->spriteFrameByName("J_001_T_01.png"), nullptr);
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_GT(kept()[0]->retainCount(), 0u);
+}
+
+TEST_F(BattleResLoadersTest, ASheetLoadsAgainOnceItsFramesAreDroppedOrItsPathNoLongerLeadsToIt) {
+    const std::string sheet = "1024_768/battle/deathEffect.plist";
+    ASSERT_TRUE(BattleFrames::loadSheet(sheet));
+    ASSERT_NE(frames()->spriteFrameByName("death_1.png"), nullptr);
+    EXPECT_TRUE(BattleFrames::loadSheet(sheet)) << "asked again while loaded";
+    frames()->removeSpriteFramesFromFile(sheet);
+    ASSERT_EQ(frames()->spriteFrameByName("death_1.png"), nullptr);
+    EXPECT_TRUE(BattleFrames::loadSheet(sheet));
+    EXPECT_NE(frames()->spriteFrameByName("death_1.png"), nullptr) << "its frames are back";
+    EXPECT_TRUE(frames()->isSheetLoaded(sheet));
+    // Where the name no longer leads to a file, there is no sheet to load.
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->setSearchPaths({tempDir()});
+    EXPECT_FALSE(BattleFrames::loadSheet(sheet));
+    files->setSearchPaths(paths);
+    EXPECT_TRUE(BattleFrames::loadSheet(sheet));
 }
 
 TEST_F(BattleResLoadersTest, TheAdvanceSheetsLoadAndKeepOneFrameEach) {

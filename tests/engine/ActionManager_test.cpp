@@ -5,12 +5,14 @@
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
 #include "engine/Node.h"
+#include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 
 #include "support/EngineTest.h"
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 using namespace engine;
 
@@ -228,3 +230,60 @@ TEST_F(ActionManagerTest, ANodeMadeWhereAGoneOneStoodHasOnlyItsOwnActions) {
 }
 
 } // namespace
+
+// A delay at the head of a timeline only takes time: whatever follows it happens on the very step that
+// reaches its end, as with a step of every frame. Steps of 1/60 s (a float just above it): 0.5 s is
+// reached on step 30, 20 s on step 1200, a quarter second of 0.05 s steps on every fifth step.
+TEST_F(ActionManagerTest, WhatFollowsADelayHappensOnTheStepThatReachesItsEnd) {
+    struct Case {
+        float delay;
+        float dt;
+        bool forever;
+        std::vector<int> steps; // the steps the call-back runs on, counted from 1
+        int stepsRun;
+    };
+    const Case cases[] = {
+        {0.5f, 1.0f / 60, false, {30}, 40},
+        {20.0f, 1.0f / 60, false, {1200}, 1210},
+        {0.25f, 0.05f, true, {5, 10, 15, 20}, 22},
+    };
+    for (const Case& c : cases) {
+        int step = 0;
+        std::vector<int> fired;
+        RefPtr<Hook> hook = RefPtr<Hook>::adopt(new Hook());
+        hook->fn = [&](Node*) { fired.push_back(step); };
+        RefPtr<Node> node(Node::create());
+        ActionInterval* timeline = Sequence::create(DelayTime::create(c.delay), hook->action(), nullptr);
+        manager->addAction(c.forever ? static_cast<Action*>(RepeatForever::create(timeline)) : timeline,
+                           node.get(), false);
+        manager->update(0); // starts the clock
+        for (step = 1; step <= c.stepsRun; ++step)
+            manager->update(c.dt);
+        EXPECT_EQ(fired, c.steps) << c.delay;
+        EXPECT_EQ(manager->numberOfRunningActionsInTarget(node.get()), c.forever ? 1u : 0u) << c.delay;
+    }
+}
+
+TEST_F(ActionManagerTest, ADelayStoppedWhileItWaitsRunsNothingMore) {
+    int calls = 0;
+    RefPtr<Hook> hook = RefPtr<Hook>::adopt(new Hook());
+    hook->fn = [&](Node*) { ++calls; };
+    Action* timeline = Sequence::create(DelayTime::create(0.5f), hook->action(), nullptr);
+    manager->addAction(timeline, a.get(), false);
+    manager->update(0);
+    for (int i = 0; i < 10; ++i)
+        manager->update(1.0f / 60);
+    manager->removeAction(timeline);
+    for (int i = 0; i < 60; ++i)
+        manager->update(1.0f / 60);
+    EXPECT_EQ(calls, 0);
+    // Started again, it waits its whole delay anew.
+    timeline = Sequence::create(DelayTime::create(0.5f), hook->action(), nullptr);
+    manager->addAction(timeline, a.get(), false);
+    manager->update(0);
+    for (int i = 0; i < 29; ++i)
+        manager->update(1.0f / 60);
+    EXPECT_EQ(calls, 0);
+    manager->update(1.0f / 60);
+    EXPECT_EQ(calls, 1);
+}

@@ -73,6 +73,42 @@ TEST_F(AnimateTest, FrameIShowsFromITimesTheDelayAndTheLastOneStays) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
 }
 
+TEST_F(AnimateTest, AtSixtyStepsASecondEachFrameShowsOnTheStepThatReachesItsTime) {
+    // Three frames of 0.1 s twice: frame i of loop l from (3 l + i) x 0.1 s, six steps of 1/60 s each.
+    Animation* anim = animation(3, 0.1f);
+    anim->setLoops(2);
+    sprite->runAction(Animate::create(anim));
+    stepFrames(1, 1.0f / 60); // starts the clock
+    std::vector<int> seen;
+    for (int i = 0; i < 40; ++i) {
+        stepFrames(1, 1.0f / 60);
+        seen.push_back(shown());
+        if (i + 1 == 35) {
+            EXPECT_EQ(sprite->numberOfRunningActions(), 1u) << "still running at 35 steps";
+        }
+    }
+    std::vector<int> expected;
+    for (int step = 1; step <= 40; ++step)
+        expected.push_back(step < 6 ? 0 : step < 12 ? 1 : step < 18 ? 2 : step < 24 ? 0 : step < 30 ? 1 : 2);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+}
+
+TEST_F(AnimateTest, FramesAddedWhileItRunsCountFromTheNextStep) {
+    // Two frames of 0.5 s make a run of 1 s; with four frames, 0.3 s into it is the second frame.
+    Animation* anim = animation(2, 0.5f);
+    sprite->runAction(Animate::create(anim));
+    stepFrames(1, 0);
+    stepFrames(1, 0.1f);
+    EXPECT_EQ(shown(), 0);
+    anim->addSpriteFrame(frames[2].get());
+    anim->addSpriteFrame(frames[3].get());
+    stepFrames(1, 0.2f);
+    EXPECT_EQ(shown(), 1);
+    stepFrames(1, 0.3f);
+    EXPECT_EQ(shown(), 2);
+}
+
 TEST_F(AnimateTest, LoopsFollowOneAnotherAndAReplayStartsAtTheFirstFrame) {
     Animation* anim = animation(2, 0.1f);
     anim->setLoops(3);

@@ -227,6 +227,17 @@ TEST_F(NodeTest, ChildrenStayOrderedByZThenArrival) {
     b->setZOrder(2);
     EXPECT_EQ(b->getZOrder(), 2);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"e", "c", "a", "d", "b"}));
+    // After the siblings before it moved, a reorder at its depth still finds where it stands.
+    parent->reorderChild(a, 0);
+    RefPtr<Node> keep(e);
+    parent->removeChild(e);
+    parent->reorderChild(a, 0);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"c", "a", "d", "b"}));
+    parent->addChild(e, -1);
+    parent->reorderChild(c, 0);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"e", "a", "c", "d", "b"})) << "c goes after a";
+    parent->reorderChild(a, 0);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"e", "c", "a", "d", "b"}));
     log.clear();
     stepFrames(1, 0.25f);
     EXPECT_EQ(log, (Log{"e.draw", "c.draw", "a.draw", "d.draw", "b.draw"}));

@@ -198,3 +198,43 @@ TEST_F(SpriteFrameCacheTest, ASheetReadAgainFollowsItsFileAsItIsNow) {
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
     EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(0, 0, 16, 16));
 }
+
+// What was found stays what a look-up finds while the change count stays: a sheet added under new
+// names leaves it, anything that drops or replaces a frame, repoints an alias or forgets a sheet moves it.
+TEST_F(SpriteFrameCacheTest, TheChangeCountMovesOnlyWhenAFoundFrameOrLoadedSheetMayGo) {
+    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
+    writeTempFile(
+        "sheets/other.plist",
+        sheetPlist("<key>other.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
+                   "<key>format</key><integer>1</integer>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    uint64_t count = SpriteFrameCache::changeGeneration();
+    const uint64_t added = SpriteFrameCache::generation();
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_NE(SpriteFrameCache::generation(), added) << "a frame was added";
+    EXPECT_EQ(SpriteFrameCache::changeGeneration(), count) << "nothing found before changed";
+    auto own = RefPtr<SpriteFrame>(SpriteFrame::createWithTexture(
+        cache()->spriteFrameByName("other.png")->getTexture(), Rect(0, 0, 4, 4)));
+    cache()->addSpriteFrame(own, "own.png");
+    EXPECT_EQ(SpriteFrameCache::changeGeneration(), count) << "a new name";
+
+    auto moved = [&count]() {
+        const bool moved = SpriteFrameCache::changeGeneration() != count;
+        count = SpriteFrameCache::changeGeneration();
+        return moved;
+    };
+    cache()->addSpriteFrame(own, "other.png");
+    EXPECT_TRUE(moved()) << "a frame put under a name that had one";
+    cache()->removeSpriteFrameByName("own.png");
+    EXPECT_TRUE(moved()) << "a frame dropped";
+    cache()->removeSpriteFramesFromFile("sheets/items.plist");
+    EXPECT_TRUE(moved()) << "a sheet forgotten";
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_FALSE(moved()) << "read again under its own names";
+    cache()->removeUnusedSpriteFrames();
+    EXPECT_TRUE(moved()) << "unused frames dropped";
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    moved();
+    cache()->removeSpriteFrames();
+    EXPECT_TRUE(moved()) << "everything dropped";
+}

@@ -2,11 +2,13 @@
 
 #include "core/views/CommonFunc.h"
 #include "engine/DelayTime.h"
+#include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "resources/PathManager.h"
 
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -29,9 +31,25 @@ engine::FiniteTimeAction* BattleFrames::stepIn(engine::FiniteTimeAction* look) {
 
 bool BattleFrames::loadSheet(const std::string& path) {
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
+    // A battle asks for the same few sheets at every hit and change of state: a sheet found loaded
+    // stays loaded while no frame is dropped or replaced anywhere and the file paths resolve as before.
+    struct Loaded {
+        uint64_t frames = 0;
+        uint64_t paths = 0;
+    };
+    static std::unordered_map<std::string, Loaded> s_loaded;
+    const uint64_t paths = engine::FileUtils::sharedFileUtils()->cacheGeneration();
+    auto kept = s_loaded.find(path);
+    if (kept != s_loaded.end() && kept->second.frames == engine::SpriteFrameCache::changeGeneration() &&
+        kept->second.paths == paths) {
+        engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
+        return true;
+    }
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(true);
     const bool loaded = engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
+    if (loaded && engine::FileUtils::sharedFileUtils()->cacheGeneration() == paths)
+        s_loaded[path] = Loaded{engine::SpriteFrameCache::changeGeneration(), paths};
     return loaded;
 }
 

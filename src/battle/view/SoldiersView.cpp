@@ -144,9 +144,12 @@ const SoldiersView::Layout* SoldiersView::layoutFor(int face) {
     return &m_layout;
 }
 
-bool SoldiersView::loadSheet() const {
-    if (BattleFrames::loadSheet(Singleton<PathManager>::instance()->getSoldiersPlist(m_soldierType)))
-        return true;
+bool SoldiersView::loadSheet() {
+    if (m_sheetType != m_soldierType) {
+        m_sheetPath = Singleton<PathManager>::instance()->getSoldiersPlist(m_soldierType);
+        m_sheetType = m_soldierType;
+    }
+    if (BattleFrames::loadSheet(m_sheetPath)) return true;
     engine::log("SoldiersView: the sheet of soldier type %d did not load", m_soldierType);
     return false;
 }
@@ -168,6 +171,7 @@ void SoldiersView::initView() {
     int count = 0, row = 1;
     Dictionary* faceEntry = nullptr;
     if (!layoutOf(f, count, row, faceEntry)) return;
+    m_soldiers.clear();
     m_pBatch = SpriteBatchNode::create(Singleton<PathManager>::instance()->getSoldiersImage(m_soldierType),
                                        kCapacity);
     if (!m_pBatch) return;
@@ -180,6 +184,8 @@ void SoldiersView::initView() {
         if (mirroredType(m_soldierType)) soldier->setFlipX(isMirror());
         soldier->setPosition(placement.at(i, row));
         m_pBatch->addChild(soldier, 0, kSpriteTagBase + i);
+        m_soldiers.resize(static_cast<std::size_t>(i) + 1);
+        m_soldiers[static_cast<std::size_t>(i)] = WeakPtr<Sprite>(soldier);
     }
     addChild(m_pBatch);
 }
@@ -197,24 +203,14 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     const bool walking = m_state == 2;
     const bool moving = walking || m_state == 3;
     const int pictureFace = walking && m_face != 2 && m_face != 6 ? 2 : f;
-    const std::string pattern =
-        frameName(walking ? "B_%03d_W_%d/B_%03d_W_%d_%%d.png" : "B_%03d_A_%d/B_%03d_A_%d_%%d.png",
-                  m_soldierType, pictureFace);
-    // Looked up once for the whole batch: every soldier shows the same frames.
-    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-    SpriteFrame* still = nullptr;
-    Animation* animation = nullptr;
-    if (moving) {
-        still = cache->spriteFrameByName(BattleFrames::formatInts(pattern.c_str(), {6}, 96));
-        animation = CommonFunc::createAnimation(pattern.c_str(), 1, 6, loops, kFrameDelay);
-    } else {
-        still = cache->spriteFrameByName(frameName("B_%03d_S_%d.png", m_soldierType, f));
-    }
+    const Look& look = lookFor(f, pictureFace, walking, moving, loops);
+    SpriteFrame* still = look.still.get();
+    Animation* animation = look.animation.get();
     const Placement& placement = layout->placement;
     Sprite* leader = nullptr;
     std::vector<WeakPtr<Sprite>> followers;
     for (int i = 0; i < count; ++i) {
-        auto* soldier = dynamic_cast<Sprite*>(m_pBatch->getChildByTag(kSpriteTagBase + i));
+        Sprite* soldier = soldierAt(i);
         if (!soldier) continue;
         soldier->stopActionByTag(kActionTag);
         if (still) soldier->setDisplayFrame(still);
@@ -231,6 +227,50 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     if (!animate) return;
     animate->setTag(kActionTag);
     leader->runAction(animate);
+}
+
+Sprite* SoldiersView::soldierAt(int i) const {
+    const std::size_t at = static_cast<std::size_t>(i);
+    Sprite* soldier = at < m_soldiers.size() ? m_soldiers[at].get() : nullptr;
+    // The batch's first child of that tag, as a look-up by tag would give it.
+    if (soldier && soldier->getParent() == m_pBatch &&
+        m_pBatch->getChildByTag(kSpriteTagBase + i) == static_cast<Node*>(soldier))
+        return soldier;
+    return m_pBatch ? dynamic_cast<Sprite*>(m_pBatch->getChildByTag(kSpriteTagBase + i)) : nullptr;
+}
+
+const SoldiersView::Look& SoldiersView::lookFor(int f, int pictureFace, bool walking, bool moving,
+                                                int loops) {
+    Look& look = m_looks[walking ? 1 : moving ? 2 : 0];
+    const uint64_t generation = SpriteFrameCache::changeGeneration();
+    const int state = walking ? 2 : moving ? 3 : 1;
+    if (look.generation == generation && look.soldierType == m_soldierType && look.face == f &&
+        look.pictureFace == pictureFace && look.state == state && (!moving || look.loops == loops))
+        return look;
+    look = Look();
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    bool whole = true;
+    if (moving) {
+        const std::string pattern =
+            frameName(walking ? "B_%03d_W_%d/B_%03d_W_%d_%%d.png" : "B_%03d_A_%d/B_%03d_A_%d_%%d.png",
+                      m_soldierType, pictureFace);
+        look.still = cache->spriteFrameByName(BattleFrames::formatInts(pattern.c_str(), {6}, 96));
+        look.animation = CommonFunc::createAnimation(pattern.c_str(), 1, 6, loops, kFrameDelay);
+        whole = look.animation && look.animation->getFrameCount() == 6;
+    } else {
+        look.still = cache->spriteFrameByName(frameName("B_%03d_S_%d.png", m_soldierType, f));
+    }
+    whole = whole && look.still;
+    // Kept only whole and while the looks-up ran without changing the cache.
+    if (whole && SpriteFrameCache::changeGeneration() == generation) {
+        look.generation = generation;
+        look.soldierType = m_soldierType;
+        look.face = f;
+        look.pictureFace = pictureFace;
+        look.state = state;
+        look.loops = loops;
+    }
+    return look;
 }
 
 void SoldiersView::standByFace(int face) {

@@ -13,13 +13,19 @@
 // Main thread only.
 #pragma once
 
+#include "engine/Animation.h"
 #include "engine/Dictionary.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
+class Sprite;
 class SpriteBatchNode;
-}
+class SpriteFrame;
+} // namespace engine
 
 class SoldiersView : public engine::Node {
 public:
@@ -57,7 +63,7 @@ public:
 
 private:
     bool init() override;
-    bool loadSheet() const;
+    bool loadSheet();
     // showSum, row (at least 1) and the face entry of the face used; false without them.
     bool layoutOf(int face, int& count, int& row, engine::Dictionary*& faceEntry) const;
 
@@ -75,9 +81,32 @@ private:
     // without one.
     const Layout* layoutFor(int face);
 
+    // What a formation shows in one state: its still frame and, walking or striking, its animation.
+    // A formation goes back and forth between a few such looks through a fight; each is worked out
+    // once and kept while no frame is dropped or replaced in the frame cache (a look with a missing
+    // frame is worked out, and its misses logged, at every use).
+    struct Look {
+        uint64_t generation = 0;
+        int soldierType = -1;
+        int face = -1;
+        int pictureFace = -1;
+        int state = -1;
+        int loops = 0;
+        engine::RefPtr<engine::SpriteFrame> still;
+        engine::RefPtr<engine::Animation> animation;
+    };
+    const Look& lookFor(int f, int pictureFace, bool walking, bool moving, int loops);
+    // The soldier of tag kSpriteTagBase + i while it stands in the batch, else null.
+    engine::Sprite* soldierAt(int i) const;
+
     int m_face = 2;
     int m_soldierType = 2;
     int m_state = -1;
     engine::SpriteBatchNode* m_pBatch = nullptr;
     Layout m_layout;
+    Look m_looks[3]; // standing, walking, striking
+    // The soldiers made by initView, by index; each is still looked for in the batch by its tag.
+    std::vector<engine::WeakPtr<engine::Sprite>> m_soldiers;
+    int m_sheetType = -1;
+    std::string m_sheetPath;
 };

@@ -71,11 +71,14 @@ Animation* CommonFunc::createAnimation(const char* pattern, int first, int last,
             if (!kept.found[i] && !cache->spriteFrameByName(kept.names[i]))
                 log("CommonFunc::createAnimate: no frame %s", kept.names[i].c_str());
     }
-    Array* frames = Array::createWithCapacity(static_cast<unsigned int>(last - first + 1));
-    for (SpriteFrame* frame : kept.found)
-        if (frame) frames->addObject(frame);
-    if (frames->count() == 0) return nullptr;
-    Animation* animation = Animation::createWithSpriteFrames(frames, 0);
+    // Straight from the kept frames: no array between, no check of what they are.
+    Animation* animation = nullptr;
+    for (SpriteFrame* frame : kept.found) {
+        if (!frame) continue;
+        if (!animation) animation = Animation::create();
+        animation->addSpriteFrame(frame);
+    }
+    if (!animation) return nullptr;
     animation->setDelayPerUnit(delay);
     if (loops >= 1) animation->setLoops(static_cast<unsigned int>(loops));
     return animation;
