@@ -24,13 +24,13 @@
 #include "login/CreateRoleModel.h"
 #include "login/LoginLayer.h"
 #include "login/QuickSdkController.h"
-#include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/FDPixelSprite.h"
@@ -72,8 +72,11 @@ CountrySelectPanel* CountrySelectPanel::create() {
     return engine::create<CountrySelectPanel>(&CountrySelectPanel::init);
 }
 
+CountrySelectPanel::~CountrySelectPanel() = default;
+
 bool CountrySelectPanel::init() {
     if (!engine::Layer::init()) return false;
+    m_pDesk = engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this));
     PanelTouch::follow(this, kLayerPriorityOffset);
     return initUI();
 }
@@ -262,17 +265,20 @@ void CountrySelectPanel::OnGetRecommendBack(engine::Object* object) {
     model->setRCKey(reply->valueForKey("RCKey")->getString());
 }
 
+bool CountrySelectPanel::isJoining() const {
+    return m_pDesk && m_pDesk->isPending();
+}
+
 void CountrySelectPanel::JoinCamp() {
-    if (m_bJoining) return;
+    if (isJoining()) return;
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
     model->setUserCamp(GetCurCamp());
-    const std::string key = Singleton<CitySocket>::instance()->sendWithType(
-        kJoinType, this, callfuncO_selector(CountrySelectPanel::OnLoginBack), model->GetParams(), nullptr);
-    m_bJoining = !key.empty();
+    // A refusal shows nothing: the reply's own handler logs it and the player may join again.
+    m_pDesk->request(kJoinType, model->GetParams(), callfuncO_selector(CountrySelectPanel::OnLoginBack),
+                     {.refused = callfuncO_selector(CountrySelectPanel::OnLoginBack), .quiet = true});
 }
 
 void CountrySelectPanel::OnLoginBack(engine::Object* object) {
-    m_bJoining = false;
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     CJsonPrintObject::Print(reply);
     const int flag = NetReply::flagOf(reply);

@@ -9,12 +9,14 @@
 // preview; while it is open the maps and the tip take no touch.
 //
 // Camps are indexed 0 to 2 here and numbered 1 to 3 on the wire. JoinCamp sends 13007 with the model's
-// parameters; a join runs once at a time: further presses wait for its reply. The reply of a successful
+// parameters through the layer's own request helper; a join runs once at a time: further presses wait
+// for its reply or the helper's time-out. The reply of a successful
 // join (flag 1) is a whole login reply, handed to a new login scene; a refusal leaves the player on the
 // choice to join again. Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
+#include "engine/Object.h"
 
 #include <array>
 
@@ -24,6 +26,7 @@ class Scene;
 class Sprite;
 } // namespace engine
 class FDPixelSprite;
+class RequestDesk;
 class XCustomButton;
 
 class CountrySelectPanel : public engine::Layer {
@@ -34,6 +37,7 @@ public:
     static engine::Scene* scene();
     // Null when the layout or the sheet "CountrySelectPanel.plist" cannot be read.
     static CountrySelectPanel* create();
+    ~CountrySelectPanel() override;
     bool init() override;
 
     void SelectCountry(int index);
@@ -54,7 +58,7 @@ public:
     int getSelectedCamp() const { return m_selectedCamp; }
     // The selected index as a camp number: 0 gives 1, 1 gives 2, anything else 3.
     int GetCurCamp() const { return m_selectedCamp == 0 ? 1 : m_selectedCamp == 1 ? 2 : 3; }
-    bool isJoining() const { return m_bJoining; }
+    bool isJoining() const;
     int getGiftType() const { return m_giftType; }
     bool isGiftOpen() const { return m_bGiftOpen; }
     FDPixelSprite* getCampMap(int index) const { return m_maps[index]; }
@@ -84,5 +88,5 @@ private:
     bool m_bGiftOpen = false;
     engine::Sprite* m_pBadgeEffect = nullptr;
     XCustomButton* m_pJoinButton = nullptr;
-    bool m_bJoining = false;
+    engine::RefPtr<RequestDesk> m_pDesk; // the join request
 };

@@ -1,6 +1,5 @@
 #include "login/CreateRole.h"
 #include "net/base/NetReply.h"
-#include "ui/PanelText.h"
 
 #include "city/EffectLayer.h"
 #include "core/Global.h"
@@ -22,9 +21,9 @@
 #include "login/RoleRotation.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
@@ -75,7 +74,7 @@ CreateRole* CreateRole::create() {
 }
 
 CreateRole::~CreateRole() {
-    if (!m_createKey.empty() && Singleton<CitySocket>::hasInstance()) city()->removeCallBack(m_createKey);
+    if (m_pDesk) m_pDesk->forget();
     if (m_pRotation) m_pRotation->release();
     // The top layer was this scene's; a scene that runs now keeps its own.
     if (Singleton<Global>::hasInstance()) {
@@ -88,6 +87,7 @@ CreateRole::~CreateRole() {
 
 bool CreateRole::init() {
     if (!engine::Layer::init()) return false;
+    m_pDesk = engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this));
     PanelTouch::follow(this);
     if (!initUI()) return false;
     return initRole();
@@ -179,8 +179,18 @@ std::string CreateRole::getName() const {
     return m_pNameField ? m_pNameField->getContentText() : std::string();
 }
 
+bool CreateRole::isRequestInFlight() const {
+    return m_pDesk && m_pDesk->isPending();
+}
+
 void CreateRole::callName() {
-    city()->sendWithType(kNamesType, this, callfuncO_selector(CreateRole::SaveName), nameParams(), nullptr);
+    // A refusal shows the server's message; the lists stay empty.
+    m_pDesk->request(kNamesType, nameParams(), callfuncO_selector(CreateRole::SaveName),
+                     {.refused = callfuncO_selector(CreateRole::onNamesRefused), .alongside = true});
+}
+
+void CreateRole::onNamesRefused(engine::Object* reply) {
+    m_nameFlag = flagOf(dynamic_cast<engine::Dictionary*>(reply));
 }
 
 void CreateRole::replaceList(engine::Dictionary* body, const char* key, std::vector<std::string>& list) {
@@ -194,10 +204,6 @@ void CreateRole::replaceList(engine::Dictionary* body, const char* key, std::vec
 void CreateRole::SaveName(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     m_nameFlag = flagOf(reply);
-    if (m_nameFlag != 1) {
-        if (reply) Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
-        return;
-    }
     replaceList(bodyOf(reply), "WN", m_femaleNames);
     m_femaleCursor = 0;
     replaceList(bodyOf(reply), "MN", m_maleNames);
@@ -266,14 +272,15 @@ void CreateRole::OnRandNameBtnClick(engine::Object*) {
         OnRandNameBack(nullptr);
         return;
     }
-    city()->sendWithType(kNamesType, this, callfuncO_selector(CreateRole::OnRandNameBack), nameParams(),
-                         nullptr);
+    // A refusal changes nothing on the screen.
+    m_pDesk->request(
+        kNamesType, nameParams(), callfuncO_selector(CreateRole::OnRandNameBack),
+        {.refused = callfuncO_selector(CreateRole::onNamesRefused), .quiet = true, .alongside = true});
 }
 
 void CreateRole::OnRandNameBack(engine::Object* object) {
     if (auto* reply = dynamic_cast<engine::Dictionary*>(object)) {
         m_nameFlag = flagOf(reply);
-        if (m_nameFlag != 1) return;
         if (isMaleRole()) {
             replaceList(bodyOf(reply), "MN", m_maleNames);
             m_maleCursor = 0;
@@ -293,48 +300,27 @@ void CreateRole::OnRandNameBack(engine::Object* object) {
 }
 
 void CreateRole::OnCreateBtnClick(engine::Object*) {
-    if (m_bRequestInFlight) return;
+    // One at a time: a click while the create request is under way does nothing.
+    if (isRequestInFlight()) return;
     m_pNameField->closeIME();
-    Singleton<LoadingView>::instance()->showLoading();
-    m_bRequestInFlight = true;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(Singleton<GameController>::instance()->getToken()), "pyKey");
     params->setObject(engine::String::create(getName()), "NickName");
     params->setObject(engine::Integer::create(m_roleIndex + 1), "UserIcon");
-    m_createKey = city()->sendWithType(kCreateType, this, callfuncO_selector(CreateRole::onCheckNickName),
-                                       params, nullptr);
-    if (m_createKey.empty()) {
-        // Nothing went out (the connection reported why): the button works again.
-        endCreate();
-        return;
-    }
-    scheduleOnce(schedule_selector(CreateRole::onCreateTimeout), kCreateTimeout);
+    // The spinner stays up until the reply; a refusal shows the server's message for 5 s and the player
+    // may try again.
+    m_pDesk->request(kCreateType, params, callfuncO_selector(CreateRole::onCheckNickName),
+                     {.refused = callfuncO_selector(CreateRole::onCreateRefused),
+                      .spinner = true,
+                      .refusalFade = kRefusalFade});
 }
 
-void CreateRole::endCreate() {
-    unschedule(schedule_selector(CreateRole::onCreateTimeout));
-    Singleton<LoadingView>::instance()->closeLoading();
-    m_bRequestInFlight = false;
-    m_createKey.clear();
-}
-
-void CreateRole::onCreateTimeout(float) {
-    engine::log("CreateRole: no answer to the create request, the button works again");
-    city()->removeCallBack(m_createKey);
-    endCreate();
+void CreateRole::onCreateRefused(engine::Object*) {
+    engine::log("CreateRole: the server refused the role");
 }
 
 void CreateRole::onCheckNickName(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
-    endCreate();
-    if (flagOf(reply) != 1) {
-        auto* messages = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
-        const std::string text =
-            Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
-        engine::log("CreateRole: the server refused the role");
-        toastText(text, kRefusalFade);
-        return;
-    }
     const std::string name = getName();
     if (name.empty()) return;
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();

@@ -10,13 +10,16 @@
 // female), shows one of the current role's sex, and creates the role (10006) with the name and the
 // portrait (role index + 1). On success it fills the role-creation model, stores "m_font" and hands over
 // to the camp choice; a refusal shows the server's message as a 5 s toast and the player may try again.
-// A create request runs once at a time and ends on its reply or after kCreateTimeout seconds, whichever
-// comes first (a late reply is dropped). Names go into the field as plain text, never as markup.
+// Requests go through the layer's own request helper: the create request runs once at a time with the
+// spinner up until its reply or the helper's time-out (a late reply is still handled: the role was
+// made); the name requests go alongside it and never hold it up. Names go into the field as plain text,
+// never as markup.
 // Main thread only.
 #pragma once
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "engine/Object.h"
 
 #include <string>
 #include <vector>
@@ -26,13 +29,13 @@ class Array;
 class Dictionary;
 class Scene;
 } // namespace engine
+class RequestDesk;
 class RoleRotation;
 class XCustomButton;
 class xTextField;
 
 class CreateRole : public engine::Layer {
 public:
-    static constexpr float kCreateTimeout = 30.0f;
     static constexpr int kRoleCount = 5;
     static constexpr int kButtonPriority = -25;
     static constexpr int kMaxNameChars = 20;
@@ -63,7 +66,7 @@ public:
     void setName(const std::string& name);
     std::string getName() const;
     int getRoleIndex() const { return m_roleIndex; }
-    bool isRequestInFlight() const { return m_bRequestInFlight; }
+    bool isRequestInFlight() const;
     engine::Node* getLayoutRoot() const { return m_pRoot; }
     xTextField* getNameField() const { return m_pNameField; }
     XCustomButton* getRandButton() const { return m_pRandBtn; }
@@ -75,13 +78,13 @@ private:
     bool initUI();
     void initButton();
     bool initRole();
-    void onCreateTimeout(float dt);
-    void endCreate();
+    // A refused name reply: its flag is kept as the name reply flag.
+    void onNamesRefused(engine::Object* reply);
+    void onCreateRefused(engine::Object* reply);
     // The arrow's pulse, the role one step on (step -1 or +1, wrapping) and the turn.
     void stepRole(int step);
     static void replaceList(engine::Dictionary* body, const char* key, std::vector<std::string>& list);
 
-    bool m_bRequestInFlight = false;
     int m_nameFlag = 0;
     std::size_t m_maleCursor = 0;
     std::size_t m_maleShown = 0;
@@ -104,5 +107,5 @@ private:
     engine::Node* m_pPreviousArrow = nullptr;
     engine::Node* m_pFreeArea = nullptr;
     RoleRotation* m_pRotation = nullptr; // retained
-    std::string m_createKey;
+    engine::RefPtr<RequestDesk> m_pDesk; // the name and create requests
 };

@@ -8,9 +8,7 @@
 #include "engine/DelayTime.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -19,16 +17,13 @@
 #include "login/PlatformRequest.h"
 #include "login/RegisteredView.h"
 #include "login/SelectServerView.h"
-#include "net/CitySocket.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 namespace {
 GameEventListener* bus() {
     return GameEventListener::shareGameEventListener();
-}
-engine::Scheduler* scheduler() {
-    return engine::Director::sharedDirector()->getScheduler();
 }
 
 constexpr const char* kShowSelect = "LOGIN_SHOW_SELECTSERVER_VIEW";
@@ -46,6 +41,8 @@ void closeWindow(unsigned int viewId) {
     panels()->close(viewId);
 }
 } // namespace
+
+LoginController::LoginController() : m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
 
 LoginController::~LoginController() {
     for (const char* name : {kShowSelect, kShowAccount, kShowRegistered, kChangeScene, kChangeSceneEx})
@@ -71,12 +68,10 @@ void LoginController::callServelList() {
     if (mac.empty()) mac = VerifyMgr::getIdentification();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(mac), "UserMac");
-    Singleton<CitySocket>::instance()->sendWithType(
-        13053, this, callfuncO_selector(LoginController::getServelListBack), params, nullptr);
-    Singleton<LoadingView>::instance()->showLoading();
-    scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
-    scheduler()->scheduleSelector(schedule_selector(LoginController::serverListTimeout), this,
-                                  kServerListTimeout, false);
+    // The spinner stays up until the reply; a refusal goes to the window too, which shows it.
+    m_pDesk->request(
+        13053, params, callfuncO_selector(LoginController::getServelListBack),
+        {.refused = callfuncO_selector(LoginController::getServelListBack), .spinner = true, .quiet = true});
     panels()->open(ViewIds::kSelectServer);
 }
 
@@ -85,16 +80,7 @@ void LoginController::selectServerShown() {
 }
 
 void LoginController::getServelListBack(engine::Object* reply) {
-    // Whatever the reply and wherever the window, the spinner it showed goes.
-    scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
-    Singleton<LoadingView>::instance()->closeLoading();
     showSelectServerView(dynamic_cast<engine::Dictionary*>(reply));
-}
-
-void LoginController::serverListTimeout(float) {
-    scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
-    engine::log("LoginController: no server list in time");
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
 void LoginController::showSelectServerView(engine::Dictionary* reply) {

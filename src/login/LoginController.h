@@ -4,8 +4,9 @@
 // the event came), and the reader of a server list fetched from the platform web service.
 //
 // Rules:
-// - Every 13053 reply closes the spinner, and so does a time-out without one; a reply reaches the
-//   window only while a SelectServerView is open under 230.
+// - 13053 goes through the controller's own request helper, one at a time: the spinner is up until
+//   its reply, whatever the flag, or the helper's time-out; every reply reaches the window (which shows
+//   a refusal itself), but only while a SelectServerView is open under 230.
 // - The windows' return buttons call back into this controller (the frame's custom callback), never a
 //   controller member on the window object.
 // - initialization may run again (the city does so on every build): one subscription per event.
@@ -22,12 +23,13 @@ class Node;
 } // namespace engine
 
 class BaseView;
+class RequestDesk;
 
 class LoginController : public Singleton<LoginController>, public engine::Object {
 public:
-    static constexpr float kServerListTimeout = 15.0f;
     static constexpr float kChangeSceneDelay = 1.5f;
 
+    LoginController();
     ~LoginController() override;
 
     void initialization() { registerEvent(); }
@@ -38,7 +40,6 @@ public:
     void requestServeList(engine::Object*) { callServelList(); }
     void getServelListBack(engine::Object* reply);
     void showSelectServerView(engine::Dictionary* reply);
-    void serverListTimeout(float dt);
     // The return roads of the windows.
     void callBackFun(engine::Object* = nullptr);
     void showAccountLoginView(engine::Object* event);
@@ -57,4 +58,7 @@ public:
 
     // A platform reply with a server list (the HTTP road): cut, read and handed to the window.
     void servelListBack(engine::Node* sender, engine::HttpResponse* response);
+
+private:
+    engine::RefPtr<RequestDesk> m_pDesk; // the server-list request
 };

@@ -17,6 +17,7 @@
 #include "login/SelectServerView.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
@@ -73,10 +74,35 @@ TEST_F(LoginControllerTest, WithoutAReplyTheTimeOutClosesTheSpinner) {
     game.setSilent(13053);
     controller()->callServelList();
     ASSERT_TRUE(pumpUntil([&] { return game.messagesOfType(13053).size() == 1; }));
-    stepFrames(10, 1.0f);
+    stepSeconds(BaseView::requestTimeout() - 2);
     EXPECT_TRUE(spinning()) << "not before the time-out";
-    stepFrames(6, 1.0f);
+    stepSeconds(3);
     EXPECT_FALSE(spinning());
+}
+
+TEST_F(LoginControllerTest, AListAskedForAgainWhileOneIsDueSendsOnceAndARefusalReachesTheWindow) {
+    game.holdReplies(true);
+    controller()->callServelList();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(13053) == 1; }));
+    controller()->backShowSelectServerView();
+    settle();
+    EXPECT_EQ(game.countOf(13053), 1u) << "one request at a time";
+    EXPECT_TRUE(spinning());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return window() && !window()->getPlayerName().empty(); }));
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(Singleton<LoadingView>::instance()->getHolds(), 0);
+
+    // A refused list still reaches the window, which shows the server's message once.
+    controller()->callBackFun();
+    game.refuse(13053, R"({"e":"no list"})");
+    controller()->callServelList();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(13053) == 2 && !spinning(); }));
+    settle();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->getEntries().empty());
+    EXPECT_EQ(runningToasts().size(), 1u);
 }
 
 TEST_F(LoginControllerTest, ReturningFromTheServerListOpensTheGameMenu) {

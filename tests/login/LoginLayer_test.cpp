@@ -30,6 +30,7 @@
 #include "platform/AndroidHost.h"
 #include "resources/LanguageManager.h"
 #include "support/NetTest.h"
+#include "ui/BaseView.h"
 #include "ui/SystemTip.h"
 
 #include <gtest/gtest.h>
@@ -222,7 +223,7 @@ TEST_F(LoginLayerTest, ACreateRefusalOrTimeOutLetsThePlayerTryAgain) {
     role->OnCreateBtnClick(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(10006) == 2; }));
     EXPECT_TRUE(role->isRequestInFlight());
-    stepSeconds(CreateRole::kCreateTimeout + 1, 0.5f);
+    stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
     EXPECT_FALSE(role->isRequestInFlight());
     EXPECT_EQ(onStage<CreateRole>(), role);
 }
@@ -239,6 +240,12 @@ TEST_F(LoginLayerTest, ALoginWithoutACampOpensTheCampChoice) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(13007) == 1; }));
     settle();
     EXPECT_EQ(game.countOf(13007), 1u);
+    // Unanswered, the join is given up after the request time-out and the button joins again.
+    EXPECT_TRUE(onStage<CountrySelectPanel>()->isJoining());
+    stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
+    EXPECT_FALSE(onStage<CountrySelectPanel>()->isJoining());
+    onStage<CountrySelectPanel>()->JoinCamp();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(13007) == 2; }));
 }
 
 TEST_F(LoginLayerTest, TheSceneChangeCrossFadesThroughTheCloudsOnce) {

@@ -21,6 +21,8 @@
 #include "support/NetTest.h"
 #include "support/OnScene.h"
 #include "support/Touches.h"
+#include "ui/BaseView.h"
+#include "ui/LoadingView.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/FDPixelSprite.h"
@@ -215,6 +217,27 @@ TEST_F(RoleCreationTest, TheCreateButtonSendsTheFieldsNameOnceAndATakenNameStays
     EXPECT_FALSE(runningToasts().empty());
     EXPECT_EQ(onRunningScene<CreateRole>(), role);
     EXPECT_EQ(role->getName(), "taken");
+}
+
+TEST_F(RoleCreationTest, TheSpinnerStaysUntilTheCreateEndsAndALateAcceptanceStillLeadsToTheCampChoice) {
+    CreateRole* role = openRoleCreation();
+    ASSERT_NE(role, nullptr);
+    role->setName("Zhao Yun");
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    game.holdReplies(true);
+    role->OnCreateBtnClick(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(10006) == 1; }));
+    EXPECT_TRUE(spinner->isLoading());
+    stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
+    EXPECT_FALSE(role->isRequestInFlight());
+    EXPECT_FALSE(spinner->isLoading());
+    EXPECT_EQ(onRunningScene<CreateRole>(), role);
+    // The role was made all the same: its answer, however late, moves on.
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(driveUntil([] { return onRunningScene<CountrySelectPanel>() != nullptr; }));
+    EXPECT_EQ(Singleton<CreateRoleModel>::instance()->getNickName(), "Zhao Yun");
+    EXPECT_EQ(game.countOf(10006), 1u);
 }
 
 class CampChoiceTest : public NetTest {
