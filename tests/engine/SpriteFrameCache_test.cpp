@@ -24,6 +24,15 @@ protected:
         writeTempFile(path.substr(tempDir().size()), std::string(bytes.begin(), bytes.end()));
     }
     SpriteFrameCache* cache() { return SpriteFrameCache::sharedSpriteFrameCache(); }
+    // The two-frame sheet "items" and the one-frame sheet "other".
+    void writeBothSheets() {
+        writeTempFile("sheets/items.plist",
+                      sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
+        writeTempFile(
+            "sheets/other.plist",
+            sheetPlist("<key>other.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
+                       "<key>format</key><integer>1</integer>"));
+    }
 };
 
 } // namespace
@@ -133,11 +142,7 @@ TEST_F(SpriteFrameCacheTest, FramesAreSharedAndTheirRectangleIsMutable) {
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingFramesMakesTheSheetLoadAgain) {
-    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
-    writeTempFile(
-        "sheets/other.plist",
-        sheetPlist("<key>other.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
-                   "<key>format</key><integer>1</integer>"));
+    writeBothSheets();
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
     cache()->removeSpriteFramesFromFile("sheets/items.plist");
@@ -202,11 +207,7 @@ TEST_F(SpriteFrameCacheTest, ASheetReadAgainFollowsItsFileAsItIsNow) {
 // What was found stays what a look-up finds while the change count stays: a sheet added under new
 // names leaves it, anything that drops or replaces a frame, repoints an alias or forgets a sheet moves it.
 TEST_F(SpriteFrameCacheTest, TheChangeCountMovesOnlyWhenAFoundFrameOrLoadedSheetMayGo) {
-    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
-    writeTempFile(
-        "sheets/other.plist",
-        sheetPlist("<key>other.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
-                   "<key>format</key><integer>1</integer>"));
+    writeBothSheets();
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
     uint64_t count = SpriteFrameCache::changeGeneration();
     const uint64_t added = SpriteFrameCache::generation();
