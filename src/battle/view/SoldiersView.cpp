@@ -242,11 +242,9 @@ Sprite* SoldiersView::soldierAt(int i) const {
 const SoldiersView::Look& SoldiersView::lookFor(int f, int pictureFace, bool walking, bool moving,
                                                 int loops) {
     Look& look = m_looks[walking ? 1 : moving ? 2 : 0];
-    const uint64_t generation = SpriteFrameCache::changeGeneration();
-    const int state = walking ? 2 : moving ? 3 : 1;
-    if (look.generation == generation && look.soldierType == m_soldierType && look.face == f &&
-        look.pictureFace == pictureFace && look.state == state && (!moving || look.loops == loops))
-        return look;
+    const LookKey key{SpriteFrameCache::changeGeneration(), m_soldierType,     f, pictureFace,
+                      walking ? 2 : moving ? 3 : 1,         moving ? loops : 0};
+    if (look.key == key) return look;
     look = Look();
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     bool whole = true;
@@ -262,14 +260,7 @@ const SoldiersView::Look& SoldiersView::lookFor(int f, int pictureFace, bool wal
     }
     whole = whole && look.still;
     // Kept only whole and while the looks-up ran without changing the cache.
-    if (whole && SpriteFrameCache::changeGeneration() == generation) {
-        look.generation = generation;
-        look.soldierType = m_soldierType;
-        look.face = f;
-        look.pictureFace = pictureFace;
-        look.state = state;
-        look.loops = loops;
-    }
+    if (whole && SpriteFrameCache::changeGeneration() == key.generation) look.key = key;
     return look;
 }
 

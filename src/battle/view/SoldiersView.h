@@ -85,13 +85,17 @@ private:
     // A formation goes back and forth between a few such looks through a fight; each is worked out
     // once and kept while no frame is dropped or replaced in the frame cache (a look with a missing
     // frame is worked out, and its misses logged, at every use).
-    struct Look {
+    struct LookKey {
         uint64_t generation = 0;
         int soldierType = -1;
         int face = -1;
         int pictureFace = -1;
         int state = -1;
-        int loops = 0;
+        int loops = 0; // only an animation's
+        bool operator==(const LookKey&) const = default;
+    };
+    struct Look {
+        LookKey key; // the default key, which no look asks for, while not kept
         engine::RefPtr<engine::SpriteFrame> still;
         engine::RefPtr<engine::Animation> animation;
     };
