@@ -44,13 +44,9 @@ bool AssetsDownloader::updateZipByUrlDict(const UrlMap& map, const std::string& 
 void AssetsDownloader::assetsMgrDwnloadAndUncompress() {
     for (const auto& [version, url] : m_urlMap) {
         if (cancelled()) return;
-        if (!dwnLoadPkgByUrl(url)) {
-            addFailedUrl(url);
-            break;
-        }
+        if (!dwnLoadPkgByUrl(url)) break;
         if (!uncompress()) {
-            addFailedUrl(url);
-            sendErrorMessage(UNCOMPRESS);
+            failPackage(url, UNCOMPRESS);
             break;
         }
         // The next package downloads into the same file: this one goes here, on the worker, before the
@@ -66,12 +62,12 @@ bool AssetsDownloader::dwnLoadPkgByUrl(const std::string& url) {
     const std::string path = tempPackagePath();
     if (!engine::HttpTransfer::isAllowedUrl(url, m_loopbackHttp)) {
         engine::log("error when download package");
-        sendErrorMessage(NETWORK);
+        failPackage(url, NETWORK);
         return false;
     }
     FILE* probe = std::fopen(path.c_str(), "wb");
     if (!probe) {
-        sendErrorMessage(CREATE_FILE);
+        failPackage(url, CREATE_FILE);
         engine::log("can not create file %s", path.c_str());
         return false;
     }
@@ -86,7 +82,7 @@ bool AssetsDownloader::dwnLoadPkgByUrl(const std::string& url) {
         },
         cancelFlag());
     if (!r.ok) {
-        sendErrorMessage(r.error == "cannot create file" ? CREATE_FILE : NETWORK);
+        failPackage(url, r.error == "cannot create file" ? CREATE_FILE : NETWORK);
         engine::log("error when download package");
         return false;
     }
@@ -115,9 +111,13 @@ void AssetsDownloader::handleMessage(const Message& message) {
         d->onUpdatePartSuccess(message.text);
 }
 
-void AssetsDownloader::addFailedUrl(const std::string& url) {
-    std::lock_guard<std::mutex> lock(m_failedMutex);
-    m_failedUrls.push_back(url);
+void AssetsDownloader::failPackage(const std::string& url, ErrorCode code) {
+    // Recorded before the error goes out: whoever the error reaches finds the address among the failed.
+    {
+        std::lock_guard<std::mutex> lock(m_failedMutex);
+        m_failedUrls.push_back(url);
+    }
+    sendErrorMessage(code);
 }
 
 std::vector<std::string> AssetsDownloader::failedUrls() const {

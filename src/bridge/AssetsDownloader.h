@@ -47,7 +47,8 @@ private:
     void assetsMgrDwnloadAndUncompress(); // worker thread
     // Deletes the downloaded package file once it is unpacked (worker thread).
     void removeTempPackage();
-    void addFailedUrl(const std::string& url);
+    // Records url as failed, then reports code (worker thread).
+    void failPackage(const std::string& url, ErrorCode code);
 
     UrlMap m_urlMap;
     mutable std::mutex m_failedMutex;
