@@ -15,13 +15,25 @@ namespace {
 
 struct Record {
     RefPtr<Action> action;
+    // The action's rest as it handed it back after its last step (no clock: the next pass steps it).
+    Action::Rest rest;
     uint64_t addedInPass = 0; // the pass it was added during (0: between passes)
     bool removed = false;     // removed during a pass; erased once the pass is over
+
+    // Takes a resting pass: only the clock moves, as the step would move it.
+    bool rests(float dt) {
+        if (!rest.clock || (rest.stamp && *rest.stamp != rest.stampAt)) return false;
+        const double next = dt > 0 ? *rest.clock + dt : *rest.clock;
+        if (next >= rest.until) return false;
+        *rest.clock = next;
+        return true;
+    }
 };
 
 struct Entry {
     WeakPtr<Node> target;
     Node* raw = nullptr; // identity only; may be dead (then target reads null)
+    const detail::WeakCell* cell = nullptr; // the target's, held by target: read once a pass
     bool paused = false;
     std::vector<Record> actions;
     std::size_t removedCount = 0; // records marked removed and not erased yet
@@ -175,6 +187,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         auto fresh = std::make_unique<Entry>();
         fresh->target = WeakPtr<Node>(target);
         fresh->raw = target;
+        fresh->cell = target->weakCell().get();
         fresh->paused = paused;
         e = fresh.get();
         m_impl->byTarget[target] = e;
@@ -267,34 +280,35 @@ void ActionManager::update(float dt) {
     }
     m_impl->inPass = true;
     const uint64_t pass = ++m_impl->pass;
-    // Entries added during the pass are appended; their actions all carry this pass and wait.
-    for (std::size_t i = 0; i < m_impl->entries.size(); ++i) {
-        Entry* e = m_impl->entries[i].get();
-        Node* target = e->target.get();
-        if (!target) continue;
+    // Entries added during the pass are appended; their actions all carry this pass and wait. Only a
+    // step calls out, so the lists are read again only after one.
+    std::vector<std::unique_ptr<Entry>>& entries = m_impl->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry* e = entries[i].get();
+        if (e->paused || !e->cell->object) continue;
         // Strongly held from its first action's step on: an action may remove its own node. A resting
-        // step calls nothing.
+        // pass calls nothing.
         RefPtr<Node> hold;
-        for (std::size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
-            const Record& record = e->actions[j];
-            if (record.removed || record.addedInPass == pass) continue;
+        Record* records = e->actions.data();
+        std::size_t count = e->actions.size();
+        for (std::size_t j = 0; j < count; ++j) {
+            Record& record = records[j];
+            if (record.removed || record.addedInPass == pass || record.rests(dt)) continue;
             // Its record holds it for the whole pass (a removal during a pass only marks the record).
             Action* action = record.action.get();
-            if (action->mayRest()) {
-                double until = 0;
-                if (double* clock = action->restingClock(until)) {
-                    const double next = dt > 0 ? *clock + dt : *clock;
-                    if (next < until) {
-                        *clock = next; // the whole of this step
-                        continue;
-                    }
-                }
-            }
-            if (!hold) hold = target;
+            if (!hold) hold = e->raw;
             action->step(dt);
             // The records may have grown meanwhile; index j still names this action.
-            Record& r = e->actions[j];
-            if (!r.removed && action->isDone()) m_impl->retire(*e, r);
+            records = e->actions.data();
+            count = e->actions.size();
+            Record& r = records[j];
+            if (!r.removed) {
+                if (action->isDone())
+                    m_impl->retire(*e, r);
+                else
+                    r.rest = action->mayRest() ? action->rest() : Action::Rest();
+            }
+            if (e->paused) break;
         }
     }
     m_impl->inPass = false;

@@ -46,10 +46,9 @@ void Sequence::stop() {
     CompositeAction::stop();
 }
 
-double* Sequence::restingClock(double& until) {
-    if (m_restUntil < 0 || m_firstTick || !m_pTarget) return nullptr;
-    until = m_restUntil;
-    return &m_elapsed;
+Action::Rest Sequence::rest() {
+    if (m_restUntil < 0 || m_firstTick || !m_pTarget) return {};
+    return {&m_elapsed, m_restUntil};
 }
 
 void Sequence::noteRest() {
