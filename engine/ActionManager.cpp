@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/WeakHandles.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,13 +33,13 @@ struct Record {
 
 struct Entry {
     WeakPtr<Node> target;
-    Node* raw = nullptr; // identity only; may be dead (then target reads null)
+    Node* raw = nullptr;                    // identity only; may be dead (then target reads null)
     const detail::WeakCell* cell = nullptr; // the target's, held by target: read once a pass
     bool paused = false;
     std::vector<Record> actions;
     std::size_t removedCount = 0; // records marked removed and not erased yet
 
-    bool alive() const { return target.get() != nullptr; }
+    bool alive() const { return cell->object != nullptr; }
     std::size_t live() const {
         return std::count_if(actions.begin(), actions.end(), [](const Record& r) { return !r.removed; });
     }
@@ -54,7 +55,8 @@ struct ActionManager::Impl {
     std::unordered_map<const Node*, Entry*> byTarget;
     std::unordered_set<const Action*> running;
     bool inPass = false;
-    bool retired = false; // a record was marked removed since the last compaction
+    // The entries that hold records marked removed, each listed once (its removedCount went above 0).
+    std::vector<Entry*> dirty;
     uint64_t pass = 0;
 
     Entry* find(const Node* target) const {
@@ -74,41 +76,46 @@ struct ActionManager::Impl {
     void retire(Entry& e, Record& r) {
         if (r.removed) return;
         r.removed = true;
-        ++e.removedCount;
-        retired = true;
+        if (e.removedCount++ == 0) dirty.push_back(&e);
         running.erase(r.action.get());
         RefPtr<Action> hold = r.action;
         if (e.alive()) hold->stop();
     }
 
-    bool anyDead() const {
+    // Objects with weak handles destroyed on this thread when the entries were last all seen alive.
+    uint64_t clearedWhenAllAlive = 0;
+
+    bool anyDead() {
+        const uint64_t cleared = weakHandlesCleared();
+        if (cleared == clearedWhenAllAlive) return false;
         for (const auto& e : entries)
             if (!e->alive()) return true;
+        clearedWhenAllAlive = cleared;
         return false;
     }
 
+    static bool eraseRemoved(Entry& e) {
+        e.actions.erase(
+            std::remove_if(e.actions.begin(), e.actions.end(), [](const Record& r) { return r.removed; }),
+            e.actions.end());
+        e.removedCount = 0;
+        return e.actions.empty();
+    }
+
     // Erases the removed records and drops the entries of gone targets and the emptied ones. Nothing
-    // to do, nearly every frame, unless a record was retired or a target went.
+    // to do, nearly every frame, unless a record was retired or a target went; with no target gone,
+    // only the entries that retired a record are visited.
     void compact() {
-        if (!retired && !anyDead()) return;
-        retired = false;
+        const bool dead = anyDead();
+        if (dirty.empty() && !dead) return;
         bool emptied = false;
-        for (auto& e : entries) {
-            if (!e->alive()) {
-                // The node is gone: its actions are dropped without being stopped.
-                for (Record& r : e->actions)
-                    if (!r.removed) running.erase(r.action.get());
-                e->actions.clear();
-                e->removedCount = 0;
-                emptied = true;
-                continue;
-            }
-            if (e->removedCount == 0) continue;
-            e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
-                                            [](const Record& r) { return r.removed; }),
-                             e->actions.end());
-            e->removedCount = 0;
-            if (e->actions.empty()) emptied = true;
+        if (!dead) {
+            for (Entry* e : dirty)
+                if (e->removedCount > 0 && eraseRemoved(*e)) emptied = true;
+            dirty.clear();
+        } else {
+            dirty.clear();
+            emptied = compactAll();
         }
         if (!emptied) return;
         // Moved out before destruction: releasing an action may destroy objects that call back in.
@@ -120,6 +127,24 @@ struct ActionManager::Impl {
             }
         entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
         empty.clear();
+    }
+
+    // Every entry's part of compact; true when one was emptied.
+    bool compactAll() {
+        bool emptied = false;
+        for (auto& e : entries) {
+            if (!e->alive()) {
+                // The node is gone: its actions are dropped without being stopped.
+                for (Record& r : e->actions)
+                    if (!r.removed) running.erase(r.action.get());
+                e->actions.clear();
+                e->removedCount = 0;
+                emptied = true;
+                continue;
+            }
+            if (e->removedCount > 0 && eraseRemoved(*e)) emptied = true;
+        }
+        return emptied;
     }
 
     // After a removal between passes: only that entry holds removed records (a pass compacts at its
@@ -134,12 +159,8 @@ struct ActionManager::Impl {
         auto at = std::find_if(entries.begin(), entries.end(),
                                [&e](const std::unique_ptr<Entry>& p) { return p.get() == &e; });
         if (at == entries.end()) return;
-        retired = false;
-        e.actions.erase(
-            std::remove_if(e.actions.begin(), e.actions.end(), [](const Record& r) { return r.removed; }),
-            e.actions.end());
-        e.removedCount = 0;
-        if (!e.actions.empty()) return;
+        dirty.erase(std::remove(dirty.begin(), dirty.end(), &e), dirty.end());
+        if (!eraseRemoved(e)) return;
         // Moved out before destruction, as in compact.
         unindex(e);
         std::unique_ptr<Entry> emptied = std::move(*at);

@@ -1,4 +1,5 @@
 #include "engine/Object.h"
+#include "engine/WeakHandles.h"
 
 #include <atomic>
 
@@ -12,6 +13,7 @@ std::atomic<uint64_t> s_nextObjectId{1};
 constexpr uint64_t kIdBlock = 4096;
 thread_local uint64_t t_nextId = 0;
 thread_local uint64_t t_idEnd = 0;
+thread_local uint64_t t_weakHandlesCleared = 0;
 
 uint64_t nextObjectId() {
     if (t_nextId == t_idEnd) {
@@ -32,7 +34,14 @@ Object& Object::operator=(const Object&) {
 }
 
 Object::~Object() {
-    if (m_weakCell) m_weakCell->object = nullptr;
+    if (m_weakCell) {
+        m_weakCell->object = nullptr;
+        ++t_weakHandlesCleared;
+    }
+}
+
+uint64_t weakHandlesCleared() {
+    return t_weakHandlesCleared;
 }
 
 void Object::releaseLast() {

@@ -287,3 +287,94 @@ TEST_F(ActionManagerTest, ADelayStoppedWhileItWaitsRunsNothingMore) {
     manager->update(1.0f / 60);
     EXPECT_EQ(calls, 1);
 }
+
+// A delay that rests between its first step and its end keeps its time through whatever happens to its
+// target meanwhile: an action added beside it, a pause (paused passes do not count) and a new duration
+// (which holds from the next step, sooner or later than the old end).
+TEST_F(ActionManagerTest, ARestingDelayKeepsItsTimeThroughChangesToItsTarget) {
+    struct Case {
+        const char* what;
+        int atStep;        // the step after which the change is made
+        int pausedFor;     // passes paused from atStep on (0: none)
+        float newDuration; // set on the delay at atStep (0: left)
+        bool addBeside;    // a move added beside the delay at atStep
+        int firesOn;       // the step the call-back after the delay runs on
+    };
+    const Case cases[] = {
+        {"nothing", 10, 0, 0, false, 30},
+        {"an action added beside it", 10, 0, 0, true, 30},
+        {"paused and resumed", 10, 20, 0, false, 50},
+        {"paused just before its end", 29, 5, 0, false, 35},
+        {"shortened", 10, 0, 0.25f, false, 15},
+        {"shortened below the time it has taken", 20, 0, 0.1f, false, 21},
+        {"lengthened", 10, 0, 1.0f, false, 60},
+    };
+    for (const Case& c : cases) {
+        int step = 0;
+        std::vector<int> fired;
+        RefPtr<Hook> hook = RefPtr<Hook>::adopt(new Hook());
+        hook->fn = [&](Node*) { fired.push_back(step); };
+        RefPtr<Node> node(Node::create());
+        DelayTime* delay = DelayTime::create(0.5f);
+        // The delay alone on its target: its end is read by the manager, and the call-back follows it
+        // on another node, added when the delay is seen done.
+        manager->addAction(delay, node.get(), false);
+        MoveTo* move = MoveTo::create(1.0f, Point(60, 0));
+        manager->update(0); // starts the clock
+        bool called = false;
+        for (step = 1; step <= 80; ++step) {
+            if (step == c.atStep + 1 && c.pausedFor > 0) manager->pauseTarget(node.get());
+            if (step == c.atStep + 1 + c.pausedFor && c.pausedFor > 0) manager->resumeTarget(node.get());
+            manager->update(1.0f / 60);
+            if (!called && manager->numberOfRunningActionsInTarget(node.get()) == 0) {
+                called = true;
+                hook->call(node.get());
+            }
+            if (step == c.atStep) {
+                if (c.newDuration > 0) delay->setDuration(c.newDuration);
+                if (c.addBeside) manager->addAction(move, node.get(), false);
+            }
+        }
+        EXPECT_EQ(fired, std::vector<int>{c.firesOn}) << c.what;
+        if (c.addBeside) {
+            // Added after step 10, first stepped (its clock started) in step 11: 1 s later, at step 71.
+            EXPECT_FLOAT_EQ(node->getPositionX(), 60) << c.what;
+            EXPECT_TRUE(move->isDone()) << c.what;
+        }
+    }
+}
+
+// A sequence resting in its delay, removed from its node while it rests, or its node gone meanwhile,
+// runs nothing more; an action added to the node afterwards runs from its own start.
+TEST_F(ActionManagerTest, ASequenceRemovedOrLeftWithoutItsNodeWhileItRestsRunsNothingMore) {
+    for (const bool nodeGoes : {false, true}) {
+        int calls = 0;
+        RefPtr<Hook> hook = RefPtr<Hook>::adopt(new Hook());
+        hook->fn = [&](Node*) { ++calls; };
+        RefPtr<Node> node(Node::create());
+        WeakPtr<Action> timeline(Sequence::create(DelayTime::create(0.5f), hook->action(), nullptr));
+        manager->addAction(timeline.get(), node.get(), false);
+        AutoreleasePool::current().drain(); // the manager holds the only reference
+        manager->update(0);
+        for (int i = 0; i < 10; ++i)
+            manager->update(1.0f / 60);
+        if (nodeGoes)
+            node = nullptr;
+        else
+            manager->removeAllActionsFromTarget(node.get());
+        manager->update(1.0f / 60);
+        EXPECT_FALSE(timeline) << "released once it is out, node gone " << nodeGoes;
+        for (int i = 0; i < 60; ++i)
+            manager->update(1.0f / 60);
+        EXPECT_EQ(calls, 0) << nodeGoes;
+        if (nodeGoes) continue;
+        manager->addAction(Sequence::create(DelayTime::create(0.25f), hook->action(), nullptr), node.get(),
+                           false);
+        manager->update(0);
+        for (int i = 0; i < 14; ++i)
+            manager->update(1.0f / 60);
+        EXPECT_EQ(calls, 0);
+        manager->update(1.0f / 60);
+        EXPECT_EQ(calls, 1);
+    }
+}
