@@ -206,6 +206,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Entry* e = m_impl->find(target);
     if (!e) {
         auto fresh = std::make_unique<Entry>();
+        fresh->actions.reserve(2); // most targets run one or two actions at a time
         fresh->target = WeakPtr<Node>(target);
         fresh->raw = target;
         fresh->cell = target->weakCell().get();

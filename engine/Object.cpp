@@ -75,12 +75,20 @@ void AutoreleasePool::add(Object* object) {
     if (object) m_objects.push_back(object);
 }
 
+namespace {
+// A drained batch's storage, kept for the next: a frame's pool then grows without allocating.
+thread_local std::vector<Object*> t_spareBatch;
+} // namespace
+
 void AutoreleasePool::drain() {
     while (!m_objects.empty()) {
         std::vector<Object*> batch;
+        batch.swap(t_spareBatch);
         batch.swap(m_objects);
         for (Object* o : batch)
             o->release();
+        batch.clear();
+        if (batch.capacity() > t_spareBatch.capacity()) t_spareBatch.swap(batch);
     }
 }
 

@@ -25,6 +25,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     m_ends.clear();
     if (!setParts(actions, "Sequence")) return false;
     double total = 0;
+    m_ends.reserve(m_parts.size());
     for (const auto& part : m_parts) {
         total += part->getDuration();
         m_ends.push_back(total);
