@@ -315,10 +315,10 @@ TEST_F(ActionManagerTest, ARestingDelayKeepsItsTimeThroughChangesToItsTarget) {
         RefPtr<Hook> hook = RefPtr<Hook>::adopt(new Hook());
         hook->fn = [&](Node*) { fired.push_back(step); };
         RefPtr<Node> node(Node::create());
-        DelayTime* delay = DelayTime::create(0.5f);
-        // The delay alone on its target: its end is read by the manager, and the call-back follows it
-        // on another node, added when the delay is seen done.
-        manager->addAction(delay, node.get(), false);
+        RefPtr<DelayTime> delay(DelayTime::create(0.5f));
+        // A delay of its own on the node (its duration is what the manager reads); the call-back runs
+        // after the pass in which the manager retires it.
+        manager->addAction(delay.get(), node.get(), false);
         MoveTo* move = MoveTo::create(1.0f, Point(60, 0));
         manager->update(0); // starts the clock
         bool called = false;
@@ -326,7 +326,9 @@ TEST_F(ActionManagerTest, ARestingDelayKeepsItsTimeThroughChangesToItsTarget) {
             if (step == c.atStep + 1 && c.pausedFor > 0) manager->pauseTarget(node.get());
             if (step == c.atStep + 1 + c.pausedFor && c.pausedFor > 0) manager->resumeTarget(node.get());
             manager->update(1.0f / 60);
-            if (!called && manager->numberOfRunningActionsInTarget(node.get()) == 0) {
+            // Retired by the manager: only the move (once added, until its end at step 71) is left.
+            const unsigned int others = c.addBeside && step > c.atStep && step < 71 ? 1 : 0;
+            if (!called && manager->numberOfRunningActionsInTarget(node.get()) <= others) {
                 called = true;
                 hook->call(node.get());
             }
