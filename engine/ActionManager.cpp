@@ -110,8 +110,9 @@ struct ActionManager::Impl {
         if (dirty.empty() && !dead) return;
         bool emptied = false;
         if (!dead) {
-            for (Entry* e : dirty)
-                if (e->removedCount > 0 && eraseRemoved(*e)) emptied = true;
+            // By index: a record's release may call back in and list another entry.
+            for (std::size_t i = 0; i < dirty.size(); ++i)
+                if (dirty[i]->removedCount > 0 && eraseRemoved(*dirty[i])) emptied = true;
             dirty.clear();
         } else {
             dirty.clear();
