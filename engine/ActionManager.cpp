@@ -120,14 +120,46 @@ struct ActionManager::Impl {
         }
         if (!emptied) return;
         // Moved out before destruction: releasing an action may destroy objects that call back in.
+        // The list's storage is kept for the next compaction (one that runs meanwhile takes its own).
         std::vector<std::unique_ptr<Entry>> empty;
+        empty.swap(emptiedSpare);
         for (auto& e : entries)
             if (e->actions.empty()) {
                 unindex(*e);
                 empty.push_back(std::move(e));
             }
         entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+        for (auto& e : empty)
+            recycle(std::move(e));
         empty.clear();
+        if (empty.capacity() > emptiedSpare.capacity()) emptiedSpare.swap(empty);
+    }
+    std::vector<std::unique_ptr<Entry>> emptiedSpare;
+
+    // Entries dropped with no records left, kept with their storage for new targets (a battle's
+    // effects each take a target for a moment).
+    static constexpr std::size_t kSpareEntries = 64;
+    std::vector<std::unique_ptr<Entry>> spareEntries;
+
+    void recycle(std::unique_ptr<Entry> e) {
+        e->actions.clear();
+        e->target.reset();
+        e->raw = nullptr;
+        e->cell = nullptr;
+        e->paused = false;
+        e->removedCount = 0;
+        if (spareEntries.size() < kSpareEntries) spareEntries.push_back(std::move(e));
+    }
+
+    std::unique_ptr<Entry> newEntry() {
+        if (spareEntries.empty()) {
+            auto fresh = std::make_unique<Entry>();
+            fresh->actions.reserve(2); // most targets run one or two actions at a time
+            return fresh;
+        }
+        std::unique_ptr<Entry> e = std::move(spareEntries.back());
+        spareEntries.pop_back();
+        return e;
     }
 
     // Every entry's part of compact; true when one was emptied.
@@ -166,6 +198,7 @@ struct ActionManager::Impl {
         unindex(e);
         std::unique_ptr<Entry> emptied = std::move(*at);
         entries.erase(at);
+        recycle(std::move(emptied));
     }
 
     template <typename Pick> void removeWhere(Entry& e, const Pick& pick, bool firstOnly) {
@@ -206,8 +239,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     RefPtr<Action> hold(action);
     Entry* e = m_impl->find(target);
     if (!e) {
-        auto fresh = std::make_unique<Entry>();
-        fresh->actions.reserve(2); // most targets run one or two actions at a time
+        std::unique_ptr<Entry> fresh = m_impl->newEntry();
         fresh->target = WeakPtr<Node>(target);
         fresh->raw = target;
         fresh->cell = target->weakCell().get();
