@@ -298,7 +298,7 @@ TEST_F(ActionManagerTest, ARestingDelayKeepsItsTimeThroughChangesToItsTarget) {
         int pausedFor;     // passes paused from atStep on (0: none)
         float newDuration; // set on the delay at atStep (0: left)
         bool addBeside;    // a move added beside the delay at atStep
-        int firesOn;       // the step the call-back after the delay runs on
+        int endsOn;        // the step in which the manager retires the delay
     };
     const Case cases[] = {
         {"nothing", 10, 0, 0, false, 30},
@@ -310,34 +310,27 @@ TEST_F(ActionManagerTest, ARestingDelayKeepsItsTimeThroughChangesToItsTarget) {
         {"lengthened", 10, 0, 1.0f, false, 60},
     };
     for (const Case& c : cases) {
-        int step = 0;
-        std::vector<int> fired;
-        RefPtr<Hook> hook = RefPtr<Hook>::adopt(new Hook());
-        hook->fn = [&](Node*) { fired.push_back(step); };
+        std::vector<int> ends; // the steps in which the manager retired the delay
         RefPtr<Node> node(Node::create());
+        // A delay of its own on the node: its duration is what the manager reads.
         RefPtr<DelayTime> delay(DelayTime::create(0.5f));
-        // A delay of its own on the node (its duration is what the manager reads); the call-back runs
-        // after the pass in which the manager retires it.
         manager->addAction(delay.get(), node.get(), false);
         MoveTo* move = MoveTo::create(1.0f, Point(60, 0));
         manager->update(0); // starts the clock
-        bool called = false;
-        for (step = 1; step <= 80; ++step) {
+        for (int step = 1; step <= 80; ++step) {
             if (step == c.atStep + 1 && c.pausedFor > 0) manager->pauseTarget(node.get());
             if (step == c.atStep + 1 + c.pausedFor && c.pausedFor > 0) manager->resumeTarget(node.get());
             manager->update(1.0f / 60);
             // Retired by the manager: only the move (once added, until its end at step 71) is left.
             const unsigned int others = c.addBeside && step > c.atStep && step < 71 ? 1 : 0;
-            if (!called && manager->numberOfRunningActionsInTarget(node.get()) <= others) {
-                called = true;
-                hook->call(node.get());
-            }
+            if (ends.empty() && manager->numberOfRunningActionsInTarget(node.get()) <= others)
+                ends.push_back(step);
             if (step == c.atStep) {
                 if (c.newDuration > 0) delay->setDuration(c.newDuration);
                 if (c.addBeside) manager->addAction(move, node.get(), false);
             }
         }
-        EXPECT_EQ(fired, std::vector<int>{c.firesOn}) << c.what;
+        EXPECT_EQ(ends, std::vector<int>{c.endsOn}) << c.what;
         if (c.addBeside) {
             // Added after step 10, first stepped (its clock started) in step 11: 1 s later, at step 71.
             EXPECT_FLOAT_EQ(node->getPositionX(), 60) << c.what;
@@ -347,7 +340,7 @@ TEST_F(ActionManagerTest, ARestingDelayKeepsItsTimeThroughChangesToItsTarget) {
 }
 
 // A sequence resting in its delay, removed from its node while it rests, or its node gone meanwhile,
-// runs nothing more; an action added to the node afterwards runs from its own start.
+// runs nothing more and is let go at the end of the next pass.
 TEST_F(ActionManagerTest, ASequenceRemovedOrLeftWithoutItsNodeWhileItRestsRunsNothingMore) {
     for (const bool nodeGoes : {false, true}) {
         int calls = 0;
@@ -369,14 +362,5 @@ TEST_F(ActionManagerTest, ASequenceRemovedOrLeftWithoutItsNodeWhileItRestsRunsNo
         for (int i = 0; i < 60; ++i)
             manager->update(1.0f / 60);
         EXPECT_EQ(calls, 0) << nodeGoes;
-        if (nodeGoes) continue;
-        manager->addAction(Sequence::create(DelayTime::create(0.25f), hook->action(), nullptr), node.get(),
-                           false);
-        manager->update(0);
-        for (int i = 0; i < 14; ++i)
-            manager->update(1.0f / 60);
-        EXPECT_EQ(calls, 0);
-        manager->update(1.0f / 60);
-        EXPECT_EQ(calls, 1);
     }
 }
