@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ protected:
 TEST_F(LayoutCacheTest, TheSameBytesShareOneDocumentAndChangedBytesAreParsedAgain) {
     const std::string path = labelLayout("a.ccbi", "first");
     LayoutCache* cache = LayoutCache::shared();
-    Dictionary* document = cache->documentFromFile(path);
+    const std::shared_ptr<const LayoutDocument> document = cache->documentFromFile(path);
+    EXPECT_TRUE(document->bySlots) << "a plain file is read as slots";
     EXPECT_EQ(cache->documentFromFile(path), document) << "kept with its bytes";
     EXPECT_EQ(cache->keptCount(), 1u);
 
@@ -99,9 +101,8 @@ TEST_F(LayoutCacheTest, OnlyTheLastReadFilesAreKept) {
     for (std::size_t i = 0; i <= LayoutCache::kKept; ++i)
         paths.push_back(labelLayout("n" + std::to_string(i) + ".ccbi", "n" + std::to_string(i)));
     LayoutCache* cache = LayoutCache::shared();
-    Dictionary* oldest = cache->documentFromFile(paths[0]);
-    RefPtr<Dictionary> hold(oldest);
-    Dictionary* second = cache->documentFromFile(paths[1]);
+    const std::shared_ptr<const LayoutDocument> oldest = cache->documentFromFile(paths[0]);
+    const std::shared_ptr<const LayoutDocument> second = cache->documentFromFile(paths[1]);
     for (std::size_t i = 2; i < paths.size(); ++i)
         cache->documentFromFile(paths[i]);
     EXPECT_EQ(cache->keptCount(), LayoutCache::kKept);
