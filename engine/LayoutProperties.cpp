@@ -128,6 +128,32 @@ bool parsePart(std::string_view s, bool relative, float whole, float& out) {
     return parseNumber(s, out);
 }
 
+// A part of the quick form: a short decimal, or with relative a share of whole ("50%").
+bool quickPart(std::string_view s, bool relative, float whole, float& out) {
+    const bool share = relative && !s.empty() && s.back() == '%';
+    if (share) s.remove_suffix(1);
+    float value = 0;
+    if (!parseShortDecimal(s, value)) return false;
+    out = share ? whole * value / 100.0f : value;
+    return true;
+}
+
+// "{a,b}" of two short decimals (or shares) without spaces, the form layouts are written in, read in one
+// pass; false for anything else, which the general reading takes (and reads the same when it can).
+bool quickPair(std::string_view s, bool relative, const Size& whole, float out[2]) {
+    if (s.size() < 5 || s.front() != '{' || s.back() != '}') return false;
+    s = s.substr(1, s.size() - 2);
+    const std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return false;
+    float a = 0, b = 0;
+    if (!quickPart(s.substr(0, comma), relative, whole.width, a) ||
+        !quickPart(s.substr(comma + 1), relative, whole.height, b))
+        return false;
+    out[0] = a;
+    out[1] = b;
+    return true;
+}
+
 std::string quoted(std::string_view s) {
     // Long values are cut: the warning is for a person reading the log.
     constexpr std::size_t kShown = 64;
@@ -214,7 +240,7 @@ public:
     std::size_t find(const char* key, std::size_t length) const {
         if (length == 0) return kNotKnown;
         for (uint8_t i : m_buckets[bucket(key, length)])
-            if (m_lengths[i] == length && std::memcmp(kKeyNames[i], key, length) == 0) return i;
+            if (m_lengths[i] == length && same(kKeyNames[i], key, length)) return i;
         return kNotKnown;
     }
     static const KeyTable& shared() {
@@ -224,6 +250,12 @@ public:
 
 private:
     static constexpr std::size_t kBuckets = 256;
+    // Keys are short: compared in place, without a call.
+    static bool same(const char* a, const char* b, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     static std::size_t bucket(const char* key, std::size_t length) {
         const auto first = static_cast<unsigned char>(key[0]);
         const auto last = static_cast<unsigned char>(key[length - 1]);
@@ -468,6 +500,7 @@ bool LayoutProperties::readPair(Value value, const char* key, float out[2], bool
                                 const char* shape) const {
     std::string_view s;
     if (!text(value, key, s)) return false;
+    if (quickPair(s, relative, m_parentSize, out)) return true;
     Parts parts;
     float a = 0, b = 0;
     if (splitBraces(s, parts) && parts.count == 2 &&

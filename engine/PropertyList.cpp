@@ -531,11 +531,11 @@ private:
         bool empty = false;
         const Tag* tag;
         // The usual start tags at once, any other through the general reading.
-        if (take("integer>"))
-            tag = &kInteger;
-        else if (take("string>"))
+        if (m_p[0] == 's' && take("string>"))
             tag = &kString;
-        else if (take("dict>"))
+        else if (m_p[0] == 'i' && take("integer>"))
+            tag = &kInteger;
+        else if (m_p[0] == 'd' && take("dict>"))
             tag = &kDict;
         else
             tag = nullptr;
@@ -559,6 +559,12 @@ private:
     // The next child's start: true with m_p past its '<'; false at the container's closing tag (read)
     // and where what stands there is not plain (ok false).
     bool nextChild(const Tag& container, bool& ok) {
+        // Mostly a start tag right there, in files written without indentation.
+        if (m_p[0] == '<' && m_p[1] >= 'a' && m_p[1] <= 'z') {
+            ok = true;
+            ++m_p;
+            return true;
+        }
         ok = skipMisc() && *m_p == '<';
         if (!ok) return false;
         if (m_p[1] == '/') {
