@@ -4,6 +4,7 @@
 #include "engine/ExactCast.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
+#include "engine/ShortBytes.h"
 #include "engine/String.h"
 
 #include <algorithm>
@@ -240,7 +241,7 @@ public:
     std::size_t find(const char* key, std::size_t length) const {
         if (length == 0) return kNotKnown;
         for (uint8_t i : m_buckets[bucket(key, length)])
-            if (m_lengths[i] == length && same(kKeyNames[i], key, length)) return i;
+            if (m_lengths[i] == length && sameShortBytes(kKeyNames[i], key, length)) return i;
         return kNotKnown;
     }
     static const KeyTable& shared() {
@@ -250,12 +251,6 @@ public:
 
 private:
     static constexpr std::size_t kBuckets = 256;
-    // Keys are short: compared in place, without a call.
-    static bool same(const char* a, const char* b, std::size_t length) {
-        for (std::size_t i = 0; i < length; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
     static std::size_t bucket(const char* key, std::size_t length) {
         const auto first = static_cast<unsigned char>(key[0]);
         const auto last = static_cast<unsigned char>(key[length - 1]);

@@ -4,10 +4,15 @@
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ShortBytes.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 
 #include <rapidxml/rapidxml.hpp>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <bit>
 #include <cstddef>
@@ -348,37 +353,21 @@ private:
     // Steps over the literal when the text goes on with it.
     template <std::size_t N> bool take(const char (&literal)[N]) {
         constexpr std::size_t n = N - 1;
-        if (static_cast<std::size_t>(m_end - m_p) < n || !sameBytes(m_p, literal, n)) return false;
+        if (static_cast<std::size_t>(m_end - m_p) < n || !sameShortBytes(m_p, literal, n)) return false;
         m_p += n;
         return true;
     }
     bool take(const char* literal, std::size_t n) {
-        if (static_cast<std::size_t>(m_end - m_p) < n || !sameBytes(m_p, literal, n)) return false;
+        if (static_cast<std::size_t>(m_end - m_p) < n || !sameShortBytes(m_p, literal, n)) return false;
         m_p += n;
         return true;
     }
-    // The short texts of tags compared in two overlapping words, without a call.
-    static bool sameBytes(const char* a, const char* b, std::size_t n) {
-        if (n >= 8 && n <= 16)
-            return word<uint64_t>(a) == word<uint64_t>(b) &&
-                   word<uint64_t>(a + n - 8) == word<uint64_t>(b + n - 8);
-        if (n >= 4 && n < 8)
-            return word<uint32_t>(a) == word<uint32_t>(b) &&
-                   word<uint32_t>(a + n - 4) == word<uint32_t>(b + n - 4);
-        return std::memcmp(a, b, n) == 0;
-    }
-    template <typename T> static T word(const char* p) {
-        T w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-
     // Runs of spaces (the indentation of most files) eight bytes at a time.
     void skipWhitespace() {
         while (true) {
             if (*m_p == ' ' && m_end - m_p >= 8) {
                 if constexpr (std::endian::native == std::endian::little) {
-                    const uint64_t notSpace = word<uint64_t>(m_p) ^ 0x2020202020202020ULL;
+                    const uint64_t notSpace = wordAt<uint64_t>(m_p) ^ 0x2020202020202020ULL;
                     m_p += notSpace ? std::countr_zero(notSpace) / 8 : 8;
                     continue;
                 }
@@ -486,8 +475,23 @@ private:
         size = static_cast<std::size_t>(m_p - text);
         return close(tag);
     }
-    // Up to the first '<', '&' or zero byte (texts are mostly a few bytes: byte by byte is quickest).
+    // Up to the first '<', '&' or zero byte: sixteen bytes a step where the processor compares that many
+    // at once (texts are mostly shorter: one step), byte by byte near the end of the text.
     void skipPlainText() {
+#if defined(__SSE2__)
+        const __m128i open = _mm_set1_epi8('<'), reference = _mm_set1_epi8('&'), zero = _mm_setzero_si128();
+        while (m_end - m_p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_p));
+            const __m128i stop =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, open), _mm_cmpeq_epi8(bytes, reference)),
+                             _mm_cmpeq_epi8(bytes, zero));
+            if (const int mask = _mm_movemask_epi8(stop)) {
+                m_p += std::countr_zero(static_cast<unsigned int>(mask));
+                return;
+            }
+            m_p += 16;
+        }
+#endif
         while (plainText(*m_p))
             ++m_p;
     }
@@ -524,7 +528,9 @@ private:
         }
         return openEnd(empty) ? tag : nullptr;
     }
-    bool deeper() { return ++m_depth <= PropertyList::kMaxDepth; }
+    bool deeper() {
+        return ++m_depth <= PropertyList::kMaxDepth;
+    }
 
     // The element whose name m_p stands on, into out; false when it is not plain.
     bool element(Value& out) {
