@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -944,8 +945,9 @@ bool PropertyList::readSlots(const char* text, std::size_t size, PlistSlots& out
     out.root = PlistSlot();
     // Sizes and places are kept in 32 bits.
     if (size >= UINT32_MAX) return false;
-    // About one value in 24 bytes of a layout file: room for them at once.
-    out.slots.reserve(size / 24);
+    // About one value in 24 bytes of a layout file: room for them at once (up to a bound: a large text
+    // that is not one grows its list as it is read).
+    out.slots.reserve(std::min<std::size_t>(size / 24, 1 << 16));
     PlistSlot root;
     if (!DirectReader<SlotSink>(text, size, SlotSink{&out.slots}).read(true, root)) {
         out.slots.clear();
