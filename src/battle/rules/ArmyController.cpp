@@ -359,8 +359,16 @@ void ArmyController::checkUpdate(float dt) {
         view->updataSpecialEff(m_effectSpecials);
         for (auto it = m_effectWords.rbegin(); it != m_effectWords.rend(); ++it)
             view->playTextEff(*it);
-        if (view->getParent())
-            view->getParent()->reorderChild(view, BattleNumber::depthOf(view->getPosition()));
+        if (view->getParent()) {
+            // The depth of a view that has not moved is the one worked out last.
+            const engine::Point at = view->getPosition();
+            if (!m_depthKnown || !(at == m_depthAt)) {
+                m_depthAt = at;
+                m_depth = BattleNumber::depthOf(at);
+                m_depthKnown = true;
+            }
+            view->getParent()->reorderChild(view, m_depth);
+        }
     }
     m_pBuffManage->update(dt);
     m_pAI->update(dt);

@@ -136,4 +136,8 @@ protected:
     // The view and the buffs' look stamp the three lists were gathered for.
     engine::WeakPtr<ArmyView> m_buffLookView;
     uint64_t m_buffLookStamp = 0;
+    // The view's depth among the others and the position it was worked out for.
+    engine::Point m_depthAt;
+    int m_depth = 0;
+    bool m_depthKnown = false;
 };
