@@ -74,6 +74,8 @@ public:
     void stopEffect(unsigned int id);
     void stopAllEffects();
     void preloadEffect(const char* path);
+    // preloadEffect then playEffect of one path, looked up once (storage, then the package) for both.
+    unsigned int preloadAndPlayEffect(const char* path, bool loop = false);
     void unloadEffect(const char* path);
     float getEffectsVolume() const { return m_fEffectsVolume; }
     void setEffectsVolume(float volume);
