@@ -76,6 +76,8 @@ std::string AudioEngine::pathToPlay(const char* path) const {
 }
 
 void AudioEngine::record(Op op, std::string path, bool loop, float volume, unsigned int id) {
+    if (m_requests.size() >= 2 * kMaxRequests)
+        m_requests.erase(m_requests.begin(), m_requests.end() - static_cast<std::ptrdiff_t>(kMaxRequests));
     m_requests.push_back(Request{op, std::move(path), loop, volume, id});
 }
 

@@ -86,6 +86,20 @@ TEST_F(AudioEngineTest, EffectsGetIdsAndStop) {
     EXPECT_EQ(audio()->getRequests().back().op, Op::UnloadEffect);
 }
 
+// A long session's record stays bounded and keeps the newest requests in order.
+TEST_F(AudioEngineTest, TheRecordKeepsTheNewestRequestsWithinItsBound) {
+    constexpr std::size_t kept = AudioEngine::kMaxRequests;
+    unsigned int last = 0;
+    for (std::size_t i = 0; i < 3 * kept + 7; ++i)
+        last = audio()->playEffect("music/S_022.Ogg");
+    const auto& requests = audio()->getRequests();
+    ASSERT_GE(requests.size(), kept);
+    EXPECT_LE(requests.size(), 2 * kept);
+    EXPECT_EQ(requests.back().id, last);
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        ASSERT_EQ(requests[i].id, requests[i - 1].id + 1) << "at " << i;
+}
+
 // One look-up serves the preload and the play: the same requests as the two calls, storage asked once.
 TEST_F(AudioEngineTest, APreloadedPlayLooksThePathUpOnce) {
     audio()->setResPkgName("velmo");
