@@ -26,8 +26,17 @@ public:
 
     // For the action manager, of kinds that may rest (mayRest()): while the clock handed back has not
     // reached until, a step of dt only adds dt to that clock (positive dt only), draws nothing and
-    // calls nothing, so the manager may do just that. Null when the next step must run.
-    virtual double* restingClock(double& until) { return nullptr; }
+    // calls nothing, so the manager may do just that. No clock when the next step must run.
+    // What it hands back holds until the action is next stepped, updated, started or stopped, and, when
+    // it names a stamp, while that stamp still reads stampAt (a change made from outside, such as a
+    // frame added to a running animation, moves it), so the manager asks once after each step.
+    struct Rest {
+        double* clock = nullptr;
+        double until = 0;
+        const unsigned int* stamp = nullptr;
+        unsigned int stampAt = 0;
+    };
+    virtual Rest rest() { return {}; }
     bool mayRest() const { return m_bMayRest; }
     // A delay: its steps only take time until its end.
     bool onlyWaits() const { return m_bOnlyWaits; }
@@ -48,12 +57,16 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_fDuration; }
-    void setDuration(float d) { m_fDuration = d; }
+    void setDuration(float d) {
+        m_fDuration = d;
+        ++m_uDurationSets;
+    }
     // A new auto-released action that undoes this one, or null when there is none.
     virtual FiniteTimeAction* reverse() const { return nullptr; }
 
 protected:
     float m_fDuration = 0;
+    unsigned int m_uDurationSets = 0; // a stamp for rests that read the duration
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/WeakHandles.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,18 +16,30 @@ namespace {
 
 struct Record {
     RefPtr<Action> action;
+    // The action's rest as it handed it back after its last step (no clock: the next pass steps it).
+    Action::Rest rest;
     uint64_t addedInPass = 0; // the pass it was added during (0: between passes)
     bool removed = false;     // removed during a pass; erased once the pass is over
+
+    // Takes a resting pass: only the clock moves, as the step would move it.
+    bool rests(float dt) {
+        if (!rest.clock || (rest.stamp && *rest.stamp != rest.stampAt)) return false;
+        const double next = dt > 0 ? *rest.clock + dt : *rest.clock;
+        if (next >= rest.until) return false;
+        *rest.clock = next;
+        return true;
+    }
 };
 
 struct Entry {
     WeakPtr<Node> target;
-    Node* raw = nullptr; // identity only; may be dead (then target reads null)
+    Node* raw = nullptr;                    // identity only; may be dead (then target reads null)
+    const detail::WeakCell* cell = nullptr; // the target's, held by target: read once a pass
     bool paused = false;
     std::vector<Record> actions;
     std::size_t removedCount = 0; // records marked removed and not erased yet
 
-    bool alive() const { return target.get() != nullptr; }
+    bool alive() const { return cell->object != nullptr; }
     std::size_t live() const {
         return std::count_if(actions.begin(), actions.end(), [](const Record& r) { return !r.removed; });
     }
@@ -42,7 +55,8 @@ struct ActionManager::Impl {
     std::unordered_map<const Node*, Entry*> byTarget;
     std::unordered_set<const Action*> running;
     bool inPass = false;
-    bool retired = false; // a record was marked removed since the last compaction
+    // The entries that hold records marked removed, each listed once (its removedCount went above 0).
+    std::vector<Entry*> dirty;
     uint64_t pass = 0;
 
     Entry* find(const Node* target) const {
@@ -62,24 +76,94 @@ struct ActionManager::Impl {
     void retire(Entry& e, Record& r) {
         if (r.removed) return;
         r.removed = true;
-        ++e.removedCount;
-        retired = true;
+        if (e.removedCount++ == 0) dirty.push_back(&e);
         running.erase(r.action.get());
         RefPtr<Action> hold = r.action;
         if (e.alive()) hold->stop();
     }
 
-    bool anyDead() const {
+    // Objects with weak handles destroyed on this thread when the entries were last all seen alive.
+    uint64_t clearedWhenAllAlive = 0;
+
+    bool anyDead() {
+        const uint64_t cleared = weakHandlesCleared();
+        if (cleared == clearedWhenAllAlive) return false;
         for (const auto& e : entries)
             if (!e->alive()) return true;
+        clearedWhenAllAlive = cleared;
         return false;
     }
 
+    static bool eraseRemoved(Entry& e) {
+        e.actions.erase(
+            std::remove_if(e.actions.begin(), e.actions.end(), [](const Record& r) { return r.removed; }),
+            e.actions.end());
+        e.removedCount = 0;
+        return e.actions.empty();
+    }
+
     // Erases the removed records and drops the entries of gone targets and the emptied ones. Nothing
-    // to do, nearly every frame, unless a record was retired or a target went.
+    // to do, nearly every frame, unless a record was retired or a target went; with no target gone,
+    // only the entries that retired a record are visited.
     void compact() {
-        if (!retired && !anyDead()) return;
-        retired = false;
+        const bool dead = anyDead();
+        if (dirty.empty() && !dead) return;
+        bool emptied = false;
+        if (!dead) {
+            // By index: a record's release may call back in and list another entry.
+            for (std::size_t i = 0; i < dirty.size(); ++i)
+                if (dirty[i]->removedCount > 0 && eraseRemoved(*dirty[i])) emptied = true;
+            dirty.clear();
+        } else {
+            dirty.clear();
+            emptied = compactAll();
+        }
+        if (!emptied) return;
+        // Moved out before destruction: releasing an action may destroy objects that call back in.
+        // The list's storage is kept for the next compaction (one that runs meanwhile takes its own).
+        std::vector<std::unique_ptr<Entry>> empty;
+        empty.swap(emptiedSpare);
+        for (auto& e : entries)
+            if (e->actions.empty()) {
+                unindex(*e);
+                empty.push_back(std::move(e));
+            }
+        entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+        for (auto& e : empty)
+            recycle(std::move(e));
+        empty.clear();
+        if (empty.capacity() > emptiedSpare.capacity()) emptiedSpare.swap(empty);
+    }
+    std::vector<std::unique_ptr<Entry>> emptiedSpare;
+
+    // Entries dropped with no records left, kept with their storage for new targets (a battle's
+    // effects each take a target for a moment).
+    static constexpr std::size_t kSpareEntries = 64;
+    std::vector<std::unique_ptr<Entry>> spareEntries;
+
+    void recycle(std::unique_ptr<Entry> e) {
+        e->actions.clear();
+        e->target.reset();
+        e->raw = nullptr;
+        e->cell = nullptr;
+        e->paused = false;
+        e->removedCount = 0;
+        if (spareEntries.size() < kSpareEntries) spareEntries.push_back(std::move(e));
+    }
+
+    std::unique_ptr<Entry> newEntry() {
+        if (spareEntries.empty()) {
+            auto fresh = std::make_unique<Entry>();
+            fresh->actions.reserve(2); // most targets run one or two actions at a time
+            return fresh;
+        }
+        std::unique_ptr<Entry> e = std::move(spareEntries.back());
+        spareEntries.pop_back();
+        return e;
+    }
+
+    // Every entry's part of compact; true when one was emptied.
+    bool compactAll() {
         bool emptied = false;
         for (auto& e : entries) {
             if (!e->alive()) {
@@ -91,23 +175,9 @@ struct ActionManager::Impl {
                 emptied = true;
                 continue;
             }
-            if (e->removedCount == 0) continue;
-            e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
-                                            [](const Record& r) { return r.removed; }),
-                             e->actions.end());
-            e->removedCount = 0;
-            if (e->actions.empty()) emptied = true;
+            if (e->removedCount > 0 && eraseRemoved(*e)) emptied = true;
         }
-        if (!emptied) return;
-        // Moved out before destruction: releasing an action may destroy objects that call back in.
-        std::vector<std::unique_ptr<Entry>> empty;
-        for (auto& e : entries)
-            if (e->actions.empty()) {
-                unindex(*e);
-                empty.push_back(std::move(e));
-            }
-        entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
-        empty.clear();
+        return emptied;
     }
 
     // After a removal between passes: only that entry holds removed records (a pass compacts at its
@@ -122,16 +192,13 @@ struct ActionManager::Impl {
         auto at = std::find_if(entries.begin(), entries.end(),
                                [&e](const std::unique_ptr<Entry>& p) { return p.get() == &e; });
         if (at == entries.end()) return;
-        retired = false;
-        e.actions.erase(
-            std::remove_if(e.actions.begin(), e.actions.end(), [](const Record& r) { return r.removed; }),
-            e.actions.end());
-        e.removedCount = 0;
-        if (!e.actions.empty()) return;
+        dirty.erase(std::remove(dirty.begin(), dirty.end(), &e), dirty.end());
+        if (!eraseRemoved(e)) return;
         // Moved out before destruction, as in compact.
         unindex(e);
         std::unique_ptr<Entry> emptied = std::move(*at);
         entries.erase(at);
+        recycle(std::move(emptied));
     }
 
     template <typename Pick> void removeWhere(Entry& e, const Pick& pick, bool firstOnly) {
@@ -172,9 +239,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     RefPtr<Action> hold(action);
     Entry* e = m_impl->find(target);
     if (!e) {
-        auto fresh = std::make_unique<Entry>();
+        std::unique_ptr<Entry> fresh = m_impl->newEntry();
         fresh->target = WeakPtr<Node>(target);
         fresh->raw = target;
+        fresh->cell = target->weakCell().get();
         fresh->paused = paused;
         e = fresh.get();
         m_impl->byTarget[target] = e;
@@ -267,34 +335,35 @@ void ActionManager::update(float dt) {
     }
     m_impl->inPass = true;
     const uint64_t pass = ++m_impl->pass;
-    // Entries added during the pass are appended; their actions all carry this pass and wait.
-    for (std::size_t i = 0; i < m_impl->entries.size(); ++i) {
-        Entry* e = m_impl->entries[i].get();
-        Node* target = e->target.get();
-        if (!target) continue;
+    // Entries added during the pass are appended; their actions all carry this pass and wait. Only a
+    // step calls out, so the lists are read again only after one.
+    std::vector<std::unique_ptr<Entry>>& entries = m_impl->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry* e = entries[i].get();
+        if (e->paused || !e->cell->object) continue;
         // Strongly held from its first action's step on: an action may remove its own node. A resting
-        // step calls nothing.
+        // pass calls nothing.
         RefPtr<Node> hold;
-        for (std::size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
-            const Record& record = e->actions[j];
-            if (record.removed || record.addedInPass == pass) continue;
+        Record* records = e->actions.data();
+        std::size_t count = e->actions.size();
+        for (std::size_t j = 0; j < count; ++j) {
+            Record& record = records[j];
+            if (record.removed || record.addedInPass == pass || record.rests(dt)) continue;
             // Its record holds it for the whole pass (a removal during a pass only marks the record).
             Action* action = record.action.get();
-            if (action->mayRest()) {
-                double until = 0;
-                if (double* clock = action->restingClock(until)) {
-                    const double next = dt > 0 ? *clock + dt : *clock;
-                    if (next < until) {
-                        *clock = next; // the whole of this step
-                        continue;
-                    }
-                }
-            }
-            if (!hold) hold = target;
+            if (!hold) hold = e->raw;
             action->step(dt);
             // The records may have grown meanwhile; index j still names this action.
-            Record& r = e->actions[j];
-            if (!r.removed && action->isDone()) m_impl->retire(*e, r);
+            records = e->actions.data();
+            count = e->actions.size();
+            Record& r = records[j];
+            if (!r.removed) {
+                if (action->isDone())
+                    m_impl->retire(*e, r);
+                else
+                    r.rest = action->mayRest() ? action->rest() : Action::Rest();
+            }
+            if (e->paused) break;
         }
     }
     m_impl->inPass = false;

@@ -79,10 +79,9 @@ bool Animate::quiet() const {
     return m_pAnimation->getFrames().size() == m_quietFrames && m_pAnimation->getLoops() == m_quietLoops;
 }
 
-double* Animate::restingClock(double& until) {
-    if (m_firstTick || !m_pTarget || m_quietUntil < 0 || !quiet()) return nullptr;
-    until = m_quietUntil;
-    return &m_elapsed;
+Action::Rest Animate::rest() {
+    if (m_firstTick || !m_pTarget || m_quietUntil < 0 || !quiet()) return {};
+    return {&m_elapsed, m_quietUntil, &m_pAnimation->changes(), m_pAnimation->changes()};
 }
 
 void Animate::advance(double elapsed) {

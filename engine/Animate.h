@@ -28,7 +28,7 @@ public:
     void stop() override;
     void update(float progress) override;
     // Rests until the next frame can show.
-    double* restingClock(double& until) override;
+    Rest rest() override;
 
 protected:
     // Stepped by the clock: between two frame changes nothing is worked out.

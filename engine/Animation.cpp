@@ -17,6 +17,7 @@ Animation* Animation::createWithSpriteFrames(Array* frames, float delay) {
 bool Animation::initWithSpriteFrames(Array* frames, float delay) {
     setDelayPerUnit(delay);
     m_frames.clear();
+    ++m_uChanges;
     if (!frames) return true;
     for (unsigned int i = 0; i < frames->count(); ++i) {
         if (auto* frame = dynamic_cast<SpriteFrame*>(frames->objectAtIndex(i)))
@@ -33,6 +34,7 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
         return;
     }
     m_frames.emplace_back(frame);
+    ++m_uChanges;
 }
 
 } // namespace engine

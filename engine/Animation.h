@@ -26,17 +26,23 @@ public:
     float getDelayPerUnit() const { return m_fDelayPerUnit; }
     void setDelayPerUnit(float delay) { m_fDelayPerUnit = delay > 0 ? delay : 0; }
     unsigned int getLoops() const { return m_uLoops; }
-    void setLoops(unsigned int loops) { m_uLoops = loops; }
+    void setLoops(unsigned int loops) {
+        m_uLoops = loops;
+        ++m_uChanges;
+    }
     bool getRestoreOriginalFrame() const { return m_bRestoreOriginalFrame; }
     void setRestoreOriginalFrame(bool restore) { m_bRestoreOriginalFrame = restore; }
     // One loop: frames x delay.
     float getDuration() const { return static_cast<float>(m_frames.size()) * m_fDelayPerUnit; }
+    // Moves whenever the frames or the loops change (a running Animate's rest holds while it stays).
+    const unsigned int& changes() const { return m_uChanges; }
 
 private:
     std::vector<RefPtr<SpriteFrame>> m_frames;
     float m_fDelayPerUnit = 0;
     unsigned int m_uLoops = 1;
     bool m_bRestoreOriginalFrame = false;
+    unsigned int m_uChanges = 0;
 };
 
 } // namespace engine

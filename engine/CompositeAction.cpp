@@ -14,6 +14,7 @@ void CompositeAction::advance(double elapsed) {
 
 bool CompositeAction::setParts(const std::vector<FiniteTimeAction*>& actions, const char* kind) {
     m_parts.clear();
+    m_parts.reserve(actions.size());
     for (FiniteTimeAction* a : actions)
         if (a) m_parts.emplace_back(a);
     if (m_parts.empty()) log("%s: no actions", kind);
@@ -22,6 +23,7 @@ bool CompositeAction::setParts(const std::vector<FiniteTimeAction*>& actions, co
 
 std::vector<FiniteTimeAction*> CompositeAction::collect(FiniteTimeAction* first, va_list rest) {
     std::vector<FiniteTimeAction*> actions;
+    actions.reserve(8); // one allocation for the lists timelines are written with
     for (FiniteTimeAction* a = first; a; a = va_arg(rest, FiniteTimeAction*))
         actions.push_back(a);
     return actions;
@@ -30,6 +32,7 @@ std::vector<FiniteTimeAction*> CompositeAction::collect(FiniteTimeAction* first,
 std::vector<FiniteTimeAction*> CompositeAction::collectPair(FiniteTimeAction* first,
                                                             FiniteTimeAction* second) {
     std::vector<FiniteTimeAction*> actions;
+    actions.reserve(2);
     if (first) actions.push_back(first);
     if (second) actions.push_back(second);
     return actions;

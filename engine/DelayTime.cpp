@@ -6,10 +6,9 @@ DelayTime* DelayTime::create(float duration) {
     return make<DelayTime>(duration);
 }
 
-double* DelayTime::restingClock(double& until) {
-    if (m_firstTick || !m_pTarget) return nullptr;
-    until = double(m_fDuration) - 2 * kTimeEpsilon;
-    return &m_elapsed;
+Action::Rest DelayTime::rest() {
+    if (m_firstTick || !m_pTarget) return {};
+    return {&m_elapsed, double(m_fDuration) - 2 * kTimeEpsilon, &m_uDurationSets, m_uDurationSets};
 }
 
 } // namespace engine

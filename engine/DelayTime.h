@@ -9,8 +9,8 @@ class DelayTime : public ActionInterval {
 public:
     DelayTime() { m_bMayRest = m_bOnlyWaits = true; }
     static DelayTime* create(float duration);
-    // Rests until just short of its end.
-    double* restingClock(double& until) override;
+    // Rests until just short of its end (a duration set meanwhile ends the rest).
+    Rest rest() override;
 };
 
 } // namespace engine

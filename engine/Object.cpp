@@ -1,4 +1,5 @@
 #include "engine/Object.h"
+#include "engine/WeakHandles.h"
 
 #include <atomic>
 
@@ -12,6 +13,7 @@ std::atomic<uint64_t> s_nextObjectId{1};
 constexpr uint64_t kIdBlock = 4096;
 thread_local uint64_t t_nextId = 0;
 thread_local uint64_t t_idEnd = 0;
+thread_local uint64_t t_weakHandlesCleared = 0;
 
 uint64_t nextObjectId() {
     if (t_nextId == t_idEnd) {
@@ -32,7 +34,14 @@ Object& Object::operator=(const Object&) {
 }
 
 Object::~Object() {
-    if (m_weakCell) m_weakCell->object = nullptr;
+    if (m_weakCell) {
+        m_weakCell->object = nullptr;
+        ++t_weakHandlesCleared;
+    }
+}
+
+uint64_t weakHandlesCleared() {
+    return t_weakHandlesCleared;
 }
 
 void Object::releaseLast() {
@@ -66,12 +75,20 @@ void AutoreleasePool::add(Object* object) {
     if (object) m_objects.push_back(object);
 }
 
+namespace {
+// A drained batch's storage, kept for the next: a frame's pool then grows without allocating.
+thread_local std::vector<Object*> t_spareBatch;
+} // namespace
+
 void AutoreleasePool::drain() {
     while (!m_objects.empty()) {
         std::vector<Object*> batch;
+        batch.swap(t_spareBatch);
         batch.swap(m_objects);
         for (Object* o : batch)
             o->release();
+        batch.clear();
+        if (batch.capacity() > t_spareBatch.capacity()) t_spareBatch.swap(batch);
     }
 }
 

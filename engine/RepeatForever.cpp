@@ -29,9 +29,9 @@ void RepeatForever::stop() {
     ActionInterval::stop();
 }
 
-double* RepeatForever::restingClock(double& until) {
-    if (m_firstTick || !m_pTarget || !m_inner->mayRest()) return nullptr;
-    return m_inner->restingClock(until);
+Action::Rest RepeatForever::rest() {
+    if (m_firstTick || !m_pTarget || !m_inner->mayRest()) return {};
+    return m_inner->rest();
 }
 
 void RepeatForever::step(float dt) {

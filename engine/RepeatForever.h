@@ -20,7 +20,7 @@ public:
     void stop() override;
     void step(float dt) override;
     // Rests while the loop it runs does.
-    double* restingClock(double& until) override;
+    Rest rest() override;
 
 private:
     RefPtr<ActionInterval> m_inner;

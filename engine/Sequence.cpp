@@ -25,6 +25,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     m_ends.clear();
     if (!setParts(actions, "Sequence")) return false;
     double total = 0;
+    m_ends.reserve(m_parts.size());
     for (const auto& part : m_parts) {
         total += part->getDuration();
         m_ends.push_back(total);
@@ -46,10 +47,9 @@ void Sequence::stop() {
     CompositeAction::stop();
 }
 
-double* Sequence::restingClock(double& until) {
-    if (m_restUntil < 0 || m_firstTick || !m_pTarget) return nullptr;
-    until = m_restUntil;
-    return &m_elapsed;
+Action::Rest Sequence::rest() {
+    if (m_restUntil < 0 || m_firstTick || !m_pTarget) return {};
+    return {&m_elapsed, m_restUntil};
 }
 
 void Sequence::noteRest() {

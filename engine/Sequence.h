@@ -19,7 +19,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     // Rests while the part it is in only waits (a delay), until just short of that part's end.
-    double* restingClock(double& until) override;
+    Rest rest() override;
 
 protected:
     void run(double now, bool finished) override;

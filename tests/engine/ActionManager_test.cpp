@@ -287,3 +287,80 @@ TEST_F(ActionManagerTest, ADelayStoppedWhileItWaitsRunsNothingMore) {
     manager->update(1.0f / 60);
     EXPECT_EQ(calls, 1);
 }
+
+// A delay that rests between its first step and its end keeps its time through whatever happens to its
+// target meanwhile: an action added beside it, a pause (paused passes do not count) and a new duration
+// (which holds from the next step, sooner or later than the old end).
+TEST_F(ActionManagerTest, ARestingDelayKeepsItsTimeThroughChangesToItsTarget) {
+    struct Case {
+        const char* what;
+        int atStep;        // the step after which the change is made
+        int pausedFor;     // passes paused from atStep on (0: none)
+        float newDuration; // set on the delay at atStep (0: left)
+        bool addBeside;    // a move added beside the delay at atStep
+        int endsOn;        // the step in which the manager retires the delay
+    };
+    const Case cases[] = {
+        {"nothing", 10, 0, 0, false, 30},
+        {"an action added beside it", 10, 0, 0, true, 30},
+        {"paused and resumed", 10, 20, 0, false, 50},
+        {"paused just before its end", 29, 5, 0, false, 35},
+        {"shortened", 10, 0, 0.25f, false, 15},
+        {"shortened below the time it has taken", 20, 0, 0.1f, false, 21},
+        {"lengthened", 10, 0, 1.0f, false, 60},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> ends; // the steps in which the manager retired the delay
+        RefPtr<Node> node(Node::create());
+        // A delay of its own on the node: its duration is what the manager reads.
+        RefPtr<DelayTime> delay(DelayTime::create(0.5f));
+        manager->addAction(delay.get(), node.get(), false);
+        MoveTo* move = MoveTo::create(1.0f, Point(60, 0));
+        manager->update(0); // starts the clock
+        for (int step = 1; step <= 80; ++step) {
+            if (step == c.atStep + 1 && c.pausedFor > 0) manager->pauseTarget(node.get());
+            if (step == c.atStep + 1 + c.pausedFor && c.pausedFor > 0) manager->resumeTarget(node.get());
+            manager->update(1.0f / 60);
+            // Retired by the manager: only the move (once added, until its end at step 71) is left.
+            const unsigned int others = c.addBeside && step > c.atStep && step < 71 ? 1 : 0;
+            if (ends.empty() && manager->numberOfRunningActionsInTarget(node.get()) <= others)
+                ends.push_back(step);
+            if (step == c.atStep) {
+                if (c.newDuration > 0) delay->setDuration(c.newDuration);
+                if (c.addBeside) manager->addAction(move, node.get(), false);
+            }
+        }
+        EXPECT_EQ(ends, std::vector<int>{c.endsOn}) << c.what;
+        if (c.addBeside) {
+            // Added after step 10, first stepped (its clock started) in step 11: 1 s later, at step 71.
+            EXPECT_FLOAT_EQ(node->getPositionX(), 60) << c.what;
+            EXPECT_TRUE(move->isDone()) << c.what;
+        }
+    }
+}
+
+// A sequence resting in its delay, removed from its node while it rests, or its node gone meanwhile,
+// runs nothing more and is let go at the end of the next pass.
+TEST_F(ActionManagerTest, ASequenceRemovedOrLeftWithoutItsNodeWhileItRestsRunsNothingMore) {
+    for (const bool nodeGoes : {false, true}) {
+        int calls = 0;
+        RefPtr<Hook> hook = RefPtr<Hook>::adopt(new Hook());
+        hook->fn = [&](Node*) { ++calls; };
+        RefPtr<Node> node(Node::create());
+        WeakPtr<Action> timeline(Sequence::create(DelayTime::create(0.5f), hook->action(), nullptr));
+        manager->addAction(timeline.get(), node.get(), false);
+        AutoreleasePool::current().drain(); // the manager holds the only reference
+        manager->update(0);
+        for (int i = 0; i < 10; ++i)
+            manager->update(1.0f / 60);
+        if (nodeGoes)
+            node = nullptr;
+        else
+            manager->removeAllActionsFromTarget(node.get());
+        manager->update(1.0f / 60);
+        EXPECT_FALSE(timeline) << "released once it is out, node gone " << nodeGoes;
+        for (int i = 0; i < 60; ++i)
+            manager->update(1.0f / 60);
+        EXPECT_EQ(calls, 0) << nodeGoes;
+    }
+}

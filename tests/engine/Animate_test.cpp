@@ -109,6 +109,33 @@ TEST_F(AnimateTest, FramesAddedWhileItRunsCountFromTheNextStep) {
     EXPECT_EQ(shown(), 2);
 }
 
+// Between two frame changes the animation rests (the manager only moves its clock); frames added or
+// loops changed on its animation meanwhile end the rest, alone or looped forever. Two frames of 0.5 s
+// (twice, for the loops): at 0.3 s, four frames show the second one, and so do four loops in the 2 s
+// the run took at its start.
+TEST_F(AnimateTest, AChangeToItsAnimationWhileItRestsShowsAtTheNextStep) {
+    for (const bool forever : {false, true}) {
+        for (const bool loops : {false, true}) {
+            Animation* anim = animation(2, 0.5f);
+            if (loops) anim->setLoops(2);
+            Animate* animate = Animate::create(anim);
+            sprite->runAction(forever ? static_cast<Action*>(RepeatForever::create(animate)) : animate);
+            stepFrames(1, 0);
+            stepFrames(1, 0.1f);
+            EXPECT_EQ(shown(), 0) << forever << loops;
+            if (loops) {
+                anim->setLoops(4);
+            } else {
+                anim->addSpriteFrame(frames[2].get());
+                anim->addSpriteFrame(frames[3].get());
+            }
+            stepFrames(1, 0.2f);
+            EXPECT_EQ(shown(), 1) << "forever " << forever << ", loops " << loops;
+            sprite->stopAllActions();
+        }
+    }
+}
+
 TEST_F(AnimateTest, LoopsFollowOneAnotherAndAReplayStartsAtTheFirstFrame) {
     Animation* anim = animation(2, 0.1f);
     anim->setLoops(3);
