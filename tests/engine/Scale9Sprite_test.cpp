@@ -1,11 +1,14 @@
 // Nine-slice sprites: frames, cap insets and the preferred size.
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -224,6 +227,109 @@ TEST_F(Scale9GeometryTest, InitialisesFromABatchNodeAndARectangleOfItsTexture) {
     second->release();
     sprite->release();
     EXPECT_EQ(batch->getParent(), nullptr) << "a destroyed sprite lets its batch go";
+}
+
+} // namespace
+
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+// A 3 x 3 picture of nine colours (rows top first), its middle texel the stretchable centre.
+class Scale9DrawTest : public EngineTest {
+protected:
+    static constexpr Rgba kTopLeft{255, 0, 0, 255}, kTop{0, 255, 0, 255}, kTopRight{0, 0, 255, 255},
+        kLeft{255, 255, 0, 255}, kCentre{255, 255, 255, 255}, kRight{0, 255, 255, 255},
+        kBottomLeft{255, 0, 255, 255}, kBottom{0, 0, 0, 255}, kBottomRight{128, 128, 128, 255},
+        kNone{0, 0, 0, 0};
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::vector<unsigned char> bytes;
+        for (const Rgba& p :
+             {kTopLeft, kTop, kTopRight, kLeft, kCentre, kRight, kBottomLeft, kBottom, kBottomRight})
+            for (int c : p)
+                bytes.push_back(static_cast<unsigned char>(c));
+        Image image;
+        ASSERT_TRUE(image.initWithRawData(bytes.data(), bytes.size(), 3, 3, 8, false));
+        texture = RefPtr<Texture2D>::adopt(new Texture2D());
+        ASSERT_TRUE(texture->initWithImage(&image));
+    }
+    Scale9Sprite* box(const Size& size) {
+        Scale9Sprite* s = Scale9Sprite::createWithSpriteFrame(
+            SpriteFrame::createWithTexture(texture.get(), Rect(0, 0, 3, 3)), Rect(1, 1, 1, 1));
+        EXPECT_NE(s, nullptr);
+        s->setAnchorPoint(Point(0, 0));
+        s->setPreferredSize(size);
+        return s;
+    }
+    // Each row of the render texture from the top, as the picture reads.
+    static std::vector<std::vector<Rgba>> rows(Node* node, int w, int h) {
+        RenderTexture* rt = RenderTexture::create(w, h);
+        rt->beginWithClear(0, 0, 0, 0);
+        node->visit();
+        rt->end();
+        std::vector<std::vector<Rgba>> out;
+        for (int y = h - 1; y >= 0; --y) {
+            std::vector<Rgba>& row = out.emplace_back();
+            for (int x = 0; x < w; ++x) {
+                unsigned char rgba[4] = {};
+                EXPECT_TRUE(rt->readPixel(x, y, rgba));
+                row.push_back({rgba[0], rgba[1], rgba[2], rgba[3]});
+            }
+        }
+        return out;
+    }
+    RefPtr<Texture2D> texture;
+};
+
+TEST_F(Scale9DrawTest, ARenderTextureShowsTheCornersKeptAndTheEdgesStretched) {
+    Scale9Sprite* s = box(Size(5, 4));
+    // Drawn in its own space: the parent's offset does not move it.
+    Node* parent = Node::create();
+    parent->setPosition(Point(7, 9));
+    parent->addChild(s);
+    const std::vector<std::vector<Rgba>> expected = {
+        {kTopLeft, kTop, kTop, kTop, kTopRight, kNone},
+        {kLeft, kCentre, kCentre, kCentre, kRight, kNone},
+        {kLeft, kCentre, kCentre, kCentre, kRight, kNone},
+        {kBottomLeft, kBottom, kBottom, kBottom, kBottomRight, kNone},
+        {kNone, kNone, kNone, kNone, kNone, kNone},
+    };
+    // 6 x 5 pixels; the box at (0, 1) of its parent, so its bottom row is the render texture's second.
+    s->setPosition(Point(0, 1));
+    EXPECT_EQ(rows(s, 6, 5), expected);
+
+    // Resized and moved to the origin: the same picture over 3 x 2, the centre row and column gone.
+    s->setPosition(Point(0, 0));
+    s->setPreferredSize(Size(2, 2));
+    EXPECT_EQ(rows(s, 3, 3),
+              (std::vector<std::vector<Rgba>>{
+                  {kNone, kNone, kNone}, {kTopLeft, kTopRight, kNone}, {kBottomLeft, kBottomRight, kNone}}));
+}
+
+TEST_F(Scale9DrawTest, ColourOpacityAndGreyReachEveryPartAfterAResize) {
+    Scale9Sprite* s = box(Size(3, 3));
+    s->setColor(Color3B(255, 128, 0));
+    s->setPreferredSize(Size(4, 3));
+    // The tint times each texel: red stays red, white becomes the tint, cyan keeps its half green.
+    std::vector<std::vector<Rgba>> got = rows(s, 4, 3);
+    EXPECT_EQ(got[0][0], (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(got[1][1], (Rgba{255, 128, 0, 255}));
+    EXPECT_EQ(got[1][2], (Rgba{255, 128, 0, 255}));
+    EXPECT_EQ(got[1][3], (Rgba{0, 128, 0, 255}));
+    EXPECT_EQ(got[2][3], (Rgba{128, 64, 0, 255}));
+
+    // Grey: each texel's luminance; half opacity over transparent black keeps half the colour and a
+    // quarter of the alpha (the alpha is blended by itself).
+    s->setColor(colors::white);
+    s->setGrey(true);
+    s->setOpacity(128);
+    s->setPreferredSize(Size(3, 3));
+    got = rows(s, 3, 3);
+    EXPECT_EQ(got[0][0], (Rgba{38, 38, 38, 64})); // red: 0.299 x 255 = 76, at half
+    EXPECT_EQ(got[0][1], (Rgba{75, 75, 75, 64})); // green: 0.587 x 255 = 150
+    EXPECT_EQ(got[1][1], (Rgba{128, 128, 128, 64}));
+    EXPECT_EQ(got[2][1], (Rgba{0, 0, 0, 64}));
 }
 
 } // namespace
