@@ -32,7 +32,7 @@ namespace {
 uint64_t s_globalOrderOfArrival = 1;
 
 // The kinds whose nodes draw nothing of their own (see Node::declareDrawless): the engine's plain ones
-// (a nine-slice sprite's draw visits its parts only into a render texture), then what game code declares.
+// (a nine-slice sprite draws its parts only into a render texture), then what game code declares.
 std::vector<const std::type_info*>& drawlessKinds() {
     static std::vector<const std::type_info*> kinds{
         &typeid(Node),     &typeid(Sprite),      &typeid(Layer),           &typeid(LayerColor),

@@ -147,86 +147,66 @@ TEST_F(Scale9GeometryTest, InsetsOutsideThePictureAreClippedAndLogged) {
     EXPECT_EQ(sprite->getCapInsets(), Rect(0, 5, 29, 4));
 }
 
-TEST_F(Scale9GeometryTest, PartsAreSpritesOfABatchThatFollowLayoutAndLook) {
+TEST_F(Scale9GeometryTest, PartsAreRectanglesOfItsOwnNotNodes) {
     Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame.get());
     ASSERT_NE(sprite, nullptr);
-    SpriteBatchNode* batch = sprite->getBatchNode();
-    ASSERT_NE(batch, nullptr);
-    EXPECT_EQ(batch->getTexture(), texture.get());
-    EXPECT_EQ(batch->getChildrenCount(), 9u);
-    EXPECT_EQ(batch->getParent(), sprite);
-    EXPECT_EQ(sprite->getChildrenCount(), 0u) << "the batch is not one of the children";
+    EXPECT_EQ(sprite->getTexture(), texture.get());
+    EXPECT_EQ(sprite->getChildrenCount(), 0u) << "the parts are not children";
     sprite->addChild(Node::create(), 0, 5);
     EXPECT_EQ(sprite->getChildrenCount(), 1u);
 
     sprite->setPreferredSize(Size(60, 30));
-    sprite->setColor(Color3B(10, 20, 30));
-    sprite->setOpacity(128);
-    sprite->setGrey(true);
-    for (int i = 0; i < S::kSliceCount; ++i) {
-        const auto slice = static_cast<S::Slice>(i);
-        Sprite* part = sprite->getSliceSprite(slice);
-        ASSERT_NE(part, nullptr);
-        EXPECT_EQ(part->getParent(), batch);
-        const S::SliceRects rects = sprite->getSlice(slice);
-        EXPECT_EQ(part->getTextureRect(), rects.texture) << i;
-        EXPECT_EQ(part->getPosition(), rects.node.origin) << i;
-        EXPECT_EQ(part->getAnchorPoint(), Point(0, 0)) << i;
-        EXPECT_FLOAT_EQ(part->getScaleX() * rects.texture.size.width, rects.node.size.width) << i;
-        EXPECT_FLOAT_EQ(part->getScaleY() * rects.texture.size.height, rects.node.size.height) << i;
-        EXPECT_TRUE(part->isVisible()) << i;
-        EXPECT_EQ(part->getColor(), Color3B(10, 20, 30)) << i;
-        EXPECT_EQ(part->getOpacity(), 128) << i;
-        EXPECT_TRUE(part->isGrey()) << i;
-    }
-    // A part with no area is hidden.
+    for (int i = 0; i < S::kSliceCount; ++i)
+        EXPECT_TRUE(sprite->isSliceShown(static_cast<S::Slice>(i))) << i;
+    // The whole picture as the centre: the caps have no area and are not drawn.
     sprite->setCapInsets(Rect(0, 0, 30, 12));
-    EXPECT_FALSE(sprite->getSliceSprite(S::kSliceTopLeft)->isVisible());
-    EXPECT_TRUE(sprite->getSliceSprite(S::kSliceCentre)->isVisible());
-    EXPECT_FLOAT_EQ(sprite->getSliceSprite(S::kSliceCentre)->getScaleX(), 2.0f);
+    EXPECT_FALSE(sprite->isSliceShown(S::kSliceTopLeft));
+    EXPECT_FALSE(sprite->isSliceShown(S::kSliceRight));
+    EXPECT_TRUE(sprite->isSliceShown(S::kSliceCentre));
+    EXPECT_EQ(sprite->getSlice(S::kSliceCentre).texture, Rect(2, 3, 30, 12));
+    EXPECT_EQ(sprite->getSlice(S::kSliceCentre).node, Rect(0, 0, 60, 30));
+    EXPECT_FALSE(sprite->isSliceShown(static_cast<S::Slice>(S::kSliceCount)));
 
-    // An emptied sprite lets the batch go.
-    RefPtr<SpriteBatchNode> kept(batch);
+    // An emptied sprite has no texture and no parts.
     ASSERT_TRUE(sprite->init());
-    EXPECT_EQ(sprite->getBatchNode(), nullptr);
-    EXPECT_EQ(kept->getParent(), nullptr);
-    EXPECT_EQ(kept->getChildrenCount(), 0u);
-    EXPECT_EQ(sprite->getSliceSprite(S::kSliceCentre), nullptr);
+    EXPECT_EQ(sprite->getTexture(), nullptr);
     EXPECT_EQ(sprite->getSlice(S::kSliceCentre).node, Rect());
+    EXPECT_FALSE(sprite->isSliceShown(S::kSliceCentre));
+    sprite->setTexture(texture.get());
+    EXPECT_EQ(sprite->getTexture(), nullptr) << "no picture: nothing to give the texture to";
 }
 
 TEST_F(Scale9GeometryTest, InitialisesFromABatchNodeAndARectangleOfItsTexture) {
     SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture.get(), 9);
     batch->addChild(Sprite::createWithTexture(texture.get()));
+    Node* holder = Node::create();
+    holder->addChild(batch);
     auto* sprite = new Scale9Sprite();
     ASSERT_TRUE(sprite->initWithBatchNode(batch, Rect(0, 0, 12, 9), false, Rect(4, 3, 4, 3)));
-    EXPECT_EQ(sprite->getBatchNode(), batch);
-    EXPECT_EQ(batch->getChildrenCount(), 9u) << "the parts replace what the batch held";
+    EXPECT_EQ(sprite->getTexture(), texture.get());
+    EXPECT_EQ(batch->getChildrenCount(), 1u) << "the batch is left as it was";
+    EXPECT_EQ(batch->getParent(), holder);
     EXPECT_EQ(sprite->getContentSize(), Size(12, 9));
     EXPECT_EQ(sprite->getSpriteFrame()->getRect(), Rect(0, 0, 12, 9));
     EXPECT_EQ(sprite->getSlice(S::kSliceCentre).texture, Rect(4, 3, 4, 3));
 
-    // Another texture given to the batch reaches every part.
+    // Another texture reaches every part; the rectangles stay.
     std::vector<unsigned char> pixels(4 * 4 * 4, 0);
     RefPtr<Texture2D> other = RefPtr<Texture2D>::adopt(new Texture2D());
     ASSERT_TRUE(other->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4,
                                     Size(4, 4)));
-    batch->setTexture(other.get());
-    EXPECT_EQ(sprite->getSliceSprite(S::kSliceTop)->getTexture(), other.get());
+    sprite->setTexture(other.get());
+    EXPECT_EQ(sprite->getTexture(), other.get());
+    sprite->setTexture(nullptr);
+    EXPECT_EQ(sprite->getTexture(), other.get());
+    EXPECT_EQ(sprite->getSlice(S::kSliceTop).texture, Rect(4, 0, 4, 3));
 
-    // A batch that sits in a tree elsewhere is not taken.
-    SpriteBatchNode* placed = SpriteBatchNode::createWithTexture(texture.get());
-    Node* holder = Node::create();
-    holder->addChild(placed);
     LogCapture capture;
     auto* second = new Scale9Sprite();
-    EXPECT_FALSE(second->initWithBatchNode(placed, Rect(0, 0, 4, 4), false, Rect()));
     EXPECT_FALSE(second->initWithBatchNode(nullptr, Rect(0, 0, 4, 4), false, Rect()));
-    EXPECT_TRUE(capture.contains("already has a parent"));
-    EXPECT_EQ(placed->getParent(), holder);
+    EXPECT_TRUE(capture.contains("no batch node"));
     second->release();
     sprite->release();
-    EXPECT_EQ(batch->getParent(), nullptr) << "a destroyed sprite lets its batch go";
 }
 
 } // namespace
