@@ -67,12 +67,17 @@ std::string AudioEngine::pathToPlay(const char* path) const {
     if (!stored.empty()) return stored;
     FileUtils* files = FileUtils::sharedFileUtils();
     const std::string full = files->fullPathForFilename(name);
-    if (name.empty() || !files->isFileExist(full))
+    // A name the search paths led to a file was found there; only a name left as it was (none found,
+    // or a path taken as given) is looked for again. Sounds play at every hit: one look-up less each.
+    const bool found = full != name && !FileUtils::isPackagePath(name);
+    if (name.empty() || (!found && !files->isFileExist(full)))
         logOnce(LogLevel::Warn, "AudioEngine: sound file %s not found", name.c_str());
     return full;
 }
 
 void AudioEngine::record(Op op, std::string path, bool loop, float volume, unsigned int id) {
+    if (m_requests.size() >= 2 * kMaxRequests)
+        m_requests.erase(m_requests.begin(), m_requests.end() - static_cast<std::ptrdiff_t>(kMaxRequests));
     m_requests.push_back(Request{op, std::move(path), loop, volume, id});
 }
 
@@ -144,6 +149,15 @@ void AudioEngine::stopAllEffects() {
 
 void AudioEngine::preloadEffect(const char* path) {
     record(Op::PreloadEffect, pathToPlay(path), false, m_fEffectsVolume);
+}
+
+unsigned int AudioEngine::preloadAndPlayEffect(const char* path, bool loop) {
+    std::string resolved = pathToPlay(path);
+    record(Op::PreloadEffect, resolved, false, m_fEffectsVolume);
+    const unsigned int id = m_uNextEffectId++;
+    m_playingEffects.insert(id);
+    record(Op::PlayEffect, std::move(resolved), loop, m_fEffectsVolume, id);
+    return id;
 }
 
 void AudioEngine::unloadEffect(const char* path) {

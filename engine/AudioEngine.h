@@ -74,6 +74,8 @@ public:
     void stopEffect(unsigned int id);
     void stopAllEffects();
     void preloadEffect(const char* path);
+    // preloadEffect then playEffect of one path, looked up once (storage, then the package) for both.
+    unsigned int preloadAndPlayEffect(const char* path, bool loop = false);
     void unloadEffect(const char* path);
     float getEffectsVolume() const { return m_fEffectsVolume; }
     void setEffectsVolume(float volume);
@@ -89,7 +91,9 @@ public:
     // store path + package name + "/Resources/" + file when that file opens for reading, else "".
     std::string getFilePathInSDcard(const char* file) const;
 
-    // Every request so far, in order.
+    // The requests so far, in order: the newest kMaxRequests at least; when the record reaches twice that,
+    // its older half goes, so a long session's record stays bounded.
+    static constexpr std::size_t kMaxRequests = 2048;
     const std::vector<Request>& getRequests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 

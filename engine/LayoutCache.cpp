@@ -3,7 +3,6 @@
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/PropertyList.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +12,11 @@ namespace engine {
 namespace {
 LayoutCache* s_shared = nullptr;
 } // namespace
+
+std::size_t LayoutDocument::count() const {
+    if (bySlots) return slots.root.size;
+    return dictionary ? dictionary->count() : 0;
+}
 
 LayoutCache* LayoutCache::shared() {
     if (!s_shared) s_shared = new LayoutCache();
@@ -32,32 +36,41 @@ void LayoutCache::purge() {
     std::vector<unsigned char>().swap(m_scratch);
 }
 
-Dictionary* LayoutCache::documentFromFile(const std::string& fullPath) {
+std::shared_ptr<const LayoutDocument> LayoutCache::documentFromFile(const std::string& fullPath) {
     FileUtils* files = FileUtils::sharedFileUtils();
+    auto document = std::make_shared<LayoutDocument>();
     // Read into the same memory each time: a layout is large enough that a fresh buffer for every open
     // costs the allocator more than the read.
     std::vector<unsigned char>& bytes = m_scratch;
     if (!files->getFileData(fullPath, bytes)) {
         log("PropertyList: cannot read %s", fullPath.c_str());
-        return Dictionary::create();
+        document->dictionary = Dictionary::create();
+        return document;
     }
     bytes = files->applyContentFilter(fullPath, std::move(bytes));
+    bytes.push_back(0);
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
-        if (it->fullPath != fullPath || it->bytes != bytes) continue;
+        if (it->fullPath != fullPath || it->document->bytes != bytes) continue;
         std::rotate(m_kept.begin(), it, it + 1);
-        return m_kept.front().document.get();
+        return m_kept.front().document;
     }
-    // The bytes stay as they were read, to be kept.
-    bool clean = false;
-    Dictionary* document = PropertyList::dictionaryFromKeptBytes(bytes, fullPath, clean);
     std::erase_if(m_kept, [&fullPath](const Kept& k) { return k.fullPath == fullPath; });
-    if (!clean || document->count() == 0) return document;
-    // They go with the document; the next read takes the memory of the entry that falls out, if any.
-    m_kept.insert(m_kept.begin(), Kept{fullPath, std::move(bytes), RefPtr<Dictionary>(document)});
-    if (m_kept.size() > kKept) {
-        m_scratch = std::move(m_kept.back().bytes);
-        m_kept.pop_back();
+    // The bytes go with the document (the slots point into them).
+    document->bytes = std::move(bytes);
+    std::vector<unsigned char>& own = document->bytes;
+    const std::size_t size = own.size() - 1;
+    bool clean = false;
+    if (PropertyList::readSlots(reinterpret_cast<const char*>(own.data()), size, document->slots)) {
+        document->bySlots = true;
+        clean = true;
+    } else {
+        own.pop_back();
+        document->dictionary = PropertyList::dictionaryFromKeptBytes(own, fullPath, clean);
+        own.push_back(0);
     }
+    if (!clean || document->count() == 0) return document;
+    m_kept.insert(m_kept.begin(), Kept{fullPath, document});
+    if (m_kept.size() > kKept) m_kept.pop_back();
     return document;
 }
 

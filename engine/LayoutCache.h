@@ -1,26 +1,42 @@
-// The layout documents read last, each kept with the bytes it was parsed from, so that a panel opened
-// again builds from the parsed document instead of parsing its file again (as the sprite-frame cache
-// keeps its sheets).
+// The layout documents read last, each kept with the bytes it was read from, so that a panel opened
+// again builds from the kept document instead of reading its file's text again (as the sprite-frame
+// cache keeps its sheets).
 //
 // - documentFromFile(fullPath) reads the file as a property-list read does (the bytes, then the content
 //   filter). Bytes equal to those of a kept read of the same path give that read's document; other bytes
-//   are parsed, and a document that parsed cleanly (a dictionary at the root, nothing skipped, not
-//   empty) is kept in place of the oldest of the last kKept. A file that cannot be read, or does not
-//   parse, gives an empty dictionary and logs as the property-list read does, every time.
-// - Documents are shared between reads: nothing may change them.
+//   are read anew: the plain form as slots over the bytes, which the document holds (no containers are
+//   made), anything else parsed into a dictionary as a property-list read parses it. A document read
+//   cleanly (a dictionary at the root, nothing skipped, not empty) is kept in place of the oldest of the
+//   last kKept. A file that cannot be read, or does not parse, gives a document with an empty
+//   dictionary and logs as the property-list read does, every time.
+// - Documents are shared between reads, and outlive a purge while a read holds them: nothing may
+//   change them.
 // - purge() drops every kept document (the director's purge of cached data does).
 // Main thread only.
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/PropertyList.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 class Dictionary;
+
+// One read of a layout file: its values as slots over its bytes, or (a file outside the plain form, or
+// unreadable) a dictionary.
+struct LayoutDocument {
+    std::vector<unsigned char> bytes; // as read and filtered, with a zero byte past them
+    PlistSlots slots;                 // when bySlots
+    bool bySlots = false;
+    RefPtr<Dictionary> dictionary; // otherwise; never null then
+    // The root entry's keys (0 for a document that is not a dictionary).
+    std::size_t count() const;
+};
 
 class LayoutCache {
 public:
@@ -29,8 +45,8 @@ public:
     static LayoutCache* shared();
     static void resetShared();
 
-    // Never null; auto-released or kept.
-    Dictionary* documentFromFile(const std::string& fullPath);
+    // Never null.
+    std::shared_ptr<const LayoutDocument> documentFromFile(const std::string& fullPath);
     void purge();
     std::size_t keptCount() const { return m_kept.size(); }
 
@@ -40,8 +56,7 @@ private:
 
     struct Kept {
         std::string fullPath;
-        std::vector<unsigned char> bytes;
-        RefPtr<Dictionary> document;
+        std::shared_ptr<const LayoutDocument> document;
     };
     std::vector<Kept> m_kept; // the last used first
     std::vector<unsigned char> m_scratch;

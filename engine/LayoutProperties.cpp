@@ -3,6 +3,8 @@
 #include "engine/Dictionary.h"
 #include "engine/ExactCast.h"
 #include "engine/Log.h"
+#include "engine/PropertyList.h"
+#include "engine/ShortBytes.h"
 #include "engine/String.h"
 
 #include <algorithm>
@@ -20,6 +22,10 @@ namespace engine {
 namespace {
 
 std::string_view trim(std::string_view s) {
+    // Most texts have nothing to trim.
+    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' &&
+        static_cast<unsigned char>(s.back()) > ' ')
+        return s;
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
         s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
@@ -123,10 +129,36 @@ bool parsePart(std::string_view s, bool relative, float whole, float& out) {
     return parseNumber(s, out);
 }
 
-std::string quoted(const std::string& s) {
+// A part of the quick form: a short decimal, or with relative a share of whole ("50%").
+bool quickPart(std::string_view s, bool relative, float whole, float& out) {
+    const bool share = relative && !s.empty() && s.back() == '%';
+    if (share) s.remove_suffix(1);
+    float value = 0;
+    if (!parseShortDecimal(s, value)) return false;
+    out = share ? whole * value / 100.0f : value;
+    return true;
+}
+
+// "{a,b}" of two short decimals (or shares) without spaces, the form layouts are written in, read in one
+// pass; false for anything else, which the general reading takes (and reads the same when it can).
+bool quickPair(std::string_view s, bool relative, const Size& whole, float out[2]) {
+    if (s.size() < 5 || s.front() != '{' || s.back() != '}') return false;
+    s = s.substr(1, s.size() - 2);
+    const std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return false;
+    float a = 0, b = 0;
+    if (!quickPart(s.substr(0, comma), relative, whole.width, a) ||
+        !quickPart(s.substr(comma + 1), relative, whole.height, b))
+        return false;
+    out[0] = a;
+    out[1] = b;
+    return true;
+}
+
+std::string quoted(std::string_view s) {
     // Long values are cut: the warning is for a person reading the log.
     constexpr std::size_t kShown = 64;
-    return "\"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
+    return "\"" + std::string(s.substr(0, kShown)) + (s.size() > kShown ? "..." : "") + "\"";
 }
 
 // In LayoutKey's order.
@@ -194,21 +226,22 @@ constexpr const char* kKeyNames[] = {
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(LayoutKey::Count);
 static_assert(std::size(kKeyNames) == kKeyCount, "a name for every key");
 
-// The known keys by length, so that finding one is a few comparisons of equal-length texts.
+// The known keys by a hash of their length and end bytes, so that finding one (or not) is mostly one
+// comparison.
 class KeyTable {
 public:
     static constexpr std::size_t kNotKnown = kKeyCount;
 
     KeyTable() {
         for (std::size_t i = 0; i < kKeyCount; ++i) {
-            const std::size_t length = std::strlen(kKeyNames[i]);
-            if (length < kLongest) m_byLength[length].push_back(static_cast<uint8_t>(i));
+            m_lengths[i] = std::strlen(kKeyNames[i]);
+            m_buckets[bucket(kKeyNames[i], m_lengths[i])].push_back(static_cast<uint8_t>(i));
         }
     }
     std::size_t find(const char* key, std::size_t length) const {
-        if (length >= kLongest) return kNotKnown;
-        for (uint8_t i : m_byLength[length])
-            if (kKeyNames[i][0] == key[0] && std::memcmp(kKeyNames[i], key, length) == 0) return i;
+        if (length == 0) return kNotKnown;
+        for (uint8_t i : m_buckets[bucket(key, length)])
+            if (m_lengths[i] == length && sameShortBytes(kKeyNames[i], key, length)) return i;
         return kNotKnown;
     }
     static const KeyTable& shared() {
@@ -217,8 +250,14 @@ public:
     }
 
 private:
-    static constexpr std::size_t kLongest = 32;
-    std::array<std::vector<uint8_t>, kLongest> m_byLength;
+    static constexpr std::size_t kBuckets = 256;
+    static std::size_t bucket(const char* key, std::size_t length) {
+        const auto first = static_cast<unsigned char>(key[0]);
+        const auto last = static_cast<unsigned char>(key[length - 1]);
+        return (length * 37 + first * 5 + last * 11) % kBuckets;
+    }
+    std::size_t m_lengths[kKeyCount];
+    std::array<std::vector<uint8_t>, kBuckets> m_buckets;
 };
 
 } // namespace
@@ -241,8 +280,25 @@ LayoutProperties::LayoutProperties(Dictionary* entry, const std::string* file, c
     gather();
 }
 
+LayoutProperties::LayoutProperties(const PlistSlots& document, const PlistSlot& entry, std::string file,
+                                   std::string className, const Size& parentSize)
+    : m_pSlots(&document), m_pSlotEntry(&entry), m_ownFile(std::move(file)),
+      m_ownClassName(std::move(className)), m_pFile(&m_ownFile), m_pClassName(&m_ownClassName),
+      m_parentSize(parentSize) {
+    gather();
+}
+
+LayoutProperties::LayoutProperties(const PlistSlots& document, const PlistSlot& entry,
+                                   const std::string* file, const std::string* className,
+                                   const Size& parentSize)
+    : m_pSlots(&document), m_pSlotEntry(&entry), m_pFile(file), m_pClassName(className),
+      m_parentSize(parentSize) {
+    gather();
+}
+
 LayoutProperties::LayoutProperties(const LayoutProperties& other)
-    : m_pEntry(other.m_pEntry), m_ownFile(other.m_ownFile), m_ownClassName(other.m_ownClassName),
+    : m_pEntry(other.m_pEntry), m_pSlots(other.m_pSlots), m_pSlotEntry(other.m_pSlotEntry),
+      m_pMadeEntry(other.m_pMadeEntry), m_ownFile(other.m_ownFile), m_ownClassName(other.m_ownClassName),
       m_pFile(other.m_pFile == &other.m_ownFile ? &m_ownFile : other.m_pFile),
       m_pClassName(other.m_pClassName == &other.m_ownClassName ? &m_ownClassName : other.m_pClassName),
       m_parentSize(other.m_parentSize) {
@@ -252,6 +308,9 @@ LayoutProperties::LayoutProperties(const LayoutProperties& other)
 LayoutProperties& LayoutProperties::operator=(const LayoutProperties& other) {
     if (this == &other) return *this;
     m_pEntry = other.m_pEntry;
+    m_pSlots = other.m_pSlots;
+    m_pSlotEntry = other.m_pSlotEntry;
+    m_pMadeEntry = other.m_pMadeEntry;
     m_ownFile = other.m_ownFile;
     m_ownClassName = other.m_ownClassName;
     m_pFile = other.m_pFile == &other.m_ownFile ? &m_ownFile : other.m_pFile;
@@ -261,10 +320,21 @@ LayoutProperties& LayoutProperties::operator=(const LayoutProperties& other) {
     return *this;
 }
 
+LayoutProperties::~LayoutProperties() = default;
+
 void LayoutProperties::gather() {
+    const KeyTable& table = KeyTable::shared();
+    if (m_pSlots) {
+        if (m_pSlotEntry->kind != PlistSlot::Dictionary) return;
+        const PlistSlot* members = m_pSlots->members(*m_pSlotEntry);
+        for (uint32_t k = 0; k < m_pSlotEntry->size; ++k) {
+            const std::size_t i = table.find(members[k].key, members[k].keyLength);
+            if (i != KeyTable::kNotKnown) m_values[i] = &members[k];
+        }
+        return;
+    }
     // Only a dictionary of text keys answers a look-up by text.
     if (!m_pEntry || m_pEntry->keyKind() != Dictionary::KeyKind::String) return;
-    const KeyTable& table = KeyTable::shared();
     for (DictElement* element : *m_pEntry) {
         const std::string& key = element->getStrKey();
         const std::size_t i = table.find(key.data(), key.size());
@@ -272,14 +342,52 @@ void LayoutProperties::gather() {
     }
 }
 
+const PlistSlot* LayoutProperties::slot(LayoutKey key) const {
+    return m_pSlots ? static_cast<const PlistSlot*>(m_values[static_cast<std::size_t>(key)]) : nullptr;
+}
+
+LayoutProperties::Value LayoutProperties::find(const char* key) const {
+    const std::size_t length = std::strlen(key);
+    const std::size_t i = KeyTable::shared().find(key, length);
+    if (i != KeyTable::kNotKnown) return m_values[i];
+    if (m_pSlots) {
+        if (m_pSlotEntry->kind != PlistSlot::Dictionary) return nullptr;
+        // The last of a key given twice, as a dictionary keeps it.
+        const PlistSlot* members = m_pSlots->members(*m_pSlotEntry);
+        for (uint32_t k = m_pSlotEntry->size; k-- > 0;)
+            if (members[k].keyLength == length && std::memcmp(members[k].key, key, length) == 0)
+                return &members[k];
+        return nullptr;
+    }
+    return m_pEntry ? m_pEntry->objectForKey(key) : nullptr;
+}
+
+Object* LayoutProperties::objectOf(Value value) const {
+    if (!value) return nullptr;
+    if (!m_pSlots) return const_cast<Object*>(static_cast<const Object*>(value));
+    Object* o = PropertyList::objectFromSlot(*m_pSlots, *static_cast<const PlistSlot*>(value));
+    o->autorelease();
+    return o;
+}
+
+Dictionary* LayoutProperties::getEntry() const {
+    if (!m_pSlots) return m_pEntry;
+    if (!m_pMadeEntry && m_pSlotEntry->kind == PlistSlot::Dictionary)
+        m_pMadeEntry = RefPtr<Dictionary>::adopt(
+            static_cast<Dictionary*>(PropertyList::objectFromSlot(*m_pSlots, *m_pSlotEntry)));
+    return m_pMadeEntry.get();
+}
+
+Object* LayoutProperties::object(LayoutKey key) const {
+    return objectOf(m_values[static_cast<std::size_t>(key)]);
+}
+
 bool LayoutProperties::has(const char* key) const {
-    return object(key) != nullptr;
+    return find(key) != nullptr;
 }
 
 Object* LayoutProperties::object(const char* key) const {
-    const std::size_t i = KeyTable::shared().find(key, std::strlen(key));
-    if (i != KeyTable::kNotKnown) return m_values[i];
-    return m_pEntry ? m_pEntry->objectForKey(key) : nullptr;
+    return objectOf(find(key));
 }
 
 void LayoutProperties::warn(const char* key, const std::string& problem) const {
@@ -287,101 +395,89 @@ void LayoutProperties::warn(const char* key, const std::string& problem) const {
         problem.c_str());
 }
 
-const std::string* LayoutProperties::text(Object* o, const char* key) const {
-    if (!o) return nullptr;
-    // Layout values are Strings.
-    if (auto* s = exactOrDynamicCast<const String>(o)) return &s->getString();
+bool LayoutProperties::text(Value value, const char* key, std::string_view& out) const {
+    if (!value) return false;
+    if (m_pSlots) {
+        const auto* s = static_cast<const PlistSlot*>(value);
+        if (s->kind == PlistSlot::Text) {
+            out = std::string_view(s->text, s->size);
+            return true;
+        }
+    } else if (auto* s = exactOrDynamicCast<const String>(static_cast<const Object*>(value))) {
+        // Layout values are Strings; a zero byte comes only from a reference, never from the bytes.
+        out = s->getString();
+        if (out.find('\0') == std::string_view::npos) return true;
+        warn(key, "holds a zero byte");
+        return false;
+    }
     warn(key, "is not a text");
-    return nullptr;
+    return false;
 }
 
 // Reads by name and by key find the value, then read it the one way.
 bool LayoutProperties::readString(const char* key, std::string& out) const {
-    return readString(object(key), key, out);
-}
-bool LayoutProperties::readString(LayoutKey key, std::string& out) const {
-    return readString(object(key), layoutKeyName(key), out);
+    return readString(find(key), key, out);
 }
 
 bool LayoutProperties::readInt(const char* key, int& out) const {
-    return readInt(object(key), key, out);
-}
-bool LayoutProperties::readInt(LayoutKey key, int& out) const {
-    return readInt(object(key), layoutKeyName(key), out);
+    return readInt(find(key), key, out);
 }
 
 bool LayoutProperties::readFloat(const char* key, float& out) const {
-    return readFloat(object(key), key, out);
-}
-bool LayoutProperties::readFloat(LayoutKey key, float& out) const {
-    return readFloat(object(key), layoutKeyName(key), out);
+    return readFloat(find(key), key, out);
 }
 
 bool LayoutProperties::readBool(const char* key, bool& out) const {
-    return readBool(object(key), key, out);
-}
-bool LayoutProperties::readBool(LayoutKey key, bool& out) const {
-    return readBool(object(key), layoutKeyName(key), out);
+    return readBool(find(key), key, out);
 }
 
 bool LayoutProperties::readRect(const char* key, Rect& out) const {
-    return readRect(object(key), key, out);
-}
-bool LayoutProperties::readRect(LayoutKey key, Rect& out) const {
-    return readRect(object(key), layoutKeyName(key), out);
+    return readRect(find(key), key, out);
 }
 
 bool LayoutProperties::readColor(const char* key, Color3B& out) const {
-    return readColor(object(key), key, out);
-}
-bool LayoutProperties::readColor(LayoutKey key, Color3B& out) const {
-    return readColor(object(key), layoutKeyName(key), out);
+    return readColor(find(key), key, out);
 }
 
 bool LayoutProperties::readPoint(const char* key, Point& out, bool relative) const {
-    return readPoint(object(key), key, out, relative);
-}
-bool LayoutProperties::readPoint(LayoutKey key, Point& out, bool relative) const {
-    return readPoint(object(key), layoutKeyName(key), out, relative);
+    return readPoint(find(key), key, out, relative);
 }
 
 bool LayoutProperties::readSize(const char* key, Size& out, bool relative) const {
-    return readSize(object(key), key, out, relative);
-}
-bool LayoutProperties::readSize(LayoutKey key, Size& out, bool relative) const {
-    return readSize(object(key), layoutKeyName(key), out, relative);
+    return readSize(find(key), key, out, relative);
 }
 
-bool LayoutProperties::readString(Object* value, const char* key, std::string& out) const {
-    const std::string* s = text(value, key);
-    if (!s) return false;
-    out = *s;
+bool LayoutProperties::readString(Value value, const char* key, std::string& out) const {
+    std::string_view s;
+    if (!text(value, key, s)) return false;
+    out = s;
     return true;
 }
 
-bool LayoutProperties::readInt(Object* value, const char* key, int& out) const {
-    const std::string* s = text(value, key);
-    if (!s) return false;
-    if (parseInt(*s, out)) return true;
-    warn(key, "is not an integer (" + quoted(*s) + ")");
+bool LayoutProperties::readInt(Value value, const char* key, int& out) const {
+    std::string_view s;
+    if (!text(value, key, s)) return false;
+    if (parseInt(s, out)) return true;
+    warn(key, "is not an integer (" + quoted(s) + ")");
     return false;
 }
 
-bool LayoutProperties::readFloat(Object* value, const char* key, float& out) const {
-    const std::string* s = text(value, key);
-    if (!s) return false;
-    if (parseNumber(*s, out)) return true;
-    warn(key, "is not a number (" + quoted(*s) + ")");
+bool LayoutProperties::readFloat(Value value, const char* key, float& out) const {
+    std::string_view s;
+    if (!text(value, key, s)) return false;
+    if (parseNumber(s, out)) return true;
+    warn(key, "is not a number (" + quoted(s) + ")");
     return false;
 }
 
-bool LayoutProperties::readBool(Object* value, const char* key, bool& out) const {
-    const std::string* s = text(value, key);
-    if (!s) return false;
-    const std::string v(trim(*s));
+bool LayoutProperties::readBool(Value value, const char* key, bool& out) const {
+    std::string_view s;
+    if (!text(value, key, s)) return false;
+    const std::string_view v = trim(s);
     auto isOneOf = [&v](std::initializer_list<const char*> words) {
-        return std::any_of(words.begin(), words.end(),
-                           [&v](const char* w) { return strcasecmp(v.c_str(), w) == 0; });
+        return std::any_of(words.begin(), words.end(), [&v](const char* w) {
+            return std::strlen(w) == v.size() && strncasecmp(v.data(), w, v.size()) == 0;
+        });
     };
     if (isOneOf({"1", "true", "yes"})) {
         out = true;
@@ -391,28 +487,29 @@ bool LayoutProperties::readBool(Object* value, const char* key, bool& out) const
         out = false;
         return true;
     }
-    warn(key, "is not true or false (" + quoted(*s) + ")");
+    warn(key, "is not true or false (" + quoted(s) + ")");
     return false;
 }
 
-bool LayoutProperties::readPair(Object* value, const char* key, float out[2], bool relative,
+bool LayoutProperties::readPair(Value value, const char* key, float out[2], bool relative,
                                 const char* shape) const {
-    const std::string* s = text(value, key);
-    if (!s) return false;
+    std::string_view s;
+    if (!text(value, key, s)) return false;
+    if (quickPair(s, relative, m_parentSize, out)) return true;
     Parts parts;
     float a = 0, b = 0;
-    if (splitBraces(*s, parts) && parts.count == 2 &&
+    if (splitBraces(s, parts) && parts.count == 2 &&
         parsePart(parts.part[0], relative, m_parentSize.width, a) &&
         parsePart(parts.part[1], relative, m_parentSize.height, b)) {
         out[0] = a;
         out[1] = b;
         return true;
     }
-    warn(key, std::string("is not ") + shape + " (" + quoted(*s) + ")");
+    warn(key, std::string("is not ") + shape + " (" + quoted(s) + ")");
     return false;
 }
 
-bool LayoutProperties::readPoint(Object* value, const char* key, Point& out, bool relative) const {
+bool LayoutProperties::readPoint(Value value, const char* key, Point& out, bool relative) const {
     float v[2];
     if (!readPair(value, key, v, relative, relative ? "a point {x,y} of points or shares" : "a point {x,y}"))
         return false;
@@ -420,7 +517,7 @@ bool LayoutProperties::readPoint(Object* value, const char* key, Point& out, boo
     return true;
 }
 
-bool LayoutProperties::readSize(Object* value, const char* key, Size& out, bool relative) const {
+bool LayoutProperties::readSize(Value value, const char* key, Size& out, bool relative) const {
     float v[2];
     if (!readPair(value, key, v, relative, relative ? "a size {w,h} of points or shares" : "a size {w,h}"))
         return false;
@@ -428,34 +525,34 @@ bool LayoutProperties::readSize(Object* value, const char* key, Size& out, bool 
     return true;
 }
 
-bool LayoutProperties::readRect(Object* value, const char* key, Rect& out) const {
-    const std::string* s = text(value, key);
-    if (!s) return false;
+bool LayoutProperties::readRect(Value value, const char* key, Rect& out) const {
+    std::string_view s;
+    if (!text(value, key, s)) return false;
     Parts halves, origin, size;
     float v[4];
-    if (splitBraces(*s, halves) && halves.count == 2 && splitBraces(halves.part[0], origin) &&
+    if (splitBraces(s, halves) && halves.count == 2 && splitBraces(halves.part[0], origin) &&
         origin.count == 2 && splitBraces(halves.part[1], size) && size.count == 2 &&
         parseNumber(origin.part[0], v[0]) && parseNumber(origin.part[1], v[1]) &&
         parseNumber(size.part[0], v[2]) && parseNumber(size.part[1], v[3])) {
         out = Rect(v[0], v[1], v[2], v[3]);
         return true;
     }
-    warn(key, "is not a rectangle {{x,y},{w,h}} (" + quoted(*s) + ")");
+    warn(key, "is not a rectangle {{x,y},{w,h}} (" + quoted(s) + ")");
     return false;
 }
 
-bool LayoutProperties::readColor(Object* value, const char* key, Color3B& out) const {
-    const std::string* s = text(value, key);
-    if (!s) return false;
+bool LayoutProperties::readColor(Value value, const char* key, Color3B& out) const {
+    std::string_view s;
+    if (!text(value, key, s)) return false;
     Parts parts;
     int c[3];
-    if (splitBraces(*s, parts) && parts.count == 3 && parseInt(parts.part[0], c[0]) &&
+    if (splitBraces(s, parts) && parts.count == 3 && parseInt(parts.part[0], c[0]) &&
         parseInt(parts.part[1], c[1]) && parseInt(parts.part[2], c[2])) {
         auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
         out = Color3B(byte(c[0]), byte(c[1]), byte(c[2]));
         return true;
     }
-    warn(key, "is not a colour {r,g,b} (" + quoted(*s) + ")");
+    warn(key, "is not a colour {r,g,b} (" + quoted(s) + ")");
     return false;
 }
 

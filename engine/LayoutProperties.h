@@ -5,6 +5,8 @@
 //   silently; an ill-typed one answers false and logs a warning naming the file, the entry's class, the
 //   key and the value, and out keeps its default.
 // - Values are texts (property lists keep numbers as written and true/false as "1"/"0"):
+//   A text that holds a zero byte (a character reference to 0 decodes to one) is ill-typed for every
+//   read: names and numbers stop at it elsewhere.
 //     integer  all of it a decimal integer ("12", "-3"; not "7.9" or "12abc")
 //     number   a finite decimal number
 //     bool     "1", "0", "true", "false", "yes", "no" (any case)
@@ -16,19 +18,27 @@
 //   the properties are made, so a read of one is an array look-up, and a missing one costs nothing;
 //   reads by name find those the same way, and any other name (a game loader's own key) in the entry.
 //   The entry is taken as it is then: change it before making its properties, not after.
+// - Two roads feed the same reads: an entry that is a Dictionary (a document parsed into containers),
+//   and an entry of a document read as slots over the file's bytes (engine/PropertyList.h), which the
+//   layout reader builds from without making containers. On the slot road the raw values (object,
+//   getEntry) are made from the slots when asked: new, auto-released objects that nothing else shares.
 // Main thread only.
 #pragma once
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/Object.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class Dictionary;
 class Object;
+struct PlistSlot;
+struct PlistSlots;
 
 // The keys the reader and the built-in loaders read; layoutKeyName gives each one's text.
 enum class LayoutKey : uint8_t {
@@ -98,20 +108,26 @@ const char* layoutKeyName(LayoutKey key);
 class LayoutProperties {
 public:
     LayoutProperties(Dictionary* entry, std::string file, std::string className, const Size& parentSize);
+    // An entry of a document read as slots; the document outlives the properties.
+    LayoutProperties(const PlistSlots& document, const PlistSlot& entry, std::string file,
+                     std::string className, const Size& parentSize);
     LayoutProperties(const LayoutProperties& other);
     LayoutProperties& operator=(const LayoutProperties& other);
+    ~LayoutProperties();
 
-    Dictionary* getEntry() const { return m_pEntry; }
+    // The entry's dictionary; on the slot road one made of the entry on the first ask (null for an entry
+    // of no slots).
+    Dictionary* getEntry() const;
     const std::string& getFile() const { return *m_pFile; }
     const std::string& getClassName() const { return *m_pClassName; }
     // The parent's content size, or the size given to the read for the root.
     const Size& getParentSize() const { return m_parentSize; }
 
     bool has(const char* key) const;
-    bool has(LayoutKey key) const { return object(key) != nullptr; }
+    bool has(LayoutKey key) const { return value(key) != nullptr; }
     // The raw value (null when missing).
     Object* object(const char* key) const;
-    Object* object(LayoutKey key) const { return m_values[static_cast<std::size_t>(key)]; }
+    Object* object(LayoutKey key) const;
 
     bool readString(const char* key, std::string& out) const;
     bool readInt(const char* key, int& out) const;
@@ -123,14 +139,31 @@ public:
     bool readRect(const char* key, Rect& out) const;
     bool readColor(const char* key, Color3B& out) const;
 
-    bool readString(LayoutKey key, std::string& out) const;
-    bool readInt(LayoutKey key, int& out) const;
-    bool readFloat(LayoutKey key, float& out) const;
-    bool readBool(LayoutKey key, bool& out) const;
-    bool readPoint(LayoutKey key, Point& out, bool relative) const;
-    bool readSize(LayoutKey key, Size& out, bool relative) const;
-    bool readRect(LayoutKey key, Rect& out) const;
-    bool readColor(LayoutKey key, Color3B& out) const;
+    // Reads of the keys the built-in loaders read: a missing one costs a look at one slot.
+    bool readString(LayoutKey key, std::string& out) const {
+        return value(key) && readString(value(key), layoutKeyName(key), out);
+    }
+    bool readInt(LayoutKey key, int& out) const {
+        return value(key) && readInt(value(key), layoutKeyName(key), out);
+    }
+    bool readFloat(LayoutKey key, float& out) const {
+        return value(key) && readFloat(value(key), layoutKeyName(key), out);
+    }
+    bool readBool(LayoutKey key, bool& out) const {
+        return value(key) && readBool(value(key), layoutKeyName(key), out);
+    }
+    bool readPoint(LayoutKey key, Point& out, bool relative) const {
+        return value(key) && readPoint(value(key), layoutKeyName(key), out, relative);
+    }
+    bool readSize(LayoutKey key, Size& out, bool relative) const {
+        return value(key) && readSize(value(key), layoutKeyName(key), out, relative);
+    }
+    bool readRect(LayoutKey key, Rect& out) const {
+        return value(key) && readRect(value(key), layoutKeyName(key), out);
+    }
+    bool readColor(LayoutKey key, Color3B& out) const {
+        return value(key) && readColor(value(key), layoutKeyName(key), out);
+    }
 
     // Logs "<file>: <class> "<key>" <problem>; default kept".
     void warn(const char* key, const std::string& problem) const;
@@ -141,28 +174,40 @@ private:
     // The reader's own: file and class name are its strings, which outlive the properties.
     LayoutProperties(Dictionary* entry, const std::string* file, const std::string* className,
                      const Size& parentSize);
+    LayoutProperties(const PlistSlots& document, const PlistSlot& entry, const std::string* file,
+                     const std::string* className, const Size& parentSize);
     void setClassName(const std::string* className) { m_pClassName = className; }
     void gather();
+    // The slot road's value of a key (null when missing or on the other road).
+    const PlistSlot* slot(LayoutKey key) const;
 
-    // The key's text, or null (a warning when present but not a text).
-    const std::string* text(Object* value, const char* key) const;
-    bool readString(Object* value, const char* key, std::string& out) const;
-    bool readInt(Object* value, const char* key, int& out) const;
-    bool readFloat(Object* value, const char* key, float& out) const;
-    bool readBool(Object* value, const char* key, bool& out) const;
-    bool readPair(Object* value, const char* key, float out[2], bool relative, const char* shape) const;
-    bool readPoint(Object* value, const char* key, Point& out, bool relative) const;
-    bool readSize(Object* value, const char* key, Size& out, bool relative) const;
-    bool readRect(Object* value, const char* key, Rect& out) const;
-    bool readColor(Object* value, const char* key, Color3B& out) const;
+    // A value: an Object on the dictionary road, a PlistSlot on the slot road.
+    using Value = const void*;
+    Value value(LayoutKey key) const { return m_values[static_cast<std::size_t>(key)]; }
+    Value find(const char* key) const;
+    Object* objectOf(Value value) const;
+    // The value's text into out; false when missing, and with a warning when not a text.
+    bool text(Value value, const char* key, std::string_view& out) const;
+    bool readString(Value value, const char* key, std::string& out) const;
+    bool readInt(Value value, const char* key, int& out) const;
+    bool readFloat(Value value, const char* key, float& out) const;
+    bool readBool(Value value, const char* key, bool& out) const;
+    bool readPair(Value value, const char* key, float out[2], bool relative, const char* shape) const;
+    bool readPoint(Value value, const char* key, Point& out, bool relative) const;
+    bool readSize(Value value, const char* key, Size& out, bool relative) const;
+    bool readRect(Value value, const char* key, Rect& out) const;
+    bool readColor(Value value, const char* key, Color3B& out) const;
 
-    Dictionary* m_pEntry;
+    Dictionary* m_pEntry = nullptr;
+    const PlistSlots* m_pSlots = nullptr;
+    const PlistSlot* m_pSlotEntry = nullptr;
+    mutable RefPtr<Dictionary> m_pMadeEntry;
     std::string m_ownFile;
     std::string m_ownClassName;
     const std::string* m_pFile;
     const std::string* m_pClassName;
     Size m_parentSize;
-    Object* m_values[static_cast<std::size_t>(LayoutKey::Count)] = {};
+    Value m_values[static_cast<std::size_t>(LayoutKey::Count)] = {};
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/PropertyList.h"
 
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ struct LayoutReader::Read {
         bool rootTarget = false;
     };
     std::string file;
+    const PlistSlots* slots = nullptr; // the slot road's document
     Object* owner = nullptr;
     Node* root = nullptr;
     std::vector<Named> named; // document order
@@ -82,21 +84,23 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner
         recordAssetMiss(AssetKind::Layout, file);
         return nullptr;
     }
-    Dictionary* document = LayoutCache::shared()->documentFromFile(path);
-    if (!document || document->count() == 0) {
+    // Held for the read: a loader may read other layouts, which may drop it from the cache.
+    const std::shared_ptr<const LayoutDocument> document = LayoutCache::shared()->documentFromFile(path);
+    if (document->count() == 0) {
         log("LayoutReader: layout file %s is empty or unreadable", file.c_str());
         return nullptr;
     }
-    return read(document, file, owner, parentSize);
+    if (document->bySlots) return read(nullptr, &document->slots, file, owner, parentSize);
+    return read(document->dictionary.get(), nullptr, file, owner, parentSize);
 }
 
 Node* LayoutReader::readNodeGraph(Dictionary* document, Object* owner, const Size& parentSize) {
     if (!document) return nullptr;
-    return read(document, "(document)", owner, parentSize);
+    return read(document, nullptr, "(document)", owner, parentSize);
 }
 
-Node* LayoutReader::read(Dictionary* document, const std::string& name, Object* owner,
-                         const Size& parentSize) {
+Node* LayoutReader::read(Dictionary* document, const PlistSlots* slots, const std::string& name,
+                         Object* owner, const Size& parentSize) {
     RefPtr<LayoutReader> self(this);
     RefPtr<Dictionary> holdDocument(document);
     // A loader or an owner may read another layout with this reader meanwhile.
@@ -117,9 +121,15 @@ Node* LayoutReader::read(Dictionary* document, const std::string& name, Object* 
 
     Read r;
     r.file = name;
+    r.slots = slots;
     r.owner = owner;
     RefPtr<NodeLoader> rootLoader;
-    Node* root = build(r, document, nullptr, parentSize, 0, &rootLoader);
+    Entry rootEntry;
+    if (slots)
+        rootEntry.slot = &slots->root;
+    else
+        rootEntry.dictionary = document;
+    Node* root = build(r, rootEntry, nullptr, parentSize, 0, &rootLoader);
     if (!root) {
         log("LayoutReader: %s: the root entry could not be built", name.c_str());
         return nullptr;
@@ -138,11 +148,13 @@ Node* LayoutReader::read(Dictionary* document, const std::string& name, Object* 
     return root;
 }
 
-Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& parentSize, int depth,
+Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size& parentSize, int depth,
                           RefPtr<NodeLoader>* loaderOut) {
     static const std::string kEntry = "entry";
     // One pass over the entry's keys serves every read below.
-    LayoutProperties properties(entry, &r.file, &kEntry, parentSize);
+    LayoutProperties properties = r.slots
+                                      ? LayoutProperties(*r.slots, *entry.slot, &r.file, &kEntry, parentSize)
+                                      : LayoutProperties(entry.dictionary, &r.file, &kEntry, parentSize);
     std::string className = "Node";
     properties.readString(LayoutKey::Class, className);
     NodeLoader* loader = m_pLibrary->getNodeLoader(className);
@@ -187,10 +199,21 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
         r.named.push_back(std::move(named));
     }
 
-    Object* children = properties.object(LayoutKey::Children);
-    if (!children) return node;
-    auto* list = exactOrDynamicCast<Array>(children);
-    if (!list) {
+    if (!properties.has(LayoutKey::Children)) return node;
+    // The children on either road: a slot array's members, or an Array's objects.
+    const PlistSlot* slots = nullptr;
+    Array* list = nullptr;
+    std::size_t count = 0;
+    if (r.slots) {
+        const PlistSlot* children = properties.slot(LayoutKey::Children);
+        if (children->kind == PlistSlot::Array) {
+            slots = r.slots->members(*children);
+            count = children->size;
+        }
+    } else if ((list = exactOrDynamicCast<Array>(properties.object(LayoutKey::Children)))) {
+        count = list->count();
+    }
+    if (!slots && !list) {
         properties.warn(LayoutKey::Children, "is not an array");
         return node;
     }
@@ -201,17 +224,21 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
     Node* into = loader->parentForChildren(node);
     if (!into) into = node;
     RefPtr<Node> holdInto(into);
-    into->reserveChildren(list->count());
-    unsigned int index = 0;
-    for (Object* o : *list) {
-        auto* childEntry = exactOrDynamicCast<Dictionary>(o);
-        if (!childEntry) {
-            log("LayoutReader: %s: child %u of a %s is not a dictionary; skipped", r.file.c_str(), index,
-                className.c_str());
-        } else if (Node* child = build(r, childEntry, into, node->getContentSize(), depth + 1, nullptr)) {
-            into->addChild(child, child->getZOrder(), child->getTag());
+    into->reserveChildren(static_cast<unsigned int>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry child;
+        if (slots) {
+            if (slots[i].kind == PlistSlot::Dictionary) child.slot = &slots[i];
+        } else {
+            child.dictionary =
+                exactOrDynamicCast<Dictionary>(list->objectAtIndex(static_cast<unsigned int>(i)));
         }
-        ++index;
+        if (!child.slot && !child.dictionary) {
+            log("LayoutReader: %s: child %zu of a %s is not a dictionary; skipped", r.file.c_str(), i,
+                className.c_str());
+        } else if (Node* childNode = build(r, child, into, node->getContentSize(), depth + 1, nullptr)) {
+            into->addChild(childNode, childNode->getZOrder(), childNode->getTag());
+        }
     }
     return node;
 }

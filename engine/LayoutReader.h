@@ -2,8 +2,10 @@
 //
 // Layout files keep the names the game gives them ("bgpanel.ccbi") and are found through the search
 // paths. Their content is our own text format: an XML property list whose root dictionary is the root
-// node. A file read again with the same bytes builds from its parsed document (engine/LayoutCache.h). A
-// node's dictionary ("entry") may hold:
+// node. A file is built straight from its bytes, read as slots over them (no containers are made for the
+// document; a file outside the plain form goes through a parsed dictionary, the road of a document
+// given to readNodeGraph, with the same result); a file read again with the same bytes builds from its
+// kept document (engine/LayoutCache.h). A node's dictionary ("entry") may hold:
 //   "class"         the loader's name in the NodeLoaderLibrary; "Node" when absent
 //   "children"      an array of entries, built and added in order (each with its own "z" and "tag")
 //   every node      "tag", "z" integers; "position" relative point; "anchor" point; "size" relative size;
@@ -60,6 +62,8 @@
 namespace engine {
 
 class Dictionary;
+struct PlistSlot;
+struct PlistSlots;
 class LayoutMemberAssigner;
 class LayoutNodeLoaderListener;
 class LayoutSelectorResolver;
@@ -96,10 +100,17 @@ public:
 
 private:
     struct Read;
+    // An entry of either road: a dictionary, or a slot of the read's slots.
+    struct Entry {
+        Dictionary* dictionary = nullptr;
+        const PlistSlot* slot = nullptr;
+    };
 
-    Node* read(Dictionary* document, const std::string& name, Object* owner, const Size& parentSize);
+    // slots null: the document's dictionary road.
+    Node* read(Dictionary* document, const PlistSlots* slots, const std::string& name, Object* owner,
+               const Size& parentSize);
     // loaderOut, when given, gets the entry's loader.
-    Node* build(Read& read, Dictionary* entry, Node* parent, const Size& parentSize, int depth,
+    Node* build(Read& read, const Entry& entry, Node* parent, const Size& parentSize, int depth,
                 RefPtr<NodeLoader>* loaderOut);
     void bindMembers(Read& read);
     void bindSelectors(Read& read);

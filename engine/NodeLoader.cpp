@@ -35,7 +35,7 @@ void NodeLoader::onHandleProperties(Node* node, const LayoutProperties& p, Layou
     if (p.readBool(LayoutKey::Visible, b)) node->setVisible(b);
     // The cast only for an entry that sets either: it is a cross-cast, dearer than the reads.
     RGBAProtocol* rgba = nullptr;
-    if (p.object(LayoutKey::Opacity) || p.object(LayoutKey::Color)) rgba = dynamic_cast<RGBAProtocol*>(node);
+    if (p.has(LayoutKey::Opacity) || p.has(LayoutKey::Color)) rgba = dynamic_cast<RGBAProtocol*>(node);
     if (rgba) {
         if (p.readInt(LayoutKey::Opacity, i)) rgba->setOpacity(static_cast<uint8_t>(std::clamp(i, 0, 255)));
         Color3B color;

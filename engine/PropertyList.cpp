@@ -4,11 +4,17 @@
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ShortBytes.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 
 #include <rapidxml/rapidxml.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -214,55 +220,112 @@ struct Builder {
     }
 };
 
-// Reads the plain form that writers and table tools produce straight into containers, in one pass and
-// without a parsed tree: a byte-order mark, the declaration, processing instructions, comments and a
-// doctype without an internal subset before the root; <plist> with its attributes; values without
-// attributes whose texts hold no references, markup or zero bytes; comments and processing instructions
-// between elements. It gives up (null) on anything else, and wherever its reading could differ from the
-// tree's: a stray element, a closing tag of another name, nesting past the limit, more after the root.
-// The caller then reads the text over the tree, which also logs what is wrong; what it does read is
-// exactly what the tree road makes of the same text, with nothing skipped.
-class DirectReader {
+// Reads the plain form that writers and table tools produce in one pass and without a parsed tree, into
+// what its sink makes of each value (containers, or slots over the text): a byte-order mark, the declaration,
+// processing instructions, comments and a doctype without an internal subset before the root; <plist> with
+// its attributes; values without attributes whose texts hold no references, markup or zero bytes; comments
+// and processing instructions between elements. It gives up (null) on anything else, and wherever its reading
+// could differ from the tree's: a stray element, a closing tag of another name, nesting past the limit, more
+// after the root. The caller then reads the text over the tree, which also logs what is wrong; what it does
+// read is exactly what the tree road makes of the same text, with nothing skipped. Values as new containers
+// and Strings (count 1 each).
+struct ObjectSink {
+    using Value = Object*;
+    using Pending = Dictionary::KeyedValue;
+    static Pending pending(const char* key, std::size_t length, Value v) { return {key, length, v}; }
+    static Value text(const char* text, std::size_t size) { return new String(text, size); }
+    static Value dictionary(const Pending* members, std::size_t count) {
+        auto* dict = new Dictionary();
+        if (count) dict->adoptInOrder(members, count);
+        return dict;
+    }
+    static Value array(const Pending* members, std::size_t count) {
+        auto* arr = new Array();
+        arr->reserve(static_cast<unsigned int>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            arr->addObject(members[i].value);
+            members[i].value->release();
+        }
+        return arr;
+    }
+    static void drop(const Pending& p) { p.value->release(); }
+};
+
+// Values as slots over the text; a container's members moved into the list once it closes.
+struct SlotSink {
+    using Value = PlistSlot;
+    using Pending = PlistSlot;
+    std::vector<PlistSlot>* slots;
+    static Pending pending(const char* key, std::size_t length, Value v) {
+        v.key = key;
+        v.keyLength = static_cast<uint32_t>(length);
+        return v;
+    }
+    static Value text(const char* text, std::size_t size) {
+        PlistSlot s;
+        s.text = text;
+        s.size = static_cast<uint32_t>(size);
+        return s;
+    }
+    Value members(PlistSlot::Kind kind, const Pending* members, std::size_t count) const {
+        PlistSlot s;
+        s.kind = kind;
+        s.first = static_cast<uint32_t>(slots->size());
+        s.size = static_cast<uint32_t>(count);
+        slots->insert(slots->end(), members, members + count);
+        return s;
+    }
+    Value dictionary(const Pending* m, std::size_t count) const {
+        return members(PlistSlot::Dictionary, m, count);
+    }
+    Value array(const Pending* m, std::size_t count) const { return members(PlistSlot::Array, m, count); }
+    static void drop(const Pending&) {}
+};
+
+template <class Sink> class DirectReader {
 public:
+    using Value = typename Sink::Value;
+    using Pending = typename Sink::Pending;
     // text[0, size) with text[size] == 0; a zero byte before that ends the text, as for the tree road.
-    DirectReader(const char* text, std::size_t size) : m_p(text), m_end(text + size) {
+    DirectReader(const char* text, std::size_t size, Sink sink = Sink())
+        : m_sink(sink), m_p(text), m_end(text + size) {
         m_pending.swap(keptPending());
     }
     ~DirectReader() {
         for (const Pending& e : m_pending)
-            e.value->release();
+            Sink::drop(e);
         m_pending.clear();
         m_pending.swap(keptPending());
     }
     DirectReader(const DirectReader&) = delete;
     DirectReader& operator=(const DirectReader&) = delete;
 
-    Object* read(bool wantDictionary) {
+    // root gets the root's value.
+    bool read(bool wantDictionary, Value& root) {
         take("\xEF\xBB\xBF");
-        if (!skipProlog()) return nullptr;
+        if (!skipProlog()) return false;
         const char* rootName = m_p;
         const bool inPlist = nameLength() == 5 && std::memcmp(rootName, "plist", 5) == 0;
         if (!inPlist) m_p = rootName;
         if (inPlist) {
             bool empty = false;
-            if (!skipAttributes() || !openEnd(empty) || empty) return nullptr;
-            if (!skipMisc() || !take("<")) return nullptr;
+            if (!skipAttributes() || !openEnd(empty) || empty) return false;
+            if (!skipMisc() || !take("<")) return false;
         }
         const Tag& want = wantDictionary ? kDict : kArray;
         const char* name = m_p;
-        if (nameLength() != want.length || std::memcmp(name, want.name, want.length) != 0) return nullptr;
+        if (nameLength() != want.length || std::memcmp(name, want.name, want.length) != 0) return false;
         m_p = name;
-        Object* root = element();
-        if (!root) return nullptr;
-        m_pending.push_back({nullptr, 0, root}); // released with the rest if what follows is not plain
-        if (inPlist && (!skipMisc() || !close(kPlist))) return nullptr;
-        if (!skipMisc() || *m_p != '\0') return nullptr;
+        if (!element(root)) return false;
+        m_pending.push_back(
+            Sink::pending(nullptr, 0, root)); // released with the rest if what follows is not plain
+        if (inPlist && (!skipMisc() || !close(kPlist))) return false;
+        if (!skipMisc() || *m_p != '\0') return false;
         m_pending.clear();
-        return root;
+        return true;
     }
 
 private:
-    using Pending = Dictionary::KeyedValue; // a value read and not yet in its container, with its key
     struct Tag {
         const char* name;
         std::size_t length;
@@ -291,37 +354,21 @@ private:
     // Steps over the literal when the text goes on with it.
     template <std::size_t N> bool take(const char (&literal)[N]) {
         constexpr std::size_t n = N - 1;
-        if (static_cast<std::size_t>(m_end - m_p) < n || std::memcmp(m_p, literal, n) != 0) return false;
+        if (static_cast<std::size_t>(m_end - m_p) < n || !sameShortBytes(m_p, literal, n)) return false;
         m_p += n;
         return true;
     }
     bool take(const char* literal, std::size_t n) {
-        if (static_cast<std::size_t>(m_end - m_p) < n || !sameBytes(m_p, literal, n)) return false;
+        if (static_cast<std::size_t>(m_end - m_p) < n || !sameShortBytes(m_p, literal, n)) return false;
         m_p += n;
         return true;
     }
-    // The short texts of tags compared in two overlapping words, without a call.
-    static bool sameBytes(const char* a, const char* b, std::size_t n) {
-        if (n >= 8 && n <= 16)
-            return word<uint64_t>(a) == word<uint64_t>(b) &&
-                   word<uint64_t>(a + n - 8) == word<uint64_t>(b + n - 8);
-        if (n >= 4 && n < 8)
-            return word<uint32_t>(a) == word<uint32_t>(b) &&
-                   word<uint32_t>(a + n - 4) == word<uint32_t>(b + n - 4);
-        return std::memcmp(a, b, n) == 0;
-    }
-    template <typename T> static T word(const char* p) {
-        T w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-
     // Runs of spaces (the indentation of most files) eight bytes at a time.
     void skipWhitespace() {
         while (true) {
             if (*m_p == ' ' && m_end - m_p >= 8) {
                 if constexpr (std::endian::native == std::endian::little) {
-                    const uint64_t notSpace = word<uint64_t>(m_p) ^ 0x2020202020202020ULL;
+                    const uint64_t notSpace = wordAt<uint64_t>(m_p) ^ 0x2020202020202020ULL;
                     m_p += notSpace ? std::countr_zero(notSpace) / 8 : 8;
                     continue;
                 }
@@ -429,8 +476,23 @@ private:
         size = static_cast<std::size_t>(m_p - text);
         return close(tag);
     }
-    // Up to the first '<', '&' or zero byte (texts are mostly a few bytes: byte by byte is quickest).
+    // Up to the first '<', '&' or zero byte: sixteen bytes a step where the processor compares that many
+    // at once (texts are mostly shorter: one step), byte by byte near the end of the text.
     void skipPlainText() {
+#if defined(__SSE2__)
+        const __m128i open = _mm_set1_epi8('<'), reference = _mm_set1_epi8('&'), zero = _mm_setzero_si128();
+        while (m_end - m_p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_p));
+            const __m128i stop =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, open), _mm_cmpeq_epi8(bytes, reference)),
+                             _mm_cmpeq_epi8(bytes, zero));
+            if (const int mask = _mm_movemask_epi8(stop)) {
+                m_p += std::countr_zero(static_cast<unsigned int>(mask));
+                return;
+            }
+            m_p += 16;
+        }
+#endif
         while (plainText(*m_p))
             ++m_p;
     }
@@ -467,34 +529,49 @@ private:
         }
         return openEnd(empty) ? tag : nullptr;
     }
-    bool deeper() { return ++m_depth <= PropertyList::kMaxDepth; }
+    bool deeper() {
+        return ++m_depth <= PropertyList::kMaxDepth;
+    }
 
-    // The element whose name m_p stands on, as a new object (count 1); null when it is not plain.
-    Object* element() {
+    // The element whose name m_p stands on, into out; false when it is not plain.
+    bool element(Value& out) {
         bool empty = false;
         const Tag* tag;
         // The usual start tags at once, any other through the general reading.
-        if (take("integer>"))
-            tag = &kInteger;
-        else if (take("string>"))
+        if (m_p[0] == 's' && take("string>"))
             tag = &kString;
-        else if (take("dict>"))
+        else if (m_p[0] == 'i' && take("integer>"))
+            tag = &kInteger;
+        else if (m_p[0] == 'd' && take("dict>"))
             tag = &kDict;
         else
             tag = nullptr;
-        if (tag ? !deeper() : !(tag = openValue(empty))) return nullptr;
-        if (tag == &kDict) return empty ? new Dictionary() : dictionary();
-        if (tag == &kArray) return empty ? new Array() : array();
-        if (tag == &kTrue) return new String("1", 1);
-        if (tag == &kFalse) return new String("0", 1);
+        if (tag ? !deeper() : !(tag = openValue(empty))) return false;
+        if (tag == &kDict) return empty ? (out = m_sink.dictionary(nullptr, 0), true) : dictionary(out);
+        if (tag == &kArray) return empty ? (out = m_sink.array(nullptr, 0), true) : array(out);
+        if (tag == &kTrue) {
+            out = Sink::text("1", 1);
+            return true;
+        }
+        if (tag == &kFalse) {
+            out = Sink::text("0", 1);
+            return true;
+        }
         const char* text;
         std::size_t size;
-        if (!leafText(*tag, empty, text, size)) return nullptr;
-        return new String(text, size);
+        if (!leafText(*tag, empty, text, size)) return false;
+        out = Sink::text(text, size);
+        return true;
     }
     // The next child's start: true with m_p past its '<'; false at the container's closing tag (read)
     // and where what stands there is not plain (ok false).
     bool nextChild(const Tag& container, bool& ok) {
+        // Mostly a start tag right there, in files written without indentation.
+        if (m_p[0] == '<' && m_p[1] >= 'a' && m_p[1] <= 'z') {
+            ok = true;
+            ++m_p;
+            return true;
+        }
         ok = skipMisc() && *m_p == '<';
         if (!ok) return false;
         if (m_p[1] == '/') {
@@ -508,51 +585,46 @@ private:
         ++m_p;
         return true;
     }
-    Dictionary* dictionary() {
+    bool dictionary(Value& out) {
         const std::size_t first = m_pending.size();
         bool ok;
         while (nextChild(kDict, ok)) {
             bool empty = false;
             if (!take("key>")) {
                 const char* name = m_p;
-                if (nameLength() != 3 || std::memcmp(name, "key", 3) != 0 || !openEnd(empty)) return nullptr;
+                if (nameLength() != 3 || std::memcmp(name, "key", 3) != 0 || !openEnd(empty)) return false;
             } else if (!deeper()) {
-                return nullptr;
+                return false;
             }
             const char* key;
             std::size_t keyLength;
-            if (!leafText(kKey, empty, key, keyLength)) return nullptr;
+            if (!leafText(kKey, empty, key, keyLength)) return false;
             bool valueOk;
-            if (!nextChild(kDict, valueOk)) return nullptr; // a key without a value
-            Object* value = element();
-            if (!value) return nullptr;
-            m_pending.push_back({key, keyLength, value});
+            if (!nextChild(kDict, valueOk)) return false; // a key without a value
+            Value value;
+            if (!element(value)) return false;
+            m_pending.push_back(Sink::pending(key, keyLength, value));
         }
-        if (!ok) return nullptr;
-        auto* dict = new Dictionary();
-        dict->adoptInOrder(m_pending.data() + first, m_pending.size() - first);
+        if (!ok) return false;
+        out = m_sink.dictionary(m_pending.data() + first, m_pending.size() - first);
         m_pending.resize(first);
-        return dict;
+        return true;
     }
-    Array* array() {
+    bool array(Value& out) {
         const std::size_t first = m_pending.size();
         bool ok;
         while (nextChild(kArray, ok)) {
-            Object* value = element();
-            if (!value) return nullptr;
-            m_pending.push_back({nullptr, 0, value});
+            Value value;
+            if (!element(value)) return false;
+            m_pending.push_back(Sink::pending(nullptr, 0, value));
         }
-        if (!ok) return nullptr;
-        auto* arr = new Array();
-        arr->reserve(static_cast<unsigned int>(m_pending.size() - first));
-        for (std::size_t i = first; i < m_pending.size(); ++i) {
-            arr->addObject(m_pending[i].value);
-            m_pending[i].value->release();
-        }
+        if (!ok) return false;
+        out = m_sink.array(m_pending.data() + first, m_pending.size() - first);
         m_pending.resize(first);
-        return arr;
+        return true;
     }
 
+    Sink m_sink;
     const char* m_p;
     const char* m_end;
     int m_depth = 0;
@@ -864,7 +936,47 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
 }
 
 Object* PropertyList::readDirect(const char* text, std::size_t size, bool wantDictionary) {
-    return DirectReader(text, size).read(wantDictionary);
+    Object* root = nullptr;
+    return DirectReader<ObjectSink>(text, size).read(wantDictionary, root) ? root : nullptr;
+}
+
+bool PropertyList::readSlots(const char* text, std::size_t size, PlistSlots& out) {
+    out.slots.clear();
+    out.root = PlistSlot();
+    // Sizes and places are kept in 32 bits.
+    if (size >= UINT32_MAX) return false;
+    // About one value in 24 bytes of a layout file: room for them at once (up to a bound: a large text
+    // that is not one grows its list as it is read).
+    out.slots.reserve(std::min<std::size_t>(size / 24, 1 << 16));
+    PlistSlot root;
+    if (!DirectReader<SlotSink>(text, size, SlotSink{&out.slots}).read(true, root)) {
+        out.slots.clear();
+        return false;
+    }
+    out.root = root;
+    return true;
+}
+
+Object* PropertyList::objectFromSlot(const PlistSlots& slots, const PlistSlot& slot) {
+    if (slot.kind == PlistSlot::Text) return new String(slot.text, slot.size);
+    const PlistSlot* members = slots.slots.data() + slot.first;
+    if (slot.kind == PlistSlot::Array) {
+        auto* arr = new Array();
+        arr->reserve(slot.size);
+        for (uint32_t i = 0; i < slot.size; ++i) {
+            Object* o = objectFromSlot(slots, members[i]);
+            arr->addObject(o);
+            o->release();
+        }
+        return arr;
+    }
+    std::vector<Dictionary::KeyedValue> values;
+    values.reserve(slot.size);
+    for (uint32_t i = 0; i < slot.size; ++i)
+        values.push_back({members[i].key, members[i].keyLength, objectFromSlot(slots, members[i])});
+    auto* dict = new Dictionary();
+    dict->adoptInOrder(values.data(), values.size());
+    return dict;
 }
 
 Object* PropertyList::readTree(char* text, const std::string& nameForLog, bool wantDictionary, bool* clean) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,24 @@ namespace engine {
 class Array;
 class Dictionary;
 class Object;
+
+// A value of a document read as slots (PropertyList::readSlots): texts and keys are views of the text
+// read, which must outlive them; a container's members are the document's slots[first, first + size),
+// a dictionary's with their keys in file order (a key given twice is there twice: the last one counts).
+struct PlistSlot {
+    enum Kind : uint8_t { Text, Dictionary, Array };
+    const char* key = nullptr; // a dictionary's member: its key
+    const char* text = nullptr;
+    uint32_t keyLength = 0;
+    uint32_t size = 0; // a text's bytes, a container's members
+    uint32_t first = 0;
+    Kind kind = Text;
+};
+struct PlistSlots {
+    std::vector<PlistSlot> slots;
+    PlistSlot root; // a dictionary once read
+    const PlistSlot* members(const PlistSlot& container) const { return slots.data() + container.first; }
+};
 
 class PropertyList {
 public:
@@ -71,6 +90,12 @@ public:
     // with clean as parseInPlace gives it; it may change the text.
     static Object* readDirect(const char* text, std::size_t size, bool wantDictionary);
     static Object* readTree(char* text, const std::string& nameForLog, bool wantDictionary, bool* clean);
+    // The plain form with a dictionary at its root read as slots over the text, without containers, for
+    // a reader that walks a document once: what readDirect reads, readSlots reads too, and false (out
+    // emptied, nothing logged) where readDirect gives null.
+    static bool readSlots(const char* text, std::size_t size, PlistSlots& out);
+    // A new object (count 1) of a slot of slots, as readDirect makes the same value.
+    static Object* objectFromSlot(const PlistSlots& slots, const PlistSlot& slot);
 
 private:
     enum class Root { Dictionary, Array };

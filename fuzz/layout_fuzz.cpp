@@ -2,7 +2,8 @@
 // a game class that takes callbacks) with an owner that binds members and selectors and hears the
 // notice. Resource updates replace layout files, so none may crash or leak the reader. A document whose
 // root is not a non-empty dictionary gives no tree; a tree never has more nodes than the document has
-// dictionaries, since each node comes from one entry.
+// dictionaries, since each node comes from one entry; the file (built from its bytes) and its parsed
+// dictionary build trees of the same shape.
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
@@ -85,6 +86,15 @@ std::size_t dictionaries(Object* o) {
     return 0;
 }
 
+// The tree as text: each node's tag and children.
+std::string shape(Node* node) {
+    std::string s = std::to_string(node->getTag()) + "(";
+    if (Array* children = node->getChildren())
+        for (Object* child : *children)
+            s += shape(static_cast<Node*>(child));
+    return s + ")";
+}
+
 std::size_t nodes(Node* node) {
     std::size_t n = 1;
     if (Array* children = node->getChildren())
@@ -136,6 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (root) {
             check(nodes(root) <= dictionaries(document));
             check(owner->loaded == 1);
+        }
+        if (document && document->count() > 0) {
+            Node* again = LayoutReader::create(library, owner.get(), owner.get(), owner.get())
+                              ->readNodeGraph(document, owner.get(), Size(960, 640));
+            check((root == nullptr) == (again == nullptr));
+            if (root && again) check(shape(root) == shape(again));
         }
     }
     AutoreleasePool::current().drain();

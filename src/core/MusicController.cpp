@@ -7,6 +7,7 @@
 #include "ui/base/ResourcePath.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 std::string soundPath(const char* pattern, int n) {
@@ -24,7 +25,11 @@ std::string MusicController::musicPath(int n) {
 }
 
 std::string MusicController::effectPath(int n) {
-    return soundPath("S_%03d", n);
+    // A battle plays the same few sounds at every hit: each number's path is written once.
+    static std::unordered_map<int, std::string> s_paths;
+    auto it = s_paths.find(n);
+    if (it == s_paths.end()) it = s_paths.emplace(n, soundPath("S_%03d", n)).first;
+    return it->second;
 }
 
 float MusicController::storedVolume(const char* key) {
@@ -51,9 +56,7 @@ void MusicController::playBackgroundMusic(int n, bool loop) {
 void MusicController::playEffect(int n) {
     const std::string path = effectPath(n);
     setEffectsVolume(storedVolume("volume"));
-    engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
-    audio->preloadEffect(path.c_str());
-    audio->playEffect(path.c_str(), false);
+    engine::AudioEngine::sharedEngine()->preloadAndPlayEffect(path.c_str(), false);
 }
 
 void MusicController::setBackgroundMusicVolume(float volume) {

@@ -3,6 +3,7 @@
 #include "battle/BattleTest.h"
 #include "battle/view/BattleFrames.h"
 #include "battle/view/BattleResManage.h"
+#include "engine/AssetMisses.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -63,6 +64,26 @@ TEST_F(BattleResLoadersTest, ASheetLoadsAgainOnceItsFramesAreDroppedOrItsPathNoL
     EXPECT_FALSE(BattleFrames::loadSheet(sheet));
     files->setSearchPaths(paths);
     EXPECT_TRUE(BattleFrames::loadSheet(sheet));
+}
+
+// A battle asks for a missing sheet at every use: it is looked for once while the file paths resolve as
+// they did, and again once they may resolve otherwise.
+TEST_F(BattleResLoadersTest, ASheetThatCannotBeLoadedIsLookedForAgainOnlyOnceThePathsMayHaveChanged) {
+    const std::string sheet = "1024_768/battle/attackEffect/J_777_T.plist";
+    engine::AssetMisses misses;
+    EXPECT_FALSE(BattleFrames::loadSheet(sheet));
+    EXPECT_FALSE(BattleFrames::loadSheet(sheet));
+    EXPECT_EQ(misses.count(engine::AssetKind::Sheet, sheet), 1) << "looked for once";
+    const std::string assets = std::string(VELMO_ASSETS) + "/1024_768/battle/";
+    writeTempFile("1024_768/battle/attackEffect/J_777_T.plist",
+                  testsupport::BattleDriver::readFile(assets + "deathEffect.plist"));
+    writeTempFile("1024_768/battle/attackEffect/deathEffect.png",
+                  testsupport::BattleDriver::readFile(assets + "deathEffect.png"));
+    EXPECT_FALSE(BattleFrames::loadSheet(sheet)) << "the paths resolve as they did";
+    engine::FileUtils::sharedFileUtils()->purgeCachedEntries();
+    EXPECT_TRUE(BattleFrames::loadSheet(sheet));
+    EXPECT_TRUE(frames()->isSheetLoaded(sheet));
+    EXPECT_EQ(misses.count(engine::AssetKind::Sheet, sheet), 1);
 }
 
 TEST_F(BattleResLoadersTest, TheAdvanceSheetsLoadAndKeepOneFrameEach) {

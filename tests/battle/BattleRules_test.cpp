@@ -103,6 +103,35 @@ protected:
     }
 };
 
+// What the buffs show is gathered again only when the stamp moved: it moves with every buff added, run
+// out or removed, and with every list handed out for change; a step that changes no buff leaves it.
+TEST_F(BattleRulesTest, TheBuffsLookStampMovesWithEveryBuffAddedOrRemoved) {
+    neutral();
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));
+    BuffManage* buffs = armyOf(1)->getBuffManage();
+    buffs->cleanAllBuff();
+    const uint64_t empty = buffs->lookStamp();
+    buffs->update(0.1f);
+    EXPECT_EQ(buffs->lookStamp(), empty) << "a step that changes no buff";
+    addBuff(armyOf(1), 1, 0.2f, 0, 7001); // lasts 5 s
+    const uint64_t added = buffs->lookStamp();
+    EXPECT_NE(added, empty);
+    buffs->update(1.0f);
+    EXPECT_EQ(buffs->lookStamp(), added) << "time passing";
+    buffs->update(4.5f);
+    EXPECT_EQ(buffs->buffCount(), 0u);
+    const uint64_t ranOut = buffs->lookStamp();
+    EXPECT_NE(ranOut, added);
+    addBuff(armyOf(1), 2, 0.2f, 0, 7002);
+    BuffObj* buff = buffs->getBuffsByAttribute(2).front().get();
+    const uint64_t before = buffs->lookStamp();
+    buffs->removeBuff(buff);
+    EXPECT_NE(buffs->lookStamp(), before);
+    const uint64_t removed = buffs->lookStamp();
+    buffs->removeBuffByAttribute(2);
+    EXPECT_NE(buffs->lookStamp(), removed);
+}
+
 TEST_F(BattleRulesTest, CurrentValuesAndDamageFollowTheirFormulas) {
     neutral();
     begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));

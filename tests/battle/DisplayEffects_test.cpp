@@ -5,12 +5,17 @@
 #include "core/MusicController.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/MoveBy.h"
+#include "engine/RemoveSelf.h"
 #include "engine/Scene.h"
+#include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,4 +167,45 @@ TEST_F(DisplayEffectsTest, TheTriggerBannerSlidesItsBeamsInAndGoes) {
     manager->setScreenEffectLayer(nullptr);
     manager->showSkillTriggerEffect(1001, Point(0, 0));
     EXPECT_EQ(count(screen), 1u);
+}
+
+// A number that rises and goes (the hit-point numbers, a tip without loop) moves and goes in the very
+// frames one sequence of its rise, its stay and its removal would, stepped beside it at 1/60 s.
+TEST_F(DisplayEffectsTest, ARisingNumberMovesAndGoesInTheFramesOfOneSequence) {
+    Node* army = Node::create();
+    map->addChild(army);
+    const std::vector<std::function<Node*()>> shows = {
+        [&] {
+            manager->showAddHPEffect(25, Point(100, 200));
+            return static_cast<Node*>(map->getChildren()->lastObject());
+        },
+        [&] {
+            manager->showSubHPByEffect(7, Point(300, 100));
+            return static_cast<Node*>(map->getChildren()->lastObject());
+        },
+        [&] {
+            manager->showEffectTextTip(army, 24, false);
+            return army->getChildByTag(24);
+        }};
+    for (std::size_t i = 0; i < shows.size(); ++i) {
+        engine::RefPtr<Node> shown(shows[i]());
+        ASSERT_NE(shown.get(), nullptr) << i;
+        engine::RefPtr<Node> reference(Node::create());
+        reference->setPosition(shown->getPosition());
+        shown->getParent()->addChild(reference.get());
+        reference->runAction(
+            engine::Sequence::create({engine::MoveBy::create(0.4f, Point(0, 32)),
+                                      engine::DelayTime::create(0.3f), engine::RemoveSelf::create(true)}));
+        bool went = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            stepFrames(1, 1.0f / 60);
+            const bool gone = reference->getParent() == nullptr;
+            EXPECT_EQ(shown->getParent() == nullptr, gone) << i << " frame " << frame;
+            if (!gone) {
+                EXPECT_EQ(shown->getPosition(), reference->getPosition()) << i << " frame " << frame;
+            }
+            went = went || gone;
+        }
+        EXPECT_TRUE(went) << i;
+    }
 }

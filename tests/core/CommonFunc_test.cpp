@@ -118,6 +118,32 @@ TEST_F(CommonFuncTest, AnAnimationFollowsTheFrameCacheAsItChanges) {
         << "a new cache holds none of the old frames";
 }
 
+// While something holds it and the frames stay, the same animation serves again; another delay or loop
+// count or a changed frame cache gives a new one. Misses are logged at every call all the same.
+TEST_F(CommonFuncTest, AnAnimationStillPlayedServesAgain) {
+    LogCapture capture;
+    RefPtr<Animation> held(CommonFunc::createAnimation("UpgradeEffect%d.png", 10, 12, 2, 0.1f));
+    ASSERT_NE(held.get(), nullptr);
+    EXPECT_EQ(CommonFunc::createAnimation("UpgradeEffect%d.png", 10, 12, 2, 0.1f), held.get());
+    EXPECT_EQ(capture.count("no frame UpgradeEffect12.png"), 2);
+    Animation* slower = CommonFunc::createAnimation("UpgradeEffect%d.png", 10, 12, 2, 0.2f);
+    ASSERT_NE(slower, nullptr);
+    EXPECT_NE(slower, held.get());
+    EXPECT_FLOAT_EQ(slower->getDelayPerUnit(), 0.2f);
+    Animation* once = CommonFunc::createAnimation("UpgradeEffect%d.png", 10, 12, 1, 0.2f);
+    EXPECT_NE(once, slower);
+    EXPECT_EQ(once->getLoops(), 1u);
+    EXPECT_FLOAT_EQ(held->getDelayPerUnit(), 0.1f);
+    EXPECT_EQ(held->getLoops(), 2u);
+    // A frame added since: built anew with it.
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFrame(cache->spriteFrameByName("UpgradeEffect1.png"), "UpgradeEffect12.png");
+    Animation* grown = CommonFunc::createAnimation("UpgradeEffect%d.png", 10, 12, 2, 0.1f);
+    ASSERT_NE(grown, held.get());
+    EXPECT_EQ(grown->getFrameCount(), 3u);
+    EXPECT_EQ(held->getFrameCount(), 2u) << "the one handed out is not changed";
+}
+
 TEST_F(CommonFuncTest, AFailedReplyShowsItsFirstMessage) {
     Dictionary* message = Dictionary::create();
     message->setObject(String::create("元宝不足"), "1002");

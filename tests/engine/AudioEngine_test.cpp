@@ -86,6 +86,48 @@ TEST_F(AudioEngineTest, EffectsGetIdsAndStop) {
     EXPECT_EQ(audio()->getRequests().back().op, Op::UnloadEffect);
 }
 
+// A long session's record stays bounded and keeps the newest requests in order.
+TEST_F(AudioEngineTest, TheRecordKeepsTheNewestRequestsWithinItsBound) {
+    constexpr std::size_t kept = AudioEngine::kMaxRequests;
+    unsigned int last = 0;
+    for (std::size_t i = 0; i < 3 * kept + 7; ++i)
+        last = audio()->playEffect("music/S_022.Ogg");
+    const auto& requests = audio()->getRequests();
+    ASSERT_GE(requests.size(), kept);
+    EXPECT_LE(requests.size(), 2 * kept);
+    EXPECT_EQ(requests.back().id, last);
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        ASSERT_EQ(requests[i].id, requests[i - 1].id + 1) << "at " << i;
+}
+
+// One look-up serves the preload and the play: the same requests as the two calls, storage asked once.
+TEST_F(AudioEngineTest, APreloadedPlayLooksThePathUpOnce) {
+    audio()->setResPkgName("velmo");
+    audio()->setEffectsVolume(0.5f);
+    LogCapture log;
+    audio()->preloadEffect("music/S_022.Ogg");
+    const unsigned int first = audio()->playEffect("music/S_022.Ogg");
+    EXPECT_EQ(log.count("no downloaded copy of music/S_022.Ogg"), 2);
+    const unsigned int second = audio()->preloadAndPlayEffect("music/S_022.Ogg", true);
+    EXPECT_EQ(log.count("no downloaded copy of music/S_022.Ogg"), 3);
+    const auto& r = audio()->getRequests();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[2].op, Op::PreloadEffect);
+    EXPECT_EQ(r[3].op, Op::PlayEffect);
+    EXPECT_EQ(r[2].path, r[0].path);
+    EXPECT_EQ(r[3].path, r[1].path);
+    EXPECT_TRUE(r[3].loop);
+    EXPECT_FLOAT_EQ(r[3].volume, 0.5f);
+    EXPECT_EQ(r[3].id, second);
+    EXPECT_GT(second, first);
+    EXPECT_TRUE(audio()->isEffectPlaying(second));
+    // A downloaded copy is played as soon as it is there.
+    const std::string stored = writeTempFile("store/velmo/Resources/music/S_022.Ogg", "OggS");
+    audio()->preloadAndPlayEffect("music/S_022.Ogg");
+    EXPECT_EQ(audio()->getRequests()[4].path, stored);
+    EXPECT_EQ(audio()->getRequests()[5].path, stored);
+}
+
 TEST_F(AudioEngineTest, VolumesStayBetweenZeroAndOne) {
     struct Case {
         float given, kept;

@@ -8,11 +8,13 @@
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/NodeLoaderLibrary.h"
 
 #include "support/LayoutLoaderTest.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,8 @@ protected:
 TEST_F(LayoutCacheTest, TheSameBytesShareOneDocumentAndChangedBytesAreParsedAgain) {
     const std::string path = labelLayout("a.ccbi", "first");
     LayoutCache* cache = LayoutCache::shared();
-    Dictionary* document = cache->documentFromFile(path);
+    const std::shared_ptr<const LayoutDocument> document = cache->documentFromFile(path);
+    EXPECT_TRUE(document->bySlots) << "a plain file is read as slots";
     EXPECT_EQ(cache->documentFromFile(path), document) << "kept with its bytes";
     EXPECT_EQ(cache->keptCount(), 1u);
 
@@ -99,9 +102,8 @@ TEST_F(LayoutCacheTest, OnlyTheLastReadFilesAreKept) {
     for (std::size_t i = 0; i <= LayoutCache::kKept; ++i)
         paths.push_back(labelLayout("n" + std::to_string(i) + ".ccbi", "n" + std::to_string(i)));
     LayoutCache* cache = LayoutCache::shared();
-    Dictionary* oldest = cache->documentFromFile(paths[0]);
-    RefPtr<Dictionary> hold(oldest);
-    Dictionary* second = cache->documentFromFile(paths[1]);
+    const std::shared_ptr<const LayoutDocument> oldest = cache->documentFromFile(paths[0]);
+    const std::shared_ptr<const LayoutDocument> second = cache->documentFromFile(paths[1]);
     for (std::size_t i = 2; i < paths.size(); ++i)
         cache->documentFromFile(paths[i]);
     EXPECT_EQ(cache->keptCount(), LayoutCache::kKept);
@@ -124,6 +126,37 @@ TEST_F(LayoutCacheTest, ARepeatedKeyKeepsItsLastValueOnEveryRead) {
         ASSERT_NE(label, nullptr) << i;
         EXPECT_STREQ(label->getString(), "new");
     }
+}
+
+// A loader may drop the kept documents (a purge of cached data) in the middle of a read: the read goes on
+// from the document it holds, and the next read parses the file again.
+TEST_F(LayoutCacheTest, AReadOutlivesAPurgeOfItsDocumentOnTheWay) {
+    int purges = 0;
+    NodeLoaderLibrary* library = NodeLoaderLibrary::sharedNodeLoaderLibrary();
+    library->registerNodeLoader("Purging", [&purges] {
+        ++purges;
+        Director::sharedDirector()->purgeCachedData();
+        return Node::create();
+    });
+    std::string later;
+    for (int i = 0; i < 40; ++i)
+        later += "<dict>" + key("class", "LabelTTF") + key("tag", std::to_string(10 + i)) +
+                 key("text", "label " + std::to_string(i)) + "</dict>";
+    const std::string path = layout("purging.ccbi", key("size", "{100,100}"),
+                                    "<dict>" + key("class", "Purging") + "</dict>" + later);
+    for (int read = 0; read < 2; ++read) {
+        Node* root = LayoutReader::readNodeGraphFromFile(path);
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->getChildrenCount(), 41u);
+        for (int i = 0; i < 40; ++i) {
+            auto* label = dynamic_cast<LabelTTF*>(root->getChildByTag(10 + i));
+            ASSERT_NE(label, nullptr) << i;
+            EXPECT_EQ(std::string(label->getString()), "label " + std::to_string(i));
+        }
+        EXPECT_EQ(LayoutCache::shared()->keptCount(), 0u) << "dropped during the read";
+    }
+    EXPECT_EQ(purges, 2);
+    library->unregisterNodeLoader("Purging");
 }
 
 } // namespace

@@ -31,6 +31,19 @@ struct Roads {
     bool clean = false;
 };
 
+// The slots read of a text, as a new dictionary (auto-released), or null when it is not read as slots.
+Object* readBySlots(const std::string& text) {
+    PlistSlots slots;
+    if (!PropertyList::readSlots(text.c_str(), text.size(), slots)) {
+        EXPECT_TRUE(slots.slots.empty()) << "nothing left behind";
+        return nullptr;
+    }
+    EXPECT_EQ(slots.root.kind, PlistSlot::Dictionary);
+    Object* made = PropertyList::objectFromSlot(slots, slots.root);
+    made->autorelease();
+    return made;
+}
+
 // Each road on its own copy of the text (the tree road may decode references in place).
 Roads readBoth(const std::string& text, bool wantDictionary) {
     Roads r;
@@ -158,6 +171,14 @@ TEST_F(PropertyListRoadsTest, ThePlainFormIsReadDirectlyAndEverythingElseOverThe
         SCOPED_TRACE(c.what);
         const Roads r = readBoth(c.text, c.wantDictionary);
         EXPECT_EQ(r.direct != nullptr, c.direct);
+        // The slots read reads the plain form with a dictionary at its root, and only that.
+        Object* bySlots = c.wantDictionary ? readBySlots(c.text) : nullptr;
+        if (c.wantDictionary) {
+            EXPECT_EQ(bySlots != nullptr, c.direct);
+        }
+        if (bySlots) {
+            EXPECT_EQ(container_difference::difference(bySlots, r.direct), "");
+        }
         if (r.direct) {
             ASSERT_NE(r.tree, nullptr);
             EXPECT_TRUE(r.clean);
@@ -209,6 +230,7 @@ TEST_F(PropertyListRoadsTest, EverySampleFileReadsDirectlyAsTheTreeReadsIt) {
         ASSERT_NE(r.tree, nullptr);
         EXPECT_TRUE(r.clean);
         EXPECT_EQ(container_difference::difference(r.direct, r.tree), "");
+        EXPECT_EQ(container_difference::difference(readBySlots(text), r.tree), "");
         AutoreleasePool::current().drain();
         ++files;
     }

@@ -339,17 +339,36 @@ void ArmyController::checkUpdate(float dt) {
     // What the buffs show (icons, effects, words) and the view's depth among the others are pictures:
     // an unseen battle works none of them out.
     if (BattleFrames::unseen()) view = nullptr;
-    m_effectIcons.clear();
-    m_effectSpecials.clear();
-    m_effectWords.clear();
-    if (view) m_pBuffManage->collectBuffEffects(m_effectIcons, m_effectSpecials, m_effectWords);
+    // The buffs give the same icons and specials, and no words, until one is added or removed: the
+    // lists are gathered again (and the icon row given them) only then, or for another view.
+    const uint64_t look = m_pBuffManage->lookStamp();
+    if (!view || m_buffLookView.get() != view || m_buffLookStamp != look) {
+        m_effectIcons.clear();
+        m_effectSpecials.clear();
+        m_effectWords.clear();
+        m_buffLookView = view;
+        m_buffLookStamp = look;
+        if (view) {
+            m_pBuffManage->collectBuffEffects(m_effectIcons, m_effectSpecials, m_effectWords);
+            view->updateSkillIcon(m_effectIcons);
+        }
+    } else {
+        m_effectWords.clear();
+    }
     if (view) {
-        view->updateSkillIcon(m_effectIcons);
         view->updataSpecialEff(m_effectSpecials);
         for (auto it = m_effectWords.rbegin(); it != m_effectWords.rend(); ++it)
             view->playTextEff(*it);
-        if (view->getParent())
-            view->getParent()->reorderChild(view, BattleNumber::depthOf(view->getPosition()));
+        if (view->getParent()) {
+            // The depth of a view that has not moved is the one worked out last.
+            const engine::Point at = view->getPosition();
+            if (!m_depthKnown || !(at == m_depthAt)) {
+                m_depthAt = at;
+                m_depth = BattleNumber::depthOf(at);
+                m_depthKnown = true;
+            }
+            view->getParent()->reorderChild(view, m_depth);
+        }
     }
     m_pBuffManage->update(dt);
     m_pAI->update(dt);

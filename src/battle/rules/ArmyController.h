@@ -133,4 +133,11 @@ protected:
     std::vector<int> m_effectIcons;
     std::vector<int> m_effectSpecials;
     std::vector<int> m_effectWords;
+    // The view and the buffs' look stamp the three lists were gathered for.
+    engine::WeakPtr<ArmyView> m_buffLookView;
+    uint64_t m_buffLookStamp = 0;
+    // The view's depth among the others and the position it was worked out for.
+    engine::Point m_depthAt;
+    int m_depth = 0;
+    bool m_depthKnown = false;
 };

@@ -61,9 +61,10 @@ void BuffManage::addBuff(ArmyController* caster, ArmyController* target, ArmyCon
         if (holder) holder->immuneAttack();
         return;
     }
-    getBuffsByAttribute(row.effectAttr)
+    listOf(row.effectAttr)
         .push_back(
             engine::RefPtr<BuffObj>::adopt(new BuffObj(row, effectId, value, time, holder, caster, target)));
+    ++m_lookStamp;
 }
 
 const BuffManage::BuffList* BuffManage::find(int attributeId) const {
@@ -73,6 +74,12 @@ const BuffManage::BuffList* BuffManage::find(int attributeId) const {
 }
 
 BuffManage::BuffList& BuffManage::getBuffsByAttribute(int attributeId) {
+    // The caller may change the list.
+    ++m_lookStamp;
+    return listOf(attributeId);
+}
+
+BuffManage::BuffList& BuffManage::listOf(int attributeId) {
     for (auto& entry : m_buffs)
         if (entry.first == attributeId) return entry.second;
     m_buffs.emplace_back(attributeId, BuffList());
@@ -144,7 +151,7 @@ void BuffManage::update(float dt) {
     engine::RefPtr<ArmyController> keep(owner);
     std::vector<engine::RefPtr<BuffObj>> consumed;
     for (int attribute : {36, 33}) {
-        const BuffList list = getBuffsByAttribute(attribute);
+        const BuffList list = listOf(attribute);
         for (const auto& buff : list) {
             const int amount = BattleNumber::toInt(buff->getValue());
             if (attribute == 36)
@@ -158,14 +165,14 @@ void BuffManage::update(float dt) {
     m_damageTimer += dt;
     if (m_damageTimer >= config->getDurEffectDamage().first) {
         m_damageTimer = 0;
-        const BuffList list = getBuffsByAttribute(37);
+        const BuffList list = listOf(37);
         for (const auto& buff : list)
             owner->effectHurt(BattleNumber::toInt(buff->getValue()));
     }
     m_healTimer += dt;
     if (m_healTimer >= config->getDurEffectHeal().first) {
         m_healTimer = 0;
-        const BuffList list = getBuffsByAttribute(34);
+        const BuffList list = listOf(34);
         for (const auto& buff : list)
             owner->recover(BattleNumber::toInt(buff->getValue()));
     }
@@ -187,6 +194,7 @@ void BuffManage::update(float dt) {
         for (BuffObj* buff : gone)
             list.erase(
                 std::find_if(list.begin(), list.end(), [&](const auto& b) { return b.get() == buff; }));
+        if (!gone.empty()) ++m_lookStamp;
     }
 }
 
@@ -197,17 +205,20 @@ void BuffManage::removeBuff(BuffObj* buff) {
                                [&](const auto& b) { return b.get() == buff; });
         if (it != entry.second.end()) {
             entry.second.erase(it);
+            ++m_lookStamp;
             return;
         }
     }
 }
 
 void BuffManage::removeBuffByAttribute(int attributeId) {
-    getBuffsByAttribute(attributeId).clear();
+    listOf(attributeId).clear();
+    ++m_lookStamp;
 }
 
 void BuffManage::cleanAllBuff() {
     m_buffs.clear();
+    ++m_lookStamp;
 }
 
 std::size_t BuffManage::buffCount() const {

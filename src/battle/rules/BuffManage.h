@@ -5,6 +5,8 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "battle/rules/BuffObj.h"
 #include "engine/Dictionary.h"
 
@@ -39,14 +41,21 @@ public:
     // The same three lists as plain ids (the army's per-frame step, without engine objects).
     void collectBuffEffects(std::vector<int>& icons, std::vector<int>& specials, std::vector<int>& words);
     std::size_t buffCount() const;
+    // Moves on whenever a buff is added or removed, and at every getBuffsByAttribute (its caller may
+    // change the list): while it stays, collectBuffEffects gives the same icons and specials and no words
+    // (a buff's word is given once).
+    uint64_t lookStamp() const { return m_lookStamp; }
 
 private:
     const BuffList* find(int attributeId) const;
+    // The attribute's list, added (empty) when there is none.
+    BuffList& listOf(int attributeId);
 
     ArmyController* m_pOwner = nullptr;
     std::vector<std::pair<int, BuffList>> m_buffs;
     float m_damageTimer = 0;
     float m_healTimer = 0;
     int m_sumDepth = 0;
+    uint64_t m_lookStamp = 0;
     static constexpr int kMaxSumDepth = 4;
 };

@@ -234,18 +234,25 @@ void ArmyView::updatePosByFace(int face) {
     }
 }
 
-std::string ArmyView::animationPattern(char kind, int face) const {
+const std::string& ArmyView::generalName(char kind, int face) const {
+    // A general changes state many times a battle among a few names: each is written once (for the
+    // resource name it was written for).
     const int f = getGeneralMirrorFace(face);
-    char pattern[128];
-    std::snprintf(pattern, sizeof pattern, "%s_%c_%d/%s_%c_%d_%%d.png", m_resourceName.c_str(), kind, f,
-                  m_resourceName.c_str(), kind, f);
-    return pattern;
+    for (const GeneralName& kept : m_generalNames)
+        if (kept.kind == kind && kept.face == f && kept.resource == m_resourceName) return kept.text;
+    char text[128];
+    if (kind == 'S')
+        std::snprintf(text, 80, "%s_S_%d.png", m_resourceName.c_str(), f);
+    else
+        std::snprintf(text, sizeof text, "%s_%c_%d/%s_%c_%d_%%d.png", m_resourceName.c_str(), kind, f,
+                      m_resourceName.c_str(), kind, f);
+    return m_generalNames.emplace_back(GeneralName{kind, f, m_resourceName, text}).text;
 }
 
 void ArmyView::runGeneral(char kind, int face, int first, int last, int loops) {
     if (!m_pSpriteGeneral || m_resourceName.empty()) return;
     m_pSpriteGeneral->stopAllActions();
-    const std::string pattern = animationPattern(kind, face);
+    const std::string& pattern = generalName(kind, face);
     if (ActionInterval* animate =
             CommonFunc::createAnimate(pattern.c_str(), first, last, loops, kFrameDelay)) {
         animate->setTag(kGeneralActionTag);
@@ -258,9 +265,7 @@ void ArmyView::playStand(int face) {
     if (m_state != kDead) m_state = kStand;
     if (m_pSpriteGeneral && !m_resourceName.empty()) {
         m_pSpriteGeneral->stopAllActions();
-        char still[80];
-        std::snprintf(still, sizeof still, "%s_S_%d.png", m_resourceName.c_str(), getGeneralMirrorFace(face));
-        showFrame(m_pSpriteGeneral, still);
+        showFrame(m_pSpriteGeneral, generalName('S', face).c_str());
     }
     updatePosByFace(face);
 }

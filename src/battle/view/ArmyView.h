@@ -122,8 +122,16 @@ public:
 private:
     bool initView();
     bool initBare();
-    // Frames of a general's animation: "%s_<kind>_%d/%s_<kind>_%d_%%d.png".
-    std::string animationPattern(char kind, int face) const;
+    // The frames of a general's animation, "%s_<kind>_%d/%s_<kind>_%d_%%d.png", or for kind 'S' its
+    // still frame "%s_S_%d.png", of the face as the general shows it (written once each).
+    const std::string& generalName(char kind, int face) const;
+    struct GeneralName {
+        char kind;
+        int face;
+        std::string resource;
+        std::string text;
+    };
+    mutable std::deque<GeneralName> m_generalNames;
     void runGeneral(char kind, int face, int first, int last, int loops);
     // A frame effect: its sheet's frames 1..last at 0.1 s on a new sprite under parent; loops below 1
     // repeat forever, otherwise the sprite removes itself after its frames. Null without a parent.

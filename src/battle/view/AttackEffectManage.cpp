@@ -382,8 +382,16 @@ void AttackEffectManage::playSkillName(int skillId, int headId, bool isLord) {
     banner->play(skillId, headId, isLord);
 }
 
+struct AttackEffectManage::SkillLook {
+    int skillId = 0;
+    SkillSpecialEffInfo special;
+    int sound = -1; // looked up at the first sprite that plays it
+    bool sheetAsked = false;
+};
+
 void AttackEffectManage::playSkillAttackEff(AttackEffectParam* param) {
-    const SkillSpecialEffInfo special = specialOf(param->m_nSkillId);
+    SkillLook look{param->m_nSkillId, specialOf(param->m_nSkillId)};
+    const SkillSpecialEffInfo& special = look.special;
     float width = static_cast<float>(special.zoom);
     ArmyController* target = param->m_pTarget.get();
     ArmyController* attacker = param->m_pAttacker.get();
@@ -393,17 +401,17 @@ void AttackEffectManage::playSkillAttackEff(AttackEffectParam* param) {
     const int skill = param->m_nSkillId;
     switch (special.locus) {
     case 1:
-        playSkillEff(skill, targetPos, 0, true, width);
+        playSkillEff(look, targetPos, 0, true, width);
         break;
     case 2:
-        playSkillEff(skill, attackerPos, 0, true, width);
+        playSkillEff(look, attackerPos, 0, true, width);
         break;
     case 3:
     case 4: {
         const auto points =
             special.locus == 3 ? getHpos(targetPos, targetLine) : getZpos(targetPos, isLeftSide(attacker), 3);
         for (std::size_t k = 0; k < points.size(); ++k)
-            playSkillEff(skill, points[k], static_cast<float>(k) * special.locusSpace,
+            playSkillEff(look, points[k], static_cast<float>(k) * special.locusSpace,
                          k == 0 || special.locusSpace > 0, width);
         break;
     }
@@ -419,14 +427,14 @@ void AttackEffectManage::playSkillAttackEff(AttackEffectParam* param) {
             if (k == 0 && special.locus == 5) points.push_back(centre);
             const float delay = static_cast<float>(k) * special.locusSpace;
             for (std::size_t i = 0; i < points.size(); ++i)
-                playSkillEff(skill, points[i], delay, i == 0 && (k == 0 || special.locusSpace > 0), width);
+                playSkillEff(look, points[i], delay, i == 0 && (k == 0 || special.locusSpace > 0), width);
             width += static_cast<float>(special.spreadAddInterval);
         }
         break;
     }
     case 7:
         for (const auto& army : param->m_hurtArmies)
-            playSkillEff(skill, army->getWorldPos(), 0, true, width);
+            playSkillEff(look, army->getWorldPos(), 0, true, width);
         break;
     case 8: {
         const bool leftSide = isLeftSide(attacker);
@@ -441,7 +449,7 @@ void AttackEffectManage::playSkillAttackEff(AttackEffectParam* param) {
     case 9: {
         const auto points = getEnemyRandPos(targetPos, isLeftSide(attacker), targetLine, special.spreadNum);
         for (std::size_t k = 0; k < points.size(); ++k)
-            playSkillEff(skill, points[k], static_cast<float>(static_cast<double>(k) * 0.1), true, width);
+            playSkillEff(look, points[k], static_cast<float>(static_cast<double>(k) * 0.1), true, width);
         break;
     }
     default:
@@ -453,21 +461,33 @@ void AttackEffectManage::playSkillEff(int skillId, const engine::Point& point, f
                                       float width) {
     // A skill's pictures (with their shake and sound) take part in no hit.
     if (BattleFrames::unseen()) return;
-    const SkillSpecialEffInfo special = specialOf(skillId);
+    SkillLook look{skillId, specialOf(skillId)};
+    playSkillEff(look, point, delay, playMusic, width);
+}
+
+void AttackEffectManage::playSkillEff(SkillLook& look, const engine::Point& point, float delay,
+                                      bool playMusic, float width) {
+    if (BattleFrames::unseen()) return;
+    const SkillSpecialEffInfo& special = look.special;
     engine::Node* parent = effectParent();
     if (!parent) return;
-    SkillSprite* sprite = SkillSprite::make(
-        special.cartoon, width, playMusic ? Singleton<SkillCfg>::instance()->getSoundId(skillId) : 0);
+    if (playMusic && look.sound < 0) look.sound = Singleton<SkillCfg>::instance()->getSoundId(look.skillId);
+    SkillSprite* sprite = SkillSprite::make(special.cartoon, width, playMusic ? look.sound : 0);
     parent->addChild(sprite);
     sprite->setPosition(point);
-    BattleFrames::loadAttackSheet(BattleFrames::format("J_%03d_T.plist", special.cartoon));
+    // One cast's sprites share one sheet: asked for once.
+    if (!look.sheetAsked)
+        BattleFrames::loadAttackSheet(BattleFrames::format("J_%03d_T.plist", special.cartoon));
+    look.sheetAsked = true;
     sprite->setVisible(false);
+    // Shown for 1.2 s, the impact 0.3 s in: one line of parts (the sequence rests in its waits), the
+    // second wait what is left of the 1.2 s, so that the parts add up to the same end.
+    constexpr float kShown = 1.2f;
+    constexpr float kImpact = 0.3f;
     sprite->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::Show::create(), sprite->call(&SkillSprite::startFrames),
-        engine::Spawn::create(engine::Sequence::create(engine::DelayTime::create(0.3f),
-                                                       sprite->call(&SkillSprite::onPlayBef), nullptr),
-                              engine::DelayTime::create(1.2f), nullptr),
-        engine::Hide::create(), removeRes(), nullptr));
+        engine::DelayTime::create(kImpact), sprite->call(&SkillSprite::onPlayBef),
+        engine::DelayTime::create(kShown - kImpact), engine::Hide::create(), removeRes(), nullptr));
 }
 
 void AttackEffectManage::playMoveSkillEff(int skillId, const engine::Point& start, const engine::Point& end,

@@ -78,6 +78,11 @@ public:
     float m_fPosSpace = 150.0f;
 
 private:
+    // What every sprite of one skill cast shares: the skill's look, its sound, whether its sheet was asked
+    // for.
+    struct SkillLook;
+    void playSkillEff(SkillLook& look, const engine::Point& point, float delay, bool playMusic, float width);
+
     AttackEffectManage() = default;
     engine::Node* effectParent() const;
     engine::Point rowStep() const;

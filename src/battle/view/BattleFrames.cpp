@@ -3,6 +3,7 @@
 #include "core/views/CommonFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/FileUtils.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "resources/PathManager.h"
@@ -32,24 +33,27 @@ engine::FiniteTimeAction* BattleFrames::stepIn(engine::FiniteTimeAction* look) {
 bool BattleFrames::loadSheet(const std::string& path) {
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
     // A battle asks for the same few sheets at every hit and change of state: a sheet found loaded
-    // stays loaded while no frame is dropped or replaced anywhere and the file paths resolve as before.
+    // stays loaded while no frame is dropped or replaced anywhere and the file paths resolve as before;
+    // a sheet that could not be loaded (a file missing or unreadable) is not tried again while the file
+    // paths resolve as before.
     struct Loaded {
         uint64_t frames = 0;
         uint64_t paths = 0;
+        bool loaded = false;
     };
     static std::unordered_map<std::string, Loaded> s_loaded;
     const uint64_t paths = engine::FileUtils::sharedFileUtils()->cacheGeneration();
     auto kept = s_loaded.find(path);
-    if (kept != s_loaded.end() && kept->second.frames == engine::SpriteFrameCache::changeGeneration() &&
-        kept->second.paths == paths) {
+    if (kept != s_loaded.end() && kept->second.paths == paths &&
+        (!kept->second.loaded || kept->second.frames == engine::SpriteFrameCache::changeGeneration())) {
         engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
-        return true;
+        return kept->second.loaded;
     }
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(true);
     const bool loaded = engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
-    if (loaded && engine::FileUtils::sharedFileUtils()->cacheGeneration() == paths)
-        s_loaded[path] = Loaded{engine::SpriteFrameCache::changeGeneration(), paths};
+    if (engine::FileUtils::sharedFileUtils()->cacheGeneration() == paths)
+        s_loaded[path] = Loaded{engine::SpriteFrameCache::changeGeneration(), paths, loaded};
     return loaded;
 }
 
@@ -120,8 +124,10 @@ std::string BattleFrames::formatInts(const char* pattern, std::initializer_list<
 }
 
 engine::Sprite* BattleFrames::spriteOfFrame(const std::string& frame) {
-    if (engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
-        if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame)) return sprite;
+    // One look-up: the frame found is the one a sprite made by its name would show.
+    if (engine::SpriteFrame* found =
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
+        if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(found)) return sprite;
     return engine::Sprite::create();
 }
 

@@ -26,6 +26,7 @@
 #include "engine/UserDefault.h"
 #include "resources/PathManager.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,8 +37,9 @@ DisplayEffectManage* s_share = nullptr;
 
 std::string signedText(char sign, int amount) {
     char text[24];
-    std::snprintf(text, sizeof text, "%c%d", sign, amount);
-    return text;
+    text[0] = sign;
+    const auto end = std::to_chars(text + 1, text + sizeof text, amount).ptr;
+    return std::string(text, end);
 }
 } // namespace
 
@@ -158,16 +160,23 @@ void DisplayEffectManage::showSubHPEffect(int amount, const Point& point, bool s
          RemoveSelf::create(true)}));
 }
 
+void DisplayEffectManage::riseAndGo(Node* node, float rise, const Point& by, float stay) {
+    // The rise runs alone, stepped as the first part of a sequence would be (the same progress at every
+    // step); its removal is a sequence of the same parts' lengths that rests in its waits, so the node
+    // goes in the frame it went in as one sequence.
+    node->runAction(MoveBy::create(rise, by));
+    node->runAction(
+        Sequence::create({DelayTime::create(rise), DelayTime::create(stay), RemoveSelf::create(true)}));
+}
+
 void DisplayEffectManage::showSubHPByEffect(int amount, const Point& point) {
     if (Node* label = number("1024_768/fnt/fntZhiSe.fnt", signedText('-', amount), point, 0.5f))
-        label->runAction(Sequence::create(
-            {MoveBy::create(0.4f, Point(0, 32)), DelayTime::create(0.3f), RemoveSelf::create(true)}));
+        riseAndGo(label, 0.4f, Point(0, 32), 0.3f);
 }
 
 void DisplayEffectManage::showAddHPEffect(int amount, const Point& point) {
     if (Node* label = number("1024_768/fnt/fnt_greenBlood.fnt", signedText('+', amount), point, 0.5f))
-        label->runAction(Sequence::create(
-            {MoveBy::create(0.4f, Point(0, 32)), DelayTime::create(0.3f), RemoveSelf::create(true)}));
+        riseAndGo(label, 0.4f, Point(0, 32), 0.3f);
 }
 
 void DisplayEffectManage::showEffectTextTip(Node* node, int id, bool loop) {
@@ -183,8 +192,7 @@ void DisplayEffectManage::showEffectTextTip(Node* node, int id, bool loop) {
              DelayTime::create(0.2f), MoveTo::create(0.01f, Point(0, 0)), FadeIn::create(0.01f)})));
         return;
     }
-    tip->runAction(Sequence::create(
-        {MoveBy::create(0.4f, Point(0, 32)), DelayTime::create(0.3f), RemoveSelf::create(true)}));
+    riseAndGo(tip, 0.4f, Point(0, 32), 0.3f);
 }
 
 void DisplayEffectManage::showSkillTriggerEffect(int skillId, const Point& point) {

@@ -60,6 +60,8 @@ private:
     void tickStart(engine::Node* node);
     // A bitmap-font number on the map layer at point + (0, 138).
     engine::Node* number(const char* font, const std::string& text, const engine::Point& point, float scale);
+    // Moves node by `by` in `rise` seconds, then removes it `stay` seconds later.
+    static void riseAndGo(engine::Node* node, float rise, const engine::Point& by, float stay);
     // A frame banner or burst on layer at point: frames, then hide, remove and the callback.
     void frames(engine::Layer* layer, const engine::Point& point, const std::string& sheet,
                 const char* pattern, int first, int last, float delay, engine::Object* target,

@@ -17,9 +17,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using namespace engine;
@@ -46,34 +46,68 @@ Animation* CommonFunc::createAnimation(const char* pattern, int first, int last,
     if (!pattern || last < first) return nullptr;
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     // The frames of a pattern and range, as the frame cache gave them: battles ask for the same few
-    // animations at every hit. Kept while the cache has not changed; misses are looked up (and logged)
-    // again each time.
+    // animations at every hit. The names are written once; the frames are looked up again when the
+    // cache's generation moved (a frame added or removed anywhere), and a miss stays a miss while it
+    // stays. Every miss is logged at every call.
     struct Frames {
+        int first = 0;
+        int last = 0;
         uint64_t generation = 0;
         std::vector<SpriteFrame*> found; // null where a name has no frame
         std::vector<std::string> names;
+        std::vector<std::string> missLines; // the log line of each miss
+        // The animation last built from these frames, while anything plays it (it holds its frames:
+        // kept strongly it would keep them from being purged), with its delay and loops.
+        WeakPtr<Animation> shared;
+        float sharedDelay = 0;
+        int sharedLoops = 0;
     };
-    static std::map<std::tuple<std::string, int, int>, Frames> s_frames;
-    Frames& kept = s_frames[std::make_tuple(std::string(pattern), first, last)];
-    if (kept.names.empty() || kept.generation != SpriteFrameCache::generation()) {
-        kept.generation = SpriteFrameCache::generation();
-        kept.found.clear();
-        kept.names.clear();
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static std::unordered_map<std::string, std::vector<Frames>, Hash, std::equal_to<>> s_frames;
+    const std::string_view key(pattern);
+    auto it = s_frames.find(key);
+    if (it == s_frames.end()) it = s_frames.emplace(std::string(key), std::vector<Frames>()).first;
+    Frames* kept = nullptr;
+    for (Frames& f : it->second)
+        if (f.first == first && f.last == last) kept = &f;
+    if (!kept) {
+        kept = &it->second.emplace_back();
+        kept->first = first;
+        kept->last = last;
         for (int n = first; n <= last; ++n) {
             char name[64];
             std::snprintf(name, sizeof name, pattern, n);
-            kept.names.emplace_back(name);
-            kept.found.push_back(cache->spriteFrameByName(kept.names.back()));
-            if (!kept.found.back()) log("CommonFunc::createAnimate: no frame %s", name);
+            kept->names.emplace_back(name);
+        }
+        kept->generation = SpriteFrameCache::generation() - 1;
+    }
+    if (kept->generation != SpriteFrameCache::generation()) {
+        kept->generation = SpriteFrameCache::generation();
+        kept->found.clear();
+        kept->missLines.clear();
+        kept->shared.reset();
+        for (const std::string& name : kept->names) {
+            kept->found.push_back(cache->spriteFrameByName(name));
+            if (kept->found.back()) continue;
+            kept->missLines.push_back("CommonFunc::createAnimate: no frame " + name);
+            log("%s", kept->missLines.back().c_str());
         }
     } else {
-        for (std::size_t i = 0; i < kept.found.size(); ++i)
-            if (!kept.found[i] && !cache->spriteFrameByName(kept.names[i]))
-                log("CommonFunc::createAnimate: no frame %s", kept.names[i].c_str());
+        for (const std::string& line : kept->missLines)
+            log("%s", line.c_str());
     }
+    // An animation is never changed by playing it: the one still played from the same frames, delay
+    // and loops serves again.
+    const int loopsKey = loops >= 1 ? loops : 0;
+    if (Animation* shared = kept->shared.get();
+        shared && kept->sharedDelay == delay && kept->sharedLoops == loopsKey)
+        return shared;
     // Straight from the kept frames: no array between, no check of what they are.
     Animation* animation = nullptr;
-    for (SpriteFrame* frame : kept.found) {
+    for (SpriteFrame* frame : kept->found) {
         if (!frame) continue;
         if (!animation) animation = Animation::create();
         animation->addSpriteFrame(frame);
@@ -81,6 +115,9 @@ Animation* CommonFunc::createAnimation(const char* pattern, int first, int last,
     if (!animation) return nullptr;
     animation->setDelayPerUnit(delay);
     if (loops >= 1) animation->setLoops(static_cast<unsigned int>(loops));
+    kept->shared = animation;
+    kept->sharedDelay = delay;
+    kept->sharedLoops = loopsKey;
     return animation;
 }
 

@@ -20,7 +20,8 @@ public:
     static engine::ActionInterval* createAnimate(const char* pattern, int first, int last, int loops,
                                                  float delay);
     // The animation createAnimate plays, to be shared by many sprites (an animation is never changed by
-    // playing it): wrap it with animateOf for each one.
+    // playing it): wrap it with animateOf for each one. While the frame cache stays as it was, the same
+    // animation is handed out again as long as anything still holds it: never change one handed out.
     static engine::Animation* createAnimation(const char* pattern, int first, int last, int loops,
                                               float delay);
     // One player of the animation: loops as the animation says, or for ever when loops < 1.
