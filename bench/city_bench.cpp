@@ -18,7 +18,6 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "net/base/CJsonReader.h"
 #include "tests/support/StartedCity.h"
@@ -54,8 +53,8 @@ void startCity() {
 }
 
 // What one frame's visit reaches: the nodes it touches (a hidden node is touched and skipped, with
-// its subtree; a nine-slice sprite's batch and parts, which it draws as a subtree of its own, count
-// too) and the actions running on the shown ones.
+// its subtree; a nine-slice sprite's parts are not nodes and draw with it) and the actions running on
+// the shown ones.
 struct Reach {
     int nodes = 0;
     int actions = 0;
@@ -65,8 +64,6 @@ void reach(engine::Node* node, Reach& r) {
     ++r.nodes;
     if (!node->isVisible()) return;
     r.actions += static_cast<int>(node->getActionManager()->numberOfRunningActionsInTarget(node));
-    if (auto* slices = dynamic_cast<engine::Scale9Sprite*>(node))
-        if (engine::SpriteBatchNode* batch = slices->getBatchNode()) reach(batch, r);
     if (engine::Array* children = node->getChildren())
         for (engine::Object* child : *children)
             reach(static_cast<engine::Node*>(child), r);

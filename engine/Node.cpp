@@ -32,7 +32,7 @@ namespace {
 uint64_t s_globalOrderOfArrival = 1;
 
 // The kinds whose nodes draw nothing of their own (see Node::declareDrawless): the engine's plain ones
-// (a nine-slice sprite's draw visits its parts only into a render texture), then what game code declares.
+// (a nine-slice sprite draws its parts only into a render texture), then what game code declares.
 std::vector<const std::type_info*>& drawlessKinds() {
     static std::vector<const std::type_info*> kinds{
         &typeid(Node),     &typeid(Sprite),      &typeid(Layer),           &typeid(LayerColor),
@@ -375,17 +375,21 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::onEnter() {
     m_bRunning = true;
-    for (Node* child : Snapshot(getChildren()))
-        if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+    // Most nodes are leaves: they take no snapshot.
+    if (m_bHasChildren)
+        for (Node* child : Snapshot(getChildren()))
+            if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
     resumeSchedulerAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
+    if (!m_bHasChildren) return;
     for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
+    if (!m_bHasChildren) return;
     for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onExitTransitionDidStart();
 }
@@ -393,15 +397,17 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pauseSchedulerAndActions();
     m_bRunning = false;
-    for (Node* child : Snapshot(getChildren()))
-        if (child->m_pParent == this && child->m_bRunning) child->onExit();
+    if (m_bHasChildren)
+        for (Node* child : Snapshot(getChildren()))
+            if (child->m_pParent == this && child->m_bRunning) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    for (Node* child : Snapshot(getChildren()))
-        if (child->m_pParent == this) child->cleanup();
+    if (m_bHasChildren)
+        for (Node* child : Snapshot(getChildren()))
+            if (child->m_pParent == this) child->cleanup();
 }
 
 void Node::declareDrawless(const std::type_info& kind) {

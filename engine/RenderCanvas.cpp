@@ -41,12 +41,9 @@ float factor(int code, int channel, const float src[4], const float dst[4]) {
     }
 }
 
-// Where a node's quad lands: the pixel-space transform and its inverse, false when it is degenerate.
-struct Placement {
-    AffineTransform toPixels;
-    AffineTransform fromPixels;
-};
+using Placement = RenderCanvas::Placement;
 
+// Where a node's quad lands: the pixel-space transform and its inverse, false when it is degenerate.
 bool place(const Node* node, const AffineTransform& base, float contentScale, Placement& out) {
     out.toPixels = node->nodeToWorldDrawTransform().concat(base).concat(
         AffineTransform{contentScale, 0, 0, contentScale, 0, 0});
@@ -153,17 +150,42 @@ void RenderCanvas::drawNode(const Node* node, const AffineTransform& base, float
     }
     const auto* sprite = dynamic_cast<const Sprite*>(node);
     if (!sprite) return;
-    Texture2D* texture = sprite->getTexture();
-    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
-    const Rect& rect = sprite->getTextureRect();
-    if (rect.size.width <= 0 || rect.size.height <= 0) return;
+    TexturedQuad q;
+    q.texture = sprite->getTexture();
+    q.source = sprite->getTextureRect();
+    // The trimmed picture sits centred in the content size, moved by the frame's offset.
+    const Size content = sprite->getContentSize();
+    const Point offset = sprite->getOffsetPosition();
+    q.quad = Rect(offset.x + (content.width - q.source.size.width) / 2,
+                  offset.y + (content.height - q.source.size.height) / 2, q.source.size.width,
+                  q.source.size.height);
+    q.rotated = sprite->isTextureRectRotated();
+    q.flipX = sprite->isFlipX();
+    q.flipY = sprite->isFlipY();
+    q.grey = sprite->isGrey();
+    q.color = sprite->getColor();
+    q.opacity = sprite->getOpacity();
+    q.blend = sprite->getBlendFunc();
+    drawQuads(node, &q, 1, base, contentScale);
+}
+
+void RenderCanvas::drawQuads(const Node* node, const TexturedQuad* quads, std::size_t count,
+                             const AffineTransform& base, float contentScale) {
+    int lo[2], hi[2];
+    if (!node || count == 0 || m_pixels.empty() || !bounds(lo[0], lo[1], hi[0], hi[1])) return;
     Placement p;
     if (!place(node, base, contentScale, p)) return;
-    // The trimmed picture sits centred in the content size, moved by the frame's offset.
-    Size content = sprite->getContentSize();
-    Point offset = sprite->getOffsetPosition();
-    Rect quad(offset.x + (content.width - rect.size.width) / 2,
-              offset.y + (content.height - rect.size.height) / 2, rect.size.width, rect.size.height);
+    for (std::size_t i = 0; i < count; ++i)
+        drawQuad(p, quads[i], lo, hi);
+}
+
+void RenderCanvas::drawQuad(const Placement& p, const TexturedQuad& q, const int lo[2], const int hi[2]) {
+    Texture2D* texture = q.texture;
+    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
+    const Rect& rect = q.source;
+    if (rect.size.width <= 0 || rect.size.height <= 0) return;
+    const Rect& quad = q.quad;
+    if (!(quad.size.width > 0) || !(quad.size.height > 0)) return;
     int x0, y0, x1, y1;
     if (!pixelBounds(p, quad, lo, hi, x0, y0, x1, y1)) return;
 
@@ -171,8 +193,8 @@ void RenderCanvas::drawNode(const Node* node, const AffineTransform& base, float
     const float texScaleX = texPoints.width > 0 ? texture->getPixelsWide() / texPoints.width : 1.0f;
     const float texScaleY = texPoints.height > 0 ? texture->getPixelsHigh() / texPoints.height : 1.0f;
     const bool premultiplied = texture->hasPremultipliedAlpha();
-    const Color3B& c = sprite->getColor();
-    const float opacity = sprite->getOpacity() / 255.0f;
+    const Color3B& c = q.color;
+    const float opacity = q.opacity / 255.0f;
     const float tint[4] = {c.r / 255.0f * (premultiplied ? opacity : 1.0f),
                            c.g / 255.0f * (premultiplied ? opacity : 1.0f),
                            c.b / 255.0f * (premultiplied ? opacity : 1.0f), opacity};
@@ -185,11 +207,11 @@ void RenderCanvas::drawNode(const Node* node, const AffineTransform& base, float
             float u = (n.x - quad.origin.x) / quad.size.width;
             float v = (n.y - quad.origin.y) / quad.size.height;
             if (!(u >= 0 && u < 1 && v >= 0 && v < 1)) continue;
-            if (sprite->isFlipX()) u = 1 - u;
-            if (sprite->isFlipY()) v = 1 - v;
+            if (q.flipX) u = 1 - u;
+            if (q.flipY) v = 1 - v;
             // Texture rows run top to bottom; a rotated frame lies turned a quarter clockwise.
             float tx, ty;
-            if (sprite->isTextureRectRotated()) {
+            if (q.rotated) {
                 tx = rect.origin.x + v * rect.size.height;
                 ty = rect.origin.y + u * rect.size.width;
             } else {
@@ -201,14 +223,14 @@ void RenderCanvas::drawNode(const Node* node, const AffineTransform& base, float
             const std::size_t at = (static_cast<std::size_t>(py) * texW + px) * 4;
             float texel[4] = {texels[at] / 255.0f, texels[at + 1] / 255.0f, texels[at + 2] / 255.0f,
                               texels[at + 3] / 255.0f};
-            if (sprite->isGrey()) {
+            if (q.grey) {
                 float lum = 0.299f * texel[0] + 0.587f * texel[1] + 0.114f * texel[2];
                 texel[0] = texel[1] = texel[2] = lum;
             }
             float src[4];
             for (int i = 0; i < 4; ++i)
                 src[i] = texel[i] * tint[i];
-            blendPixel(x, y, src, sprite->getBlendFunc());
+            blendPixel(x, y, src, q.blend);
         }
 }
 

@@ -100,9 +100,7 @@ void RenderTexture::recordVisit(Node* node) {
     }
 }
 
-void RenderTexture::composite(const Node* node) {
-    const float scale = Director::sharedDirector()->getContentScaleFactor();
-    RenderCanvas& canvas = s_pCurrent->m_canvas;
+void RenderTexture::clipToScissor(RenderCanvas& canvas, float scale) {
     if (Scissor::isEnabled()) {
         // The scissor is in world points, as node transforms are: it goes through the same base.
         const Rect points = s_visitBase.apply(Scissor::getRect());
@@ -111,7 +109,20 @@ void RenderTexture::composite(const Node* node) {
     } else {
         canvas.clearClip();
     }
+}
+
+void RenderTexture::composite(const Node* node) {
+    const float scale = Director::sharedDirector()->getContentScaleFactor();
+    RenderCanvas& canvas = s_pCurrent->m_canvas;
+    clipToScissor(canvas, scale);
     canvas.drawNode(node, s_visitBase, scale);
+}
+
+void RenderTexture::composite(const Node* node, const TexturedQuad* quads, std::size_t count) {
+    const float scale = Director::sharedDirector()->getContentScaleFactor();
+    RenderCanvas& canvas = s_pCurrent->m_canvas;
+    clipToScissor(canvas, scale);
+    canvas.drawQuads(node, quads, count, s_visitBase, scale);
 }
 
 } // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,11 @@ public:
     static void nodeDraws(const Node* node) {
         if (s_pCurrent && s_nStencilDepth == 0) composite(node);
     }
+    // Called by the draw of a node that draws pieces of its own (a nine-slice sprite's parts): composites
+    // them, in the node's space, as nodeDraws composites a sprite.
+    static void nodeDrawsQuads(const Node* node, const TexturedQuad* quads, std::size_t count) {
+        if (s_pCurrent && s_nStencilDepth == 0) composite(node, quads, count);
+    }
     // Around a stencil's visit: what a stencil draws only masks, so nothing of it is composited.
     static void stencilBegins() { ++s_nStencilDepth; }
     static void stencilEnds() {
@@ -72,6 +78,9 @@ public:
 private:
     static void recordVisit(Node* node);
     static void composite(const Node* node);
+    static void composite(const Node* node, const TexturedQuad* quads, std::size_t count);
+    // The canvas's clip from the scissor in force.
+    static void clipToScissor(RenderCanvas& canvas, float scale);
 
     static RenderTexture* s_pCurrent;
     static int s_nVisitDepth;

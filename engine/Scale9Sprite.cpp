@@ -12,7 +12,6 @@
 namespace engine {
 
 namespace {
-constexpr unsigned int kSliceCapacity = 9;
 
 // The insets clipped into a picture of the given size.
 Rect clipInsets(const Rect& insets, const Size& picture) {
@@ -89,13 +88,10 @@ Scale9Sprite::Scale9Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
-Scale9Sprite::~Scale9Sprite() {
-    dropBatch();
-}
+Scale9Sprite::~Scale9Sprite() = default;
 
 bool Scale9Sprite::init() {
-    dropBatch();
-    m_pFrame = nullptr;
+    takePicture(nullptr);
     m_capInsets = Rect();
     setContentSize(Size());
     return true;
@@ -125,13 +121,8 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
         log("Scale9Sprite: no sprite frame");
         return false;
     }
-    RefPtr<SpriteFrame> hold(frame);
-    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(frame->getTexture(), kSliceCapacity);
-    if (!batch) return false;
-    m_pFrame = frame;
-    takeBatch(batch);
+    takePicture(frame);
     setCapInsets(capInsets);
-    makeSlices();
     setContentSize(frame->getOriginalSize()); // lays the slices out
     return true;
 }
@@ -151,50 +142,20 @@ bool Scale9Sprite::initWithBatchNode(SpriteBatchNode* batch, const Rect& rect, b
         log("Scale9Sprite: no batch node");
         return false;
     }
-    RefPtr<SpriteBatchNode> hold(batch);
-    if (batch->getParent() && batch != m_pBatch.get()) {
-        log("Scale9Sprite: the batch node already has a parent");
-        return false;
-    }
-    m_pFrame = SpriteFrame::createWithTexture(batch->getTexture(), rect, rotated, Point(), rect.size);
-    takeBatch(batch);
+    takePicture(SpriteFrame::createWithTexture(batch->getTexture(), rect, rotated, Point(), rect.size));
     setCapInsets(capInsets);
-    makeSlices();
     setContentSize(rect.size); // lays the slices out
     return true;
 }
 
-void Scale9Sprite::takeBatch(SpriteBatchNode* batch) {
-    if (batch != m_pBatch.get()) {
-        dropBatch();
-        m_pBatch = batch;
-        // Its transforms go through this sprite, though it is not listed among the children.
-        m_pBatch->setParent(this);
-    }
-    m_pBatch->removeAllChildrenWithCleanup(true);
-    for (RefPtr<Sprite>& sprite : m_sliceSprites)
-        sprite = nullptr;
+void Scale9Sprite::takePicture(SpriteFrame* frame) {
+    m_pFrame = frame;
+    m_pTexture = frame ? frame->getTexture() : nullptr;
+    m_bLaidOut = false;
 }
 
-void Scale9Sprite::dropBatch() {
-    for (RefPtr<Sprite>& sprite : m_sliceSprites)
-        sprite = nullptr;
-    for (SliceRects& slice : m_slices)
-        slice = SliceRects{};
-    if (!m_pBatch) return;
-    m_pBatch->removeAllChildrenWithCleanup(true);
-    m_pBatch->setParent(nullptr);
-    m_pBatch = nullptr;
-}
-
-void Scale9Sprite::makeSlices() {
-    m_pBatch->reserveChildren(kSliceCount);
-    for (RefPtr<Sprite>& sprite : m_sliceSprites) {
-        sprite = Sprite::createWithTexture(m_pBatch->getTexture(), Rect());
-        sprite->setAnchorPoint(Point());
-        m_pBatch->addChild(sprite.get());
-    }
-    // Laid out by the size set next.
+void Scale9Sprite::setTexture(Texture2D* texture) {
+    if (m_pFrame && texture) m_pTexture = texture;
 }
 
 Size Scale9Sprite::getOriginalSize() const {
@@ -214,7 +175,7 @@ void Scale9Sprite::setCapInsets(const Rect& capInsets) {
         log("Scale9Sprite: cap insets {{%g,%g},{%g,%g}} reach outside the picture; clipped",
             static_cast<double>(capInsets.origin.x), static_cast<double>(capInsets.origin.y),
             static_cast<double>(capInsets.size.width), static_cast<double>(capInsets.size.height));
-    layoutSlices();
+    m_bLaidOut = false;
 }
 
 float Scale9Sprite::getInsetLeft() const {
@@ -251,11 +212,23 @@ void Scale9Sprite::setEdges(float left, float top, float right, float bottom) {
 
 void Scale9Sprite::setContentSize(const Size& size) {
     Node::setContentSize(size);
-    layoutSlices();
+    m_bLaidOut = false;
 }
 
-void Scale9Sprite::layoutSlices() {
-    if (!m_pFrame || !m_sliceSprites[0]) return;
+const Scale9Sprite::SliceRects* Scale9Sprite::slices() const {
+    if (!m_bLaidOut) {
+        m_bLaidOut = true;
+        layoutSlices();
+    }
+    return m_slices;
+}
+
+void Scale9Sprite::layoutSlices() const {
+    if (!m_pFrame) {
+        for (SliceRects& slice : m_slices)
+            slice = SliceRects{};
+        return;
+    }
     const Rect picture = m_pFrame->getRect();
     const Rect insets = getCapInsets();
     const Size room = m_obContentSize;
@@ -277,58 +250,51 @@ void Scale9Sprite::layoutSlices() {
         sourceY += down.source[row];
         nodeTop -= down.dest[row];
     }
-    for (int i = 0; i < kSliceCount; ++i) {
-        const SliceRects& slice = m_slices[i];
-        Sprite* sprite = m_sliceSprites[i].get();
-        sprite->setTextureRect(slice.texture, m_pFrame->isRotated(), slice.texture.size);
-        sprite->setPosition(slice.node.origin);
-        const Size source = slice.texture.size;
-        const Size dest = slice.node.size;
-        const bool shown = source.width > 0 && source.height > 0 && dest.width > 0 && dest.height > 0;
-        sprite->setScaleX(shown ? dest.width / source.width : 0);
-        sprite->setScaleY(shown ? dest.height / source.height : 0);
-        sprite->setVisible(shown);
-    }
-    applyLook();
-}
-
-void Scale9Sprite::applyLook() {
-    for (const RefPtr<Sprite>& sprite : m_sliceSprites) {
-        if (!sprite) continue;
-        sprite->setColor(m_tColor);
-        sprite->setOpacity(m_cOpacity);
-        sprite->setGrey(m_bGrey);
-    }
 }
 
 Scale9Sprite::SliceRects Scale9Sprite::getSlice(Slice slice) const {
     if (slice < 0 || slice >= kSliceCount) return SliceRects{};
-    return m_slices[slice];
+    return slices()[slice];
 }
 
-Sprite* Scale9Sprite::getSliceSprite(Slice slice) const {
-    if (slice < 0 || slice >= kSliceCount) return nullptr;
-    return m_sliceSprites[slice].get();
+bool Scale9Sprite::isSliceShown(Slice slice) const {
+    if (!m_pFrame || slice < 0 || slice >= kSliceCount) return false;
+    const Size source = slices()[slice].texture.size;
+    const Size dest = slices()[slice].node.size;
+    return source.width > 0 && source.height > 0 && dest.width > 0 && dest.height > 0;
 }
 
 void Scale9Sprite::setOpacity(uint8_t opacity) {
     m_cOpacity = opacity;
-    applyLook();
 }
 
 void Scale9Sprite::setColor(const Color3B& color) {
     m_tColor = color;
-    applyLook();
 }
 
 void Scale9Sprite::setGrey(bool grey) {
     m_bGrey = grey;
-    applyLook();
 }
 
 void Scale9Sprite::draw() {
-    // The slices are plain sprites: their visit draws something only into a render texture.
-    if (m_pBatch && RenderTexture::isAnyBegun()) m_pBatch->visit();
+    // Headless, the parts show only in a render texture.
+    if (!m_pTexture || !RenderTexture::isAnyBegun()) return;
+    TexturedQuad parts[kSliceCount];
+    std::size_t count = 0;
+    const BlendFunc blend = m_pTexture->defaultBlendFunc();
+    for (int i = 0; i < kSliceCount; ++i) {
+        if (!isSliceShown(static_cast<Slice>(i))) continue;
+        TexturedQuad& q = parts[count++];
+        q.texture = m_pTexture.get();
+        q.source = slices()[i].texture;
+        q.quad = slices()[i].node;
+        q.rotated = m_pFrame->isRotated();
+        q.grey = m_bGrey;
+        q.color = m_tColor;
+        q.opacity = m_cOpacity;
+        q.blend = blend;
+    }
+    RenderTexture::nodeDrawsQuads(this, parts, count);
 }
 
 } // namespace engine

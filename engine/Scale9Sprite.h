@@ -14,10 +14,12 @@
 // - Layout: the corners keep their size and the centre takes the rest; when the size is smaller than two
 //   caps, both caps shrink in proportion and the centre gets nothing. getSlice() gives each part's
 //   rectangle in the texture and in the node's space (origin bottom-left).
-// - The parts are nine sprites (in Slice order) in a batch node over the picture's texture. The sprite
-//   holds the batch and draws it with itself; the batch is not among its children, so child counts, tags
-//   and indexes are the caller's own. A part with no area is hidden.
-// - Colour, opacity and the grey switch are the sprite's and passed on to the parts.
+// - The parts are nine rectangles of the picture's texture (in Slice order) that the sprite draws itself,
+//   as a sprite draws its picture, each stretched over its place; they are not nodes, so child counts,
+//   tags and indexes are the caller's own. A part with no area is not drawn (isSliceShown).
+// - The texture is the frame's until setTexture gives another; the parts keep their rectangles. Blend
+//   pair as a sprite's: (1, 771) for premultiplied textures, (770, 771) otherwise.
+// - Colour, opacity and the grey switch are the sprite's and apply to every part.
 // - Rotated frames are cut in the picture's axes and the parts carry the rotation flag; their texture
 //   rectangles are not mapped into the rotated storage, which nothing draws yet.
 // Main thread only.
@@ -28,6 +30,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
 
 #include <string>
 
@@ -69,13 +72,15 @@ public:
     virtual bool initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets);
     virtual bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
     virtual bool initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets);
-    // The picture is rect of the batch's texture; the batch's children are replaced by the parts.
+    // The picture is rect of the batch's texture; the batch itself is neither kept nor changed.
     virtual bool initWithBatchNode(SpriteBatchNode* batch, const Rect& rect, bool rotated,
                                    const Rect& capInsets);
 
     SpriteFrame* getSpriteFrame() const { return m_pFrame.get(); }
-    // Null while empty.
-    SpriteBatchNode* getBatchNode() const { return m_pBatch.get(); }
+    // The parts' texture; null while empty.
+    Texture2D* getTexture() const { return m_pTexture.get(); }
+    // Another texture for the parts, which keep their rectangles. Ignored while empty or for null.
+    void setTexture(Texture2D* texture);
 
     // The insets in force: the given ones, or the middle third of the picture.
     Rect getCapInsets() const;
@@ -98,8 +103,8 @@ public:
 
     // Zero rectangles while empty.
     SliceRects getSlice(Slice slice) const;
-    // The part's sprite, or null while empty.
-    Sprite* getSliceSprite(Slice slice) const;
+    // Whether the part is drawn: it has area in the texture and in the node (false while empty).
+    bool isSliceShown(Slice slice) const;
 
     uint8_t getOpacity() const override { return m_cOpacity; }
     void setOpacity(uint8_t opacity) override;
@@ -109,23 +114,23 @@ public:
     void setGrey(bool grey);
     bool isGrey() const { return m_bGrey; }
 
-    // Draws the parts (headless: visits the batch).
+    // Draws the parts (headless: into the render texture being drawn into, if any).
     void draw() override;
 
 private:
-    void takeBatch(SpriteBatchNode* batch);
-    void dropBatch();
-    // The nine sprites, in the batch and not laid out: the caller sets the size next, which lays them out.
-    void makeSlices();
-    void layoutSlices();
-    void applyLook();
+    // The picture: frame and texture; the caller sets the insets and the size next.
+    void takePicture(SpriteFrame* frame);
+    // The parts, laid out for the picture, insets and size in force: worked out when first asked for
+    // after a change (a layout sets insets and size one after the other).
+    const SliceRects* slices() const;
+    void layoutSlices() const;
     void setEdges(float left, float top, float right, float bottom);
 
     RefPtr<SpriteFrame> m_pFrame;
-    RefPtr<SpriteBatchNode> m_pBatch;
+    RefPtr<Texture2D> m_pTexture;
     Rect m_capInsets;
-    SliceRects m_slices[kSliceCount];
-    RefPtr<Sprite> m_sliceSprites[kSliceCount];
+    mutable SliceRects m_slices[kSliceCount];
+    mutable bool m_bLaidOut = false;
     uint8_t m_cOpacity = 255;
     Color3B m_tColor = colors::white;
     bool m_bGrey = false;

@@ -116,10 +116,8 @@ void Sprite::resetLook() {
 }
 
 void Sprite::updateBlendFunc() {
-    if (m_pTexture && m_pTexture->hasPremultipliedAlpha())
-        m_sBlendFunc = BlendFunc{kBlendOne, kBlendOneMinusSrcAlpha};
-    else
-        m_sBlendFunc = BlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
+    m_sBlendFunc =
+        m_pTexture ? m_pTexture->defaultBlendFunc() : BlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
 }
 
 void Sprite::setTexture(Texture2D* texture) {

@@ -9,13 +9,6 @@
 
 namespace engine {
 
-namespace {
-BlendFunc defaultBlendFor(const Texture2D* texture) {
-    if (texture && texture->hasPremultipliedAlpha()) return BlendFunc{kBlendOne, kBlendOneMinusSrcAlpha};
-    return BlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
-}
-} // namespace
-
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned int capacity) {
     return engine::create<SpriteBatchNode>(&SpriteBatchNode::initWithFile, file, capacity);
 }
@@ -31,7 +24,7 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, unsigned int capacity)
     }
     m_pTexture = texture;
     m_uCapacity = capacity;
-    m_sBlendFunc = defaultBlendFor(texture);
+    m_sBlendFunc = texture->defaultBlendFunc();
     return true;
 }
 
@@ -51,7 +44,7 @@ void SpriteBatchNode::setTexture(Texture2D* texture) {
     }
     if (texture == m_pTexture.get()) return;
     m_pTexture = texture;
-    m_sBlendFunc = defaultBlendFor(texture);
+    m_sBlendFunc = texture->defaultBlendFunc();
     for (Object* o : *getChildren())
         if (auto* sprite = dynamic_cast<Sprite*>(o)) sprite->setTexture(texture);
 }

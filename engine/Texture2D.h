@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
@@ -37,6 +38,11 @@ public:
         return Size(static_cast<float>(m_pixelsWide), static_cast<float>(m_pixelsHigh));
     }
     bool hasPremultipliedAlpha() const { return m_bPremultiplied; }
+    // The blend pair that draws it as it is stored: (1, 771) premultiplied, (770, 771) otherwise.
+    BlendFunc defaultBlendFunc() const {
+        return m_bPremultiplied ? BlendFunc{kBlendOne, kBlendOneMinusSrcAlpha}
+                                : BlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
+    }
     PixelFormat getPixelFormat() const { return m_pixelFormat; }
     const std::vector<unsigned char>& getPixelData() const { return m_pixels; }
     // RGBA of one pixel, (0, 0) top-left; false outside.

@@ -36,5 +36,5 @@ bool XScale9Sprite::initWithSpriteFrameRect(engine::SpriteFrame* frame, const en
 }
 
 void XScale9Sprite::updateSpriteByTexture(engine::Texture2D* texture) {
-    if (engine::SpriteBatchNode* batch = getBatchNode(); batch && texture) batch->setTexture(texture);
+    setTexture(texture);
 }

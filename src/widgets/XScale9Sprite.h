@@ -24,7 +24,7 @@ public:
     // The frame's rectangle of its texture, unrotated, with the insets. A null frame is a caller error:
     // reported as an assertion, and false.
     bool initWithSpriteFrameRect(engine::SpriteFrame* frame, const engine::Rect& capInsets);
-    // Hands the batch node that holds the nine slices a new texture; the slices keep their rectangles.
-    // Nothing happens before the sprite has a picture (no batch node) or for a null texture.
+    // Gives the nine slices a new texture; they keep their rectangles. Nothing happens before the sprite
+    // has a picture or for a null texture.
     void updateSpriteByTexture(engine::Texture2D* texture);
 };

@@ -1,11 +1,14 @@
 // Nine-slice sprites: frames, cap insets and the preferred size.
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -144,86 +147,169 @@ TEST_F(Scale9GeometryTest, InsetsOutsideThePictureAreClippedAndLogged) {
     EXPECT_EQ(sprite->getCapInsets(), Rect(0, 5, 29, 4));
 }
 
-TEST_F(Scale9GeometryTest, PartsAreSpritesOfABatchThatFollowLayoutAndLook) {
+TEST_F(Scale9GeometryTest, PartsAreRectanglesOfItsOwnNotNodes) {
     Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame.get());
     ASSERT_NE(sprite, nullptr);
-    SpriteBatchNode* batch = sprite->getBatchNode();
-    ASSERT_NE(batch, nullptr);
-    EXPECT_EQ(batch->getTexture(), texture.get());
-    EXPECT_EQ(batch->getChildrenCount(), 9u);
-    EXPECT_EQ(batch->getParent(), sprite);
-    EXPECT_EQ(sprite->getChildrenCount(), 0u) << "the batch is not one of the children";
+    EXPECT_EQ(sprite->getTexture(), texture.get());
+    EXPECT_EQ(sprite->getChildrenCount(), 0u) << "the parts are not children";
     sprite->addChild(Node::create(), 0, 5);
     EXPECT_EQ(sprite->getChildrenCount(), 1u);
 
     sprite->setPreferredSize(Size(60, 30));
-    sprite->setColor(Color3B(10, 20, 30));
-    sprite->setOpacity(128);
-    sprite->setGrey(true);
-    for (int i = 0; i < S::kSliceCount; ++i) {
-        const auto slice = static_cast<S::Slice>(i);
-        Sprite* part = sprite->getSliceSprite(slice);
-        ASSERT_NE(part, nullptr);
-        EXPECT_EQ(part->getParent(), batch);
-        const S::SliceRects rects = sprite->getSlice(slice);
-        EXPECT_EQ(part->getTextureRect(), rects.texture) << i;
-        EXPECT_EQ(part->getPosition(), rects.node.origin) << i;
-        EXPECT_EQ(part->getAnchorPoint(), Point(0, 0)) << i;
-        EXPECT_FLOAT_EQ(part->getScaleX() * rects.texture.size.width, rects.node.size.width) << i;
-        EXPECT_FLOAT_EQ(part->getScaleY() * rects.texture.size.height, rects.node.size.height) << i;
-        EXPECT_TRUE(part->isVisible()) << i;
-        EXPECT_EQ(part->getColor(), Color3B(10, 20, 30)) << i;
-        EXPECT_EQ(part->getOpacity(), 128) << i;
-        EXPECT_TRUE(part->isGrey()) << i;
-    }
-    // A part with no area is hidden.
+    for (int i = 0; i < S::kSliceCount; ++i)
+        EXPECT_TRUE(sprite->isSliceShown(static_cast<S::Slice>(i))) << i;
+    // The whole picture as the centre: the caps have no area and are not drawn.
     sprite->setCapInsets(Rect(0, 0, 30, 12));
-    EXPECT_FALSE(sprite->getSliceSprite(S::kSliceTopLeft)->isVisible());
-    EXPECT_TRUE(sprite->getSliceSprite(S::kSliceCentre)->isVisible());
-    EXPECT_FLOAT_EQ(sprite->getSliceSprite(S::kSliceCentre)->getScaleX(), 2.0f);
+    EXPECT_FALSE(sprite->isSliceShown(S::kSliceTopLeft));
+    EXPECT_FALSE(sprite->isSliceShown(S::kSliceRight));
+    EXPECT_TRUE(sprite->isSliceShown(S::kSliceCentre));
+    EXPECT_EQ(sprite->getSlice(S::kSliceCentre).texture, Rect(2, 3, 30, 12));
+    EXPECT_EQ(sprite->getSlice(S::kSliceCentre).node, Rect(0, 0, 60, 30));
+    EXPECT_FALSE(sprite->isSliceShown(static_cast<S::Slice>(S::kSliceCount)));
 
-    // An emptied sprite lets the batch go.
-    RefPtr<SpriteBatchNode> kept(batch);
+    // An emptied sprite has no texture and no parts.
     ASSERT_TRUE(sprite->init());
-    EXPECT_EQ(sprite->getBatchNode(), nullptr);
-    EXPECT_EQ(kept->getParent(), nullptr);
-    EXPECT_EQ(kept->getChildrenCount(), 0u);
-    EXPECT_EQ(sprite->getSliceSprite(S::kSliceCentre), nullptr);
+    EXPECT_EQ(sprite->getTexture(), nullptr);
     EXPECT_EQ(sprite->getSlice(S::kSliceCentre).node, Rect());
+    EXPECT_FALSE(sprite->isSliceShown(S::kSliceCentre));
+    sprite->setTexture(texture.get());
+    EXPECT_EQ(sprite->getTexture(), nullptr) << "no picture: nothing to give the texture to";
 }
 
 TEST_F(Scale9GeometryTest, InitialisesFromABatchNodeAndARectangleOfItsTexture) {
     SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture.get(), 9);
     batch->addChild(Sprite::createWithTexture(texture.get()));
+    Node* holder = Node::create();
+    holder->addChild(batch);
     auto* sprite = new Scale9Sprite();
     ASSERT_TRUE(sprite->initWithBatchNode(batch, Rect(0, 0, 12, 9), false, Rect(4, 3, 4, 3)));
-    EXPECT_EQ(sprite->getBatchNode(), batch);
-    EXPECT_EQ(batch->getChildrenCount(), 9u) << "the parts replace what the batch held";
+    EXPECT_EQ(sprite->getTexture(), texture.get());
+    EXPECT_EQ(batch->getChildrenCount(), 1u) << "the batch is left as it was";
+    EXPECT_EQ(batch->getParent(), holder);
     EXPECT_EQ(sprite->getContentSize(), Size(12, 9));
     EXPECT_EQ(sprite->getSpriteFrame()->getRect(), Rect(0, 0, 12, 9));
     EXPECT_EQ(sprite->getSlice(S::kSliceCentre).texture, Rect(4, 3, 4, 3));
 
-    // Another texture given to the batch reaches every part.
+    // Another texture reaches every part; the rectangles stay.
     std::vector<unsigned char> pixels(4 * 4 * 4, 0);
     RefPtr<Texture2D> other = RefPtr<Texture2D>::adopt(new Texture2D());
     ASSERT_TRUE(other->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4,
                                     Size(4, 4)));
-    batch->setTexture(other.get());
-    EXPECT_EQ(sprite->getSliceSprite(S::kSliceTop)->getTexture(), other.get());
+    sprite->setTexture(other.get());
+    EXPECT_EQ(sprite->getTexture(), other.get());
+    sprite->setTexture(nullptr);
+    EXPECT_EQ(sprite->getTexture(), other.get());
+    EXPECT_EQ(sprite->getSlice(S::kSliceTop).texture, Rect(4, 0, 4, 3));
 
-    // A batch that sits in a tree elsewhere is not taken.
-    SpriteBatchNode* placed = SpriteBatchNode::createWithTexture(texture.get());
-    Node* holder = Node::create();
-    holder->addChild(placed);
     LogCapture capture;
     auto* second = new Scale9Sprite();
-    EXPECT_FALSE(second->initWithBatchNode(placed, Rect(0, 0, 4, 4), false, Rect()));
     EXPECT_FALSE(second->initWithBatchNode(nullptr, Rect(0, 0, 4, 4), false, Rect()));
-    EXPECT_TRUE(capture.contains("already has a parent"));
-    EXPECT_EQ(placed->getParent(), holder);
+    EXPECT_TRUE(capture.contains("no batch node"));
     second->release();
     sprite->release();
-    EXPECT_EQ(batch->getParent(), nullptr) << "a destroyed sprite lets its batch go";
+}
+
+} // namespace
+
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+// A 3 x 3 picture of nine colours (rows top first), its middle texel the stretchable centre.
+class Scale9DrawTest : public EngineTest {
+protected:
+    static constexpr Rgba kTopLeft{255, 0, 0, 255}, kTop{0, 255, 0, 255}, kTopRight{0, 0, 255, 255},
+        kLeft{255, 255, 0, 255}, kCentre{255, 255, 255, 255}, kRight{0, 255, 255, 255},
+        kBottomLeft{255, 0, 255, 255}, kBottom{0, 0, 0, 255}, kBottomRight{128, 128, 128, 255},
+        kNone{0, 0, 0, 0};
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::vector<unsigned char> bytes;
+        for (const Rgba& p :
+             {kTopLeft, kTop, kTopRight, kLeft, kCentre, kRight, kBottomLeft, kBottom, kBottomRight})
+            for (int c : p)
+                bytes.push_back(static_cast<unsigned char>(c));
+        Image image;
+        ASSERT_TRUE(image.initWithRawData(bytes.data(), bytes.size(), 3, 3, 8, false));
+        texture = RefPtr<Texture2D>::adopt(new Texture2D());
+        ASSERT_TRUE(texture->initWithImage(&image));
+    }
+    Scale9Sprite* box(const Size& size) {
+        Scale9Sprite* s = Scale9Sprite::createWithSpriteFrame(
+            SpriteFrame::createWithTexture(texture.get(), Rect(0, 0, 3, 3)), Rect(1, 1, 1, 1));
+        EXPECT_NE(s, nullptr);
+        s->setAnchorPoint(Point(0, 0));
+        s->setPreferredSize(size);
+        return s;
+    }
+    // Each row of the render texture from the top, as the picture reads.
+    static std::vector<std::vector<Rgba>> rows(Node* node, int w, int h) {
+        RenderTexture* rt = RenderTexture::create(w, h);
+        rt->beginWithClear(0, 0, 0, 0);
+        node->visit();
+        rt->end();
+        std::vector<std::vector<Rgba>> out;
+        for (int y = h - 1; y >= 0; --y) {
+            std::vector<Rgba>& row = out.emplace_back();
+            for (int x = 0; x < w; ++x) {
+                unsigned char rgba[4] = {};
+                EXPECT_TRUE(rt->readPixel(x, y, rgba));
+                row.push_back({rgba[0], rgba[1], rgba[2], rgba[3]});
+            }
+        }
+        return out;
+    }
+    RefPtr<Texture2D> texture;
+};
+
+TEST_F(Scale9DrawTest, ARenderTextureShowsTheCornersKeptAndTheEdgesStretched) {
+    Scale9Sprite* s = box(Size(5, 4));
+    // Drawn in its own space: the parent's offset does not move it.
+    Node* parent = Node::create();
+    parent->setPosition(Point(7, 9));
+    parent->addChild(s);
+    const std::vector<std::vector<Rgba>> expected = {
+        {kTopLeft, kTop, kTop, kTop, kTopRight, kNone},
+        {kLeft, kCentre, kCentre, kCentre, kRight, kNone},
+        {kLeft, kCentre, kCentre, kCentre, kRight, kNone},
+        {kBottomLeft, kBottom, kBottom, kBottom, kBottomRight, kNone},
+        {kNone, kNone, kNone, kNone, kNone, kNone},
+    };
+    // 6 x 5 pixels; the box at (0, 1) of its parent, so its bottom row is the render texture's second.
+    s->setPosition(Point(0, 1));
+    EXPECT_EQ(rows(s, 6, 5), expected);
+
+    // Resized and moved to the origin: the same picture over 3 x 2, the centre row and column gone.
+    s->setPosition(Point(0, 0));
+    s->setPreferredSize(Size(2, 2));
+    EXPECT_EQ(rows(s, 3, 3),
+              (std::vector<std::vector<Rgba>>{
+                  {kNone, kNone, kNone}, {kTopLeft, kTopRight, kNone}, {kBottomLeft, kBottomRight, kNone}}));
+}
+
+TEST_F(Scale9DrawTest, ColourOpacityAndGreyReachEveryPartAfterAResize) {
+    Scale9Sprite* s = box(Size(3, 3));
+    s->setColor(Color3B(255, 128, 0));
+    s->setPreferredSize(Size(4, 3));
+    // The tint times each texel: red stays red, white becomes the tint, cyan keeps its half green.
+    std::vector<std::vector<Rgba>> got = rows(s, 4, 3);
+    EXPECT_EQ(got[0][0], (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(got[1][1], (Rgba{255, 128, 0, 255}));
+    EXPECT_EQ(got[1][2], (Rgba{255, 128, 0, 255}));
+    EXPECT_EQ(got[1][3], (Rgba{0, 128, 0, 255}));
+    EXPECT_EQ(got[2][3], (Rgba{128, 64, 0, 255}));
+
+    // Grey: each texel's luminance; half opacity over transparent black keeps half the colour and a
+    // quarter of the alpha (the alpha is blended by itself).
+    s->setColor(colors::white);
+    s->setGrey(true);
+    s->setOpacity(128);
+    s->setPreferredSize(Size(3, 3));
+    got = rows(s, 3, 3);
+    EXPECT_EQ(got[0][0], (Rgba{38, 38, 38, 64})); // red: 0.299 x 255 = 76, at half
+    EXPECT_EQ(got[0][1], (Rgba{75, 75, 75, 64})); // green: 0.587 x 255 = 150
+    EXPECT_EQ(got[1][1], (Rgba{128, 128, 128, 64}));
+    EXPECT_EQ(got[2][1], (Rgba{0, 0, 0, 64}));
 }
 
 } // namespace

@@ -76,22 +76,24 @@ TEST_F(SpritesTest, FromAFrameRectangleTheSliceTakesTheRectangleUnrotated) {
     EXPECT_FALSE(s->initWithSpriteFrameRect(nullptr, Rect()));
 }
 
-TEST_F(SpritesTest, ANewTextureGoesToTheBatchOfTheSlicesWhichKeepTheirRectangles) {
+TEST_F(SpritesTest, ANewTextureGoesToTheSlicesWhichKeepTheirRectangles) {
     XScale9Sprite* bare = XScale9Sprite::create();
     Texture2D* other = TextureCache::sharedTextureCache()->addImage("1024_768/skin1024_768/loadingView.png");
     ASSERT_NE(other, nullptr);
     bare->updateSpriteByTexture(other); // no picture yet: nothing to hand it to
-    EXPECT_EQ(bare->getBatchNode(), nullptr);
+    EXPECT_EQ(bare->getTexture(), nullptr);
 
     XScale9Sprite* s = XScale9Sprite::createWithSpriteFrameName("mask.png");
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->getBatchNode(), nullptr);
-    Texture2D* before = s->getBatchNode()->getTexture();
+    Texture2D* before = s->getTexture();
+    ASSERT_NE(before, nullptr);
     ASSERT_NE(before, other);
+    const engine::Rect centre = s->getSlice(engine::Scale9Sprite::kSliceCentre).texture;
     s->updateSpriteByTexture(nullptr);
-    EXPECT_EQ(s->getBatchNode()->getTexture(), before);
+    EXPECT_EQ(s->getTexture(), before);
     s->updateSpriteByTexture(other);
-    EXPECT_EQ(s->getBatchNode()->getTexture(), other);
+    EXPECT_EQ(s->getTexture(), other);
+    EXPECT_EQ(s->getSlice(engine::Scale9Sprite::kSliceCentre).texture, centre);
 }
 
 TEST_F(SpritesTest, EveryWayIntoAGreySpriteDrawsGrey) {
