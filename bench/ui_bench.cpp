@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -300,4 +301,16 @@ BENCHMARK(BM_LayoutBareRapidXml500Nodes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Every side frees what it allocated at the end of each iteration. Left to itself, glibc gives the top of
+// the heap back to the system whenever a free leaves enough there, and the next iteration takes it again
+// page by page: which side paid those faults hung on what ran before it (the bare parse took 0.2 ms in one
+// run and 0.8-1.3 ms in the next). Freed memory stays with the process here, for every side alike.
+int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
