@@ -119,9 +119,13 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned int AudioEngine::playEffect(const char* path, bool loop) {
+    return startEffect(pathToPlay(path), loop);
+}
+
+unsigned int AudioEngine::startEffect(std::string resolved, bool loop) {
     const unsigned int id = m_uNextEffectId++;
     m_playingEffects.insert(id);
-    record(Op::PlayEffect, pathToPlay(path), loop, m_fEffectsVolume, id);
+    record(Op::PlayEffect, std::move(resolved), loop, m_fEffectsVolume, id);
     return id;
 }
 
@@ -154,10 +158,7 @@ void AudioEngine::preloadEffect(const char* path) {
 unsigned int AudioEngine::preloadAndPlayEffect(const char* path, bool loop) {
     std::string resolved = pathToPlay(path);
     record(Op::PreloadEffect, resolved, false, m_fEffectsVolume);
-    const unsigned int id = m_uNextEffectId++;
-    m_playingEffects.insert(id);
-    record(Op::PlayEffect, std::move(resolved), loop, m_fEffectsVolume, id);
-    return id;
+    return startEffect(std::move(resolved), loop);
 }
 
 void AudioEngine::unloadEffect(const char* path) {

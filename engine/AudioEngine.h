@@ -102,6 +102,8 @@ private:
     // (logged when it does not exist).
     std::string pathToPlay(const char* path) const;
     void record(Op op, std::string path, bool loop, float volume, unsigned int id = 0);
+    // A new effect id, playing, with its request recorded for the resolved path.
+    unsigned int startEffect(std::string resolved, bool loop);
 
     std::string m_storePath;
     std::string m_resPkgName;
