@@ -109,10 +109,9 @@ namespace {
 constexpr std::size_t kRecentSheets = 8;
 } // namespace
 
-std::shared_ptr<const SpriteFrameCache::ParsedSheet> SpriteFrameCache::readSheet(const std::string& plist,
-                                                                                 std::string& fullPath) {
+std::shared_ptr<const SpriteFrameCache::ParsedSheet>
+SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPath) {
     FileUtils* files = FileUtils::sharedFileUtils();
-    fullPath = files->fullPathForFilename(plist);
     if (!files->isFileExist(fullPath)) {
         logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",
                 plist.c_str()); // the file's miss warns
@@ -191,10 +190,14 @@ std::string SpriteFrameCache::defaultTexturePath(const std::string& fullPath,
     return path + ".png";
 }
 
+bool SpriteFrameCache::isLoaded(const std::string& fullPath) const {
+    auto it = m_sheets.find(fullPath);
+    return it != m_sheets.end() && it->second.loaded;
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    const std::string key = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
-    if (m_loadedSheets.count(key)) return true;
-    std::string fullPath;
+    const std::string fullPath = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
+    if (isLoaded(fullPath)) return true;
     std::shared_ptr<const ParsedSheet> sheet = readSheet(plist, fullPath);
     if (!sheet) return false;
     const std::string texturePath = defaultTexturePath(fullPath, *sheet);
@@ -208,7 +211,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName) {
     const std::string key = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
-    if (m_loadedSheets.count(key)) return true;
+    if (isLoaded(key)) return true;
     Texture2D* texture = TextureCache::sharedTextureCache()->addImage(textureFileName);
     if (!texture) {
         log("SpriteFrameCache: texture %s of sheet %s cannot be loaded", textureFileName.c_str(),
@@ -219,10 +222,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
-    const std::string key = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
-    if (m_loadedSheets.count(key)) return true;
+    const std::string fullPath = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
+    if (isLoaded(fullPath)) return true;
     if (!texture) return false;
-    std::string fullPath;
     std::shared_ptr<const ParsedSheet> sheet = readSheet(plist, fullPath);
     if (!sheet) return false;
     return addFrames(fullPath, *sheet, texture);
@@ -234,14 +236,15 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         log("SpriteFrameCache: sheet %s has unknown format %d", fullPath.c_str(), format);
         return false;
     }
-    std::set<std::string>& names = m_sheetFrames[fullPath];
+    Sheet& owner = m_sheets[fullPath];
     for (const ParsedSheet::Entry& e : sheet.entries) {
         const std::string& name = e.name;
         if (!e.isDictionary) {
             log("SpriteFrameCache: frame %s of %s is no dictionary", name.c_str(), fullPath.c_str());
             continue;
         }
-        if (m_frames.count(name)) continue;
+        auto [slot, isNew] = m_frames.try_emplace(name);
+        if (!isNew) continue;
         for (const std::string& alias : e.aliases) {
             if (m_aliases.count(alias)) {
                 log("SpriteFrameCache: alias %s already names a frame", alias.c_str());
@@ -252,19 +255,20 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         const FrameFields& f = e.fields;
         auto frame = RefPtr<SpriteFrame>::adopt(new SpriteFrame());
         frame->initWithTexture(texture, f.rect, f.rotated, f.offset, f.originalSize);
-        m_frames.emplace(name, std::move(frame));
-        names.insert(name);
+        slot->second.frame = std::move(frame);
+        slot->second.sheet = &owner;
         ++s_generation;
     }
-    m_loadedSheets.insert(fullPath);
+    owner.loaded = true;
     return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
-    RefPtr<SpriteFrame>& slot = m_frames[name];
-    if (slot) ++s_changeGeneration;
-    slot = frame;
+    // A sheet's name keeps its sheet: removing the frame put there forgets the sheet.
+    Cached& slot = m_frames[name];
+    if (slot.frame) ++s_changeGeneration;
+    slot.frame = frame;
     ++s_generation;
 }
 
@@ -279,17 +283,15 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
         recordAssetMiss(AssetKind::Frame, name);
         return nullptr;
     }
-    return it->second.get();
+    return it->second.frame.get();
 }
 
 bool SpriteFrameCache::isSheetLoaded(const std::string& plist) const {
-    return m_loadedSheets.count(FileUtils::sharedFileUtils()->fullPathForFilename(plist)) > 0;
+    return isLoaded(FileUtils::sharedFileUtils()->fullPathForFilename(plist));
 }
 
-void SpriteFrameCache::forgetSheetsOf(const std::string& frameName) {
-    for (const auto& [sheet, names] : m_sheetFrames) {
-        if (names.count(frameName)) m_loadedSheets.erase(sheet);
-    }
+void SpriteFrameCache::forgetSheetOf(const Cached& cached) {
+    if (cached.sheet) cached.sheet->loaded = false;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
@@ -299,17 +301,20 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (alias != m_aliases.end()) m_aliases.erase(alias);
     ++s_generation;
     ++s_changeGeneration;
-    if (m_frames.erase(target)) forgetSheetsOf(target);
+    auto it = m_frames.find(target);
+    if (it == m_frames.end()) return;
+    forgetSheetOf(it->second);
+    m_frames.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const std::string key = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
-    auto it = m_sheetFrames.find(key);
-    if (it == m_sheetFrames.end()) return;
+    auto sheet = m_sheets.find(key);
+    if (sheet == m_sheets.end()) return;
     ++s_generation;
     ++s_changeGeneration;
-    for (const std::string& name : it->second)
-        m_frames.erase(name);
+    const Sheet* owner = &sheet->second;
+    std::erase_if(m_frames, [owner](const auto& entry) { return entry.second.sheet == owner; });
     for (auto a = m_aliases.begin(); a != m_aliases.end();) {
         if (!m_frames.count(a->second)) {
             a = m_aliases.erase(a);
@@ -317,15 +322,15 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
             ++a;
         }
     }
-    m_sheetFrames.erase(it);
-    m_loadedSheets.erase(key);
+    // No frame points at it any more.
+    m_sheets.erase(sheet);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::size_t removed = 0;
     for (auto it = m_frames.begin(); it != m_frames.end();) {
-        if (it->second->retainCount() == 1) {
-            forgetSheetsOf(it->first);
+        if (it->second.frame->retainCount() == 1) {
+            forgetSheetOf(it->second);
             it = m_frames.erase(it);
             ++removed;
             ++s_generation;
@@ -343,8 +348,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     ++s_changeGeneration;
     m_frames.clear();
     m_aliases.clear();
-    m_sheetFrames.clear();
-    m_loadedSheets.clear();
+    m_sheets.clear();
 }
 
 } // namespace engine

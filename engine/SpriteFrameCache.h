@@ -8,7 +8,8 @@
 // - The texture is the metadata's "textureFileName" beside the list, else the list's name with ".png".
 // - A frame name already in the cache keeps its frame; entries that cannot be read are skipped (logged).
 // - frame by name: null when unknown. Removing frames of a sheet (or unused frames) makes the sheet count
-//   as not loaded, so the next add reads it again.
+//   as not loaded, so the next add reads it again. A sheet's frames are those it put in the cache (and
+//   what addSpriteFrame put under their names since): a name another sheet had first stays that sheet's.
 // - A sheet read again whose bytes are those of one of the last sheets read reuses that read's entries
 //   instead of parsing the list again (closing a panel with cache clearing drops the frames of the sheets
 //   that every panel opens).
@@ -18,9 +19,7 @@
 #include "engine/Object.h"
 #include "engine/SpriteFrame.h"
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,19 +68,31 @@ private:
     inline static uint64_t s_changeGeneration = 0;
 
     struct ParsedSheet;
-    // The sheet's full path and its entries (null when unreadable).
-    std::shared_ptr<const ParsedSheet> readSheet(const std::string& plist, std::string& fullPath);
+    // The entries of the sheet at its full path (null when unreadable).
+    std::shared_ptr<const ParsedSheet> readSheet(const std::string& plist, const std::string& fullPath);
     std::shared_ptr<const ParsedSheet> parseSheet(const std::string& plist, const std::string& fullPath,
                                                   std::vector<unsigned char> bytes) const;
     std::string defaultTexturePath(const std::string& fullPath, const ParsedSheet& sheet) const;
     bool addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture);
-    void forgetSheetsOf(const std::string& frameName);
+    bool isLoaded(const std::string& fullPath) const;
+
+    struct Sheet {
+        bool loaded = false;
+    };
+    struct Cached {
+        RefPtr<SpriteFrame> frame;
+        // The sheet whose frame had this name first (null for addSpriteFrame's own): its removal forgets
+        // that sheet. One pointer, not a name set per sheet searched at every removal: a close with
+        // cache clearing removes a whole sheet's frames one by one.
+        Sheet* sheet = nullptr;
+    };
+    void forgetSheetOf(const Cached& cached);
 
     // Looked up by name for every frame of every animation: hashed.
-    std::unordered_map<std::string, RefPtr<SpriteFrame>> m_frames;
-    std::unordered_map<std::string, std::string> m_aliases;     // alias -> frame name
-    std::map<std::string, std::set<std::string>> m_sheetFrames; // sheet full path -> frame names
-    std::set<std::string> m_loadedSheets;
+    std::unordered_map<std::string, Cached> m_frames;
+    std::unordered_map<std::string, std::string> m_aliases; // alias -> frame name
+    // Sheets by full path, kept while a frame may point at them (an unordered map's elements stay put).
+    std::unordered_map<std::string, Sheet> m_sheets;
     // The last sheets read, most recent first.
     std::vector<std::shared_ptr<const ParsedSheet>> m_recentSheets;
 };

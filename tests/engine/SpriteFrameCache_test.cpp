@@ -239,3 +239,102 @@ TEST_F(SpriteFrameCacheTest, TheChangeCountMovesOnlyWhenAFoundFrameOrLoadedSheet
     cache()->removeSpriteFrames();
     EXPECT_TRUE(moved()) << "everything dropped";
 }
+
+// A name two sheets carry is the frame of the sheet that had it first: removing the other sheet leaves it,
+// and removing it forgets that sheet only.
+TEST_F(SpriteFrameCacheTest, ANameTwoSheetsShareStaysTheFirstSheets) {
+    auto sheetOf = [](const char* rect) {
+        return sheetPlist(std::string("<key>shared.png</key><dict><key>frame</key><string>") + rect +
+                              "</string></dict><key>other.png</key><dict><key>frame</key>"
+                              "<string>{{0,0},{2,2}}</string></dict>",
+                          "<key>format</key><integer>1</integer>");
+    };
+    writeTempFile("sheets/other.plist", sheetOf("{{1,1},{3,3}}"));
+    // "items" with "shared.png" at another place.
+    writeTempFile("sheets/items.plist",
+                  sheetPlist(std::string(kTwoSheetFrames) +
+                                 "<key>shared.png</key><dict><key>frame</key><string>{{5,5},{4,4}}</string>"
+                                 "</dict>",
+                             "<key>format</key><integer>2</integer>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("shared.png")->getRect(), Rect(5, 5, 4, 4)) << "the first sheet's";
+
+    cache()->removeSpriteFramesFromFile("sheets/other.plist");
+    ASSERT_NE(cache()->spriteFrameByName("shared.png"), nullptr) << "not the removed sheet's frame";
+    EXPECT_EQ(cache()->spriteFrameByName("shared.png")->getRect(), Rect(5, 5, 4, 4));
+    EXPECT_EQ(cache()->spriteFrameByName("other.png"), nullptr);
+    EXPECT_TRUE(cache()->isSheetLoaded("sheets/items.plist"));
+
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    cache()->removeSpriteFrameByName("shared.png");
+    EXPECT_FALSE(cache()->isSheetLoaded("sheets/items.plist")) << "its frame went";
+    EXPECT_TRUE(cache()->isSheetLoaded("sheets/other.plist")) << "the name was never its frame";
+    // Read again, "items" brings its frame back.
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("shared.png")->getRect(), Rect(5, 5, 4, 4));
+}
+
+// A frame removed and put back by another sheet is that sheet's: the first sheet, added and removed again,
+// leaves it.
+TEST_F(SpriteFrameCacheTest, ASheetRemovedAndAddedAgainLeavesWhatAnotherSheetTookOver) {
+    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
+    writeTempFile(
+        "sheets/other.plist",
+        sheetPlist("<key>sword.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
+                   "<key>format</key><integer>1</integer>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    cache()->removeSpriteFrameByName("sword.png");
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    ASSERT_EQ(cache()->spriteFrameByName("sword.png")->getRect(), Rect(0, 0, 16, 16));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png")->getRect(), Rect(0, 0, 16, 16)) << "kept its frame";
+
+    cache()->removeSpriteFramesFromFile("sheets/items.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png"), nullptr);
+    ASSERT_NE(cache()->spriteFrameByName("sword.png"), nullptr) << "the other sheet's frame stays";
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png")->getRect(), Rect(0, 0, 16, 16));
+    EXPECT_TRUE(cache()->isSheetLoaded("sheets/other.plist"));
+
+    // Removed, then added: the sheet is whole again, and a second removal finds nothing of it.
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_NE(cache()->spriteFrameByName("shield.png"), nullptr);
+    cache()->removeSpriteFramesFromFile("sheets/items.plist");
+    const uint64_t count = SpriteFrameCache::changeGeneration();
+    cache()->removeSpriteFramesFromFile("sheets/items.plist");
+    EXPECT_EQ(SpriteFrameCache::changeGeneration(), count) << "nothing of it was left";
+    EXPECT_NE(cache()->spriteFrameByName("sword.png"), nullptr);
+}
+
+// Unused removal keeps every held frame as it is; a sheet whose frames are all held stays loaded, a sheet
+// that lost one reads again and brings back only what went. A frame put under a sheet's name stays that
+// sheet's.
+TEST_F(SpriteFrameCacheTest, UnusedRemovalKeepsHeldFramesAndForgetsOnlySheetsThatLostOne) {
+    writeBothSheets();
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    RefPtr<SpriteFrame> sword(cache()->spriteFrameByName("sword.png"));
+    RefPtr<SpriteFrame> other(cache()->spriteFrameByName("other.png"));
+    cache()->removeUnusedSpriteFrames();
+    EXPECT_EQ(cache()->frameCount(), 2u);
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), sword.get());
+    EXPECT_EQ(cache()->spriteFrameByName("other.png"), other.get());
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png"), nullptr);
+    EXPECT_FALSE(cache()->isSheetLoaded("sheets/items.plist"));
+    EXPECT_TRUE(cache()->isSheetLoaded("sheets/other.plist"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), sword.get());
+    EXPECT_NE(cache()->spriteFrameByName("shield.png"), nullptr);
+
+    // Under "other"'s name, a frame of its own: removing it forgets "other", which reads its frame again.
+    auto own = RefPtr<SpriteFrame>(SpriteFrame::createWithTexture(other->getTexture(), Rect(0, 0, 4, 4)));
+    cache()->addSpriteFrame(own, "other.png");
+    own = nullptr;
+    other = nullptr;
+    AutoreleasePool::current().drain();
+    cache()->removeUnusedSpriteFrames();
+    EXPECT_FALSE(cache()->isSheetLoaded("sheets/other.plist"));
+    EXPECT_FALSE(cache()->isSheetLoaded("sheets/items.plist")) << "shield went";
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(0, 0, 16, 16));
+}
