@@ -112,15 +112,16 @@ constexpr std::size_t kRecentSheets = 8;
 std::shared_ptr<const SpriteFrameCache::ParsedSheet>
 SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPath) {
     FileUtils* files = FileUtils::sharedFileUtils();
-    if (!files->isFileExist(fullPath)) {
-        logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",
-                plist.c_str()); // the file's miss warns
-        recordAssetMiss(AssetKind::Sheet, plist);
-        return nullptr;
-    }
-    // The property-list file read: the bytes, then the content filter.
+    // The property-list file read: the bytes, then the content filter. Whether the file is there is asked
+    // only when the read fails: one look-up less for every sheet that reads.
     std::vector<unsigned char> bytes;
     if (!files->getFileData(fullPath, bytes)) {
+        if (!files->isFileExist(fullPath)) {
+            logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",
+                    plist.c_str()); // the file's miss warns
+            recordAssetMiss(AssetKind::Sheet, plist);
+            return nullptr;
+        }
         log("PropertyList: cannot read %s", fullPath.c_str());
         log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
         return nullptr;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <thread>
@@ -102,6 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{AssetKind::Frame, "bow.png"}}}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.what; });
+
+// A sheet given by its full path that is missing, or a folder under a sheet's name, is a sheet miss alone
+// (no file miss: nothing was searched for).
+TEST_F(AssetMissesTest, ASheetByItsFullPathThatIsNoFileIsASheetMiss) {
+    std::filesystem::create_directories(tempPath("sheets/folder.plist"));
+    for (const std::string& path : {tempPath("sheets/none.plist"), tempPath("sheets/folder.plist")}) {
+        SCOPED_TRACE(path);
+        AssetMisses misses;
+        LogCapture lines;
+        EXPECT_FALSE(frames()->addSpriteFramesWithFile(path));
+        EXPECT_EQ(kindsAndNames(misses),
+                  (std::vector<std::pair<AssetKind, std::string>>{{AssetKind::Sheet, path}}));
+        EXPECT_TRUE(lines.contains("not found"));
+        EXPECT_FALSE(lines.contains("cannot read"));
+    }
+}
 
 TEST_F(AssetMissesTest, KeepsDistinctMissesInFirstOrderWithTheirCounts) {
     AssetMisses misses;
