@@ -43,19 +43,24 @@ bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Into out's own memory, so that a caller reading a file again and again into one vector neither
+// allocates nor clears the bytes each time (only what out did not hold yet is zeroed by the resize).
 bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
-    out.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        out.clear();
+        return false;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        out.clear();
         return false;
     }
-    // One byte of room past the size: the read that sees the end needs it, and a caller that parses in
-    // place can add its terminator without moving the bytes. Into out's own memory, so that a caller
-    // reading a large file again and again into one vector does not allocate each time.
-    out.resize(static_cast<std::size_t>(st.st_size) + 1);
+    // One byte of room past the size: a read that fills it tells that the file has grown, and a caller
+    // that parses in place can add its terminator without moving the bytes.
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    out.resize(size + 1);
     std::size_t done = 0;
     bool ok = true;
     while (true) {
@@ -68,6 +73,9 @@ bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
+        // Every byte the size promised, and the one past it was not there: a regular file's end, known
+        // without a read that returns nothing. (A read short of the size, or past it, reads on.)
+        if (done == size) break;
     }
     ::close(fd);
     if (!ok) {
@@ -218,16 +226,23 @@ bool FileUtils::existsResolved(const std::string& fullPath) {
     return isDiskFile(fullPath);
 }
 
+// out is cleared on every failure; a disk read reuses its memory (see readDiskFile).
 bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned char>& out) {
-    out.clear();
     if (isPackagePath(fullPath)) {
         std::string disk;
         if (packageFolderPath(fullPath, disk)) return readDiskFile(disk, out);
         std::lock_guard<std::mutex> lock(m_zipMutex);
-        return m_pPackageZip && m_pPackageZip->readEntry(fullPath, out);
+        if (!m_pPackageZip) {
+            out.clear();
+            return false;
+        }
+        return m_pPackageZip->readEntry(fullPath, out);
     }
     // A relative name no search directory answered for is not a file of ours.
-    if (!isAbsolutePath(fullPath)) return false;
+    if (!isAbsolutePath(fullPath)) {
+        out.clear();
+        return false;
+    }
     return readDiskFile(fullPath, out);
 }
 
@@ -241,8 +256,10 @@ bool FileUtils::isFileExist(const std::string& path) {
 }
 
 bool FileUtils::getFileData(const std::string& path, std::vector<unsigned char>& out) {
-    out.clear();
-    if (path.empty()) return false;
+    if (path.empty()) {
+        out.clear();
+        return false;
+    }
     return readResolved(resolveForRead(path), out);
 }
 

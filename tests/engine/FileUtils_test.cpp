@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <atomic>
 #include <cstdio>
@@ -126,6 +128,35 @@ TEST_F(FileUtilsTest, ReadsOfMissingFilesAndFoldersFailWithNothing) {
     writeTempFile("a/empty.txt", "");
     EXPECT_TRUE(fu->getFileData("empty.txt", data));
     EXPECT_TRUE(data.empty());
+}
+
+// One vector read into again and again holds exactly the last file each time, whatever it held before;
+// a file longer than its size says (a kernel file says 0) is read whole.
+TEST_F(FileUtilsTest, AVectorReadIntoAgainHoldsExactlyTheLastFile) {
+    const std::string longer(70 * 1024 + 3, 'L');
+    const std::string shorter("short\0bytes", 11);
+    writeTempFile("r/long.bin", longer);
+    writeTempFile("r/short.bin", shorter);
+    writeTempFile("r/empty.bin", "");
+    fu->setSearchPaths({tempPath("r")});
+    std::vector<unsigned char> data;
+    for (const char* name : {"long.bin", "short.bin", "long.bin", "empty.bin", "short.bin"}) {
+        SCOPED_TRACE(name);
+        const std::string& expected = std::string(name) == "long.bin"    ? longer
+                                      : std::string(name) == "short.bin" ? shorter
+                                                                         : "";
+        ASSERT_TRUE(fu->getFileData(name, data));
+        EXPECT_EQ(std::string(data.begin(), data.end()), expected);
+    }
+    EXPECT_FALSE(fu->getFileData(tempPath("r/none.bin"), data));
+    EXPECT_TRUE(data.empty());
+
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string kernelText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (kernelText.empty()) GTEST_SKIP() << "no /proc here";
+    data.assign(5, 'x');
+    ASSERT_TRUE(fu->getFileData("/proc/self/cmdline", data));
+    EXPECT_EQ(std::string(data.begin(), data.end()), kernelText);
 }
 
 TEST_F(FileUtilsTest, AMissIsLoggedOnlyWhilePopupNotifyIsOn) {
