@@ -114,7 +114,7 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
     FileUtils* files = FileUtils::sharedFileUtils();
     // The property-list file read: the bytes, then the content filter. Whether the file is there is asked
     // only when the read fails: one look-up less for every sheet that reads.
-    std::vector<unsigned char> bytes;
+    std::vector<unsigned char>& bytes = m_readBuffer;
     if (!files->getFileData(fullPath, bytes)) {
         if (!files->isFileExist(fullPath)) {
             logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",

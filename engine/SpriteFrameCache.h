@@ -95,6 +95,9 @@ private:
     std::unordered_map<std::string, Sheet> m_sheets;
     // The last sheets read, most recent first.
     std::vector<std::shared_ptr<const ParsedSheet>> m_recentSheets;
+    // Every sheet is read into this memory: a sheet read again is compared with its record and the bytes
+    // stay here for the next read.
+    std::vector<unsigned char> m_readBuffer;
 };
 
 } // namespace engine
