@@ -10,6 +10,7 @@
 #include "engine/TextureCache.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -107,6 +108,8 @@ struct SpriteFrameCache::ParsedSheet {
 namespace {
 // Enough for the sheets that every panel opens.
 constexpr std::size_t kRecentSheets = 8;
+// Enough for the frames of the sheets that every panel opens.
+constexpr std::size_t kSpareNodes = 1024;
 } // namespace
 
 std::shared_ptr<const SpriteFrameCache::ParsedSheet>
@@ -244,8 +247,7 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
             log("SpriteFrameCache: frame %s of %s is no dictionary", name.c_str(), fullPath.c_str());
             continue;
         }
-        auto [slot, isNew] = m_frames.try_emplace(name);
-        if (!isNew) continue;
+        if (m_frames.count(name)) continue;
         for (const std::string& alias : e.aliases) {
             if (m_aliases.count(alias)) {
                 log("SpriteFrameCache: alias %s already names a frame", alias.c_str());
@@ -256,8 +258,15 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         const FrameFields& f = e.fields;
         auto frame = RefPtr<SpriteFrame>::adopt(new SpriteFrame());
         frame->initWithTexture(texture, f.rect, f.rotated, f.offset, f.originalSize);
-        slot->second.frame = std::move(frame);
-        slot->second.sheet = &owner;
+        if (m_spareNodes.empty()) {
+            m_frames.emplace(name, Cached{std::move(frame), &owner});
+        } else {
+            FrameMap::node_type node = std::move(m_spareNodes.back());
+            m_spareNodes.pop_back();
+            node.key() = name;
+            node.mapped() = Cached{std::move(frame), &owner};
+            m_frames.insert(std::move(node));
+        }
         ++s_generation;
     }
     owner.loaded = true;
@@ -332,7 +341,11 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (it->second.frame->retainCount() == 1) {
             forgetSheetOf(it->second);
-            it = m_frames.erase(it);
+            auto next = std::next(it);
+            FrameMap::node_type node = m_frames.extract(it);
+            node.mapped() = Cached(); // the frame goes now, as with an erase
+            if (m_spareNodes.size() < kSpareNodes) m_spareNodes.push_back(std::move(node));
+            it = next;
             ++removed;
             ++s_generation;
             ++s_changeGeneration;
@@ -350,6 +363,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     m_frames.clear();
     m_aliases.clear();
     m_sheets.clear();
+    m_spareNodes.clear();
 }
 
 } // namespace engine

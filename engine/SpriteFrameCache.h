@@ -89,7 +89,11 @@ private:
     void forgetSheetOf(const Cached& cached);
 
     // Looked up by name for every frame of every animation: hashed.
-    std::unordered_map<std::string, Cached> m_frames;
+    using FrameMap = std::unordered_map<std::string, Cached>;
+    FrameMap m_frames;
+    // Map nodes of frames removed as unused, for the frames added next: a close with cache clearing drops
+    // the frames that the next open adds again, whose nodes and names then need no allocation.
+    std::vector<FrameMap::node_type> m_spareNodes;
     std::unordered_map<std::string, std::string> m_aliases; // alias -> frame name
     // Sheets by full path, kept while a frame may point at them (an unordered map's elements stay put).
     std::unordered_map<std::string, Sheet> m_sheets;

@@ -338,3 +338,28 @@ TEST_F(SpriteFrameCacheTest, UnusedRemovalKeepsHeldFramesAndForgetsOnlySheetsTha
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
     EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(0, 0, 16, 16));
 }
+
+// Frames added after an unused removal are found under their own names only, each with its own rectangle,
+// whatever was removed before them.
+TEST_F(SpriteFrameCacheTest, FramesAddedAfterAnUnusedRemovalAreFoundByTheirOwnNames) {
+    writeBothSheets();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        cache()->removeUnusedSpriteFrames();
+        EXPECT_EQ(cache()->frameCount(), 0u);
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+        EXPECT_EQ(cache()->frameCount(), 1u);
+        EXPECT_EQ(cache()->spriteFrameByName("sword.png"), nullptr);
+        EXPECT_EQ(cache()->spriteFrameByName("shield.png"), nullptr);
+        ASSERT_NE(cache()->spriteFrameByName("other.png"), nullptr);
+        EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(0, 0, 16, 16));
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        EXPECT_EQ(cache()->frameCount(), 3u);
+        ASSERT_NE(cache()->spriteFrameByName("sword.png"), nullptr);
+        EXPECT_EQ(cache()->spriteFrameByName("sword.png")->getRect(), Rect(2, 4, 20, 10));
+        EXPECT_NE(cache()->spriteFrameByName("shield.png"), cache()->spriteFrameByName("sword.png"));
+        cache()->removeUnusedSpriteFrames();
+        EXPECT_FALSE(cache()->isSheetLoaded("sheets/other.plist"));
+    }
+}
