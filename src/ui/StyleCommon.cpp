@@ -137,8 +137,9 @@ bool StyleCommon::initPanel(BaseView* view, int viewId, const std::string& title
 
 bool StyleCommon::buildFramedWindow(const std::string& title, bool showReturn) {
     if (!loadComponentSheet()) return false;
-    engine::Node* layout =
-        openLayout("bgpanel.ccbi", isPad() ? nullptr : ResourcePath::getResourcePath("CCB960_640/"));
+    // Built once: every framed window opens from here.
+    static const std::string kPhoneLayouts = ResourcePath::resourcePath("CCB960_640/");
+    engine::Node* layout = openLayout("bgpanel.ccbi", isPad() ? nullptr : kPhoneLayouts.c_str());
     if (!layout) return false;
     engine::Node* panel = tagged(layout, 1, "bgpanel.ccbi");
     if (!panel) return false;
