@@ -36,30 +36,40 @@ std::string_view trim(std::string_view s) {
 // Layout numbers are mostly short decimals ("18", "0.5", "-3.25"): of at most 24 bits of digits and ten
 // decimals, both the digits and the power of ten are exact floats, so their one division is the correctly
 // rounded value, which from_chars gives too. Anything else (longer, exponents, names) is left to it.
-bool parseShortDecimal(std::string_view s, float& out) {
+// This reads one at the start of [p, end) and leaves p past it, at the first byte that is not of it.
+inline bool scanShortDecimal(const char*& p, const char* end, float& out) {
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    std::size_t i = 0;
-    const bool negative = !s.empty() && s[0] == '-';
-    if (negative) ++i;
+    auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
+    const bool negative = p != end && *p == '-';
+    const char* q = negative ? p + 1 : p;
+    // More than nine digits are refused below; digits, unsigned, just wraps for them meanwhile.
     uint32_t digits = 0;
-    std::size_t count = 0; // digits read, at most 9 so that digits cannot overflow
+    const char* start = q;
+    for (; q != end && isDigit(*q); ++q)
+        digits = digits * 10 + static_cast<uint32_t>(*q - '0');
+    std::size_t count = static_cast<std::size_t>(q - start);
     std::size_t decimals = 0;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            if (++count > 9) return false;
-            digits = digits * 10 + static_cast<uint32_t>(c - '0');
-            if (point) ++decimals;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    if (q != end && *q == '.') {
+        const char* fraction = ++q;
+        for (; q != end && isDigit(*q); ++q)
+            digits = digits * 10 + static_cast<uint32_t>(*q - '0');
+        decimals = static_cast<std::size_t>(q - fraction);
+        count += decimals;
     }
-    if (count == 0 || digits > (1u << 24) || decimals >= std::size(kPowers)) return false;
+    if (count == 0 || count > 9 || digits > (1u << 24) || decimals >= std::size(kPowers)) return false;
     const float value = static_cast<float>(digits) / kPowers[decimals];
     out = negative ? -value : value;
+    p = q;
+    return true;
+}
+
+// The whole of s a short decimal.
+bool parseShortDecimal(std::string_view s, float& out) {
+    const char* p = s.data();
+    const char* end = p + s.size();
+    float value = 0;
+    if (!scanShortDecimal(p, end, value) || p != end) return false;
+    out = value;
     return true;
 }
 
@@ -129,13 +139,17 @@ bool parsePart(std::string_view s, bool relative, float whole, float& out) {
     return parseNumber(s, out);
 }
 
-// A part of the quick form: a short decimal, or with relative a share of whole ("50%").
-bool quickPart(std::string_view s, bool relative, float whole, float& out) {
-    const bool share = relative && !s.empty() && s.back() == '%';
-    if (share) s.remove_suffix(1);
+// A part of the quick form at the start of [p, end), p left past it: a short decimal, or with relative a
+// share of whole ("50%").
+bool quickPart(const char*& p, const char* end, bool relative, float whole, float& out) {
     float value = 0;
-    if (!parseShortDecimal(s, value)) return false;
-    out = share ? whole * value / 100.0f : value;
+    if (!scanShortDecimal(p, end, value)) return false;
+    if (relative && p != end && *p == '%') {
+        ++p;
+        out = whole * value / 100.0f;
+    } else {
+        out = value;
+    }
     return true;
 }
 
@@ -143,15 +157,32 @@ bool quickPart(std::string_view s, bool relative, float whole, float& out) {
 // pass; false for anything else, which the general reading takes (and reads the same when it can).
 bool quickPair(std::string_view s, bool relative, const Size& whole, float out[2]) {
     if (s.size() < 5 || s.front() != '{' || s.back() != '}') return false;
-    s = s.substr(1, s.size() - 2);
-    const std::size_t comma = s.find(',');
-    if (comma == std::string_view::npos) return false;
+    const char* p = s.data() + 1;
+    const char* end = s.data() + s.size() - 1; // the closing brace
     float a = 0, b = 0;
-    if (!quickPart(s.substr(0, comma), relative, whole.width, a) ||
-        !quickPart(s.substr(comma + 1), relative, whole.height, b))
-        return false;
+    if (!quickPart(p, end, relative, whole.width, a) || p == end || *p != ',') return false;
+    ++p;
+    if (!quickPart(p, end, relative, whole.height, b) || p != end) return false;
     out[0] = a;
     out[1] = b;
+    return true;
+}
+
+// "{{x,y},{w,h}}" of four short decimals without spaces read in one pass, as quickPair reads a pair.
+bool quickRect(std::string_view s, float out[4]) {
+    if (s.size() < 13 || s.substr(0, 2) != "{{" || s.substr(s.size() - 2) != "}}") return false;
+    const char* p = s.data() + 2;
+    const char* end = s.data() + s.size() - 2; // the closing braces
+    auto take = [&p, end](const char* bytes) {
+        for (; *bytes; ++bytes, ++p)
+            if (p == end || *p != *bytes) return false;
+        return true;
+    };
+    float v[4];
+    if (!scanShortDecimal(p, end, v[0]) || !take(",") || !scanShortDecimal(p, end, v[1]) || !take("},{") ||
+        !scanShortDecimal(p, end, v[2]) || !take(",") || !scanShortDecimal(p, end, v[3]) || p != end)
+        return false;
+    std::copy(std::begin(v), std::end(v), out);
     return true;
 }
 
@@ -530,6 +561,10 @@ bool LayoutProperties::readRect(Value value, const char* key, Rect& out) const {
     if (!text(value, key, s)) return false;
     Parts halves, origin, size;
     float v[4];
+    if (quickRect(s, v)) {
+        out = Rect(v[0], v[1], v[2], v[3]);
+        return true;
+    }
     if (splitBraces(s, halves) && halves.count == 2 && splitBraces(halves.part[0], origin) &&
         origin.count == 2 && splitBraces(halves.part[1], size) && size.count == 2 &&
         parseNumber(origin.part[0], v[0]) && parseNumber(origin.part[1], v[1]) &&
