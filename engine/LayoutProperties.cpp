@@ -192,8 +192,10 @@ std::string quoted(std::string_view s) {
     return "\"" + std::string(s.substr(0, kShown)) + (s.size() > kShown ? "..." : "") + "\"";
 }
 
+} // namespace
+
 // In LayoutKey's order.
-constexpr const char* kKeyNames[] = {
+const char* const kLayoutKeyNames[] = {
     "class",
     "children",
     "member",
@@ -254,26 +256,35 @@ constexpr const char* kKeyNames[] = {
     "blendAdditive",
     "autoRemoveOnFinish",
 };
+
+namespace {
+
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(LayoutKey::Count);
-static_assert(std::size(kKeyNames) == kKeyCount, "a name for every key");
+static_assert(std::size(kLayoutKeyNames) == kKeyCount, "a name for every key");
 
 // The known keys by a hash of their length and end bytes, so that finding one (or not) is mostly one
-// comparison.
+// comparison: an open-addressed table of key numbers, searched from the key's bucket to an empty place.
 class KeyTable {
 public:
     static constexpr std::size_t kNotKnown = kKeyCount;
 
     KeyTable() {
+        m_places.fill(kEmpty);
         for (std::size_t i = 0; i < kKeyCount; ++i) {
-            m_lengths[i] = std::strlen(kKeyNames[i]);
-            m_buckets[bucket(kKeyNames[i], m_lengths[i])].push_back(static_cast<uint8_t>(i));
+            m_lengths[i] = std::strlen(kLayoutKeyNames[i]);
+            std::size_t at = bucket(kLayoutKeyNames[i], m_lengths[i]);
+            while (m_places[at] != kEmpty)
+                at = (at + 1) % kPlaces;
+            m_places[at] = static_cast<uint8_t>(i);
         }
     }
     std::size_t find(const char* key, std::size_t length) const {
         if (length == 0) return kNotKnown;
-        for (uint8_t i : m_buckets[bucket(key, length)])
-            if (m_lengths[i] == length && sameShortBytes(kKeyNames[i], key, length)) return i;
-        return kNotKnown;
+        for (std::size_t at = bucket(key, length);; at = (at + 1) % kPlaces) {
+            const uint8_t i = m_places[at];
+            if (i == kEmpty) return kNotKnown;
+            if (m_lengths[i] == length && sameShortBytes(kLayoutKeyNames[i], key, length)) return i;
+        }
     }
     static const KeyTable& shared() {
         static const KeyTable table;
@@ -281,22 +292,20 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBuckets = 256;
+    // Four times the keys, so that a search mostly ends at its first place.
+    static constexpr std::size_t kPlaces = 256;
+    static constexpr uint8_t kEmpty = 0xFF;
+    static_assert(kKeyCount < kPlaces / 2 && kKeyCount < kEmpty, "room in the table");
     static std::size_t bucket(const char* key, std::size_t length) {
         const auto first = static_cast<unsigned char>(key[0]);
         const auto last = static_cast<unsigned char>(key[length - 1]);
-        return (length * 37 + first * 5 + last * 11) % kBuckets;
+        return (length * 37 + first * 5 + last * 11) % kPlaces;
     }
     std::size_t m_lengths[kKeyCount];
-    std::array<std::vector<uint8_t>, kBuckets> m_buckets;
+    std::array<uint8_t, kPlaces> m_places;
 };
 
 } // namespace
-
-const char* layoutKeyName(LayoutKey key) {
-    const auto i = static_cast<std::size_t>(key);
-    return i < kKeyCount ? kKeyNames[i] : "";
-}
 
 LayoutProperties::LayoutProperties(Dictionary* entry, std::string file, std::string className,
                                    const Size& parentSize)
@@ -428,18 +437,26 @@ void LayoutProperties::warn(const char* key, const std::string& problem) const {
 
 bool LayoutProperties::text(Value value, const char* key, std::string_view& out) const {
     if (!value) return false;
+    // The slot road's texts at once; everything else below.
     if (m_pSlots) {
         const auto* s = static_cast<const PlistSlot*>(value);
         if (s->kind == PlistSlot::Text) {
             out = std::string_view(s->text, s->size);
             return true;
         }
-    } else if (auto* s = exactOrDynamicCast<const String>(static_cast<const Object*>(value))) {
-        // Layout values are Strings; a zero byte comes only from a reference, never from the bytes.
-        out = s->getString();
-        if (out.find('\0') == std::string_view::npos) return true;
-        warn(key, "holds a zero byte");
-        return false;
+    }
+    return objectText(value, key, out);
+}
+
+bool LayoutProperties::objectText(Value value, const char* key, std::string_view& out) const {
+    if (!m_pSlots) {
+        if (auto* s = exactOrDynamicCast<const String>(static_cast<const Object*>(value))) {
+            // Layout values are Strings; a zero byte comes only from a reference, never from the bytes.
+            out = s->getString();
+            if (out.find('\0') == std::string_view::npos) return true;
+            warn(key, "holds a zero byte");
+            return false;
+        }
     }
     warn(key, "is not a text");
     return false;

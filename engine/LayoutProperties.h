@@ -103,7 +103,12 @@ enum class LayoutKey : uint8_t {
     AutoRemoveOnFinish,
     Count
 };
-const char* layoutKeyName(LayoutKey key);
+// In LayoutKey's order; read through layoutKeyName.
+extern const char* const kLayoutKeyNames[];
+inline const char* layoutKeyName(LayoutKey key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < static_cast<std::size_t>(LayoutKey::Count) ? kLayoutKeyNames[i] : "";
+}
 
 class LayoutProperties {
 public:
@@ -188,6 +193,8 @@ private:
     Object* objectOf(Value value) const;
     // The value's text into out; false when missing, and with a warning when not a text.
     bool text(Value value, const char* key, std::string_view& out) const;
+    // text's reading of what is not a slot's text.
+    bool objectText(Value value, const char* key, std::string_view& out) const;
     bool readString(Value value, const char* key, std::string& out) const;
     bool readInt(Value value, const char* key, int& out) const;
     bool readFloat(Value value, const char* key, float& out) const;
