@@ -182,6 +182,10 @@ private:
     LayoutProperties(const PlistSlots& document, const PlistSlot& entry, const std::string* file,
                      const std::string* className, const Size& parentSize);
     void setClassName(const std::string* className) { m_pClassName = className; }
+    // readString as a view of the value's text, for a text only looked at while the document is held.
+    bool readText(LayoutKey key, std::string_view& out) const {
+        return value(key) && text(value(key), layoutKeyName(key), out);
+    }
     void gather();
     // The slot road's value of a key (null when missing or on the other road).
     const PlistSlot* slot(LayoutKey key) const;

@@ -20,6 +20,7 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/PropertyList.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -155,8 +156,9 @@ Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size&
     LayoutProperties properties = r.slots
                                       ? LayoutProperties(*r.slots, *entry.slot, &r.file, &kEntry, parentSize)
                                       : LayoutProperties(entry.dictionary, &r.file, &kEntry, parentSize);
-    std::string className = "Node";
-    properties.readString(LayoutKey::Class, className);
+    std::string_view classText = "Node";
+    properties.readText(LayoutKey::Class, classText);
+    const std::string className(classText);
     NodeLoader* loader = m_pLibrary->getNodeLoader(className);
     if (!loader) {
         log("LayoutReader: %s: no loader for class %s; skipped with its children", r.file.c_str(),
@@ -175,28 +177,37 @@ Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size&
     properties.setClassName(&className);
     loader->onHandleProperties(node, properties, this);
 
-    Read::Named named;
-    properties.readString(LayoutKey::Member, named.member);
-    properties.readString(LayoutKey::Selector, named.selector);
-    properties.readString(LayoutKey::CcControl, named.control);
+    // Most entries bind nothing: their names are only looked at, and copied for those that do.
+    std::string_view member, selector, control;
+    properties.readText(LayoutKey::Member, member);
+    properties.readText(LayoutKey::Selector, selector);
+    properties.readText(LayoutKey::CcControl, control);
+    unsigned int controlEvents = kControlEventTouchUpInside;
     int events = 0;
     if (properties.readInt(LayoutKey::ControlEvents, events)) {
         if (events > 0)
-            named.controlEvents = static_cast<unsigned int>(events);
+            controlEvents = static_cast<unsigned int>(events);
         else
             properties.warn(LayoutKey::ControlEvents, "is not a mask of events");
     }
-    std::string target;
-    if (properties.readString(LayoutKey::Target, target)) {
+    bool rootTarget = false;
+    std::string_view target;
+    if (properties.readText(LayoutKey::Target, target)) {
         if (target == "root")
-            named.rootTarget = true;
+            rootTarget = true;
         else if (target != "owner")
-            properties.warn(LayoutKey::Target, "is not owner or root (\"" + target.substr(0, 64) + "\")");
+            properties.warn(LayoutKey::Target,
+                            "is not owner or root (\"" + std::string(target.substr(0, 64)) + "\")");
     }
-    if (!named.member.empty() || !named.selector.empty() || !named.control.empty()) {
+    if (!member.empty() || !selector.empty() || !control.empty()) {
+        Read::Named& named = r.named.emplace_back();
         named.node = node;
         named.className = className;
-        r.named.push_back(std::move(named));
+        named.member = member;
+        named.selector = selector;
+        named.control = control;
+        named.controlEvents = controlEvents;
+        named.rootTarget = rootTarget;
     }
 
     if (!properties.has(LayoutKey::Children)) return node;
