@@ -457,13 +457,17 @@ private:
         return false;
     }
     // The closing tag of the element of that tag.
+    // Mostly the tag's closing bytes right there: that, small enough to be inlined where the tag is known.
     bool close(const Tag& tag) {
-        if (!take(tag.closing, tag.length + 3)) {
-            // The tree road also takes whitespace before the '>'.
-            if (!take("</") || !take(tag.name, tag.length) || isNameChar(*m_p)) return false;
-            skipWhitespace();
-            if (!take(">")) return false;
-        }
+        if (!take(tag.closing, tag.length + 3)) return closeSpaced(tag);
+        --m_depth;
+        return true;
+    }
+    // The tree road also takes whitespace before the '>'.
+    bool closeSpaced(const Tag& tag) {
+        if (!take("</") || !take(tag.name, tag.length) || isNameChar(*m_p)) return false;
+        skipWhitespace();
+        if (!take(">")) return false;
         --m_depth;
         return true;
     }
