@@ -33,12 +33,14 @@ constexpr int kMaxDepth = 64;
 
 // One read: what binding needs once the tree is built.
 struct LayoutReader::Read {
+    // A node that binds. Its names are kept in the read's names, each ended by a zero byte: one buffer
+    // for all of them costs less than four strings a node.
     struct Named {
         RefPtr<Node> node;
-        std::string className;
-        std::string member;
-        std::string selector;
-        std::string control;
+        std::size_t className = 0; // places in names
+        std::size_t member = 0;
+        std::size_t selector = 0;
+        std::size_t control = 0;
         unsigned int controlEvents = kControlEventTouchUpInside;
         bool rootTarget = false;
     };
@@ -47,6 +49,16 @@ struct LayoutReader::Read {
     Object* owner = nullptr;
     Node* root = nullptr;
     std::vector<Named> named; // document order
+    std::string names;
+
+    std::size_t keep(std::string_view text) {
+        const std::size_t at = names.size();
+        names.append(text);
+        names.push_back('\0');
+        return at;
+    }
+    const char* name(std::size_t at) const { return names.c_str() + at; }
+    bool hasName(std::size_t at) const { return names[at] != '\0'; }
 };
 
 LayoutReader* LayoutReader::create() {
@@ -202,10 +214,10 @@ Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size&
     if (!member.empty() || !selector.empty() || !control.empty()) {
         Read::Named& named = r.named.emplace_back();
         named.node = node;
-        named.className = className;
-        named.member = member;
-        named.selector = selector;
-        named.control = control;
+        named.className = r.keep(className);
+        named.member = r.keep(member);
+        named.selector = r.keep(selector);
+        named.control = r.keep(control);
         named.controlEvents = controlEvents;
         named.rootTarget = rootTarget;
     }
@@ -259,7 +271,7 @@ void LayoutReader::bindMembers(Read& r) {
     Object* castTarget = nullptr;
     LayoutMemberAssigner* castAssigner = nullptr;
     for (const Read::Named& n : r.named) {
-        if (n.member.empty()) continue;
+        if (!r.hasName(n.member)) continue;
         Object* target = n.rootTarget ? r.root : r.owner;
         if (!target) continue;
         if (target != castTarget) {
@@ -268,9 +280,9 @@ void LayoutReader::bindMembers(Read& r) {
         }
         LayoutMemberAssigner* assigner = castAssigner ? castAssigner : m_pAssigner;
         RefPtr<Object> holdTarget(target);
-        if (!assigner || !assigner->onAssignCCBMemberVariable(target, n.member.c_str(), n.node.get()))
-            log("LayoutReader: %s: member %s (%s) was not bound", r.file.c_str(), n.member.c_str(),
-                n.className.c_str());
+        if (!assigner || !assigner->onAssignCCBMemberVariable(target, r.name(n.member), n.node.get()))
+            log("LayoutReader: %s: member %s (%s) was not bound", r.file.c_str(), r.name(n.member),
+                r.name(n.className));
     }
 }
 
@@ -278,7 +290,7 @@ void LayoutReader::bindSelectors(Read& r) {
     Object* castTarget = nullptr;
     LayoutSelectorResolver* castResolver = nullptr;
     for (const Read::Named& n : r.named) {
-        if (n.selector.empty() && n.control.empty()) continue;
+        if (!r.hasName(n.selector) && !r.hasName(n.control)) continue;
         Object* target = n.rootTarget ? r.root : r.owner;
         if (!target) continue;
         if (target != castTarget) {
@@ -289,22 +301,22 @@ void LayoutReader::bindSelectors(Read& r) {
         if (!resolver) continue;
         RefPtr<Object> holdTarget(target);
         auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get());
-        if (!n.selector.empty()) {
-            if (SEL_MenuHandler selector = resolver->onResolveMenuItemSelector(target, n.selector.c_str())) {
+        if (r.hasName(n.selector)) {
+            if (SEL_MenuHandler selector = resolver->onResolveMenuItemSelector(target, r.name(n.selector))) {
                 if (receiver)
                     receiver->setLayoutMenuCallback(CallFuncO(target, selector));
                 else
                     log("LayoutReader: %s: a %s takes no selector; %s dropped", r.file.c_str(),
-                        n.className.c_str(), n.selector.c_str());
+                        r.name(n.className), r.name(n.selector));
             }
         }
-        if (!n.control.empty()) {
-            if (SEL_ControlHandler selector = resolver->onResolveControlSelector(target, n.control.c_str())) {
+        if (r.hasName(n.control)) {
+            if (SEL_ControlHandler selector = resolver->onResolveControlSelector(target, r.name(n.control))) {
                 if (receiver)
                     receiver->addLayoutControlCallback(ControlCallback(target, selector), n.controlEvents);
                 else
                     log("LayoutReader: %s: a %s takes no control selector; %s dropped", r.file.c_str(),
-                        n.className.c_str(), n.control.c_str());
+                        r.name(n.className), r.name(n.control));
             }
         }
     }
