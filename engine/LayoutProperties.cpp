@@ -21,16 +21,20 @@ namespace engine {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    // Most texts have nothing to trim.
-    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' &&
-        static_cast<unsigned char>(s.back()) > ' ')
-        return s;
+std::string_view trimSpaces(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
         s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
+}
+
+inline std::string_view trim(std::string_view s) {
+    // Most texts have nothing to trim: that is looked at where trim is called.
+    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' &&
+        static_cast<unsigned char>(s.back()) > ' ')
+        return s;
+    return trimSpaces(s);
 }
 
 // Layout numbers are mostly short decimals ("18", "0.5", "-3.25"): of at most 24 bits of digits and ten
