@@ -300,10 +300,10 @@ void LayoutReader::bindSelectors(Read& r) {
         LayoutSelectorResolver* resolver = castResolver ? castResolver : m_pResolver;
         if (!resolver) continue;
         RefPtr<Object> holdTarget(target);
-        auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get());
+        // The node is cast only for a name that resolves: most resolve to null.
         if (r.hasName(n.selector)) {
             if (SEL_MenuHandler selector = resolver->onResolveMenuItemSelector(target, r.name(n.selector))) {
-                if (receiver)
+                if (auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get()))
                     receiver->setLayoutMenuCallback(CallFuncO(target, selector));
                 else
                     log("LayoutReader: %s: a %s takes no selector; %s dropped", r.file.c_str(),
@@ -312,7 +312,7 @@ void LayoutReader::bindSelectors(Read& r) {
         }
         if (r.hasName(n.control)) {
             if (SEL_ControlHandler selector = resolver->onResolveControlSelector(target, r.name(n.control))) {
-                if (receiver)
+                if (auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get()))
                     receiver->addLayoutControlCallback(ControlCallback(target, selector), n.controlEvents);
                 else
                     log("LayoutReader: %s: a %s takes no control selector; %s dropped", r.file.c_str(),
