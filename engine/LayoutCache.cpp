@@ -36,14 +36,20 @@ void LayoutCache::purge() {
     std::vector<unsigned char>().swap(m_scratch);
 }
 
-std::shared_ptr<const LayoutDocument> LayoutCache::documentFromFile(const std::string& fullPath) {
+std::shared_ptr<const LayoutDocument> LayoutCache::documentFromFile(const std::string& fullPath,
+                                                                    bool* missing) {
+    if (missing) *missing = false;
     FileUtils* files = FileUtils::sharedFileUtils();
     auto document = std::make_shared<LayoutDocument>();
     // Read into the same memory each time: a layout is large enough that a fresh buffer for every open
     // costs the allocator more than the read.
     std::vector<unsigned char>& bytes = m_scratch;
     if (!files->getFileData(fullPath, bytes)) {
-        log("PropertyList: cannot read %s", fullPath.c_str());
+        // Whether the file is there is asked only now: one look-up less for every layout that reads.
+        if (missing && !files->isFileExist(fullPath))
+            *missing = true;
+        else
+            log("PropertyList: cannot read %s", fullPath.c_str());
         document->dictionary = Dictionary::create();
         return document;
     }

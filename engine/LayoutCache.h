@@ -8,7 +8,8 @@
 //   made), anything else parsed into a dictionary as a property-list read parses it. A document read
 //   cleanly (a dictionary at the root, nothing skipped, not empty) is kept in place of the oldest of the
 //   last kKept. A file that cannot be read, or does not parse, gives a document with an empty
-//   dictionary and logs as the property-list read does, every time.
+//   dictionary and logs as the property-list read does, every time; but a caller that passes `missing`
+//   is told instead, without that line, when the read failed because there is no such file.
 // - Documents are shared between reads, and outlive a purge while a read holds them: nothing may
 //   change them.
 // - purge() drops every kept document (the director's purge of cached data does).
@@ -46,7 +47,8 @@ public:
     static void resetShared();
 
     // Never null.
-    std::shared_ptr<const LayoutDocument> documentFromFile(const std::string& fullPath);
+    std::shared_ptr<const LayoutDocument> documentFromFile(const std::string& fullPath,
+                                                           bool* missing = nullptr);
     void purge();
     std::size_t keptCount() const { return m_kept.size(); }
 

@@ -91,14 +91,16 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner, const Size& parentSize) {
     FileUtils* files = FileUtils::sharedFileUtils();
-    std::string path = files->fullPathForFilename(file);
-    if (!files->isFileExist(path)) {
+    const std::string path = files->fullPathForFilename(file);
+    // Held for the read: a loader may read other layouts, which may drop it from the cache.
+    bool missing = false;
+    const std::shared_ptr<const LayoutDocument> document =
+        LayoutCache::shared()->documentFromFile(path, &missing);
+    if (missing) {
         logOnce(LogLevel::Debug, "LayoutReader: no layout file %s", file.c_str()); // the file's miss warns
         recordAssetMiss(AssetKind::Layout, file);
         return nullptr;
     }
-    // Held for the read: a loader may read other layouts, which may drop it from the cache.
-    const std::shared_ptr<const LayoutDocument> document = LayoutCache::shared()->documentFromFile(path);
     if (document->count() == 0) {
         log("LayoutReader: layout file %s is empty or unreadable", file.c_str());
         return nullptr;

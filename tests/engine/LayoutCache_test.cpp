@@ -1,5 +1,6 @@
 // Layout files read again: the same bytes build from the kept document, other bytes are parsed anew, and
 // what cannot be kept logs as a fresh read does every time.
+#include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -160,3 +161,27 @@ TEST_F(LayoutCacheTest, AReadOutlivesAPurgeOfItsDocumentOnTheWay) {
 }
 
 } // namespace
+
+// A layout that is not there, or a folder under a layout's name, is a miss each time it is asked for,
+// with no read failure logged: whether the file is there is asked only once its read fails.
+TEST_F(LayoutCacheTest, AMissingLayoutIsAMissAndNoFailedRead) {
+    const std::string inside = writeTempFile("folder.ccbi/inside", "x");
+    const std::string folder = inside.substr(0, inside.size() - std::string("/inside").size());
+    const std::string missing =
+        folder.substr(0, folder.size() - std::string("folder.ccbi").size()) + "none.ccbi";
+    const std::string present = labelLayout("present.ccbi", "here");
+    AssetMisses misses;
+    LogCapture capture;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(LayoutReader::readNodeGraphFromFile(missing), nullptr);
+        EXPECT_EQ(LayoutReader::readNodeGraphFromFile(folder), nullptr);
+        EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(present)), "here");
+    }
+    for (const std::string& path : {missing, folder}) {
+        EXPECT_EQ(capture.count("no layout file " + path), 2) << path;
+        EXPECT_EQ(misses.count(AssetKind::Layout, path), 2) << path;
+        EXPECT_EQ(capture.count("cannot read " + path), 0) << path;
+    }
+    EXPECT_EQ(capture.count("empty or unreadable"), 0);
+    EXPECT_EQ(misses.count(AssetKind::Layout, present), 0);
+}
