@@ -140,7 +140,7 @@ Node::Node()
       m_pActionManager(Director::sharedDirector()->getActionManager()) {}
 
 Node::~Node() {
-    m_pScheduler->unscheduleAllForTarget(this);
+    if (wasEverScheduled()) m_pScheduler->unscheduleAllForTarget(this);
     if (m_pChildren)
         for (Object* o : *m_pChildren)
             static_cast<Node*>(o)->m_pParent = nullptr;
@@ -475,7 +475,8 @@ void Node::unschedule(SEL_SCHEDULE selector) {
 }
 
 void Node::unscheduleAllSelectors() {
-    m_pScheduler->unscheduleAllForTarget(this);
+    // A node never scheduled (most of them) has nothing to look up; every clean-up asks.
+    if (wasEverScheduled()) m_pScheduler->unscheduleAllForTarget(this);
 }
 
 void Node::scheduleUpdate() {
@@ -490,14 +491,15 @@ void Node::unscheduleUpdate() {
     m_pScheduler->unscheduleUpdateForTarget(this);
 }
 
+// Every enter and exit passes here: what never had a timer or an action is not looked up.
 void Node::resumeSchedulerAndActions() {
-    m_pScheduler->resumeTarget(this);
-    m_pActionManager->resumeTarget(this);
+    if (wasEverScheduled()) m_pScheduler->resumeTarget(this);
+    if (hadActions()) m_pActionManager->resumeTarget(this);
 }
 
 void Node::pauseSchedulerAndActions() {
-    m_pScheduler->pauseTarget(this);
-    m_pActionManager->pauseTarget(this);
+    if (wasEverScheduled()) m_pScheduler->pauseTarget(this);
+    if (hadActions()) m_pActionManager->pauseTarget(this);
 }
 
 // ---- Actions ----
@@ -512,7 +514,7 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-    m_pActionManager->removeAllActionsFromTarget(this);
+    if (hadActions()) m_pActionManager->removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {

@@ -491,6 +491,33 @@ TEST_F(NodeTest, CleanupStopsActionsOfTheWholeSubtree) {
     EXPECT_EQ(c->numberOfRunningActions(), 0u);
 }
 
+// Timers and actions given to the node through the director's scheduler and action manager, not its own
+// calls, and after it entered: exit still pauses them, enter resumes them and clean-up ends them.
+TEST_F(NodeTest, TimersAndActionsGivenPastTheNodeFollowItsNotifications) {
+    Director* director = Director::sharedDirector();
+    RefPtr<Probe> p = probe("p");
+    scene->addChild(p);
+    director->getScheduler()->scheduleSelector(schedule_selector(Probe::tick), p, 0.0f, false);
+    director->getActionManager()->addAction(Stepper::make("move", &log), p, false);
+    log.clear();
+    stepFrames(2, 0.25f); // the timer starts its clock, then ticks; the action steps in both
+    EXPECT_EQ(log, (Log{"move.step", "p.draw", "move.step", "p.tick", "p.draw"}));
+    p->removeFromParentAndCleanup(false);
+    log.clear();
+    stepFrames(2, 0.25f);
+    EXPECT_TRUE(log.empty());
+    scene->addChild(p);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(log, (Log{"move.step", "p.tick", "p.draw"}));
+    p->cleanup();
+    log.clear();
+    stepFrames(2, 0.25f);
+    EXPECT_EQ(log, (Log{"p.draw", "p.draw"}));
+    EXPECT_FALSE(director->getScheduler()->isTargetPaused(p));
+    EXPECT_EQ(p->numberOfRunningActions(), 0u);
+}
+
 TEST_F(NodeTest, RunningANullActionLogsAndDoesNothing) {
     LogCapture capture;
     Probe* p = probe("p");
