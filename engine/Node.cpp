@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <typeinfo>
@@ -40,11 +41,23 @@ std::vector<const std::type_info*>& drawlessKinds() {
     return kinds;
 }
 
+// Answers already given, by kind: a tree's first visit asks for every node, of a handful of kinds. A
+// small table indexed by the kind's address; a declaration empties it.
+struct KindAnswer {
+    const std::type_info* kind = nullptr;
+    bool drawless = false;
+};
+constexpr std::size_t kKindAnswers = 16;
+KindAnswer s_kindAnswers[kKindAnswers];
+
 // Compared as addresses: a kind told apart wrongly only costs its visit.
 bool isDrawlessKind(const std::type_info& kind) {
-    for (const std::type_info* k : drawlessKinds())
-        if (k == &kind) return true;
-    return false;
+    KindAnswer& kept =
+        s_kindAnswers[(reinterpret_cast<std::uintptr_t>(&kind) / alignof(std::type_info)) % kKindAnswers];
+    if (kept.kind == &kind) return kept.drawless;
+    const std::vector<const std::type_info*>& kinds = drawlessKinds();
+    kept = {&kind, std::find(kinds.begin(), kinds.end(), &kind) != kinds.end()};
+    return kept.drawless;
 }
 
 // Node::m_drawless holds two answers kept per node (-1 before either is looked up): bit 0, the node's
@@ -135,9 +148,12 @@ Node* Node::create() {
     return engine::create<Node>(&Node::init);
 }
 
-Node::Node()
-    : m_pScheduler(Director::sharedDirector()->getScheduler()),
-      m_pActionManager(Director::sharedDirector()->getActionManager()) {}
+Node::Node() {
+    // One look-up of the director for both: every node of every panel passes here.
+    Director* director = Director::sharedDirector();
+    m_pScheduler = director->getScheduler();
+    m_pActionManager = director->getActionManager();
+}
 
 Node::~Node() {
     if (wasEverScheduled()) m_pScheduler->unscheduleAllForTarget(this);
@@ -413,6 +429,8 @@ void Node::cleanup() {
 void Node::declareDrawless(const std::type_info& kind) {
     std::vector<const std::type_info*>& kinds = drawlessKinds();
     if (std::find(kinds.begin(), kinds.end(), &kind) == kinds.end()) kinds.push_back(&kind);
+    for (KindAnswer& kept : s_kindAnswers)
+        kept = {};
 }
 
 void Node::visit() {

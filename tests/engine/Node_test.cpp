@@ -805,3 +805,32 @@ TEST_F(NodeTest, ADrawlessBranchIsSkippedOnlyWhileNothingBelowDraws) {
     stepFrames(1, 0.25f);
     EXPECT_TRUE(draws().empty());
 }
+
+// A draw that only a render texture would record, of a kind declared drawless once its first node was
+// drawn: nodes made after the declaration are skipped.
+class LateDeclaredKind : public Node {
+public:
+    static LateDeclaredKind* make(std::string name, Log* log) {
+        auto* n = new LateDeclaredKind();
+        n->init();
+        n->autorelease();
+        n->m_name = std::move(name);
+        n->m_log = log;
+        return n;
+    }
+    void draw() override { m_log->push_back(m_name + ".draw"); }
+    std::string m_name;
+    Log* m_log = nullptr;
+};
+
+TEST_F(NodeTest, AKindDeclaredDrawlessLateIsSkippedFromItsNextNodes) {
+    scene->addChild(LateDeclaredKind::make("early", &log));
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"early.draw"}));
+    Node::declareDrawless(typeid(LateDeclaredKind));
+    scene->addChild(LateDeclaredKind::make("late", &log));
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.draw"), 0);
+}
