@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -41,23 +42,50 @@ std::vector<const std::type_info*>& drawlessKinds() {
     return kinds;
 }
 
-// Answers already given, by kind: a tree's first visit asks for every node, of a handful of kinds. A
-// small table indexed by the kind's address; a declaration empties it.
+// Kinds whose enter, exit and end-of-transition notifications are Node's own. Checked as they are
+// compiled: a kind that declares one of them (or has a base between it and Node that does) names a
+// member of its own class there, not Node's.
+template <typename Member> constexpr bool isNodesOwn(Member) {
+    return std::is_same_v<Member, void (Node::*)()>;
+}
+template <typename Kind> constexpr bool keepsNodeNotifications() {
+    return isNodesOwn(&Kind::onEnter) && isNodesOwn(&Kind::onExit) &&
+           isNodesOwn(&Kind::onEnterTransitionDidFinish) && isNodesOwn(&Kind::onExitTransitionDidStart);
+}
+
+template <typename... Kinds> bool isOneOf(const std::type_info& kind) {
+    static_assert((keepsNodeNotifications<Kinds>() && ...), "a listed kind has notifications of its own");
+    // Compared as addresses: a kind told apart wrongly only takes the general road.
+    return ((&kind == &typeid(Kinds)) || ...);
+}
+
+bool isPlainKind(const std::type_info& kind) {
+    return isOneOf<Node, Sprite, LabelTTF, LabelBMFont, SpriteBatchNode, Scale9Sprite>(kind);
+}
+
+// Answers already given, by kind: a tree's first visit and first enter ask for every node, of a handful
+// of kinds. A small table indexed by the kind's address; a declaration empties it.
 struct KindAnswer {
     const std::type_info* kind = nullptr;
     bool drawless = false;
+    bool plain = false;
 };
 constexpr std::size_t kKindAnswers = 16;
 KindAnswer s_kindAnswers[kKindAnswers];
 
-// Compared as addresses: a kind told apart wrongly only costs its visit.
-bool isDrawlessKind(const std::type_info& kind) {
+const KindAnswer& answerFor(const std::type_info& kind) {
     KindAnswer& kept =
         s_kindAnswers[(reinterpret_cast<std::uintptr_t>(&kind) / alignof(std::type_info)) % kKindAnswers];
-    if (kept.kind == &kind) return kept.drawless;
-    const std::vector<const std::type_info*>& kinds = drawlessKinds();
-    kept = {&kind, std::find(kinds.begin(), kinds.end(), &kind) != kinds.end()};
-    return kept.drawless;
+    if (kept.kind != &kind) {
+        const std::vector<const std::type_info*>& kinds = drawlessKinds();
+        kept = {&kind, std::find(kinds.begin(), kinds.end(), &kind) != kinds.end(), isPlainKind(kind)};
+    }
+    return kept;
+}
+
+// Compared as addresses: a kind told apart wrongly only costs its visit.
+bool isDrawlessKind(const std::type_info& kind) {
+    return answerFor(kind).drawless;
 }
 
 // Node::m_drawless holds two answers kept per node (-1 before either is looked up): bit 0, the node's
@@ -99,8 +127,30 @@ bool drawsNothingBelow(const Node* n) {
     return quiet;
 }
 
-// After a change of a node's children: it and its ancestors work their subtrees out again.
-void forgetQuiet(Node* n) {
+// Node::m_plain holds two answers kept per node, as m_drawless does: bit 0, the node's kind was looked
+// up, and bit 1, it keeps Node's notifications; bit 2, whether every node below does was worked out,
+// and bit 3, they do. The same reasoning lets a change below stop at the first unknown answer.
+constexpr unsigned char kPlainKindKnown = 1, kPlainKind = 2, kPlainBelowKnown = 4, kPlainBelow = 8;
+
+struct PlainAccess : Node {
+    static unsigned char& flags(const Node* n) { return const_cast<Node*>(n)->*(&PlainAccess::m_plain); }
+};
+
+bool isPlainNode(const Node* n) {
+    unsigned char& f = PlainAccess::flags(n);
+    if (!(f & kPlainKindKnown))
+        f = static_cast<unsigned char>(f | kPlainKindKnown | (answerFor(typeid(*n)).plain ? kPlainKind : 0));
+    return f & kPlainKind;
+}
+
+// After a change of a node's children: it and its ancestors work their subtrees out again, for the
+// visit and for the notifications.
+void forgetSubtreeAnswers(Node* n) {
+    for (Node* p = n; p; p = p->getParent()) {
+        unsigned char& f = PlainAccess::flags(p);
+        if (!(f & kPlainBelowKnown)) break;
+        f = static_cast<unsigned char>(f & ~(kPlainBelowKnown | kPlainBelow));
+    }
     for (; n; n = n->getParent()) {
         signed char& f = QuietAccess::flags(n);
         if (f == -1 || !(f & kQuietKnown)) return;
@@ -295,7 +345,7 @@ void Node::insertChild(Node* child, int zOrder) {
         --index;
     m_pChildren->insertObject(child, index);
     m_bHasChildren = true;
-    forgetQuiet(this);
+    forgetSubtreeAnswers(this);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -339,7 +389,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     detachChild(child, cleanup);
     m_pChildren->removeObject(child);
     m_bHasChildren = !m_pChildren->empty();
-    forgetQuiet(this);
+    forgetSubtreeAnswers(this);
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -383,29 +433,72 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         detachChild(child, cleanup);
         m_pChildren->removeObject(child);
         m_bHasChildren = !m_pChildren->empty();
-        forgetQuiet(this);
+        forgetSubtreeAnswers(this);
     }
 }
 
 // ---- Notifications ----
 
+bool Node::plainBelow() const {
+    if (m_plain & kPlainBelowKnown) return m_plain & kPlainBelow;
+    bool plain = true;
+    if (m_bHasChildren)
+        for (Object* o : *m_pChildren) {
+            const auto* child = static_cast<const Node*>(o);
+            if (!isPlainNode(child) || !child->plainBelow()) {
+                plain = false;
+                break;
+            }
+        }
+    m_plain = static_cast<unsigned char>(m_plain | kPlainBelowKnown | (plain ? kPlainBelow : 0));
+    return plain;
+}
+
+// What Node::onEnter does, for each child and down, where every node below keeps it (nothing else
+// runs, so the list cannot change on the way).
+void Node::enterPlainBelow() {
+    for (Object* o : *m_pChildren) {
+        auto* child = static_cast<Node*>(o);
+        if (child->m_pParent != this || child->m_bRunning) continue;
+        child->m_bRunning = true;
+        if (child->m_bHasChildren) child->enterPlainBelow();
+        child->resumeSchedulerAndActions();
+    }
+}
+
+// What Node::onExit does, likewise.
+void Node::exitPlainBelow() {
+    for (Object* o : *m_pChildren) {
+        auto* child = static_cast<Node*>(o);
+        if (child->m_pParent != this || !child->m_bRunning) continue;
+        child->pauseSchedulerAndActions();
+        child->m_bRunning = false;
+        if (child->m_bHasChildren) child->exitPlainBelow();
+    }
+}
+
 void Node::onEnter() {
     m_bRunning = true;
     // Most nodes are leaves: they take no snapshot.
-    if (m_bHasChildren)
-        for (Node* child : Snapshot(getChildren()))
-            if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+    if (m_bHasChildren) {
+        if (plainBelow())
+            enterPlainBelow();
+        else
+            for (Node* child : Snapshot(getChildren()))
+                if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+    }
     resumeSchedulerAndActions();
 }
 
+// Below a node whose subtree keeps Node's notifications, the ends of transitions reach nothing.
 void Node::onEnterTransitionDidFinish() {
-    if (!m_bHasChildren) return;
+    if (!m_bHasChildren || plainBelow()) return;
     for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    if (!m_bHasChildren) return;
+    if (!m_bHasChildren || plainBelow()) return;
     for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onExitTransitionDidStart();
 }
@@ -413,9 +506,13 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pauseSchedulerAndActions();
     m_bRunning = false;
-    if (m_bHasChildren)
-        for (Node* child : Snapshot(getChildren()))
-            if (child->m_pParent == this && child->m_bRunning) child->onExit();
+    if (m_bHasChildren) {
+        if (plainBelow())
+            exitPlainBelow();
+        else
+            for (Node* child : Snapshot(getChildren()))
+                if (child->m_pParent == this && child->m_bRunning) child->onExit();
+    }
 }
 
 void Node::cleanup() {

@@ -834,3 +834,41 @@ TEST_F(NodeTest, AKindDeclaredDrawlessLateIsSkippedFromItsNextNodes) {
     stepFrames(1, 0.25f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "late.draw"), 0);
 }
+
+// A subtree of the engine's plain kinds takes its notifications without a virtual call; a node with
+// notifications of its own added deep below still gets every one of them, and the nodes around it are
+// entered, exited, paused and resumed as before.
+TEST_F(NodeTest, ANodeOfItsOwnDeepBelowPlainNodesGetsEveryNotification) {
+    Scheduler* scheduler = Director::sharedDirector()->getScheduler();
+    Node* top = Node::create();
+    Sprite* mid = Sprite::create();
+    Node* deep = Node::create();
+    top->addChild(mid);
+    mid->addChild(deep);
+    deep->scheduleUpdate();
+    RefPtr<Node> hold(top);
+    scene->addChild(top);
+    EXPECT_TRUE(deep->isRunning());
+    EXPECT_FALSE(scheduler->isTargetPaused(deep));
+    Probe* inner = probe("inner");
+    deep->addChild(inner);
+    EXPECT_EQ(log, (Log{"inner.enter", "inner.enterDone"}));
+    log.clear();
+    scene->removeChild(top, false);
+    EXPECT_EQ(log, (Log{"inner.exitStart", "inner.exit"}));
+    EXPECT_FALSE(deep->isRunning());
+    EXPECT_TRUE(scheduler->isTargetPaused(deep));
+    log.clear();
+    scene->addChild(top);
+    EXPECT_EQ(log, (Log{"inner.enter", "inner.enterDone"}));
+    EXPECT_TRUE(mid->isRunning());
+    EXPECT_FALSE(scheduler->isTargetPaused(deep));
+    // Gone again: the plain nodes still leave and come back.
+    inner->removeFromParent();
+    scene->removeChild(top, false);
+    EXPECT_FALSE(deep->isRunning());
+    EXPECT_TRUE(scheduler->isTargetPaused(deep));
+    scene->addChild(top);
+    EXPECT_TRUE(deep->isRunning());
+    EXPECT_FALSE(scheduler->isTargetPaused(deep));
+}
