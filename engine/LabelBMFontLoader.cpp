@@ -16,8 +16,9 @@ Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) {
     return label;
 }
 
-void LabelBMFontLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
-    if (auto* label = dynamic_cast<LabelBMFont*>(node)) {
+void LabelBMFontLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader*) {
+    auto* label = dynamic_cast<LabelBMFont*>(node);
+    if (label) {
         std::string text;
         std::string fnt;
         p.readString(LayoutKey::Text, text);
@@ -26,7 +27,7 @@ void LabelBMFontLoader::onHandleProperties(Node* node, const LayoutProperties& p
             label->setString(text.c_str());
         }
     }
-    NodeLoader::onHandleProperties(node, p, reader);
+    handleProperties(node, label, p);
 }
 
 } // namespace engine

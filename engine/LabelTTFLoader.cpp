@@ -34,8 +34,9 @@ Node* LabelTTFLoader::createNode(Node*, LayoutReader*) {
     return LabelTTF::create();
 }
 
-void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
-    if (auto* label = exactOrDynamicCast<LabelTTF>(node)) {
+void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader*) {
+    auto* label = exactOrDynamicCast<LabelTTF>(node);
+    if (label) {
         std::string text = label->getString();
         std::string font = label->getFontName();
         float fontSize = label->getFontSize();
@@ -66,7 +67,7 @@ void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, L
         label->initWithString(text.c_str(), font.c_str(), fontSize, dimensions,
                               static_cast<TextHAlignment>(h), static_cast<TextVAlignment>(v));
     }
-    NodeLoader::onHandleProperties(node, p, reader);
+    handleProperties(node, label, p);
 }
 
 } // namespace engine

@@ -21,11 +21,7 @@ namespace engine {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    // Most texts have nothing to trim.
-    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' &&
-        static_cast<unsigned char>(s.back()) > ' ')
-        return s;
+std::string_view trimSpaces(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
         s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
@@ -33,33 +29,51 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+inline std::string_view trim(std::string_view s) {
+    // Most texts have nothing to trim: that is looked at where trim is called.
+    if (!s.empty() && static_cast<unsigned char>(s.front()) > ' ' &&
+        static_cast<unsigned char>(s.back()) > ' ')
+        return s;
+    return trimSpaces(s);
+}
+
 // Layout numbers are mostly short decimals ("18", "0.5", "-3.25"): of at most 24 bits of digits and ten
 // decimals, both the digits and the power of ten are exact floats, so their one division is the correctly
 // rounded value, which from_chars gives too. Anything else (longer, exponents, names) is left to it.
-bool parseShortDecimal(std::string_view s, float& out) {
+// This reads one at the start of [p, end) and leaves p past it, at the first byte that is not of it.
+inline bool scanShortDecimal(const char*& p, const char* end, float& out) {
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    std::size_t i = 0;
-    const bool negative = !s.empty() && s[0] == '-';
-    if (negative) ++i;
+    auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
+    const bool negative = p != end && *p == '-';
+    const char* q = negative ? p + 1 : p;
+    // More than nine digits are refused below; digits, unsigned, just wraps for them meanwhile.
     uint32_t digits = 0;
-    std::size_t count = 0; // digits read, at most 9 so that digits cannot overflow
+    const char* start = q;
+    for (; q != end && isDigit(*q); ++q)
+        digits = digits * 10 + static_cast<uint32_t>(*q - '0');
+    std::size_t count = static_cast<std::size_t>(q - start);
     std::size_t decimals = 0;
-    bool point = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            if (++count > 9) return false;
-            digits = digits * 10 + static_cast<uint32_t>(c - '0');
-            if (point) ++decimals;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    if (q != end && *q == '.') {
+        const char* fraction = ++q;
+        for (; q != end && isDigit(*q); ++q)
+            digits = digits * 10 + static_cast<uint32_t>(*q - '0');
+        decimals = static_cast<std::size_t>(q - fraction);
+        count += decimals;
     }
-    if (count == 0 || digits > (1u << 24) || decimals >= std::size(kPowers)) return false;
+    if (count == 0 || count > 9 || digits > (1u << 24) || decimals >= std::size(kPowers)) return false;
     const float value = static_cast<float>(digits) / kPowers[decimals];
     out = negative ? -value : value;
+    p = q;
+    return true;
+}
+
+// The whole of s a short decimal.
+bool parseShortDecimal(std::string_view s, float& out) {
+    const char* p = s.data();
+    const char* end = p + s.size();
+    float value = 0;
+    if (!scanShortDecimal(p, end, value) || p != end) return false;
+    out = value;
     return true;
 }
 
@@ -129,13 +143,17 @@ bool parsePart(std::string_view s, bool relative, float whole, float& out) {
     return parseNumber(s, out);
 }
 
-// A part of the quick form: a short decimal, or with relative a share of whole ("50%").
-bool quickPart(std::string_view s, bool relative, float whole, float& out) {
-    const bool share = relative && !s.empty() && s.back() == '%';
-    if (share) s.remove_suffix(1);
+// A part of the quick form at the start of [p, end), p left past it: a short decimal, or with relative a
+// share of whole ("50%").
+bool quickPart(const char*& p, const char* end, bool relative, float whole, float& out) {
     float value = 0;
-    if (!parseShortDecimal(s, value)) return false;
-    out = share ? whole * value / 100.0f : value;
+    if (!scanShortDecimal(p, end, value)) return false;
+    if (relative && p != end && *p == '%') {
+        ++p;
+        out = whole * value / 100.0f;
+    } else {
+        out = value;
+    }
     return true;
 }
 
@@ -143,15 +161,32 @@ bool quickPart(std::string_view s, bool relative, float whole, float& out) {
 // pass; false for anything else, which the general reading takes (and reads the same when it can).
 bool quickPair(std::string_view s, bool relative, const Size& whole, float out[2]) {
     if (s.size() < 5 || s.front() != '{' || s.back() != '}') return false;
-    s = s.substr(1, s.size() - 2);
-    const std::size_t comma = s.find(',');
-    if (comma == std::string_view::npos) return false;
+    const char* p = s.data() + 1;
+    const char* end = s.data() + s.size() - 1; // the closing brace
     float a = 0, b = 0;
-    if (!quickPart(s.substr(0, comma), relative, whole.width, a) ||
-        !quickPart(s.substr(comma + 1), relative, whole.height, b))
-        return false;
+    if (!quickPart(p, end, relative, whole.width, a) || p == end || *p != ',') return false;
+    ++p;
+    if (!quickPart(p, end, relative, whole.height, b) || p != end) return false;
     out[0] = a;
     out[1] = b;
+    return true;
+}
+
+// "{{x,y},{w,h}}" of four short decimals without spaces read in one pass, as quickPair reads a pair.
+bool quickRect(std::string_view s, float out[4]) {
+    if (s.size() < 13 || s.substr(0, 2) != "{{" || s.substr(s.size() - 2) != "}}") return false;
+    const char* p = s.data() + 2;
+    const char* end = s.data() + s.size() - 2; // the closing braces
+    auto take = [&p, end](const char* bytes) {
+        for (; *bytes; ++bytes, ++p)
+            if (p == end || *p != *bytes) return false;
+        return true;
+    };
+    float v[4];
+    if (!scanShortDecimal(p, end, v[0]) || !take(",") || !scanShortDecimal(p, end, v[1]) || !take("},{") ||
+        !scanShortDecimal(p, end, v[2]) || !take(",") || !scanShortDecimal(p, end, v[3]) || p != end)
+        return false;
+    std::copy(std::begin(v), std::end(v), out);
     return true;
 }
 
@@ -161,8 +196,10 @@ std::string quoted(std::string_view s) {
     return "\"" + std::string(s.substr(0, kShown)) + (s.size() > kShown ? "..." : "") + "\"";
 }
 
+} // namespace
+
 // In LayoutKey's order.
-constexpr const char* kKeyNames[] = {
+const char* const kLayoutKeyNames[] = {
     "class",
     "children",
     "member",
@@ -223,26 +260,35 @@ constexpr const char* kKeyNames[] = {
     "blendAdditive",
     "autoRemoveOnFinish",
 };
+
+namespace {
+
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(LayoutKey::Count);
-static_assert(std::size(kKeyNames) == kKeyCount, "a name for every key");
+static_assert(std::size(kLayoutKeyNames) == kKeyCount, "a name for every key");
 
 // The known keys by a hash of their length and end bytes, so that finding one (or not) is mostly one
-// comparison.
+// comparison: an open-addressed table of key numbers, searched from the key's bucket to an empty place.
 class KeyTable {
 public:
     static constexpr std::size_t kNotKnown = kKeyCount;
 
     KeyTable() {
+        m_places.fill(kEmpty);
         for (std::size_t i = 0; i < kKeyCount; ++i) {
-            m_lengths[i] = std::strlen(kKeyNames[i]);
-            m_buckets[bucket(kKeyNames[i], m_lengths[i])].push_back(static_cast<uint8_t>(i));
+            m_lengths[i] = std::strlen(kLayoutKeyNames[i]);
+            std::size_t at = bucket(kLayoutKeyNames[i], m_lengths[i]);
+            while (m_places[at] != kEmpty)
+                at = (at + 1) % kPlaces;
+            m_places[at] = static_cast<uint8_t>(i);
         }
     }
     std::size_t find(const char* key, std::size_t length) const {
         if (length == 0) return kNotKnown;
-        for (uint8_t i : m_buckets[bucket(key, length)])
-            if (m_lengths[i] == length && sameShortBytes(kKeyNames[i], key, length)) return i;
-        return kNotKnown;
+        for (std::size_t at = bucket(key, length);; at = (at + 1) % kPlaces) {
+            const uint8_t i = m_places[at];
+            if (i == kEmpty) return kNotKnown;
+            if (m_lengths[i] == length && sameShortBytes(kLayoutKeyNames[i], key, length)) return i;
+        }
     }
     static const KeyTable& shared() {
         static const KeyTable table;
@@ -250,22 +296,20 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBuckets = 256;
+    // Four times the keys, so that a search mostly ends at its first place.
+    static constexpr std::size_t kPlaces = 256;
+    static constexpr uint8_t kEmpty = 0xFF;
+    static_assert(kKeyCount < kPlaces / 2 && kKeyCount < kEmpty, "room in the table");
     static std::size_t bucket(const char* key, std::size_t length) {
         const auto first = static_cast<unsigned char>(key[0]);
         const auto last = static_cast<unsigned char>(key[length - 1]);
-        return (length * 37 + first * 5 + last * 11) % kBuckets;
+        return (length * 37 + first * 5 + last * 11) % kPlaces;
     }
     std::size_t m_lengths[kKeyCount];
-    std::array<std::vector<uint8_t>, kBuckets> m_buckets;
+    std::array<uint8_t, kPlaces> m_places;
 };
 
 } // namespace
-
-const char* layoutKeyName(LayoutKey key) {
-    const auto i = static_cast<std::size_t>(key);
-    return i < kKeyCount ? kKeyNames[i] : "";
-}
 
 LayoutProperties::LayoutProperties(Dictionary* entry, std::string file, std::string className,
                                    const Size& parentSize)
@@ -397,18 +441,26 @@ void LayoutProperties::warn(const char* key, const std::string& problem) const {
 
 bool LayoutProperties::text(Value value, const char* key, std::string_view& out) const {
     if (!value) return false;
+    // The slot road's texts at once; everything else below.
     if (m_pSlots) {
         const auto* s = static_cast<const PlistSlot*>(value);
         if (s->kind == PlistSlot::Text) {
             out = std::string_view(s->text, s->size);
             return true;
         }
-    } else if (auto* s = exactOrDynamicCast<const String>(static_cast<const Object*>(value))) {
-        // Layout values are Strings; a zero byte comes only from a reference, never from the bytes.
-        out = s->getString();
-        if (out.find('\0') == std::string_view::npos) return true;
-        warn(key, "holds a zero byte");
-        return false;
+    }
+    return objectText(value, key, out);
+}
+
+bool LayoutProperties::objectText(Value value, const char* key, std::string_view& out) const {
+    if (!m_pSlots) {
+        if (auto* s = exactOrDynamicCast<const String>(static_cast<const Object*>(value))) {
+            // Layout values are Strings; a zero byte comes only from a reference, never from the bytes.
+            out = s->getString();
+            if (out.find('\0') == std::string_view::npos) return true;
+            warn(key, "holds a zero byte");
+            return false;
+        }
     }
     warn(key, "is not a text");
     return false;
@@ -530,6 +582,10 @@ bool LayoutProperties::readRect(Value value, const char* key, Rect& out) const {
     if (!text(value, key, s)) return false;
     Parts halves, origin, size;
     float v[4];
+    if (quickRect(s, v)) {
+        out = Rect(v[0], v[1], v[2], v[3]);
+        return true;
+    }
     if (splitBraces(s, halves) && halves.count == 2 && splitBraces(halves.part[0], origin) &&
         origin.count == 2 && splitBraces(halves.part[1], size) && size.count == 2 &&
         parseNumber(origin.part[0], v[0]) && parseNumber(origin.part[1], v[1]) &&

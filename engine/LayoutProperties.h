@@ -103,7 +103,12 @@ enum class LayoutKey : uint8_t {
     AutoRemoveOnFinish,
     Count
 };
-const char* layoutKeyName(LayoutKey key);
+// In LayoutKey's order; read through layoutKeyName.
+extern const char* const kLayoutKeyNames[];
+inline const char* layoutKeyName(LayoutKey key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < static_cast<std::size_t>(LayoutKey::Count) ? kLayoutKeyNames[i] : "";
+}
 
 class LayoutProperties {
 public:
@@ -177,6 +182,10 @@ private:
     LayoutProperties(const PlistSlots& document, const PlistSlot& entry, const std::string* file,
                      const std::string* className, const Size& parentSize);
     void setClassName(const std::string* className) { m_pClassName = className; }
+    // readString as a view of the value's text, for a text only looked at while the document is held.
+    bool readText(LayoutKey key, std::string_view& out) const {
+        return value(key) && text(value(key), layoutKeyName(key), out);
+    }
     void gather();
     // The slot road's value of a key (null when missing or on the other road).
     const PlistSlot* slot(LayoutKey key) const;
@@ -188,6 +197,8 @@ private:
     Object* objectOf(Value value) const;
     // The value's text into out; false when missing, and with a warning when not a text.
     bool text(Value value, const char* key, std::string_view& out) const;
+    // text's reading of what is not a slot's text.
+    bool objectText(Value value, const char* key, std::string_view& out) const;
     bool readString(Value value, const char* key, std::string& out) const;
     bool readInt(Value value, const char* key, int& out) const;
     bool readFloat(Value value, const char* key, float& out) const;

@@ -20,6 +20,7 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/PropertyList.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,12 +33,14 @@ constexpr int kMaxDepth = 64;
 
 // One read: what binding needs once the tree is built.
 struct LayoutReader::Read {
+    // A node that binds. Its names are kept in the read's names, each ended by a zero byte: one buffer
+    // for all of them costs less than four strings a node.
     struct Named {
         RefPtr<Node> node;
-        std::string className;
-        std::string member;
-        std::string selector;
-        std::string control;
+        std::size_t className = 0; // places in names
+        std::size_t member = 0;
+        std::size_t selector = 0;
+        std::size_t control = 0;
         unsigned int controlEvents = kControlEventTouchUpInside;
         bool rootTarget = false;
     };
@@ -46,6 +49,16 @@ struct LayoutReader::Read {
     Object* owner = nullptr;
     Node* root = nullptr;
     std::vector<Named> named; // document order
+    std::string names;
+
+    std::size_t keep(std::string_view text) {
+        const std::size_t at = names.size();
+        names.append(text);
+        names.push_back('\0');
+        return at;
+    }
+    const char* name(std::size_t at) const { return names.c_str() + at; }
+    bool hasName(std::size_t at) const { return names[at] != '\0'; }
 };
 
 LayoutReader* LayoutReader::create() {
@@ -155,8 +168,9 @@ Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size&
     LayoutProperties properties = r.slots
                                       ? LayoutProperties(*r.slots, *entry.slot, &r.file, &kEntry, parentSize)
                                       : LayoutProperties(entry.dictionary, &r.file, &kEntry, parentSize);
-    std::string className = "Node";
-    properties.readString(LayoutKey::Class, className);
+    std::string_view classText = "Node";
+    properties.readText(LayoutKey::Class, classText);
+    const std::string className(classText);
     NodeLoader* loader = m_pLibrary->getNodeLoader(className);
     if (!loader) {
         log("LayoutReader: %s: no loader for class %s; skipped with its children", r.file.c_str(),
@@ -175,28 +189,37 @@ Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size&
     properties.setClassName(&className);
     loader->onHandleProperties(node, properties, this);
 
-    Read::Named named;
-    properties.readString(LayoutKey::Member, named.member);
-    properties.readString(LayoutKey::Selector, named.selector);
-    properties.readString(LayoutKey::CcControl, named.control);
+    // Most entries bind nothing: their names are only looked at, and copied for those that do.
+    std::string_view member, selector, control;
+    properties.readText(LayoutKey::Member, member);
+    properties.readText(LayoutKey::Selector, selector);
+    properties.readText(LayoutKey::CcControl, control);
+    unsigned int controlEvents = kControlEventTouchUpInside;
     int events = 0;
     if (properties.readInt(LayoutKey::ControlEvents, events)) {
         if (events > 0)
-            named.controlEvents = static_cast<unsigned int>(events);
+            controlEvents = static_cast<unsigned int>(events);
         else
             properties.warn(LayoutKey::ControlEvents, "is not a mask of events");
     }
-    std::string target;
-    if (properties.readString(LayoutKey::Target, target)) {
+    bool rootTarget = false;
+    std::string_view target;
+    if (properties.readText(LayoutKey::Target, target)) {
         if (target == "root")
-            named.rootTarget = true;
+            rootTarget = true;
         else if (target != "owner")
-            properties.warn(LayoutKey::Target, "is not owner or root (\"" + target.substr(0, 64) + "\")");
+            properties.warn(LayoutKey::Target,
+                            "is not owner or root (\"" + std::string(target.substr(0, 64)) + "\")");
     }
-    if (!named.member.empty() || !named.selector.empty() || !named.control.empty()) {
+    if (!member.empty() || !selector.empty() || !control.empty()) {
+        Read::Named& named = r.named.emplace_back();
         named.node = node;
-        named.className = className;
-        r.named.push_back(std::move(named));
+        named.className = r.keep(className);
+        named.member = r.keep(member);
+        named.selector = r.keep(selector);
+        named.control = r.keep(control);
+        named.controlEvents = controlEvents;
+        named.rootTarget = rootTarget;
     }
 
     if (!properties.has(LayoutKey::Children)) return node;
@@ -248,7 +271,7 @@ void LayoutReader::bindMembers(Read& r) {
     Object* castTarget = nullptr;
     LayoutMemberAssigner* castAssigner = nullptr;
     for (const Read::Named& n : r.named) {
-        if (n.member.empty()) continue;
+        if (!r.hasName(n.member)) continue;
         Object* target = n.rootTarget ? r.root : r.owner;
         if (!target) continue;
         if (target != castTarget) {
@@ -257,9 +280,9 @@ void LayoutReader::bindMembers(Read& r) {
         }
         LayoutMemberAssigner* assigner = castAssigner ? castAssigner : m_pAssigner;
         RefPtr<Object> holdTarget(target);
-        if (!assigner || !assigner->onAssignCCBMemberVariable(target, n.member.c_str(), n.node.get()))
-            log("LayoutReader: %s: member %s (%s) was not bound", r.file.c_str(), n.member.c_str(),
-                n.className.c_str());
+        if (!assigner || !assigner->onAssignCCBMemberVariable(target, r.name(n.member), n.node.get()))
+            log("LayoutReader: %s: member %s (%s) was not bound", r.file.c_str(), r.name(n.member),
+                r.name(n.className));
     }
 }
 
@@ -267,7 +290,7 @@ void LayoutReader::bindSelectors(Read& r) {
     Object* castTarget = nullptr;
     LayoutSelectorResolver* castResolver = nullptr;
     for (const Read::Named& n : r.named) {
-        if (n.selector.empty() && n.control.empty()) continue;
+        if (!r.hasName(n.selector) && !r.hasName(n.control)) continue;
         Object* target = n.rootTarget ? r.root : r.owner;
         if (!target) continue;
         if (target != castTarget) {
@@ -277,23 +300,23 @@ void LayoutReader::bindSelectors(Read& r) {
         LayoutSelectorResolver* resolver = castResolver ? castResolver : m_pResolver;
         if (!resolver) continue;
         RefPtr<Object> holdTarget(target);
-        auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get());
-        if (!n.selector.empty()) {
-            if (SEL_MenuHandler selector = resolver->onResolveMenuItemSelector(target, n.selector.c_str())) {
-                if (receiver)
+        // The node is cast only for a name that resolves: most resolve to null.
+        if (r.hasName(n.selector)) {
+            if (SEL_MenuHandler selector = resolver->onResolveMenuItemSelector(target, r.name(n.selector))) {
+                if (auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get()))
                     receiver->setLayoutMenuCallback(CallFuncO(target, selector));
                 else
                     log("LayoutReader: %s: a %s takes no selector; %s dropped", r.file.c_str(),
-                        n.className.c_str(), n.selector.c_str());
+                        r.name(n.className), r.name(n.selector));
             }
         }
-        if (!n.control.empty()) {
-            if (SEL_ControlHandler selector = resolver->onResolveControlSelector(target, n.control.c_str())) {
-                if (receiver)
+        if (r.hasName(n.control)) {
+            if (SEL_ControlHandler selector = resolver->onResolveControlSelector(target, r.name(n.control))) {
+                if (auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get()))
                     receiver->addLayoutControlCallback(ControlCallback(target, selector), n.controlEvents);
                 else
                     log("LayoutReader: %s: a %s takes no control selector; %s dropped", r.file.c_str(),
-                        n.className.c_str(), n.control.c_str());
+                        r.name(n.className), r.name(n.control));
             }
         }
     }

@@ -18,6 +18,10 @@ Node* NodeLoader::createNode(Node*, LayoutReader*) {
 }
 
 void NodeLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader*) {
+    handleProperties(node, nullptr, p);
+}
+
+void NodeLoader::handleProperties(Node* node, RGBAProtocol* rgba, const LayoutProperties& p) {
     int i = 0;
     float f = 0;
     bool b = false;
@@ -34,8 +38,8 @@ void NodeLoader::onHandleProperties(Node* node, const LayoutProperties& p, Layou
     if (p.readFloat(LayoutKey::Rotation, f)) node->setRotation(f);
     if (p.readBool(LayoutKey::Visible, b)) node->setVisible(b);
     // The cast only for an entry that sets either: it is a cross-cast, dearer than the reads.
-    RGBAProtocol* rgba = nullptr;
-    if (p.has(LayoutKey::Opacity) || p.has(LayoutKey::Color)) rgba = dynamic_cast<RGBAProtocol*>(node);
+    if (!rgba && (p.has(LayoutKey::Opacity) || p.has(LayoutKey::Color)))
+        rgba = dynamic_cast<RGBAProtocol*>(node);
     if (rgba) {
         if (p.readInt(LayoutKey::Opacity, i)) rgba->setOpacity(static_cast<uint8_t>(std::clamp(i, 0, 255)));
         Color3B color;

@@ -20,6 +20,7 @@ namespace engine {
 class LayoutProperties;
 class LayoutReader;
 class Node;
+class RGBAProtocol;
 
 class NodeLoader : public Object {
 public:
@@ -29,6 +30,11 @@ public:
     virtual Node* createNode(Node* parent, LayoutReader* reader);
     virtual void onHandleProperties(Node* node, const LayoutProperties& properties, LayoutReader* reader);
     virtual Node* parentForChildren(Node* node) { return node; }
+
+protected:
+    // NodeLoader's onHandleProperties, given the node's colour-and-opacity side when the caller has it
+    // at hand (a loader's own node, cast already), which spares the cross-cast; null: found when needed.
+    void handleProperties(Node* node, RGBAProtocol* rgba, const LayoutProperties& properties);
 };
 
 } // namespace engine

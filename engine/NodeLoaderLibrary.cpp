@@ -21,8 +21,11 @@
 #include "engine/Scale9SpriteLoader.h"
 #include "engine/ScrollView.h"
 #include "engine/ScrollViewLoader.h"
+#include "engine/ShortBytes.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteLoader.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -108,6 +111,7 @@ NodeLoaderLibrary::NodeLoaderLibrary() {
 }
 
 void NodeLoaderLibrary::registerBuiltIns() {
+    m_recent = {};
     for (const auto& [name, loader] : m_builtIns)
         m_loaders[name] = loader;
 }
@@ -117,6 +121,7 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
         log("NodeLoaderLibrary: refused a loader without %s", loader ? "a class name" : "a loader");
         return;
     }
+    m_recent = {};
     m_loaders[className] = loader;
 }
 
@@ -125,14 +130,17 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, Factory
         log("NodeLoaderLibrary: refused a loader without %s", factory ? "a class name" : "a loader");
         return;
     }
+    m_recent = {};
     m_loaders[className] = RefPtr<NodeLoader>::adopt(new FactoryLoader(std::move(factory), m_builtIns));
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
+    m_recent = {};
     m_loaders.erase(className);
 }
 
 void NodeLoaderLibrary::purge() {
+    m_recent = {};
     m_loaders.clear();
     registerBuiltIns();
 }
@@ -142,8 +150,15 @@ bool NodeLoaderLibrary::hasNodeLoader(const std::string& className) const {
 }
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
+    for (const Recent& recent : m_recent)
+        if (recent.name && recent.name->size() == className.size() &&
+            sameShortBytes(recent.name->data(), className.data(), className.size()))
+            return recent.loader;
     auto it = m_loaders.find(className);
-    return it == m_loaders.end() ? nullptr : it->second.get();
+    if (it == m_loaders.end()) return nullptr;
+    std::copy_backward(m_recent.begin(), m_recent.end() - 1, m_recent.end());
+    m_recent.front() = {&it->first, it->second.get()};
+    return it->second.get();
 }
 
 NodeLoader* NodeLoaderLibrary::builtInLoaderFor(const Node* node) const {

@@ -14,6 +14,7 @@
 #include "engine/NodeLoader.h"
 #include "engine/Object.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -49,6 +50,13 @@ private:
 
     // Looked up once for every entry a layout builds.
     std::unordered_map<std::string, RefPtr<NodeLoader>> m_loaders;
+    // The classes found last, newest first, compared before hashing (a layout names a few classes over
+    // and over); emptied by every change of m_loaders, whose keys they point to.
+    struct Recent {
+        const std::string* name = nullptr;
+        NodeLoader* loader = nullptr;
+    };
+    mutable std::array<Recent, 4> m_recent;
     // Kept apart from the registered ones, which game code may replace.
     std::map<std::string, RefPtr<NodeLoader>> m_builtIns;
 };

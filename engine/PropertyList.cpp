@@ -457,13 +457,17 @@ private:
         return false;
     }
     // The closing tag of the element of that tag.
+    // Mostly the tag's closing bytes right there: that, small enough to be inlined where the tag is known.
     bool close(const Tag& tag) {
-        if (!take(tag.closing, tag.length + 3)) {
-            // The tree road also takes whitespace before the '>'.
-            if (!take("</") || !take(tag.name, tag.length) || isNameChar(*m_p)) return false;
-            skipWhitespace();
-            if (!take(">")) return false;
-        }
+        if (!take(tag.closing, tag.length + 3)) return closeSpaced(tag);
+        --m_depth;
+        return true;
+    }
+    // The tree road also takes whitespace before the '>'.
+    bool closeSpaced(const Tag& tag) {
+        if (!take("</") || !take(tag.name, tag.length) || isNameChar(*m_p)) return false;
+        skipWhitespace();
+        if (!take(">")) return false;
         --m_depth;
         return true;
     }
@@ -533,6 +537,20 @@ private:
         return ++m_depth <= PropertyList::kMaxDepth;
     }
 
+    // A container's member whose name m_p stands on, into out: most are strings, read here so that they
+    // cost no call (element is recursive, so it stays one); false when it is not plain.
+    bool member(Value& out) {
+        if (m_p[0] == 's' && take("string>")) return deeper() && leaf(kString, out);
+        return element(out);
+    }
+    // The text of a non-empty leaf whose start tag is read, with its closing tag, into out.
+    bool leaf(const Tag& tag, Value& out) {
+        const char* text;
+        std::size_t size;
+        if (!leafText(tag, false, text, size)) return false;
+        out = Sink::text(text, size);
+        return true;
+    }
     // The element whose name m_p stands on, into out; false when it is not plain.
     bool element(Value& out) {
         bool empty = false;
@@ -602,7 +620,7 @@ private:
             bool valueOk;
             if (!nextChild(kDict, valueOk)) return false; // a key without a value
             Value value;
-            if (!element(value)) return false;
+            if (!member(value)) return false;
             m_pending.push_back(Sink::pending(key, keyLength, value));
         }
         if (!ok) return false;
@@ -615,7 +633,7 @@ private:
         bool ok;
         while (nextChild(kArray, ok)) {
             Value value;
-            if (!element(value)) return false;
+            if (!member(value)) return false;
             m_pending.push_back(Sink::pending(nullptr, 0, value));
         }
         if (!ok) return false;

@@ -16,7 +16,7 @@ Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) {
     return Scale9Sprite::create();
 }
 
-void Scale9SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
+void Scale9SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader*) {
     auto* sprite = exactOrDynamicCast<Scale9Sprite>(node);
     if (sprite) {
         Rect insets;
@@ -32,7 +32,7 @@ void Scale9SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& 
         }
         if (!pictured) sprite->setCapInsets(insets);
     }
-    NodeLoader::onHandleProperties(node, p, reader);
+    handleProperties(node, sprite, p);
     Size preferred;
     if (sprite && p.readSize(LayoutKey::PreferredSize, preferred, true)) {
         if (preferred.width >= 0 && preferred.height >= 0)

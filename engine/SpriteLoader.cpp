@@ -16,8 +16,9 @@ Node* SpriteLoader::createNode(Node*, LayoutReader*) {
     return Sprite::create();
 }
 
-void SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
-    if (auto* sprite = exactOrDynamicCast<Sprite>(node)) {
+void SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader*) {
+    auto* sprite = exactOrDynamicCast<Sprite>(node);
+    if (sprite) {
         std::string name;
         if (p.readString(LayoutKey::Frame, name)) {
             if (!sprite->initWithSpriteFrameName(name))
@@ -27,7 +28,7 @@ void SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, Lay
                 log("LayoutReader: %s: no picture %s", p.getFile().c_str(), name.c_str());
         }
     }
-    NodeLoader::onHandleProperties(node, p, reader);
+    handleProperties(node, sprite, p);
 }
 
 } // namespace engine

@@ -304,4 +304,32 @@ TEST_F(LayoutBindingTest, LoaderObjectsMakeGameClassesThatTakeTheirBaseKeys) {
     EXPECT_FALSE(library->hasNodeLoader("Nothing"));
 }
 
+TEST_F(LayoutBindingTest, ALookUpAnswersWithWhatTheLibraryHoldsNow) {
+    NodeLoaderLibrary* library = NodeLoaderLibrary::sharedNodeLoaderLibrary();
+    auto first = RefPtr<NodeLoader>::adopt(new PopLayerLoader());
+    auto second = RefPtr<NodeLoader>::adopt(new PopLayerLoader());
+    NodeLoader* sprite = library->getNodeLoader("Sprite");
+    ASSERT_NE(sprite, nullptr);
+    library->registerNodeLoader("PopLayer", first.get());
+    // More names than the library remembers from its last look-ups, each asked twice.
+    for (int round = 0; round < 2; ++round)
+        for (const char* name : {"Node", "Sprite", "LabelTTF", "Scale9Sprite", "Layer", "PopLayer"})
+            EXPECT_NE(library->getNodeLoader(name), nullptr) << name;
+    EXPECT_EQ(library->getNodeLoader("PopLayer"), first.get());
+    library->registerNodeLoader("PopLayer", second.get());
+    EXPECT_EQ(library->getNodeLoader("PopLayer"), second.get());
+    library->registerNodeLoader("Sprite", first.get());
+    EXPECT_EQ(library->getNodeLoader("Sprite"), first.get());
+    library->registerNodeLoader("PopLayer", [] { return static_cast<Node*>(PopLayer::create()); });
+    NodeLoader* factory = library->getNodeLoader("PopLayer");
+    EXPECT_NE(factory, nullptr);
+    EXPECT_NE(factory, second.get());
+    library->unregisterNodeLoader("PopLayer");
+    EXPECT_EQ(library->getNodeLoader("PopLayer"), nullptr);
+    EXPECT_EQ(library->getNodeLoader("Sprite"), first.get());
+    library->purge();
+    EXPECT_EQ(library->getNodeLoader("Sprite"), sprite);
+    EXPECT_EQ(library->getNodeLoader("TestButton"), nullptr);
+}
+
 } // namespace
