@@ -42,15 +42,16 @@ std::vector<const std::type_info*>& drawlessKinds() {
     return kinds;
 }
 
-// Kinds whose enter, exit and end-of-transition notifications are Node's own. Checked as they are
-// compiled: a kind that declares one of them (or has a base between it and Node that does) names a
-// member of its own class there, not Node's.
+// Kinds whose notifications (enter, exit, ends of transitions, clean-up) are Node's own. Checked as
+// they are compiled: a kind that declares one of them (or has a base between it and Node that does)
+// names a member of its own class there, not Node's.
 template <typename Member> constexpr bool isNodesOwn(Member) {
     return std::is_same_v<Member, void (Node::*)()>;
 }
 template <typename Kind> constexpr bool keepsNodeNotifications() {
     return isNodesOwn(&Kind::onEnter) && isNodesOwn(&Kind::onExit) &&
-           isNodesOwn(&Kind::onEnterTransitionDidFinish) && isNodesOwn(&Kind::onExitTransitionDidStart);
+           isNodesOwn(&Kind::onEnterTransitionDidFinish) && isNodesOwn(&Kind::onExitTransitionDidStart) &&
+           isNodesOwn(&Kind::cleanup);
 }
 
 template <typename... Kinds> bool isOneOf(const std::type_info& kind) {
@@ -134,6 +135,28 @@ constexpr unsigned char kPlainKindKnown = 1, kPlainKind = 2, kPlainBelowKnown = 
 
 struct PlainAccess : Node {
     static unsigned char& flags(const Node* n) { return const_cast<Node*>(n)->*(&PlainAccess::m_plain); }
+
+    // Whether no node below ever had an action: stopping one runs the action's own code, which may change
+    // the tree, so only then can a clean-up go down without holding each list.
+    static bool noActionsBelow(const Node* n) {
+        for (Object* o : *n->getChildren()) {
+            const auto* child = static_cast<const Node*>(o);
+            if (child->hadActions() || (QuietAccess::hasChildren(child) && !noActionsBelow(child)))
+                return false;
+        }
+        return true;
+    }
+
+    // What Node::cleanup does, for each child and down, below a node whose subtree keeps it and has no
+    // action: only timers to end, which calls nothing back.
+    static void cleanUpBelow(Node* n) {
+        for (Object* o : *n->getChildren()) {
+            auto* child = static_cast<Node*>(o);
+            if (child->getParent() != n) continue;
+            child->unscheduleAllSelectors();
+            if (QuietAccess::hasChildren(child)) cleanUpBelow(child);
+        }
+    }
 };
 
 bool isPlainNode(const Node* n) {
@@ -518,9 +541,13 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    if (m_bHasChildren)
-        for (Node* child : Snapshot(getChildren()))
-            if (child->m_pParent == this) child->cleanup();
+    if (!m_bHasChildren) return;
+    if (plainBelow() && PlainAccess::noActionsBelow(this)) {
+        PlainAccess::cleanUpBelow(this);
+        return;
+    }
+    for (Node* child : Snapshot(getChildren()))
+        if (child->m_pParent == this) child->cleanup();
 }
 
 void Node::declareDrawless(const std::type_info& kind) {

@@ -872,3 +872,58 @@ TEST_F(NodeTest, ANodeOfItsOwnDeepBelowPlainNodesGetsEveryNotification) {
     EXPECT_TRUE(deep->isRunning());
     EXPECT_FALSE(scheduler->isTargetPaused(deep));
 }
+
+// An action that does something of its own as it is stopped.
+struct StopHook : Action {
+    std::function<void()> onStop;
+    static StopHook* make(std::function<void()> hook) {
+        auto* a = new StopHook();
+        a->onStop = std::move(hook);
+        a->autorelease();
+        return a;
+    }
+    bool isDone() const override { return false; }
+    void stop() override {
+        Action::stop();
+        if (onStop) onStop();
+    }
+};
+
+// Clean-up below plain nodes ends every timer down the subtree; with an action below, whose stop may
+// change the tree, every node is still cleaned up once and nothing is touched after it went.
+TEST_F(NodeTest, CleanupBelowPlainNodesReachesEveryNodeWhateverTheirActionsDo) {
+    Scheduler* scheduler = Director::sharedDirector()->getScheduler();
+    Node* top = Node::create();
+    Node* a = Node::create();
+    Sprite* b = Sprite::create();
+    Node* underA = Node::create();
+    Node* underB = Node::create();
+    top->addChild(a);
+    top->addChild(b);
+    a->addChild(underA);
+    b->addChild(underB);
+    for (Node* n : {top, a, static_cast<Node*>(b), underA, underB})
+        n->scheduleUpdate();
+    RefPtr<Node> hold(top);
+    scene->addChild(top);
+    AutoreleasePool::current().drain(); // the tree is the only hold on its nodes
+    scene->removeChild(top, false);
+    EXPECT_TRUE(scheduler->isTargetPaused(underA));
+    top->cleanup();
+    for (Node* n : {top, a, static_cast<Node*>(b), underA, underB})
+        EXPECT_FALSE(scheduler->isTargetPaused(n)) << "a timer was left";
+
+    // An action on a leaf of the first branch that takes the second away as it stops.
+    for (Node* n : {top, a, static_cast<Node*>(b), underA, underB})
+        n->scheduleUpdate();
+    scene->addChild(top);
+    scene->removeChild(top, false);
+    WeakPtr<Node> watchB(b);
+    underA->runAction(StopHook::make([top, b] { top->removeChild(b, true); }));
+    top->cleanup();
+    EXPECT_FALSE(watchB) << "the removed branch was the tree's only hold";
+    EXPECT_EQ(top->getChildrenCount(), 1u);
+    EXPECT_EQ(underA->numberOfRunningActions(), 0u);
+    for (Node* n : {top, a, underA})
+        EXPECT_FALSE(scheduler->isTargetPaused(n)) << "a timer was left";
+}
