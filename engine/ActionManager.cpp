@@ -60,7 +60,8 @@ struct ActionManager::Impl {
     uint64_t pass = 0;
 
     Entry* find(const Node* target) const {
-        if (!target) return nullptr;
+        // An object no action manager ever took is found at once to have nothing here.
+        if (!target || !target->hadActions()) return nullptr;
         auto it = byTarget.find(target);
         return it != byTarget.end() && it->second->alive() ? it->second : nullptr;
     }
@@ -244,6 +245,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         fresh->raw = target;
         fresh->cell = target->weakCell().get();
         fresh->paused = paused;
+        target->noteHeldBy(kHeldByActions);
         e = fresh.get();
         m_impl->byTarget[target] = e;
         m_impl->entries.push_back(std::move(fresh));

@@ -84,7 +84,11 @@ void Array::insertObject(Object* object, unsigned int index) {
         log("Array: ignoring a null element");
         return;
     }
-    if (index > m_data.size()) index = static_cast<unsigned int>(m_data.size());
+    if (index >= m_data.size()) {
+        // Most insertions append (a node's children arrive in z order).
+        m_data.emplace_back(object);
+        return;
+    }
     m_data.insert(m_data.begin() + index, RefPtr<Object>(object));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/ObjectListIterator.h"
+#include "engine/SmallObjectPool.h"
 
 #include <climits>
 #include <functional>
@@ -51,10 +52,12 @@ public:
     Array* copy() const;
     Object* duplicate() const override;
 
-    using Storage = std::vector<RefPtr<Object>>;
+    // From the small-object pool, as the array itself: every node with children has one, and a
+    // panel's nodes are made and dropped together.
+    using Storage = std::vector<RefPtr<Object>, PoolAllocator<RefPtr<Object>>>;
     using Iterator = ObjectListIterator;
-    Iterator begin() const { return {m_data.begin()}; }
-    Iterator end() const { return {m_data.end()}; }
+    Iterator begin() const { return {m_data.data()}; }
+    Iterator end() const { return {m_data.data() + m_data.size()}; }
 
 private:
     static Object* outOfRange();

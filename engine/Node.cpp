@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -40,11 +42,51 @@ std::vector<const std::type_info*>& drawlessKinds() {
     return kinds;
 }
 
+// Kinds whose notifications (enter, exit, ends of transitions, clean-up) are Node's own. Checked as
+// they are compiled: a kind that declares one of them (or has a base between it and Node that does)
+// names a member of its own class there, not Node's.
+template <typename Member> constexpr bool isNodesOwn(Member) {
+    return std::is_same_v<Member, void (Node::*)()>;
+}
+template <typename Kind> constexpr bool keepsNodeNotifications() {
+    return isNodesOwn(&Kind::onEnter) && isNodesOwn(&Kind::onExit) &&
+           isNodesOwn(&Kind::onEnterTransitionDidFinish) && isNodesOwn(&Kind::onExitTransitionDidStart) &&
+           isNodesOwn(&Kind::cleanup);
+}
+
+template <typename... Kinds> bool isOneOf(const std::type_info& kind) {
+    static_assert((keepsNodeNotifications<Kinds>() && ...), "a listed kind has notifications of its own");
+    // Compared as addresses: a kind told apart wrongly only takes the general road.
+    return ((&kind == &typeid(Kinds)) || ...);
+}
+
+bool isPlainKind(const std::type_info& kind) {
+    return isOneOf<Node, Sprite, LabelTTF, LabelBMFont, SpriteBatchNode, Scale9Sprite>(kind);
+}
+
+// Answers already given, by kind: a tree's first visit and first enter ask for every node, of a handful
+// of kinds. A small table indexed by the kind's address; a declaration empties it.
+struct KindAnswer {
+    const std::type_info* kind = nullptr;
+    bool drawless = false;
+    bool plain = false;
+};
+constexpr std::size_t kKindAnswers = 16;
+KindAnswer s_kindAnswers[kKindAnswers];
+
+const KindAnswer& answerFor(const std::type_info& kind) {
+    KindAnswer& kept =
+        s_kindAnswers[(reinterpret_cast<std::uintptr_t>(&kind) / alignof(std::type_info)) % kKindAnswers];
+    if (kept.kind != &kind) {
+        const std::vector<const std::type_info*>& kinds = drawlessKinds();
+        kept = {&kind, std::find(kinds.begin(), kinds.end(), &kind) != kinds.end(), isPlainKind(kind)};
+    }
+    return kept;
+}
+
 // Compared as addresses: a kind told apart wrongly only costs its visit.
 bool isDrawlessKind(const std::type_info& kind) {
-    for (const std::type_info* k : drawlessKinds())
-        if (k == &kind) return true;
-    return false;
+    return answerFor(kind).drawless;
 }
 
 // Node::m_drawless holds two answers kept per node (-1 before either is looked up): bit 0, the node's
@@ -86,8 +128,52 @@ bool drawsNothingBelow(const Node* n) {
     return quiet;
 }
 
-// After a change of a node's children: it and its ancestors work their subtrees out again.
-void forgetQuiet(Node* n) {
+// Node::m_plain holds two answers kept per node, as m_drawless does: bit 0, the node's kind was looked
+// up, and bit 1, it keeps Node's notifications; bit 2, whether every node below does was worked out,
+// and bit 3, they do. The same reasoning lets a change below stop at the first unknown answer.
+constexpr unsigned char kPlainKindKnown = 1, kPlainKind = 2, kPlainBelowKnown = 4, kPlainBelow = 8;
+
+struct PlainAccess : Node {
+    static unsigned char& flags(const Node* n) { return const_cast<Node*>(n)->*(&PlainAccess::m_plain); }
+
+    // Whether no node below ever had an action: stopping one runs the action's own code, which may change
+    // the tree, so only then can a clean-up go down without holding each list.
+    static bool noActionsBelow(const Node* n) {
+        for (Object* o : *n->getChildren()) {
+            const auto* child = static_cast<const Node*>(o);
+            if (child->hadActions() || (QuietAccess::hasChildren(child) && !noActionsBelow(child)))
+                return false;
+        }
+        return true;
+    }
+
+    // What Node::cleanup does, for each child and down, below a node whose subtree keeps it and has no
+    // action: only timers to end, which calls nothing back.
+    static void cleanUpBelow(Node* n) {
+        for (Object* o : *n->getChildren()) {
+            auto* child = static_cast<Node*>(o);
+            if (child->getParent() != n) continue;
+            child->unscheduleAllSelectors();
+            if (QuietAccess::hasChildren(child)) cleanUpBelow(child);
+        }
+    }
+};
+
+bool isPlainNode(const Node* n) {
+    unsigned char& f = PlainAccess::flags(n);
+    if (!(f & kPlainKindKnown))
+        f = static_cast<unsigned char>(f | kPlainKindKnown | (answerFor(typeid(*n)).plain ? kPlainKind : 0));
+    return f & kPlainKind;
+}
+
+// After a change of a node's children: it and its ancestors work their subtrees out again, for the
+// visit and for the notifications.
+void forgetSubtreeAnswers(Node* n) {
+    for (Node* p = n; p; p = p->getParent()) {
+        unsigned char& f = PlainAccess::flags(p);
+        if (!(f & kPlainBelowKnown)) break;
+        f = static_cast<unsigned char>(f & ~(kPlainBelowKnown | kPlainBelow));
+    }
     for (; n; n = n->getParent()) {
         signed char& f = QuietAccess::flags(n);
         if (f == -1 || !(f & kQuietKnown)) return;
@@ -135,12 +221,15 @@ Node* Node::create() {
     return engine::create<Node>(&Node::init);
 }
 
-Node::Node()
-    : m_pScheduler(Director::sharedDirector()->getScheduler()),
-      m_pActionManager(Director::sharedDirector()->getActionManager()) {}
+Node::Node() {
+    // One look-up of the director for both: every node of every panel passes here.
+    Director* director = Director::sharedDirector();
+    m_pScheduler = director->getScheduler();
+    m_pActionManager = director->getActionManager();
+}
 
 Node::~Node() {
-    m_pScheduler->unscheduleAllForTarget(this);
+    if (wasEverScheduled()) m_pScheduler->unscheduleAllForTarget(this);
     if (m_pChildren)
         for (Object* o : *m_pChildren)
             static_cast<Node*>(o)->m_pParent = nullptr;
@@ -279,7 +368,7 @@ void Node::insertChild(Node* child, int zOrder) {
         --index;
     m_pChildren->insertObject(child, index);
     m_bHasChildren = true;
-    forgetQuiet(this);
+    forgetSubtreeAnswers(this);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -323,7 +412,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     detachChild(child, cleanup);
     m_pChildren->removeObject(child);
     m_bHasChildren = !m_pChildren->empty();
-    forgetQuiet(this);
+    forgetSubtreeAnswers(this);
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -367,29 +456,72 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         detachChild(child, cleanup);
         m_pChildren->removeObject(child);
         m_bHasChildren = !m_pChildren->empty();
-        forgetQuiet(this);
+        forgetSubtreeAnswers(this);
     }
 }
 
 // ---- Notifications ----
 
+bool Node::plainBelow() const {
+    if (m_plain & kPlainBelowKnown) return m_plain & kPlainBelow;
+    bool plain = true;
+    if (m_bHasChildren)
+        for (Object* o : *m_pChildren) {
+            const auto* child = static_cast<const Node*>(o);
+            if (!isPlainNode(child) || !child->plainBelow()) {
+                plain = false;
+                break;
+            }
+        }
+    m_plain = static_cast<unsigned char>(m_plain | kPlainBelowKnown | (plain ? kPlainBelow : 0));
+    return plain;
+}
+
+// What Node::onEnter does, for each child and down, where every node below keeps it (nothing else
+// runs, so the list cannot change on the way).
+void Node::enterPlainBelow() {
+    for (Object* o : *m_pChildren) {
+        auto* child = static_cast<Node*>(o);
+        if (child->m_pParent != this || child->m_bRunning) continue;
+        child->m_bRunning = true;
+        if (child->m_bHasChildren) child->enterPlainBelow();
+        child->resumeSchedulerAndActions();
+    }
+}
+
+// What Node::onExit does, likewise.
+void Node::exitPlainBelow() {
+    for (Object* o : *m_pChildren) {
+        auto* child = static_cast<Node*>(o);
+        if (child->m_pParent != this || !child->m_bRunning) continue;
+        child->pauseSchedulerAndActions();
+        child->m_bRunning = false;
+        if (child->m_bHasChildren) child->exitPlainBelow();
+    }
+}
+
 void Node::onEnter() {
     m_bRunning = true;
     // Most nodes are leaves: they take no snapshot.
-    if (m_bHasChildren)
-        for (Node* child : Snapshot(getChildren()))
-            if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+    if (m_bHasChildren) {
+        if (plainBelow())
+            enterPlainBelow();
+        else
+            for (Node* child : Snapshot(getChildren()))
+                if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+    }
     resumeSchedulerAndActions();
 }
 
+// Below a node whose subtree keeps Node's notifications, the ends of transitions reach nothing.
 void Node::onEnterTransitionDidFinish() {
-    if (!m_bHasChildren) return;
+    if (!m_bHasChildren || plainBelow()) return;
     for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    if (!m_bHasChildren) return;
+    if (!m_bHasChildren || plainBelow()) return;
     for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->onExitTransitionDidStart();
 }
@@ -397,22 +529,32 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pauseSchedulerAndActions();
     m_bRunning = false;
-    if (m_bHasChildren)
-        for (Node* child : Snapshot(getChildren()))
-            if (child->m_pParent == this && child->m_bRunning) child->onExit();
+    if (m_bHasChildren) {
+        if (plainBelow())
+            exitPlainBelow();
+        else
+            for (Node* child : Snapshot(getChildren()))
+                if (child->m_pParent == this && child->m_bRunning) child->onExit();
+    }
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    if (m_bHasChildren)
-        for (Node* child : Snapshot(getChildren()))
-            if (child->m_pParent == this) child->cleanup();
+    if (!m_bHasChildren) return;
+    if (plainBelow() && PlainAccess::noActionsBelow(this)) {
+        PlainAccess::cleanUpBelow(this);
+        return;
+    }
+    for (Node* child : Snapshot(getChildren()))
+        if (child->m_pParent == this) child->cleanup();
 }
 
 void Node::declareDrawless(const std::type_info& kind) {
     std::vector<const std::type_info*>& kinds = drawlessKinds();
     if (std::find(kinds.begin(), kinds.end(), &kind) == kinds.end()) kinds.push_back(&kind);
+    for (KindAnswer& kept : s_kindAnswers)
+        kept = {};
 }
 
 void Node::visit() {
@@ -475,7 +617,8 @@ void Node::unschedule(SEL_SCHEDULE selector) {
 }
 
 void Node::unscheduleAllSelectors() {
-    m_pScheduler->unscheduleAllForTarget(this);
+    // A node never scheduled (most of them) has nothing to look up; every clean-up asks.
+    if (wasEverScheduled()) m_pScheduler->unscheduleAllForTarget(this);
 }
 
 void Node::scheduleUpdate() {
@@ -490,14 +633,15 @@ void Node::unscheduleUpdate() {
     m_pScheduler->unscheduleUpdateForTarget(this);
 }
 
+// Every enter and exit passes here: what never had a timer or an action is not looked up.
 void Node::resumeSchedulerAndActions() {
-    m_pScheduler->resumeTarget(this);
-    m_pActionManager->resumeTarget(this);
+    if (wasEverScheduled()) m_pScheduler->resumeTarget(this);
+    if (hadActions()) m_pActionManager->resumeTarget(this);
 }
 
 void Node::pauseSchedulerAndActions() {
-    m_pScheduler->pauseTarget(this);
-    m_pActionManager->pauseTarget(this);
+    if (wasEverScheduled()) m_pScheduler->pauseTarget(this);
+    if (hadActions()) m_pActionManager->pauseTarget(this);
 }
 
 // ---- Actions ----
@@ -512,7 +656,7 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-    m_pActionManager->removeAllActionsFromTarget(this);
+    if (hadActions()) m_pActionManager->removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {

@@ -202,6 +202,14 @@ protected:
     // Exit, optional clean-up and detach of one child; the array entry is left to the caller.
     void detachChild(Node* child, bool cleanup);
 
+private:
+    // Whether every node below keeps Node's own enter, exit and end-of-transition notifications: then
+    // they are sent down without a snapshot or a virtual call, as nothing else runs on the way.
+    bool plainBelow() const;
+    void enterPlainBelow();
+    void exitPlainBelow();
+
+protected:
     // What every frame's visit reads of every node, first, so that it shares a cache line with the
     // object's header.
     bool m_bVisible = true;
@@ -211,6 +219,9 @@ protected:
     // Whether this node's kind draws nothing of its own (-1: not looked up yet; the kind of an object
     // never changes once it is built, and no node is visited while it is built).
     mutable signed char m_drawless = -1;
+    // Whether this node's kind and every kind below keep Node's own notifications (see Node.cpp), kept
+    // as m_drawless is.
+    mutable unsigned char m_plain = 0;
     int m_nZOrder = 0;
     RefPtr<Array> m_pChildren; // null until the first child
     static Array* noChildren();

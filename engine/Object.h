@@ -75,11 +75,23 @@ public:
     // Shared cell for weak handles; created on first request.
     const std::shared_ptr<detail::WeakCell>& weakCell() const;
 
+    // Whether a scheduler ever took a timer or update of this object, and whether an action manager
+    // ever took an action for it (never cleared; a copy starts without). One never taken has nothing
+    // to pause, resume, unschedule or stop: nodes skip those look-ups, most of them never use either.
+    bool wasEverScheduled() const { return m_heldBy & kHeldByScheduler; }
+    bool hadActions() const { return m_heldBy & kHeldByActions; }
+
 private:
+    friend class Scheduler;
+    friend class ActionManager;
+    static constexpr unsigned char kHeldByScheduler = 1, kHeldByActions = 2;
+    void noteHeldBy(unsigned char holder) { m_heldBy |= holder; }
+
     // The release of a count of 1 (the destruction) or of 0 (during it: nothing).
     void releaseLast();
 
     unsigned int m_uReference = 1;
+    unsigned char m_heldBy = 0; // kHeldBy* bits; sits in the padding before the id
     uint64_t m_objectId;
     mutable std::shared_ptr<detail::WeakCell> m_weakCell;
 };

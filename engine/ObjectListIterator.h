@@ -4,12 +4,11 @@
 
 #include "engine/Object.h"
 
-#include <vector>
-
 namespace engine {
 
+// A plain pointer into the container's storage, whatever its allocator.
 struct ObjectListIterator {
-    std::vector<RefPtr<Object>>::const_iterator it;
+    const RefPtr<Object>* it;
     Object* operator*() const { return it->get(); }
     ObjectListIterator& operator++() {
         ++it;

@@ -49,12 +49,15 @@ struct Scheduler::Impl {
     std::vector<std::unique_ptr<TimerTarget>> targets;
     bool inPass = false;
 
+    // An object no scheduler ever took is found at once to have nothing here.
     TimerTarget* findTarget(const Object* t) const {
+        if (!t->wasEverScheduled()) return nullptr;
         for (const auto& rec : targets)
             if (rec->is(t)) return rec.get();
         return nullptr;
     }
     UpdateEntry* findUpdate(const Object* t) {
+        if (!t->wasEverScheduled()) return nullptr;
         for (auto& u : updates)
             if (u.is(t)) return &u;
         for (auto& u : pendingUpdates)
@@ -183,6 +186,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float in
         }
     } else {
         bool state = m_impl->pausedStateFor(target, paused);
+        target->noteHeldBy(kHeldByScheduler);
         m_impl->targets.push_back(std::make_unique<TimerTarget>());
         rec = m_impl->targets.back().get();
         rec->target = WeakPtr<Object>(target);
@@ -211,6 +215,7 @@ void Scheduler::scheduleUpdateForTarget(Object* target, SEL_SCHEDULE selector, i
     entry.selector = selector;
     entry.priority = priority;
     entry.paused = m_impl->pausedStateFor(target, paused);
+    target->noteHeldBy(kHeldByScheduler);
     if (m_impl->inPass)
         m_impl->pendingUpdates.push_back(std::move(entry));
     else

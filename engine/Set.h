@@ -21,8 +21,8 @@ public:
 
     using Storage = std::vector<RefPtr<Object>>;
     using Iterator = ObjectListIterator;
-    Iterator begin() const { return {m_data.begin()}; }
-    Iterator end() const { return {m_data.end()}; }
+    Iterator begin() const { return {m_data.data()}; }
+    Iterator end() const { return {m_data.data() + m_data.size()}; }
 
 private:
     Storage m_data;

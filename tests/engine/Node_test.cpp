@@ -491,6 +491,33 @@ TEST_F(NodeTest, CleanupStopsActionsOfTheWholeSubtree) {
     EXPECT_EQ(c->numberOfRunningActions(), 0u);
 }
 
+// Timers and actions given to the node through the director's scheduler and action manager, not its own
+// calls, and after it entered: exit still pauses them, enter resumes them and clean-up ends them.
+TEST_F(NodeTest, TimersAndActionsGivenPastTheNodeFollowItsNotifications) {
+    Director* director = Director::sharedDirector();
+    RefPtr<Probe> p = probe("p");
+    scene->addChild(p);
+    director->getScheduler()->scheduleSelector(schedule_selector(Probe::tick), p, 0.0f, false);
+    director->getActionManager()->addAction(Stepper::make("move", &log), p, false);
+    log.clear();
+    stepFrames(2, 0.25f); // the timer starts its clock, then ticks; the action steps in both
+    EXPECT_EQ(log, (Log{"move.step", "p.draw", "move.step", "p.tick", "p.draw"}));
+    p->removeFromParentAndCleanup(false);
+    log.clear();
+    stepFrames(2, 0.25f);
+    EXPECT_TRUE(log.empty());
+    scene->addChild(p);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(log, (Log{"move.step", "p.tick", "p.draw"}));
+    p->cleanup();
+    log.clear();
+    stepFrames(2, 0.25f);
+    EXPECT_EQ(log, (Log{"p.draw", "p.draw"}));
+    EXPECT_FALSE(director->getScheduler()->isTargetPaused(p));
+    EXPECT_EQ(p->numberOfRunningActions(), 0u);
+}
+
 TEST_F(NodeTest, RunningANullActionLogsAndDoesNothing) {
     LogCapture capture;
     Probe* p = probe("p");
@@ -777,4 +804,126 @@ TEST_F(NodeTest, ADrawlessBranchIsSkippedOnlyWhileNothingBelowDraws) {
     log.clear();
     stepFrames(1, 0.25f);
     EXPECT_TRUE(draws().empty());
+}
+
+// A draw that only a render texture would record, of a kind declared drawless once its first node was
+// drawn: nodes made after the declaration are skipped.
+class LateDeclaredKind : public Node {
+public:
+    static LateDeclaredKind* make(std::string name, Log* log) {
+        auto* n = new LateDeclaredKind();
+        n->init();
+        n->autorelease();
+        n->m_name = std::move(name);
+        n->m_log = log;
+        return n;
+    }
+    void draw() override { m_log->push_back(m_name + ".draw"); }
+    std::string m_name;
+    Log* m_log = nullptr;
+};
+
+TEST_F(NodeTest, AKindDeclaredDrawlessLateIsSkippedFromItsNextNodes) {
+    scene->addChild(LateDeclaredKind::make("early", &log));
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"early.draw"}));
+    Node::declareDrawless(typeid(LateDeclaredKind));
+    scene->addChild(LateDeclaredKind::make("late", &log));
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.draw"), 0);
+}
+
+// A subtree of the engine's plain kinds takes its notifications without a virtual call; a node with
+// notifications of its own added deep below still gets every one of them, and the nodes around it are
+// entered, exited, paused and resumed as before.
+TEST_F(NodeTest, ANodeOfItsOwnDeepBelowPlainNodesGetsEveryNotification) {
+    Scheduler* scheduler = Director::sharedDirector()->getScheduler();
+    Node* top = Node::create();
+    Sprite* mid = Sprite::create();
+    Node* deep = Node::create();
+    top->addChild(mid);
+    mid->addChild(deep);
+    deep->scheduleUpdate();
+    RefPtr<Node> hold(top);
+    scene->addChild(top);
+    EXPECT_TRUE(deep->isRunning());
+    EXPECT_FALSE(scheduler->isTargetPaused(deep));
+    Probe* inner = probe("inner");
+    deep->addChild(inner);
+    EXPECT_EQ(log, (Log{"inner.enter", "inner.enterDone"}));
+    log.clear();
+    scene->removeChild(top, false);
+    EXPECT_EQ(log, (Log{"inner.exitStart", "inner.exit"}));
+    EXPECT_FALSE(deep->isRunning());
+    EXPECT_TRUE(scheduler->isTargetPaused(deep));
+    log.clear();
+    scene->addChild(top);
+    EXPECT_EQ(log, (Log{"inner.enter", "inner.enterDone"}));
+    EXPECT_TRUE(mid->isRunning());
+    EXPECT_FALSE(scheduler->isTargetPaused(deep));
+    // Gone again: the plain nodes still leave and come back.
+    inner->removeFromParent();
+    scene->removeChild(top, false);
+    EXPECT_FALSE(deep->isRunning());
+    EXPECT_TRUE(scheduler->isTargetPaused(deep));
+    scene->addChild(top);
+    EXPECT_TRUE(deep->isRunning());
+    EXPECT_FALSE(scheduler->isTargetPaused(deep));
+}
+
+// An action that does something of its own as it is stopped.
+struct StopHook : Action {
+    std::function<void()> onStop;
+    static StopHook* make(std::function<void()> hook) {
+        auto* a = new StopHook();
+        a->onStop = std::move(hook);
+        a->autorelease();
+        return a;
+    }
+    bool isDone() const override { return false; }
+    void stop() override {
+        Action::stop();
+        if (onStop) onStop();
+    }
+};
+
+// Clean-up below plain nodes ends every timer down the subtree; with an action below, whose stop may
+// change the tree, every node is still cleaned up once and nothing is touched after it went.
+TEST_F(NodeTest, CleanupBelowPlainNodesReachesEveryNodeWhateverTheirActionsDo) {
+    Scheduler* scheduler = Director::sharedDirector()->getScheduler();
+    Node* top = Node::create();
+    Node* a = Node::create();
+    Sprite* b = Sprite::create();
+    Node* underA = Node::create();
+    Node* underB = Node::create();
+    top->addChild(a);
+    top->addChild(b);
+    a->addChild(underA);
+    b->addChild(underB);
+    for (Node* n : {top, a, static_cast<Node*>(b), underA, underB})
+        n->scheduleUpdate();
+    RefPtr<Node> hold(top);
+    scene->addChild(top);
+    AutoreleasePool::current().drain(); // the tree is the only hold on its nodes
+    scene->removeChild(top, false);
+    EXPECT_TRUE(scheduler->isTargetPaused(underA));
+    top->cleanup();
+    for (Node* n : {top, a, static_cast<Node*>(b), underA, underB})
+        EXPECT_FALSE(scheduler->isTargetPaused(n)) << "a timer was left";
+
+    // An action on a leaf of the first branch that takes the second away as it stops.
+    for (Node* n : {top, a, static_cast<Node*>(b), underA, underB})
+        n->scheduleUpdate();
+    scene->addChild(top);
+    scene->removeChild(top, false);
+    WeakPtr<Node> watchB(b);
+    underA->runAction(StopHook::make([top, b] { top->removeChild(b, true); }));
+    top->cleanup();
+    EXPECT_FALSE(watchB) << "the removed branch was the tree's only hold";
+    EXPECT_EQ(top->getChildrenCount(), 1u);
+    EXPECT_EQ(underA->numberOfRunningActions(), 0u);
+    for (Node* n : {top, a, underA})
+        EXPECT_FALSE(scheduler->isTargetPaused(n)) << "a timer was left";
 }
