@@ -824,6 +824,10 @@ public:
 };
 
 TEST_F(NodeTest, AKindDeclaredDrawlessLateIsSkippedFromItsNextNodes) {
+    // A declaration lasts for the process: a repeated run has nothing left to declare late.
+    static bool declared = false;
+    if (declared) GTEST_SKIP() << "the kind was declared drawless by an earlier run of this test";
+    declared = true;
     scene->addChild(LateDeclaredKind::make("early", &log));
     log.clear();
     stepFrames(1, 0.25f);
