@@ -8,6 +8,7 @@
 // within its ranking.
 #include "boss/model/CorpsModel.h"
 #include "boss/model/HurtRewardInfo.h"
+#include "boss/model/MemberInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
