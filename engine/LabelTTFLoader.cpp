@@ -6,6 +6,7 @@
 #include "engine/LayoutProperties.h"
 
 #include <strings.h>
+#include <utility>
 
 namespace engine {
 
@@ -37,14 +38,16 @@ Node* LabelTTFLoader::createNode(Node*, LayoutReader*) {
 void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader*) {
     auto* label = exactOrDynamicCast<LabelTTF>(node);
     if (label) {
-        std::string text = label->getString();
-        std::string font = label->getFontName();
+        // The label's own text and font stand where the entry gives none, as the label takes them: up to a
+        // zero byte.
+        std::string text;
+        std::string font;
+        if (!p.readString(LayoutKey::Text, text)) text = label->getString();
+        if (!p.readString(LayoutKey::Font, font)) font = label->getFontName().c_str();
         float fontSize = label->getFontSize();
         Size dimensions = label->getDimensions();
         int h = label->getHorizontalAlignment();
         int v = label->getVerticalAlignment();
-        p.readString(LayoutKey::Text, text);
-        p.readString(LayoutKey::Font, font);
         float size = 0;
         if (p.readFloat(LayoutKey::FontSize, size)) {
             if (size > 0)
@@ -64,7 +67,7 @@ void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, L
         readAlignment(p, LayoutKey::HAlign, kHorizontal, h);
         readAlignment(p, LayoutKey::VAlign, kVertical, v);
         // One build for all of them, as the label measures itself on every change.
-        label->initWithString(text.c_str(), font.c_str(), fontSize, dimensions,
+        label->initWithString(std::move(text), std::move(font), fontSize, dimensions,
                               static_cast<TextHAlignment>(h), static_cast<TextVAlignment>(v));
     }
     handleProperties(node, label, p);

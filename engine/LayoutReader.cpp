@@ -19,7 +19,10 @@
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/PropertyList.h"
+#include "engine/ShortBytes.h"
 
+#include <cstdint>
+#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,14 +34,22 @@ namespace {
 constexpr int kMaxDepth = 64;
 } // namespace
 
-// One read: what binding needs once the tree is built.
+// One read: the classes it met, and what binding needs once the tree is built.
 struct LayoutReader::Read {
+    // A class the read met, kept once with its loader: a layout names a few classes over and over, so an
+    // entry finds both by comparing its class text with these, and asks the library again only after a
+    // change of its loaders (a loader may register others while the read runs).
+    struct Kind {
+        std::string name;
+        NodeLoader* loader = nullptr;
+        uint64_t libraryChanges = 0;
+    };
     // A node that binds. Its names are kept in the read's names, each ended by a zero byte: one buffer
     // for all of them costs less than four strings a node.
     struct Named {
         RefPtr<Node> node;
-        std::size_t className = 0; // places in names
-        std::size_t member = 0;
+        const std::string* className = nullptr; // a kind's name
+        std::size_t member = 0;                 // places in names
         std::size_t selector = 0;
         std::size_t control = 0;
         unsigned int controlEvents = kControlEventTouchUpInside;
@@ -48,9 +59,29 @@ struct LayoutReader::Read {
     const PlistSlots* slots = nullptr; // the slot road's document
     Object* owner = nullptr;
     Node* root = nullptr;
+    std::deque<Kind> kinds;   // a deque: named nodes and properties point to the names
     std::vector<Named> named; // document order
     std::string names;
 
+    const Kind& kind(std::string_view className, const NodeLoaderLibrary& library) {
+        Kind* found = nullptr;
+        for (Kind& k : kinds)
+            if (k.name.size() == className.size() &&
+                sameShortBytes(k.name.data(), className.data(), className.size())) {
+                found = &k;
+                break;
+            }
+        if (!found) {
+            found = &kinds.emplace_back();
+            found->name = className;
+            found->loader = library.getNodeLoader(found->name);
+            found->libraryChanges = library.getChangeCount();
+        } else if (found->libraryChanges != library.getChangeCount()) {
+            found->loader = library.getNodeLoader(found->name);
+            found->libraryChanges = library.getChangeCount();
+        }
+        return *found;
+    }
     std::size_t keep(std::string_view text) {
         const std::size_t at = names.size();
         names.append(text);
@@ -172,8 +203,9 @@ Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size&
                                       : LayoutProperties(entry.dictionary, &r.file, &kEntry, parentSize);
     std::string_view classText = "Node";
     properties.readText(LayoutKey::Class, classText);
-    const std::string className(classText);
-    NodeLoader* loader = m_pLibrary->getNodeLoader(className);
+    const Read::Kind& kind = r.kind(classText, *m_pLibrary);
+    const std::string& className = kind.name;
+    NodeLoader* loader = kind.loader;
     if (!loader) {
         log("LayoutReader: %s: no loader for class %s; skipped with its children", r.file.c_str(),
             className.c_str());
@@ -216,7 +248,7 @@ Node* LayoutReader::build(Read& r, const Entry& entry, Node* parent, const Size&
     if (!member.empty() || !selector.empty() || !control.empty()) {
         Read::Named& named = r.named.emplace_back();
         named.node = node;
-        named.className = r.keep(className);
+        named.className = &className;
         named.member = r.keep(member);
         named.selector = r.keep(selector);
         named.control = r.keep(control);
@@ -284,7 +316,7 @@ void LayoutReader::bindMembers(Read& r) {
         RefPtr<Object> holdTarget(target);
         if (!assigner || !assigner->onAssignCCBMemberVariable(target, r.name(n.member), n.node.get()))
             log("LayoutReader: %s: member %s (%s) was not bound", r.file.c_str(), r.name(n.member),
-                r.name(n.className));
+                n.className->c_str());
     }
 }
 
@@ -309,7 +341,7 @@ void LayoutReader::bindSelectors(Read& r) {
                     receiver->setLayoutMenuCallback(CallFuncO(target, selector));
                 else
                     log("LayoutReader: %s: a %s takes no selector; %s dropped", r.file.c_str(),
-                        r.name(n.className), r.name(n.selector));
+                        n.className->c_str(), r.name(n.selector));
             }
         }
         if (r.hasName(n.control)) {
@@ -318,7 +350,7 @@ void LayoutReader::bindSelectors(Read& r) {
                     receiver->addLayoutControlCallback(ControlCallback(target, selector), n.controlEvents);
                 else
                     log("LayoutReader: %s: a %s takes no control selector; %s dropped", r.file.c_str(),
-                        r.name(n.className), r.name(n.control));
+                        n.className->c_str(), r.name(n.control));
             }
         }
     }

@@ -112,6 +112,7 @@ NodeLoaderLibrary::NodeLoaderLibrary() {
 
 void NodeLoaderLibrary::registerBuiltIns() {
     m_recent = {};
+    ++m_changes;
     for (const auto& [name, loader] : m_builtIns)
         m_loaders[name] = loader;
 }
@@ -122,6 +123,7 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
         return;
     }
     m_recent = {};
+    ++m_changes;
     m_loaders[className] = loader;
 }
 
@@ -131,16 +133,19 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, Factory
         return;
     }
     m_recent = {};
+    ++m_changes;
     m_loaders[className] = RefPtr<NodeLoader>::adopt(new FactoryLoader(std::move(factory), m_builtIns));
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
     m_recent = {};
+    ++m_changes;
     m_loaders.erase(className);
 }
 
 void NodeLoaderLibrary::purge() {
     m_recent = {};
+    ++m_changes;
     m_loaders.clear();
     registerBuiltIns();
 }

@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,6 +40,9 @@ public:
     bool hasNodeLoader(const std::string& className) const;
     // Null for an unknown class.
     NodeLoader* getNodeLoader(const std::string& className) const;
+    // Counts the changes of the registered loaders (register, unregister, purge): a caller that keeps
+    // the loader of a class asks again only once this moved.
+    uint64_t getChangeCount() const { return m_changes; }
     // The built-in loader whose class is the nearest base of node's (never null).
     NodeLoader* builtInLoaderFor(const Node* node) const;
     // A new auto-released node of the class; null (logged) for an unknown class or a failed loader.
@@ -57,6 +61,7 @@ private:
         NodeLoader* loader = nullptr;
     };
     mutable std::array<Recent, 4> m_recent;
+    uint64_t m_changes = 0;
     // Kept apart from the registered ones, which game code may replace.
     std::map<std::string, RefPtr<NodeLoader>> m_builtIns;
 };

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using namespace engine;
@@ -330,6 +331,51 @@ TEST_F(LayoutBindingTest, ALookUpAnswersWithWhatTheLibraryHoldsNow) {
     library->purge();
     EXPECT_EQ(library->getNodeLoader("Sprite"), sprite);
     EXPECT_EQ(library->getNodeLoader("TestButton"), nullptr);
+}
+
+// A loader may change the library while a read runs: the entries after it are made by what the library
+// holds then, class by class.
+TEST_F(LayoutBindingTest, EntriesAfterALoaderThatChangesTheLibraryTakeItsNewLoaders) {
+    NodeLoaderLibrary* library = NodeLoaderLibrary::sharedNodeLoaderLibrary();
+    struct Changer : NodeLoader {
+        Node* createNode(Node* parent, LayoutReader* reader) override {
+            NodeLoaderLibrary* lib = NodeLoaderLibrary::sharedNodeLoaderLibrary();
+            lib->registerNodeLoader("Swapped", [] { return static_cast<Node*>(Layer::create()); });
+            lib->unregisterNodeLoader("Gone");
+            lib->registerNodeLoader("Late", [] { return static_cast<Node*>(Sprite::create()); });
+            return NodeLoader::createNode(parent, reader);
+        }
+    };
+    library->registerNodeLoader("Changer", RefPtr<NodeLoader>::adopt(new Changer()).get());
+    library->registerNodeLoader("Swapped", NodeLoader::create());
+    library->registerNodeLoader("Gone", NodeLoader::create());
+    const auto entry = [](const char* cls, int tag) {
+        return "<dict>" + key("class", cls) + key("tag", std::to_string(tag)) + "</dict>";
+    };
+    const std::string path =
+        layout("change.ccbi", "",
+               entry("Swapped", 1) + entry("Gone", 2) + entry("Late", 3) + entry("Changer", 4) +
+                   entry("Swapped", 5) + entry("Gone", 6) + entry("Late", 7) + entry("Swapped", 8));
+    LogCapture capture;
+    Node* root = LayoutReader::readNodeGraphFromFile(path);
+    ASSERT_NE(root, nullptr);
+    const struct {
+        int tag;
+        const std::type_info* kind; // null: skipped
+    } cases[] = {{1, &typeid(Node)},  {2, &typeid(Node)}, {3, nullptr},         {4, &typeid(Node)},
+                 {5, &typeid(Layer)}, {6, nullptr},       {7, &typeid(Sprite)}, {8, &typeid(Layer)}};
+    for (const auto& c : cases) {
+        Node* node = root->getChildByTag(c.tag);
+        if (!c.kind) {
+            EXPECT_EQ(node, nullptr) << c.tag;
+            continue;
+        }
+        ASSERT_NE(node, nullptr) << c.tag;
+        EXPECT_EQ(typeid(*node), *c.kind) << c.tag;
+    }
+    EXPECT_EQ(capture.count("no loader for class Late"), 1);
+    EXPECT_EQ(capture.count("no loader for class Gone"), 1);
+    library->purge();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/LabelTTFLoader.h"
 #include "engine/LayerColor.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
@@ -107,6 +108,33 @@ TEST_F(LayoutReaderTest, RegisteredLoadersMakeGameClassesUntilPurged) {
 
 namespace {
 
+// A label the layout built, by its tag.
+struct LabelCase {
+    int tag;
+    const char* text;
+    const char* font;
+    float size;
+    Size dimensions;
+    TextHAlignment h;
+    TextVAlignment v;
+    Size content;
+};
+
+template <std::size_t N> void expectLabels(Node* root, const LabelCase (&cases)[N]) {
+    for (const LabelCase& c : cases) {
+        auto* label = dynamic_cast<LabelTTF*>(root->getChildByTag(c.tag));
+        ASSERT_NE(label, nullptr) << c.tag;
+        EXPECT_STREQ(label->getString(), c.text) << c.tag;
+        EXPECT_EQ(label->getFontName(), c.font) << c.tag;
+        EXPECT_FLOAT_EQ(label->getFontSize(), c.size) << c.tag;
+        EXPECT_EQ(label->getDimensions(), c.dimensions) << c.tag;
+        EXPECT_EQ(label->getHorizontalAlignment(), c.h) << c.tag;
+        EXPECT_EQ(label->getVerticalAlignment(), c.v) << c.tag;
+        EXPECT_EQ(label->getContentSize(), c.content) << c.tag;
+        EXPECT_EQ(label->getTextureRebuildCount(), 2u) << c.tag << ": made, then built once from its keys";
+    }
+}
+
 TEST_F(LayoutLoaderTest, LabelsAreBuiltFromTheirKeys) {
     const std::string path = layout(
         "labels.ccbi", key("size", "{400,300}"),
@@ -124,39 +152,73 @@ TEST_F(LayoutLoaderTest, LabelsAreBuiltFromTheirKeys) {
     Node* root = LayoutReader::readNodeGraphFromFile(path);
     ASSERT_NE(root, nullptr);
 
-    const struct {
-        int tag;
-        const char* text;
-        const char* font;
-        float size;
-        Size dimensions;
-        TextHAlignment h;
-        TextVAlignment v;
-        Size content;
-    } cases[] = {
+    const LabelCase cases[] = {
         {1, "Hello", "Arial", 20, Size(), kTextAlignmentLeft, kVerticalTextAlignmentBottom, Size(50, 20)},
         {2, "abcdefghij klmnopqrst", "Helvetica", 20, Size(100, 0), kTextAlignmentRight,
          kVerticalTextAlignmentCenter, Size(100, 40)},
         {3, "", "Helvetica", 12, Size(), kTextAlignmentCenter, kVerticalTextAlignmentTop, Size(0, 0)},
         {4, "x", "Helvetica", 12, Size(), kTextAlignmentCenter, kVerticalTextAlignmentTop, Size(6, 12)},
     };
-    for (const auto& c : cases) {
-        auto* label = dynamic_cast<LabelTTF*>(root->getChildByTag(c.tag));
-        ASSERT_NE(label, nullptr) << c.tag;
-        EXPECT_STREQ(label->getString(), c.text) << c.tag;
-        EXPECT_EQ(label->getFontName(), c.font) << c.tag;
-        EXPECT_FLOAT_EQ(label->getFontSize(), c.size) << c.tag;
-        EXPECT_EQ(label->getDimensions(), c.dimensions) << c.tag;
-        EXPECT_EQ(label->getHorizontalAlignment(), c.h) << c.tag;
-        EXPECT_EQ(label->getVerticalAlignment(), c.v) << c.tag;
-        EXPECT_EQ(label->getContentSize(), c.content) << c.tag;
-        EXPECT_EQ(label->getTextureRebuildCount(), 2u) << "made, then built once from its keys";
-    }
+    expectLabels(root, cases);
     EXPECT_EQ(static_cast<LabelTTF*>(root->getChildByTag(1))->getColor(), Color3B(255, 0, 0));
     EXPECT_TRUE(
         capture.contains("labels.ccbi: LabelTTF \"fontSize\" is not a number (\"big\"); default kept"));
     EXPECT_TRUE(capture.contains("LabelTTF \"hAlign\" is not 0, 1, 2, left, center or right (\"middle\")"));
     EXPECT_TRUE(capture.contains("LabelTTF \"dimensions\" has a negative side"));
+}
+
+// A game's label made with a text and font of its own keeps them where its entry gives none; the keys'
+// order in the entry does not matter.
+TEST_F(LayoutLoaderTest, LabelsKeepTheirOwnTextAndFontWhereTheEntryGivesNone) {
+    struct OwnLabelLoader : LabelTTFLoader {
+        Node* createNode(Node*, LayoutReader*) override {
+            LabelTTF* label = LabelTTF::create("own text", "OwnFont", 10);
+            if (label) label->setFontName(font);
+            return label;
+        }
+        std::string font = "OwnFont";
+    };
+    auto loader = RefPtr<OwnLabelLoader>::adopt(new OwnLabelLoader());
+    NodeLoaderLibrary::sharedNodeLoaderLibrary()->registerNodeLoader("OwnLabel", loader.get());
+    const auto entry = [](int tag, const std::string& keys) {
+        return "<dict>" + key("class", "OwnLabel") + key("tag", std::to_string(tag)) + keys + "</dict>";
+    };
+    const std::string children = entry(1, key("fontSize", "20")) + entry(2, key("text", "ab")) +
+                                 entry(3, key("font", "Arial") + key("dimensions", "{30,0}")) +
+                                 entry(4, key("text", "a&#0;b")) + // ill-typed: the label's own text stays
+                                 entry(5, key("text", "abc") + key("font", "Arial") + key("fontSize", "20") +
+                                              key("dimensions", "{25,0}")) +
+                                 entry(6, key("dimensions", "{25,0}") + key("fontSize", "20") +
+                                              key("font", "Arial") + key("text", "abc")) +
+                                 entry(7, key("font", "Arial") + key("dimensions", "{25,0}") +
+                                              key("text", "abc") + key("fontSize", "20"));
+    const std::string path = layout("own.ccbi", key("size", "{400,300}"), children);
+    LogCapture capture;
+    Node* root = LayoutReader::readNodeGraphFromFile(path);
+    ASSERT_NE(root, nullptr);
+    const TextHAlignment centre = kTextAlignmentCenter;
+    const TextVAlignment top = kVerticalTextAlignmentTop;
+    const LabelCase cases[] = {
+        {1, "own text", "OwnFont", 20, Size(), centre, top, Size(80, 20)},
+        {2, "ab", "OwnFont", 10, Size(), centre, top, Size(10, 10)},
+        {3, "own text", "Arial", 10, Size(30, 0), centre, top, Size(30, 20)},
+        {4, "own text", "OwnFont", 10, Size(), centre, top, Size(40, 10)},
+        {5, "abc", "Arial", 20, Size(25, 0), centre, top, Size(25, 40)},
+        {6, "abc", "Arial", 20, Size(25, 0), centre, top, Size(25, 40)},
+        {7, "abc", "Arial", 20, Size(25, 0), centre, top, Size(25, 40)},
+    };
+    expectLabels(root, cases);
+    EXPECT_EQ(capture.count("own.ccbi: OwnLabel \"text\" holds a zero byte; default kept"), 1);
+
+    // A font name the label holds past a zero byte is taken up to it, as the label's build takes names.
+    loader->font = std::string("Own\0Font", 8);
+    const std::string zero = layout("zero.ccbi", "", entry(1, key("text", "x")));
+    Node* zeroRoot = LayoutReader::readNodeGraphFromFile(zero);
+    ASSERT_NE(zeroRoot, nullptr);
+    auto* label = dynamic_cast<LabelTTF*>(zeroRoot->getChildByTag(1));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getFontName(), "Own");
+    EXPECT_STREQ(label->getString(), "x");
 }
 
 TEST_F(LayoutLoaderTest, BitmapFontLabelsTakeTheirFontAndKeepTheirTextWithoutOne) {
