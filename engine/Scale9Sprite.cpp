@@ -8,6 +8,7 @@
 #include "engine/TextureCache.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 
@@ -217,16 +218,17 @@ void Scale9Sprite::setContentSize(const Size& size) {
 
 const Scale9Sprite::SliceRects* Scale9Sprite::slices() const {
     if (!m_bLaidOut) {
+        if (!m_pSlices) m_pSlices = std::make_unique<SliceRects[]>(kSliceCount);
         m_bLaidOut = true;
         layoutSlices();
     }
-    return m_slices;
+    return m_pSlices.get();
 }
 
 void Scale9Sprite::layoutSlices() const {
     if (!m_pFrame) {
-        for (SliceRects& slice : m_slices)
-            slice = SliceRects{};
+        for (int i = 0; i < kSliceCount; ++i)
+            m_pSlices[i] = SliceRects{};
         return;
     }
     const Rect picture = m_pFrame->getRect();
@@ -241,7 +243,7 @@ void Scale9Sprite::layoutSlices() const {
         float sourceX = picture.origin.x;
         float nodeX = 0;
         for (int column = 0; column < 3; ++column) {
-            SliceRects& slice = m_slices[row * 3 + column];
+            SliceRects& slice = m_pSlices[row * 3 + column];
             slice.texture = Rect(sourceX, sourceY, across.source[column], down.source[row]);
             slice.node = Rect(nodeX, nodeTop - down.dest[row], across.dest[column], down.dest[row]);
             sourceX += across.source[column];

@@ -32,6 +32,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -129,7 +130,9 @@ private:
     RefPtr<SpriteFrame> m_pFrame;
     RefPtr<Texture2D> m_pTexture;
     Rect m_capInsets;
-    mutable SliceRects m_slices[kSliceCount];
+    // Made on the first ask: most sprites never lay their parts out (they are drawn only into render
+    // textures), and a sprite of a layout is made by the hundred.
+    mutable std::unique_ptr<SliceRects[]> m_pSlices;
     mutable bool m_bLaidOut = false;
     uint8_t m_cOpacity = 255;
     Color3B m_tColor = colors::white;
