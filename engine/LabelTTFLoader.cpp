@@ -64,8 +64,9 @@ void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, L
         }
         static const char* const kHorizontal[3] = {"left", "center", "right"};
         static const char* const kVertical[3] = {"top", "center", "bottom"};
-        readAlignment(p, LayoutKey::HAlign, kHorizontal, h);
-        readAlignment(p, LayoutKey::VAlign, kVertical, v);
+        // Most labels set neither: asked here, a missing one costs no call.
+        if (p.has(LayoutKey::HAlign)) readAlignment(p, LayoutKey::HAlign, kHorizontal, h);
+        if (p.has(LayoutKey::VAlign)) readAlignment(p, LayoutKey::VAlign, kVertical, v);
         // One build for all of them, as the label measures itself on every change.
         label->initWithString(std::move(text), std::move(font), fontSize, dimensions,
                               static_cast<TextHAlignment>(h), static_cast<TextVAlignment>(v));
