@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     // Every frame and sheet.
     void removeSpriteFrames();
 
-    std::size_t frameCount() const { return m_frames.size(); }
+    std::size_t frameCount() const { return m_frames.size() - m_emptied; }
     // Moves on whenever a frame is added to or removed from any cache, or a cache goes: while it stays,
     // every frame looked up before (and every miss) is still what a look-up gives.
     static uint64_t generation() { return s_generation; }
@@ -88,12 +89,33 @@ private:
     };
     void forgetSheetOf(const Cached& cached);
 
-    // Looked up by name for every frame of every animation: hashed.
-    using FrameMap = std::unordered_map<std::string, Cached>;
+    // A name with the hash it was read with: a sheet added again looks its names up without hashing them.
+    struct HashedName {
+        std::string_view name;
+        std::size_t hash;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+        std::size_t operator()(const HashedName& name) const { return name.hash; }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+        bool operator()(const HashedName& a, std::string_view b) const { return a.name == b; }
+        bool operator()(std::string_view a, const HashedName& b) const { return a == b.name; }
+    };
+    // Looked up by name for every frame of every animation: hashed. A frame removed as unused leaves its
+    // entry behind, emptied (no frame, no sheet), for the frame added next under that name: a close with
+    // cache clearing drops the frames that the next open adds again, which then need no node, name copy or
+    // hashing. An emptied entry counts as no entry everywhere.
+    using FrameMap = std::unordered_map<std::string, Cached, NameHash, NameEqual>;
     FrameMap m_frames;
-    // Map nodes of frames removed as unused, for the frames added next: a close with cache clearing drops
-    // the frames that the next open adds again, whose nodes and names then need no allocation.
-    std::vector<FrameMap::node_type> m_spareNodes;
+    // Emptied entries in m_frames.
+    std::size_t m_emptied = 0;
+    // The entry holding a frame under name, or end.
+    FrameMap::iterator findFrame(const std::string& name);
+    FrameMap::const_iterator findFrame(const std::string& name) const;
     std::unordered_map<std::string, std::string> m_aliases; // alias -> frame name
     // Sheets by full path, kept while a frame may point at them (an unordered map's elements stay put).
     std::unordered_map<std::string, Sheet> m_sheets;
