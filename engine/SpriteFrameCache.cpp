@@ -137,7 +137,9 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
         m_recentSheets.insert(m_recentSheets.begin(), found);
         return found;
     }
-    std::shared_ptr<const ParsedSheet> parsed = parseSheet(plist, fullPath, std::move(bytes));
+    // Parsed from copies: the read buffer keeps its memory for the next read, which then neither
+    // allocates nor clears it.
+    std::shared_ptr<const ParsedSheet> parsed = parseSheet(plist, fullPath, bytes);
     if (!parsed) return nullptr;
     for (auto it = m_recentSheets.begin(); it != m_recentSheets.end(); ++it) {
         if ((*it)->fullPath == fullPath) {
@@ -152,11 +154,11 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
 
 std::shared_ptr<const SpriteFrameCache::ParsedSheet>
 SpriteFrameCache::parseSheet(const std::string& plist, const std::string& fullPath,
-                             std::vector<unsigned char> bytes) const {
+                             const std::vector<unsigned char>& bytes) const {
     auto parsed = std::make_shared<ParsedSheet>();
     parsed->fullPath = fullPath;
-    parsed->bytes = bytes; // kept before the parse, which works in place
-    Dictionary* sheet = PropertyList::dictionaryFromBytes(std::move(bytes), fullPath);
+    parsed->bytes = bytes; // kept apart from the parse, which works in place
+    Dictionary* sheet = PropertyList::dictionaryFromBytes(std::vector<unsigned char>(bytes), fullPath);
     auto* frames = dynamic_cast<Dictionary*>(sheet->objectForKey("frames"));
     if (!frames) {
         log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
@@ -283,16 +285,6 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
         --m_emptied;
     slot.frame = frame;
     ++s_generation;
-}
-
-SpriteFrameCache::FrameMap::iterator SpriteFrameCache::findFrame(const std::string& name) {
-    auto it = m_frames.find(name);
-    return it != m_frames.end() && it->second.frame ? it : m_frames.end();
-}
-
-SpriteFrameCache::FrameMap::const_iterator SpriteFrameCache::findFrame(const std::string& name) const {
-    auto it = m_frames.find(name);
-    return it != m_frames.end() && it->second.frame ? it : m_frames.end();
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {

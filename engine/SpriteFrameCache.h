@@ -72,7 +72,7 @@ private:
     // The entries of the sheet at its full path (null when unreadable).
     std::shared_ptr<const ParsedSheet> readSheet(const std::string& plist, const std::string& fullPath);
     std::shared_ptr<const ParsedSheet> parseSheet(const std::string& plist, const std::string& fullPath,
-                                                  std::vector<unsigned char> bytes) const;
+                                                  const std::vector<unsigned char>& bytes) const;
     std::string defaultTexturePath(const std::string& fullPath, const ParsedSheet& sheet) const;
     bool addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture);
     bool isLoaded(const std::string& fullPath) const;
@@ -114,8 +114,14 @@ private:
     // Emptied entries in m_frames.
     std::size_t m_emptied = 0;
     // The entry holding a frame under name, or end.
-    FrameMap::iterator findFrame(const std::string& name);
-    FrameMap::const_iterator findFrame(const std::string& name) const;
+    FrameMap::iterator findFrame(const std::string& name) {
+        auto it = m_frames.find(name);
+        return it != m_frames.end() && it->second.frame ? it : m_frames.end();
+    }
+    FrameMap::const_iterator findFrame(const std::string& name) const {
+        auto it = m_frames.find(name);
+        return it != m_frames.end() && it->second.frame ? it : m_frames.end();
+    }
     std::unordered_map<std::string, std::string> m_aliases; // alias -> frame name
     // Sheets by full path, kept while a frame may point at them (an unordered map's elements stay put).
     std::unordered_map<std::string, Sheet> m_sheets;
