@@ -99,6 +99,8 @@ struct SpriteFrameCache::ParsedSheet {
         std::vector<std::string> aliases;
     };
     std::string fullPath;
+    // Tells records apart (from 1 up, never used again).
+    uint64_t serial = 0;
     std::vector<unsigned char> bytes;
     int format = 0;
     std::string textureFileName;
@@ -155,8 +157,10 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
 std::shared_ptr<const SpriteFrameCache::ParsedSheet>
 SpriteFrameCache::parseSheet(const std::string& plist, const std::string& fullPath,
                              const std::vector<unsigned char>& bytes) const {
+    static uint64_t s_serial = 0;
     auto parsed = std::make_shared<ParsedSheet>();
     parsed->fullPath = fullPath;
+    parsed->serial = ++s_serial;
     parsed->bytes = bytes; // kept apart from the parse, which works in place
     Dictionary* sheet = PropertyList::dictionaryFromBytes(std::vector<unsigned char>(bytes), fullPath);
     auto* frames = dynamic_cast<Dictionary*>(sheet->objectForKey("frames"));
@@ -244,14 +248,22 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         return false;
     }
     Sheet& owner = m_sheets[fullPath];
-    for (const ParsedSheet::Entry& e : sheet.entries) {
+    const bool known = owner.entriesRecord == sheet.serial && owner.entriesErased == m_erased;
+    if (!known) owner.entries.assign(sheet.entries.size(), nullptr);
+    for (std::size_t i = 0; i < sheet.entries.size(); ++i) {
+        const ParsedSheet::Entry& e = sheet.entries[i];
         const std::string& name = e.name;
         if (!e.isDictionary) {
             log("SpriteFrameCache: frame %s of %s is no dictionary", name.c_str(), fullPath.c_str());
             continue;
         }
-        auto slot = m_frames.find(HashedName{name, e.hash});
-        if (slot != m_frames.end() && slot->second.frame) continue;
+        FrameMap::value_type* slot = owner.entries[i];
+        if (!slot) {
+            auto it = m_frames.find(HashedName{name, e.hash});
+            if (it != m_frames.end()) slot = &*it;
+        }
+        owner.entries[i] = slot;
+        if (slot && slot->second.frame) continue;
         for (const std::string& alias : e.aliases) {
             if (m_aliases.count(alias)) {
                 log("SpriteFrameCache: alias %s already names a frame", alias.c_str());
@@ -262,14 +274,16 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         const FrameFields& f = e.fields;
         auto frame = RefPtr<SpriteFrame>::adopt(new SpriteFrame());
         frame->initWithTexture(texture, f.rect, f.rotated, f.offset, f.originalSize);
-        if (slot == m_frames.end()) {
-            m_frames.emplace(name, Cached{std::move(frame), &owner});
-        } else {
+        if (slot) {
             slot->second = Cached{std::move(frame), &owner};
             --m_emptied;
+        } else {
+            owner.entries[i] = &*m_frames.emplace(name, Cached{std::move(frame), &owner}).first;
         }
         ++s_generation;
     }
+    owner.entriesRecord = sheet.serial;
+    owner.entriesErased = m_erased;
     owner.loaded = true;
     return true;
 }
@@ -320,6 +334,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (it == m_frames.end()) return;
     forgetSheetOf(it->second);
     m_frames.erase(it);
+    ++m_erased;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -329,7 +344,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     ++s_generation;
     ++s_changeGeneration;
     const Sheet* owner = &sheet->second;
-    std::erase_if(m_frames, [owner](const auto& entry) { return entry.second.sheet == owner; });
+    m_erased += std::erase_if(m_frames, [owner](const auto& entry) { return entry.second.sheet == owner; });
     for (auto a = m_aliases.begin(); a != m_aliases.end();) {
         if (findFrame(a->second) == m_frames.end()) {
             a = m_aliases.erase(a);
@@ -360,6 +375,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         } else {
             it = m_frames.erase(it);
             --m_emptied;
+            ++m_erased;
         }
     }
     // One line, not one a frame: every close with cache clearing comes here.
@@ -369,6 +385,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     ++s_generation;
     ++s_changeGeneration;
+    m_erased += m_frames.size();
     m_frames.clear();
     m_aliases.clear();
     m_sheets.clear();

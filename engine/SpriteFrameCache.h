@@ -77,9 +77,7 @@ private:
     bool addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture);
     bool isLoaded(const std::string& fullPath) const;
 
-    struct Sheet {
-        bool loaded = false;
-    };
+    struct Sheet;
     struct Cached {
         RefPtr<SpriteFrame> frame;
         // The sheet whose frame had this name first (null for addSpriteFrame's own): its removal forgets
@@ -113,6 +111,17 @@ private:
     FrameMap m_frames;
     // Emptied entries in m_frames.
     std::size_t m_emptied = 0;
+    // Entries that left m_frames so far (erased, or cleared with it).
+    uint64_t m_erased = 0;
+    struct Sheet {
+        bool loaded = false;
+        // The entry in m_frames under each name of the record added last (by its serial; null where the
+        // record's entry is no frame), valid while no entry has left m_frames since (m_erased then): the
+        // sheet added again from that record goes to its entries without looking its names up.
+        std::vector<FrameMap::value_type*> entries;
+        uint64_t entriesRecord = 0;
+        uint64_t entriesErased = 0;
+    };
     // The entry holding a frame under name, or end.
     FrameMap::iterator findFrame(const std::string& name) {
         auto it = m_frames.find(name);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 using namespace testsupport;
 
@@ -451,5 +453,31 @@ TEST_F(SpriteFrameCacheTest, ALargeSheetRemovedAsUnusedComesBackWhole) {
         EXPECT_EQ(cache()->frameCount(), 0u);
         EXPECT_EQ(cache()->spriteFrameByName("f5.png"), nullptr);
         EXPECT_FALSE(cache()->isSheetLoaded("sheets/items.plist"));
+    }
+}
+
+// Between two adds of the same file, names leave the cache by every road (by name, by sheet, all at once):
+// each add finds the frames it puts back under their own names.
+TEST_F(SpriteFrameCacheTest, ASheetAddedAgainAfterNamesLeftTheCacheFindsEachName) {
+    writeBothSheets();
+    const std::function<void()> roads[] = {
+        [this] { cache()->removeSpriteFrameByName("shield.png"); },
+        [this] { cache()->removeSpriteFramesFromFile("sheets/items.plist"); },
+        [this] { cache()->removeSpriteFrames(); },
+    };
+    for (const auto& leave : roads) {
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        cache()->removeUnusedSpriteFrames();
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        leave();
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        ASSERT_NE(cache()->spriteFrameByName("shield.png"), nullptr);
+        EXPECT_EQ(cache()->spriteFrameByName("shield.png")->getOriginalSize(), Size(8, 8));
+        ASSERT_NE(cache()->spriteFrameByName("sword.png"), nullptr);
+        EXPECT_EQ(cache()->spriteFrameByName("sword.png")->getRect(), Rect(2, 4, 20, 10));
+        EXPECT_EQ(cache()->frameCount(), 3u);
+        cache()->removeUnusedSpriteFrames();
+        EXPECT_EQ(cache()->frameCount(), 0u);
     }
 }
