@@ -313,8 +313,9 @@ private:
 
 LayoutProperties::LayoutProperties(Dictionary* entry, std::string file, std::string className,
                                    const Size& parentSize)
-    : m_pEntry(entry), m_ownFile(std::move(file)), m_ownClassName(std::move(className)), m_pFile(&m_ownFile),
-      m_pClassName(&m_ownClassName), m_parentSize(parentSize) {
+    : m_pEntry(entry),
+      m_pOwnNames(std::make_shared<const Names>(Names{std::move(file), std::move(className)})),
+      m_pFile(&m_pOwnNames->file), m_pClassName(&m_pOwnNames->className), m_parentSize(parentSize) {
     gather();
 }
 
@@ -326,9 +327,9 @@ LayoutProperties::LayoutProperties(Dictionary* entry, const std::string* file, c
 
 LayoutProperties::LayoutProperties(const PlistSlots& document, const PlistSlot& entry, std::string file,
                                    std::string className, const Size& parentSize)
-    : m_pSlots(&document), m_pSlotEntry(&entry), m_ownFile(std::move(file)),
-      m_ownClassName(std::move(className)), m_pFile(&m_ownFile), m_pClassName(&m_ownClassName),
-      m_parentSize(parentSize) {
+    : m_pSlots(&document), m_pSlotEntry(&entry),
+      m_pOwnNames(std::make_shared<const Names>(Names{std::move(file), std::move(className)})),
+      m_pFile(&m_pOwnNames->file), m_pClassName(&m_pOwnNames->className), m_parentSize(parentSize) {
     gather();
 }
 
@@ -340,13 +341,13 @@ LayoutProperties::LayoutProperties(const PlistSlots& document, const PlistSlot& 
     gather();
 }
 
+// The names are shared, so their pointers hold for the copy too.
 LayoutProperties::LayoutProperties(const LayoutProperties& other)
     : m_pEntry(other.m_pEntry), m_pSlots(other.m_pSlots), m_pSlotEntry(other.m_pSlotEntry),
-      m_pMadeEntry(other.m_pMadeEntry), m_ownFile(other.m_ownFile), m_ownClassName(other.m_ownClassName),
-      m_pFile(other.m_pFile == &other.m_ownFile ? &m_ownFile : other.m_pFile),
-      m_pClassName(other.m_pClassName == &other.m_ownClassName ? &m_ownClassName : other.m_pClassName),
-      m_parentSize(other.m_parentSize) {
-    std::copy(std::begin(other.m_values), std::end(other.m_values), m_values);
+      m_pMadeEntry(other.m_pMadeEntry), m_pOwnNames(other.m_pOwnNames), m_pFile(other.m_pFile),
+      m_pClassName(other.m_pClassName), m_parentSize(other.m_parentSize), m_present(other.m_present) {
+    // As bytes: the places not in m_present were never written.
+    std::memcpy(m_values, other.m_values, sizeof m_values);
 }
 
 LayoutProperties& LayoutProperties::operator=(const LayoutProperties& other) {
@@ -355,12 +356,12 @@ LayoutProperties& LayoutProperties::operator=(const LayoutProperties& other) {
     m_pSlots = other.m_pSlots;
     m_pSlotEntry = other.m_pSlotEntry;
     m_pMadeEntry = other.m_pMadeEntry;
-    m_ownFile = other.m_ownFile;
-    m_ownClassName = other.m_ownClassName;
-    m_pFile = other.m_pFile == &other.m_ownFile ? &m_ownFile : other.m_pFile;
-    m_pClassName = other.m_pClassName == &other.m_ownClassName ? &m_ownClassName : other.m_pClassName;
+    m_pOwnNames = other.m_pOwnNames;
+    m_pFile = other.m_pFile;
+    m_pClassName = other.m_pClassName;
     m_parentSize = other.m_parentSize;
-    std::copy(std::begin(other.m_values), std::end(other.m_values), m_values);
+    m_present = other.m_present;
+    std::memcpy(m_values, other.m_values, sizeof m_values);
     return *this;
 }
 
@@ -373,7 +374,7 @@ void LayoutProperties::gather() {
         const PlistSlot* members = m_pSlots->members(*m_pSlotEntry);
         for (uint32_t k = 0; k < m_pSlotEntry->size; ++k) {
             const std::size_t i = table.find(members[k].key, members[k].keyLength);
-            if (i != KeyTable::kNotKnown) m_values[i] = &members[k];
+            if (i != KeyTable::kNotKnown) set(i, &members[k]);
         }
         return;
     }
@@ -382,18 +383,18 @@ void LayoutProperties::gather() {
     for (DictElement* element : *m_pEntry) {
         const std::string& key = element->getStrKey();
         const std::size_t i = table.find(key.data(), key.size());
-        if (i != KeyTable::kNotKnown) m_values[i] = element->getObject();
+        if (i != KeyTable::kNotKnown) set(i, element->getObject());
     }
 }
 
 const PlistSlot* LayoutProperties::slot(LayoutKey key) const {
-    return m_pSlots ? static_cast<const PlistSlot*>(m_values[static_cast<std::size_t>(key)]) : nullptr;
+    return m_pSlots ? static_cast<const PlistSlot*>(value(key)) : nullptr;
 }
 
 LayoutProperties::Value LayoutProperties::find(const char* key) const {
     const std::size_t length = std::strlen(key);
     const std::size_t i = KeyTable::shared().find(key, length);
-    if (i != KeyTable::kNotKnown) return m_values[i];
+    if (i != KeyTable::kNotKnown) return value(static_cast<LayoutKey>(i));
     if (m_pSlots) {
         if (m_pSlotEntry->kind != PlistSlot::Dictionary) return nullptr;
         // The last of a key given twice, as a dictionary keeps it.
@@ -423,7 +424,7 @@ Dictionary* LayoutProperties::getEntry() const {
 }
 
 Object* LayoutProperties::object(LayoutKey key) const {
-    return objectOf(m_values[static_cast<std::size_t>(key)]);
+    return objectOf(value(key));
 }
 
 bool LayoutProperties::has(const char* key) const {

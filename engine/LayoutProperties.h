@@ -30,6 +30,7 @@
 #include "engine/Object.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -187,12 +188,20 @@ private:
         return value(key) && text(value(key), layoutKeyName(key), out);
     }
     void gather();
+    // A later one of a key given twice replaces the earlier, as a dictionary keeps the last.
+    void set(std::size_t i, const void* v) {
+        m_values[i] = v;
+        m_present |= uint64_t{1} << i;
+    }
     // The slot road's value of a key (null when missing or on the other road).
     const PlistSlot* slot(LayoutKey key) const;
 
     // A value: an Object on the dictionary road, a PlistSlot on the slot road.
     using Value = const void*;
-    Value value(LayoutKey key) const { return m_values[static_cast<std::size_t>(key)]; }
+    Value value(LayoutKey key) const {
+        const auto i = static_cast<std::size_t>(key);
+        return (m_present >> i & 1) ? m_values[i] : nullptr;
+    }
     Value find(const char* key) const;
     Object* objectOf(Value value) const;
     // The value's text into out; false when missing, and with a warning when not a text.
@@ -213,12 +222,21 @@ private:
     const PlistSlots* m_pSlots = nullptr;
     const PlistSlot* m_pSlotEntry = nullptr;
     mutable RefPtr<Dictionary> m_pMadeEntry;
-    std::string m_ownFile;
-    std::string m_ownClassName;
+    // The public constructors' file and class name, shared by copies; the reader's are its own strings,
+    // so that it makes none for an entry.
+    struct Names {
+        std::string file;
+        std::string className;
+    };
+    std::shared_ptr<const Names> m_pOwnNames;
     const std::string* m_pFile;
     const std::string* m_pClassName;
     Size m_parentSize;
-    Value m_values[static_cast<std::size_t>(LayoutKey::Count)] = {};
+    // The gathered keys' values: only those whose bit is set in m_present are written, so that making
+    // properties (once a node) does not clear the whole table.
+    static_assert(static_cast<std::size_t>(LayoutKey::Count) <= 64, "a bit of m_present for every key");
+    uint64_t m_present = 0;
+    Value m_values[static_cast<std::size_t>(LayoutKey::Count)];
 };
 
 } // namespace engine
