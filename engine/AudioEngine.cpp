@@ -4,8 +4,11 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <string_view>
+#include <unistd.h>
 
 namespace engine {
 
@@ -50,13 +53,17 @@ void AudioEngine::setResPkgName(const std::string& name) {
 
 std::string AudioEngine::getFilePathInSDcard(const char* file) const {
     if (!file || !*file) return "";
-    const std::string path = m_storePath + m_resPkgName + "/" + "Resources" + "/" + file;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    constexpr std::string_view kResources = "/Resources/";
+    std::string path;
+    path.reserve(m_storePath.size() + m_resPkgName.size() + kResources.size() + std::strlen(file));
+    path.append(m_storePath).append(m_resPkgName).append(kResources).append(file);
+    // Opened as a read would open it (a stream of its own is not needed to know that).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         log("Device Model: no downloaded copy of %s", file);
         return "";
     }
-    std::fclose(f);
+    ::close(fd);
     logDebug("Device Model: downloaded copy %s", path.c_str());
     return path;
 }

@@ -10,7 +10,6 @@
 #include "engine/TextureCache.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace engine {
 
@@ -94,11 +93,14 @@ void SpriteFrameCache::purgeSharedSpriteFrameCache() {
 struct SpriteFrameCache::ParsedSheet {
     struct Entry {
         std::string name;
+        std::size_t hash = 0; // of name, as the frame map hashes it
         bool isDictionary = false;
         FrameFields fields;
         std::vector<std::string> aliases;
     };
     std::string fullPath;
+    // Tells records apart (from 1 up, never used again).
+    uint64_t serial = 0;
     std::vector<unsigned char> bytes;
     int format = 0;
     std::string textureFileName;
@@ -109,7 +111,7 @@ namespace {
 // Enough for the sheets that every panel opens.
 constexpr std::size_t kRecentSheets = 8;
 // Enough for the frames of the sheets that every panel opens.
-constexpr std::size_t kSpareNodes = 1024;
+constexpr std::size_t kMaxEmptied = 1024;
 } // namespace
 
 std::shared_ptr<const SpriteFrameCache::ParsedSheet>
@@ -137,7 +139,9 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
         m_recentSheets.insert(m_recentSheets.begin(), found);
         return found;
     }
-    std::shared_ptr<const ParsedSheet> parsed = parseSheet(plist, fullPath, std::move(bytes));
+    // Parsed from copies: the read buffer keeps its memory for the next read, which then neither
+    // allocates nor clears it.
+    std::shared_ptr<const ParsedSheet> parsed = parseSheet(plist, fullPath, bytes);
     if (!parsed) return nullptr;
     for (auto it = m_recentSheets.begin(); it != m_recentSheets.end(); ++it) {
         if ((*it)->fullPath == fullPath) {
@@ -152,11 +156,13 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
 
 std::shared_ptr<const SpriteFrameCache::ParsedSheet>
 SpriteFrameCache::parseSheet(const std::string& plist, const std::string& fullPath,
-                             std::vector<unsigned char> bytes) const {
+                             const std::vector<unsigned char>& bytes) const {
+    static uint64_t s_serial = 0;
     auto parsed = std::make_shared<ParsedSheet>();
     parsed->fullPath = fullPath;
-    parsed->bytes = bytes; // kept before the parse, which works in place
-    Dictionary* sheet = PropertyList::dictionaryFromBytes(std::move(bytes), fullPath);
+    parsed->serial = ++s_serial;
+    parsed->bytes = bytes; // kept apart from the parse, which works in place
+    Dictionary* sheet = PropertyList::dictionaryFromBytes(std::vector<unsigned char>(bytes), fullPath);
     auto* frames = dynamic_cast<Dictionary*>(sheet->objectForKey("frames"));
     if (!frames) {
         log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
@@ -171,6 +177,7 @@ SpriteFrameCache::parseSheet(const std::string& plist, const std::string& fullPa
     for (DictElement* element : *frames) {
         ParsedSheet::Entry& e = parsed->entries.emplace_back();
         e.name = element->getStrKey();
+        e.hash = NameHash{}(e.name);
         auto* entry = dynamic_cast<Dictionary*>(element->getObject());
         if (!entry) continue;
         e.isDictionary = true;
@@ -241,13 +248,22 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         return false;
     }
     Sheet& owner = m_sheets[fullPath];
-    for (const ParsedSheet::Entry& e : sheet.entries) {
+    const bool known = owner.entriesRecord == sheet.serial && owner.entriesErased == m_erased;
+    if (!known) owner.entries.assign(sheet.entries.size(), nullptr);
+    for (std::size_t i = 0; i < sheet.entries.size(); ++i) {
+        const ParsedSheet::Entry& e = sheet.entries[i];
         const std::string& name = e.name;
         if (!e.isDictionary) {
             log("SpriteFrameCache: frame %s of %s is no dictionary", name.c_str(), fullPath.c_str());
             continue;
         }
-        if (m_frames.count(name)) continue;
+        FrameMap::value_type* slot = owner.entries[i];
+        if (!slot) {
+            auto it = m_frames.find(HashedName{name, e.hash});
+            if (it != m_frames.end()) slot = &*it;
+        }
+        owner.entries[i] = slot;
+        if (slot && slot->second.frame) continue;
         for (const std::string& alias : e.aliases) {
             if (m_aliases.count(alias)) {
                 log("SpriteFrameCache: alias %s already names a frame", alias.c_str());
@@ -258,17 +274,16 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         const FrameFields& f = e.fields;
         auto frame = RefPtr<SpriteFrame>::adopt(new SpriteFrame());
         frame->initWithTexture(texture, f.rect, f.rotated, f.offset, f.originalSize);
-        if (m_spareNodes.empty()) {
-            m_frames.emplace(name, Cached{std::move(frame), &owner});
+        if (slot) {
+            slot->second = Cached{std::move(frame), &owner};
+            --m_emptied;
         } else {
-            FrameMap::node_type node = std::move(m_spareNodes.back());
-            m_spareNodes.pop_back();
-            node.key() = name;
-            node.mapped() = Cached{std::move(frame), &owner};
-            m_frames.insert(std::move(node));
+            owner.entries[i] = &*m_frames.emplace(name, Cached{std::move(frame), &owner}).first;
         }
         ++s_generation;
     }
+    owner.entriesRecord = sheet.serial;
+    owner.entriesErased = m_erased;
     owner.loaded = true;
     return true;
 }
@@ -276,17 +291,21 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
     // A sheet's name keeps its sheet: removing the frame put there forgets the sheet.
-    Cached& slot = m_frames[name];
-    if (slot.frame) ++s_changeGeneration;
+    auto [it, added] = m_frames.try_emplace(name);
+    Cached& slot = it->second;
+    if (slot.frame)
+        ++s_changeGeneration;
+    else if (!added)
+        --m_emptied;
     slot.frame = frame;
     ++s_generation;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
-    auto it = m_frames.find(name);
+    auto it = findFrame(name);
     if (it == m_frames.end()) {
         auto alias = m_aliases.find(name);
-        if (alias != m_aliases.end()) it = m_frames.find(alias->second);
+        if (alias != m_aliases.end()) it = findFrame(alias->second);
     }
     if (it == m_frames.end()) {
         logOnce(LogLevel::Warn, "SpriteFrameCache: frame '%s' not found", name.c_str());
@@ -311,10 +330,11 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (alias != m_aliases.end()) m_aliases.erase(alias);
     ++s_generation;
     ++s_changeGeneration;
-    auto it = m_frames.find(target);
+    auto it = findFrame(target);
     if (it == m_frames.end()) return;
     forgetSheetOf(it->second);
     m_frames.erase(it);
+    ++m_erased;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -324,9 +344,9 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     ++s_generation;
     ++s_changeGeneration;
     const Sheet* owner = &sheet->second;
-    std::erase_if(m_frames, [owner](const auto& entry) { return entry.second.sheet == owner; });
+    m_erased += std::erase_if(m_frames, [owner](const auto& entry) { return entry.second.sheet == owner; });
     for (auto a = m_aliases.begin(); a != m_aliases.end();) {
-        if (!m_frames.count(a->second)) {
+        if (findFrame(a->second) == m_frames.end()) {
             a = m_aliases.erase(a);
         } else {
             ++a;
@@ -338,19 +358,24 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::size_t removed = 0;
-    for (auto it = m_frames.begin(); it != m_frames.end();) {
-        if (it->second.frame->retainCount() == 1) {
-            forgetSheetOf(it->second);
-            auto next = std::next(it);
-            FrameMap::node_type node = m_frames.extract(it);
-            node.mapped() = Cached(); // the frame goes now, as with an erase
-            if (m_spareNodes.size() < kSpareNodes) m_spareNodes.push_back(std::move(node));
-            it = next;
-            ++removed;
-            ++s_generation;
-            ++s_changeGeneration;
-        } else {
+    for (auto& entry : m_frames) {
+        Cached& cached = entry.second;
+        if (!cached.frame || cached.frame->retainCount() != 1) continue;
+        forgetSheetOf(cached);
+        cached = Cached(); // the frame goes now, as with an erase
+        ++m_emptied;
+        ++removed;
+        ++s_generation;
+        ++s_changeGeneration;
+    }
+    // Beyond what the sheets every panel opens need, emptied entries go.
+    for (auto it = m_frames.begin(); m_emptied > kMaxEmptied && it != m_frames.end();) {
+        if (it->second.frame) {
             ++it;
+        } else {
+            it = m_frames.erase(it);
+            --m_emptied;
+            ++m_erased;
         }
     }
     // One line, not one a frame: every close with cache clearing comes here.
@@ -360,10 +385,11 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     ++s_generation;
     ++s_changeGeneration;
+    m_erased += m_frames.size();
     m_frames.clear();
     m_aliases.clear();
     m_sheets.clear();
-    m_spareNodes.clear();
+    m_emptied = 0;
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     // Every frame and sheet.
     void removeSpriteFrames();
 
-    std::size_t frameCount() const { return m_frames.size(); }
+    std::size_t frameCount() const { return m_frames.size() - m_emptied; }
     // Moves on whenever a frame is added to or removed from any cache, or a cache goes: while it stays,
     // every frame looked up before (and every miss) is still what a look-up gives.
     static uint64_t generation() { return s_generation; }
@@ -71,14 +72,12 @@ private:
     // The entries of the sheet at its full path (null when unreadable).
     std::shared_ptr<const ParsedSheet> readSheet(const std::string& plist, const std::string& fullPath);
     std::shared_ptr<const ParsedSheet> parseSheet(const std::string& plist, const std::string& fullPath,
-                                                  std::vector<unsigned char> bytes) const;
+                                                  const std::vector<unsigned char>& bytes) const;
     std::string defaultTexturePath(const std::string& fullPath, const ParsedSheet& sheet) const;
     bool addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture);
     bool isLoaded(const std::string& fullPath) const;
 
-    struct Sheet {
-        bool loaded = false;
-    };
+    struct Sheet;
     struct Cached {
         RefPtr<SpriteFrame> frame;
         // The sheet whose frame had this name first (null for addSpriteFrame's own): its removal forgets
@@ -88,12 +87,50 @@ private:
     };
     void forgetSheetOf(const Cached& cached);
 
-    // Looked up by name for every frame of every animation: hashed.
-    using FrameMap = std::unordered_map<std::string, Cached>;
+    // A name with the hash it was read with: a sheet added again looks its names up without hashing them.
+    struct HashedName {
+        std::string_view name;
+        std::size_t hash;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+        std::size_t operator()(const HashedName& name) const { return name.hash; }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+        bool operator()(const HashedName& a, std::string_view b) const { return a.name == b; }
+        bool operator()(std::string_view a, const HashedName& b) const { return a == b.name; }
+    };
+    // Looked up by name for every frame of every animation: hashed. A frame removed as unused leaves its
+    // entry behind, emptied (no frame, no sheet), for the frame added next under that name: a close with
+    // cache clearing drops the frames that the next open adds again, which then need no node, name copy or
+    // hashing. An emptied entry counts as no entry everywhere.
+    using FrameMap = std::unordered_map<std::string, Cached, NameHash, NameEqual>;
     FrameMap m_frames;
-    // Map nodes of frames removed as unused, for the frames added next: a close with cache clearing drops
-    // the frames that the next open adds again, whose nodes and names then need no allocation.
-    std::vector<FrameMap::node_type> m_spareNodes;
+    // Emptied entries in m_frames.
+    std::size_t m_emptied = 0;
+    // Entries that left m_frames so far (erased, or cleared with it).
+    uint64_t m_erased = 0;
+    struct Sheet {
+        bool loaded = false;
+        // The entry in m_frames under each name of the record added last (by its serial; null where the
+        // record's entry is no frame), valid while no entry has left m_frames since (m_erased then): the
+        // sheet added again from that record goes to its entries without looking its names up.
+        std::vector<FrameMap::value_type*> entries;
+        uint64_t entriesRecord = 0;
+        uint64_t entriesErased = 0;
+    };
+    // The entry holding a frame under name, or end.
+    FrameMap::iterator findFrame(const std::string& name) {
+        auto it = m_frames.find(name);
+        return it != m_frames.end() && it->second.frame ? it : m_frames.end();
+    }
+    FrameMap::const_iterator findFrame(const std::string& name) const {
+        auto it = m_frames.find(name);
+        return it != m_frames.end() && it->second.frame ? it : m_frames.end();
+    }
     std::unordered_map<std::string, std::string> m_aliases; // alias -> frame name
     // Sheets by full path, kept while a frame may point at them (an unordered map's elements stay put).
     std::unordered_map<std::string, Sheet> m_sheets;

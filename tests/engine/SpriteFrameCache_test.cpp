@@ -1,11 +1,14 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "support/EngineTest.h"
 #include "support/PictureFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace engine;
 using namespace testsupport;
@@ -361,5 +364,120 @@ TEST_F(SpriteFrameCacheTest, FramesAddedAfterAnUnusedRemovalAreFoundByTheirOwnNa
         EXPECT_NE(cache()->spriteFrameByName("shield.png"), cache()->spriteFrameByName("sword.png"));
         cache()->removeUnusedSpriteFrames();
         EXPECT_FALSE(cache()->isSheetLoaded("sheets/other.plist"));
+    }
+}
+
+// A sheet added again after an unused removal is read as its file is now; a frame held across the removal
+// (as an animation holds its frames) stays the cache's under its name, whatever the file now says of it,
+// and a sprite made from a frame that went still shows what it showed.
+TEST_F(SpriteFrameCacheTest, ASheetAddedAgainAfterAnUnusedRemovalFollowsItsFileAndKeepsHeldFrames) {
+    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    RefPtr<SpriteFrame> sword(cache()->spriteFrameByName("sword.png"));
+    RefPtr<Sprite> sprite(Sprite::createWithSpriteFrameName("shield.png"));
+    ASSERT_NE(sprite, nullptr);
+    const Rect shown = sprite->getTextureRect();
+    AutoreleasePool::current().drain();
+    cache()->removeUnusedSpriteFrames();
+    EXPECT_EQ(cache()->frameCount(), 1u);
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), sword.get());
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png"), nullptr);
+
+    writeTempFile("sheets/items.plist",
+                  sheetPlist("<key>sword.png</key><dict><key>frame</key><string>{{1,1},{5,5}}</string></dict>"
+                             "<key>shield.png</key><dict><key>frame</key><string>{{7,3},{6,2}}</string>"
+                             "</dict><key>bow.png</key><dict><key>frame</key><string>{{0,9},{3,3}}</string>"
+                             "</dict>",
+                             "<key>format</key><integer>2</integer>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_EQ(cache()->frameCount(), 3u);
+    ASSERT_NE(cache()->spriteFrameByName("shield.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png")->getRect(), Rect(7, 3, 6, 2));
+    ASSERT_NE(cache()->spriteFrameByName("bow.png"), nullptr);
+    EXPECT_EQ(cache()->spriteFrameByName("bow.png")->getRect(), Rect(0, 9, 3, 3));
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), sword.get()) << "the held frame keeps its name";
+    EXPECT_EQ(sword->getRect(), Rect(2, 4, 20, 10));
+    EXPECT_EQ(sprite->getTextureRect(), shown);
+    EXPECT_EQ(sprite->getTexture(), sword->getTexture());
+}
+
+// A name whose frame went as unused is a name without a frame: a frame put there is addSpriteFrame's own
+// (new under that name, and no sheet's), and the sheet read again leaves it.
+TEST_F(SpriteFrameCacheTest, AFramePutUnderANameRemovedAsUnusedIsNoSheets) {
+    writeBothSheets();
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    Texture2D* texture = cache()->spriteFrameByName("sword.png")->getTexture();
+    RefPtr<Texture2D> keep(texture);
+    RefPtr<SpriteFrame> other(cache()->spriteFrameByName("other.png"));
+    cache()->removeUnusedSpriteFrames();
+    ASSERT_EQ(cache()->frameCount(), 1u);
+
+    const uint64_t count = SpriteFrameCache::changeGeneration();
+    auto own = RefPtr<SpriteFrame>(SpriteFrame::createWithTexture(texture, Rect(0, 0, 4, 4)));
+    cache()->addSpriteFrame(own, "shield.png");
+    EXPECT_EQ(SpriteFrameCache::changeGeneration(), count) << "a name without a frame";
+    EXPECT_EQ(cache()->frameCount(), 2u);
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png"), own.get());
+
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_EQ(cache()->frameCount(), 3u);
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png"), own.get()) << "a name in the cache keeps its frame";
+    cache()->removeSpriteFrameByName("shield.png");
+    EXPECT_TRUE(cache()->isSheetLoaded("sheets/items.plist")) << "the frame was never the sheet's";
+    cache()->removeSpriteFramesFromFile("sheets/items.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), nullptr);
+    EXPECT_EQ(cache()->frameCount(), 1u);
+    EXPECT_EQ(cache()->spriteFrameByName("other.png"), other.get());
+}
+
+// A sheet of more frames than a close keeps room for: removed as unused and added again, whole, each name
+// its own frame; and again after a second removal.
+TEST_F(SpriteFrameCacheTest, ALargeSheetRemovedAsUnusedComesBackWhole) {
+    constexpr int kFrames = 1500;
+    std::string frames;
+    for (int i = 0; i < kFrames; ++i)
+        frames += "<key>f" + std::to_string(i) + ".png</key><dict><key>frame</key><string>{{" +
+                  std::to_string(i % 60) + "," + std::to_string(i / 60) + "},{1,1}}</string></dict>";
+    writeTempFile("sheets/items.plist", sheetPlist(frames, "<key>format</key><integer>1</integer>"));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        ASSERT_EQ(cache()->frameCount(), static_cast<std::size_t>(kFrames));
+        for (int i : {0, 1, 777, 1023, 1024, kFrames - 1}) {
+            SpriteFrame* f = cache()->spriteFrameByName("f" + std::to_string(i) + ".png");
+            ASSERT_NE(f, nullptr) << i;
+            EXPECT_EQ(f->getRect(), Rect(static_cast<float>(i % 60), static_cast<float>(i / 60), 1, 1)) << i;
+        }
+        cache()->removeUnusedSpriteFrames();
+        EXPECT_EQ(cache()->frameCount(), 0u);
+        EXPECT_EQ(cache()->spriteFrameByName("f5.png"), nullptr);
+        EXPECT_FALSE(cache()->isSheetLoaded("sheets/items.plist"));
+    }
+}
+
+// Between two adds of the same file, names leave the cache by every road (by name, by sheet, all at once):
+// each add finds the frames it puts back under their own names.
+TEST_F(SpriteFrameCacheTest, ASheetAddedAgainAfterNamesLeftTheCacheFindsEachName) {
+    writeBothSheets();
+    const std::function<void()> roads[] = {
+        [this] { cache()->removeSpriteFrameByName("shield.png"); },
+        [this] { cache()->removeSpriteFramesFromFile("sheets/items.plist"); },
+        [this] { cache()->removeSpriteFrames(); },
+    };
+    for (const auto& leave : roads) {
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        cache()->removeUnusedSpriteFrames();
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        leave();
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+        ASSERT_NE(cache()->spriteFrameByName("shield.png"), nullptr);
+        EXPECT_EQ(cache()->spriteFrameByName("shield.png")->getOriginalSize(), Size(8, 8));
+        ASSERT_NE(cache()->spriteFrameByName("sword.png"), nullptr);
+        EXPECT_EQ(cache()->spriteFrameByName("sword.png")->getRect(), Rect(2, 4, 20, 10));
+        EXPECT_EQ(cache()->frameCount(), 3u);
+        cache()->removeUnusedSpriteFrames();
+        EXPECT_EQ(cache()->frameCount(), 0u);
     }
 }
