@@ -122,15 +122,13 @@ private:
         uint64_t entriesRecord = 0;
         uint64_t entriesErased = 0;
     };
+    template <class Map> static auto findFrameIn(Map& frames, const std::string& name) {
+        auto it = frames.find(name);
+        return it != frames.end() && it->second.frame ? it : frames.end();
+    }
     // The entry holding a frame under name, or end.
-    FrameMap::iterator findFrame(const std::string& name) {
-        auto it = m_frames.find(name);
-        return it != m_frames.end() && it->second.frame ? it : m_frames.end();
-    }
-    FrameMap::const_iterator findFrame(const std::string& name) const {
-        auto it = m_frames.find(name);
-        return it != m_frames.end() && it->second.frame ? it : m_frames.end();
-    }
+    FrameMap::iterator findFrame(const std::string& name) { return findFrameIn(m_frames, name); }
+    FrameMap::const_iterator findFrame(const std::string& name) const { return findFrameIn(m_frames, name); }
     std::unordered_map<std::string, std::string> m_aliases; // alias -> frame name
     // Sheets by full path, kept while a frame may point at them (an unordered map's elements stay put).
     std::unordered_map<std::string, Sheet> m_sheets;
