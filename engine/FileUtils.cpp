@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace engine {
@@ -20,6 +21,7 @@ struct FileUtils::Hooks {
     DirectoryResolver resolver;
     ExtendedReader reader;
     ContentFilter filter;
+    StampClock clock;
 };
 
 namespace {
@@ -43,9 +45,25 @@ bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
+int64_t nanoseconds(const struct timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+FileUtils::FileStamp stampOf(const struct stat& st) {
+    FileUtils::FileStamp stamp;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    stamp.modifiedNs = nanoseconds(st.st_mtim);
+    stamp.changedNs = nanoseconds(st.st_ctim);
+    return stamp;
+}
+
 // Into out's own memory, so that a caller reading a file again and again into one vector neither
 // allocates nor clears the bytes each time (only what out did not hold yet is zeroed by the resize).
-bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
+// stamp (when given) gets the open file's status, the one the size is taken from (see the end).
+bool readDiskFile(const std::string& path, std::vector<unsigned char>& out,
+                  std::optional<FileUtils::FileStamp>* stamp) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         out.clear();
@@ -57,6 +75,7 @@ bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
         out.clear();
         return false;
     }
+    if (stamp) *stamp = stampOf(st);
     // One byte of room past the size: a read that fills it tells that the file has grown, and a caller
     // that parses in place can add its terminator without moving the bytes.
     const std::size_t size = static_cast<std::size_t>(st.st_size);
@@ -83,12 +102,22 @@ bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
         return false;
     }
     out.resize(done);
+    // A file whose bytes are not what its size says is no plain disk file (a kernel file reads what it
+    // makes as it is read), or changed while it was read: its status tells nothing of its bytes. An
+    // empty one may be such a file too.
+    if (stamp && (done != size || size == 0)) stamp->reset();
     return true;
 }
 
 bool isDiskFile(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<FileUtils::FileStamp> diskStamp(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return stampOf(st);
 }
 
 // Whether a cached entry lies under dir (see purgeCacheDir).
@@ -226,11 +255,16 @@ bool FileUtils::existsResolved(const std::string& fullPath) {
     return isDiskFile(fullPath);
 }
 
-// out is cleared on every failure; a disk read reuses its memory (see readDiskFile).
-bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned char>& out) {
+// out is cleared on every failure; a disk read reuses its memory (see readDiskFile) and, when stamp is
+// given, sets it (left alone otherwise: an archive's entry has none).
+bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned char>& out,
+                             std::optional<FileStamp>* stamp) {
     if (isPackagePath(fullPath)) {
         std::string disk;
-        if (packageFolderPath(fullPath, disk)) return readDiskFile(disk, out);
+        if (packageFolderPath(fullPath, disk)) {
+            m_diskReads.fetch_add(1, std::memory_order_relaxed);
+            return readDiskFile(disk, out, stamp);
+        }
         std::lock_guard<std::mutex> lock(m_zipMutex);
         if (!m_pPackageZip) {
             out.clear();
@@ -243,7 +277,8 @@ bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned c
         out.clear();
         return false;
     }
-    return readDiskFile(fullPath, out);
+    m_diskReads.fetch_add(1, std::memory_order_relaxed);
+    return readDiskFile(fullPath, out, stamp);
 }
 
 std::string FileUtils::resolveForRead(const std::string& path) {
@@ -261,6 +296,42 @@ bool FileUtils::getFileData(const std::string& path, std::vector<unsigned char>&
         return false;
     }
     return readResolved(resolveForRead(path), out);
+}
+
+bool FileUtils::getFileData(const std::string& path, std::vector<unsigned char>& out,
+                            std::optional<FileStamp>& stamp) {
+    stamp.reset();
+    if (path.empty()) {
+        out.clear();
+        return false;
+    }
+    if (readResolved(resolveForRead(path), out, &stamp)) return true;
+    stamp.reset();
+    return false;
+}
+
+std::optional<FileUtils::FileStamp> FileUtils::fileStamp(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const std::string full = resolveForRead(path);
+    if (isPackagePath(full)) {
+        std::string disk;
+        if (!packageFolderPath(full, disk)) return std::nullopt; // an archive's entry
+        return diskStamp(disk);
+    }
+    if (!isAbsolutePath(full)) return std::nullopt;
+    return diskStamp(full);
+}
+
+int64_t FileUtils::stampClockNow() const {
+    auto h = hooks();
+    if (h->clock) return h->clock();
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+void FileUtils::setStampClock(StampClock c) {
+    updateHooks([&](Hooks& h) { h.clock = std::move(c); });
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) {
@@ -376,6 +447,13 @@ void FileUtils::setExtendedReader(ExtendedReader r) {
 
 void FileUtils::setContentFilter(ContentFilter f) {
     updateHooks([&](Hooks& h) { h.filter = std::move(f); });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_filterGeneration;
+}
+
+uint64_t FileUtils::contentFilterGeneration() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_filterGeneration;
 }
 
 std::vector<unsigned char> FileUtils::applyContentFilter(const std::string& path,

@@ -18,11 +18,13 @@
 // called outside the lock (so they may call back in). Setting paths and hooks is for the main thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +37,28 @@ class ZipFile;
 class FileUtils {
 public:
     static constexpr const char* kPackagePrefix = "assets/";
+
+    // What a disk file's status says of the content it holds: where it lies (device, inode), its size, and
+    // when its content (modification) and its status (change) last changed, in nanoseconds since 1970 on
+    // the file system's clock. A file written again, or replaced by another (renamed over it: a new
+    // inode), gets another stamp, except when the write falls within the same tick of the file system's
+    // clock as the times it had (file times are coarse): a stamp taken when its times were not yet
+    // settled (see settledBefore) says nothing of what the file holds later.
+    struct FileStamp {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t size = 0;
+        int64_t modifiedNs = 0;
+        int64_t changedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+        // Whether both times lie at least kSettleNs before momentNs: a read made at that moment (or
+        // later) of a file with this stamp saw content that a write at the same times and size cannot
+        // have replaced since, for such a write falls in a later tick and gets other times.
+        bool settledBefore(int64_t momentNs) const {
+            return modifiedNs <= momentNs - kSettleNs && changedNs <= momentNs - kSettleNs;
+        }
+        static constexpr int64_t kSettleNs = 2'000'000'000;
+    };
 
     static FileUtils* sharedFileUtils();
     // Destroys the shared instance (tests); the next sharedFileUtils() makes a fresh one.
@@ -55,6 +79,24 @@ public:
     bool isFileExist(const std::string& path);
     // The whole file; false (out empty) when missing or unreadable. Relative names are resolved first.
     bool getFileData(const std::string& path, std::vector<unsigned char>& out);
+    // The same read, and the stamp of the file the bytes came from, taken by the read's own status query
+    // (before the bytes are read): set when the path is a plain disk file whose bytes were as many as its
+    // size said, empty for a package entry read from the archive, a kernel file, an empty file and on
+    // failure.
+    bool getFileData(const std::string& path, std::vector<unsigned char>& out,
+                     std::optional<FileStamp>& stamp);
+    // The file's stamp as it is now (one status query; relative names are resolved first): empty when the
+    // path is no regular disk file (missing, a folder, a package entry read from the archive). A stamp
+    // from here is compared with one from a read; only a read tells a kernel file apart.
+    std::optional<FileStamp> fileStamp(const std::string& path);
+    // The moment a stamped read is made, on the clock file times come from (the system's wall clock, not
+    // the game's clock: see engine/Clock.h), in nanoseconds since 1970. Take it before the read.
+    int64_t stampClockNow() const;
+    // Tests put their own stamp clock in (null restores the system's).
+    using StampClock = std::function<int64_t()>;
+    void setStampClock(StampClock c);
+    // Disk files this instance opened to read their bytes so far (every road of getFileData and its kin).
+    uint64_t diskReadCount() const { return m_diskReads.load(std::memory_order_relaxed); }
     std::string getStringFromFile(const std::string& path);
 
     // Ends with "/". Defaults to the working directory.
@@ -103,6 +145,10 @@ public:
     void setContentFilter(ContentFilter f);
     // The filter's answer, or the bytes unchanged without one.
     std::vector<unsigned char> applyContentFilter(const std::string& path, std::vector<unsigned char> bytes);
+    // Moves on whenever the content filter is set; 0 while none was ever set. Bytes a filter passed
+    // through unchanged are taken to pass again while the count stays (a filter answers by the path and
+    // the bytes alone).
+    uint64_t contentFilterGeneration() const;
 
     // The package as a folder (made absolute here; "/" appended). Leaves zip mode.
     void setPackageRoot(const std::string& dir);
@@ -152,7 +198,8 @@ private:
     bool packageFolderPath(const std::string& path, std::string& diskPath) const;
     std::string resolveUncached(const std::string& filename);
     // Reads a resolved path: disk or package entry.
-    bool readResolved(const std::string& fullPath, std::vector<unsigned char>& out);
+    bool readResolved(const std::string& fullPath, std::vector<unsigned char>& out,
+                      std::optional<FileStamp>* stamp = nullptr);
     bool existsResolved(const std::string& fullPath);
     std::string resolveForRead(const std::string& path);
     void purgeLocked();
@@ -162,12 +209,14 @@ private:
     std::unordered_map<std::string, std::string> m_fullPathCache;
     std::unordered_set<std::string> m_noCacheNames;
     uint64_t m_cacheGeneration = 0;
+    uint64_t m_filterGeneration = 0;
     bool m_bPopupNotify = true;
     std::string m_writablePath;
     std::string m_storePath;
     std::string m_resPkgName;
     std::string m_packageRoot;
     std::shared_ptr<const Hooks> m_pHooks;
+    std::atomic<uint64_t> m_diskReads{0};
 
     // The package archive; its handle reads one entry at a time.
     std::mutex m_zipMutex;

@@ -9,7 +9,9 @@
 #include "engine/String.h"
 #include "engine/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -102,6 +104,16 @@ struct SpriteFrameCache::ParsedSheet {
     // Tells records apart (from 1 up, never used again).
     uint64_t serial = 0;
     std::vector<unsigned char> bytes;
+    // The stamp of the file the bytes were read from, when they are a plain disk file's as the content
+    // filter of the given count left them, and the stamp clock's moment just before that read.
+    std::optional<FileUtils::FileStamp> stamp;
+    int64_t readAtNs = 0;
+    uint64_t filterGeneration = 0;
+    // Whether a file whose stamp is now `stamp` holds the bytes: its times lay settled before the read
+    // (see FileUtils::FileStamp::settledBefore) and the same filter applies.
+    bool stampVouches(uint64_t filterNow) const {
+        return stamp && filterGeneration == filterNow && stamp->settledBefore(readAtNs);
+    }
     int format = 0;
     std::string textureFileName;
     std::vector<Entry> entries;
@@ -117,10 +129,28 @@ constexpr std::size_t kMaxEmptied = 1024;
 std::shared_ptr<const SpriteFrameCache::ParsedSheet>
 SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPath) {
     FileUtils* files = FileUtils::sharedFileUtils();
+    const uint64_t filterGeneration = files->contentFilterGeneration();
+    auto keep = [this](std::vector<std::shared_ptr<ParsedSheet>>::iterator it) {
+        std::shared_ptr<ParsedSheet> found = std::move(*it);
+        m_recentSheets.erase(it);
+        m_recentSheets.insert(m_recentSheets.begin(), found);
+        return found;
+    };
+    // The kept read of this file, taken as it stands while the file's stamp says it holds those bytes:
+    // one status query instead of opening, reading and comparing the file.
+    auto kept = std::find_if(m_recentSheets.begin(), m_recentSheets.end(),
+                             [&fullPath](const auto& sheet) { return sheet->fullPath == fullPath; });
+    if (kept != m_recentSheets.end() && (*kept)->stampVouches(filterGeneration)) {
+        const std::optional<FileUtils::FileStamp> now = files->fileStamp(fullPath);
+        if (now && *now == *(*kept)->stamp) return keep(kept);
+    }
     // The property-list file read: the bytes, then the content filter. Whether the file is there is asked
-    // only when the read fails: one look-up less for every sheet that reads.
+    // only when the read fails: one look-up less for every sheet that reads. The moment is taken before
+    // the read, so that it lies before whatever the read saw.
+    const int64_t readAt = files->stampClockNow();
+    std::optional<FileUtils::FileStamp> stamp;
     std::vector<unsigned char>& bytes = m_readBuffer;
-    if (!files->getFileData(fullPath, bytes)) {
+    if (!files->getFileData(fullPath, bytes, stamp)) {
         if (!files->isFileExist(fullPath)) {
             logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",
                     plist.c_str()); // the file's miss warns
@@ -131,18 +161,27 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
         log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
         return nullptr;
     }
+    // Only a filter that leaves the bytes as they were leaves them the file's, and the stamp theirs.
+    const bool filtered = filterGeneration != 0 && stamp;
+    if (filtered) m_unfiltered.assign(bytes.begin(), bytes.end());
     bytes = files->applyContentFilter(fullPath, std::move(bytes));
+    if (filtered && bytes != m_unfiltered) stamp.reset();
     for (auto it = m_recentSheets.begin(); it != m_recentSheets.end(); ++it) {
         if ((*it)->fullPath != fullPath || (*it)->bytes != bytes) continue;
-        std::shared_ptr<const ParsedSheet> found = *it;
-        m_recentSheets.erase(it);
-        m_recentSheets.insert(m_recentSheets.begin(), found);
-        return found;
+        // The same bytes, read now: the record takes the stamp of this read.
+        ParsedSheet& same = **it;
+        same.stamp = stamp;
+        same.readAtNs = readAt;
+        same.filterGeneration = filterGeneration;
+        return keep(it);
     }
     // Parsed from copies: the read buffer keeps its memory for the next read, which then neither
     // allocates nor clears it.
-    std::shared_ptr<const ParsedSheet> parsed = parseSheet(plist, fullPath, bytes);
+    std::shared_ptr<ParsedSheet> parsed = parseSheet(plist, fullPath, bytes);
     if (!parsed) return nullptr;
+    parsed->stamp = stamp;
+    parsed->readAtNs = readAt;
+    parsed->filterGeneration = filterGeneration;
     for (auto it = m_recentSheets.begin(); it != m_recentSheets.end(); ++it) {
         if ((*it)->fullPath == fullPath) {
             m_recentSheets.erase(it);
@@ -154,7 +193,7 @@ SpriteFrameCache::readSheet(const std::string& plist, const std::string& fullPat
     return parsed;
 }
 
-std::shared_ptr<const SpriteFrameCache::ParsedSheet>
+std::shared_ptr<SpriteFrameCache::ParsedSheet>
 SpriteFrameCache::parseSheet(const std::string& plist, const std::string& fullPath,
                              const std::vector<unsigned char>& bytes) const {
     static uint64_t s_serial = 0;

@@ -12,7 +12,12 @@
 //   what addSpriteFrame put under their names since): a name another sheet had first stays that sheet's.
 // - A sheet read again whose bytes are those of one of the last sheets read reuses that read's entries
 //   instead of parsing the list again (closing a panel with cache clearing drops the frames of the sheets
-//   that every panel opens).
+//   that every panel opens). Such a sheet is not even read when its file's stamp (FileUtils::FileStamp:
+//   device, inode, size, both times) is still the one the kept bytes were read with and those times lay
+//   at least two seconds before that read: a write in the same tick of the file system's clock as the
+//   read, or just after, can leave the times and the size as they were, so a file changed so close to
+//   its read is read and compared again. A package entry read from an archive, and a file the content
+//   filter changed (or one read under another filter than now), is always read and compared.
 // Main thread only.
 #pragma once
 
@@ -71,8 +76,8 @@ private:
     struct ParsedSheet;
     // The entries of the sheet at its full path (null when unreadable).
     std::shared_ptr<const ParsedSheet> readSheet(const std::string& plist, const std::string& fullPath);
-    std::shared_ptr<const ParsedSheet> parseSheet(const std::string& plist, const std::string& fullPath,
-                                                  const std::vector<unsigned char>& bytes) const;
+    std::shared_ptr<ParsedSheet> parseSheet(const std::string& plist, const std::string& fullPath,
+                                            const std::vector<unsigned char>& bytes) const;
     std::string defaultTexturePath(const std::string& fullPath, const ParsedSheet& sheet) const;
     bool addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture);
     bool isLoaded(const std::string& fullPath) const;
@@ -132,11 +137,14 @@ private:
     std::unordered_map<std::string, std::string> m_aliases; // alias -> frame name
     // Sheets by full path, kept while a frame may point at them (an unordered map's elements stay put).
     std::unordered_map<std::string, Sheet> m_sheets;
-    // The last sheets read, most recent first.
-    std::vector<std::shared_ptr<const ParsedSheet>> m_recentSheets;
+    // The last sheets read, most recent first; at most one for each full path.
+    std::vector<std::shared_ptr<ParsedSheet>> m_recentSheets;
     // Every sheet is read into this memory: a sheet read again is compared with its record and the bytes
     // stay here for the next read.
     std::vector<unsigned char> m_readBuffer;
+    // The bytes as read, while a content filter works on them: a filter that changed them leaves the
+    // sheet no stamp.
+    std::vector<unsigned char> m_unfiltered;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
+#include "support/ZipMaker.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@
 #include <cstdio>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -400,4 +405,133 @@ TEST_F(FileUtilsTest, ThreadsResolveAndReadWhileTheCacheIsPurged) {
     for (auto& t : readers)
         t.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+namespace {
+void setModified(const std::string& path, int64_t seconds, long nanoseconds) {
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = seconds;
+    times[0].tv_nsec = times[1].tv_nsec = nanoseconds;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+} // namespace
+
+// A read's stamp is the status of the file it read, the same as a status query of the path gives after
+// it; another write, another file renamed over it, and a removal each give another answer.
+TEST_F(FileUtilsTest, AReadsStampIsTheFilesStatusAndMovesWithTheFile) {
+    const std::string path = writeTempFile("s/sheet.plist", "twelve bytes");
+    setModified(path, 1'000'000'123, 456);
+    fu->setSearchPaths({tempPath("s")});
+    std::vector<unsigned char> data;
+    std::optional<FileUtils::FileStamp> read;
+    ASSERT_TRUE(fu->getFileData("sheet.plist", data, read));
+    EXPECT_EQ(std::string(data.begin(), data.end()), "twelve bytes");
+    ASSERT_TRUE(read.has_value());
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(read->device, static_cast<uint64_t>(st.st_dev));
+    EXPECT_EQ(read->inode, static_cast<uint64_t>(st.st_ino));
+    EXPECT_EQ(read->size, 12);
+    EXPECT_EQ(read->modifiedNs, 1'000'000'123'000'000'456);
+    EXPECT_EQ(read->changedNs, st.st_ctim.tv_sec * 1'000'000'000 + st.st_ctim.tv_nsec);
+    EXPECT_EQ(fu->fileStamp("sheet.plist"), read);
+    EXPECT_EQ(fu->fileStamp(path), read);
+
+    // Written again in place with the same size: the times tell (set apart here, as a later tick would).
+    writeTempFile("s/sheet.plist", "TWELVE BYTES");
+    setModified(path, 1'000'000'124, 456);
+    const std::optional<FileUtils::FileStamp> rewritten = fu->fileStamp(path);
+    ASSERT_TRUE(rewritten.has_value());
+    EXPECT_NE(rewritten, read);
+    EXPECT_EQ(rewritten->inode, read->inode);
+
+    // Another file renamed over it, of the same size and times: the inode tells.
+    const std::string other = writeTempFile("s/other.plist", "twelve bytes");
+    setModified(other, 1'000'000'124, 456);
+    ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+    const std::optional<FileUtils::FileStamp> replaced = fu->fileStamp(path);
+    ASSERT_TRUE(replaced.has_value());
+    EXPECT_NE(replaced->inode, rewritten->inode);
+    EXPECT_EQ(replaced->modifiedNs, rewritten->modifiedNs);
+
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    EXPECT_FALSE(fu->fileStamp(path).has_value());
+    fu->setPopupNotify(false);
+    EXPECT_FALSE(fu->getFileData(path, data, read));
+    EXPECT_FALSE(read.has_value());
+}
+
+// Only a plain disk file's bytes come with a stamp: not an archive's entry (which still reads), a folder,
+// a kernel file or an empty file. A package folder's file has one.
+TEST_F(FileUtilsTest, OnlyAPlainDiskFileHasAStamp) {
+    writeTempFile("pkg/folder.txt", "in the folder");
+    writeTempFile("d/empty.txt", "");
+    fu->setPopupNotify(false);
+    std::vector<unsigned char> data;
+    std::optional<FileUtils::FileStamp> stamp;
+    EXPECT_TRUE(fu->getFileData("assets/folder.txt", data, stamp));
+    EXPECT_TRUE(stamp.has_value());
+    EXPECT_EQ(fu->fileStamp("assets/folder.txt"), stamp);
+
+    EXPECT_TRUE(fu->getFileData(tempPath("d/empty.txt"), data, stamp));
+    EXPECT_FALSE(stamp.has_value());
+    EXPECT_FALSE(fu->getFileData(tempPath("d"), data, stamp));
+    EXPECT_FALSE(stamp.has_value());
+    EXPECT_FALSE(fu->fileStamp(tempPath("d")).has_value());
+    if (::access("/proc/self/status", R_OK) == 0) {
+        EXPECT_TRUE(fu->getFileData("/proc/self/status", data, stamp));
+        EXPECT_FALSE(data.empty());
+        EXPECT_FALSE(stamp.has_value()) << "a kernel file's size says nothing of its bytes";
+    }
+
+    ASSERT_TRUE(testsupport::makeZip(tempPath("app.zip"), {{"assets/zipped.txt", "in the archive"}}));
+    ASSERT_TRUE(fu->setPackageZip(tempPath("app.zip")));
+    stamp = FileUtils::FileStamp{};
+    const uint64_t reads = fu->diskReadCount();
+    EXPECT_TRUE(fu->getFileData("zipped.txt", data, stamp));
+    EXPECT_EQ(std::string(data.begin(), data.end()), "in the archive");
+    EXPECT_FALSE(stamp.has_value());
+    EXPECT_FALSE(fu->fileStamp("zipped.txt").has_value());
+    EXPECT_FALSE(fu->fileStamp("assets/zipped.txt").has_value());
+    EXPECT_EQ(fu->diskReadCount(), reads) << "an archive's entry is no disk file";
+}
+
+// A stamp vouches for a read only when both its times lie two seconds or more before the read.
+TEST_F(FileUtilsTest, AStampIsSettledWhenBothTimesLieTwoSecondsBeforeTheMoment) {
+    constexpr int64_t kMoment = 5'000'000'000'000;
+    constexpr int64_t kTwo = 2'000'000'000;
+    struct Case {
+        int64_t modified;
+        int64_t changed;
+        bool settled;
+    };
+    const Case cases[] = {
+        {kMoment - kTwo, kMoment - kTwo, true},
+        {kMoment - 100 * kTwo, kMoment - kTwo, true},
+        {kMoment - kTwo + 1, kMoment - 100 * kTwo, false},
+        {kMoment - 100 * kTwo, kMoment - kTwo + 1, false},
+        {kMoment, kMoment, false},
+        {kMoment + kTwo, kMoment - 100 * kTwo, false}, // a time after the read
+    };
+    for (const Case& c : cases) {
+        FileUtils::FileStamp stamp;
+        stamp.modifiedNs = c.modified;
+        stamp.changedNs = c.changed;
+        EXPECT_EQ(stamp.settledBefore(kMoment), c.settled) << c.modified << " " << c.changed;
+    }
+}
+
+// The stamp clock is the system's wall clock (the one file times come from), unless a test sets its own.
+TEST_F(FileUtilsTest, TheStampClockIsTheWallClockUnlessSet) {
+    const std::string path = writeTempFile("c/now.txt", "now");
+    const std::optional<FileUtils::FileStamp> stamp = fu->fileStamp(path);
+    ASSERT_TRUE(stamp.has_value());
+    const int64_t now = fu->stampClockNow();
+    // The file's times come from a coarser reading of the same clock: at most a tick behind.
+    EXPECT_GE(now, stamp->modifiedNs);
+    EXPECT_LT(now - stamp->modifiedNs, 60'000'000'000);
+    fu->setStampClock([] { return int64_t{42}; });
+    EXPECT_EQ(fu->stampClockNow(), 42);
+    fu->setStampClock(nullptr);
+    EXPECT_GE(fu->stampClockNow(), now);
 }

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <time.h>
 
 using namespace engine;
 using namespace testsupport;
@@ -480,4 +483,171 @@ TEST_F(SpriteFrameCacheTest, ASheetAddedAgainAfterNamesLeftTheCacheFindsEachName
         cache()->removeUnusedSpriteFrames();
         EXPECT_EQ(cache()->frameCount(), 0u);
     }
+}
+
+namespace {
+
+// A one-frame sheet "other" of the given frame rectangle: rectangles of one length make files of one size.
+std::string oneFrameSheet(const std::string& rect) {
+    return sheetPlist("<key>other.png</key><dict><key>frame</key><string>" + rect + "</string></dict>",
+                      "<key>format</key><integer>1</integer>");
+}
+
+int64_t wallNowNs() {
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Sets the file's access and modification times to the given moment; its status-change time becomes now
+// (nothing can set that back).
+void setFileTimes(const std::string& path, int64_t ns) {
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ns / 1'000'000'000;
+    times[0].tv_nsec = times[1].tv_nsec = ns % 1'000'000'000;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+constexpr int64_t kSecond = 1'000'000'000;
+
+class SheetStampTest : public SpriteFrameCacheTest {
+protected:
+    FileUtils* files() { return FileUtils::sharedFileUtils(); }
+    uint64_t reads() { return files()->diskReadCount(); }
+    Rect otherRect() {
+        SpriteFrame* f = cache()->spriteFrameByName("other.png");
+        return f ? f->getRect() : Rect(-1, -1, -1, -1);
+    }
+    // The sheet loaded, dropped as unused by a close with cache clearing, and added again.
+    bool addAgain() {
+        cache()->removeUnusedSpriteFrames();
+        return cache()->addSpriteFramesWithFile("sheets/other.plist");
+    }
+    // Stamps judged as if every read came `ahead` after the wall clock's now: a file whose times lie
+    // that far back was written long before the read.
+    void readLater(int64_t ahead) {
+        files()->setStampClock([ahead] { return wallNowNs() + ahead; });
+    }
+};
+
+} // namespace
+
+// A file changed in the tick of its read, or just after, may keep its times and size: a sheet whose file's
+// times lie less than two seconds before its read is read again on every add (and a file rewritten in
+// place, of the same size, at once gives its new frames), whichever of its times is the recent one.
+TEST_F(SheetStampTest, ASheetChangedCloseToItsReadIsReadAgain) {
+    struct Case {
+        const char* name;
+        bool modificationSetBack; // the status-change time alone is recent
+    };
+    for (const Case& c : {Case{"just written", false}, Case{"modification time set back", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = writeTempFile("sheets/other.plist", oneFrameSheet("{{0,0},{16,16}}"));
+        if (c.modificationSetBack) setFileTimes(path, wallNowNs() - 100 * kSecond);
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+        ASSERT_EQ(otherRect(), Rect(0, 0, 16, 16));
+
+        const uint64_t before = reads();
+        ASSERT_TRUE(addAgain());
+        EXPECT_EQ(reads(), before + 1)
+            << "the stamp of a file changed so close to its read vouches for nothing";
+        EXPECT_EQ(otherRect(), Rect(0, 0, 16, 16));
+
+        writeTempFile("sheets/other.plist", oneFrameSheet("{{2,4},{16,16}}"));
+        if (c.modificationSetBack) setFileTimes(path, wallNowNs() - 100 * kSecond);
+        ASSERT_TRUE(addAgain());
+        EXPECT_EQ(otherRect(), Rect(2, 4, 16, 16));
+        cache()->removeSpriteFrames();
+    }
+}
+
+// A sheet whose file's times lay long before its read comes back after a close without being read, until
+// its file changes: written again in place (same size), replaced by another file of the same size and
+// modification time (renamed over it: another inode), or removed (a missing sheet, as without a stamp).
+TEST_F(SheetStampTest, ASheetSettledBeforeItsReadComesBackUnreadUntilItsFileChanges) {
+    readLater(10 * kSecond);
+    const std::string path = tempPath("sheets/other.plist");
+    struct Case {
+        const char* name;
+        std::function<void(int64_t modified)> change;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"written again in place",
+         [&](int64_t) { writeTempFile("sheets/other.plist", oneFrameSheet("{{2,4},{16,16}}")); }, true},
+        {"renamed over",
+         [&](int64_t modified) {
+             const std::string other = writeTempFile("sheets/new.plist", oneFrameSheet("{{2,4},{16,16}}"));
+             setFileTimes(other, modified);
+             ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+         },
+         true},
+        {"removed", [&](int64_t) { ASSERT_EQ(::unlink(path.c_str()), 0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTempFile("sheets/other.plist", oneFrameSheet("{{0,0},{16,16}}"));
+        const int64_t modified = wallNowNs() - 100 * kSecond;
+        setFileTimes(path, modified);
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+
+        const uint64_t before = reads();
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(addAgain());
+            EXPECT_EQ(otherRect(), Rect(0, 0, 16, 16));
+        }
+        EXPECT_EQ(reads(), before) << "the kept bytes came back unread";
+
+        c.change(modified);
+        if (c.loads) {
+            ASSERT_TRUE(addAgain());
+            EXPECT_EQ(reads(), before + 1);
+            EXPECT_EQ(otherRect(), Rect(2, 4, 16, 16));
+        } else {
+            LogCapture lines;
+            EXPECT_FALSE(addAgain());
+            EXPECT_EQ(otherRect(), Rect(-1, -1, -1, -1));
+            EXPECT_FALSE(cache()->isSheetLoaded("sheets/other.plist"));
+            writeTempFile("sheets/other.plist", oneFrameSheet("{{4,8},{16,16}}"));
+            ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+            EXPECT_EQ(otherRect(), Rect(4, 8, 16, 16));
+        }
+        cache()->removeSpriteFrames();
+    }
+}
+
+// The kept bytes are what the content filter gave: a sheet the filter changes is read and filtered on
+// every add; one it passed through unchanged comes back unread while that filter stays, and is read again
+// (and filtered by the new one) once another is set.
+TEST_F(SheetStampTest, ASheetTheContentFilterChangesIsReadOnEveryAdd) {
+    readLater(10 * kSecond);
+    const std::string path = writeTempFile("sheets/other.plist", oneFrameSheet("{{0,0},{16,16}}"));
+    setFileTimes(path, wallNowNs() - 100 * kSecond);
+    auto moving = [](const std::string& p, std::vector<unsigned char> bytes) {
+        std::string s(bytes.begin(), bytes.end());
+        const std::size_t at = s.find("{{0,0}");
+        if (p.find("other.plist") != std::string::npos && at != std::string::npos) s.replace(at, 6, "{{6,6}");
+        return std::vector<unsigned char>(s.begin(), s.end());
+    };
+    auto passing = [](const std::string&, std::vector<unsigned char> bytes) { return bytes; };
+
+    files()->setContentFilter(moving);
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_EQ(otherRect(), Rect(6, 6, 16, 16));
+    uint64_t before = reads();
+    ASSERT_TRUE(addAgain());
+    EXPECT_EQ(reads(), before + 1);
+    EXPECT_EQ(otherRect(), Rect(6, 6, 16, 16));
+
+    files()->setContentFilter(passing);
+    ASSERT_TRUE(addAgain());
+    EXPECT_EQ(otherRect(), Rect(0, 0, 16, 16));
+    before = reads();
+    ASSERT_TRUE(addAgain());
+    EXPECT_EQ(reads(), before) << "passed through unchanged: the file's own bytes";
+
+    files()->setContentFilter(moving);
+    ASSERT_TRUE(addAgain());
+    EXPECT_EQ(reads(), before + 1);
+    EXPECT_EQ(otherRect(), Rect(6, 6, 16, 16));
 }
