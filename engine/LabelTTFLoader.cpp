@@ -5,8 +5,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayoutProperties.h"
 
-#include <strings.h>
 #include <string>
+#include <strings.h>
 
 namespace engine {
 
