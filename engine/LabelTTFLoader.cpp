@@ -27,9 +27,14 @@ bool readAlignment(const LayoutProperties& p, LayoutKey key, const char* const n
 }
 
 // A text as a label built from a const char* would hold it.
-void cutAtZero(std::string& text) {
-    const std::size_t zero = text.find('\0');
-    if (zero != std::string::npos) text.resize(zero);
+// Names are short: looked at in place rather than through a call.
+inline void cutAtZero(std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0') {
+            text.resize(i);
+            return;
+        }
+    }
 }
 } // namespace
 
