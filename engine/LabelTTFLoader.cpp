@@ -26,8 +26,8 @@ bool readAlignment(const LayoutProperties& p, LayoutKey key, const char* const n
     return false;
 }
 
-// A text as a label built from a const char* would hold it.
-// Names are short: looked at in place rather than through a call.
+// A text as a label built from a const char* would hold it; names are short, so looked at in place
+// rather than through a call.
 inline void cutAtZero(std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\0') {
