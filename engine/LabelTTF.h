@@ -112,6 +112,8 @@ public:
     uint8_t getDisplayedOpacity() const override { return m_cOpacity; }
 
 private:
+    // A layout's loader reads an entry's texts straight into the label and builds it once.
+    friend class LabelTTFLoader;
     void applyDefinition(const FontDefinition& definition);
 
     std::string m_string;
