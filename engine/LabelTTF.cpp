@@ -2,8 +2,6 @@
 
 #include "engine/Create.h"
 
-#include <utility>
-
 namespace engine {
 
 LabelTTF* LabelTTF::create() {
@@ -53,17 +51,6 @@ bool LabelTTF::initWithString(const char* text, const char* fontName, float font
                               TextHAlignment hAlignment, TextVAlignment vAlignment) {
     m_string = text ? text : "";
     m_fontName = fontName ? fontName : "";
-    m_fFontSize = fontSize;
-    m_tDimensions = dimensions;
-    m_hAlignment = hAlignment;
-    m_vAlignment = vAlignment;
-    return updateTexture();
-}
-
-bool LabelTTF::initWithString(std::string&& text, std::string&& fontName, float fontSize,
-                              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    m_string = std::move(text);
-    m_fontName = std::move(fontName);
     m_fFontSize = fontSize;
     m_tDimensions = dimensions;
     m_hAlignment = hAlignment;
