@@ -206,8 +206,17 @@ private:
     // Whether every node below keeps Node's own enter, exit and end-of-transition notifications: then
     // they are sent down without a snapshot or a virtual call, as nothing else runs on the way.
     bool plainBelow() const;
-    void enterPlainBelow();
+    // Whether no node below this one ever had a timer or an action (kept as plainBelow is): then a
+    // clean-up of a plain subtree has nothing to stop below.
+    bool nothingHeldBelow() const;
+    // Enters every node below as Node::onEnter does; returns nothingHeldBelow(), worked out on the way.
+    bool enterPlainBelow();
     void exitPlainBelow();
+    // The scheduler and the action manager tell a node when they first take a timer or an action of
+    // it: the ancestors' kept answers that nothing below was held are dropped.
+    friend class Scheduler;
+    friend class ActionManager;
+    void heldForTheFirstTime();
 
 protected:
     // What every frame's visit reads of every node, first, so that it shares a cache line with the
@@ -219,8 +228,8 @@ protected:
     // Whether this node's kind draws nothing of its own (-1: not looked up yet; the kind of an object
     // never changes once it is built, and no node is visited while it is built).
     mutable signed char m_drawless = -1;
-    // Whether this node's kind and every kind below keep Node's own notifications (see Node.cpp), kept
-    // as m_drawless is.
+    // Whether this node's kind and every kind below keep Node's own notifications, and whether any node
+    // below was ever held by the scheduler or the action manager (see Node.cpp), kept as m_drawless is.
     mutable unsigned char m_plain = 0;
     int m_nZOrder = 0;
     RefPtr<Array> m_pChildren; // null until the first child
