@@ -2,12 +2,14 @@
 
 #include "engine/Create.h"
 
-#include <utility>
-
 namespace engine {
 
 LabelTTF* LabelTTF::create() {
-    return engine::create<LabelTTF>(&LabelTTF::init);
+    // A new label already is what init() makes: the empty text in Helvetica 12, which measures to the
+    // zero size it has. Only its one build is counted, without measuring again.
+    LabelTTF* label = engine::create<LabelTTF>();
+    label->m_uRebuilds = 1;
+    return label;
 }
 
 LabelTTF* LabelTTF::create(const char* text, const char* fontName, float fontSize) {
@@ -49,17 +51,6 @@ bool LabelTTF::initWithString(const char* text, const char* fontName, float font
                               TextHAlignment hAlignment, TextVAlignment vAlignment) {
     m_string = text ? text : "";
     m_fontName = fontName ? fontName : "";
-    m_fFontSize = fontSize;
-    m_tDimensions = dimensions;
-    m_hAlignment = hAlignment;
-    m_vAlignment = vAlignment;
-    return updateTexture();
-}
-
-bool LabelTTF::initWithString(std::string&& text, std::string&& fontName, float fontSize,
-                              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    m_string = std::move(text);
-    m_fontName = std::move(fontName);
     m_fFontSize = fontSize;
     m_tDimensions = dimensions;
     m_hAlignment = hAlignment;

@@ -65,10 +65,6 @@ public:
     bool initWithString(const char* text, const char* fontName, float fontSize, const Size& dimensions,
                         TextHAlignment hAlignment, TextVAlignment vAlignment);
     bool initWithStringAndTextDefinition(const char* text, const FontDefinition& definition);
-    // The six-part initWithString for texts the caller gives away (a layout's label reads its own):
-    // they move in, and the label is built once.
-    bool initWithString(std::string&& text, std::string&& fontName, float fontSize, const Size& dimensions,
-                        TextHAlignment hAlignment, TextVAlignment vAlignment);
 
     // A null text counts as "".
     void setString(const char* text);
@@ -112,6 +108,8 @@ public:
     uint8_t getDisplayedOpacity() const override { return m_cOpacity; }
 
 private:
+    // A layout's loader reads an entry's texts straight into the label and builds it once.
+    friend class LabelTTFLoader;
     void applyDefinition(const FontDefinition& definition);
 
     std::string m_string;

@@ -41,21 +41,24 @@ inline std::string_view trim(std::string_view s) {
 // decimals, both the digits and the power of ten are exact floats, so their one division is the correctly
 // rounded value, which from_chars gives too. Anything else (longer, exponents, names) is left to it.
 // This reads one at the start of [p, end) and leaves p past it, at the first byte that is not of it.
-inline bool scanShortDecimal(const char*& p, const char* end, float& out) {
+// Stopped: *end is readable and neither a digit nor '.' (a closing brace), so the scan needs no look at
+// the bounds.
+template <bool Stopped = false> inline bool scanShortDecimal(const char*& p, const char* end, float& out) {
     static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
-    const bool negative = p != end && *p == '-';
+    auto more = [end](const char* q) { return Stopped || q != end; };
+    const bool negative = more(p) && *p == '-';
     const char* q = negative ? p + 1 : p;
     // More than nine digits are refused below; digits, unsigned, just wraps for them meanwhile.
     uint32_t digits = 0;
     const char* start = q;
-    for (; q != end && isDigit(*q); ++q)
+    for (; more(q) && isDigit(*q); ++q)
         digits = digits * 10 + static_cast<uint32_t>(*q - '0');
     std::size_t count = static_cast<std::size_t>(q - start);
     std::size_t decimals = 0;
-    if (q != end && *q == '.') {
+    if (more(q) && *q == '.') {
         const char* fraction = ++q;
-        for (; q != end && isDigit(*q); ++q)
+        for (; more(q) && isDigit(*q); ++q)
             digits = digits * 10 + static_cast<uint32_t>(*q - '0');
         decimals = static_cast<std::size_t>(q - fraction);
         count += decimals;
@@ -145,10 +148,11 @@ bool parsePart(std::string_view s, bool relative, float whole, float& out) {
 
 // A part of the quick form at the start of [p, end), p left past it: a short decimal, or with relative a
 // share of whole ("50%").
+// *end is the closing brace.
 bool quickPart(const char*& p, const char* end, bool relative, float whole, float& out) {
     float value = 0;
-    if (!scanShortDecimal(p, end, value)) return false;
-    if (relative && p != end && *p == '%') {
+    if (!scanShortDecimal<true>(p, end, value)) return false;
+    if (relative && *p == '%') {
         ++p;
         out = whole * value / 100.0f;
     } else {
@@ -183,8 +187,10 @@ bool quickRect(std::string_view s, float out[4]) {
         return true;
     };
     float v[4];
-    if (!scanShortDecimal(p, end, v[0]) || !take(",") || !scanShortDecimal(p, end, v[1]) || !take("},{") ||
-        !scanShortDecimal(p, end, v[2]) || !take(",") || !scanShortDecimal(p, end, v[3]) || p != end)
+    // A closing brace stands at end.
+    if (!scanShortDecimal<true>(p, end, v[0]) || !take(",") || !scanShortDecimal<true>(p, end, v[1]) ||
+        !take("},{") || !scanShortDecimal<true>(p, end, v[2]) || !take(",") ||
+        !scanShortDecimal<true>(p, end, v[3]) || p != end)
         return false;
     std::copy(std::begin(v), std::end(v), out);
     return true;

@@ -56,7 +56,9 @@ Bands bands(float picture, float capStart, float centre, float room) {
 } // namespace
 
 Scale9Sprite* Scale9Sprite::create() {
-    return engine::create<Scale9Sprite>(&Scale9Sprite::init);
+    // A new sprite already is what init() makes (no picture, no insets, a zero size), so it is not set
+    // up a second time.
+    return engine::create<Scale9Sprite>();
 }
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
     return engine::create<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file, Rect()); });

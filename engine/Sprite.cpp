@@ -16,7 +16,9 @@ Rect wholeTexture(Texture2D* texture) {
 } // namespace
 
 Sprite* Sprite::create() {
-    return engine::create<Sprite>(&Sprite::init);
+    // A new sprite already is what init() makes (no texture, a zero rectangle and size, the default
+    // look), so it is not set up a second time.
+    return engine::create<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& file) {
@@ -94,7 +96,14 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     // The frame may be held only by the caller's pool entry; keep it through the re-init.
     RefPtr<SpriteFrame> hold(frame);
     initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated());
-    setDisplayFrame(frame);
+    // What showing the frame adds to that (setDisplayFrame): its offset, and its untrimmed size where
+    // the frame is trimmed. Texture and rectangle are set again only where the texture's set-up left
+    // others.
+    m_obUnflippedOffset = frame->getOffset();
+    if (m_pTexture.get() != frame->getTexture()) setTexture(frame->getTexture());
+    if (!(m_obRect == frame->getRect()) || m_bRectRotated != frame->isRotated() ||
+        !(m_obContentSize == frame->getOriginalSize()))
+        setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
     return true;
 }
 

@@ -47,6 +47,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"a fixed box is the box", "abcdefgh", 10, Size(15, 50), Size(15, 50)},
                       SizeCase{"a negative box is no box", "ab", 10, Size(-1, -1), Size(10, 10)}));
 
+// create() takes the new label as it is, counted as built once: that must be what init() makes of a
+// label in use.
+TEST_F(LabelTTFTest, ANewLabelIsWhatInitMakes) {
+    LabelTTF* made = LabelTTF::create();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getTextureRebuildCount(), 1u);
+    EXPECT_EQ(made->getAnchorPoint(), Point(0.5f, 0.5f));
+    LabelTTF* emptied = LabelTTF::create("abc\nde", "Arial", 20, Size(30, 0), kTextAlignmentRight,
+                                         kVerticalTextAlignmentBottom);
+    ASSERT_NE(emptied, nullptr);
+    const unsigned int built = emptied->getTextureRebuildCount();
+    ASSERT_TRUE(emptied->init());
+    EXPECT_EQ(emptied->getTextureRebuildCount(), built + 1);
+    for (LabelTTF* label : {made, emptied}) {
+        const char* what = label == made ? "made empty" : "emptied by init()";
+        EXPECT_STREQ(label->getString(), "") << what;
+        EXPECT_EQ(label->getFontName(), "Helvetica") << what;
+        EXPECT_FLOAT_EQ(label->getFontSize(), 12) << what;
+        EXPECT_EQ(label->getDimensions(), Size()) << what;
+        EXPECT_EQ(label->getHorizontalAlignment(), kTextAlignmentCenter) << what;
+        EXPECT_EQ(label->getVerticalAlignment(), kVerticalTextAlignmentTop) << what;
+        EXPECT_EQ(label->getContentSize(), Size()) << what;
+        EXPECT_EQ(label->getAnchorPointInPoints(), Point()) << what;
+    }
+}
+
 TEST_F(LabelTTFTest, StoresTheFontAndTheAlignments) {
     LabelTTF* label = LabelTTF::create("x", "FZZhunYuan-M02S", 18, Size(100, 0), kTextAlignmentRight,
                                        kVerticalTextAlignmentBottom);

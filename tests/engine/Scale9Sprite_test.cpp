@@ -75,6 +75,36 @@ struct SliceCase {
     std::vector<std::pair<S::Slice, S::SliceRects>> expected;
 };
 
+// create() takes the new sprite as it is: that must be what init() makes of a sprite in use (no picture,
+// no insets, a zero size, no part shown).
+TEST_F(Scale9GeometryTest, ANewSpriteIsWhatInitMakes) {
+    Scale9Sprite* made = Scale9Sprite::create();
+    ASSERT_NE(made, nullptr);
+    Scale9Sprite* emptied = Scale9Sprite::createWithSpriteFrame(frame.get(), Rect(4, 4, 20, 4));
+    ASSERT_NE(emptied, nullptr);
+    emptied->setPreferredSize(Size(100, 50));
+    EXPECT_TRUE(emptied->isSliceShown(S::kSliceCentre));
+    ASSERT_TRUE(emptied->init());
+    for (Scale9Sprite* s : {made, emptied}) {
+        const char* what = s == made ? "made empty" : "emptied by init()";
+        EXPECT_EQ(s->getSpriteFrame(), nullptr) << what;
+        EXPECT_EQ(s->getTexture(), nullptr) << what;
+        EXPECT_EQ(s->getCapInsets(), Rect()) << what;
+        EXPECT_EQ(s->getContentSize(), Size()) << what;
+        EXPECT_EQ(s->getOriginalSize(), Size()) << what;
+        for (int i = 0; i < S::kSliceCount; ++i) {
+            const auto slice = static_cast<S::Slice>(i);
+            EXPECT_FALSE(s->isSliceShown(slice)) << what << " " << i;
+            EXPECT_EQ(s->getSlice(slice).texture, Rect()) << what << " " << i;
+            EXPECT_EQ(s->getSlice(slice).node, Rect()) << what << " " << i;
+        }
+    }
+    EXPECT_EQ(made->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_EQ(made->getColor(), colors::white);
+    EXPECT_EQ(made->getOpacity(), 255);
+    EXPECT_FALSE(made->isGrey());
+}
+
 TEST_F(Scale9GeometryTest, CutsNineRectanglesAndStretchesTheCentre) {
     const std::vector<SliceCase> cases = {
         {"the default middle third",

@@ -39,15 +39,84 @@ protected:
 
 } // namespace
 
+namespace {
+void expectEmpty(const Sprite* s, const char* what) {
+    EXPECT_EQ(s->getTexture(), nullptr) << what;
+    EXPECT_EQ(s->getContentSize(), Size()) << what;
+    EXPECT_EQ(s->getTextureRect(), Rect()) << what;
+    EXPECT_FALSE(s->isTextureRectRotated()) << what;
+    EXPECT_EQ(s->getOffsetPosition(), Point()) << what;
+    EXPECT_EQ(s->getAnchorPoint(), Point(0.5f, 0.5f)) << what;
+    EXPECT_EQ(s->getAnchorPointInPoints(), Point()) << what;
+    EXPECT_EQ(s->getOpacity(), 255) << what;
+    EXPECT_EQ(s->getColor(), colors::white) << what;
+    EXPECT_FALSE(s->isFlipX()) << what;
+    EXPECT_FALSE(s->isFlipY()) << what;
+    EXPECT_EQ(s->getBlendFunc(), (BlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha})) << what;
+}
+} // namespace
+
+// create() takes the new sprite as it is: that must be what init() makes of a sprite in use.
 TEST_F(SpriteTest, AnEmptySpriteHasNoPictureAndNoArea) {
-    Sprite* s = Sprite::create();
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->getTexture(), nullptr);
-    EXPECT_EQ(s->getContentSize(), Size());
-    EXPECT_EQ(s->getTextureRect(), Rect());
-    EXPECT_EQ(s->getAnchorPoint(), Point(0.5f, 0.5f));
-    EXPECT_EQ(s->getOpacity(), 255);
-    EXPECT_EQ(s->getColor(), colors::white);
+    Sprite* made = Sprite::create();
+    ASSERT_NE(made, nullptr);
+    expectEmpty(made, "made empty");
+
+    Sprite* emptied = Sprite::createWithSpriteFrameName("sword.png");
+    ASSERT_NE(emptied, nullptr);
+    emptied->setAnchorPoint(Point(0, 1));
+    emptied->setColor(Color3B(10, 20, 30));
+    emptied->setOpacity(100);
+    emptied->setFlipX(true);
+    emptied->setFlipY(true);
+    emptied->setBlendFunc(BlendFunc{kBlendOne, kBlendOne});
+    ASSERT_TRUE(emptied->init());
+    expectEmpty(emptied, "emptied by init()");
+}
+
+// A frame shown after the texture's set-up (which a subclass may hook) shows that frame, whatever the
+// hook did to the texture and the rectangle, and the hook runs.
+TEST_F(SpriteTest, AFrameIsShownWhateverASubclassesTextureSetUpDid) {
+    struct Hooked : Sprite {
+        using Sprite::initWithTexture;
+        bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) override {
+            if (!Sprite::initWithTexture(texture, rect, rotated)) return false;
+            ++calls;
+            if (other) setTexture(other);
+            if (moveRect) setTextureRect(Rect(1, 1, 3, 3), !rotated, Size(3, 3));
+            return true;
+        }
+        int calls = 0;
+        Texture2D* other = nullptr;
+        bool moveRect = false;
+    };
+    unsigned char pixels[4 * 4 * 4] = {};
+    auto other = RefPtr<Texture2D>::adopt(new Texture2D());
+    ASSERT_TRUE(
+        other->initWithData(pixels, sizeof pixels, Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4)));
+    struct Case {
+        const char* what;
+        bool otherTexture;
+        bool moveRect;
+    } cases[] = {{"the hook changes nothing", false, false},
+                 {"the hook takes another texture", true, false},
+                 {"the hook moves the rectangle", false, true},
+                 {"the hook does both", true, true}};
+    for (const Case& c : cases) {
+        for (const char* name : {"sword.png", "shield.png"}) {
+            auto s = RefPtr<Hooked>::adopt(new Hooked());
+            s->other = c.otherTexture ? other.get() : nullptr;
+            s->moveRect = c.moveRect;
+            ASSERT_TRUE(s->initWithSpriteFrameName(name)) << c.what;
+            SpriteFrame* f = frame(name);
+            EXPECT_EQ(s->calls, 1) << c.what << " " << name;
+            EXPECT_TRUE(s->isFrameDisplayed(f)) << c.what << " " << name;
+            EXPECT_EQ(s->getTexture(), f->getTexture()) << c.what << " " << name;
+            EXPECT_EQ(s->isTextureRectRotated(), f->isRotated()) << c.what << " " << name;
+            EXPECT_EQ(s->getContentSize(), f->getOriginalSize()) << c.what << " " << name;
+            EXPECT_EQ(s->getOffsetPosition(), f->getOffset()) << c.what << " " << name;
+        }
+    }
 }
 
 TEST_F(SpriteTest, FromAFileShowsTheWholePictureOrARectangleOfIt) {
