@@ -245,7 +245,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         fresh->raw = target;
         fresh->cell = target->weakCell().get();
         fresh->paused = paused;
-        target->noteHeldBy(kHeldByActions);
+        if (!target->hadActions()) {
+            target->noteHeldBy(kHeldByActions);
+            target->heldForTheFirstTime();
+        }
         e = fresh.get();
         m_impl->byTarget[target] = e;
         m_impl->entries.push_back(std::move(fresh));

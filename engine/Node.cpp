@@ -33,15 +33,6 @@ namespace {
 
 uint64_t s_globalOrderOfArrival = 1;
 
-// The kinds whose nodes draw nothing of their own (see Node::declareDrawless): the engine's plain ones
-// (a nine-slice sprite draws its parts only into a render texture), then what game code declares.
-std::vector<const std::type_info*>& drawlessKinds() {
-    static std::vector<const std::type_info*> kinds{
-        &typeid(Node),     &typeid(Sprite),      &typeid(Layer),           &typeid(LayerColor),
-        &typeid(LabelTTF), &typeid(LabelBMFont), &typeid(SpriteBatchNode), &typeid(Scale9Sprite)};
-    return kinds;
-}
-
 // Kinds whose notifications (enter, exit, ends of transitions, clean-up) are Node's own. Checked as
 // they are compiled: a kind that declares one of them (or has a base between it and Node that does)
 // names a member of its own class there, not Node's.
@@ -54,14 +45,33 @@ template <typename Kind> constexpr bool keepsNodeNotifications() {
            isNodesOwn(&Kind::cleanup);
 }
 
-template <typename... Kinds> bool isOneOf(const std::type_info& kind) {
-    static_assert((keepsNodeNotifications<Kinds>() && ...), "a listed kind has notifications of its own");
-    // Compared as addresses: a kind told apart wrongly only takes the general road.
-    return ((&kind == &typeid(Kinds)) || ...);
-}
+template <typename... Kinds> struct KindSet {
+    static bool has(const std::type_info& kind) {
+        static_assert((keepsNodeNotifications<Kinds>() && ...), "a listed kind has notifications of its own");
+        // Compared as addresses: a kind told apart wrongly only takes the general road.
+        return ((&kind == &typeid(Kinds)) || ...);
+    }
+    static std::vector<const std::type_info*> list() { return {&typeid(Kinds)...}; }
+};
+
+// The plain kinds: they keep Node's notifications, and each draws nothing of its own (a nine-slice sprite
+// draws its parts only into a render texture).
+using PlainKinds = KindSet<Node, Sprite, LabelTTF, LabelBMFont, SpriteBatchNode, Scale9Sprite>;
 
 bool isPlainKind(const std::type_info& kind) {
-    return isOneOf<Node, Sprite, LabelTTF, LabelBMFont, SpriteBatchNode, Scale9Sprite>(kind);
+    return PlainKinds::has(kind);
+}
+
+// The kinds whose nodes draw nothing of their own (see Node::declareDrawless): every plain kind, the
+// layers, then what game code declares. The list only grows, so a subtree of plain kinds draws nothing.
+std::vector<const std::type_info*>& drawlessKinds() {
+    static std::vector<const std::type_info*> kinds = [] {
+        std::vector<const std::type_info*> k = PlainKinds::list();
+        k.push_back(&typeid(Layer));
+        k.push_back(&typeid(LayerColor));
+        return k;
+    }();
+    return kinds;
 }
 
 // Answers already given, by kind: a tree's first visit and first enter ask for every node, of a handful
@@ -89,11 +99,33 @@ bool isDrawlessKind(const std::type_info& kind) {
     return answerFor(kind).drawless;
 }
 
+// Node::m_plain holds three answers kept per node, as m_drawless does: bit 0, the node's kind was looked
+// up, and bit 1, it keeps Node's notifications; bit 2, whether every node below does was worked out,
+// and bit 3, they do; bit 4, whether any node below was ever held by the scheduler or the action manager
+// was worked out, and bit 5, none was. The same reasoning lets a change below stop at the first unknown
+// answer; a first hold below cannot make a "held" answer wrong, so it stops there too.
+constexpr unsigned char kPlainKindKnown = 1, kPlainKind = 2, kPlainBelowKnown = 4, kPlainBelow = 8,
+                        kHeldBelowKnown = 16, kNothingHeldBelow = 32;
+constexpr unsigned char kBelowAnswers = kPlainBelowKnown | kPlainBelow | kHeldBelowKnown | kNothingHeldBelow;
+
+struct PlainFlags : Node {
+    static unsigned char of(const Node* n) { return n->*(&PlainFlags::m_plain); }
+};
+
+// Whether a scheduler or an action manager ever took the node.
+bool everHeld(const Node* n) {
+    return n->wasEverScheduled() || n->hadActions();
+}
+
 // Node::m_drawless holds two answers kept per node (-1 before either is looked up): bit 0, the node's
 // kind was looked up, and bit 1, it is a drawless kind; bit 2, whether the node's whole subtree is of
-// drawless kinds was worked out, and bit 3, it is. A node whose subtree answer is unknown has every
-// ancestor's unknown too, or an ancestor's answer that did not read it (a kind that draws, or an earlier
-// child that does), so a change below can stop at the first unknown answer on the way up.
+// drawless kinds was worked out, and bit 3, it is. A drawless node whose nodes below are all of plain
+// kinds (m_plain's answer, known) draws nothing below without reading its children's answers.
+//
+// Every subtree answer an ancestor kept was read through answers kept on the way down to what it read
+// (the drawless one possibly through the plain one), so a node with none of its subtree answers known has
+// every ancestor's unknown too, or ancestors' answers that did not read it (a kind that draws, an earlier
+// child that does): a change below clears them all up to the first node that keeps none.
 constexpr signed char kKindKnown = 1, kKindDrawless = 2, kQuietKnown = 4, kQuiet = 8;
 
 // The kept answers of a node, through a member pointer (protected in Node).
@@ -116,7 +148,9 @@ bool drawsNothingBelow(const Node* n) {
     const signed char f = QuietAccess::flags(n);
     if (f != -1 && (f & kQuietKnown)) return f & kQuiet;
     bool quiet = isDrawlessNode(n);
-    if (quiet && QuietAccess::hasChildren(n))
+    // Every node below a plain subtree is of a plain kind, and so draws nothing of its own.
+    if (quiet && QuietAccess::hasChildren(n) &&
+        (PlainFlags::of(n) & (kPlainBelowKnown | kPlainBelow)) != (kPlainBelowKnown | kPlainBelow))
         for (Object* o : *n->getChildren())
             if (!drawsNothingBelow(static_cast<const Node*>(o))) {
                 quiet = false;
@@ -127,11 +161,6 @@ bool drawsNothingBelow(const Node* n) {
         static_cast<signed char>((kept & (kKindKnown | kKindDrawless)) | kQuietKnown | (quiet ? kQuiet : 0));
     return quiet;
 }
-
-// Node::m_plain holds two answers kept per node, as m_drawless does: bit 0, the node's kind was looked
-// up, and bit 1, it keeps Node's notifications; bit 2, whether every node below does was worked out,
-// and bit 3, they do. The same reasoning lets a change below stop at the first unknown answer.
-constexpr unsigned char kPlainKindKnown = 1, kPlainKind = 2, kPlainBelowKnown = 4, kPlainBelow = 8;
 
 struct PlainAccess : Node {
     static unsigned char& flags(const Node* n) { return const_cast<Node*>(n)->*(&PlainAccess::m_plain); }
@@ -169,15 +198,13 @@ bool isPlainNode(const Node* n) {
 // After a change of a node's children: it and its ancestors work their subtrees out again, for the
 // visit and for the notifications.
 void forgetSubtreeAnswers(Node* n) {
-    for (Node* p = n; p; p = p->getParent()) {
-        unsigned char& f = PlainAccess::flags(p);
-        if (!(f & kPlainBelowKnown)) break;
-        f = static_cast<unsigned char>(f & ~(kPlainBelowKnown | kPlainBelow));
-    }
     for (; n; n = n->getParent()) {
-        signed char& f = QuietAccess::flags(n);
-        if (f == -1 || !(f & kQuietKnown)) return;
-        f = static_cast<signed char>(f & ~(kQuietKnown | kQuiet));
+        unsigned char& plain = PlainAccess::flags(n);
+        signed char& quiet = QuietAccess::flags(n);
+        const bool quietKnown = quiet != -1 && (quiet & kQuietKnown);
+        if (!(plain & (kPlainBelowKnown | kHeldBelowKnown)) && !quietKnown) return;
+        plain = static_cast<unsigned char>(plain & ~kBelowAnswers);
+        if (quietKnown) quiet = static_cast<signed char>(quiet & ~(kQuietKnown | kQuiet));
     }
 }
 
@@ -477,16 +504,51 @@ bool Node::plainBelow() const {
     return plain;
 }
 
+bool Node::nothingHeldBelow() const {
+    if (m_plain & kHeldBelowKnown) return m_plain & kNothingHeldBelow;
+    bool none = true;
+    if (m_bHasChildren)
+        for (Object* o : *m_pChildren) {
+            const auto* child = static_cast<const Node*>(o);
+            if (everHeld(child) || (child->m_bHasChildren && !child->nothingHeldBelow())) {
+                none = false;
+                break;
+            }
+        }
+    m_plain = static_cast<unsigned char>(m_plain | kHeldBelowKnown | (none ? kNothingHeldBelow : 0));
+    return none;
+}
+
+void Node::heldForTheFirstTime() {
+    for (Node* p = m_pParent; p; p = p->m_pParent) {
+        if ((p->m_plain & (kHeldBelowKnown | kNothingHeldBelow)) != (kHeldBelowKnown | kNothingHeldBelow))
+            return;
+        p->m_plain = static_cast<unsigned char>(p->m_plain & ~(kHeldBelowKnown | kNothingHeldBelow));
+    }
+}
+
 // What Node::onEnter does, for each child and down, where every node below keeps it (nothing else
-// runs, so the list cannot change on the way).
-void Node::enterPlainBelow() {
+// runs, so the list cannot change on the way). Each node passed keeps whether anything below it was
+// held, read on the way, for its clean-up.
+bool Node::enterPlainBelow() {
+    bool none = true;
     for (Object* o : *m_pChildren) {
         auto* child = static_cast<Node*>(o);
-        if (child->m_pParent != this || child->m_bRunning) continue;
+        if (child->m_pParent != this || child->m_bRunning) {
+            none = none && !everHeld(child) && (!child->m_bHasChildren || child->nothingHeldBelow());
+            continue;
+        }
         child->m_bRunning = true;
-        if (child->m_bHasChildren) child->enterPlainBelow();
+        if (child->m_bHasChildren) {
+            const bool below = child->enterPlainBelow();
+            child->m_plain = static_cast<unsigned char>((child->m_plain & ~kNothingHeldBelow) |
+                                                        kHeldBelowKnown | (below ? kNothingHeldBelow : 0));
+            none = none && below;
+        }
         child->resumeSchedulerAndActions();
+        none = none && !everHeld(child);
     }
+    return none;
 }
 
 // What Node::onExit does, likewise.
@@ -504,11 +566,14 @@ void Node::onEnter() {
     m_bRunning = true;
     // Most nodes are leaves: they take no snapshot.
     if (m_bHasChildren) {
-        if (plainBelow())
-            enterPlainBelow();
-        else
+        if (plainBelow()) {
+            const bool none = enterPlainBelow();
+            m_plain = static_cast<unsigned char>((m_plain & ~kNothingHeldBelow) | kHeldBelowKnown |
+                                                 (none ? kNothingHeldBelow : 0));
+        } else {
             for (Node* child : Snapshot(getChildren()))
                 if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+        }
     }
     resumeSchedulerAndActions();
 }
@@ -542,9 +607,13 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
     if (!m_bHasChildren) return;
-    if (plainBelow() && PlainAccess::noActionsBelow(this)) {
-        PlainAccess::cleanUpBelow(this);
-        return;
+    if (plainBelow()) {
+        // Nothing below ever had a timer or an action: nothing to stop, and no code of its own to call.
+        if (nothingHeldBelow()) return;
+        if (PlainAccess::noActionsBelow(this)) {
+            PlainAccess::cleanUpBelow(this);
+            return;
+        }
     }
     for (Node* child : Snapshot(getChildren()))
         if (child->m_pParent == this) child->cleanup();

@@ -206,12 +206,22 @@ private:
     // Whether every node below keeps Node's own enter, exit and end-of-transition notifications: then
     // they are sent down without a snapshot or a virtual call, as nothing else runs on the way.
     bool plainBelow() const;
-    void enterPlainBelow();
+    // Whether no node below this one ever had a timer or an action (kept as plainBelow is): then a
+    // clean-up of a plain subtree has nothing to stop below.
+    bool nothingHeldBelow() const;
+    // Enters every node below as Node::onEnter does; returns nothingHeldBelow(), worked out on the way.
+    bool enterPlainBelow();
     void exitPlainBelow();
+    // The scheduler and the action manager tell a node when they first take a timer or an action of
+    // it: the ancestors' kept answers that nothing below was held are dropped.
+    friend class Scheduler;
+    friend class ActionManager;
+    void heldForTheFirstTime();
 
 protected:
-    // What every frame's visit reads of every node, first, so that it shares a cache line with the
-    // object's header.
+    // What every frame's visit and every walk of the tree (enter, exit, clean-up, tear-down) read of
+    // every node, first, so that it shares a cache line with the object's header (a plain node's 192
+    // bytes start on a line in the small-object pool).
     bool m_bVisible = true;
     // Whether m_pChildren holds any child: kept by the insertion and the removals, which are the only
     // changes to the list (getChildren is for reading).
@@ -219,12 +229,14 @@ protected:
     // Whether this node's kind draws nothing of its own (-1: not looked up yet; the kind of an object
     // never changes once it is built, and no node is visited while it is built).
     mutable signed char m_drawless = -1;
-    // Whether this node's kind and every kind below keep Node's own notifications (see Node.cpp), kept
-    // as m_drawless is.
+    // Whether this node's kind and every kind below keep Node's own notifications, and whether any node
+    // below was ever held by the scheduler or the action manager (see Node.cpp), kept as m_drawless is.
     mutable unsigned char m_plain = 0;
-    int m_nZOrder = 0;
+    bool m_bRunning = false;
     RefPtr<Array> m_pChildren; // null until the first child
+    Node* m_pParent = nullptr; // not retained: the parent holds the child
     static Array* noChildren();
+    int m_nZOrder = 0;
     Point m_obPosition;
     Point m_obAnchorPoint;
     Point m_obAnchorPointInPoints;
@@ -234,7 +246,6 @@ protected:
     float m_fRotationX = 0.0f;
     float m_fRotationY = 0.0f;
     bool m_bIgnoreAnchorPointForPosition = false;
-    bool m_bRunning = false;
     int m_nTag = kNodeTagInvalid;
     uint64_t m_uOrderOfArrival = 0;
     // Where the parent's children last had it (a guess checked before use: reorders of an unchanged
@@ -242,7 +253,6 @@ protected:
     unsigned int m_uSiblingHint = 0;
     void* m_pUserData = nullptr;
     RefPtr<Object> m_pUserObject;
-    Node* m_pParent = nullptr; // not retained: the parent holds the child
     RefPtr<Scheduler> m_pScheduler;
     RefPtr<ActionManager> m_pActionManager;
     RefPtr<GLProgram> m_pShaderProgram;

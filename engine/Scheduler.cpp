@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 #include <algorithm>
 #include <vector>
@@ -169,6 +170,13 @@ void Scheduler::update(float dt) {
     m_impl->compact();
 }
 
+void Scheduler::noteHeld(Object* target) {
+    if (target->wasEverScheduled()) return;
+    target->noteHeldBy(kHeldByScheduler);
+    // Once in each object's life: most targets are never scheduled.
+    if (auto* node = dynamic_cast<Node*>(target)) node->heldForTheFirstTime();
+}
+
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float interval, unsigned int repeat,
                                  float delay, bool paused) {
     if (!selector || !target) {
@@ -186,7 +194,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float in
         }
     } else {
         bool state = m_impl->pausedStateFor(target, paused);
-        target->noteHeldBy(kHeldByScheduler);
+        noteHeld(target);
         m_impl->targets.push_back(std::make_unique<TimerTarget>());
         rec = m_impl->targets.back().get();
         rec->target = WeakPtr<Object>(target);
@@ -215,7 +223,7 @@ void Scheduler::scheduleUpdateForTarget(Object* target, SEL_SCHEDULE selector, i
     entry.selector = selector;
     entry.priority = priority;
     entry.paused = m_impl->pausedStateFor(target, paused);
-    target->noteHeldBy(kHeldByScheduler);
+    noteHeld(target);
     if (m_impl->inPass)
         m_impl->pendingUpdates.push_back(std::move(entry));
     else

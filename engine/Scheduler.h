@@ -60,6 +60,10 @@ public:
     bool isTargetPaused(Object* target) const;
 
 private:
+    // Marks the target as held; a node's first hold tells its ancestors (Node keeps whether anything
+    // below it was ever held).
+    static void noteHeld(Object* target);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     float m_fTimeScale = 1.0f;

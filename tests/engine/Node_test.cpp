@@ -931,3 +931,113 @@ TEST_F(NodeTest, CleanupBelowPlainNodesReachesEveryNodeWhateverTheirActionsDo) {
     for (Node* n : {top, a, underA})
         EXPECT_FALSE(scheduler->isTargetPaused(n)) << "a timer was left";
 }
+
+// A plain subtree keeps, from its enter, that nothing below it had a timer or an action, and its
+// clean-up then stops nothing below. Each way of giving a node below a timer or an action after that
+// (through the node, through the scheduler or action manager, a child brought in with one, while the
+// tree is off the scene) must still be ended by the clean-up of the top.
+TEST_F(NodeTest, CleanupEndsWhatNodesBelowGotAfterTheTreeEntered) {
+    Director* director = Director::sharedDirector();
+    Scheduler* scheduler = director->getScheduler();
+    struct Case {
+        const char* what;
+        bool offTheScene;                                 // given after the tree left the scene
+        std::function<Node*(Node* mid, Node* leaf)> give; // returns the node that got it
+        bool action;
+    };
+    const Case cases[] = {
+        {"a leaf's own update", false,
+         [](Node*, Node* leaf) {
+             leaf->scheduleUpdate();
+             return leaf;
+         },
+         false},
+        {"a timer through the scheduler", false,
+         [scheduler](Node* mid, Node*) {
+             scheduler->scheduleSelector(schedule_selector(Node::update), mid, 0.0f, false);
+             return mid;
+         },
+         false},
+        {"an action through the node", false,
+         [this](Node*, Node* leaf) {
+             leaf->runAction(Stepper::make("leaf", &log));
+             return leaf;
+         },
+         true},
+        {"an action through the manager", false,
+         [this, director](Node* mid, Node*) {
+             director->getActionManager()->addAction(Stepper::make("mid", &log), mid, false);
+             return mid;
+         },
+         true},
+        {"a child brought in with a timer", false,
+         [](Node*, Node* leaf) {
+             Node* late = Node::create();
+             late->scheduleUpdate();
+             leaf->addChild(late);
+             return late;
+         },
+         false},
+        {"a leaf's update while off the scene", true,
+         [](Node*, Node* leaf) {
+             leaf->scheduleUpdate();
+             return leaf;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefPtr<Node> top(Node::create());
+        Sprite* mid = Sprite::create();
+        Node* leaf = Node::create();
+        top->addChild(Node::create());
+        top->addChild(mid);
+        mid->addChild(leaf);
+        scene->addChild(top);
+        // The clean-up of a tree that never had anything below stops nothing and leaves it whole.
+        top->cleanup();
+        EXPECT_TRUE(leaf->isRunning());
+        if (c.offTheScene) scene->removeChild(top, false);
+        RefPtr<Node> given(c.give(mid, leaf));
+        if (!c.offTheScene) scene->removeChild(top, false);
+        if (c.action) {
+            EXPECT_EQ(given->numberOfRunningActions(), 1u);
+        } else {
+            EXPECT_TRUE(scheduler->isTargetPaused(given));
+        }
+        top->cleanup();
+        if (c.action) {
+            EXPECT_EQ(given->numberOfRunningActions(), 0u) << "the action was left";
+        } else {
+            EXPECT_FALSE(scheduler->isTargetPaused(given)) << "the timer was left";
+        }
+    }
+}
+
+// A branch of plain kinds is skipped by the visit on its plain answer alone, without its nodes keeping
+// answers of their own: a drawing node added at any depth below it, on the scene or off it, is drawn
+// from the next frame on.
+TEST_F(NodeTest, ADrawingNodeAddedAnywhereBelowAPlainBranchIsDrawn) {
+    for (int depth = 0; depth < 3; ++depth)
+        for (bool offTheScene : {false, true}) {
+            SCOPED_TRACE("depth " + std::to_string(depth) + (offTheScene ? ", off the scene" : ""));
+            RefPtr<Node> top(Node::create());
+            Node* mid = Node::create();
+            Sprite* deep = Sprite::create();
+            top->addChild(mid);
+            mid->addChild(deep);
+            deep->addChild(Node::create());
+            scene->addChild(top);
+            log.clear();
+            stepFrames(1, 0.25f);
+            EXPECT_TRUE(draws().empty());
+            if (offTheScene) scene->removeChild(top, false);
+            Node* at[] = {top.get(), mid, deep};
+            at[depth]->addChild(probe("inner"));
+            if (offTheScene) scene->addChild(top);
+            log.clear();
+            stepFrames(1, 0.25f);
+            EXPECT_EQ(draws(), (Log{"inner.draw"}));
+            scene->removeChild(top, true);
+        }
+}
