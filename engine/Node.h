@@ -220,8 +220,7 @@ private:
 
 protected:
     // What every frame's visit and every walk of the tree (enter, exit, clean-up, tear-down) read of
-    // every node, first, so that it shares a cache line with the object's header (a plain node's 192
-    // bytes start on a line in the small-object pool).
+    // every node, first, so that it mostly shares a cache line with the object's header.
     bool m_bVisible = true;
     // Whether m_pChildren holds any child: kept by the insertion and the removals, which are the only
     // changes to the list (getChildren is for reading).

@@ -10,7 +10,6 @@ namespace {
 constexpr std::size_t kClasses = SmallObjectPool::kMaxPooled / SmallObjectPool::kStep;
 // About this many bytes of cells are carved at once.
 constexpr std::size_t kBlockBytes = 64 * 1024;
-constexpr std::size_t kLine = 64;
 
 struct Cell {
     Cell* next;
@@ -74,9 +73,7 @@ Cell* refill(std::size_t c) {
     }
     const std::size_t cellSize = (c + 1) * SmallObjectPool::kStep;
     const std::size_t count = kBlockBytes / cellSize;
-    // On a cache line: cells whose size is a multiple of a line (a node's 192 bytes) then start on one,
-    // so that what a tree walk reads of each node shares the line of the object's header.
-    char* block = static_cast<char*>(::operator new (cellSize* count, std::align_val_t{kLine}));
+    char* block = static_cast<char*>(::operator new(cellSize* count));
     r.blocks.push_back(block);
     Cell* list = nullptr;
     for (std::size_t i = count; i-- > 0;) {

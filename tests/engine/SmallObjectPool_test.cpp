@@ -33,21 +33,6 @@ TEST(SmallObjectPoolTest, CellsAreAlignedApartAndHoldTheirSize) {
         SmallObjectPool::release(p, size);
 }
 
-// Cells of a size that is a whole number of cache lines (a node's 192 bytes) start on a line, so that
-// what a tree walk reads of each node lies in one line.
-TEST(SmallObjectPoolTest, CellsOfWholeLinesStartOnALine) {
-    for (std::size_t size : {64u, 192u, 256u, 320u}) {
-        std::vector<void*> cells;
-        for (int i = 0; i < 40; ++i) {
-            cells.push_back(SmallObjectPool::allocate(size));
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cells.back()) % 64, 0u)
-                << size << " bytes, cell " << i;
-        }
-        for (void* p : cells)
-            SmallObjectPool::release(p, size);
-    }
-}
-
 TEST(SmallObjectPoolTest, AFreedCellServesTheNextAllocationOfItsClassOnTheSameThread) {
     void* a = SmallObjectPool::allocate(72);
     void* b = SmallObjectPool::allocate(72);
