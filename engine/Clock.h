@@ -1,4 +1,6 @@
-// The one clock every wall-time, local-time and monotonic read goes through.
+// The one clock every wall-time, local-time and monotonic read goes through, but for one: the moment a
+// file read is stamped with (FileUtils::stampClockNow) is compared with file times, which the file system
+// takes from the system's clock, so it reads that clock (tests set their own stamp clock there).
 // The system clock is the default; tests install a virtual clock (tests/support/VirtualClock.h).
 // Any thread may read it; installing one is done on the main thread while no worker reads it.
 #pragma once
