@@ -109,15 +109,14 @@ bool readDiskFile(const std::string& path, std::vector<unsigned char>& out,
     return true;
 }
 
-bool isDiskFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::optional<FileUtils::FileStamp> diskStamp(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return stampOf(st);
+}
+
+bool isDiskFile(const std::string& path) {
+    return diskStamp(path).has_value();
 }
 
 // Whether a cached entry lies under dir (see purgeCacheDir).
