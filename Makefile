@@ -61,9 +61,10 @@ build/release/build.ninja: | deps
 
 run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers velmo-package
-	scripts/run-loopback --build build/release -- sh -c 'exec build/release/app/velmo-headless \
-	  --package build/release/velmo-package.zip --seconds $(RUN_SECONDS) \
-	  --platform-host 127.0.0.1:$$VELMO_HTTP_PORT --loopback-http --play scripts/roads/$(ROAD).road'
+	scripts/run-loopback --build build/release --road scripts/roads/$(ROAD).road -- sh -c \
+	  'exec build/release/app/velmo-headless --package build/release/velmo-package.zip \
+	  --seconds $(RUN_SECONDS) --platform-host 127.0.0.1:$$VELMO_HTTP_PORT --loopback-http \
+	  $${VELMO_ROAD_HOST_CONFIG:+--host-config "$$VELMO_ROAD_HOST_CONFIG"} --play scripts/roads/$(ROAD).road'
 
 test: test-ctest
 ifeq ($(TSAN),1)

@@ -139,17 +139,44 @@ bool waitingOnOtherThreads() {
            Singleton<CAsyncSocket>::instance()->awaitedReplyCount() > 0;
 }
 
+// Bytes the game and battle connections have taken in (each count starts again at a connect).
+uint64_t peerBytesRead() {
+    uint64_t bytes = 0;
+    if (Singleton<CitySocket>::hasInstance()) bytes += Singleton<CitySocket>::instance()->streamBytesRead();
+    if (Singleton<CAsyncSocket>::hasInstance())
+        bytes += Singleton<CAsyncSocket>::instance()->streamBytesRead();
+    return bytes;
+}
+
 // --virtual-time: the clock moves on to each frame at once, or stands still (up to the guard) while
-// a frame waits on another thread.
-engine::Application::Sleeper steppedSleeper(SteppedClock& clock) {
+// a frame waits on another thread. While the road waits for a peer's message that no request awaits
+// (a push that follows a reply), the clock also stands still as long as the connections have been quiet
+// for less than kQuietGuard of real time: the peer's message arrives in real time, so the step's time-out
+// must not pass at once.
+engine::Application::Sleeper steppedSleeper(SteppedClock& clock, std::function<long()> peerWaitStep) {
     struct StandStill {
         bool on = false;
         std::chrono::steady_clock::time_point since;
+        long step = -1;     // the road step whose quiet spell is timed
+        uint64_t bytes = 0; // what the connections had read when the spell began
+        std::chrono::steady_clock::time_point quietSince;
     };
     auto still = std::make_shared<StandStill>();
-    return [&clock, still](double until) {
-        if (waitingOnOtherThreads()) {
-            const auto now = std::chrono::steady_clock::now();
+    return [&clock, still, peerWaitStep = std::move(peerWaitStep)](double until) {
+        const auto now = std::chrono::steady_clock::now();
+        bool hold = waitingOnOtherThreads();
+        if (!hold && peerWaitStep) {
+            const long step = peerWaitStep();
+            const uint64_t bytes = step < 0 ? 0 : peerBytesRead();
+            if (step != still->step || bytes != still->bytes) {
+                still->step = step;
+                still->bytes = bytes;
+                still->quietSince = now;
+            }
+            hold = step >= 0 && std::chrono::duration<double>(now - still->quietSince).count() <
+                                    HeadlessApplication::kQuietGuard;
+        }
+        if (hold) {
             if (!still->on) {
                 still->on = true;
                 still->since = now;
@@ -601,7 +628,8 @@ int HeadlessApplication::run() {
         if (m_sleeper)
             app.setSleeper(m_sleeper);
         else if (stepped)
-            app.setSleeper(steppedSleeper(*stepped));
+            app.setSleeper(
+                steppedSleeper(*stepped, [this] { return m_pRoad ? m_pRoad->peerWaitStep() : -1L; }));
         bool sentBackground = false, sentForeground = false, sentLaunched = false;
         app.setBeforeFrame([&](double elapsed) {
             // The host reports the finished launch once the delegate has run it.

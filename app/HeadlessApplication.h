@@ -32,7 +32,9 @@
 // frame at once instead of waiting for it, and stands still while a frame waits on another thread (the
 // first-start install, a platform request, a reply of the game or battle server, the channel SDK's
 // answer), so that neither the machine's speed nor its load decides how far a run gets; a stand-still
-// that outlasts kStandStillGuard of real time lets the clock go on.
+// that outlasts kStandStillGuard of real time lets the clock go on. A road's wait for a game-server reply or
+// a bus event (what a push sets off) stands the clock still too while the connections are quiet, up to
+// kQuietGuard of real time.
 #pragma once
 
 #include "engine/AssetMisses.h"
@@ -83,6 +85,9 @@ class HeadlessApplication : private RoadPlayer::Stage {
 public:
     // --virtual-time: real seconds the clock may stand still for one wait before it goes on.
     static constexpr double kStandStillGuard = 120;
+    // --virtual-time: real seconds the clock stands still while a road waits for a peer's message and
+    // the connections are quiet.
+    static constexpr double kQuietGuard = 1.5;
 
     // False with a reason in error for an unknown option, a missing value or a value out of range.
     static bool parseOptions(int argc, const char* const* argv, HostOptions& out, std::string& error);

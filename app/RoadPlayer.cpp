@@ -141,6 +141,12 @@ RoadPlayer::State RoadPlayer::advance(double now, Stage& stage) {
     return m_state;
 }
 
+long RoadPlayer::peerWaitStep() const {
+    if (m_state != State::Playing) return -1;
+    const Road::Kind kind = m_road.steps()[m_index].kind;
+    return kind == Road::Kind::Tcp || kind == Road::Kind::Event ? static_cast<long>(m_index) : -1;
+}
+
 void RoadPlayer::stop(double now) {
     if (m_state != State::Playing) return;
     char reason[96];

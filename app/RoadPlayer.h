@@ -47,6 +47,9 @@ public:
 
     State state() const { return m_state; }
     const Road& road() const { return m_road; }
+    // The step being played while it waits for what a peer sends (a tcp reply, or an event a push may
+    // set off); -1 otherwise.
+    long peerWaitStep() const;
     // The step being played (the failed one after a failure), from 0.
     std::size_t stepIndex() const { return m_index; }
     // "road NAME: step K/N, line L \"TEXT\": REASON" once failed; "" otherwise.

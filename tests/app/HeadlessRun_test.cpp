@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -611,6 +612,46 @@ TEST(HeadlessProgramTest, UnderVirtualTimeARoadsTenMinutesPassInTheirFrames) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("done, 1 steps in 600."), std::string::npos) << run.out;
     EXPECT_NE(contentOf(data + "/velmo.log").find("\n  600."), std::string::npos) << "the log's times";
+}
+
+// Under --virtual-time a road's wait for a push that follows in real time is not passed by the clock
+// while the connections are quiet: the push comes well after the wait's 0.2 s would have gone by in
+// frames, and the road still meets it.
+TEST(HeadlessProgramTest, UnderVirtualTimeAWaitForAPushIsNotPassedWhileTheConnectionIsQuiet) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    GamePeer game;
+    ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
+    BattlePeer battle;
+    HttpPeer http;
+    ASSERT_TRUE(game.start() && battle.start() && http.start());
+    PlatformPeer platformPeer(http);
+    platformPeer.setGame("127.0.0.1", game.port(), battle.port());
+    const std::string road = box.root.write("push.road", kLoginRoad + "event 205 within 0.2\n");
+    // Once the road waits for the push (its sixth step met), the peer sends it half a second later.
+    std::atomic<bool> done{false};
+    std::thread pusher([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done.load() && !testsupport::hangGuardPassed(start)) {
+            if (contentOf(box.root.file("stdout")).find("road: 6/7") != std::string::npos) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                game.push(205, "{}");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    HostRun run = runProgram({"--assets", VELMO_ASSETS, "--data", box.root.file("data"), "--seconds", "300",
+                              "--play", road, "--virtual-time", "--platform-host",
+                              "127.0.0.1:" + std::to_string(http.port()), "--loopback-http"},
+                             box.work, nullptr, box.home.c_str(), box.root);
+    done.store(true);
+    pusher.join();
+    http.stop();
+    battle.stop();
+    game.stop();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("road: 7/7 event 205"), std::string::npos) << run.out;
 }
 
 // A road that does not read, or a road given twice, stops the program before it starts.
