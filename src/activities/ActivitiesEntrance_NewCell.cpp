@@ -7,6 +7,7 @@
 #include "activities/StarPlatformController.h"
 #include "activities/TheAresListController.h"
 #include "bridge/WebView.h"
+#include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
 #include "city/CityViewIds.h"
 #include "city/MainUI.h"
@@ -42,8 +43,7 @@ constexpr float kPressedScale = 1.2f;
 constexpr int kGuideTagOfNewPlayer = 8;
 
 // What each activity opens: its view id (0: nothing of its own here), the row of a shared id, and
-// whether its title is the activity's name. Ids without a panel yet keep their ids, which open nothing
-// until a row holds them (logged by the panel manager).
+// whether its title is the activity's name.
 struct ActivityRow {
     int id;
     int viewId;
@@ -71,7 +71,7 @@ constexpr ActivityRow kActivities[] = {
     {18, ViewIds::kRewardByMonth, nullptr, true},
     {19, ViewIds::kDitan, nullptr, true},
     {20, ViewIds::kSkyAltar, nullptr, true},
-    {21, 0, nullptr, true}, // treasure gathering: no panel here yet
+    {21, ViewIds::kPlayerInfo, "JubaoPanel", true}, // treasure gathering, the player's own
     {22, ViewIds::kFortune, nullptr, true},
 };
 
@@ -278,8 +278,8 @@ bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object
         if (opened) g_PanelID.m_viewId = row->viewId;
         return opened;
     }
-    // The hub stays up for an activity whose panel is not in the catalog yet.
-    if (row->viewId == 0 || !PanelCatalog::shared().find(row->viewId)) {
+    // The hub stays up for an activity whose panel is not in the catalog.
+    if (row->viewId == 0 || !PanelCatalog::shared().find(row->viewId, row->panel)) {
         engine::log("ActivitiesEntrance_NewCell: activity %d has no panel", id);
         return false;
     }

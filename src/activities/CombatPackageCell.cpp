@@ -21,12 +21,17 @@ CombatPackageCell* CombatPackageCell::create(engine::Object* target, engine::SEL
 bool CombatPackageCell::initView(engine::Object* target, engine::SEL_CallFuncO selector) {
     if (!BaseView::init()) return false;
     m_callback = engine::CallFuncO(target, selector);
+    // Green-outlined texts, the level in brown, each with a short drop shadow.
+    const engine::Color3B green(0, 32, 1), brown(44, 20, 0);
+    const engine::Size low(0, -1);
     m_pRoot = build({"CombatPackageCell",
                      "CombatPackageCell.ccbi",
-                     {label(m_pLevelLabel, "5", nullptr, {20, 45}), label(m_pDesc, "6", nullptr, {20, 41}),
-                      nodes(m_pFrames, "", 1, "/1"), nodes(m_pIcons, "", 1, "/2"),
-                      labels(m_pNames, "", 1, {16, 41}, "/3"), labels(m_pCounts, "", 1, {14, 41}, "/4"),
-                      label(m_pPrice, "10", nullptr, {18, 41}), node(m_pButtonHolder, "7"),
+                     {label(m_pLevelLabel, "5", nullptr, {20, 45, brown, 1, low, 1}),
+                      label(m_pDesc, "6", nullptr, {20, 41, green, 1, low, 1}), nodes(m_pFrames, "", 1, "/1"),
+                      nodes(m_pIcons, "", 1, "/2"),
+                      labels(m_pNames, "", 1, {16, 41, green, 1, engine::Size(0, -2), 2}, "/3"),
+                      labels(m_pCounts, "", 1, {14, 41, green, 1, low, 1}, "/4"),
+                      label(m_pPrice, "10", nullptr, {18, 41, green, 1, low, 1}), node(m_pButtonHolder, "7"),
                       node(m_pFrameSize, "8"), node(m_pIconSize, "9")}});
     if (!m_pRoot) return false;
     m_buyText = text("buyLabel");

@@ -34,6 +34,7 @@ public:
     XButton* getBuyButton() const { return m_pBuy; }
     engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevelLabel; }
+    engine::LabelTTF* getDescLabel() const { return m_pDesc; }
     engine::LabelTTF* getCountLabel(int slot) const { return m_pCounts[slot]; }
     engine::LabelTTF* getNameLabel(int slot) const { return m_pNames[slot]; }
 

@@ -18,19 +18,25 @@
 #include "ui/RequestDesk.h"
 
 namespace {
-// The features opened by view id alone: the id, the view and its title key (null: the row's).
+// The features opened by view id: the id, the view, its title key (null: the row's), the row of a shared
+// id (null: the id's own) and its first argument.
 struct ByView {
     int id;
     int viewId;
     const char* titleKey;
+    const char* panel;
+    int first;
 };
+// The leaderboards of the jumps share one board without a way back to the leaderboard entrance: its
+// return only closes it.
+constexpr const char* kJumpBoard = "activity jump board";
 constexpr ByView kByView[] = {
-    {4, ViewIds::kPowerBoard, "RankType_4"},
-    {10, ViewIds::kSealedNewBook, "sealedPanelTile"},
-    {11, ViewIds::kGeneralsRecruited, "RecruitGenerals"},
-    {13, ViewIds::kLevelBoard, "RankType_1"},
-    {14, ViewIds::kRankFightBoard, "RankType_3"},
-    {15, ViewIds::kLegionBoard, "RankType_5"},
+    {4, ViewIds::kPowerBoard, "RankType_4", kJumpBoard, 4},
+    {10, ViewIds::kSealedNewBook, "sealedPanelTile", nullptr, 0},
+    {11, ViewIds::kGeneralsRecruited, "RecruitGenerals", nullptr, 0},
+    {13, ViewIds::kPowerBoard, "RankType_1", kJumpBoard, 1},
+    {14, ViewIds::kPowerBoard, "RankType_3", kJumpBoard, 3},
+    {15, ViewIds::kPowerBoard, "RankType_5", kJumpBoard, 5},
 };
 // The jump whose 24001 waits for its reply.
 struct PendingJump : public Singleton<PendingJump> {
@@ -59,7 +65,9 @@ bool OpenActivitiesPanel::OpenPanel(int id) {
     for (const ByView& row : kByView)
         if (row.id == id) {
             PanelArgs args;
+            args.first = row.first;
             if (row.titleKey) args.title = panelText(row.titleKey);
+            args.panel = row.panel;
             return panels()->open(row.viewId, args);
         }
     BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();

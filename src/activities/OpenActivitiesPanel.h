@@ -1,8 +1,9 @@
 // OpenActivitiesPanel: the go-to of the activities: closes every open panel, then opens a feature by its
 // id: 1 the recharge entrance (no return target), 2 and 3 the super shop's tabs 1 and 3, 4 and 13 to 15
-// the leaderboards of types 4, 1, 3 and 5, 5 and 6 the smithy on its refine or strengthen page, 7 the
-// world map, 8 the general window, 9 the star platform (its closing brings the hub back), 10 the sealed
-// skill books, 11 general recruitment, 12 the rank fight; any other id only closes the panels.
+// the leaderboards of types 4, 1, 3 and 5 (each under 82, titled by its type, its return only closing
+// it), 5 and 6 the smithy on its refine or strengthen page, 7 the world map, 8 the general window, 9 the
+// star platform (its closing brings the hub back), 10 the sealed skill books, 11 general recruitment,
+// 12 the rank fight; any other id only closes the panels.
 //
 // Rules:
 // - 12 asks the rank fight's data first (24001, the spinner up); only an accepted reply fills the rank

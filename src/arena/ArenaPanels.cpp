@@ -69,6 +69,18 @@ void registerArenaPanels(PanelCatalog& catalog) {
                      .shown = [](BaseView* panel,
                                  const PanelArgs&) { static_cast<RankingPanel*>(panel)->onData(); }});
     }
+    // The board of the activities' jumps (first: the rank type, 1 to 6; the combat-power board else),
+    // titled by the opener; its return only closes it.
+    catalog.add(
+        {.viewId = ViewIds::kPowerBoard,
+         .name = "activity jump board",
+         .make = [](const PanelArgs& args) -> BaseView* {
+             return RankingPanel::create(0, args.first >= 1 && args.first <= 6 ? args.first : 4);
+         },
+         .titleKey = "RankType_4",
+         .titleColour = 45,
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<RankingPanel*>(panel)->onData(); },
+         .sharesId = true});
     // Today's rank-fight board, from the rank-fight window; its return opens that window again.
     catalog.add(
         {.viewId = ViewIds::kTodayRankings,

@@ -124,8 +124,10 @@ void GoodLuck::onBetButton() {
 
 void GoodLuck::callBet() {
     if (m_rolling || m_done || isRequestPending()) return;
-    // The gold is checked before anything leaves.
-    if (gold() < getNextPrice() && m_less >= 1) {
+    // The gold is checked before anything leaves: once two bets are answered, a gold that only equals
+    // the price is short too; before that only a gold below it, which could never pay.
+    const bool shortOfGold = m_bets >= 2 ? gold() <= getNextPrice() : gold() < getNextPrice();
+    if (shortOfGold && m_less >= 1) {
         showPriceShort(true);
         setAction(Action::Recharge);
         return;
@@ -182,7 +184,8 @@ void GoodLuck::Completed(float) {
     show(m_betGoldLabel, text("BetGold", {std::to_string(m_nextPay)}));
     Singleton<PlayerInfo>::instance()->setGold(m_myCoin);
     m_coinPending = false;
-    if (m_myCoin < m_nextPay && m_less >= 1) {
+    // Here a gold equal to the next price is short.
+    if (m_myCoin <= m_nextPay && m_less >= 1) {
         if (m_betGoldLabel) Singleton<SystemStyle>::instance()->setColor(m_betGoldLabel, kShort);
         setAction(Action::Recharge);
     }

@@ -6,9 +6,10 @@
 // - Only a flag-1 reply counts. The record (23009) builds the content; a bet (23008) sends nothing while
 //   another is under way (the request helper's button lock) or while the reels roll.
 // - The price of a bet is the record's "Pay" for the first and the "Pay" of the reply before for each
-//   later one. A press checks the gold first: below the price with bets left, the button turns to
+//   later one. A press checks the gold first: short of the price with bets left, the button turns to
 //   recharging (for good) and nothing is sent. The same test runs when the reels finish, with the
-//   reply's "MyCoin".
+//   reply's "MyCoin". At the opening and the first two presses only a gold below the price is short;
+//   when the reels finish and from the third press on, a gold equal to it is short too.
 // - A flag-1 bet reply lowers the gold by the price just paid and rolls the reels to "LastGain"; when
 //   they rest the gold becomes the reply's "MyCoin". A reply whose roll the panel's close cut short
 //   still sets "MyCoin"; closing writes nothing else back.

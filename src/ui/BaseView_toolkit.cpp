@@ -24,6 +24,7 @@
 namespace {
 constexpr float kDefaultRequestTimeout = 30.0f;
 float g_requestTimeout = 0; // 0: the setting
+constexpr float kShadowOpacity = 1.0f;
 
 // The node at a tag path ("13/4") below root; null when a step is missing or the path does not read.
 engine::Node* nodeAtPath(engine::Node* root, const std::string& path) {
@@ -54,6 +55,10 @@ void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
     if (row.look.size > 0)
         style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(row.look.size)), row.look.colour,
                               style->getDefFontName().c_str());
+    const LabelLook& look = row.look;
+    if (look.strokeWidth > 0) label->enableStroke(look.stroke, look.strokeWidth);
+    if (look.shadowBlur > 0 || look.shadowOffset.width != 0 || look.shadowOffset.height != 0)
+        label->enableShadow(look.shadowOffset, kShadowOpacity, look.shadowBlur);
     if (row.textKey) label->setString(panelText(row.textKey).c_str());
 }
 } // namespace

@@ -15,6 +15,8 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Color.h"
+#include "engine/Geometry.h"
 #include "ui/base/ButtonSkin.h"
 
 #include <cstddef>
@@ -29,10 +31,16 @@ class Sprite;
 } // namespace engine
 class XCustomButton;
 
-// A label's look: a nominal font size (0 keeps the layout's look) and a colour id of the style sheet.
+// A label's look: a nominal font size (0 keeps the layout's look) and a colour id of the style sheet,
+// which brings its outline and shadow; an outline of strokeWidth (above 0) and a drop shadow at
+// shadowOffset blurred by shadowBlur (either not 0) replace those, the shadow at full opacity.
 struct LabelLook {
     int size = 0;
     int colour = 0;
+    engine::Color3B stroke;
+    float strokeWidth = 0;
+    engine::Size shadowOffset;
+    float shadowBlur = 0;
 };
 
 struct PanelRow {

@@ -5,6 +5,7 @@
 
 #include "activities/ActivitiesEntrance_NewCell.h"
 #include "activities/ActivitiesViewIds.h"
+#include "buildings/BuildingsViewIds.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
@@ -13,6 +14,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "friends/JubaoPanel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "net/base/NetReply.h"
@@ -237,6 +239,26 @@ TEST_F(ActivitiesHubTest, AnActivityOpensByIdAndItsReturnAsksForTheHubAgain) {
     EXPECT_EQ(packs->getReturnViewId(), ViewIds::kActivities);
     game.holdReplies(false);
     game.releaseHeld();
+    settle();
+}
+
+TEST_F(ActivitiesHubTest, TheTreasureGatheringOpensThePlayersOwnUnderTheSharedIdAndReturnsToTheHub) {
+    Singleton<PlayerInfo>::instance()->SetID(4321);
+    ASSERT_NE(open(replyOf(2)), nullptr);
+    EXPECT_EQ(ActivitiesEntrance_NewCell::viewIdOf(21), ViewIds::kPlayerInfo);
+    EXPECT_TRUE(ActivitiesEntrance_NewCell::showPanel(21, 1));
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr);
+    auto* jubao = dynamic_cast<JubaoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
+    ASSERT_NE(jubao, nullptr) << "the gathering's row under the shared id, not the player information";
+    EXPECT_EQ(jubao->getTargetId(), 4321);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kPlayerInfo), panelText("ActivitiesName21"));
+    EXPECT_EQ(g_PanelID.m_viewId, ViewIds::kPlayerInfo);
+    EXPECT_EQ(jubao->getReturnViewId(), ViewIds::kActivities);
+    // The player's own gathering is asked without a target.
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(JubaoPanel::kStateType) == 1; }));
+    const auto sent = game.messagesOfType(JubaoPanel::kStateType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].para("TargetId"), nullptr);
     settle();
 }
 

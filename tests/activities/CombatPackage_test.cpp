@@ -15,6 +15,7 @@
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -76,6 +77,41 @@ TEST_F(CombatPackageTest, PacksShowTheirDiscountedPricesAndBoughtState) {
     EXPECT_FALSE(second->getBuyButton()->getEnabled());
     EXPECT_EQ(std::string(second->getBuyButton()->getButtonText()->getString()), panelText("buyLabeled"));
     EXPECT_NE(packs->getRechargeButton(), nullptr);
+}
+
+TEST_F(CombatPackageTest, ARowsLabelsTakeTheirOwnOutlinesAndShadows) {
+    RefPtr<CombatPackageCell> cell(CombatPackageCell::create(nullptr, nullptr));
+    ASSERT_NE(cell, nullptr);
+    const Color3B green(0, 32, 1), brown(44, 20, 0);
+    struct Case {
+        const char* name;
+        LabelTTF* label;
+        int size, colour;
+        Color3B outline;
+        float dy, blur;
+    };
+    const Case cases[] = {
+        {"count", cell->getCountLabel(0), 14, 41, green, -1, 1},
+        {"last count", cell->getCountLabel(3), 14, 41, green, -1, 1},
+        {"name", cell->getNameLabel(0), 16, 41, green, -2, 2},
+        {"level", cell->getLevelLabel(), 20, 45, brown, -1, 1},
+        {"description", cell->getDescLabel(), 20, 41, green, -1, 1},
+        {"price", cell->getPriceLabel(), 18, 41, green, -1, 1},
+    };
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.label, nullptr);
+        EXPECT_EQ(c.label->getFontSize(), static_cast<float>(style->getFontSizeOf(c.size)));
+        EXPECT_EQ(c.label->getFontFillColor(), style->getColorValue(c.colour));
+        EXPECT_TRUE(c.label->isStrokeEnabled());
+        EXPECT_EQ(c.label->getStrokeColor(), c.outline);
+        EXPECT_EQ(c.label->getStrokeSize(), 1.0f) << "not the colour's usual outline";
+        EXPECT_TRUE(c.label->isShadowEnabled());
+        EXPECT_EQ(c.label->getShadowOffset().width, 0.0f);
+        EXPECT_EQ(c.label->getShadowOffset().height, c.dy);
+        EXPECT_EQ(c.label->getShadowBlur(), c.blur);
+    }
 }
 
 TEST_F(CombatPackageTest, TheLevelAndGoldChecksSendNothing) {

@@ -9,13 +9,16 @@
 #include "arena/ArenaViewIds.h"
 #include "arena/PlayPorceView.h"
 #include "arena/RankRewardView.h"
+#include "arena/RankingPanel.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
 #include "ui/UiViewIds.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -77,20 +80,40 @@ TEST_F(OpenActivitiesPanelTest, TheRechargeEntranceFollowsThePlayersRecharges) {
     EXPECT_EQ(panels()->getTitleById(ViewIds::kResourcePurchase), panelText("addMoney"));
 }
 
-TEST_F(OpenActivitiesPanelTest, TheLeaderboardsOpenByTheirRankTypes) {
+TEST_F(OpenActivitiesPanelTest, TheLeaderboardsOpenByTheirRankTypesUnderOneIdAndTheirReturnOnlyCloses) {
     struct Case {
-        int id, viewId;
+        int id, rankType;
         const char* title;
     };
-    const Case cases[] = {{4, ViewIds::kPowerBoard, "RankType_4"},
-                          {13, ViewIds::kLevelBoard, "RankType_1"},
-                          {14, ViewIds::kRankFightBoard, "RankType_3"},
-                          {15, ViewIds::kLegionBoard, "RankType_5"}};
+    const Case cases[] = {
+        {4, 4, "RankType_4"}, {13, 1, "RankType_1"}, {14, 3, "RankType_3"}, {15, 5, "RankType_5"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
         openSomething();
-        EXPECT_TRUE(jump->OpenPanel(c.id)) << c.id;
-        EXPECT_EQ(panels()->getViewIds(), std::vector<long>{c.viewId}) << c.id;
-        EXPECT_EQ(panels()->getTitleById(c.viewId), panelText(c.title)) << c.id;
+        const std::size_t pagesBefore = game.messagesOfType(RankingPanel::kPageType).size();
+        EXPECT_TRUE(jump->OpenPanel(c.id));
+        EXPECT_EQ(panels()->getViewIds(), std::vector<long>{ViewIds::kPowerBoard});
+        auto* board = dynamic_cast<RankingPanel*>(panels()->getPanelById(ViewIds::kPowerBoard));
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->getRankType(), c.rankType);
+        EXPECT_EQ(board->getSource(), 0);
+        EXPECT_EQ(panels()->getTitleById(ViewIds::kPowerBoard), panelText(c.title));
+        EXPECT_EQ(panels()->getStyleById(ViewIds::kPowerBoard), 0);
+        // The board's first page of its own type, asked at once.
+        ASSERT_TRUE(pumpUntil([&] { return !board->isRequestPending(); }));
+        const auto pages = game.messagesOfType(RankingPanel::kPageType);
+        ASSERT_EQ(pages.size(), pagesBefore + 1);
+        EXPECT_EQ(pages.back().paraNumber("RankType"), c.rankType);
+        EXPECT_EQ(pages.back().paraNumber("PageNum"), 1);
+        // Nothing to return to: no return button to press, and a return run all the same opens nothing (not
+        // the leaderboard entrance); the close button closes the board and leaves nothing open.
+        StyleCommon* frame = panels()->getViewById(ViewIds::kPowerBoard);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(!frame->getReturnBtn() || !frame->getReturnBtn()->getEnabled());
+        frame->toClickReturnBtn();
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kRankingEntrance), nullptr);
+        frame->closePanel(nullptr);
+        EXPECT_EQ(panels()->getViewCount(), 0u);
         panels()->removeAllView();
     }
 }

@@ -10,11 +10,14 @@
 #include "activities/TargetTrackJumps.h"
 #include "activities/model/TargetTrackPort.h"
 #include "barracks/BarracksViewIds.h"
+#include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
+#include "city/CityContext.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -24,8 +27,10 @@
 #include "net/base/CJsonReader.h"
 #include "recruit/RecruitViewIds.h"
 #include "resources/PathManager.h"
+#include "smithy/SmithyViewIds.h"
 #include "support/PanelNetTest.h"
 #include "tower/TowerViewIds.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -501,6 +506,33 @@ TEST_F(TargetSystemTest, EachTrackOpensItsFeatureAfterClosingEveryPanel) {
     EXPECT_EQ(formation->getCurrentIndex(), 1);
     settle();
     panels()->removeAllView();
+}
+
+TEST_F(TargetSystemTest, TheTwoSmithyTracksOpenItsEntryOnTheirOwnValues) {
+    // The city hub asks the strengthen counts (16000) and opens the smithy on the value it was given.
+    engine::RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    ASSERT_NE(hub, nullptr);
+    engine::Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    game.accept(BuildLayerController::kStrengthenSumType,
+                R"({"GoodsNum":{"501":"3"},"Generals":[{"GeneralId":"601","GeneralType":"1"}]})");
+    std::vector<int> tabs;
+    PanelCatalog::Scoped smithy(ViewIds::kStrengthen,
+                                [&](const PanelArgs& args) { tabs.push_back(args.second); });
+    const struct { int trackId, value; } cases[] = {{6, 0}, {13, 1}, {6, 0}};
+    TargetTrackJumps jumps;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("track " + std::to_string(c.trackId));
+        ASSERT_NE(open(), nullptr);
+        tabs.clear();
+        jumps.jump(c.trackId);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kTargetSystem), nullptr) << "closed before the smithy";
+        ASSERT_TRUE(pumpUntil([&] { return !tabs.empty(); }));
+        EXPECT_EQ(tabs, std::vector<int>{c.value});
+        settle();
+    }
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+    hub->removeFromParent();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,63 @@ TEST_F(GoodLuckTest, TheEndOfABetTurnsTheButtonToRechargingWhenTheServersGoldIsS
     EXPECT_EQ(gold(), 30);
     EXPECT_EQ(panel->getAction(), GoodLuck::Action::Recharge);
     panels()->close(ViewIds::kGoodLuck);
+}
+
+TEST_F(GoodLuckTest, AtTheEndOfABetAGoldEqualToTheNextPriceIsShort) {
+    const struct {
+        int myCoin;
+        GoodLuck::Action action;
+        int colour;
+    } cases[] = {{39, GoodLuck::Action::Recharge, 1006},
+                 {40, GoodLuck::Action::Recharge, 1006},
+                 {41, GoodLuck::Action::Bet, 32}};
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.myCoin);
+        game.accept(GoodLuck::kBetRequest, bet(2, 5, c.myCoin, 40));
+        GoodLuck* panel = open();
+        ASSERT_NE(panel, nullptr);
+        press(panel);
+        ASSERT_TRUE(rollOut(panel));
+        EXPECT_EQ(gold(), c.myCoin);
+        EXPECT_EQ(panel->getAction(), c.action);
+        EXPECT_EQ(panel->getBetGoldLabel()->getFontFillColor(), style->getColorValue(c.colour));
+        panels()->close(ViewIds::kGoodLuck);
+        gold(1000);
+    }
+}
+
+TEST_F(GoodLuckTest, FromTheThirdPressAGoldEqualToTheNextPriceIsShortAndSendsNothing) {
+    const struct {
+        int gold;
+        bool sends;
+    } cases[] = {{39, false}, {40, false}, {41, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gold);
+        const std::size_t before = game.countOf(GoodLuck::kBetRequest);
+        // The record's price 20 paid with exactly 20: the first press sends.
+        gold(20);
+        GoodLuck* panel = open();
+        ASSERT_NE(panel, nullptr);
+        press(panel);
+        EXPECT_EQ(game.countOf(GoodLuck::kBetRequest), before + 1);
+        ASSERT_TRUE(rollOut(panel));
+        // The second press never counts an equal gold as short: 40 for a price of 40 sends.
+        gold(40);
+        press(panel);
+        EXPECT_EQ(game.countOf(GoodLuck::kBetRequest), before + 2);
+        ASSERT_TRUE(rollOut(panel));
+        ASSERT_EQ(panel->getAction(), GoodLuck::Action::Bet);
+        // The third press, the next price 40 again.
+        gold(c.gold);
+        panel->onBetButton();
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        settle();
+        EXPECT_EQ(game.countOf(GoodLuck::kBetRequest), before + (c.sends ? 3 : 2));
+        EXPECT_EQ(panel->getAction(), c.sends ? GoodLuck::Action::Bet : GoodLuck::Action::Recharge);
+        EXPECT_EQ(gold(), c.sends ? c.gold - 40 : c.gold);
+        panels()->close(ViewIds::kGoodLuck);
+    }
 }
 
 TEST_F(GoodLuckTest, ARefusalWithFlagTwoNamesTheEmptyCountFirstAndChangesNothing) {

@@ -194,6 +194,28 @@ TEST_F(RewardByMonthTest, NoClaimableCardTurnsTheFlagOff) {
     EXPECT_EQ(cards->getTable()->getRowNumber(), 2);
 }
 
+TEST_F(RewardByMonthTest, TheListScrollsFromTheFourthCardOn) {
+    const struct {
+        int cards;
+        bool scrolls;
+    } cases[] = {{1, false}, {3, false}, {4, true}, {6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cards);
+        std::string info;
+        for (int k = 1; k <= c.cards; ++k)
+            info += (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) +
+                    R"(":{"CardType":"2","Flag":"2"})";
+        game.accept(RewardByMonth::kCardsType, R"({"CardInfo":{)" + info + "}}");
+        RewardByMonth* cards = open();
+        ASSERT_NE(cards, nullptr);
+        settle();
+        ASSERT_NE(cards->getCards(), nullptr);
+        EXPECT_EQ(cards->getTable()->getRowNumber(), c.cards);
+        EXPECT_EQ(cards->getTable()->getIsScroll(), c.scrolls);
+        panels()->close(ViewIds::kRewardByMonth);
+    }
+}
+
 TEST_F(RewardByMonthTest, TheRechargeCardClosesThePanelsSendingNothing) {
     RewardByMonth* cards = open();
     ASSERT_NE(cards, nullptr);

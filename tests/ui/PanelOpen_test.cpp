@@ -200,6 +200,7 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
         return found == own.end() ? testsupport::PanelScenario{} : found->second;
     };
     static const std::map<std::pair<int, std::string>, testsupport::PanelScenario> scenarios = {
+        {{82, "activity jump board"}, {.args = {.first = 1}, .sendsRequest = true}},
         {{101, "next upgrade"}, asOwnRow(101)},
         {{161, "RechargeGifts"}, {.frameStyle = 4}},
         {{161, "gold shop tabs"}, {}},
