@@ -649,8 +649,9 @@ void EmbattleView::undo() {
     refreshCards();
 }
 
-bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler) {
-    if (request(type, values, handler, {.refused = callfuncO_selector(EmbattleView::onMoveRefused)}))
+bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler, bool spinner) {
+    if (request(type, values, handler,
+                {.refused = callfuncO_selector(EmbattleView::onMoveRefused), .spinner = spinner}))
         return true;
     // Another move's reply is still awaited: this one does not stand.
     undo();
@@ -905,7 +906,8 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
     showLogo(g, to, true);
     setPool(from - 1, from - 1);
     setPool(target, -1);
+    // A row crossing with a choice of types waits under the spinner for the reply that opens the choice.
     sendMove(kMoveType,
              params({{"GeneralId", g->getGeneralId()}, {"PosId", to}, {"SoldierType", g->getTakeType()}}),
-             callfuncO_selector(EmbattleView::onMoveToFreeCallBack));
+             callfuncO_selector(EmbattleView::onMoveToFreeCallBack), m_pendingChoice > 0);
 }

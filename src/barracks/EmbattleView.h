@@ -171,7 +171,8 @@ private:
     void takeOut(int row);
     // Keeps the state a move is about to change; sendMove() undoes it when the request cannot go.
     void keep();
-    bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
+    // With spinner, the loading view stays up until the reply (or the refusal) is in.
+    bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler, bool spinner = false);
     void undo();
     void rebuildBars();
     void initTableView();

@@ -115,7 +115,8 @@ bool NewBuilding::initBuilding(BuildType type, bool ownCity) {
         setBuildOpen(listed);
         if (type == kLegionType) setVisible(true);
     }
-    // Touches reach the building through the city map's hit test, not through this layer.
+    // A standard handler that acts on nothing: the city map's hit test decides what a touch reaches.
+    setTouchEnabled(true);
     return true;
 }
 

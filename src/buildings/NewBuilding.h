@@ -16,7 +16,8 @@
 // - A tap bounces the building (the mansion hops, the others swell) once at a time, hands it to the
 //   city hub's bottom menu and marks it chosen; a gift box opens itself instead (no menu, no mark);
 //   the legion hall's bounce end opens the legion.
-// - Touches reach the node only through the city map's hit test: the layer takes none itself.
+// - The layer's touches are on (all at once, priority 0) but it acts on none and claims none: a touch
+//   reaches the node only through the city map's hit test.
 // - A building whose picture cannot be found is logged and has an empty rectangle: nothing hits it.
 // Main thread only.
 #pragma once

@@ -39,8 +39,8 @@ struct DailyJump {
 MainUI* hud() {
     return Singleton<CityContext>::instance()->getMainUI();
 }
-void openPanel(int viewId) {
-    Singleton<PopUpViewManager>::instance()->open(viewId);
+void openPanel(int viewId, const PanelArgs& args = {}) {
+    Singleton<PopUpViewManager>::instance()->open(viewId, args);
 }
 void battleEntry() {
     if (MainUI* ui = hud()) ui->clickAttackHD(nullptr);
@@ -84,7 +84,8 @@ const DailyJump kJumps[] = {
          openPanel(ViewIds::kTraining);
      }},
     {2007, nullptr, [] { openPanel(ViewIds::kSealedNewBook); }},
-    {2008, nullptr, [] { openPanel(ViewIds::kMyVassal); }},
+    // The vassal window of building 1, on its first tab with the guide's hand on it.
+    {2008, nullptr, [] { openPanel(ViewIds::kMyVassal, {.first = 1}); }},
     {2009, [](const Steps& s) { return State{1, 0, s.s2, s.s3, s.s1, 0, 0}; }, friends},
     {2010, nullptr, [] { openPanel(ViewIds::kInteraction); }},
     {2011, boxState, activities},

@@ -145,8 +145,8 @@ public:
     // --- the generals' and barracks' guide calls ---
     // Points (kind, tip) at the close button of the open frame of viewId; nothing when it is not open.
     void PointCloseButton(int viewId, int kind, int tipId);
-    // Players below level 6, or any when forced, are pointed at the main interface's task icon: a 100 x 100
-    // spotlight and the pointer (2, 54); each such pointing is counted.
+    // Points at the main interface's task icon with the pointer (2, 54), over a 100 x 100 spotlight for
+    // players below level 6 or when forced; each pointing is counted.
     void pointToTaskIcon(bool forced);
     // The city guide dialogues after the military adviser's choice: dialogue 2, then dialogue 3, then the
     // pointer goes and the lord's menu comes back.

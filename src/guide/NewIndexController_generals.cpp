@@ -39,10 +39,11 @@ engine::Point NewIndexController::taskIconPoint() {
 }
 
 void NewIndexController::pointToTaskIcon(bool forced) {
-    if (!forced && Singleton<PlayerInfo>::instance()->getLevel() >= kTaskIconLevel) return;
     ++m_taskIconPointings;
     const engine::Point point = taskIconPoint();
-    ClipLayer::create(point, engine::Size(kTaskIconHole, kTaskIconHole), nullptr);
+    // Older players get the pointer alone: only the young (or a forced call) have the screen darkened.
+    if (forced || Singleton<PlayerInfo>::instance()->getLevel() < kTaskIconLevel)
+        ClipLayer::create(point, engine::Size(kTaskIconHole, kTaskIconHole), nullptr);
     setNewIndexPos1(point, nullptr, nullptr, 2, 54, 0, 0);
 }
 

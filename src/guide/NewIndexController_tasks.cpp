@@ -11,16 +11,9 @@
 #include "guide/NewCityDialog.h"
 #include "resources/LanguageManager.h"
 #include "ui/RequestDesk.h"
-#include "widgets/ZoomEffectButton.h"
 
 void NewIndexController::pointToTaskIcon1() {
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
-    engine::Node* icon = hud ? hud->getTaskIcon() : nullptr;
-    if (!icon) return;
-    const engine::Size size = icon->getContentSize();
-    const engine::Point point = icon->convertToWorldSpace(
-        engine::Point(size.width * icon->getAnchorPoint().x, size.height * icon->getAnchorPoint().y));
-    setNewIndexPos1(point, nullptr, nullptr, 2, 54, 0, 0);
+    setNewIndexPos1(taskIconPoint(), nullptr, nullptr, 2, 54, 0, 0);
 }
 
 void NewIndexController::PointToZhanyi() {

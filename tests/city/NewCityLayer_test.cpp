@@ -227,6 +227,52 @@ TEST_F(NewCityLayerTest, ATapOnATransparentPartFallsThroughToTheNextSlotExceptDu
     EXPECT_EQ(hub()->getRoleMenuShows(), 0);
 }
 
+TEST_F(NewCityLayerTest, EveryBuildingTakesTouchesButOnlyTheMapsHitTestActsOnThem) {
+    NewCityLayer* map = makeMap(true);
+    map->getGiveNode(3)->setPosition(Point(1200, 900));
+    map->addGiveBox(3, 503, 0, "Li", 77);
+    stepFrames(1, 0);
+    TouchDispatcher* touches = TouchDispatcher::sharedDispatcher();
+    std::vector<NewBuilding*> buildings;
+    for (int i = 0; i < NewCityLayer::kSlotCount; ++i)
+        if (auto* b = dynamic_cast<NewBuilding*>(map->getSlotNode(i)->getChildByTag(1)))
+            buildings.push_back(b);
+    buildings.push_back(dynamic_cast<NewBuilding*>(map->getGiveNode(3)->getChildByTag(1)));
+    ASSERT_EQ(buildings.size(), static_cast<std::size_t>(NewCityLayer::kSlotCount) + 1);
+    for (NewBuilding* b : buildings) {
+        SCOPED_TRACE(b->getBuildType());
+        EXPECT_TRUE(b->isTouchEnabled());
+        EXPECT_TRUE(touches->isStandardRegistered(b));
+        EXPECT_FALSE(touches->isTargetedRegistered(b)) << "it never claims a touch from the map";
+    }
+    // The mansion's see-through half lets the tap through to the barracks behind it, the solid half
+    // takes it: the hit test decides, not the buildings' own registration.
+    map->getSlotNode(4)->setPosition(map->getSlotNode(0)->getPosition());
+    auto* mansion = dynamic_cast<NewBuilding*>(map->getSlotNode(0)->getChildByTag(1));
+    auto* barracks = dynamic_cast<NewBuilding*>(map->getSlotNode(4)->getChildByTag(1));
+    tap(1, onSlot(map, 0, Point(-25, 0)));
+    EXPECT_EQ(hub()->getSelectedBuilding(), barracks);
+    tap(2, onSlot(map, 0, Point(25, 0)));
+    EXPECT_EQ(hub()->getSelectedBuilding(), mansion);
+    EXPECT_TRUE(mansion->isAnimating());
+    // A drag that starts on a building still moves the map.
+    stepFrames(30, 0.05f);
+    const Point before = bgPos(map);
+    const Point start = onSlot(map, 0, Point(25, 0));
+    touchBegan(3, start);
+    touchMoved(3, start + Point(40, 0));
+    touchEnded(3, start + Point(40, 0));
+    EXPECT_NE(bgPos(map), before);
+    // Gone with the map, the buildings leave the dispatcher.
+    std::vector<WeakPtr<NewBuilding>> held(buildings.begin(), buildings.end());
+    map->removeFromParent();
+    for (const WeakPtr<NewBuilding>& b : held) {
+        if (NewBuilding* alive = b.get()) {
+            EXPECT_FALSE(touches->isStandardRegistered(alive));
+        }
+    }
+}
+
 TEST_F(NewCityLayerTest, AGiftBoxIsHitByItsRectangleWhenNoBuildingIs) {
     NewCityLayer* map = makeMap(true);
     map->getGiveNode(3)->setPosition(Point(1200, 900));

@@ -13,12 +13,14 @@
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
+#include "engine/String.h"
 #include "engine/TouchDispatcher.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 std::string fileText(const std::string& path) {
@@ -326,6 +329,67 @@ TEST_F(EmbattleViewTest, DropsMoveReturnOrTakeOut) {
     EXPECT_EQ(general(1)->getGeneralState(), GeneralModel::kStateIdle);
     EXPECT_EQ(panel->getPool(2), 2);
     ASSERT_TRUE(settled(EmbattleView::kMoveType, 2));
+}
+
+namespace {
+// The player's soldier types and their levels, as 15101 gives them ("SoldierLevel").
+engine::Dictionary* soldierTypes(const std::vector<const char*>& types) {
+    engine::Dictionary* levels = engine::Dictionary::create();
+    for (const char* type : types)
+        levels->setObject(engine::String::create("1"), type);
+    return levels;
+}
+} // namespace
+
+// In the sample soldier table types 2 (archers) and 4 (siege) belong to the back row, 1 to the front.
+TEST_F(EmbattleViewTest, ARowCrossingWithAChoiceOfTypesWaitsUnderTheSpinnerThenOpensTheChoice) {
+    openLoaded();
+    hub()->setSoldierLevelDic(soldierTypes({"1", "2", "4"}));
+    ASSERT_EQ(hub()->getSoldierPartNum(2), 2);
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    ASSERT_FALSE(spinner->isLoading());
+    game.holdReplies(true);
+    panel->dropRowAt(rowOfId(1), panel->getEmbattlebgPos(4)->getPosition());
+    EXPECT_EQ(panel->getPendingChoice(), 2);
+    EXPECT_EQ(general(1)->getpoIndex(), 5);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kMoveType) == 1; }));
+    EXPECT_TRUE(spinner->isLoading()) << "the spinner is up while the move's reply is due";
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kAdjustSoldier), nullptr);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kAdjustSoldier) != nullptr; }));
+    EXPECT_FALSE(spinner->isLoading());
+    EXPECT_EQ(spinner->getHolds(), 0);
+    EXPECT_EQ(game.messagesOfType(EmbattleView::kMoveType)[0].paraNumber("PosId"), 5);
+}
+
+TEST_F(EmbattleViewTest, AFreeMoveWithoutAChoiceSendsWithoutTheSpinner) {
+    const struct {
+        std::vector<const char*> types;
+        int target; // background index
+        int soldierType;
+    } cases[] = {
+        {{"1", "2"}, 4, 2},      // across, one back-row type: set at once
+        {{"1", "2", "4"}, 2, 1}, // inside the front row, whatever the back row holds
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        openLoaded();
+        hub()->setSoldierLevelDic(soldierTypes(c.types));
+        const std::size_t sent = game.countOf(EmbattleView::kMoveType);
+        game.holdReplies(true);
+        panel->dropRowAt(rowOfId(1), panel->getEmbattlebgPos(c.target)->getPosition());
+        EXPECT_EQ(panel->getPendingChoice(), -1);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kMoveType) == sent + 1; }));
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+        EXPECT_EQ(game.messagesOfType(EmbattleView::kMoveType).back().paraNumber("SoldierType"),
+                  c.soldierType);
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kAdjustSoldier), nullptr);
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(EmbattleViewTest, ARefusedSwapPutsBothBack) {

@@ -5,7 +5,10 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
+#include "engine/AssetMisses.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -283,6 +286,41 @@ TEST_F(GuideDialogsTest, AGeneralWithoutATalkTextSaysCityTextFourteen) {
     testsupport::tap(1, inside(speaking.get()));
     testsupport::tap(2, inside(speaking.get()));
     EXPECT_EQ(log->ends, (std::vector<int>{9, 9})) << "the replaced one, then the one closed";
+}
+
+// The sample talk-sound table gives the generals of the sample roster their voices by head id (the
+// male sound 17, the female 18); general 103 has none, and says nothing.
+TEST_F(GuideDialogsTest, AGeneralsDialogueFindsItsVoiceInTheSampleTable) {
+    const struct {
+        int generalType;
+        const char* sound; // null: no voice
+    } cases[] = {{101, "music/S_017.Ogg"}, {102, "music/S_018.Ogg"}, {104, "music/S_018.Ogg"},
+                 {105, "music/S_017.Ogg"}, {106, "music/S_018.Ogg"}, {103, nullptr}};
+    AssetMisses misses;
+    AudioEngine* audio = AudioEngine::sharedEngine();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.generalType);
+        audio->clearRequests();
+        RefPtr<GeneralDialog> dialog(
+            GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), c.generalType, 0));
+        ASSERT_NE(dialog.get(), nullptr);
+        std::vector<std::string> played;
+        for (const AudioEngine::Request& r : audio->getRequests())
+            if (r.op == AudioEngine::Op::PlayEffect) played.push_back(r.path);
+        if (!c.sound) {
+            EXPECT_TRUE(played.empty());
+            continue;
+        }
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_NE(played[0].find(c.sound), std::string::npos) << played[0];
+        EXPECT_TRUE(FileUtils::sharedFileUtils()->isFileExist(played[0])) << played[0];
+    }
+    // (The sample assets hold the talk portrait of general 101 alone: the others' misses are not asked
+    // about here.)
+    for (const AssetMisses::Miss& m : misses.list()) {
+        EXPECT_EQ(m.name.find("general_sound_cn"), std::string::npos) << m.name;
+        EXPECT_EQ(m.name.find("music/"), std::string::npos) << m.name;
+    }
 }
 
 TEST_F(GuideDialogsTest, TheSpotlightPassesTouchesInsideItsHoleOnly) {

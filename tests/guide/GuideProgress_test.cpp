@@ -1,6 +1,8 @@
 // The guide's progress on the sample guide file (steps 1 to 18, 20 to 22) against the loopback game
 // peer: the row that should run now, resuming a step, the stored hints, the step reports (13006), the
 // general of step 5 (17004), and the function-unlock presentation's entry, dismissal and flights.
+#include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Director.h"
@@ -302,6 +304,68 @@ TEST_F(GuideProgressTest, AFunctionWithoutARoadIsDismissedAtOnce) {
     below->touches = 0;
     testsupport::tap(2, Point(200, 200));
     EXPECT_EQ(below->touches, 1);
+}
+
+TEST_F(GuideProgressTest, TheTaskIconPointerStandsAtEveryLevelAndOnlyTheYoungOrAForcedCallGetTheSpotlight) {
+    RefPtr<MainUI> hud(MainUI::create());
+    ASSERT_NE(hud.get(), nullptr);
+    Director::sharedDirector()->getRunningScene()->addChild(hud.get());
+    Singleton<CityContext>::instance()->setMainUI(hud.get());
+    const Point icon = hud->getCentreRight();
+    ASSERT_NE(icon, Point()) << "the task icon must be told from the zero point";
+    const struct {
+        int level;
+        bool forced, spotlight;
+    } cases[] = {{1, false, true}, {5, false, true},   {6, false, false},
+                 {6, true, true},  {40, false, false}, {40, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << (c.forced ? " forced" : ""));
+        controller()->removeClipAndNewindexCell();
+        Singleton<PlayerInfo>::instance()->setLevel(c.level);
+        const int pointings = controller()->getTaskIconPointings();
+        controller()->pointToTaskIcon(c.forced);
+        EXPECT_EQ(controller()->getTaskIconPointings(), pointings + 1);
+        auto* clip = dynamic_cast<ClipLayer*>(guide->getChildByTag(ClipLayer::kTag));
+        EXPECT_EQ(clip != nullptr, c.spotlight);
+        if (clip) {
+            EXPECT_EQ(clip->getHole().size, Size(100, 100));
+            EXPECT_EQ(Point(clip->getHole().getMidX(), clip->getHole().getMidY()), icon);
+        }
+        auto* pointer =
+            dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(pointer->getKind(), 2);
+        EXPECT_EQ(pointer->getTipId(), 54);
+        EXPECT_EQ(pointer->getPosition(), icon);
+        EXPECT_EQ(pointer->getAnchorPoint(), Point(1, 0.5f));
+    }
+    // The second form: the same point, never a spotlight.
+    controller()->removeClipAndNewindexCell();
+    Singleton<PlayerInfo>::instance()->setLevel(3);
+    controller()->pointToTaskIcon1();
+    EXPECT_EQ(guide->getChildByTag(ClipLayer::kTag), nullptr);
+    auto* pointer = dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->getTipId(), 54);
+    EXPECT_EQ(pointer->getPosition(), icon) << "the icon's centre-right point, not its anchor";
+    Singleton<CityContext>::instance()->setMainUI(nullptr);
+    hud->removeFromParent();
+}
+
+TEST_F(GuideProgressTest, WithoutAMainInterfaceTheTaskIconIsTheZeroPoint) {
+    ASSERT_EQ(Singleton<CityContext>::instance()->getMainUI(), nullptr);
+    Singleton<PlayerInfo>::instance()->setLevel(20);
+    controller()->pointToTaskIcon(false);
+    auto* pointer = dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->getPosition(), Point());
+    controller()->removeClipAndNewindexCell();
+    controller()->pointToTaskIcon1();
+    pointer = dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->getTipId(), 54);
+    EXPECT_EQ(pointer->getPosition(), Point());
+    EXPECT_EQ(guide->getChildByTag(ClipLayer::kTag), nullptr);
 }
 
 TEST_F(GuideProgressTest, AfterTheOpeningDialogueAYoungAccountIsPointedAtTheTaskIcon) {

@@ -2,13 +2,20 @@
 // peer (tests/data/guide): the lists, a task seen and its "102" push, claims accepted and refused, the
 // limits, the go-to rows and the chests.
 #include "arena/ArenaViewIds.h"
+#include "arena/DefeatedGeneral.h"
+#include "arena/MyVassal.h"
 #include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
+#include "config/TaskCfg.h"
+#include "config/TaskListCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -16,6 +23,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "guide/DailyTask.h"
 #include "guide/DailyTaskTip.h"
 #include "guide/DailyTasksCell.h"
@@ -28,10 +36,13 @@
 #include "inventory/model/EquipListModel.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -371,6 +382,83 @@ TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {
     ASSERT_NE(daily, nullptr);
     daily->gotoTaskfindView(2099);
     EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kDailyTask), nullptr);
+}
+
+namespace {
+class FriendListAsked : public Object {
+public:
+    void onEvent(Object* object) {
+        auto* d = dynamic_cast<Dictionary*>(object);
+        switches.push_back(d ? d->valueForKey("switchID")->intValue() : -1);
+        operations.push_back(d ? d->valueForKey("operateType")->intValue() : -1);
+    }
+    std::vector<int> switches, operations;
+};
+} // namespace
+
+// Unclaimed interactions first, then unread messages; a guide that leads (mark 101) always opens page 0.
+TEST_F(TaskPanelsTest, TheFriendJumpsSwitchTakesInteractionsThenMessagesAndTheGuidesMarkLast) {
+    FriendListAsked asked;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        &asked, callfuncO_selector(FriendListAsked::onEvent), "OPEN_FRIENDLIST", nullptr);
+    const struct {
+        int interactions, unread, mark, expected;
+    } cases[] = {{3, 5, 0, 1},   {1, 0, 0, 1},   {0, 5, 0, 2},   {0, 1, 7, 2}, {0, 0, 0, 0},
+                 {3, 5, 101, 0}, {0, 5, 101, 0}, {3, 0, 101, 0}, {-2, 1, 0, 2}};
+    // The jump writes "markflag" from its mission row's first step before it asks: the mark is planted
+    // there (the sample row's first step is 1).
+    TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(2009);
+    ASSERT_NE(row, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.interactions << "/" << c.unread << "/" << c.mark);
+        Singleton<Global>::instance()->setUnGetInteractionNum(c.interactions);
+        Singleton<Global>::instance()->setUnReadFriendNum(c.unread);
+        RefPtr<Dictionary> steps(Dictionary::create());
+        for (auto [key, value] :
+             {std::pair<const char*, int>{"Arrow1", c.mark}, {"Arrow2", 2}, {"Arrow3", 1}})
+            steps->setObject(Integer::create(value), key);
+        row->setTaskCfg(steps.get());
+        auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+        ASSERT_NE(daily, nullptr);
+        const std::size_t before = asked.switches.size();
+        daily->gotoTaskfindView(2009);
+        ASSERT_EQ(asked.switches.size(), before + 1);
+        EXPECT_EQ(asked.switches.back(), c.expected);
+        EXPECT_EQ(asked.operations.back(), 28);
+        EXPECT_EQ(tasks()->getNumbyTag("markflag"), c.mark);
+    }
+    GameEventListener::shareGameEventListener()->removeEventListener(&asked, "OPEN_FRIENDLIST");
+    Singleton<Global>::instance()->setUnGetInteractionNum(0);
+    Singleton<Global>::instance()->setUnReadFriendNum(0);
+}
+
+TEST_F(TaskPanelsTest, TheVassalJumpOpensBothPagesOfTheFirstBuildingOnTheFirstTabWithTheGuidesHand) {
+    // A task guide that leads to the second tab: the window's guide call puts the hand on it.
+    tasks()->updateTaskData(1, 0, 0, 2, 0, 0, 0);
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    const std::size_t asked = game.countOf(MyVassal::kListType);
+    daily->gotoTaskfindView(2008);
+    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    EXPECT_EQ(views->getPanelById(ViewIds::kDailyTask), nullptr);
+    auto* window = dynamic_cast<xTab*>(views->getPanelById(ViewIds::kMyVassal));
+    ASSERT_NE(window, nullptr);
+    auto* vassals = dynamic_cast<MyVassal*>(window->getViewByIndex(0));
+    auto* defeated = dynamic_cast<DefeatedGeneral*>(window->getViewByIndex(1));
+    ASSERT_NE(vassals, nullptr);
+    ASSERT_NE(defeated, nullptr);
+    EXPECT_EQ(vassals->getBuildingId(), 1);
+    EXPECT_EQ(defeated->getBuildingId(), 1);
+    EXPECT_EQ(window->getCurrentIndex(), 0);
+    ASSERT_NE(window->getTabBtnByIndex(0), nullptr);
+    ASSERT_NE(window->getTabBtnByIndex(1), nullptr);
+    EXPECT_EQ(window->getTabBtnByIndex(0)->getLabel()->getString(), panelText("myVassal"));
+    EXPECT_EQ(window->getTabBtnByIndex(1)->getLabel()->getString(), panelText("defeatedGeneral"));
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(MyVassal::kListType) == asked + 1; }))
+        << "the first tab asks its list";
+    Node* hand = guide->getChildByTag(TaskIndexController::kTabHandTag);
+    ASSERT_NE(hand, nullptr) << "the guide's hand on the window's tab";
+    EXPECT_EQ(hand->getPosition(), window->getBtnPosByIndex(1));
 }
 
 TEST_F(TaskPanelsTest, TheRankFightJumpHoldsTheSpinnerUntilItsReplyThenOpensTheDrillGround) {
