@@ -23,7 +23,7 @@ bool PVPSelectView::init(engine::Object*) {
     std::vector<PanelRow> rows;
     for (int kind = 1; kind <= kKinds; ++kind)
         rows.push_back(node(m_pChoices[kind - 1], std::to_string(kind) + "/1"));
-    if (!build({"PVPSelectView", "pvpSelect.ccbi", rows})) return true;
+    if (!build({"PVPSelectView", "pvpSelect.ccbi", rows})) return false;
     for (engine::MenuItem* choice : m_pChoices)
         if (choice) choice->setTarget(this, menu_selector(PVPSelectView::beginEnterPvp));
     return true;

@@ -4,7 +4,8 @@
 //
 // A choice keeps its kind (-1 until one is) and puts the matching dialog of that kind (MatchPannel) on
 // the popup layer, over this panel. The small panel is held for callers and never set by the panel
-// itself. Main thread only.
+// itself. Without its layout the panel is not made (create gives null) and nothing opens.
+// Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"

@@ -37,6 +37,9 @@ constexpr int kCellTag = 1;
 constexpr int kInView = 4;
 constexpr const char* kEffectSheet = "PlayPorceEff.plist";
 constexpr int kButtonPriority = -25;
+// Pages built and alive: the model goes with the last, so a page built while an older one closes keeps its
+// record.
+int s_livePages = 0;
 
 RankFightModel* model() {
     return Singleton<RankFightModel>::instance();
@@ -66,6 +69,9 @@ PlayPorceView::PlayPorceView() {
 PlayPorceView::~PlayPorceView() {
     if (m_pTable) m_pTable->setDelegate(nullptr);
     m_pCells = nullptr;
+    stopTick();
+    // The next 24001 fills an empty record: nothing of this one (logs, boxes) survives a reply without it.
+    if (m_bCounted && --s_livePages == 0) RankFightModel::releaseInstance();
     removeAllChildrenWithCleanup(true);
     const std::string sheet = effectSheet();
     if (!sheet.empty()) engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(sheet);
@@ -134,7 +140,21 @@ bool PlayPorceView::init() {
             if (b) m_pLookPlace->addChild(b);
     }
     initLogRecord();
+    on("CLOSE_PANEL", callfuncO_selector(PlayPorceView::OnClosePanel));
+    m_bCounted = true;
+    ++s_livePages;
     return true;
+}
+
+void PlayPorceView::coorTime(engine::Object*) {}
+
+void PlayPorceView::OnClosePanel(engine::Object*) {
+    stopTick();
+}
+
+void PlayPorceView::stopTick() {
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
+                                                                 callfuncO_selector(PlayPorceView::coorTime));
 }
 
 int PlayPorceView::listCount() const {
@@ -333,6 +353,7 @@ void PlayPorceView::onSureSpeedUp(engine::Object*) {
         m_pSpeedUp->setEnabled(false);
         m_pSpeedUp->setVisible(false);
     }
+    stopTick();
     global()->setArmsCdValue(Singleton<TimerManager>::instance()->getServerTime());
     if (m_challengePending == 1) login();
 }

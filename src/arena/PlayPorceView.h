@@ -10,7 +10,8 @@
 //
 // Rules:
 // - The model must hold a 24001 reply first; a page reads it when its list is built (refresh, once per
-//   page) and never reloads it itself.
+//   page) and never reloads it itself. The last page alive releases the model as it goes, so the next
+//   24001 fills an empty one.
 // - The selected row starts at the first opponent that may be fought; the selected opponent's user id
 //   is taken when its row is shown or touched. A row that cannot be fought is refused ("cantFightThis").
 //   Fewer than four opponents centre the list; more than four scroll.
@@ -87,6 +88,10 @@ public:
     void cancelSpeedUp();
     void onSureSpeedUp(engine::Object* reply);
     void callPanel();
+    // The page's one-second tick (it does nothing); "CLOSE_PANEL", an accepted speed-up and the page's
+    // end take it off the shared timer.
+    void coorTime(engine::Object* sender);
+    void OnClosePanel(engine::Object* sender);
     void initLogRecord();
     void getLogStrByIndex(int n);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
@@ -121,6 +126,8 @@ private:
     OpponentModel* recordAt(int row) const;
     void login();
     void endLogin();
+    // coorTime off the shared timer.
+    void stopTick();
 
     engine::LabelBMFont* m_pRank = nullptr;
     engine::LabelBMFont* m_pRest = nullptr;
@@ -145,4 +152,6 @@ private:
     int m_previous = 0;
     bool m_lookMode = false;
     bool m_bLoggingIn = false;
+    // Built, so counted among the pages alive.
+    bool m_bCounted = false;
 };

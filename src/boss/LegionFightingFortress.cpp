@@ -4,6 +4,7 @@
 #include "boss/BossViewIds.h"
 #include "boss/LegionFightingTip.h"
 #include "boss/playerListPanel.h"
+#include "city/EffectLayer.h"
 #include "config/PveNPCCfg.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
@@ -44,6 +45,8 @@ constexpr int kHpBarStyle = 11;
 constexpr int kOwnHpBarStyle = 5;
 constexpr int kTouchOffset = -100;
 constexpr int kRetreatOffset = -101;
+// Above the map's own children (the revive tip stands at 1), so what the top layer holds is drawn over them.
+constexpr int kEffectLayerZ = 10;
 
 engine::Dictionary* bodyOf(engine::Object* reply) {
     return NetReply::body(reply);
@@ -84,6 +87,12 @@ engine::Dictionary* roomParams(int room) {
 LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin)
     : m_nCityId(cityId), m_nAfterWin(afterWin) {
     init();
+    m_pEffectLayer = EffectLayer::create();
+    if (m_pEffectLayer) {
+        m_pEffectLayer->setTouchEnabled(false);
+        addChild(m_pEffectLayer, kEffectLayerZ);
+        Singleton<Global>::instance()->setTopLayer(m_pEffectLayer);
+    }
     m_bInfoShown = true;
     initView();
 }

@@ -29,7 +29,8 @@
 //   while stationed; its reply empties the fortress.
 // - A touch that begins while dead or after the war's end is not claimed; with the player list open
 //   only the info toggle claims a touch.
-// The map is a layer of its own scene, not a panel: its requests go through a desk of its own.
+// The map is a layer of its own scene, not a panel: its requests go through a desk of its own, and it
+// holds the scene's top layer (an EffectLayer, touches off, recorded in Global) for the spinner and tips.
 // Main thread only.
 #pragma once
 
@@ -46,6 +47,7 @@ class LabelTTF;
 class LayerColor;
 class Sprite;
 } // namespace engine
+class EffectLayer;
 class HTMLLabelTTF;
 class KWProgressBar;
 class LegionFightingTip;
@@ -121,6 +123,8 @@ public:
     engine::Dictionary* getFortressTable() const { return m_pSideInfo.get(); }
     engine::Dictionary* getRewardData() const { return m_pRewardInfo.get(); }
     engine::LayerColor* getEndLayer() const { return m_pEndLayer; }
+    // The scene's top layer (Global's), touches off until the spinner or a tip asks for them.
+    EffectLayer* getEffectLayer() const { return m_pEffectLayer; }
     playerListPanel* getPlayerList() const { return m_pPlayerList; }
     LegionFightingTip* getReviveTip() const;
     engine::LabelTTF* getTimeLabel() const { return m_pTimeLabel; }
@@ -233,6 +237,7 @@ private:
     bool m_bTicking = false;
     bool m_bLoggingIn = false;
     engine::LayerColor* m_pEndLayer = nullptr;
+    EffectLayer* m_pEffectLayer = nullptr;
     playerListPanel* m_pPlayerList = nullptr;
     engine::Touch* m_pLastTouch = nullptr;
 };

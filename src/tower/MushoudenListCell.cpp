@@ -2,17 +2,31 @@
 
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "tower/TowerLayout.h"
+#include "ui/FrameAnimation.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
 #include <cstdio>
+
+namespace {
+constexpr const char* kEffectSheet = "GeneralSelectedEffect.plist";
+constexpr const char* kEffectStem = "GeneralsSelectedEffect_";
+constexpr int kEffectFrames = 24;
+constexpr float kEffectDelay = 0.08f;
+constexpr int kEffectZOrder = 10;
+} // namespace
 
 MushoudenListCell* MushoudenListCell::create() {
     return engine::create<MushoudenListCell>(&MushoudenListCell::init);
@@ -35,6 +49,7 @@ bool MushoudenListCell::init() {
     // The members come through onAssignCCBMemberVariable.
     if (!buildLayout(this, {"MushoudenListCell", "MushoudenListCell.ccbi", {}, PanelLayout::Load::Owned}))
         return false;
+    buildEffect();
     TowerLayout::style(labelBossName, 19, 26);
     TowerLayout::style(labelFBName, 19, 26);
     TowerLayout::style(labelTimesCount, 19, 28);
@@ -44,10 +59,35 @@ bool MushoudenListCell::init() {
     return true;
 }
 
+// The frame around the selected row, running for ever; hidden until the row is selected.
+void MushoudenListCell::buildEffect() {
+    const char* sheet = Singleton<PathManager>::instance()->getPListFilePath(kEffectSheet);
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    if (!sheet || (!cache->isSheetLoaded(sheet) && !cache->addSpriteFramesWithFile(sheet))) return;
+    engine::Animation* animation = frameAnimation(kEffectStem, kEffectFrames, kEffectDelay);
+    engine::Animate* animate = animation ? engine::Animate::create(animation) : nullptr;
+    engine::Sprite* effect = animate ? engine::Sprite::create() : nullptr;
+    if (!effect) return;
+    m_pEffectAction = engine::RepeatForever::create(animate);
+    if (!m_pEffectAction) return;
+    effect->runAction(m_pEffectAction.get());
+    effect->setVisible(false);
+    if (spriteBoss) effect->setPosition(spriteBoss->getPosition());
+    const int platform = engine::Application::getTargetPlatform();
+    effect->setScale(platform == engine::kTargetAndroid || platform == engine::kTargetIphone ? 1.0f : 0.77f);
+    addChild(effect, kEffectZOrder);
+    m_pEffect = effect;
+}
+
 void MushoudenListCell::setSelected(bool selected) {
     m_selected = selected;
     if (scale9Unselected) scale9Unselected->setVisible(!selected);
     if (scale9Selected) scale9Selected->setVisible(selected);
+    if (!m_pEffect) return;
+    m_pEffect->setVisible(selected);
+    // From its first frame again.
+    m_pEffect->stopAction(m_pEffectAction.get());
+    m_pEffect->runAction(m_pEffectAction.get());
 }
 
 void MushoudenListCell::setBoss(int generalType) {

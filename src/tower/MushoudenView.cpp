@@ -21,11 +21,13 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
+#include "widgets/XTipsPanel.h"
 #include "widgets/ZZ_TableView.h"
 
 namespace {
 constexpr int kCellTag = 1;
 constexpr int kInView = 4;
+constexpr int kTipsZOrder = 50;
 
 MushoudenController* keeper() {
     return Singleton<MushoudenController>::instance();
@@ -80,6 +82,12 @@ bool MushoudenView::init() {
     if (nodeReferRewardList)
         m_rewardDelegate.setCellCenter(engine::Point(nodeReferRewardList->getContentSize().width / 8,
                                                      nodeReferRewardList->getContentSize().height / 2));
+    // The item tip of a touched reward, hidden until then.
+    if (XTipsPanel* tips = XTipsPanel::create()) {
+        tips->setVisible(false);
+        addChild(tips, kTipsZOrder);
+        m_rewardDelegate.setTips(tips);
+    }
     TowerLayout::style(labelFBReward, 18, 45);
     TowerLayout::style(m_pLabelResetCost, 17, 41);
     if (labelFBReward) labelFBReward->setString(text("MushoudenFBReward").c_str());

@@ -15,6 +15,7 @@
 // - Reset: a confirmation, then (gold through the discount: short outside the city "MJZhuangjinbuzu",
 //   in the city the shared shortage prompt) 91014 {"Difficult"}; accepted, the gold drops by the price
 //   and every instance of the difficulty gets its attempts per day back.
+// - A touched reward of the strip shows the item tip (z 50) by its icon; any later touch hides it.
 // - Closed outside the city (not while panels hand over to each other), it leaves for the city.
 // Main thread only.
 #pragma once
@@ -29,6 +30,7 @@ class LabelTTF;
 }
 class TeamWardInfo;
 class XButton;
+class XTipsPanel;
 class ZZ_TableView;
 
 class MushoudenView : public BaseView, public engine::LayoutMemberAssigner, public ZZ_TableViewDelegate {
@@ -68,6 +70,7 @@ public:
     engine::LabelTTF* getResetCostLabel() const { return m_pLabelResetCost; }
     ZZ_TableView* getList() const { return m_pList.get(); }
     ZZ_TableView* getRewardStrip() const { return m_pRewards.get(); }
+    XTipsPanel* getTips() const { return m_rewardDelegate.getTips(); }
 
 private:
     TeamWardInfo* wardAt(int index) const;

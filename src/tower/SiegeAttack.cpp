@@ -1,6 +1,8 @@
 #include "tower/SiegeAttack.h"
 
 #include "battle/scenes/BattleGlobal.h"
+#include "city/CityViewIds.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -391,4 +393,10 @@ void SiegeAttack::onGetPVCinfo(engine::Object* reply) {
     player()->setProtectEndTime(0);
     panels()->removeAllView();
     BattleGlobal::enterBattleOnReply(kBattleServiceScenePVC, reply, "plunder search");
+}
+
+void SiegeAttack::returnfightPanel() {
+    engine::RefPtr<SiegeAttack> hold(this);
+    panels()->removeAllView();
+    cityPort().openViewByViewId(0, ViewIds::kBattleEntry, 0, 0, nullptr);
 }

@@ -75,6 +75,9 @@ public:
     // on the fight button once it can be pressed.
     void PointToLogo();
     void PointToBtn();
+    // Every panel closes and the main interface opens the battle modes again (its attack button's road,
+    // through the city hub's view 349).
+    void returnfightPanel();
 
     engine::Array* getOpponents() const { return m_pOpponents.get(); }
     int getSelected() const { return m_selected; }

@@ -15,6 +15,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "net/CAsyncSocket.h"
@@ -62,6 +63,15 @@ TEST_F(PVPSelectViewTest, TheHubsOpenByViewIdShowsTheEntryWithItsThreeChoices) {
     }
     EXPECT_EQ(entry->getChoice(0), nullptr);
     EXPECT_EQ(entry->getChoice(4), nullptr);
+}
+
+TEST_F(PVPSelectViewTest, WithoutItsLayoutTheEntryIsNotMadeAndNothingOpens) {
+    FileUtils::sharedFileUtils()->setSearchPaths({tempDir()});
+    EXPECT_EQ(PVPSelectView::create(nullptr), nullptr);
+    EXPECT_FALSE(panels()->open(ViewIds::kPVPSelect));
+    hub->openViewByViewId(0, ViewIds::kPVPSelect, 0, 0, Dictionary::create());
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kPVPSelect), nullptr) << "no empty panel";
+    EXPECT_EQ(panels()->getViewById(ViewIds::kPVPSelect), nullptr);
 }
 
 TEST_F(PVPSelectViewTest, EachChoiceKeepsItsKindAndTheEntryStaysOpen) {

@@ -10,6 +10,7 @@
 #include "battle/scenes/BattleGlobal.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
@@ -329,6 +330,77 @@ TEST_F(PlayPorceViewTest, OutsideTheCityThereIsNoMagnifier) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getMagnifier(), nullptr);
     panels()->close(ViewIds::kPlayPorce);
+}
+
+TEST_F(PlayPorceViewTest, ASecondReplyWithoutLogsOrBoxesLeavesNoneOfTheFirsts) {
+    // The board's return asks 24001 again: this one has neither logs nor reward boxes.
+    game.accept(PlayPorceView::kInfoRequest, R"({"RankFightInfo":{"RankId":"33","RestTimes":"1"}})");
+    std::string first = reply(opponents(2), 3, R"({"1":{"PeerName":"Cao","iFight":"1","FightResult":"0"}})");
+    first.insert(first.size() - 2,
+                 R"(,"RankReward":{"RewardRankId":"50","CanGetReward":"1","RewardBoxList":)"
+                 R"({"1":{"Bright":"1","RankFrom":"1","RankTo":"9","RewardId":"1","Rewards":[]}}})");
+    PlayPorceView* page = open(first);
+    ASSERT_NE(page, nullptr);
+    RankFightModel* model = Singleton<RankFightModel>::instance();
+    ASSERT_EQ(model->getLogRecordModels().size(), 1u);
+    ASSERT_EQ(model->getRankRewardModels().size(), 1u);
+    EXPECT_EQ(str(page->getLogLabel(0, 0)), panelText("challengelog"));
+    page->callPanel();
+    settle();
+    EXPECT_FALSE(Singleton<RankFightModel>::hasInstance()) << "the window's page took the record with it";
+    panels()->runCallBack(ViewIds::kTodayRankings);
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kPlayPorce) != nullptr; }));
+    model = Singleton<RankFightModel>::instance();
+    EXPECT_EQ(model->getCurRankId(), 33);
+    EXPECT_TRUE(model->getLogRecordModels().empty());
+    EXPECT_TRUE(model->getRankRewardModels().empty());
+    EXPECT_EQ(model->getRewardRankId(), 0);
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
+    ASSERT_NE(window, nullptr);
+    auto* fresh = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(str(fresh->getLogLabel(0, 0)), panelText("challengelog")) << "no log row of the first reply";
+    panels()->close(ViewIds::kPlayPorce);
+    settle();
+    EXPECT_FALSE(Singleton<RankFightModel>::hasInstance());
+}
+
+TEST_F(PlayPorceViewTest, AWindowAskedForAgainWhileShownKeepsTheFreshRecord) {
+    PlayPorceView* page = open(reply(opponents(2)));
+    ASSERT_NE(page, nullptr);
+    std::string again = reply(opponents(3));
+    again.replace(again.find(R"("RankId":"57")"), 13, R"("RankId":"12")");
+    load(again);
+    panels()->open(ViewIds::kPlayPorce, PanelArgs{.first = PlayPorceView::kArenaPage});
+    settle();
+    ASSERT_TRUE(Singleton<RankFightModel>::hasInstance()) << "a page dropped or replaced leaves the record";
+    EXPECT_EQ(Singleton<RankFightModel>::instance()->getCurRankId(), 12);
+    EXPECT_EQ(Singleton<RankFightModel>::instance()->getOpponentModels().size(), 3u);
+    panels()->close(ViewIds::kPlayPorce);
+    settle();
+}
+
+TEST_F(PlayPorceViewTest, AnyPanelClosingAndAnAcceptedSpeedUpTakeThePagesTickOffTheTimer) {
+    PlayPorceView* page = open(reply(opponents(2)));
+    ASSERT_NE(page, nullptr);
+    TimerManager* timer = Singleton<TimerManager>::instance();
+    const auto tick = callfuncO_selector(PlayPorceView::coorTime);
+    const unsigned int before = timer->timerObjectCount();
+    timer->addTimerObjectForKey(page, tick);
+    ASSERT_EQ(timer->timerObjectCount(), before + 1);
+    ASSERT_TRUE(panels()->open(ViewIds::kPVPSelect));
+    EXPECT_EQ(timer->timerObjectCount(), before + 1) << "opening is no close";
+    panels()->close(ViewIds::kPVPSelect);
+    EXPECT_EQ(timer->timerObjectCount(), before) << "\"CLOSE_PANEL\"";
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kPlayPorce) != nullptr, true) << "the page itself stays";
+    timer->addTimerObjectForKey(page, tick);
+    game.accept(PlayPorceView::kSpeedUpRequest, "{}");
+    page->sureSpeedUp();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(PlayPorceView::kSpeedUpRequest) == 1 && !page->isRequestPending(); }));
+    EXPECT_EQ(timer->timerObjectCount(), before) << "an accepted speed-up";
+    panels()->close(ViewIds::kPlayPorce);
+    settle();
 }
 
 } // namespace

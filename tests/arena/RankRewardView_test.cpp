@@ -213,16 +213,22 @@ TEST_F(RankRewardViewTest, OnlyAnAcceptedClaimClaimsAndOnce) {
 TEST_F(RankRewardViewTest, AClaimReplyAfterTheWindowClosedReachesNobody) {
     RankRewardView* page = open(boxes({{1, 1}, {11, 20}}, 2, 1));
     ASSERT_NE(page, nullptr);
-    game.accept(RankRewardView::kClaimRequest, R"({"gainRewardList":[]})");
+    Singleton<PlayerInfo>::instance()->setGold(10);
+    game.accept(RankRewardView::kClaimRequest,
+                R"({"gainRewardList":[{"RewardType":"3","GoodsId":"1","GoodsNum":"40"}]})");
     game.holdReplies(true);
     page->onGetReward();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(RankRewardView::kClaimRequest) == 1; }));
     panels()->close(ViewIds::kPlayPorce);
     settle();
+    // The window's arena page took the record with it.
+    ASSERT_FALSE(Singleton<RankFightModel>::hasInstance());
     game.holdReplies(false);
     game.releaseHeld();
     settle();
-    EXPECT_EQ(Singleton<RankFightModel>::instance()->getCanGetReward(), 1);
+    EXPECT_FALSE(Singleton<RankFightModel>::hasInstance()) << "no handler reached for the record";
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 10) << "nothing gained";
+    EXPECT_FALSE(toastShown("achievementTip"));
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "boss/CorpsChallengeCounter.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
+#include "boss/model/MemberInfo.h"
 #include "config/PveNPCCfg.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
@@ -176,6 +177,40 @@ TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
     const unsigned int at = model->rankIndexOf(80009);
     ASSERT_EQ(at, 0u) << "9,500 in all ranks above the set-up's 300";
     EXPECT_EQ(static_cast<HurtRankingInfo*>(model->getHurtRankingList()->objectAtIndex(at))->m_hurt, 9500);
+}
+
+TEST_F(BossRoomTest, APeersPush203BringsAPlayerIntoTheLegionRoomAnd210TakesOneOutOfTheWorldRoom) {
+    {
+        BattleBossScene* legion = enter<BattleBossScene>(9, setup(9));
+        ASSERT_NE(legion, nullptr);
+        ASSERT_EQ(dynamic_cast<BattleWorldBossScene*>(legion), nullptr) << "the legion boss's own room";
+        ASSERT_TRUE(driveUntil([&] { return legion->getRoomLayer() && legion->getRoomLayer()->isInRoom(); }));
+        CorpsModel* model = legion->getCorpsModel();
+        ASSERT_EQ(model->getMemberInfos()->count(), 2u);
+        EXPECT_EQ(legion->getPreviewLayer()->getChildrenCount(), 3u) << "two members and the boss";
+        ASSERT_TRUE(game.push(203, R"({"UserId":80011,"PosId":4,"NickName":"<b>y</b>","UserLevel":7})"));
+        ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 3u; }));
+        auto* joined = dynamic_cast<MemberInfo*>(model->getMemberInfos()->objectForKey(intptr_t{4}));
+        ASSERT_NE(joined, nullptr) << "under the slot it names";
+        EXPECT_EQ(joined->getUserId(), 80011);
+        EXPECT_EQ(joined->getUserLevel(), 7);
+        EXPECT_NE(model->getMemberInfos()->objectForKey(intptr_t{2}), nullptr) << "the others stay";
+        EXPECT_EQ(legion->getPreviewLayer()->getChildrenCount(), 4u) << "drawn in the room";
+        EXPECT_NE(legion->getRoomLayer()->getMemberMarkup().find("&lt;b&gt;y&lt;/b&gt;"), std::string::npos);
+    }
+    BattleWorldBossScene* world = room();
+    ASSERT_NE(world, nullptr);
+    CorpsModel* model = world->getCorpsModel();
+    ASSERT_EQ(model->getMemberInfos()->count(), 2u);
+    const std::string before = world->getRoomLayer()->getMemberMarkup();
+    ASSERT_NE(before.find("&lt;i&gt;Ally&lt;/i&gt;"), std::string::npos);
+    ASSERT_TRUE(game.push(210, R"({"PosId":2})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 1u; }));
+    EXPECT_EQ(model->getMemberInfos()->objectForKey(intptr_t{2}), nullptr) << "the member at slot 2 left";
+    ASSERT_NE(model->getMemberInfos()->objectForKey(intptr_t{1}), nullptr) << "the player stays";
+    EXPECT_EQ(world->getPreviewLayer()->getChildrenCount(), 2u) << "one member and the boss";
+    EXPECT_EQ(world->getRoomLayer()->getMemberMarkup().find("&lt;i&gt;Ally&lt;/i&gt;"), std::string::npos)
+        << "gone from the room's list";
 }
 
 TEST_F(BossRoomTest, ASummaryDuringAChallengeIsHeldUntilTheReturnToTheRoom) {

@@ -8,6 +8,7 @@
 #include "boss/LegionFightingFortress.h"
 #include "boss/LegionFightingTip.h"
 #include "boss/playerListPanel.h"
+#include "city/EffectLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -30,6 +31,7 @@
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButtonExt.h"
 #include "widgets/XCustomButton.h"
@@ -136,6 +138,49 @@ TEST_F(LegionWarMapTest, TheFortressesShowTheirHoldersByStateWithNamesEscaped) {
     EXPECT_EQ(text(map->getRankExploits(0)), "50");
     EXPECT_FALSE(map->getRankName(1)->isVisible());
     EXPECT_EQ(text(map->getOwnLegionLabel()), panelText("MyLegion") + "40");
+}
+
+TEST_F(LegionWarMapTest, TheMapHoldsTheScenesTopLayerWhichTakesEveryTouchWhileTheSpinnerTurns) {
+    Global* g = Singleton<Global>::instance();
+    battle.accept(LegionFightingFortress::kEnterRequest, kEnter);
+    battle.holdReplies(true);
+    const std::size_t before = battle.countOf(LegionFightingFortress::kEnterRequest);
+    m_pMap = engine::create<LegionFightingFortress>(3, 1);
+    engine::Director::sharedDirector()->getRunningScene()->addChild(m_pMap);
+    EffectLayer* top = m_pMap->getEffectLayer();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(g->getTopLayer(), top);
+    EXPECT_EQ(top->getParent(), m_pMap);
+    for (engine::Object* child : *m_pMap->getChildren()) {
+        if (child != top) {
+            EXPECT_LT(static_cast<engine::Node*>(child)->getZOrder(), top->getZOrder());
+        }
+    }
+    EXPECT_TRUE(top->isTouchEnabled()) << "the spinner turns: the top layer holds every touch";
+    testsupport::TouchCounter* below = testsupport::TouchCounter::make(1000);
+    engine::Director::sharedDirector()->getRunningScene()->addChild(below);
+    settle(2);
+    testsupport::tap(1, engine::Point(5, 5));
+    EXPECT_EQ(below->began, 0);
+    battle.holdReplies(false);
+    battle.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] {
+        return battle.countOf(LegionFightingFortress::kEnterRequest) == before + 1 &&
+               !m_pMap->isRequestPending();
+    }));
+    EXPECT_FALSE(top->isTouchEnabled()) << "the reply is in: touches reach the map again";
+    testsupport::tap(1, engine::Point(5, 5));
+    EXPECT_EQ(below->began, 1);
+    // A confirmation over the map lands on its top layer.
+    Tip* tip = Tip::showTip("x", m_pMap, nullptr, nullptr, nullptr, false);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getParent(), top);
+    Tip::closTip();
+    below->removeFromParentAndCleanup(true);
+    m_pMap->removeFromParentAndCleanup(true);
+    m_pMap = nullptr;
+    settle();
+    EXPECT_EQ(g->getTopLayer(), nullptr) << "the top layer went with the map";
 }
 
 TEST_F(LegionWarMapTest, TapsFollowTheRulesAndSendTheirRoomsKeys) {

@@ -7,13 +7,26 @@
 #include "battle/BattleViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/RepeatForever.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "tower/MushoudenController.h"
+#include "tower/MushoudenListCell.h"
 #include "tower/model/TeamWardInfo.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/XTipsPanel.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -192,6 +205,107 @@ TEST_F(MushoudenViewTest, AListArrivingAfterTheTabsClosedReachesNobody) {
     game.releaseHeld();
     settle();
     EXPECT_EQ(Singleton<MushoudenController>::instance()->getAllInstances()->count(), 0u);
+}
+
+TEST_F(MushoudenViewTest, ATouchedRewardShowsItsItemTipByItsIconAndTheNextTouchHidesIt) {
+    // Two pieces of equipment, then a currency (which the tip has no card for).
+    game.accept(
+        MushoudenView::kInfoRequest,
+        wards(
+            R"({"TeamWardId":"11","IsOpen":"1","GeneralType":"101","ActPointNeed":"6","Count":"2",)"
+            R"("DefOpen":"3","Difficult":"1","Rewards":[{"RewardType":"1","GoodsId":"1001","GoodsNum":"1"},)"
+            R"({"RewardType":"1","GoodsId":"1007","GoodsNum":"1"},)"
+            R"({"RewardType":"3","GoodsId":"1","GoodsNum":"50"}]})"));
+    MushoudenView* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending() && page->getSelected() == 0; }));
+    settle(2);
+    XTipsPanel* tips = page->getTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->getParent(), page);
+    EXPECT_EQ(tips->getZOrder(), 50);
+    EXPECT_FALSE(tips->isVisible()) << "hidden until a reward is touched";
+    ZZ_TableView* strip = page->getRewardStrip();
+    ASSERT_EQ(strip->getRowNumber(), 3);
+    const auto iconOf = [&](int row) -> XItemIcon* {
+        engine::TableViewCell* cell = strip->cellAtIndex(row);
+        return cell ? dynamic_cast<XItemIcon*>(cell->getChildByTag(1)) : nullptr;
+    };
+    std::string shown[2];
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        XItemIcon* icon = iconOf(row);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_FALSE(icon->getName().empty());
+        testsupport::tap(1, testsupport::centreOf(icon));
+        ASSERT_TRUE(tips->isVisible());
+        EXPECT_EQ(tips->getIcon()->getName(), icon->getName()) << "the touched reward";
+        // Its top edge at the icon's origin.
+        const engine::Point origin = page->convertToNodeSpace(icon->convertToWorldSpace(engine::Point(0, 0)));
+        EXPECT_NEAR(tips->getPositionX(), origin.x, 1e-3);
+        EXPECT_NEAR(tips->getPositionY(), origin.y + tips->getContentSize().height, 1e-3);
+        shown[row] = tips->getIcon()->getName();
+    }
+    EXPECT_NE(shown[0], shown[1]) << "each touch fills the tip anew";
+    testsupport::tap(2, engine::Point(2, 2));
+    EXPECT_FALSE(tips->isVisible()) << "any touch hides it";
+    XItemIcon* coin = iconOf(2);
+    ASSERT_NE(coin, nullptr);
+    testsupport::tap(3, testsupport::centreOf(coin));
+    EXPECT_FALSE(tips->isVisible()) << "no card for a currency";
+    panels()->close(ViewIds::kTeamInstanceFirst);
+}
+
+TEST_F(MushoudenViewTest, TheSelectedInstanceRunsItsAnimationFromTheFirstFrameEachTime) {
+    const int platform = engine::Application::getTargetPlatform();
+    const struct {
+        int platform;
+        float scale;
+    } cases[] = {{3, 1.0f}, {4, 1.0f}, {5, 0.77f}};
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        engine::Application::setTargetPlatform(c.platform);
+        MushoudenListCell* cell = MushoudenListCell::create();
+        ASSERT_NE(cell, nullptr);
+        engine::Sprite* effect = cell->getEffect();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->getParent(), cell);
+        EXPECT_EQ(effect->getZOrder(), 10);
+        EXPECT_FLOAT_EQ(effect->getScale(), c.scale);
+        ASSERT_NE(cell->getBoss(), nullptr);
+        EXPECT_EQ(effect->getPosition(), cell->getBoss()->getPosition());
+        EXPECT_FALSE(effect->isVisible()) << "not selected";
+        auto* animate = dynamic_cast<engine::Animate*>(cell->getEffectAction()->getInnerAction());
+        ASSERT_NE(animate, nullptr);
+        engine::Animation* animation = animate->getAnimation();
+        ASSERT_EQ(animation->getFrameCount(), 24u);
+        EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.08f);
+        engine::SpriteFrame* first = cache->spriteFrameByName("GeneralsSelectedEffect_1.png");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(animation->getFrames().front().get(), first);
+        EXPECT_EQ(animation->getFrames().back().get(),
+                  cache->spriteFrameByName("GeneralsSelectedEffect_24.png"));
+        engine::Director::sharedDirector()->getRunningScene()->addChild(cell);
+        cell->setSelected(true);
+        EXPECT_TRUE(effect->isVisible());
+        stepFrames(10, 0.1f);
+        // 0.9 s or 1 s in (the first step may start the clock) at 0.08 s a frame.
+        EXPECT_GE(animate->getCurrentFrameIndex(), 11);
+        EXPECT_LE(animate->getCurrentFrameIndex(), 12);
+        EXPECT_EQ(effect->numberOfRunningActions(), 1u);
+        cell->setSelected(true);
+        stepFrames(1, 0.01f);
+        EXPECT_EQ(animate->getCurrentFrameIndex(), 0) << "selected again: from the first frame";
+        EXPECT_TRUE(effect->isFrameDisplayed(first));
+        EXPECT_EQ(effect->numberOfRunningActions(), 1u);
+        stepFrames(30, 0.1f);
+        EXPECT_EQ(effect->numberOfRunningActions(), 1u) << "for ever";
+        cell->setSelected(false);
+        EXPECT_FALSE(effect->isVisible());
+        cell->removeFromParentAndCleanup(true);
+    }
+    engine::Application::setTargetPlatform(platform);
 }
 
 } // namespace

@@ -4,14 +4,18 @@
 // the two opponent records as units.
 #include "tower/SiegeAttack.h"
 
+#include "arena/ArenaViewIds.h"
+#include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
+#include "support/HubCalls.h"
 #include "support/PanelNetTest.h"
 #include "tower/UserFightCell.h"
 #include "tower/model/SnatchInfo.h"
@@ -208,6 +212,60 @@ TEST_F(SiegeAttackTest, TheRaidNamesTheChosenOpponentAndARefusalKeepsThePanel) {
     EXPECT_EQ(panels()->getPanelById(ViewIds::kSiegeAttack), siege) << "a refusal starts nothing";
     battle.refuse(0);
     panels()->close(ViewIds::kSiegeAttack);
+}
+
+// The game's city port, but the hub's "open the panel of viewId" is recorded with the panels still open.
+struct ReturnRecorder final : MainCityPort {
+    void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj) override {
+        calls.push_back({operation, viewId, first, second, obj});
+        openAtCall = (panels()->getPanelById(ViewIds::kSiegeAttack) ? 1 : 0) +
+                     (panels()->getPanelById(ViewIds::kPVPSelect) ? 1 : 0);
+    }
+    std::vector<testsupport::HubCall> calls;
+    int openAtCall = -1;
+};
+
+TEST_F(SiegeAttackTest, ItsReturnClosesEveryPanelAndThenOpensTheBattleModesThroughTheHub) {
+    SiegeAttack* siege = open();
+    ASSERT_NE(siege, nullptr);
+    ASSERT_TRUE(panels()->open(ViewIds::kPVPSelect)) << "a second panel over the siege";
+    ASSERT_NE(panels()->getPanelById(ViewIds::kPVPSelect), nullptr);
+    ReturnRecorder recorder;
+    installCityPort(&recorder);
+    siege->returnfightPanel();
+    installGameHooks();
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kSiegeAttack), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kPVPSelect), nullptr);
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0], (testsupport::HubCall{0, ViewIds::kBattleEntry, 0, 0, nullptr}));
+    EXPECT_EQ(recorder.openAtCall, 0) << "every panel closed first";
+}
+
+TEST_F(SiegeAttackTest, TheCannotBeRaidedMarkerIsTheLayoutsTagSixShownForAnyFightingButOne) {
+    const struct {
+        int fighting;
+        bool marked;
+    } cases[] = {{1, false}, {0, true}, {2, true}, {-1, true}, {7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fighting);
+        UserFightCell* cell = UserFightCell::create(0);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->getChildrenCount(), 1u) << "the layout's root alone";
+        auto* root = static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0));
+        engine::Node* marker = root->getChildByTag(6);
+        ASSERT_NE(marker, nullptr);
+        engine::Node* name = root->getChildByTag(5);
+        ASSERT_NE(name, nullptr);
+        // Shown first, so that hiding it is the cell's doing.
+        marker->setVisible(!c.marked);
+        engine::RefPtr<engine::Dictionary> row(parsed(opponent(70001, c.fighting)));
+        engine::RefPtr<SnatchInfo> info(SnatchInfo::create());
+        ASSERT_TRUE(info->setSnatchInfo(row.get()));
+        cell->setInfo(info.get());
+        EXPECT_EQ(marker->isVisible(), c.marked);
+        EXPECT_EQ(cell->isMarked(), c.marked);
+        EXPECT_TRUE(name->isVisible()) << "only the marker follows the fighting value";
+    }
 }
 
 TEST(SnatchRecords, TheOpponentReplacesItsRewardsAndTheOlderRecordTruncates) {
