@@ -183,38 +183,45 @@ TEST_F(FriendGeneralInfoTest, ClosingGoesBackToTheCardWithTheListsOffset) {
     GameEventListener::shareGameEventListener()->removeEventListener(listener.get(), "OPEN_FRIENDCARD");
 }
 
-TEST_F(FriendGeneralInfoTest, ThePanelAndItsRowsReachTheirNodesThroughTheirProperties) {
-    FriendGeneralInfoPanel* panel = openFor(77, 1);
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(panel->getname(), nullptr);
-    Node* root = panel->getname()->getParent();
-    const struct {
-        const char* name;
-        Node* held;
-        int tag;
-    } bound[] = {
-        {"avatar", panel->getavatar(), 0},
-        {"name", panel->getname(), 1},
-        {"generalArea", panel->getgeneralArea(), 2},
-        {"propertyLable", panel->getpropertyLable(), 3},
-        {"forceLabel", panel->getforceLabel(), 4},
-        {"witLabel", panel->getwitLabel(), 5},
-        {"leaderLabel", panel->getleaderLabel(), 6},
-        {"speedLabel", panel->getspeedLabel(), 7},
-        {"forcecoutainer", panel->getforcecoutainer(), 8},
-        {"leadercoutainer", panel->getleadercoutainer(), 9}, // the leader's container before the wit's
-        {"witcoutainer", panel->getwitcoutainer(), 10},
-        {"speedcoutainer", panel->getspeedcoutainer(), 11},
-        {"skillLable", panel->getskillLable(), 12},
-        {"skillArea", panel->getskillArea(), 13},
-        {"mingSprite", panel->getmingSprite(), 14},
-        {"star", panel->getstar(), 15},
-    };
-    for (const auto& b : bound) {
+namespace {
+struct AtTag {
+    const char* name;
+    Node* held; // what the property gives
+    int tag;    // the layout's child of the root it should be
+};
+
+void expectAtTags(Node* root, std::initializer_list<AtTag> bound) {
+    for (const AtTag& b : bound) {
         SCOPED_TRACE(b.name);
         ASSERT_NE(root->getChildByTag(b.tag), nullptr);
         EXPECT_EQ(b.held, root->getChildByTag(b.tag));
     }
+}
+} // namespace
+
+TEST_F(FriendGeneralInfoTest, ThePanelAndItsRowsReachTheirNodesThroughTheirProperties) {
+    FriendGeneralInfoPanel* panel = openFor(77, 1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getname(), nullptr);
+    expectAtTags(panel->getname()->getParent(), {
+                                                    {"avatar", panel->getavatar(), 0},
+                                                    {"name", panel->getname(), 1},
+                                                    {"generalArea", panel->getgeneralArea(), 2},
+                                                    {"propertyLable", panel->getpropertyLable(), 3},
+                                                    {"forceLabel", panel->getforceLabel(), 4},
+                                                    {"witLabel", panel->getwitLabel(), 5},
+                                                    {"leaderLabel", panel->getleaderLabel(), 6},
+                                                    {"speedLabel", panel->getspeedLabel(), 7},
+                                                    {"forcecoutainer", panel->getforcecoutainer(), 8},
+                                                    {"leadercoutainer", panel->getleadercoutainer(),
+                                                     9}, // the leader's container before the wit's
+                                                    {"witcoutainer", panel->getwitcoutainer(), 10},
+                                                    {"speedcoutainer", panel->getspeedcoutainer(), 11},
+                                                    {"skillLable", panel->getskillLable(), 12},
+                                                    {"skillArea", panel->getskillArea(), 13},
+                                                    {"mingSprite", panel->getmingSprite(), 14},
+                                                    {"star", panel->getstar(), 15},
+                                                });
     EXPECT_EQ(std::string(panel->getwitLabel()->getString()), panel->text("friendWitLabel"));
     KWProgressBar* bars[] = {panel->getforceprogress(), panel->getwitprogress(), panel->getleaderprogress(),
                              panel->getspeedprogress()};
@@ -241,18 +248,16 @@ TEST_F(FriendGeneralInfoTest, ThePanelAndItsRowsReachTheirNodesThroughTheirPrope
     FriendGeneralInfoCell* cell = panel->cellAt(0);
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(cell->getnameText(), nullptr);
-    Node* cellRoot = cell->getnameText()->getParent();
-    EXPECT_EQ(cell->getlogoSprie(), cellRoot->getChildByTag(0));
-    EXPECT_EQ(cell->getnameText(), cellRoot->getChildByTag(1));
-    EXPECT_EQ(cell->getlevel(), cellRoot->getChildByTag(2));
-    EXPECT_EQ(cell->getlogoBgSprie(), cellRoot->getChildByTag(3));
-    EXPECT_EQ(cell->getlogoSelectBgSprie(), cellRoot->getChildByTag(4));
+    expectAtTags(cell->getnameText()->getParent(), {{"logoSprie", cell->getlogoSprie(), 0},
+                                                    {"nameText", cell->getnameText(), 1},
+                                                    {"level", cell->getlevel(), 2},
+                                                    {"logoBgSprie", cell->getlogoBgSprie(), 3},
+                                                    {"logoSelectBgSprie", cell->getlogoSelectBgSprie(), 4}});
 
     RefPtr<FriendGeneralInfoSkill> skill(FriendGeneralInfoSkill::create(0, true));
     ASSERT_NE(skill, nullptr);
     ASSERT_NE(skill->getnameText(), nullptr);
-    Node* skillRoot = skill->getnameText()->getParent();
-    EXPECT_EQ(skill->getlogoSprie(), skillRoot->getChildByTag(0));
-    EXPECT_EQ(skill->getnameText(), skillRoot->getChildByTag(1));
-    EXPECT_EQ(skill->getnode(), skillRoot->getChildByTag(4));
+    expectAtTags(skill->getnameText()->getParent(), {{"logoSprie", skill->getlogoSprie(), 0},
+                                                     {"nameText", skill->getnameText(), 1},
+                                                     {"node", skill->getnode(), 4}});
 }
