@@ -70,6 +70,8 @@ public:
     bool getShowHorn() const { return m_bShowHorn; }
     void showChatEntry(engine::Object* = nullptr);
     void hideChatEntry(engine::Object*) {}
+    // The chat has no timed work of its own.
+    void timeUpdate() {}
     void closeChatEnter(engine::Object* = nullptr);
     void initChatView(bool withEntry, bool detach);
     void changeSceneInit(engine::Layer* layer);

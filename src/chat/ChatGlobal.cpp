@@ -9,8 +9,12 @@ ChatGlobal::~ChatGlobal() {
     m_pChatController = nullptr;
 }
 
+void ChatGlobal::setChatController(ChatController* controller) {
+    m_pChatController = controller;
+}
+
 void ChatGlobal::init() {
-    if (!m_pChatController) m_pChatController = ChatController::create();
+    if (!m_pChatController) setChatController(ChatController::create());
 }
 
 void ChatGlobal::deliverChat(engine::Dictionary* message) {

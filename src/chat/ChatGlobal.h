@@ -12,10 +12,12 @@ class Dictionary;
 class ChatGlobal : public Singleton<ChatGlobal> {
 public:
     ChatGlobal();
-    ~ChatGlobal();
+    virtual ~ChatGlobal();
+    virtual ChatController* getChatController() const { return m_pChatController.get(); }
+    // Keeps a reference to controller and drops the one held before (null: none).
+    virtual void setChatController(ChatController* controller);
     // Creates the chat controller when there is none.
-    void init();
-    ChatController* getChatController() const { return m_pChatController.get(); }
+    virtual void init();
     // A chat message that answers no request, from the game-server connection (net/ChatPort.h).
     static void deliverChat(engine::Dictionary* message);
 

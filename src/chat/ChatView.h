@@ -117,6 +117,7 @@ private:
     void pressLegionChannel();
     void showExpress();
     void hidExpress();
+    void showExpressCallBack();
     void hidExpressCallBack();
     void createExpress();
     void appendExpression(int n);

@@ -43,8 +43,14 @@ void ChatView::showExpress() {
     m_pRoot->stopAllActions();
     m_bExpressOpen = true;
     if (m_pExpressPanel) m_pExpressPanel->setVisible(true);
-    m_pRoot->runAction(
-        EaseIn::create(MoveTo::create(0.1f, Point(m_pRoot->getPositionX(), -m_fExpressRest)), 0.35f));
+    m_pRoot->runAction(Sequence::create(
+        EaseIn::create(MoveTo::create(0.1f, Point(m_pRoot->getPositionX(), -m_fExpressRest)), 0.35f),
+        CallFuncAction::create(this, callfunc_selector(ChatView::showExpressCallBack)), nullptr));
+}
+
+// The panel stands uncovered once the window has slid up, whatever hid it meanwhile.
+void ChatView::showExpressCallBack() {
+    if (m_pExpressPanel) m_pExpressPanel->setVisible(true);
 }
 
 void ChatView::hidExpress() {

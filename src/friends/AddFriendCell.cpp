@@ -17,27 +17,20 @@
 #include "widgets/XCustomButton.h"
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 constexpr int kIPhone = 4;
 
-// One half's nodes as the layout rows bind them.
-struct Half {
-    Sprite* avatar = nullptr;
-    LabelTTF* name = nullptr;
-    LabelTTF* grade = nullptr;
-    Sprite* place = nullptr;
-    LabelBMFont* power = nullptr;
-};
-
-void fill(Cell* record, const Half& half) {
-    record->setAvatar(half.avatar);
-    record->setName(half.name);
-    record->setGrade(half.grade);
-    record->setSprite(half.place);
-    record->setVipLevel(half.power);
+// A half's nodes, from its layer (tag 1 or 2) into its record.
+void addHalfRows(std::vector<PanelRow>& rows, Cell* record, const std::string& half) {
+    rows.push_back(node(record, &Cell::setAvatar, half + "/1"));
+    rows.push_back(node(record, &Cell::setName, half + "/2"));
+    rows.push_back(node(record, &Cell::setGrade, half + "/3"));
+    rows.push_back(node(record, &Cell::setSprite, half + "/4"));
+    rows.push_back(node(record, &Cell::setVipLevel, half + "/5"));
 }
 } // namespace
 
@@ -61,25 +54,24 @@ bool AddFriendCell::initView(int, bool) {
     if (!BaseView::init()) return false;
     m_pOne = new Cell();
     m_pTwo = new Cell();
-    Half one, two;
-    Node* root = buildLayout(
-        this, {"AddFriendCell",
-               "AddFriendCell.ccbi",
-               {node(m_pLayerOne, "1"), node(m_pLayerTwo, "2"), node(m_pFrame, "3"), node(one.avatar, "1/1"),
-                node(one.name, "1/2"), node(one.grade, "1/3"), node(one.place, "1/4"), node(one.power, "1/5"),
-                node(two.avatar, "2/1"), node(two.name, "2/2"), node(two.grade, "2/3"),
-                node(two.place, "2/4"), node(two.power, "2/5")}});
+    PanelLayout layout{"AddFriendCell",
+                       "AddFriendCell.ccbi",
+                       {node(this, &AddFriendCell::setlayerOne, "1"),
+                        node(this, &AddFriendCell::setlayerTwo, "2"),
+                        node(this, &AddFriendCell::setnode, "3")}};
+    addHalfRows(layout.rows, m_pOne, "1");
+    addHalfRows(layout.rows, m_pTwo, "2");
+    Node* root = buildLayout(this, layout);
     if (!root) return true;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     const SEL_CallFunc handlers[] = {callfunc_selector(AddFriendCell::cellOneButton),
                                      callfunc_selector(AddFriendCell::cellTwoButton)};
-    Node* halves[] = {m_pLayerOne, m_pLayerTwo};
+    Node* halves[] = {getlayerOne(), getlayerTwo()};
     Cell* records[] = {m_pOne, m_pTwo};
     for (int i = 0; i < 2; ++i) {
         if (halves[i]) halves[i]->setVisible(false);
-        fill(records[i], i == 0 ? one : two);
         if (LabelTTF* name = records[i]->getName())
             style->setDefaultFont(name, style->getLabelDefaultFontSize(), 28, SystemStyle::kDefFontName);
         if (LabelTTF* grade = records[i]->getGrade())
@@ -101,8 +93,9 @@ bool AddFriendCell::initView(int, bool) {
 }
 
 void AddFriendCell::setInfo(int row) {
-    if (m_pLayerOne) m_pLayerOne->setVisible(false);
-    if (m_pLayerTwo) m_pLayerTwo->setVisible(false);
+    Node* halves[] = {getlayerOne(), getlayerTwo()};
+    for (Node* half : halves)
+        if (half) half->setVisible(false);
     FriendModelList* list = Singleton<FriendModelList>::instance();
     const int count = static_cast<int>(list->getUserByRankListInfo()->count());
     for (int j = 0; j < 2; ++j) {
@@ -113,7 +106,7 @@ void AddFriendCell::setInfo(int row) {
         m_pCurrent = candidate;
         Cell* record = j == 0 ? m_pOne : m_pTwo;
         if (record->button) record->button->setEnabled(candidate->getIsSelect() == 0);
-        if (Node* half = j == 0 ? m_pLayerOne : m_pLayerTwo) half->setVisible(true);
+        if (Node* half = halves[j]) half->setVisible(true);
         if (LabelTTF* name = record->getName()) name->setString(candidate->getNickName().c_str());
         if (LabelTTF* grade = record->getGrade())
             grade->setString(std::to_string(candidate->getUserLevel()).c_str());
@@ -122,9 +115,10 @@ void AddFriendCell::setInfo(int row) {
         if (Sprite* avatar = record->getAvatar()) {
             const std::string logo =
                 "logo/player/playerLogo_" + std::to_string(candidate->getUserIcon()) + ".jpg";
-            if (avatar->initWithFile(ResourcePath::getResourcePath(logo.c_str())) && m_pFrame) {
+            Node* frame = getnode();
+            if (avatar->initWithFile(ResourcePath::getResourcePath(logo.c_str())) && frame) {
                 const float w = avatar->getTextureRect().size.width;
-                if (w > 0) avatar->setScale(m_pFrame->getContentSize().width / w);
+                if (w > 0) avatar->setScale(frame->getContentSize().width / w);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 class FriendModel;
 class XCustomButton;
@@ -17,16 +18,11 @@ class XCustomButton;
 class Cell {
 public:
     virtual ~Cell() = default;
-    virtual engine::Sprite* getAvatar() const { return m_pAvatar.get(); }
-    virtual void setAvatar(engine::Sprite* n) { m_pAvatar = n; }
-    virtual engine::LabelTTF* getName() const { return m_pName.get(); }
-    virtual void setName(engine::LabelTTF* n) { m_pName = n; }
-    virtual engine::LabelTTF* getGrade() const { return m_pGrade.get(); }
-    virtual void setGrade(engine::LabelTTF* n) { m_pGrade = n; }
-    virtual engine::LabelBMFont* getVipLevel() const { return m_pVip.get(); }
-    virtual void setVipLevel(engine::LabelBMFont* n) { m_pVip = n; }
-    virtual engine::Sprite* getSprite() const { return m_pSprite.get(); }
-    virtual void setSprite(engine::Sprite* n) { m_pSprite = n; }
+    VELMO_NODE_PROPERTY(engine::Sprite, Avatar, m_pAvatar)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Grade, m_pGrade)
+    VELMO_NODE_PROPERTY(engine::LabelBMFont, VipLevel, m_pVip)
+    VELMO_NODE_PROPERTY(engine::Sprite, Sprite, m_pSprite)
     XCustomButton* button = nullptr;
 
 private:
@@ -47,8 +43,10 @@ public:
     void cellTwoButton();
     void getApplyFrinedResult(engine::Object* reply);
 
-    engine::Node* getlayerOne() const { return m_pLayerOne; }
-    engine::Node* getlayerTwo() const { return m_pLayerTwo; }
+    // The halves and the portrait frame, each held counted.
+    VELMO_NODE_PROPERTY(engine::Node, layerOne, m_pLayerOne)
+    VELMO_NODE_PROPERTY(engine::Node, layerTwo, m_pLayerTwo)
+    VELMO_NODE_PROPERTY(engine::Node, node, m_pFrame)
     Cell* recordOne() const { return m_pOne; }
     Cell* recordTwo() const { return m_pTwo; }
 
@@ -59,7 +57,7 @@ private:
     Cell* m_pOne = nullptr;
     Cell* m_pTwo = nullptr;
     Cell* m_pPressed = nullptr;
-    engine::Node* m_pLayerOne = nullptr;
-    engine::Node* m_pLayerTwo = nullptr;
-    engine::Node* m_pFrame = nullptr;
+    engine::RefPtr<engine::Node> m_pLayerOne;
+    engine::RefPtr<engine::Node> m_pLayerTwo;
+    engine::RefPtr<engine::Node> m_pFrame;
 };

@@ -36,22 +36,24 @@ AddFriendPanel::~AddFriendPanel() {
 bool AddFriendPanel::initView() {
     if (!BaseView::init()) return false;
     setPanelTouch(PanelTouchMode::Modal);
-    m_pRoot = build({"AddFriendPanel",
-                     "AddFriend.ccbi",
-                     {node(m_pTableLayer, "0"), node(m_pTextBox, "1"), node(m_pLocate, "2")}});
+    m_pRoot =
+        build({"AddFriendPanel",
+               "AddFriend.ccbi",
+               {node(this, &AddFriendPanel::setTableLayer, "0"), node(this, &AddFriendPanel::settextBox, "1"),
+                node(this, &AddFriendPanel::setLocateNode, "2")}});
     if (m_pRoot) {
         m_pAdd = XButton::create(text("addBtn"), this, callfunc_selector(AddFriendPanel::buttonCallBack), 0,
                                  50, 49, 1, 0);
-        if (m_pAdd && m_pLocate) {
+        if (Node* locate = getLocateNode(); m_pAdd && locate) {
             const Size b = m_pAdd->getContentSize();
             m_pAdd->setPosition(
-                Point(m_pLocate->getPositionX() - b.width, m_pLocate->getPositionY() - b.height / 2));
+                Point(locate->getPositionX() - b.width, locate->getPositionY() - b.height / 2));
             m_pRoot->addChild(m_pAdd);
         }
-        m_pTable = addBareAreaList(m_pTableLayer, Size(700, 400), kScrollViewDirectionVertical);
-        if (m_pTextBox) {
+        m_pTable = addBareAreaList(getTableLayer(), Size(700, 400), kScrollViewDirectionVertical);
+        if (Node* box = gettextBox()) {
             m_pName = xTextField::create(
-                text("inputNameTip").c_str(), m_pTextBox->getContentSize(), kTextAlignmentLeft,
+                text("inputNameTip").c_str(), box->getContentSize(), kTextAlignmentLeft,
                 SystemStyle::kDefFontName,
                 static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize15()), false);
             if (m_pName) {
@@ -59,7 +61,7 @@ bool AddFriendPanel::initView() {
                 // Nicknames are text: the text keyboard.
                 if (m_pName->getTextInput())
                     m_pName->getTextInput()->setKeyboardType(xTextInput::kKeyBoardDefault);
-                m_pName->setPosition(m_pTextBox->getPosition());
+                m_pName->setPosition(box->getPosition());
                 m_pRoot->addChild(m_pName);
             }
         }
@@ -74,7 +76,7 @@ void AddFriendPanel::GetUserByRank(Object* reply) {
     if (!m_pTable) return;
     const int rows =
         rowsFor(static_cast<int>(Singleton<FriendModelList>::instance()->getUserByRankListInfo()->count()));
-    reloadAreaList(m_pTable, m_pTableLayer, this, rows, kFitRows);
+    reloadAreaList(m_pTable, getTableLayer(), this, rows, kFitRows);
 }
 
 void AddFriendPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 class AddFriendCell;
@@ -35,6 +36,11 @@ public:
     ZZ_TableView* getTable() const { return m_pTable; }
     xTextField* getNameEntry() const { return m_pName; }
     XButton* getAddButton() const { return m_pAdd; }
+    // The layout's nodes, each held counted: the add button's anchor, the table's layer, the name
+    // entry's box.
+    VELMO_NODE_PROPERTY(engine::Node, LocateNode, m_pLocate)
+    VELMO_NODE_PROPERTY(engine::Node, TableLayer, m_pTableLayer)
+    VELMO_NODE_PROPERTY(engine::Node, textBox, m_pTextBox)
 
 private:
     engine::Node* m_pRoot = nullptr;
@@ -42,7 +48,7 @@ private:
     ZZ_TableView* m_pTable = nullptr;
     AddFriendCell* m_pLastRow = nullptr;
     xTextField* m_pName = nullptr;
-    engine::Node* m_pLocate = nullptr;
-    engine::Node* m_pTableLayer = nullptr;
-    engine::Node* m_pTextBox = nullptr;
+    engine::RefPtr<engine::Node> m_pLocate;
+    engine::RefPtr<engine::Node> m_pTableLayer;
+    engine::RefPtr<engine::Node> m_pTextBox;
 };

@@ -39,30 +39,33 @@ AuditListCell* AuditListCell::create(int row, bool flag) {
 
 bool AuditListCell::initView(int, bool) {
     if (!BaseView::init()) return false;
+    using C = AuditListCell;
     Node* root = buildLayout(
         this, {"AuditListCell",
                "AuditListCell.ccbi",
-               {node(m_pAvatar, "0"), node(m_pName, "1"), node(m_pVip, "2"), node(m_pTime, "3"),
-                node(m_pStatus, "4"), node(m_pSelect, "5"), node(m_pGrade, "7"), node(m_pFrame, "8")}});
+               {node(this, &C::setAvatar, "0"), node(this, &C::setName, "1"), node(this, &C::setVip, "2"),
+                node(this, &C::setTime, "3"), node(this, &C::setStatus, "4"), node(this, &C::setSelect, "5"),
+                node(this, &C::setGrade, "7"), node(this, &C::setnode, "8")}});
     if (!root) return true;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    for (LabelTTF* l : {m_pName, m_pTime})
+    for (LabelTTF* l : {getName(), getTime()})
         if (l) style->setDefaultFont(l, style->getLabelDefaultFontSize(), 28, SystemStyle::kDefFontName);
-    if (m_pGrade)
-        style->setDefaultFont(m_pGrade,
+    if (LabelTTF* grade = getGrade())
+        style->setDefaultFont(grade,
                               static_cast<float>(Application::getTargetPlatform() == kIPhone
                                                      ? style->getFontSize12()
                                                      : style->getLevelFontSize()),
                               41, SystemStyle::kDefFontName);
+    Node* select = getSelect();
     m_pBox = XCustomButton::create(this, callfunc_selector(AuditListCell::selectCell), "checkBoxUp.png",
                                    "checkBoxUp.png", "checkBoxDisable.png", "component.plist", -25);
-    if (m_pBox && m_pSelect) {
-        m_pBox->setPosition(m_pSelect->getPosition());
+    if (m_pBox && select) {
+        m_pBox->setPosition(select->getPosition());
         root->addChild(m_pBox);
     }
     m_pMark = Sprite::create();
-    if (m_pMark && m_pSelect) {
-        m_pMark->setPosition(m_pSelect->getPosition());
+    if (m_pMark && select) {
+        m_pMark->setPosition(select->getPosition());
         root->addChild(m_pMark);
     }
     return true;
@@ -72,21 +75,22 @@ void AuditListCell::setInfo(int row) {
     m_pApplication = Singleton<FriendModelList>::instance()->getFriendApplyInfo(std::to_string(row));
     FriendModel* a = m_pApplication;
     if (!a) return;
-    if (m_pName) m_pName->setString(a->getNickName().c_str());
-    if (m_pVip) m_pVip->setString(std::to_string(a->getPower()).c_str());
-    if (m_pGrade) m_pGrade->setString(std::to_string(a->getUserLevel()).c_str());
-    if (m_pTime) m_pTime->setString(StringUtils::SecondToDay(a->getLastChangeTime()).c_str());
-    if (m_pStatus) {
+    if (LabelTTF* name = getName()) name->setString(a->getNickName().c_str());
+    if (LabelBMFont* vip = getVip()) vip->setString(std::to_string(a->getPower()).c_str());
+    if (LabelTTF* grade = getGrade()) grade->setString(std::to_string(a->getUserLevel()).c_str());
+    if (LabelTTF* time = getTime()) time->setString(StringUtils::SecondToDay(a->getLastChangeTime()).c_str());
+    if (LabelTTF* status = getStatus()) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
-        style->setDefaultFont(m_pStatus, style->getLabelDefaultFontSize(), a->getIsOnline() != 0 ? 41 : 42,
+        style->setDefaultFont(status, style->getLabelDefaultFontSize(), a->getIsOnline() != 0 ? 41 : 42,
                               SystemStyle::kDefFontName);
-        m_pStatus->setString(text("friendStatus" + std::to_string(a->getIsOnline())).c_str());
+        status->setString(text("friendStatus" + std::to_string(a->getIsOnline())).c_str());
     }
-    if (m_pAvatar) {
+    if (Sprite* avatar = getAvatar()) {
         const std::string logo = "logo/player/playerLogo_" + std::to_string(a->getUserIcon()) + ".jpg";
-        if (m_pAvatar->initWithFile(ResourcePath::getResourcePath(logo.c_str())) && m_pFrame) {
-            const float w = m_pAvatar->getTextureRect().size.width;
-            if (w > 0) m_pAvatar->setScale(m_pFrame->getContentSize().width / w);
+        Node* frame = getnode();
+        if (avatar->initWithFile(ResourcePath::getResourcePath(logo.c_str())) && frame) {
+            const float w = avatar->getTextureRect().size.width;
+            if (w > 0) avatar->setScale(frame->getContentSize().width / w);
         }
     }
     showMark(m_pMark, a->getIsSelect() != 0);

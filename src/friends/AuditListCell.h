@@ -4,13 +4,12 @@
 // "CANCEL_ALL_SELECT" when the ticked ones are no longer all. Main thread only.
 #pragma once
 
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
-namespace engine {
-class LabelBMFont;
-class LabelTTF;
-class Sprite;
-} // namespace engine
 class FriendModel;
 class XCustomButton;
 
@@ -24,20 +23,28 @@ public:
     static int getSelectCount();
 
     FriendModel* getApplication() const { return m_pApplication; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getStatus() const { return m_pStatus; }
     engine::Sprite* getMark() const { return m_pMark; }
+    // The layout's nodes, each held counted: portrait, name, power, level, date, online state, the check
+    // box's anchor and the portrait frame.
+    VELMO_NODE_PROPERTY(engine::Sprite, Avatar, m_pAvatar)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelBMFont, Vip, m_pVip)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Grade, m_pGrade)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Time, m_pTime)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Status, m_pStatus)
+    VELMO_NODE_PROPERTY(engine::Node, Select, m_pSelect)
+    VELMO_NODE_PROPERTY(engine::Node, node, m_pFrame)
 
 private:
     FriendModel* m_pApplication = nullptr;
     XCustomButton* m_pBox = nullptr;
     engine::Sprite* m_pMark = nullptr;
-    engine::Sprite* m_pAvatar = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelBMFont* m_pVip = nullptr;
-    engine::LabelTTF* m_pGrade = nullptr;
-    engine::LabelTTF* m_pTime = nullptr;
-    engine::LabelTTF* m_pStatus = nullptr;
-    engine::Node* m_pSelect = nullptr;
-    engine::Node* m_pFrame = nullptr;
+    engine::RefPtr<engine::Sprite> m_pAvatar;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelBMFont> m_pVip;
+    engine::RefPtr<engine::LabelTTF> m_pGrade;
+    engine::RefPtr<engine::LabelTTF> m_pTime;
+    engine::RefPtr<engine::LabelTTF> m_pStatus;
+    engine::RefPtr<engine::Node> m_pSelect;
+    engine::RefPtr<engine::Node> m_pFrame;
 };

@@ -58,16 +58,20 @@ bool AuditListPanel::initView() {
     if (!BaseView::init()) return false;
     setPanelTouch(PanelTouchMode::Modal);
     m_pRows = Dictionary::create();
-    LabelTTF* heads[5] = {};
     Node* selectPlace = nullptr;
     const LabelLook head{20, kHeadColour};
-    m_pRoot = build({"AuditListPanel",
-                     "AuditList.ccbi",
-                     {label(heads[0], "1", "legionIconHead", head), label(heads[1], "2", "friendName", head),
-                      label(heads[2], "3", "fightPowLabel", head), label(heads[3], "4", "applyTime", head),
-                      label(heads[4], "5", "friendStatus", head), node(selectPlace, "6"),
-                      node(m_pTableLayer, "7"), label(m_pCaption, "8", "AuditNumLabel", head),
-                      node(m_pLocate, "9"), label(m_pCount, "10", nullptr, {20, kCountColour})}});
+    using P = AuditListPanel;
+    m_pRoot = build(
+        {"AuditListPanel",
+         "AuditList.ccbi",
+         {label(this, &P::setAvatar, "1", "legionIconHead", head),
+          label(this, &P::setName, "2", "friendName", head),
+          label(this, &P::setGrade, "3", "fightPowLabel", head),
+          label(this, &P::setTime, "4", "applyTime", head),
+          label(this, &P::setStatus, "5", "friendStatus", head), node(selectPlace, "6"),
+          node(this, &P::setTableLayer, "7"), label(this, &P::setFriendNumLable, "8", "AuditNumLabel", head),
+          node(this, &P::setLocateNode, "9"),
+          label(this, &P::setFriendNum, "10", nullptr, {20, kCountColour})}});
     if (m_pRoot) {
         m_pSelectAll =
             XCustomButton::create(this, callfunc_selector(AuditListPanel::selectAll), "checkBoxUp.png",
@@ -76,14 +80,15 @@ bool AuditListPanel::initView() {
             m_pSelectAll->setPosition(selectPlace->getPosition());
             m_pRoot->addChild(m_pSelectAll);
         }
-        if (m_pCaption && m_pCount)
-            m_pCount->setPositionX(m_pCaption->getPositionX() + m_pCaption->getContentSize().width);
+        LabelTTF* caption = getFriendNumLable();
+        if (LabelTTF* count = getFriendNum(); caption && count)
+            count->setPositionX(caption->getPositionX() + caption->getContentSize().width);
         m_pAdd = XButton::create(text("addBtn"), this, callfunc_selector(AuditListPanel::addButtonCallBack),
                                  0, 50, 49, 1, 0);
-        if (m_pAdd && m_pLocate) {
+        if (Node* locate = getLocateNode(); m_pAdd && locate) {
             const Size b = m_pAdd->getContentSize();
             m_pAdd->setPosition(
-                Point(m_pLocate->getPositionX() - b.width, m_pLocate->getPositionY() - b.height / 2));
+                Point(locate->getPositionX() - b.width, locate->getPositionY() - b.height / 2));
             m_pAdd->setButtonPriority(-65535);
             m_pAdd->setEnabled(false);
             m_pRoot->addChild(m_pAdd);
@@ -97,7 +102,7 @@ bool AuditListPanel::initView() {
             m_pRefuse->setEnabled(false);
             m_pRoot->addChild(m_pRefuse);
         }
-        m_pTable = addBareAreaList(m_pTableLayer, Size(700, 400), kScrollViewDirectionVertical);
+        m_pTable = addBareAreaList(getTableLayer(), Size(700, 400), kScrollViewDirectionVertical);
         m_pSelectMark = Sprite::create();
         if (m_pSelectMark && selectPlace) {
             m_pSelectMark->setPosition(selectPlace->getPosition());
@@ -114,7 +119,7 @@ bool AuditListPanel::initView() {
 void AuditListPanel::getApplyList(Object* reply) {
     records()->setFriendApplyListInfo(NetReply::body(reply));
     const int n = static_cast<int>(records()->getFriendApplyListInfo()->count());
-    if (m_pCount) m_pCount->setString(std::to_string(n).c_str());
+    if (LabelTTF* count = getFriendNum()) count->setString(std::to_string(n).c_str());
     if (m_pAdd) m_pAdd->setEnabled(false);
     if (m_pRefuse) m_pRefuse->setEnabled(false);
     if (m_pSelectAll) m_pSelectAll->setEnabled(true);
@@ -133,7 +138,7 @@ void AuditListPanel::showView() {
     if (!m_pTable) return;
     const int n = static_cast<int>(records()->getFriendApplyListInfo()->count());
     m_pTable->setVisible(true);
-    reloadAreaList(m_pTable, m_pTableLayer, this, n, kFitRows);
+    reloadAreaList(m_pTable, getTableLayer(), this, n, kFitRows);
 }
 
 void AuditListPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -13,11 +13,12 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
-class LabelTTF;
 class Sprite;
 } // namespace engine
 class XButton;
@@ -52,7 +53,17 @@ public:
     XButton* getAddButton() const { return m_pAdd; }
     XButton* getRefuseButton() const { return m_pRefuse; }
     ZZ_TableView* getTable() const { return m_pTable; }
-    engine::LabelTTF* getCountLabel() const { return m_pCount; }
+    // The layout's nodes, each held counted: the column headers, the count's caption and the count, the
+    // buttons' anchor and the table's layer.
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Avatar, m_pAvatarHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pNameHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Grade, m_pGradeHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Time, m_pTimeHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Status, m_pStatusHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, FriendNumLable, m_pCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, FriendNum, m_pCount)
+    VELMO_NODE_PROPERTY(engine::Node, LocateNode, m_pLocate)
+    VELMO_NODE_PROPERTY(engine::Node, TableLayer, m_pTableLayer)
 
 private:
     void answer(int kind, XButton* pressed);
@@ -64,10 +75,15 @@ private:
     engine::RefPtr<engine::Dictionary> m_pRows;
     int m_answerKind = 0;
     bool m_bSelectAll = false;
-    engine::LabelTTF* m_pCaption = nullptr;
-    engine::LabelTTF* m_pCount = nullptr;
-    engine::Node* m_pLocate = nullptr;
-    engine::Node* m_pTableLayer = nullptr;
+    engine::RefPtr<engine::LabelTTF> m_pAvatarHead;
+    engine::RefPtr<engine::LabelTTF> m_pNameHead;
+    engine::RefPtr<engine::LabelTTF> m_pGradeHead;
+    engine::RefPtr<engine::LabelTTF> m_pTimeHead;
+    engine::RefPtr<engine::LabelTTF> m_pStatusHead;
+    engine::RefPtr<engine::LabelTTF> m_pCaption;
+    engine::RefPtr<engine::LabelTTF> m_pCount;
+    engine::RefPtr<engine::Node> m_pLocate;
+    engine::RefPtr<engine::Node> m_pTableLayer;
     XCustomButton* m_pSelectAll = nullptr;
     engine::Sprite* m_pSelectMark = nullptr;
 };

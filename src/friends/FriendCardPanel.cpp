@@ -82,33 +82,32 @@ bool FriendCardPanel::initCard(int userId, const Point& point) {
     setPanelTouch(PanelTouchMode::Modal);
     const LabelLook caption{20, kCaptionColour};
     const LabelLook value{20, kValueColour};
-    LabelTTF *level = nullptr, *vip = nullptr, *honour = nullptr;
-    Node* locate = nullptr;
+    using P = FriendCardPanel;
     Node* root = build({"FriendCardPanel",
                         "FriendCard.ccbi",
-                        {node(m_pAvatar, "0"),
-                         label(level, "1"),
-                         label(m_pName, "2", nullptr, caption),
-                         label(m_pHonourLabel, "4", "honourLabel", caption),
-                         label(m_pRankLabel, "5", "rankLabel", caption),
-                         label(m_pClubNameLabel, "6", "clubNameLabel", caption),
-                         label(m_pGeneralNumLabel, "7", "generalNumLabel", caption),
-                         label(m_pBuildingNumLabel, "8", "buildingNumLabel", caption),
-                         label(vip, "9", nullptr, value),
-                         label(honour, "10", nullptr, value),
-                         label(m_pRank, "11", nullptr, {18, kValueColour}),
-                         label(m_pClubName, "12", nullptr, value),
-                         label(m_pGeneralNum, "13", nullptr, value),
-                         label(m_pBuildingNum, "14", nullptr, value),
-                         node(locate, "16"),
-                         node(m_pCamp, "17"),
+                        {node(this, &P::setAvatar, "0"),
+                         label(this, &P::setLevel, "1"),
+                         label(this, &P::setName, "2", nullptr, caption),
+                         label(this, &P::setHonourLabel, "4", "honourLabel", caption),
+                         label(this, &P::setRankLabel, "5", "rankLabel", caption),
+                         label(this, &P::setClubNameLabel, "6", "clubNameLabel", caption),
+                         label(this, &P::setGeneralNumLabel, "7", "generalNumLabel", caption),
+                         label(this, &P::setBuildingNumLabel, "8", "buildingNumLabel", caption),
+                         label(this, &P::setVipLevel, "9", nullptr, value),
+                         label(this, &P::setHonour, "10", nullptr, value),
+                         label(this, &P::setRank, "11", nullptr, {18, kValueColour}),
+                         label(this, &P::setClubName, "12", nullptr, value),
+                         label(this, &P::setGeneralNum, "13", nullptr, value),
+                         label(this, &P::setBuildingNum, "14", nullptr, value),
+                         node(this, &P::setLocateNode, "16"),
+                         node(this, &P::setCamp, "17"),
                          node(m_pLevelFont, "18"),
                          node(m_pRoleType, "19"),
                          node(m_pButtonPlace, "20"),
                          node(m_pMedalArea, "21")}});
     if (root) {
-        if (m_pBuildingNumLabel) m_pBuildingNumLabel->setVisible(false);
-        if (m_pBuildingNum) m_pBuildingNum->setVisible(false);
+        for (LabelTTF* building : {getBuildingNumLabel(), getBuildingNum()})
+            if (building) building->setVisible(false);
         m_pGeneralsButton = XButtonExt::create(text("ViewGenerals"), this,
                                                callfuncO_selector(FriendCardPanel::friendGeneraInfo),
                                                Integer::create(1), 2, 110, 49, 0, 0);
@@ -149,29 +148,31 @@ void FriendCardPanel::getFriendCardInfo(Object* reply) {
     m_pMedalList = dynamic_cast<Array*>(body->objectForKey("MedalList"));
     if (!m_pMedalList) m_pMedalList = Array::create();
     if (m_pLevelFont) m_pLevelFont->setString(("L" + std::to_string(intOf(body, "UserLevel"))).c_str());
-    if (m_pName) m_pName->setString(body->valueForKey("NickName")->getCString());
-    if (m_pRank) m_pRank->setString(std::to_string(intOf(body, "Rank")).c_str());
-    behind(m_pRank, m_pRankLabel);
-    behind(m_pClubName, m_pClubNameLabel);
-    if (m_pGeneralNum) m_pGeneralNum->setString(std::to_string(intOf(body, "GeneralNum")).c_str());
-    if (m_pBuildingNum) m_pBuildingNum->setString(std::to_string(intOf(body, "BuildingNum")).c_str());
+    if (LabelTTF* name = getName()) name->setString(body->valueForKey("NickName")->getCString());
+    if (LabelTTF* rank = getRank()) rank->setString(std::to_string(intOf(body, "Rank")).c_str());
+    behind(getRank(), getRankLabel());
+    behind(getClubName(), getClubNameLabel());
+    if (LabelTTF* generals = getGeneralNum())
+        generals->setString(std::to_string(intOf(body, "GeneralNum")).c_str());
+    if (LabelTTF* buildings = getBuildingNum())
+        buildings->setString(std::to_string(intOf(body, "BuildingNum")).c_str());
     loadSheet("icon.plist");
-    showFrame(m_pCamp, "camp_" + std::to_string(intOf(body, "UserCamp")) + ".png");
+    showFrame(getCamp(), "camp_" + std::to_string(intOf(body, "UserCamp")) + ".png");
     const std::string club = body->valueForKey("ClubName")->getString();
-    if (m_pClubName) m_pClubName->setString(club.empty() ? text("NoCorps").c_str() : club.c_str());
+    if (LabelTTF* clubName = getClubName())
+        clubName->setString(club.empty() ? text("NoCorps").c_str() : club.c_str());
     const int icon = intOf(body, "UserIcon");
-    if (m_pAvatar) {
+    if (Sprite* avatar = getAvatar()) {
         const std::string picture = "logo/player/playerPic" + std::to_string(icon) + ".png";
-        if (m_pAvatar->initWithFile(ResourcePath::getResourcePath(picture.c_str())) &&
+        if (avatar->initWithFile(ResourcePath::getResourcePath(picture.c_str())) &&
             Application::getTargetPlatform() == kIPhone)
-            m_pAvatar->setScale(1.2f);
+            avatar->setScale(1.2f);
     }
     if (!loadSheet("playerPanel.plist")) return;
     showFrame(m_pRoleType, "RoleType_" + std::to_string(icon) + ".png");
-    if (m_pHonourLabel) {
+    if (LabelTTF* honour = getHonourLabel()) {
         RefPtr<GrowthProperty> growth(GrowthProperty::create());
-        if (growth)
-            m_pHonourLabel->setString(growth->getGrowthPropertyDesc(intOf(body, "UserLevel"), icon).c_str());
+        if (growth) honour->setString(growth->getGrowthPropertyDesc(intOf(body, "UserLevel"), icon).c_str());
     }
     if (m_pGeneralsButton) {
         const bool any = intOf(body, "GeneralNum") >= 1;
@@ -236,7 +237,7 @@ void FriendCardPanel::getGeneralInfo(Object* reply) {
         return;
     }
     toast("noGeneraTip");
-    if (m_pGeneralNum) m_pGeneralNum->setString("0");
+    if (LabelTTF* generals = getGeneralNum()) generals->setString("0");
     if (m_pGeneralsButton) {
         m_pGeneralsButton->setEnabled(false);
         m_pGeneralsButton->setVisible(false);

@@ -17,6 +17,7 @@
 #include "engine/Array.h"
 #include "engine/Geometry.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -51,9 +52,23 @@ public:
 
     int getUserId() const { return m_userId; }
     const engine::Point& getPoint() const { return m_point; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getClubName() const { return m_pClubName; }
-    engine::LabelTTF* getGeneralNum() const { return m_pGeneralNum; }
+    // The layout's nodes; a setter replaces the node held.
+    VELMO_NODE_PROPERTY(engine::Sprite, Camp, m_pCamp)
+    VELMO_NODE_PROPERTY(engine::Sprite, Avatar, m_pAvatar)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Level, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, HonourLabel, m_pHonourLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RankLabel, m_pRankLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ClubNameLabel, m_pClubNameLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralNumLabel, m_pGeneralNumLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, BuildingNumLabel, m_pBuildingNumLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, VipLevel, m_pVipLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Honour, m_pHonour)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Rank, m_pRank)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ClubName, m_pClubName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralNum, m_pGeneralNum)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, BuildingNum, m_pBuildingNum)
+    VELMO_NODE_PROPERTY(engine::Node, LocateNode, m_pLocateNode)
     engine::LabelBMFont* getLevelLabel() const { return m_pLevelFont; }
     XButtonExt* getGeneralsButton() const { return m_pGeneralsButton; }
     ZZ_TableView* getMedalTable() const { return m_pMedalTable; }
@@ -65,16 +80,20 @@ private:
     XButtonExt* m_pGeneralsButton = nullptr;
     engine::Sprite* m_pCamp = nullptr;
     engine::Sprite* m_pAvatar = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pHonourLabel = nullptr;
     engine::LabelTTF* m_pRankLabel = nullptr;
     engine::LabelTTF* m_pClubNameLabel = nullptr;
     engine::LabelTTF* m_pGeneralNumLabel = nullptr;
     engine::LabelTTF* m_pBuildingNumLabel = nullptr;
+    engine::LabelTTF* m_pVipLevel = nullptr;
+    engine::LabelTTF* m_pHonour = nullptr;
     engine::LabelTTF* m_pRank = nullptr;
     engine::LabelTTF* m_pClubName = nullptr;
     engine::LabelTTF* m_pGeneralNum = nullptr;
     engine::LabelTTF* m_pBuildingNum = nullptr;
+    engine::Node* m_pLocateNode = nullptr;
     engine::LabelBMFont* m_pLevelFont = nullptr;
     engine::Sprite* m_pRoleType = nullptr;
     engine::Node* m_pMedalArea = nullptr;

@@ -21,16 +21,18 @@ FriendGeneralInfoCell* FriendGeneralInfoCell::create(int index, bool flag) {
 
 bool FriendGeneralInfoCell::initView(int, bool) {
     if (!BaseView::init()) return false;
+    using C = FriendGeneralInfoCell;
     build({"FriendGeneralInfoCell",
            "FriendGeneralInfoCell.ccbi",
-           {node(m_pLogo, "0"), label(m_pNameText, "1"), label(m_pLevel, "2"), node(m_pLogoBg, "3"),
-            node(m_pLogoSelectBg, "4")}});
+           {node(this, &C::setlogoSprie, "0"), label(this, &C::setnameText, "1"),
+            label(this, &C::setlevel, "2"), node(this, &C::setlogoBgSprie, "3"),
+            node(this, &C::setlogoSelectBgSprie, "4")}});
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (m_pNameText)
-        style->setDefaultFont(m_pNameText, style->getLabelDefaultFontSize(), 28, "FZZhunYuan-M02S");
-    if (m_pLevel)
-        style->setDefaultFont(m_pLevel, static_cast<float>(style->getLevelFontSize()), 41, "FZZhunYuan-M02S");
-    if (m_pLogoSelectBg) m_pLogoSelectBg->setVisible(false);
+    if (LabelTTF* name = getnameText())
+        style->setDefaultFont(name, style->getLabelDefaultFontSize(), 28, "FZZhunYuan-M02S");
+    if (LabelTTF* level = getlevel())
+        style->setDefaultFont(level, static_cast<float>(style->getLevelFontSize()), 41, "FZZhunYuan-M02S");
+    if (Node* frame = getlogoSelectBgSprie()) frame->setVisible(false);
     return true;
 }
 
@@ -38,16 +40,17 @@ void FriendGeneralInfoCell::updateInfo(int index) {
     m_pGeneral = Singleton<FriendModelList>::instance()->getFriendGeneralInfo(std::to_string(index));
     if (!m_pGeneral) return;
     const int type = m_pGeneral->getGeneralType();
-    if (m_pNameText)
-        m_pNameText->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
-    if (m_pLogo)
-        m_pLogo->initWithFile(
+    if (LabelTTF* name = getnameText())
+        name->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+    if (Sprite* logo = getlogoSprie())
+        logo->initWithFile(
             Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
-    if (m_pLevel) m_pLevel->setString(std::to_string(m_pGeneral->getGeneralLevel()).c_str());
+    if (LabelTTF* level = getlevel()) level->setString(std::to_string(m_pGeneral->getGeneralLevel()).c_str());
 }
 
 void FriendGeneralInfoCell::selectBg(bool selected) {
-    if (m_pLogoSelectBg) m_pLogoSelectBg->setVisible(selected);
+    Node* frame = getlogoSelectBgSprie();
+    if (frame) frame->setVisible(selected);
     if (m_pSelectEffect) {
         m_pSelectEffect->removeFromParentAndCleanup(true);
         m_pSelectEffect = nullptr;
@@ -55,7 +58,7 @@ void FriendGeneralInfoCell::selectBg(bool selected) {
     if (!selected) return;
     m_pSelectEffect = Singleton<ParticleController>::instance()->createCellSelectedEffect();
     if (!m_pSelectEffect) return;
-    if (m_pLogoSelectBg) m_pSelectEffect->setPosition(m_pLogoSelectBg->getPosition() - Point(0, 0.5f));
+    if (frame) m_pSelectEffect->setPosition(frame->getPosition() - Point(0, 0.5f));
     m_pSelectEffect->setScale(0.98f);
     addChild(m_pSelectEffect);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class LabelTTF;
@@ -20,9 +21,13 @@ public:
     void selectBg(bool selected);
 
     GeneralModel* getGeneral() const { return m_pGeneral.get(); }
-    engine::Node* getSelectFrame() const { return m_pLogoSelectBg; }
-    engine::LabelTTF* getNameLabel() const { return m_pNameText; }
-    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
+    // The layout's nodes (the head's background and selection frame, the head, name and level); a
+    // setter replaces the node held.
+    VELMO_NODE_PROPERTY(engine::Node, logoBgSprie, m_pLogoBg)
+    VELMO_NODE_PROPERTY(engine::Node, logoSelectBgSprie, m_pLogoSelectBg)
+    VELMO_NODE_PROPERTY(engine::Sprite, logoSprie, m_pLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nameText, m_pNameText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, level, m_pLevel)
 
 private:
     engine::RefPtr<GeneralModel> m_pGeneral;

@@ -96,46 +96,55 @@ bool FriendGeneralInfoPanel::initView(int friendUserId, const Point& position) {
     m_position = position;
     m_pCellsByIndex = Dictionary::create();
     m_pSkillRows = Array::create();
-    LabelTTF *property = nullptr, *skill = nullptr, *force = nullptr, *wit = nullptr, *leader = nullptr,
-             *speed = nullptr;
-    m_pRoot =
-        build({"FriendGeneralInfoPanel",
-               "FriendGeneralInfo.ccbi",
-               {node(m_pAvatar, "0"), label(m_pName, "1"), node(m_pGeneralArea, "2"),
-                label(property, "3", "generalsProperty"), label(force, "4", "friendForceLabel"),
-                label(wit, "5", "friendWitLabel"), label(leader, "6", "friendLeaderLabel"),
-                label(speed, "7", "friendSpeedLabel"), node(m_pBarPlaces[0], "8"), node(m_pBarPlaces[2], "9"),
-                node(m_pBarPlaces[1], "10"), node(m_pBarPlaces[3], "11"), label(skill, "12", "skillLabel"),
-                node(m_pSkillArea, "13"), node(m_pMingSprite, "14"), node(m_pStar, "15")}});
+    using P = FriendGeneralInfoPanel;
+    m_pRoot = build(
+        {"FriendGeneralInfoPanel",
+         "FriendGeneralInfo.ccbi",
+         {node(this, &P::setavatar, "0"), label(this, &P::setname, "1"), node(this, &P::setgeneralArea, "2"),
+          label(this, &P::setpropertyLable, "3", "generalsProperty"),
+          label(this, &P::setforceLabel, "4", "friendForceLabel"),
+          label(this, &P::setwitLabel, "5", "friendWitLabel"),
+          label(this, &P::setleaderLabel, "6", "friendLeaderLabel"),
+          label(this, &P::setspeedLabel, "7", "friendSpeedLabel"), node(this, &P::setforcecoutainer, "8"),
+          node(this, &P::setleadercoutainer, "9"), node(this, &P::setwitcoutainer, "10"),
+          node(this, &P::setspeedcoutainer, "11"), label(this, &P::setskillLable, "12", "skillLabel"),
+          node(this, &P::setskillArea, "13"), node(this, &P::setmingSprite, "14"),
+          node(this, &P::setstar, "15")}});
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize()));
-    if (m_pName) style->setDefaultFont(m_pName, size, kNameColour, "FZZhunYuan-M02S");
-    for (LabelTTF* caption : {property, skill, force, wit, leader, speed})
+    if (LabelTTF* title = getname()) style->setDefaultFont(title, size, kNameColour, "FZZhunYuan-M02S");
+    for (LabelTTF* caption : {getpropertyLable(), getskillLable(), getforceLabel(), getwitLabel(),
+                              getleaderLabel(), getspeedLabel()})
         if (caption) style->setDefaultFont(caption, size, kCaptionColour, "FZZhunYuan-M02S");
-    if (m_pRoot && m_pGeneralArea) {
-        const Size area = m_pGeneralArea->getContentSize();
-        const Point origin =
-            panels()->getTargetRelativeViewOffset(Size(700, 400)) + m_pGeneralArea->getPosition();
+    Node* strip = getgeneralArea();
+    if (m_pRoot && strip) {
+        const Size area = strip->getContentSize();
+        const Point origin = panels()->getTargetRelativeViewOffset(Size(700, 400)) + strip->getPosition();
         m_pGeneralTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), origin,
                                                     kScrollViewDirectionHorizontal, kTableViewFillTopDown);
         if (m_pGeneralTable) {
             m_pGeneralTable->setRowNumber(0);
             m_pGeneralTable->setDelegate(this);
-            m_pGeneralArea->addChild(m_pGeneralTable);
+            strip->addChild(m_pGeneralTable);
         }
     }
     m_pSkillList = XListView::create(0);
-    if (m_pSkillList && m_pSkillArea) {
-        m_pSkillList->setListViewContentSize(m_pSkillArea->getContentSize());
-        m_pSkillArea->addChild(m_pSkillList);
+    if (Node* skills = getskillArea(); m_pSkillList && skills) {
+        m_pSkillList->setListViewContentSize(skills->getContentSize());
+        skills->addChild(m_pSkillList);
     }
+    // Force, wit, leader, speed: each bar at its container, as wide as it.
+    Node* places[] = {getforcecoutainer(), getwitcoutainer(), getleadercoutainer(), getspeedcoutainer()};
+    void (P::*setBar[])(KWProgressBar*) = {&P::setforceprogress, &P::setwitprogress, &P::setleaderprogress,
+                                           &P::setspeedprogress};
     for (int i = 0; i < 4; ++i) {
-        Node* place = m_pBarPlaces[i];
-        m_pBars[i] = KWProgressBar::createProgressBar(50, 100, place ? place->getContentSize().width : 0, "0",
-                                                      2, nullptr, 0, 0);
-        if (!m_pBars[i] || !m_pRoot) continue;
-        if (place) m_pBars[i]->setPosition(place->getPosition());
-        m_pRoot->addChild(m_pBars[i]);
+        Node* place = places[i];
+        KWProgressBar* bar = KWProgressBar::createProgressBar(
+            50, 100, place ? place->getContentSize().width : 0, "0", 2, nullptr, 0, 0);
+        (this->*setBar[i])(bar);
+        if (!bar || !m_pRoot) continue;
+        if (place) bar->setPosition(place->getPosition());
+        m_pRoot->addChild(bar);
     }
     m_pSkillTip = SkillDescribe::create(0);
     if (m_pSkillTip && m_pRoot) {
@@ -156,10 +165,10 @@ void FriendGeneralInfoPanel::getCheckGeneralResult(Object* reply) {
     FriendModelList* list = friends();
     list->setFriendGeneralListInfo(body);
     const int n = static_cast<int>(list->getFriendGeneralListInfo()->count());
-    if (m_pGeneralTable && m_pGeneralArea) {
+    if (Node* strip = getgeneralArea(); m_pGeneralTable && strip) {
         m_pGeneralTable->setRowNumber(n);
         m_pGeneralTable->setIsScroll(n > kStripColumns);
-        m_pGeneralTable->setRowHight(m_pGeneralArea->getContentSize().width / kStripColumns);
+        m_pGeneralTable->setRowHight(strip->getContentSize().width / kStripColumns);
         m_pGeneralTable->reloadData();
     }
     if (!list->getFriendGeneralInfo("0")) return;
@@ -189,13 +198,14 @@ void FriendGeneralInfoPanel::TableListCellWithSelected(TableViewCell*, int index
 
 void FriendGeneralInfoPanel::setStar(int generalType) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
-    if (!row || !m_pStar) return;
+    Sprite* star = getstar();
+    if (!row || !star) return;
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     cache->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("FamousGeneralSquare.plist"));
     if (SpriteFrame* f =
             cache->spriteFrameByName("FamousGeneralSquare_" + std::to_string(row->getQuality()) + ".png"))
-        m_pStar->setDisplayFrame(f);
+        star->setDisplayFrame(f);
 }
 
 void FriendGeneralInfoPanel::showGeneralInfo(int index) {
@@ -205,30 +215,32 @@ void FriendGeneralInfoPanel::showGeneralInfo(int index) {
     GeneralConfig* c = table->getGeneralFromType(g->getGeneralType());
     LanguageManager* language = Singleton<LanguageManager>::instance();
     m_currentGeneralId = g->getGeneralId();
-    if (m_pName)
-        m_pName->setString(text("nameAndLv", {language->getGeneralNameByType(g->getGeneralType()),
-                                              std::to_string(g->getGeneralLevel())})
-                               .c_str());
+    if (LabelTTF* title = getname())
+        title->setString(text("nameAndLv", {language->getGeneralNameByType(g->getGeneralType()),
+                                            std::to_string(g->getGeneralLevel())})
+                             .c_str());
     setStar(g->getGeneralType());
     PathManager* paths = Singleton<PathManager>::instance();
-    if (m_pAvatar) m_pAvatar->initWithFile(paths->getGeneralWholeImageName(g->getGeneralType()));
-    if (m_pMingSprite && c) {
+    if (Sprite* whole = getavatar())
+        whole->initWithFile(paths->getGeneralWholeImageName(g->getGeneralType()));
+    if (Sprite* frame = getmingSprite(); frame && c) {
         // The two frames come with the recruit sheet.
         SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             paths->getPListFilePath("recruit.plist"));
         SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
             c->getGeneralSort() != 0 ? "famousGeneral.png" : "normalGeneral.png");
-        if (f) m_pMingSprite->setDisplayFrame(f);
+        if (f) frame->setDisplayFrame(f);
     }
     GeneralLimitConfig* limits = table->getGeneralLimitInfo(friends()->getMaxGeneralLevel());
     const int forceLimit = limits ? limits->getForce() : 0;
     const int values[] = {g->getForceValue(), g->getWitvalue(), g->getLeaderValue(), g->getSpeedValue()};
     const int caps[] = {forceLimit, forceLimit, limits ? limits->getLeader() : 0,
                         limits ? limits->getSpeed() : 0};
+    KWProgressBar* bars[] = {getforceprogress(), getwitprogress(), getleaderprogress(), getspeedprogress()};
     for (int i = 0; i < 4; ++i)
-        if (m_pBars[i])
-            m_pBars[i]->setLabelAndProgress(static_cast<float>(values[i]), static_cast<float>(caps[i]),
-                                            std::to_string(values[i]).c_str());
+        if (bars[i])
+            bars[i]->setLabelAndProgress(static_cast<float>(values[i]), static_cast<float>(caps[i]),
+                                         std::to_string(values[i]).c_str());
     m_pSkillRows = Array::create();
     if (c) {
         for (const std::string& id : idsOf(c->getSkillId())) {

@@ -19,6 +19,7 @@
 #include "engine/Array.h"
 #include "engine/Geometry.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -65,10 +66,31 @@ public:
     XListView* getSkillList() const { return m_pSkillList; }
     engine::Array* getSkillRows() const { return m_pSkillRows.get(); }
     SkillDescribe* getSkillTip() const { return m_pSkillTip; }
-    engine::LabelTTF* getNameLabel() const { return m_pName; }
     // 0 force, 1 wit, 2 leader, 3 speed.
     KWProgressBar* getBar(int i) const { return i >= 0 && i < 4 ? m_pBars[i] : nullptr; }
     FriendGeneralInfoCell* cellAt(int index) const;
+
+    // The layout's nodes and the four bars; a setter replaces the node held.
+    VELMO_NODE_PROPERTY(engine::Sprite, mingSprite, m_pMingSprite)
+    VELMO_NODE_PROPERTY(engine::Sprite, avatar, m_pAvatar)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, name, m_pName)
+    VELMO_NODE_PROPERTY(engine::Sprite, star, m_pStar)
+    VELMO_NODE_PROPERTY(engine::Node, generalArea, m_pGeneralArea)
+    VELMO_NODE_PROPERTY(engine::Node, skillArea, m_pSkillArea)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propertyLable, m_pCaptions[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, skillLable, m_pCaptions[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, forceLabel, m_pCaptions[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, witLabel, m_pCaptions[3])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, leaderLabel, m_pCaptions[4])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, speedLabel, m_pCaptions[5])
+    VELMO_NODE_PROPERTY(KWProgressBar, forceprogress, m_pBars[0])
+    VELMO_NODE_PROPERTY(KWProgressBar, witprogress, m_pBars[1])
+    VELMO_NODE_PROPERTY(KWProgressBar, leaderprogress, m_pBars[2])
+    VELMO_NODE_PROPERTY(KWProgressBar, speedprogress, m_pBars[3])
+    VELMO_NODE_PROPERTY(engine::Node, forcecoutainer, m_pBarPlaces[0])
+    VELMO_NODE_PROPERTY(engine::Node, witcoutainer, m_pBarPlaces[1])
+    VELMO_NODE_PROPERTY(engine::Node, leadercoutainer, m_pBarPlaces[2])
+    VELMO_NODE_PROPERTY(engine::Node, speedcoutainer, m_pBarPlaces[3])
 
 private:
     engine::Node* m_pRoot = nullptr;
@@ -87,6 +109,9 @@ private:
     engine::Sprite* m_pStar = nullptr;
     engine::Node* m_pGeneralArea = nullptr;
     engine::Node* m_pSkillArea = nullptr;
+    // Attributes, skills, force, wit, leader, speed.
+    engine::LabelTTF* m_pCaptions[6] = {};
+    // Force, wit, leader, speed.
     KWProgressBar* m_pBars[4] = {};
     engine::Node* m_pBarPlaces[4] = {};
 };

@@ -16,18 +16,21 @@ FriendGeneralInfoSkill* FriendGeneralInfoSkill::create(int index, bool flag) {
 
 bool FriendGeneralInfoSkill::initView(int, bool) {
     if (!BaseView::init()) return false;
+    using S = FriendGeneralInfoSkill;
     build({"FriendGeneralInfoSkill",
            "FriendGeneralInfoSkill.ccbi",
-           {node(m_pLogo, "0"), label(m_pNameText, "1"), node(m_pNode, "4")}});
+           {node(this, &S::setlogoSprie, "0"), label(this, &S::setnameText, "1"),
+            node(this, &S::setnode, "4")}});
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (m_pNameText)
-        style->setDefaultFont(m_pNameText, static_cast<float>(style->getFontSize15()), 28, "FZZhunYuan-M02S");
+    if (LabelTTF* name = getnameText())
+        style->setDefaultFont(name, static_cast<float>(style->getFontSize15()), 28, "FZZhunYuan-M02S");
     return true;
 }
 
 void FriendGeneralInfoSkill::updateInfo(SkillcfgInfo* record) {
     if (!record) return;
-    if (m_pNameText) m_pNameText->setString(record->getSkillName().c_str());
-    if (!m_pLogo || !m_pLogo->initWithFile(record->getIconPath())) return;
-    fitWidth(m_pLogo, m_pNode);
+    if (LabelTTF* name = getnameText()) name->setString(record->getSkillName().c_str());
+    Sprite* logo = getlogoSprie();
+    if (!logo || !logo->initWithFile(record->getIconPath())) return;
+    fitWidth(logo, getnode());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class LabelTTF;
@@ -16,7 +17,10 @@ public:
     bool initView(int index, bool flag);
     void updateInfo(SkillcfgInfo* record);
 
-    engine::LabelTTF* getNameLabel() const { return m_pNameText; }
+    // The layout's nodes (the icon, the name, the icon's frame); a setter replaces the node held.
+    VELMO_NODE_PROPERTY(engine::Sprite, logoSprie, m_pLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nameText, m_pNameText)
+    VELMO_NODE_PROPERTY(engine::Node, node, m_pNode)
 
 private:
     engine::Sprite* m_pLogo = nullptr;

@@ -26,19 +26,21 @@ FriendListCell* FriendListCell::create(int row, bool flag) {
 
 bool FriendListCell::initView(int, bool) {
     if (!BaseView::init()) return false;
-    Node* root = buildLayout(this, {"FriendListCell",
-                                    "FriendListCell.ccbi",
-                                    {node(m_pBody, "0"), node(m_pAvatar, "0/0"), label(m_pGrade, "0/7"),
-                                     node(m_pNode, "0/8"), label(m_pUnread, "0/90"), label(m_pName, "1"),
-                                     node(m_pHighlight, "2"), node(m_pFavorability, "4")}});
+    Node* root = buildLayout(
+        this, {"FriendListCell",
+               "FriendListCell.ccbi",
+               {node(m_pBody, "0"), node(this, &FriendListCell::setAvatar, "0/0"),
+                label(this, &FriendListCell::setGrade, "0/7"), node(this, &FriendListCell::setnode, "0/8"),
+                label(m_pUnread, "0/90"), label(this, &FriendListCell::setName, "1"), node(m_pHighlight, "2"),
+                node(this, &FriendListCell::setFavorability, "4")}});
     if (!root) return false;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const bool small = Application::getTargetPlatform() == 4;
     const float level = static_cast<float>(small ? style->getFontSize12() : style->getLevelFontSize());
     if (m_pUnread) style->setDefaultFont(m_pUnread, level, 41, SystemStyle::kDefFontName);
-    if (m_pName)
-        style->setDefaultFont(m_pName, style->getLabelDefaultFontSize(), 28, SystemStyle::kDefFontName);
-    if (m_pGrade) style->setDefaultFont(m_pGrade, level, 41, SystemStyle::kDefFontName);
+    if (LabelTTF* name = getName())
+        style->setDefaultFont(name, style->getLabelDefaultFontSize(), 28, SystemStyle::kDefFontName);
+    if (LabelTTF* grade = getGrade()) style->setDefaultFont(grade, level, 41, SystemStyle::kDefFontName);
     setCellBg(false);
     return true;
 }
@@ -52,15 +54,15 @@ void FriendListCell::setInfo(int row) {
     FriendModel* friendRecord = Singleton<FriendModelList>::instance()->getFriendInfo(std::to_string(row));
     if (!friendRecord) return;
     m_friendId = friendRecord->getUserId();
-    if (m_pName) m_pName->setString(friendRecord->getNickName().c_str());
-    if (m_pGrade) m_pGrade->setString(std::to_string(friendRecord->getUserLevel()).c_str());
+    if (LabelTTF* name = getName()) name->setString(friendRecord->getNickName().c_str());
+    if (LabelTTF* grade = getGrade()) grade->setString(std::to_string(friendRecord->getUserLevel()).c_str());
     const std::string grade =
         "favorability_" +
         std::to_string(Singleton<FriendConfigList>::instance()->getFriendGrade(friendRecord->getFavor())) +
         ".png";
     SpriteFrame* frame =
         frameWithSheet(grade, Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
-    if (frame && m_pFavorability) m_pFavorability->setDisplayFrame(frame);
+    if (Sprite* favorability = getFavorability(); frame && favorability) favorability->setDisplayFrame(frame);
     const std::string portrait =
         "logo/player/playerLogo_" + std::to_string(friendRecord->getUserIcon()) + ".jpg";
     const char* path = ResourcePath::getResourcePath(portrait.c_str());
@@ -68,19 +70,21 @@ void FriendListCell::setInfo(int row) {
         m_pGrey->removeFromParentAndCleanup(true);
         m_pGrey = nullptr;
     }
-    if (m_pAvatar && m_pAvatar->initWithFile(path)) {
-        const float w = m_pAvatar->getTextureRect().size.width;
-        if (w > 0 && m_pNode) m_pAvatar->setScale(m_pNode->getContentSize().width / w);
-        m_pAvatar->setVisible(true);
-        if (friendRecord->getIsOnline() == 0) {
+    Sprite* avatar = getAvatar();
+    if (avatar && avatar->initWithFile(path)) {
+        const float w = avatar->getTextureRect().size.width;
+        if (Node* frameNode = getnode(); w > 0 && frameNode)
+            avatar->setScale(frameNode->getContentSize().width / w);
+        avatar->setVisible(true);
+        if (friendRecord->getIsOnline() == 0 && avatar->getParent()) {
             // Offline: the same portrait in grey in its place.
             m_pGrey = ZZ_GraySprite::createWithFileName(path);
             if (m_pGrey) {
-                m_pGrey->setAnchorPoint(m_pAvatar->getAnchorPoint());
-                m_pGrey->setPosition(m_pAvatar->getPosition());
-                m_pGrey->setScale(m_pAvatar->getScale());
-                m_pAvatar->getParent()->addChild(m_pGrey, m_pAvatar->getZOrder());
-                m_pAvatar->setVisible(false);
+                m_pGrey->setAnchorPoint(avatar->getAnchorPoint());
+                m_pGrey->setPosition(avatar->getPosition());
+                m_pGrey->setScale(avatar->getScale());
+                avatar->getParent()->addChild(m_pGrey, avatar->getZOrder());
+                avatar->setVisible(false);
             }
         }
     }

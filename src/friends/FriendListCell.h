@@ -3,12 +3,10 @@
 // unread private messages ("FriendListCell.ccbi"). Main thread only.
 #pragma once
 
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "ui/BaseView.h"
-
-namespace engine {
-class LabelTTF;
-class Sprite;
-} // namespace engine
+#include "ui/NodeProperty.h"
 
 class FriendListCell : public BaseView {
 public:
@@ -23,21 +21,23 @@ public:
     void twinkle();
     int getFriendId() const { return m_friendId; }
 
-    engine::Sprite* getAvatar() const { return m_pAvatar; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getGrade() const { return m_pGrade; }
-    engine::Sprite* getFavorability() const { return m_pFavorability; }
-    engine::Node* getnode() const { return m_pNode; }
+    // The layout's nodes, each held counted: portrait, name, level, friendship grade, portrait frame.
+    VELMO_NODE_PROPERTY(engine::Sprite, Avatar, m_pAvatar)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Grade, m_pGrade)
+    VELMO_NODE_PROPERTY(engine::Sprite, Favorability, m_pFavorability)
+    VELMO_NODE_PROPERTY(engine::Node, node, m_pNode)
+
     engine::Node* getBody() const { return m_pBody; }
     engine::LabelTTF* getUnread() const { return m_pUnread; }
     bool isGrey() const { return m_pGrey != nullptr; }
 
 private:
-    engine::Sprite* m_pAvatar = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pGrade = nullptr;
-    engine::Sprite* m_pFavorability = nullptr;
-    engine::Node* m_pNode = nullptr;
+    engine::RefPtr<engine::Sprite> m_pAvatar;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pGrade;
+    engine::RefPtr<engine::Sprite> m_pFavorability;
+    engine::RefPtr<engine::Node> m_pNode;
     engine::Node* m_pHighlight = nullptr;
     engine::Node* m_pBody = nullptr;
     engine::LabelTTF* m_pUnread = nullptr;

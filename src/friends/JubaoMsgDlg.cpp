@@ -97,9 +97,8 @@ void JubaoMsgDlg::toTouchSure() {
 void JubaoMsgDlg::onSureJubao(Object* reply) {
     RefPtr<JubaoMsgDlg> hold(this);
     if (Dictionary* body = NetReply::body(reply)) {
-        auto* message = static_cast<Dictionary*>(reply);
         m_pSlot->setReady(true);
-        m_pSlot->setCD(body->valueForKey("EndTime")->intValue() - message->valueForKey("retime")->intValue());
+        m_pSlot->setCD(JubaoModel::countdownOf(body, static_cast<Dictionary*>(reply)));
         dispatch("SURE_JUBAO", Integer::create(body->valueForKey("ValidColTreaNum")->intValue()));
     }
     dispatch("CLOSE_MESSAGE_DLG");

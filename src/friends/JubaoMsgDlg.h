@@ -5,7 +5,7 @@
 //
 // Rules:
 // - A confirmation, accepted or not, closes the dialog; an accepted one starts the slot's countdown
-//   from "EndTime" - "retime".
+//   from "EndTime" - "retime", taken wide and kept within an int as the state reply takes it.
 // - A redraw is checked in this order: no redraw left gives the "canNotReselecct" tip (so an exhausted
 //   slot never opens the shortage prompt), too little gold closes the dialog and opens the shortage
 //   prompt, else the request goes with the redraw button off until its reply. An accepted redraw takes

@@ -518,6 +518,29 @@ TEST_F(ChatWindowTouchTest, TheRecordTableLiesOverTheRecordAreaAndTheGridInsideT
                 inside(open, screenBox(first->getChildByTag(1))));
 }
 
+TEST_F(ChatWindowTouchTest, TheUpwardSlideEndsWithThePanelShown) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_FALSE(panel()->isVisible());
+    view->touchExpressSwitch();
+    EXPECT_TRUE(panel()->isVisible());
+    stepSeconds(0.04, 0.02f);
+    ASSERT_LT(screenBox(panel()).origin.y, 0) << "still sliding up";
+    // Hidden while the window slides up: the slide's end uncovers it again, not before.
+    panel()->setVisible(false);
+    stepSeconds(0.04, 0.02f);
+    EXPECT_FALSE(panel()->isVisible());
+    stepSeconds(0.1, 0.02f);
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_TRUE(view->isExpressOpen());
+    EXPECT_FLOAT_EQ(screenBox(panel()).origin.y, 0) << "the slide has ended with the panel up";
+
+    // The slide down still ends with the panel hidden.
+    view->touchExpressSwitch();
+    stepSeconds(0.2, 0.02f);
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FLOAT_EQ(view->getRoot()->getPositionY(), 0);
+}
+
 TEST_F(ChatWindowTouchTest, ATapOnTheGridPutsThatEmoticonsCodeInTheEntry) {
     ASSERT_NE(open(), nullptr);
     openEmoticons();

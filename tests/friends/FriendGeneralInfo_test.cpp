@@ -7,12 +7,14 @@
 #include "core/scenes/GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "friends/FriendController.h"
 #include "friends/FriendGeneralInfoCell.h"
 #include "friends/FriendGeneralInfoPanel.h"
+#include "friends/FriendGeneralInfoSkill.h"
 #include "friends/FriendsViewIds.h"
 #include "generals/SkillDescribe.h"
 #include "generals/SkillcfgInfo.h"
@@ -98,7 +100,7 @@ TEST_F(FriendGeneralInfoTest, OperationThirtyOneShowsTheGeneralsWithBarsAgainstT
     EXPECT_FALSE(panel->getGeneralTable()->getIsScroll()) << "four or fewer";
     EXPECT_EQ(panel->getCurrentGeneralId(), 501);
     ASSERT_NE(panel->cellAt(0), nullptr);
-    EXPECT_TRUE(panel->cellAt(0)->getSelectFrame()->isVisible());
+    EXPECT_TRUE(panel->cellAt(0)->getlogoSelectBgSprie()->isVisible());
     // The first general is level 22, the highest 25: every bar uses level 25's limits, wit the force one.
     GeneralLimitConfig* top = Singleton<GeneralConfigList>::instance()->getGeneralLimitInfo(25);
     ASSERT_NE(top, nullptr);
@@ -119,7 +121,7 @@ TEST_F(FriendGeneralInfoTest, OperationThirtyOneShowsTheGeneralsWithBarsAgainstT
     // The second general: its own id, the same limits.
     panel->TableListCellWithSelected(nullptr, 1);
     EXPECT_EQ(panel->getCurrentGeneralId(), 502);
-    EXPECT_FALSE(panel->cellAt(0)->getSelectFrame()->isVisible());
+    EXPECT_FALSE(panel->cellAt(0)->getlogoSelectBgSprie()->isVisible());
     EXPECT_EQ(panel->getBar(1)->getCurValue(), 90);
     EXPECT_EQ(panel->getBar(1)->getMaxValue(), static_cast<float>(top->getForce()));
 }
@@ -179,4 +181,83 @@ TEST_F(FriendGeneralInfoTest, ClosingGoesBackToTheCardWithTheListsOffset) {
     EXPECT_EQ(listener->last->valueForKey("setPoint")->intValue(), -40);
     EXPECT_NE(panels()->getPanelById(ViewIds::kFriendCard), nullptr) << "the card of the same player";
     GameEventListener::shareGameEventListener()->removeEventListener(listener.get(), "OPEN_FRIENDCARD");
+}
+
+namespace {
+struct AtTag {
+    const char* name;
+    Node* held; // what the property gives
+    int tag;    // the layout's child of the root it should be
+};
+
+void expectAtTags(Node* root, std::initializer_list<AtTag> bound) {
+    for (const AtTag& b : bound) {
+        SCOPED_TRACE(b.name);
+        ASSERT_NE(root->getChildByTag(b.tag), nullptr);
+        EXPECT_EQ(b.held, root->getChildByTag(b.tag));
+    }
+}
+} // namespace
+
+TEST_F(FriendGeneralInfoTest, ThePanelAndItsRowsReachTheirNodesThroughTheirProperties) {
+    FriendGeneralInfoPanel* panel = openFor(77, 1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getname(), nullptr);
+    expectAtTags(panel->getname()->getParent(), {
+                                                    {"avatar", panel->getavatar(), 0},
+                                                    {"name", panel->getname(), 1},
+                                                    {"generalArea", panel->getgeneralArea(), 2},
+                                                    {"propertyLable", panel->getpropertyLable(), 3},
+                                                    {"forceLabel", panel->getforceLabel(), 4},
+                                                    {"witLabel", panel->getwitLabel(), 5},
+                                                    {"leaderLabel", panel->getleaderLabel(), 6},
+                                                    {"speedLabel", panel->getspeedLabel(), 7},
+                                                    {"forcecoutainer", panel->getforcecoutainer(), 8},
+                                                    {"leadercoutainer", panel->getleadercoutainer(),
+                                                     9}, // the leader's container before the wit's
+                                                    {"witcoutainer", panel->getwitcoutainer(), 10},
+                                                    {"speedcoutainer", panel->getspeedcoutainer(), 11},
+                                                    {"skillLable", panel->getskillLable(), 12},
+                                                    {"skillArea", panel->getskillArea(), 13},
+                                                    {"mingSprite", panel->getmingSprite(), 14},
+                                                    {"star", panel->getstar(), 15},
+                                                });
+    EXPECT_EQ(std::string(panel->getwitLabel()->getString()), panel->text("friendWitLabel"));
+    KWProgressBar* bars[] = {panel->getforceprogress(), panel->getwitprogress(), panel->getleaderprogress(),
+                             panel->getspeedprogress()};
+    Node* places[] = {panel->getforcecoutainer(), panel->getwitcoutainer(), panel->getleadercoutainer(),
+                      panel->getspeedcoutainer()};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(bars[i], nullptr);
+        EXPECT_EQ(bars[i], panel->getBar(i));
+        EXPECT_EQ(bars[i]->getPosition(), places[i]->getPosition());
+    }
+    // A name label of its own takes the next general's name and level; nothing else holds it.
+    RefPtr<LabelTTF> title(LabelTTF::create("", "Arial", 12));
+    const unsigned int free = title->retainCount();
+    LabelTTF* laid = panel->getname();
+    const std::string laidText = laid->getString();
+    panel->setname(title.get());
+    EXPECT_EQ(title->retainCount(), free);
+    panel->showGeneralInfo(1);
+    EXPECT_NE(std::string(title->getString()), "");
+    EXPECT_EQ(laid->getString(), laidText);
+    panel->setname(laid);
+
+    FriendGeneralInfoCell* cell = panel->cellAt(0);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getnameText(), nullptr);
+    expectAtTags(cell->getnameText()->getParent(), {{"logoSprie", cell->getlogoSprie(), 0},
+                                                    {"nameText", cell->getnameText(), 1},
+                                                    {"level", cell->getlevel(), 2},
+                                                    {"logoBgSprie", cell->getlogoBgSprie(), 3},
+                                                    {"logoSelectBgSprie", cell->getlogoSelectBgSprie(), 4}});
+
+    RefPtr<FriendGeneralInfoSkill> skill(FriendGeneralInfoSkill::create(0, true));
+    ASSERT_NE(skill, nullptr);
+    ASSERT_NE(skill->getnameText(), nullptr);
+    expectAtTags(skill->getnameText()->getParent(), {{"logoSprie", skill->getlogoSprie(), 0},
+                                                     {"nameText", skill->getnameText(), 1},
+                                                     {"node", skill->getnode(), 4}});
 }

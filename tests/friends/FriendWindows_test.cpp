@@ -8,16 +8,21 @@
 #include "core/base/GameEventListener.h"
 #include "core/scenes/GameHooks.h"
 #include "engine/Director.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "friends/AddFriendCell.h"
 #include "friends/AddFriendPanel.h"
+#include "friends/AuditListCell.h"
 #include "friends/AuditListPanel.h"
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
+#include "friends/FriendListCell.h"
 #include "friends/FriendListPanel.h"
 #include "friends/FriendsChat_New.h"
 #include "friends/FriendsViewIds.h"
@@ -49,6 +54,26 @@ Dictionary* integers(std::initializer_list<std::pair<const char*, int>> values) 
         d->setObject(Integer::create(value), key);
     return d;
 }
+
+// Two bus events, by name, in the order they came.
+class BusLog : public Object {
+public:
+    BusLog(const char* one, const char* two) : m_events{one, two} {
+        GameEventListener* bus = GameEventListener::shareGameEventListener();
+        bus->addEventListener(this, callfuncO_selector(BusLog::onOne), one, nullptr);
+        bus->addEventListener(this, callfuncO_selector(BusLog::onTwo), two, nullptr);
+    }
+    ~BusLog() override {
+        for (const std::string& event : m_events)
+            GameEventListener::shareGameEventListener()->removeEventListener(this, event.c_str());
+    }
+    void onOne(Object*) { names.push_back(m_events[0]); }
+    void onTwo(Object*) { names.push_back(m_events[1]); }
+    std::vector<std::string> names;
+
+private:
+    std::string m_events[2];
+};
 
 class FriendWindowsTest : public PanelNetTest {
 protected:
@@ -298,7 +323,7 @@ TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount
     auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
     ASSERT_NE(audit, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
-    EXPECT_STREQ(audit->getCountLabel()->getString(), "3");
+    EXPECT_STREQ(audit->getFriendNum()->getString(), "3");
     EXPECT_FALSE(audit->getAddButton()->getEnabled());
     // Nothing ticked: a press sends nothing.
     audit->addButtonCallBack();
@@ -325,6 +350,63 @@ TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount
     EXPECT_EQ(cJSON_GetArrayItem(ids, 0)->valueint, 91);
     EXPECT_EQ(cJSON_GetArrayItem(ids, 1)->valueint, 93);
     EXPECT_EQ(Singleton<Global>::instance()->getUnReadFriendNum(), 1);
+}
+
+TEST_F(FriendWindowsTest, ATickAnnouncesItselfAndThatNotAllAreTickedWhenSo) {
+    game.accept(
+        AuditListPanel::kListType,
+        R"({"ApplyList":{"1":{"UserId":"91","NickName":"A"},"2":{"UserId":"92","NickName":"B"},"3":{"UserId":"93","NickName":"C"}}})");
+    panels()->open(ViewIds::kAuditList);
+    auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+    RefPtr<BusLog> log = RefPtr<BusLog>::adopt(new BusLog("CANCEL_ALL_SELECT", "CHECK_SELECT_AUDIT"));
+    std::vector<RefPtr<AuditListCell>> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.emplace_back(AuditListCell::create(i, true));
+        ASSERT_NE(rows.back(), nullptr);
+        rows.back()->setInfo(i);
+    }
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    SpriteFrame* tickedFrame = cache->spriteFrameByName("checkBoxSelected.png");
+    SpriteFrame* clearFrame = cache->spriteFrameByName("checkBoxUp.png");
+    ASSERT_NE(tickedFrame, nullptr);
+    ASSERT_NE(clearFrame, nullptr);
+    const std::vector<std::string> notAll = {"CANCEL_ALL_SELECT", "CHECK_SELECT_AUDIT"};
+    const std::vector<std::string> changed = {"CHECK_SELECT_AUDIT"};
+    const struct {
+        bool selectAllFirst;
+        int row;
+        std::vector<std::string> events;
+        std::vector<int> ticks;
+    } steps[] = {
+        {false, 0, notAll, {1, 0, 0}},  {false, 1, notAll, {1, 1, 0}},
+        {false, 2, changed, {1, 1, 1}}, // the last one ticked: all are, nothing to cancel
+        {false, 2, notAll, {1, 1, 0}},  {false, 0, notAll, {0, 1, 0}},
+        {false, 1, notAll, {0, 0, 0}},  {true, 1, notAll, {1, 0, 1}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.row) + (step.selectAllFirst ? " after select-all" : ""));
+        if (step.selectAllFirst) {
+            audit->selectAll();
+            ASSERT_TRUE(audit->isAllSelected());
+        }
+        log->names.clear();
+        rows[static_cast<std::size_t>(step.row)]->selectCell();
+        EXPECT_EQ(log->names, step.events);
+        std::vector<int> ticks;
+        for (int i = 0; i < 3; ++i)
+            ticks.push_back(
+                Singleton<FriendModelList>::instance()->getFriendApplyInfo(std::to_string(i))->getIsSelect());
+        EXPECT_EQ(ticks, step.ticks);
+        const bool ticked = step.ticks[static_cast<std::size_t>(step.row)] != 0;
+        EXPECT_TRUE(rows[static_cast<std::size_t>(step.row)]->getMark()->isFrameDisplayed(
+            ticked ? tickedFrame : clearFrame));
+        const bool any = step.ticks != std::vector<int>{0, 0, 0};
+        EXPECT_EQ(audit->getAddButton()->getEnabled(), any);
+        EXPECT_EQ(audit->getRefuseButton()->getEnabled(), any);
+        EXPECT_FALSE(audit->isAllSelected());
+    }
 }
 
 TEST_F(FriendWindowsTest, ARefusedAnswerKeepsTheCount) {
@@ -504,4 +586,189 @@ TEST_F(FriendWindowsTest, AMedalWithoutBuffsHasNoDescription) {
     EXPECT_NE(descs[0], "");
     EXPECT_EQ(descs[1], "");
     EXPECT_EQ(descs[2], descs[0]);
+}
+
+// --- the windows' nodes, reached through their properties ----------------------------------------
+
+namespace {
+struct Bound {
+    const char* name;
+    Node* held; // what the property gives
+    Node* laid; // the layout's node at its tag
+};
+
+void expectBound(std::initializer_list<Bound> bound) {
+    for (const Bound& b : bound) {
+        SCOPED_TRACE(b.name);
+        ASSERT_NE(b.laid, nullptr);
+        EXPECT_EQ(b.held, b.laid);
+    }
+}
+
+Node* at(Node* root, std::initializer_list<int> tags) {
+    for (int tag : tags)
+        root = root ? root->getChildByTag(tag) : nullptr;
+    return root;
+}
+
+LabelTTF* freeLabel() {
+    return LabelTTF::create("", "Arial", 12);
+}
+} // namespace
+
+TEST_F(FriendWindowsTest, AFriendRowHoldsItsNodesAndWritesIntoTheOnesItIsGiven) {
+    FriendListPanel* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    FriendModel* first = Singleton<FriendModelList>::instance()->getFriendInfo("0");
+    ASSERT_NE(first, nullptr);
+    RefPtr<FriendListCell> cell(FriendListCell::create(0, true));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getBody(), nullptr);
+    Node* root = cell->getBody()->getParent();
+    expectBound({{"avatar", cell->getAvatar(), at(root, {0, 0})},
+                 {"grade", cell->getGrade(), at(root, {0, 7})},
+                 {"node", cell->getnode(), at(root, {0, 8})},
+                 {"name", cell->getName(), at(root, {1})},
+                 {"favorability", cell->getFavorability(), at(root, {4})}});
+    LabelTTF* laid = cell->getGrade();
+    const std::string laidText = laid->getString();
+    const unsigned int laidHeld = laid->retainCount();
+    RefPtr<LabelTTF> grade(freeLabel());
+    const unsigned int free = grade->retainCount();
+    cell->setGrade(grade.get());
+    EXPECT_EQ(grade->retainCount(), free + 1) << "counted";
+    EXPECT_EQ(laid->retainCount(), laidHeld - 1);
+    cell->setInfo(0);
+    EXPECT_EQ(std::string(grade->getString()), std::to_string(first->getUserLevel()));
+    EXPECT_EQ(laid->getString(), laidText);
+}
+
+TEST_F(FriendWindowsTest, TheApplicationsAndTheirRowsHoldTheirNodesAndWriteIntoTheOnesTheyAreGiven) {
+    game.accept(
+        AuditListPanel::kListType,
+        R"({"ApplyList":{"1":{"UserId":"91","NickName":"A","IsOnline":"1"},"2":{"UserId":"92","NickName":"B"}}})");
+    panels()->open(ViewIds::kAuditList);
+    auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+    ASSERT_NE(audit->getFriendNum(), nullptr);
+    Node* root = audit->getFriendNum()->getParent();
+    expectBound({{"avatar", audit->getAvatar(), at(root, {1})},
+                 {"name", audit->getName(), at(root, {2})},
+                 {"grade", audit->getGrade(), at(root, {3})},
+                 {"time", audit->getTime(), at(root, {4})},
+                 {"status", audit->getStatus(), at(root, {5})},
+                 {"table layer", audit->getTableLayer(), at(root, {7})},
+                 {"count caption", audit->getFriendNumLable(), at(root, {8})},
+                 {"locate node", audit->getLocateNode(), at(root, {9})},
+                 {"count", audit->getFriendNum(), at(root, {10})}});
+    EXPECT_EQ(std::string(audit->getTime()->getString()), audit->text("applyTime"));
+    EXPECT_EQ(std::string(audit->getFriendNumLable()->getString()), audit->text("AuditNumLabel"));
+    EXPECT_STREQ(audit->getFriendNum()->getString(), "2");
+    // A new count label shows the next list's count, and is held.
+    RefPtr<LabelTTF> count(freeLabel());
+    const unsigned int free = count->retainCount();
+    audit->setFriendNum(count.get());
+    EXPECT_EQ(count->retainCount(), free + 1);
+    audit->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+    EXPECT_STREQ(count->getString(), "2");
+
+    RefPtr<AuditListCell> row(AuditListCell::create(0, true));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getSelect(), nullptr);
+    Node* rowRoot = row->getSelect()->getParent();
+    expectBound({{"avatar", row->getAvatar(), at(rowRoot, {0})},
+                 {"name", row->getName(), at(rowRoot, {1})},
+                 {"vip", row->getVip(), at(rowRoot, {2})},
+                 {"time", row->getTime(), at(rowRoot, {3})},
+                 {"status", row->getStatus(), at(rowRoot, {4})},
+                 {"select", row->getSelect(), at(rowRoot, {5})},
+                 {"grade", row->getGrade(), at(rowRoot, {7})},
+                 {"node", row->getnode(), at(rowRoot, {8})}});
+    EXPECT_EQ(row->getMark()->getPosition(), row->getSelect()->getPosition());
+    RefPtr<LabelTTF> status(freeLabel());
+    row->setStatus(status.get());
+    EXPECT_EQ(status->retainCount(), free + 1);
+    row->setInfo(0);
+    EXPECT_EQ(std::string(status->getString()), row->text("friendStatus1"));
+    EXPECT_STREQ(row->getName()->getString(), "A");
+}
+
+TEST_F(FriendWindowsTest, FindingFriendsHoldsItsNodesAndPlacesByThem) {
+    panels()->open(ViewIds::kAddFriend);
+    auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+    ASSERT_NE(add->getLocateNode(), nullptr);
+    Node* root = add->getLocateNode()->getParent();
+    expectBound({{"table layer", add->getTableLayer(), at(root, {0})},
+                 {"text box", add->gettextBox(), at(root, {1})},
+                 {"locate node", add->getLocateNode(), at(root, {2})}});
+    EXPECT_EQ(add->getNameEntry()->getPosition(), add->gettextBox()->getPosition());
+    EXPECT_EQ(add->getTable()->getParent(), add->getTableLayer());
+    const unsigned int held = add->getLocateNode()->retainCount();
+    RefPtr<Node> other(Node::create());
+    Node* laid = add->getLocateNode();
+    add->setLocateNode(other.get());
+    EXPECT_EQ(laid->retainCount(), held - 1);
+
+    RefPtr<AddFriendCell> row(AddFriendCell::create(0, true));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getlayerOne(), nullptr);
+    Node* rowRoot = row->getlayerOne()->getParent();
+    expectBound({{"layer one", row->getlayerOne(), at(rowRoot, {1})},
+                 {"layer two", row->getlayerTwo(), at(rowRoot, {2})},
+                 {"node", row->getnode(), at(rowRoot, {3})},
+                 {"one's name", row->recordOne()->getName(), at(rowRoot, {1, 2})},
+                 {"two's power", row->recordTwo()->getVipLevel(), at(rowRoot, {2, 5})}});
+    // Another half: the row shows the first candidate there.
+    RefPtr<Node> half(Node::create());
+    const unsigned int free = half->retainCount();
+    Node* laidHalf = row->getlayerOne();
+    row->setlayerOne(half.get());
+    EXPECT_EQ(half->retainCount(), free + 1);
+    laidHalf->setVisible(false);
+    half->setVisible(false);
+    row->setInfo(0);
+    EXPECT_TRUE(half->isVisible());
+    EXPECT_FALSE(laidHalf->isVisible());
+}
+
+TEST_F(FriendWindowsTest, TheCardReachesItsNodesThroughItsPropertiesAndWritesIntoTheOnesItIsGiven) {
+    panels()->open(ViewIds::kFriendCard, {.first = 77});
+    auto* card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->getName(), nullptr);
+    Node* root = card->getName()->getParent();
+    expectBound({{"Camp", card->getCamp(), at(root, {17})},
+                 {"Avatar", card->getAvatar(), at(root, {0})},
+                 {"Level", card->getLevel(), at(root, {1})},
+                 {"Name", card->getName(), at(root, {2})},
+                 {"HonourLabel", card->getHonourLabel(), at(root, {4})},
+                 {"RankLabel", card->getRankLabel(), at(root, {5})},
+                 {"ClubNameLabel", card->getClubNameLabel(), at(root, {6})},
+                 {"GeneralNumLabel", card->getGeneralNumLabel(), at(root, {7})},
+                 {"BuildingNumLabel", card->getBuildingNumLabel(), at(root, {8})},
+                 {"VipLevel", card->getVipLevel(), at(root, {9})},
+                 {"Honour", card->getHonour(), at(root, {10})},
+                 {"Rank", card->getRank(), at(root, {11})},
+                 {"ClubName", card->getClubName(), at(root, {12})},
+                 {"GeneralNum", card->getGeneralNum(), at(root, {13})},
+                 {"BuildingNum", card->getBuildingNum(), at(root, {14})},
+                 {"LocateNode", card->getLocateNode(), at(root, {16})}});
+    EXPECT_FALSE(card->getBuildingNum()->isVisible());
+    EXPECT_EQ(std::string(card->getRankLabel()->getString()), card->text("rankLabel"));
+    // Before the reply: a rank label of its own takes the rank; the card holds no reference to it.
+    LabelTTF* laid = card->getRank();
+    const std::string laidText = laid->getString();
+    RefPtr<LabelTTF> rank(freeLabel());
+    const unsigned int free = rank->retainCount();
+    card->setRank(rank.get());
+    EXPECT_EQ(rank->retainCount(), free) << "replaced, not counted";
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_STREQ(rank->getString(), "12");
+    EXPECT_EQ(laid->getString(), laidText);
+    card->setRank(laid);
 }

@@ -652,6 +652,50 @@ TEST_F(JubaoPanelTest, TheDialogChecksRedrawsBeforeGoldAndSendsOneRedrawAtATime)
     dialog->removeFromParentAndCleanup(true);
 }
 
+TEST_F(JubaoPanelTest, TheConfirmationAndTheStateReplyCountDownAlikeAtTheExtremes) {
+    // "EndTime" of the confirmation's body (or of the state reply's slot) less the top-level "retime":
+    // wide, kept within an int; the state reply counts 0 for an "EndTime" below 1.
+    const struct {
+        const char* end;    // JSON value, null: the key is missing
+        const char* retime; // JSON value, null: the key is missing
+        int confirmed, listed;
+    } cases[] = {
+        {"2147483647", "-2147483648", 2147483647, 2147483647}, // 32 bits would wrap to -1
+        {"2147483648", "0", 2147483647, 2147483647},           // 2^31 reads as the int's top
+        {"1", "2147483648", -2147483646, -2147483646},
+        {"-2147483648", "2147483647", -2147483647 - 1, 0},
+        {"9223372036854775808", "-9223372036854775808", 2147483647, 2147483647}, // +-2^63
+        {"-9223372036854775808", "9223372036854775808", -2147483647 - 1, 0},
+        {"\"3600\"", "\"-2147483648\"", 2147483647, 2147483647}, // numbers sent as text
+        {nullptr, "100", -100, 0},
+        {"500", nullptr, 500, 500},
+        {nullptr, nullptr, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.end ? c.end : "no EndTime") + " - " + (c.retime ? c.retime : "no retime"));
+        const std::string end = c.end ? std::string(R"("EndTime":)") + c.end + "," : std::string();
+        const std::string retime = c.retime ? std::string(R"("retime":)") + c.retime + "," : std::string();
+
+        RefPtr<JubaoModel> slot(JubaoModel::create());
+        slot->setCollectId(1);
+        RefPtr<JubaoMsgDlg> dialog(JubaoMsgDlg::create(slot.get()));
+        ASSERT_NE(dialog, nullptr);
+        dialog->onSureJubao(
+            reply("{" + retime + R"("flag":1,"body":{)" + end + R"("ValidColTreaNum":1}})").get());
+        EXPECT_TRUE(slot->getReady());
+        EXPECT_EQ(slot->getCD(), c.confirmed) << "confirmed";
+
+        RefPtr<Array> players(Array::create());
+        JubaoFriendModel* p =
+            JubaoFriendModel::fill(reply("{" + retime + R"("flag":1,"body":{"FriendInfo":[)" +
+                                         player(5, "{" + end + R"("CollectId":"1","Ready":"1"})") + "]}}")
+                                       .get(),
+                                   5, kMe, 0, players.get());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(slotOf(p, 0)->getCD(), c.listed) << "listed";
+    }
+}
+
 TEST_F(JubaoPanelTest, TheHubOpensItForAFriendOnTheBusEvent) {
     RefPtr<BuildLayerController> hub(BuildLayerController::create());
     hub->toOpenJubao(Integer::create(77));

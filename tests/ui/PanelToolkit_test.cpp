@@ -21,6 +21,7 @@
 #include "ui/BaseView.h"
 #include "ui/CellRow.h"
 #include "ui/LoadingView.h"
+#include "ui/NodeProperty.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelRequest.h"
@@ -102,6 +103,47 @@ public:
     LabelTTF* names[3] = {};
     int presses = 0, successes = 0, refusals = 0, events = 0, backs = 0;
     RefPtr<Object> lastReply;
+};
+
+// Node properties bound through their setters: counted ones and a plain one.
+class PropertyPanel : public BaseView {
+public:
+    static PropertyPanel* create() { return engine::create<PropertyPanel>(&PropertyPanel::init); }
+    bool init() override { return BaseView::init(); }
+    Node* buildRows() {
+        using P = PropertyPanel;
+        return build(
+            {"PropertyPanel",
+             "BuySoldierView.ccbi",
+             {node(this, &P::setPlace, "5"), label(this, &P::setNested, "13/4", "maishibingGMSL", {16, 26}),
+              label(this, &P::setWrong, "5"), node(this, &P::setMissing, "13/99"),
+              node(this, &P::setFar, "13/3")}});
+    }
+    VELMO_NODE_PROPERTY(Node, Place, m_place)
+    VELMO_NODE_PROPERTY(LabelTTF, Nested, m_nested)
+    VELMO_NODE_PROPERTY(LabelTTF, Wrong, m_wrong)
+    VELMO_NODE_PROPERTY(Node, Missing, m_missing)
+    VELMO_NODE_PROPERTY(Node, Far, m_far)
+
+private:
+    RefPtr<Node> m_place;
+    RefPtr<LabelTTF> m_nested;
+    RefPtr<LabelTTF> m_wrong;
+    RefPtr<Node> m_missing;
+    Node* m_far = nullptr;
+};
+
+// The rows reach an overriding setter.
+class CountingPropertyPanel : public PropertyPanel {
+public:
+    static CountingPropertyPanel* create() {
+        return engine::create<CountingPropertyPanel>(&CountingPropertyPanel::init);
+    }
+    void setPlace(Node* node) override {
+        ++placeSets;
+        PropertyPanel::setPlace(node);
+    }
+    int placeSets = 0;
 };
 
 class PanelToolkitTest : public PanelNetTest {
@@ -210,6 +252,47 @@ TEST_F(PanelToolkitTest, ALayoutTableBindsStylesAndMakesButtonsAndLogsEachMissOn
     ToolkitPanel* second = shown(name.c_str());
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(again.contains("tag path"));
+}
+
+TEST_F(PanelToolkitTest, NodePropertiesAreBoundThroughTheirSettersAndCountedOnesHoldTheirNode) {
+    RefPtr<CountingPropertyPanel> panel(CountingPropertyPanel::create());
+    RefPtr<LabelTTF> stale(LabelTTF::create("stale", "Arial", 12));
+    panel->setWrong(stale.get());
+    Node* root = panel->buildRows();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(panel->placeSets, 1);
+    ASSERT_NE(panel->getPlace(), nullptr);
+    EXPECT_EQ(panel->getPlace(), root->getChildByTag(5));
+    ASSERT_NE(panel->getNested(), nullptr);
+    EXPECT_EQ(panel->getNested(), root->getChildByTag(13)->getChildByTag(4));
+    EXPECT_EQ(panel->getNested()->getFontSize(),
+              static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()));
+    EXPECT_EQ(panel->getNested()->getString(), panel->text("maishibingGMSL"));
+    EXPECT_EQ(panel->getWrong(), nullptr) << "another class: the setter is given null";
+    EXPECT_EQ(panel->getMissing(), nullptr);
+    ASSERT_NE(panel->getFar(), nullptr);
+    EXPECT_EQ(panel->getFar(), root->getChildByTag(13)->getChildByTag(3));
+
+    // Counted: the new node gains a reference, the old one loses it, the same one again changes nothing.
+    Node* place = panel->getPlace();
+    const unsigned int placeHeld = place->retainCount();
+    RefPtr<Node> other(Node::create());
+    const unsigned int otherFree = other->retainCount();
+    panel->setPlace(other.get());
+    EXPECT_EQ(panel->getPlace(), other.get());
+    EXPECT_EQ(other->retainCount(), otherFree + 1);
+    EXPECT_EQ(place->retainCount(), placeHeld - 1);
+    panel->setPlace(other.get());
+    EXPECT_EQ(other->retainCount(), otherFree + 1);
+    panel->setPlace(nullptr);
+    EXPECT_EQ(other->retainCount(), otherFree);
+    // Plain: the node is only replaced.
+    Node* far = panel->getFar();
+    const unsigned int farHeld = far->retainCount();
+    panel->setFar(other.get());
+    EXPECT_EQ(panel->getFar(), other.get());
+    EXPECT_EQ(other->retainCount(), otherFree);
+    EXPECT_EQ(far->retainCount(), farHeld);
 }
 
 TEST_F(PanelToolkitTest, AnUnreadableLayoutBuildsNothing) {

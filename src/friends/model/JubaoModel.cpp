@@ -29,6 +29,10 @@ JubaoModel* JubaoModel::create() {
     return engine::create<JubaoModel>(&JubaoModel::init);
 }
 
+int JubaoModel::countdownOf(Dictionary* times, Dictionary* reply) {
+    return clampToInt(static_cast<long long>(intOf(times, "EndTime")) - intOf(reply, "retime"));
+}
+
 JubaoModel::State JubaoModel::state() const {
     if (!m_openFlag) return State::Locked;
     if (m_type <= 0) return State::Empty;
@@ -67,7 +71,6 @@ JubaoFriendModel* JubaoFriendModel::fill(Dictionary* reply, int shownUserId, int
     if (!players) return nullptr;
     players->removeAllObjects();
     Dictionary* body = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("body")) : nullptr;
-    const int retime = intOf(reply, "retime");
     JubaoFriendModel* viewed = nullptr;
     Array* rows = arrayOf(body, "FriendInfo");
     if (!rows) return nullptr;
@@ -87,8 +90,7 @@ JubaoFriendModel* JubaoFriendModel::fill(Dictionary* reply, int shownUserId, int
                 auto* info = dynamic_cast<Dictionary*>(c);
                 if (!info) continue;
                 JubaoModel* slot = JubaoModel::create();
-                const int end = intOf(info, "EndTime");
-                slot->setCD(end >= 1 ? clampToInt(static_cast<long long>(end) - retime) : 0);
+                slot->setCD(intOf(info, "EndTime") >= 1 ? JubaoModel::countdownOf(info, reply) : 0);
                 slot->setIsProtecting(intOf(info, "Protected") == 1);
                 slot->setType(intOf(info, "RewardType"));
                 slot->setGoodsId(intOf(info, "GoodsId"));

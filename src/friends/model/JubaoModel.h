@@ -55,6 +55,10 @@ public:
     JUBAO_FIELD(int, GoodsSum, m_goodsSum)
 
     State state() const;
+    // A gathering's countdown: times' "EndTime" less the reply's top-level "retime" (each read as an
+    // int, a missing one as 0), taken wide and kept within an int. The state reply and the
+    // confirmation both count down this way.
+    static int countdownOf(engine::Dictionary* times, engine::Dictionary* reply);
     // Back to an empty open slot (after a collect).
     void clearTreasure();
 
