@@ -106,6 +106,16 @@ protected:
             20001, &probe, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
         return pumpUntil([&] { return !probe.replies.empty(); });
     }
+    // Exactly one member list asked for since asked, for these list view, page, field and way.
+    void expectListAsked(std::size_t asked, int listView, int page, int field, int way) {
+        ASSERT_TRUE(repliesIn());
+        ASSERT_EQ(game.countOf(LegionMemberPanel::kListType), asked + 1);
+        const auto sent = game.messagesOfType(LegionMemberPanel::kListType).back();
+        EXPECT_EQ(sent.paraNumber("ListView"), listView);
+        EXPECT_EQ(sent.paraNumber("PageNum"), page);
+        EXPECT_EQ(sent.paraNumber("SortField"), field);
+        EXPECT_EQ(sent.paraNumber("SortWay"), way);
+    }
 };
 } // namespace
 
@@ -559,13 +569,7 @@ TEST_F(LegionTest, EachSortButtonAsksPageOneLowestFirstThenHighestAndShowsItsCol
             // The button's own touch-up, as the layout wires it.
             static_cast<engine::ControlButton*>(panel->sortButton(step.button))
                 ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-            ASSERT_TRUE(repliesIn());
-            ASSERT_EQ(game.countOf(LegionMemberPanel::kListType), asked + 1);
-            const auto sent = game.messagesOfType(LegionMemberPanel::kListType).back();
-            EXPECT_EQ(sent.paraNumber("ListView"), list.listView);
-            EXPECT_EQ(sent.paraNumber("PageNum"), 1);
-            EXPECT_EQ(sent.paraNumber("SortField"), step.field);
-            EXPECT_EQ(sent.paraNumber("SortWay"), step.way);
+            ASSERT_NO_FATAL_FAILURE(expectListAsked(asked, list.listView, 1, step.field, step.way));
             EXPECT_EQ(panel->getSortField(), step.field);
             EXPECT_EQ(arrowsShown(panel), step.arrows);
         }
@@ -574,11 +578,7 @@ TEST_F(LegionTest, EachSortButtonAsksPageOneLowestFirstThenHighestAndShowsItsCol
         // Page 1 again in the first order: the arrows go, the directions stay.
         const std::size_t asked = game.countOf(LegionMemberPanel::kListType);
         panel->refresh();
-        ASSERT_TRUE(repliesIn());
-        ASSERT_EQ(game.countOf(LegionMemberPanel::kListType), asked + 1);
-        const auto sent = game.messagesOfType(LegionMemberPanel::kListType).back();
-        EXPECT_EQ(sent.paraNumber("SortField"), 1);
-        EXPECT_EQ(sent.paraNumber("SortWay"), 1);
+        ASSERT_NO_FATAL_FAILURE(expectListAsked(asked, list.listView, 1, 1, 1));
         EXPECT_EQ(arrowsShown(panel), (std::vector<bool>{false, false, false, false}));
         EXPECT_TRUE(panel->isConUp());
         views()->close(ViewIds::kLegionMembers);
@@ -608,13 +608,7 @@ TEST_F(LegionTest, ALaterPageKeepsTheSortFieldAndItsOwnDirection) {
             }
             const std::size_t asked = game.countOf(LegionMemberPanel::kListType);
             panel->requestOtherMember();
-            ASSERT_TRUE(repliesIn());
-            ASSERT_EQ(game.countOf(LegionMemberPanel::kListType), asked + 1);
-            const auto sent = game.messagesOfType(LegionMemberPanel::kListType).back();
-            EXPECT_EQ(sent.paraNumber("ListView"), list.listView);
-            EXPECT_EQ(sent.paraNumber("PageNum"), 2);
-            EXPECT_EQ(sent.paraNumber("SortField"), a.field);
-            EXPECT_EQ(sent.paraNumber("SortWay"), a.way);
+            ASSERT_NO_FATAL_FAILURE(expectListAsked(asked, list.listView, 2, a.field, a.way));
         }
         views()->close(ViewIds::kLegionMembers);
     }
