@@ -23,6 +23,9 @@ public:
 
 protected:
     int listView() const override { return 2; }
+    int conSortField() const override { return 3; }
+    int vipValue(const tagLEGIONMEMBERIFNO& record) const override { return record.vipLevel; }
+    float arrowTextSize() const override { return 20; }
     const char* fourthHeader() const override { return "legionIconHonor"; }
     tagLEGIONMEMBERIFNO readRecord(engine::Dictionary* entry) const override;
     void rowChosen(LegionMemberItem* row) override;

@@ -4,6 +4,7 @@
 #include "chat/ChatGlobal.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "engine/ControlButton.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -21,10 +22,12 @@
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -52,6 +55,10 @@ bool LegionMemberPanel::init() {
     return initList(true);
 }
 
+float LegionMemberPanel::arrowTextSize() const {
+    return static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize20());
+}
+
 tagLEGIONMEMBERIFNO LegionMemberPanel::readRecord(Dictionary* entry) const {
     return tagLEGIONMEMBERIFNO::fromReply(entry);
 }
@@ -68,21 +75,28 @@ bool LegionMemberPanel::initList(bool requestNow) {
             node(m_pListFrame, "9")}});
     for (int i = 0; i < 5; ++i)
         m_pHeads[i] = heads[i];
-    // The sort buttons stay hidden: the list keeps the server's order.
-    for (Node* button : {m_pHeads[5], m_pHeads[6]})
-        if (button) button->setVisible(false);
+    // The sort buttons are wired and stay hidden: the list keeps the server's order.
+    const SEL_ControlHandler sorts[] = {control_selector(LegionMemberPanel::clickVipHadler),
+                                        control_selector(LegionMemberPanel::clickConHadler)};
+    for (int i = 0; i < 2; ++i) {
+        if (auto* button = dynamic_cast<ControlButton*>(m_pHeads[5 + i]))
+            button->addTargetWithActionForControlEvents(this, sorts[i], kControlEventTouchUpInside);
+        if (m_pHeads[5 + i]) m_pHeads[5 + i]->setVisible(false);
+    }
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("component.plist");
     if (sheet && SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) {
         for (auto* pair : {m_pVipArrows, m_pConArrows}) {
             pair[0] = Sprite::createWithSpriteFrameName("listSortUp.png");
             pair[1] = Sprite::createWithSpriteFrameName("listSortDown.png");
-            Node* header = m_pHeads[pair == m_pVipArrows ? 2 : 3];
+            LabelTTF* header = heads[pair == m_pVipArrows ? 2 : 3];
+            // Half the header's text to its right, as the arrow's own face measures it.
+            RefPtr<LabelTTF> probe(header ? LabelTTF::create(header->getString(), "Arial", arrowTextSize())
+                                          : nullptr);
+            const float half = probe ? probe->getContentSize().width / 2 : 0;
             for (Sprite* arrow : {pair[0], pair[1]}) {
                 if (!arrow) continue;
                 arrow->setAnchorPoint(Point(0, 0.5f));
-                if (header)
-                    arrow->setPosition(Point(header->getPositionX() + header->getContentSize().width / 2,
-                                             header->getPositionY()));
+                if (header) arrow->setPosition(Point(header->getPositionX() + half, header->getPositionY()));
                 arrow->setVisible(false);
                 addChild(arrow);
             }
@@ -106,11 +120,56 @@ void LegionMemberPanel::sendList(int page, int sortWay, SEL_CallFuncO handler, S
 void LegionMemberPanel::refresh(Object*) {
     m_sortField = 1;
     m_selected = -1;
-    for (auto* pair : {m_pVipArrows, m_pConArrows})
-        for (int i = 0; i < 2; ++i)
-            if (pair[i]) pair[i]->setVisible(false);
+    showArrows(nullptr, false);
     sendList(1, 1, callfuncO_selector(LegionMemberPanel::onBackInfo),
              callfuncO_selector(LegionMemberPanel::onBackRefused));
+}
+
+void LegionMemberPanel::showArrows(Sprite* const* shown, bool up) {
+    for (auto* pair : {m_pVipArrows, m_pConArrows})
+        for (int i = 0; i < 2; ++i)
+            if (pair[i]) pair[i]->setVisible(pair == shown && i == (up ? 0 : 1));
+}
+
+void LegionMemberPanel::sortBy(int field, bool ascending) {
+    m_sortField = field;
+    if (field == conSortField())
+        m_bConUp = ascending;
+    else
+        m_bVipUp = ascending;
+    showArrows(field == conSortField() ? m_pConArrows : m_pVipArrows, ascending);
+    sendList(1, ascending ? 0 : 1, callfuncO_selector(LegionMemberPanel::onBackInfo),
+             callfuncO_selector(LegionMemberPanel::onBackRefused));
+}
+
+void LegionMemberPanel::sortVip(bool ascending) {
+    sortBy(1, ascending);
+}
+
+void LegionMemberPanel::sortCon(bool ascending) {
+    sortBy(conSortField(), ascending);
+}
+
+void LegionMemberPanel::clickVipHadler(Object*, unsigned int) {
+    sortVip(!m_bVipUp);
+}
+
+void LegionMemberPanel::clickConHadler(Object*, unsigned int) {
+    sortCon(!m_bConUp);
+}
+
+void LegionMemberPanel::sortInfo() {
+    const bool byCon = m_sortField == conSortField();
+    const bool up = byCon ? m_bConUp : m_bVipUp;
+    auto value = [&](const tagLEGIONMEMBERIFNO& r) { return byCon ? r.devoteCurrent : vipValue(r); };
+    // From the end towards the front, neighbours swapped only when strictly out of order: ties keep
+    // the server's order.
+    const std::size_t n = m_members.size();
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = n - 1; j >= i; --j) {
+            const int before = value(*m_members[j - 1]), after = value(*m_members[j]);
+            if (up ? after < before : after > before) std::swap(m_members[j - 1], m_members[j]);
+        }
 }
 
 void LegionMemberPanel::onBackInfo(Object* reply) {
@@ -191,7 +250,7 @@ void LegionMemberPanel::requestOtherMember() {
     const int next = m_page + 1;
     if (next > m_lastPage) return;
     m_bPageLoading = true;
-    const bool up = m_sortField == 2 ? m_bConUp : m_bVipUp;
+    const bool up = m_sortField == conSortField() ? m_bConUp : m_bVipUp;
     sendList(next, up ? 0 : 1, callfuncO_selector(LegionMemberPanel::onRequestOtherMember),
              callfuncO_selector(LegionMemberPanel::onRequestOtherRefused));
     if (!isRequestPending()) afterPage();

@@ -9,6 +9,10 @@
 // - The player's own post comes from the own row of a reply, else from its "MyInfo".
 // - Leaving changes the legion state only on an accepted 15072; cancelling an appointment clears the
 //   pending mark.
+// - The sort buttons (tags 6 and 7) are wired and stay hidden, so the list keeps the server's order;
+//   sortVip / sortCon ask page 1 by the power (VIP for applicants) or the contribution column, lowest
+//   first when ascending, and show that column's arrow; a later page keeps the field and its
+//   direction. sortInfo orders the loaded rows on the device, ties kept.
 // Main thread only.
 #pragma once
 
@@ -49,6 +53,11 @@ public:
     void onRequestOtherRefused(engine::Object* reply);
     void initTabelView();
     void requestOtherMember();
+    void sortVip(bool ascending);
+    void sortCon(bool ascending);
+    void clickVipHadler(engine::Object* sender, unsigned int event);
+    void clickConHadler(engine::Object* sender, unsigned int event);
+    void sortInfo();
     void unSelect();
     const tagLEGIONMEMBERIFNO* findInfoByID(int userId) const;
 
@@ -80,6 +89,13 @@ public:
     int getPage() const { return m_page; }
     int getLastPage() const { return m_lastPage; }
     int getSelectedMember() const { return m_selected; }
+    int getSortField() const { return m_sortField; }
+    bool isVipUp() const { return m_bVipUp; }
+    bool isConUp() const { return m_bConUp; }
+    // The arrows beside the power (VIP) and contribution headers: 0 up, 1 down; null without the sheet.
+    engine::Sprite* vipArrow(int i) const { return m_pVipArrows[i]; }
+    engine::Sprite* conArrow(int i) const { return m_pConArrows[i]; }
+    engine::Node* sortButton(int i) const { return m_pHeads[5 + i]; }
     bool isAppointPending() const { return m_bAppointPending; }
     std::size_t getMemberCount() const { return m_members.size(); }
     const tagLEGIONMEMBERIFNO* memberAt(std::size_t i) const { return m_members[i].get(); }
@@ -89,6 +105,11 @@ public:
 protected:
     // The list's "ListView", its header of column 4, a record of one reply entry, and a touched row.
     virtual int listView() const { return 1; }
+    // The "SortField" of the contribution column, and the value the other column sorts by.
+    virtual int conSortField() const { return 2; }
+    virtual int vipValue(const tagLEGIONMEMBERIFNO& record) const { return record.power; }
+    // The size the headers' texts are measured at to place the arrows.
+    virtual float arrowTextSize() const;
     virtual const char* fourthHeader() const { return "legionContribution"; }
     virtual tagLEGIONMEMBERIFNO readRecord(engine::Dictionary* entry) const;
     virtual void rowChosen(LegionMemberItem* row);
@@ -99,6 +120,9 @@ private:
     void sendList(int page, int sortWay, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused);
     void afterPage();
     void confirm(const char* key, int userId, engine::SEL_CallFunc sure);
+    void sortBy(int field, bool ascending);
+    // Only the up (or down) arrow of the pair shown; none when shown is null.
+    void showArrows(engine::Sprite* const* shown, bool up);
 
     engine::Node* m_pHeads[7] = {};
     engine::Node* m_pListFrame = nullptr;

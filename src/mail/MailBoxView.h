@@ -64,6 +64,8 @@ public:
     void receiveAttachment();
     void onAttachmentBack(engine::Object* reply);
     void onAttachmentRefused(engine::Object* reply);
+    // The list disables nothing of its own: its buttons follow the marks (selectHandler).
+    void clickDisable() {}
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

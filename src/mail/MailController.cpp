@@ -302,6 +302,23 @@ void MailController::forgetWindow() {
     m_bOpenedForWrite = false;
 }
 
+void MailController::showBackToReadBox(Object*) {
+    xTab* tab = m_pMailTab.get();
+    if (!tab) return;
+    tab->switchTo(0);
+    panels()->setBackFun(ViewIds::kMailWindow, nullptr, nullptr, nullptr);
+}
+
+void MailController::getUnReadMailNum(Object* reply) {
+    if (!NetReply::succeeded(reply)) return;
+    cleanList();
+    // A count below 0 is no count: none unread.
+    const int unread = std::max(MailRead::intOf(NetReply::body(reply), "UnReadNum"), 0);
+    Global* global = Singleton<Global>::instance();
+    global->setUnReadMailNum(unread);
+    global->setUnRMailNum(unread);
+}
+
 void MailController::cleanList() {
     m_pFriends.clear();
     m_pLegionMembers.clear();

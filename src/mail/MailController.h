@@ -59,6 +59,10 @@ public:
     void cancelClose();
     void closeMailList();
     void cleanList();
+    // Back to the received page, the frame's return button without a custom call.
+    void showBackToReadBox(engine::Object*);
+    // A reply that names the unread count ("UnReadNum"): both counters take it; the contacts go.
+    void getUnReadMailNum(engine::Object* reply);
 
     // For the catalog rows of 211 and 212: the window on the received page, or (forWrite) all three
     // pages; then what follows once it is framed. Null when a page cannot be built.

@@ -31,6 +31,8 @@ public:
     bool isSelected() const { return m_bSelected; }
     bool isClickBtn() const { return m_bClickBtn; }
     void resetClickFlag() { m_bClickBtn = false; }
+    // A row has nothing to disable: its check box always answers.
+    void clickDisable() {}
 
     // The first count UTF-8 characters of text, "..." after them when more remain.
     static std::string dealString(const std::string& text, int count);

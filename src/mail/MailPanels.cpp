@@ -2,6 +2,7 @@
 
 #include "engine/Dictionary.h"
 #include "mail/MailController.h"
+#include "mail/MailPlayerListView.h"
 #include "mail/MailViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
@@ -35,4 +36,12 @@ void openPlayerList(const PanelArgs&) {
 void registerMailPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kMailWindow, .name = "mail tabs", .open = openMailWindow});
     catalog.add({.viewId = ViewIds::kMailPlayerList, .name = "mail recipient tabs", .open = openPlayerList});
+    // The plain contact panel, laid by its name into a layer (args.obj: a reply naming "relatedUsers").
+    catalog.add({.name = "MailPlayerListView",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     MailPlayerListView* view = MailPlayerListView::create();
+                     if (view && args.obj) view->takeList(args.obj);
+                     return view;
+                 },
+                 .inScene = true});
 }

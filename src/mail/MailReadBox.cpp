@@ -277,6 +277,11 @@ void MailReadBox::setReceiveState() {
     if (m_pReceiveBtn) m_pReceiveBtn->setEnabled(any);
 }
 
+void MailReadBox::hideBtn() {
+    showButton(m_pReplyBtn, false, false);
+    showButton(m_pReceiveBtn, false, false);
+}
+
 void MailReadBox::ReplyHandler() {
     if (!m_pMailModel) return;
     Dictionary* answer = Dictionary::create();

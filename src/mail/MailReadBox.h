@@ -70,6 +70,8 @@ public:
     void hideAttachment();
     void initTabelView();
     void setReceiveState();
+    // Both buttons off and out of sight.
+    void hideBtn();
     void ReplyHandler();
     void receiveHandler();
     void receiveByClick(engine::Object* reply);

@@ -1,6 +1,7 @@
 #include "mail/MailView.h"
 
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "engine/Create.h"
 #include "guide/TaskIndexController.h"
@@ -85,4 +86,11 @@ void MailView::refrech(engine::Object*) {
 
 void MailView::pointtabIndex(int viewId) {
     Singleton<TaskIndexController>::instance()->setTabIndexPos(viewId, nullptr, 101);
+}
+
+void MailView::callBackFun() {
+    // Closing the window releases this page.
+    engine::RefPtr<MailView> hold(this);
+    panels()->close(ViewIds::kMailWindow);
+    panels()->open(ViewIds::kGameMainMenu);
 }

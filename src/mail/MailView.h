@@ -1,7 +1,8 @@
 // MailView: one mail box page of the mail window (received 1, sent 2): it owns the box's list
 // (MailBoxView) and reading panel (MailReadBox) and shows one of them. While a mail is read the frame's
 // back button leads to the list; leaving the tab detaches what is shown and coming back re-attaches
-// it. The page answers only the events of its own type. Main thread only.
+// it. The page answers only the events of its own type. callBackFun leaves the window for the game
+// menu. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
@@ -27,6 +28,9 @@ public:
     // The tab's callback.
     void refrech(engine::Object* = nullptr);
     void pointtabIndex(int viewId);
+    // The window goes and the game menu (240) opens in its place.
+    void callBackFun();
+    void closeMailview() {}
 
     int getMailType() const { return m_eMailType; }
     MailBoxView* getMailBoxView() const { return m_pMailBoxView.get(); }

@@ -9,6 +9,7 @@
 #include "engine/String.h"
 #include "mail/MailViewIds.h"
 #include "mail/model/MailModel.h"
+#include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -225,6 +226,11 @@ std::pair<std::string, std::string> MailWriteBox::unknownNames(const std::vector
         shown = kept;
     }
     return {kept, shown};
+}
+
+void MailWriteBox::onListInfoBack(Object* reply) {
+    CJsonPrintObject::Print(reply);
+    engine::log(NetReply::succeeded(reply) ? "申请信息好友 和军团列表 成功" : "申请信息好友 和军团列表 失败");
 }
 
 void MailWriteBox::onSendBack(Object* reply) {

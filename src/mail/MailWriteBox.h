@@ -53,6 +53,8 @@ public:
     void setTextAfterInput(engine::Object*);
     bool checkHadWrite() const;
     void answerMail(engine::Dictionary* mail);
+    // A contact reply, logged with its outcome only (no request answers here).
+    void onListInfoBack(engine::Object* reply);
 
     // The recipients as sent: each non-empty piece between ";" and "；", followed by ";".
     static std::string normaliseRecipients(const std::string& text);

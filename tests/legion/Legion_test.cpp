@@ -6,8 +6,10 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "engine/ControlButton.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "legion/LegionApplyPanel.h"
@@ -24,6 +26,7 @@
 #include "legionhall/LegionAudienceCell.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionOverall.h"
+#include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "ui/HTMLLabelTTF.h"
@@ -36,6 +39,9 @@
 #include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -92,6 +98,23 @@ protected:
         auto* members = dynamic_cast<LegionMemberPanel*>(tab->getViewByIndex(0));
         pumpUntil([&] { return members && members->getMemberCount() == 3; });
         return members;
+    }
+    // Every reply to what was sent before is in once a probe sent behind it on the same connection is.
+    bool repliesIn() {
+        ReplyProbe probe;
+        Singleton<CitySocket>::instance()->sendWithType(
+            20001, &probe, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
+        return pumpUntil([&] { return !probe.replies.empty(); });
+    }
+    // Exactly one member list asked for since asked, for these list view, page, field and way.
+    void expectListAsked(std::size_t asked, int listView, int page, int field, int way) {
+        ASSERT_TRUE(repliesIn());
+        ASSERT_EQ(game.countOf(LegionMemberPanel::kListType), asked + 1);
+        const auto sent = game.messagesOfType(LegionMemberPanel::kListType).back();
+        EXPECT_EQ(sent.paraNumber("ListView"), listView);
+        EXPECT_EQ(sent.paraNumber("PageNum"), page);
+        EXPECT_EQ(sent.paraNumber("SortField"), field);
+        EXPECT_EQ(sent.paraNumber("SortWay"), way);
     }
 };
 } // namespace
@@ -484,4 +507,162 @@ TEST_F(LegionTest, EachLogKindGivesItsLine) {
     EXPECT_EQ(std::string(cell->getLine()->getString()),
               LegionLogLines::line(*joined, Singleton<SystemStyle>::instance()->getFontSize15()));
     EXPECT_NE(std::string(cell->getLine()->getString()).find("曹仁"), std::string::npos);
+}
+
+namespace {
+// The member page and the applicant page of one member window, each with its "ListView" and the
+// "SortField" of its contribution column.
+struct SortedList {
+    const char* name;
+    int tab;
+    int listView;
+    int conField;
+};
+constexpr SortedList kSortedLists[] = {{"members", 0, 1, 2}, {"applicants", 1, 2, 3}};
+
+LegionMemberPanel* listOf(const SortedList& list) {
+    views()->open(ViewIds::kLegionMembers, PanelArgs{});
+    auto* tab = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kLegionMembers));
+    if (!tab) return nullptr;
+    tab->switchTo(list.tab);
+    return dynamic_cast<LegionMemberPanel*>(tab->getViewByIndex(list.tab));
+}
+
+// Which of the four arrows show: power (VIP) up, down, contribution up, down.
+std::vector<bool> arrowsShown(const LegionMemberPanel* list) {
+    std::vector<bool> shown;
+    for (int i = 0; i < 2; ++i)
+        shown.push_back(list->vipArrow(i) && list->vipArrow(i)->isVisible());
+    for (int i = 0; i < 2; ++i)
+        shown.push_back(list->conArrow(i) && list->conArrow(i)->isVisible());
+    return shown;
+}
+} // namespace
+
+TEST_F(LegionTest, EachSortButtonAsksPageOneLowestFirstThenHighestAndShowsItsColumnsArrow) {
+    legion()->setLegionID(7);
+    for (const SortedList& list : kSortedLists) {
+        SCOPED_TRACE(list.name);
+        LegionMemberPanel* panel = listOf(list);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(repliesIn());
+        ASSERT_EQ(panel->getMemberCount(), 3u);
+        // Wired and hidden: the player keeps the server's order.
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NE(dynamic_cast<engine::ControlButton*>(panel->sortButton(i)), nullptr) << i;
+            EXPECT_FALSE(panel->sortButton(i)->isVisible()) << i;
+        }
+        ASSERT_NE(panel->vipArrow(0), nullptr);
+        const struct {
+            int button; // 0 power (VIP), 1 contribution
+            int field, way;
+            std::vector<bool> arrows;
+        } steps[] = {
+            {0, 1, 0, {true, false, false, false}},
+            {0, 1, 1, {false, true, false, false}},
+            {1, list.conField, 0, {false, false, true, false}},
+            {1, list.conField, 1, {false, false, false, true}},
+            {1, list.conField, 0, {false, false, true, false}},
+        };
+        for (const auto& step : steps) {
+            const std::size_t asked = game.countOf(LegionMemberPanel::kListType);
+            // The button's own touch-up, as the layout wires it.
+            static_cast<engine::ControlButton*>(panel->sortButton(step.button))
+                ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+            ASSERT_NO_FATAL_FAILURE(expectListAsked(asked, list.listView, 1, step.field, step.way));
+            EXPECT_EQ(panel->getSortField(), step.field);
+            EXPECT_EQ(arrowsShown(panel), step.arrows);
+        }
+        EXPECT_FALSE(panel->isVipUp());
+        EXPECT_TRUE(panel->isConUp());
+        // Page 1 again in the first order: the arrows go, the directions stay.
+        const std::size_t asked = game.countOf(LegionMemberPanel::kListType);
+        panel->refresh();
+        ASSERT_NO_FATAL_FAILURE(expectListAsked(asked, list.listView, 1, 1, 1));
+        EXPECT_EQ(arrowsShown(panel), (std::vector<bool>{false, false, false, false}));
+        EXPECT_TRUE(panel->isConUp());
+        views()->close(ViewIds::kLegionMembers);
+    }
+}
+
+TEST_F(LegionTest, ALaterPageKeepsTheSortFieldAndItsOwnDirection) {
+    legion()->setLegionID(7);
+    // Five rows: the last is out of view, so only the calls below ask for a later page.
+    game.accept(LegionMemberPanel::kListType,
+                R"({"PageNum":1,"MaxPage":3,"MemberNum":{"CurNum":5,"MaxNum":30},
+        "Members":{"1":{"UserId":1},"2":{"UserId":2},"3":{"UserId":3},"4":{"UserId":4},"5":{"UserId":5}}})");
+    for (const SortedList& list : kSortedLists) {
+        SCOPED_TRACE(list.name);
+        LegionMemberPanel* panel = listOf(list);
+        ASSERT_NE(panel, nullptr);
+        // Power (VIP) descending, then contribution ascending: the page after follows the latter.
+        panel->sortVip(false);
+        panel->sortCon(true);
+        ASSERT_TRUE(repliesIn());
+        ASSERT_EQ(panel->getLastPage(), 3);
+        const struct { int field, way; } after[] = {{list.conField, 0}, {1, 1}};
+        for (const auto& a : after) {
+            if (a.field == 1) {
+                panel->sortVip(false);
+                ASSERT_TRUE(repliesIn());
+            }
+            const std::size_t asked = game.countOf(LegionMemberPanel::kListType);
+            panel->requestOtherMember();
+            ASSERT_NO_FATAL_FAILURE(expectListAsked(asked, list.listView, 2, a.field, a.way));
+        }
+        views()->close(ViewIds::kLegionMembers);
+    }
+}
+
+TEST_F(LegionTest, TheLocalSortOrdersTheLoadedRowsByTheColumnAndDirectionKeepingTies) {
+    legion()->setLegionID(7);
+    // Power, VIP level and current contribution each order the four rows differently; ties in each.
+    game.accept(LegionMemberPanel::kListType,
+                R"({"PageNum":1,"MaxPage":1,"MemberNum":{"CurNum":4,"MaxNum":30},
+        "Members":{"1":{"UserId":1,"Power":5,"VipLevel":2,"DevoteCurrent":30},
+                   "2":{"UserId":2,"Power":9,"VipLevel":0,"DevoteCurrent":10},
+                   "3":{"UserId":3,"Power":5,"VipLevel":7,"DevoteCurrent":20},
+                   "4":{"UserId":4,"Power":1,"VipLevel":2,"DevoteCurrent":30}}})");
+    const struct {
+        const char* name;
+        int tab;
+        // By power for members, by VIP level for applicants; the contribution column by the current
+        // contribution, which an applicant row does not carry (all 0: the server's order stays).
+        std::vector<int> vipUp, vipDown, conUp, conDown;
+    } lists[] = {
+        {"members", 0, {4, 1, 3, 2}, {2, 1, 3, 4}, {2, 3, 1, 4}, {1, 4, 3, 2}},
+        {"applicants", 1, {2, 1, 4, 3}, {3, 1, 4, 2}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        LegionMemberPanel* panel = listOf({list.name, list.tab, 0, 0});
+        ASSERT_NE(panel, nullptr);
+        auto order = [&] {
+            std::vector<int> ids;
+            for (std::size_t i = 0; i < panel->getMemberCount(); ++i)
+                ids.push_back(panel->memberAt(i)->userId);
+            return ids;
+        };
+        ASSERT_TRUE(repliesIn());
+        ASSERT_EQ(panel->getMemberCount(), 4u);
+        const struct {
+            bool con, up;
+            const std::vector<int>& ids;
+        } sorts[] = {{false, true, list.vipUp},
+                     {false, false, list.vipDown},
+                     {true, true, list.conUp},
+                     {true, false, list.conDown}};
+        for (const auto& s : sorts) {
+            if (s.con)
+                panel->sortCon(s.up);
+            else
+                panel->sortVip(s.up);
+            // The reply brings the server's order back; the device then orders it.
+            ASSERT_TRUE(repliesIn());
+            ASSERT_EQ(order(), (std::vector<int>{1, 2, 3, 4}));
+            panel->sortInfo();
+            EXPECT_EQ(order(), s.ids) << "contribution " << s.con << " ascending " << s.up;
+        }
+        views()->close(ViewIds::kLegionMembers);
+    }
 }

@@ -163,6 +163,67 @@ TEST_F(LegionStoreTest, TheTreasureListCountsDownMarksSoldOutAndAsksOnceWhenItRu
     panels()->close(ViewIds::kLegionStore);
 }
 
+TEST_F(LegionStoreTest, TheOfferIsAskedForAgainExactlyWhenTheCountdownReachesTheDeadline) {
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->isCounting());
+    // The list said 3661 s from the server time its reply brought.
+    TimerManager* clock = Singleton<TimerManager>::instance();
+    const long deadline = clock->getServerTime() + 3661;
+    const size_t asked = game.countOf(LegionStore::kListType);
+    game.holdReplies(true);
+    clock->setServerTime(deadline - 1);
+    stepSeconds(1.5);
+    settle();
+    EXPECT_EQ(std::string(store->getCountdown()->getString()), "00:00:01");
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked) << "one second is left";
+    EXPECT_TRUE(store->isCounting());
+    clock->setServerTime(deadline);
+    stepSeconds(1.5);
+    settle();
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked + 1) << "none left";
+    EXPECT_FALSE(store->isCounting());
+    // The countdown waits for the reply: no second request while it is out.
+    stepSeconds(3);
+    settle();
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked + 1);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !store->isRequestPending() && store->isCounting(); }));
+    panels()->close(ViewIds::kLegionStore);
+}
+
+TEST_F(LegionStoreTest, TheChosenPositionsParityPicksTheSlotOfItsGridRow) {
+    Singleton<Global>::instance()->setNewLegionlevel(5);
+    engine::RefPtr<LegionStore> store(LegionStore::create(2));
+    ASSERT_NE(store, nullptr);
+    store->refresh();
+    ASSERT_GE(store->getRows()->count(), 6u) << "the sample table offers five rows at level 5";
+    // Chosen position, its grid row, the slot lit there (0 left, 1 right).
+    const struct {
+        int position, row, slot;
+    } cases[] = {{1, 0, 0}, {2, 0, 1}, {3, 1, 0}, {4, 1, 1}, {5, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        engine::RefPtr<engine::TableViewCell> touched(engine::TableViewCell::create());
+        store->TouchCellCallBack(rowAt(store.get(), c.position));
+        store->TableListCellWithSelected(touched.get(), c.row);
+        ASSERT_EQ(store->getSelectedPosition(), c.position);
+        ASSERT_EQ(store->getSelectedRow(), c.row);
+        for (int index = 0; index < 3; ++index) {
+            engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+            store->tableListCellWithShowed(cell.get(), index, true);
+            auto* shown = dynamic_cast<LegionStoreCell*>(cell->getChildByTag(LegionStore::kCellTag));
+            ASSERT_NE(shown, nullptr);
+            ASSERT_NE(shown->slot(0).selection, nullptr);
+            ASSERT_NE(shown->slot(1).selection, nullptr);
+            const bool lit = index == c.row;
+            EXPECT_EQ(shown->slot(0).selection->isVisible(), lit && c.slot == 0) << "grid row " << index;
+            EXPECT_EQ(shown->slot(1).selection->isVisible(), lit && c.slot == 1) << "grid row " << index;
+        }
+    }
+}
+
 TEST_F(LegionStoreTest, APurchaseLowersWhatIsLeftAndAddsAResourceAtOnce) {
     LegionStore* store = openTreasure();
     ASSERT_NE(store, nullptr);

@@ -1,29 +1,37 @@
 // The mail box on the sample assets against the loopback game peer (bodies in tests/data/mail): the
 // records and their templates, the list (18003), reading (18004) and taking attachments (18005), one-key
 // receive (18008), deleting (18002), writing (18006), the contacts and the picker (18001), and push "101".
+#include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "mail/MailBoxView.h"
 #include "mail/MailController.h"
 #include "mail/MailItem.h"
 #include "mail/MailPlayerList.h"
+#include "mail/MailPlayerListView.h"
 #include "mail/MailReadBox.h"
 #include "mail/MailView.h"
 #include "mail/MailViewIds.h"
 #include "mail/MailWriteBox.h"
 #include "mail/model/MailModel.h"
+#include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -157,6 +165,10 @@ TEST(MailWriting, RecipientsAndPickedNames) {
         {"a；b", "a;b;"},
         {"a;b", "a;b;"},
         {";；;", ""},
+        {";", ""},
+        {"；", ""},
+        {"；；", ""},
+        {";;;", ""},
         {"a;", "a;"},
     };
     for (const auto& c : recipients)
@@ -472,4 +484,242 @@ TEST_F(MailTest, ClosingWithADraftAfterThePickerAsksFirst) {
     EXPECT_EQ(mail()->getMailTab()->getCurrentIndex(), 2);
     mail()->sureClose();
     EXPECT_EQ(views()->getViewById(ViewIds::kMailWindow), nullptr);
+}
+
+namespace {
+// The fill a label takes from the style sheet's colour id.
+Color3B fillOf(int colour) {
+    RefPtr<LabelTTF> probe(LabelTTF::create("x", "Arial", 15));
+    Singleton<SystemStyle>::instance()->setDefaultFont(probe.get(), 15, colour, nullptr);
+    return probe->getFontFillColor();
+}
+bool sameColour(const Color3B& a, const Color3B& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+} // namespace
+
+TEST_F(MailTest, APickerRowTellsTheOnlineStateAndHowLongAContactHasBeenAway) {
+    ASSERT_FALSE(sameColour(fillOf(41), fillOf(28)));
+    const struct {
+        int listType;
+        const char* entry;
+        std::string shown;
+        int colour;
+    } cases[] = {
+        {1, R"({"Online":"1","Offlinedays":"5"})", "在线", 41},
+        {1, R"({"Online":"0","Offlinedays":"1"})", "离线1天", 28},
+        {1, R"({"Online":"0","Offlinedays":"2"})", "离线2天", 28},
+        {1, R"({"Online":"0","Offlinedays":"3"})", "离线3天", 28},
+        {1, R"({"Online":"0","Offlinedays":"4"})", "离线>3天", 28},
+        {1, R"({"Online":"0","Offlinedays":"100"})", "离线>3天", 28},
+        {1, R"({"Online":"0","Offlinedays":"0"})", "离线不足一天", 28},
+        {1, R"({"Online":"0","Offlinedays":"-2"})", "离线不足一天", 28},
+        {1, R"({"Online":"2","Offlinedays":"2"})", "离线2天", 28}, // only 1 is online
+        // A member's offline value is its "Offlinetimestamp", by the same rule.
+        {2, R"({"Online":"0","Offlinedays":"1","Offlinetimestamp":"3"})", "离线3天", 28},
+        {2, R"({"Online":"0","Offlinedays":"1","Offlinetimestamp":"1700000000"})", "离线>3天", 28},
+        {2, R"({"Online":"0","Offlinedays":"2","Offlinetimestamp":"0"})", "离线不足一天", 28},
+    };
+    RefPtr<MailPlayerListItem> row(MailPlayerListItem::create(1));
+    RefPtr<MailPlayerListItem> memberRow(MailPlayerListItem::create(2));
+    ASSERT_NE(row->getStateLabel(), nullptr);
+    for (const auto& c : cases) {
+        RefPtr<Dictionary> entry(dictOf(c.entry));
+        RefPtr<MailPlayerModel> model(c.listType == 1 ? MailPlayerModel::createFriend(entry.get())
+                                                      : MailPlayerModel::createMember(entry.get()));
+        MailPlayerListItem* shown = c.listType == 1 ? row.get() : memberRow.get();
+        shown->setData(model.get());
+        EXPECT_EQ(labelText(shown->getStateLabel()), c.shown) << c.entry;
+        EXPECT_TRUE(sameColour(shown->getStateLabel()->getFontFillColor(), fillOf(c.colour))) << c.entry;
+    }
+}
+
+TEST_F(MailTest, RecipientsOfSeparatorsOnlyAreToldEmptiedAndNotSent) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    MailWriteBox* write = mail()->getWriteBox();
+    ASSERT_NE(write, nullptr);
+    mail()->getMailTab()->switchTo(2);
+    for (const char* to : {";", "；", ";；;", "；；", ";;;;"}) {
+        SCOPED_TRACE(to);
+        write->getReceiverField()->setContentText(to);
+        write->getSubjectField()->setContentText("出征");
+        write->getContentField()->setContentText("明日");
+        write->setTextAfterInput(nullptr);
+        ASSERT_EQ(write->getStoredReceivers(), to);
+        write->clickSendBtn();
+        EXPECT_TRUE(toasted("请输入收件人"));
+        EXPECT_STREQ(write->getReceiverField()->getContentText(), "");
+        EXPECT_EQ(write->getStoredReceivers(), "");
+        EXPECT_STREQ(write->getSubjectField()->getContentText(), "出征");
+        EXPECT_EQ(write->getStoredSubject(), "出征");
+    }
+    settle();
+    EXPECT_EQ(game.countOf(MailWriteBox::kSendType), 0u);
+}
+
+TEST_F(MailTest, BackToTheReceivedPageDropsTheFramesCustomReturn) {
+    mail()->showBackToReadBox(nullptr); // no window: nothing to do
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    StyleCommon* frame = views()->getViewById(ViewIds::kMailWindow);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getReturnBtn(), nullptr);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM",
+                                                                 list->getMailByID(11));
+    EXPECT_TRUE(frame->getReturnBtn()->getEnabled()) << "reading: the return leads to the list";
+    mail()->getMailTab()->switchTo(2);
+    mail()->showBackToReadBox(nullptr);
+    EXPECT_EQ(mail()->getMailTab()->getCurrentIndex(), 0);
+    EXPECT_EQ(mail()->getReceivedView()->getCurView(), mail()->getReceivedView()->getMailReadBox());
+    EXPECT_FALSE(frame->getReturnBtn()->getEnabled());
+}
+
+TEST_F(MailTest, AnUnreadCountReplySetsBothCountersAndDropsTheContacts) {
+    const struct {
+        const char* reply;
+        int unread;
+        bool taken;
+    } cases[] = {
+        {R"({"flag":1,"body":{"UnReadNum":"7"}})", 7, true},
+        {R"({"flag":"1","body":{"UnReadNum":"0"}})", 0, true},
+        {R"({"flag":1,"body":{}})", 0, true},
+        {R"({"flag":1,"body":{"UnReadNum":"-3"}})", 0, true}, // not a count: none
+        {R"({"flag":0,"body":{"UnReadNum":"7"}})", 4, false},
+        {R"({"flag":2,"body":{"UnReadNum":"7"}})", 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        global()->setUnReadMailNum(4);
+        global()->setUnRMailNum(4);
+        RefPtr<Dictionary> contacts(dictOf(
+            R"({"flag":1,"body":{"friends":[{"NickName":"甲","UserId":"1"}],"clubMembers":[{"NickName":"乙","UserId":"2"}]}})"));
+        mail()->onContactInfoBack(contacts.get());
+        views()->close(ViewIds::kMailPlayerList);
+        ASSERT_EQ(mail()->getFriends().size(), 1u);
+        RefPtr<Dictionary> reply(dictOf(c.reply));
+        mail()->getUnReadMailNum(reply.get());
+        EXPECT_EQ(global()->getUnReadMailNum(), c.unread);
+        EXPECT_EQ(global()->getUnRMailNum(), c.unread);
+        EXPECT_EQ(mail()->getFriends().empty(), c.taken);
+        EXPECT_EQ(mail()->getLegionMembers().empty(), c.taken);
+    }
+}
+
+TEST_F(MailTest, TheWindowLeavesForTheGameMenu) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    global()->setUnRMailNum(2);
+    mail()->getReceivedView()->callBackFun();
+    EXPECT_EQ(views()->getViewById(ViewIds::kMailWindow), nullptr);
+    EXPECT_EQ(mail()->getReceivedView(), nullptr) << "the window's close forgot its pages";
+    EXPECT_EQ(global()->getUnRMailNum(), 0);
+    ASSERT_NE(views()->getViewById(ViewIds::kGameMainMenu), nullptr);
+    EXPECT_EQ(views()->getIsShowView(), ViewIds::kGameMainMenu);
+    EXPECT_EQ(
+        views()->getTitleById(ViewIds::kGameMainMenu),
+        Singleton<LanguageManager>::instance()->getLanguageByKey("gamemenuMainMenuTile", nullptr, nullptr));
+    views()->close(ViewIds::kGameMainMenu);
+}
+
+TEST_F(MailTest, HidingTheReadingButtonsTakesBothAway) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM",
+                                                                 list->getMailByID(11));
+    MailReadBox* box = mail()->getReceivedView()->getMailReadBox();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(MailReadBox::kReadType) == 1 && !box->isRequestPending(); }));
+    ASSERT_TRUE(box->getReplyBtn()->isVisible());
+    ASSERT_TRUE(box->getReplyBtn()->getEnabled());
+    box->hideBtn();
+    for (XButton* button : {box->getReplyBtn(), box->getReceiveBtn()}) {
+        EXPECT_FALSE(button->isVisible());
+        EXPECT_FALSE(button->getEnabled());
+    }
+}
+
+TEST_F(MailTest, AContactReplyToTheWritePageIsOnlyLogged) {
+    RefPtr<MailWriteBox> write(MailWriteBox::create());
+    ASSERT_NE(write, nullptr);
+    CJsonPrintObject::setDebugDump(true);
+    const struct {
+        const char* reply;
+        const char* line;
+    } cases[] = {
+        {R"({"flag":1,"body":{"friends":[{"NickName":"甲"}]}})", "申请信息好友 和军团列表 成功"},
+        {R"({"flag":0,"body":{"friends":[{"NickName":"甲"}]}})", "申请信息好友 和军团列表 失败"},
+        {R"({"flag":"x"})", "申请信息好友 和军团列表 失败"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        RefPtr<Dictionary> reply(dictOf(c.reply));
+        const std::string receivers = write->getStoredReceivers();
+        LogCapture log;
+        write->onListInfoBack(reply.get());
+        EXPECT_TRUE(log.contains("JSON_LOG:"));
+        EXPECT_EQ(log.count(c.line), 1);
+        EXPECT_EQ(log.count("申请信息好友 和军团列表"), 1);
+        EXPECT_EQ(write->getStoredReceivers(), receivers);
+    }
+    CJsonPrintObject::setDebugDump(false);
+    settle();
+    EXPECT_EQ(game.countOf(18001), 0u);
+}
+
+TEST_F(MailTest, ThePlainContactPanelShowsTheRelatedUsersCentredOnTheTopLayer) {
+    Layer* top = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(top);
+    // Without a top layer nothing shows, and nothing breaks.
+    RefPtr<Dictionary> two(dictOf(
+        R"({"flag":1,"body":{"relatedUsers":[{"NickName":"张飞","UserId":"201"},{"NickName":"赵云","UserId":"x"},"junk"]}})"));
+    MailPlayerListView::showList(two.get());
+    MailPlayerListView* view = MailPlayerListView::instance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), nullptr);
+
+    global()->setTopLayer(top);
+    view->setContentSize(Size(200, 100));
+    LogCapture log;
+    MailPlayerListView::showList(two.get());
+    EXPECT_EQ(log.count("申请信息好友 和军团列表 成功"), 1);
+    EXPECT_EQ(MailPlayerListView::instance(), view) << "one panel for the process";
+    EXPECT_EQ(view->getParent(), top);
+    const Size win = Director::sharedDirector()->getWinSize();
+    EXPECT_FLOAT_EQ(view->getPositionX(), (win.width - 200) / 2);
+    EXPECT_FLOAT_EQ(view->getPositionY(), (win.height - 100) / 2);
+    ASSERT_EQ(view->getPlayers().size(), 2u) << "an entry that is no dictionary is skipped";
+    EXPECT_EQ(view->getPlayers()[0]->getName(), "张飞");
+    EXPECT_EQ(view->getPlayers()[0]->getPlayerID(), 201);
+    EXPECT_EQ(view->getPlayers()[1]->getName(), "赵云");
+    EXPECT_EQ(view->getPlayers()[1]->getPlayerID(), 0);
+    EXPECT_TRUE(view->getOtherPlayers().empty());
+
+    // Again: the players are replaced, the panel stays once on the layer.
+    RefPtr<Dictionary> one(
+        dictOf(R"({"flag":1,"body":{"relatedUsers":[{"NickName":"马超","UserId":"9"}]}})"));
+    MailPlayerListView::showList(one.get());
+    ASSERT_EQ(view->getPlayers().size(), 1u);
+    EXPECT_EQ(view->getPlayers()[0]->getName(), "马超");
+    EXPECT_EQ(top->getChildrenCount(), 1u);
+
+    // A refusal is only logged.
+    RefPtr<Dictionary> refused(dictOf(R"({"flag":0,"body":{"relatedUsers":[]}})"));
+    MailPlayerListView::showList(refused.get());
+    EXPECT_EQ(log.count("申请信息好友 和军团列表 失败"), 1);
+    EXPECT_EQ(view->getPlayers().size(), 1u);
+    RefPtr<Dictionary> notAnArray(dictOf(R"({"flag":1,"body":{"relatedUsers":{"NickName":"甲"}}})"));
+    MailPlayerListView::showList(notAnArray.get());
+    EXPECT_TRUE(view->getPlayers().empty());
+
+    // Closing takes it off the layer and keeps it; the next list shows it again.
+    WeakPtr<MailPlayerListView> weak(view);
+    view->closeView();
+    EXPECT_EQ(view->getParent(), nullptr);
+    AutoreleasePool::current().drain();
+    ASSERT_EQ(weak.get(), view);
+    MailPlayerListView::showList(one.get());
+    EXPECT_EQ(view->getParent(), top);
+    view->closeView();
+    global()->setTopLayer(nullptr);
+    top->removeFromParentAndCleanup(true);
 }

@@ -230,6 +230,7 @@ const std::map<std::string, ScenePanelScenario>& scenePanelScenarios() {
         {"HeroTowerResultPanel", {R"({"flag":1,"body":{"0":{"Result":"0","ProceedCost":[]}}})"}},
         {"LimitTimeFinish",
          {R"({"flag":1,"body":{"0":{"Result":"0","Expend":{"1":"30","2":"12"}}}})", 120, 4}},
+        {"MailPlayerListView", {R"({"flag":1,"body":{"relatedUsers":[{"NickName":"a","UserId":"5"}]}})"}},
     };
     return scenarios;
 }
