@@ -23,6 +23,7 @@
 #include "engine/HttpClient.h"
 #include "engine/LabelProtocol.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -36,6 +37,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <atomic>
@@ -324,19 +326,64 @@ void HeadlessApplication::printUsage(std::FILE* to) {
                  "                      [--virtual-time]\n");
 }
 
+namespace {
+bool isEngineKind(const std::string& className) {
+    return className.rfind("engine::", 0) == 0;
+}
+} // namespace
+
+bool HeadlessApplication::isView(Node* node) {
+    // A window, panel or screen is a layer; a button (a layer too), label, cell or picture is no view.
+    if (!dynamic_cast<Layer*>(node) || dynamic_cast<BaseButton*>(node) || isEngineKind(classOf(node)))
+        return false;
+    if (!Singleton<LoadingView>::hasInstance()) return true;
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    return node != spinner && node != spinner->getSpinner();
+}
+
+std::string HeadlessApplication::sceneName(Scene* scene) {
+    if (!scene) return std::string();
+    const std::string own = classOf(scene);
+    if (!isEngineKind(own)) return own;
+    for (Node* view : viewsOf(scene))
+        if (isView(view)) return classOf(view);
+    return std::string();
+}
+
 void HeadlessApplication::reportSceneChange() {
     Scene* scene = Director::sharedDirector()->getRunningScene();
     unsigned long long id = scene ? scene->getObjectId() : 0;
+    // Engine kinds and the spinner reach the file and the road's player, not stdout; a plain scene is
+    // printed under the name of its first view, as soon as it has one.
     if (id != m_lastSceneId) {
         m_lastSceneId = id;
         m_shownViews.clear();
-        if (scene) m_log.hostLine("scene: " + classOf(scene));
+        m_shownViewClasses.clear();
+        m_sceneNamed = false;
+        if (scene) {
+            const std::string own = classOf(scene);
+            m_sceneNamed = !isEngineKind(own);
+            if (m_sceneNamed)
+                m_log.hostLine("scene: " + own);
+            else
+                m_log.noteLine("scene: " + own);
+        }
     }
     if (scene) {
         // Screens that open on the running scene without a scene change (the login screen on the intro).
         for (Node* child : viewsOf(scene)) {
             if (!m_shownViews.insert(child->getObjectId()).second) continue;
-            m_log.hostLine("  view: " + classOf(child));
+            const std::string line = "  view: " + classOf(child);
+            // A person reads each view's class once a scene (a panel's frame comes with every panel).
+            if (!isView(child) || !m_shownViewClasses.insert(classOf(child)).second) {
+                m_log.noteLine(line);
+            } else if (!m_sceneNamed) {
+                m_sceneNamed = true;
+                m_log.hostLine("scene: " + classOf(child));
+                m_log.noteLine(line);
+            } else {
+                m_log.hostLine(line);
+            }
         }
     }
     // Panels the panel manager opened or closed since the last frame.
@@ -346,7 +393,13 @@ void HeadlessApplication::reportSceneChange() {
         if (BaseView* panel = panels->getPanelById(viewId)) shown[panel->getObjectId()] = viewId;
     }
     for (const auto& [object, viewId] : m_shownPanels) {
-        if (!shown.count(object)) m_log.hostLine("  closed: " + std::to_string(viewId));
+        if (shown.count(object)) continue;
+        // A close the road asked for: the step's own line says it.
+        const std::string line = "  closed: " + std::to_string(viewId);
+        if (m_roadCloses.erase(viewId) > 0)
+            m_log.noteLine(line);
+        else
+            m_log.hostLine(line);
     }
     for (const auto& [object, viewId] : shown) {
         if (!m_shownPanels.count(object))
@@ -434,7 +487,7 @@ bool HeadlessApplication::holds(const Road::Step& step) {
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     switch (step.kind) {
     case Road::Kind::Scene:
-        return scene && classOf(scene) == step.name;
+        return scene && (classOf(scene) == step.name || sceneName(scene) == step.name);
     case Road::Kind::View:
         if (!scene) return false;
         for (Node* child : viewsOf(scene))
@@ -468,7 +521,8 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
         return RoadPlayer::Act::Done;
     }
     case Road::Kind::Open:
-        m_log.hostLine("  open: " + std::to_string(step.number) + (step.name.empty() ? "" : " " + step.name));
+        // The step's own line says it when the panel shows.
+        m_log.noteLine("  open: " + std::to_string(step.number) + (step.name.empty() ? "" : " " + step.name));
         if (!panels->open(static_cast<int>(step.number),
                           PanelArgs{.panel = step.name.empty() ? nullptr : step.name.c_str()})) {
             reason = "the panel catalog does not open view id " + std::to_string(step.number) +
@@ -481,6 +535,7 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
             reason = "panel " + std::to_string(step.number) + " is not open";
             return RoadPlayer::Act::Refused;
         }
+        m_roadCloses.insert(step.number);
         panels->closeView(step.number, true, false);
         return RoadPlayer::Act::Done;
     default:

@@ -5,8 +5,10 @@
 // with a road only a cap; without it the run lasts until the director ends or the road is done),
 // --width W --height H (frame size in pixels, default 960 x 640), --background-at S and --foreground-at S
 // (send the application to the background and bring it back at these seconds of run time). Prints "scene:
-// <class name>" whenever the running scene changes, "  view: <class name>" for each node that joins the
-// running scene and "  music: <path>" when the background music changes.
+// <class name>" whenever the running scene changes, "  view: <class name>" for each view that joins the
+// running scene and "  music: <path>" when the background music changes. A plain engine scene is printed
+// under the class of its first view; what is no view (isView) and a view class already printed in the
+// scene reach velmo.log and the road's player only.
 // --host-config FILE: the Android host stand-in's answers (platform/HostConfig.h); a file that does not
 // read stops the run with exit code 2. The data folder holds the settings file, storage/ (the store
 // path the host reports, into which resources unpack) and host/ (the stand-in's own files).
@@ -54,7 +56,8 @@
 
 namespace engine {
 class Node;
-}
+class Scene;
+} // namespace engine
 
 namespace platform {
 class AndroidHost;
@@ -115,6 +118,13 @@ public:
     // city's layers, which sit on the city scene's layer), in tree order.
     static constexpr int kViewDepth = 3;
     static std::vector<engine::Node*> viewsOf(engine::Node* scene);
+    // Whether a person would call the node a view: a layer of a class of the game's own (a window, panel
+    // or screen), not an engine kind ("engine::Node", "engine::Layer"), not a button and not the request
+    // spinner.
+    static bool isView(engine::Node* node);
+    // What the scene is called: its class, or for a plain engine scene the class of its first view
+    // (the game's scenes are mostly a layer on a plain scene); "" for a plain scene with no view yet.
+    static std::string sceneName(engine::Scene* scene);
 
 private:
     void reportSceneChange();
@@ -140,8 +150,11 @@ private:
     engine::Application::Sleeper m_sleeper;
     std::function<void(platform::AndroidHost&)> m_inspectHost;
     unsigned long long m_lastSceneId = 0;
+    bool m_sceneNamed = false; // the running scene's line is on stdout
     std::set<unsigned long long> m_shownViews;
+    std::set<std::string> m_shownViewClasses;         // printed on stdout since the scene came
     std::map<unsigned long long, long> m_shownPanels; // panel object id -> view id
+    std::set<long> m_roadCloses;                      // view ids a road's close step closes
     std::string m_lastMusic;
     std::vector<engine::RefPtr<EventPrinter>> m_events;
     RunLog m_log;

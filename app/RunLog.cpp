@@ -102,6 +102,12 @@ void RunLog::hostLine(const std::string& text) {
     m_pending.push_back(trimmed(text));
 }
 
+void RunLog::noteLine(const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    writeLocked("host", trimmed(text));
+    m_pending.push_back(trimmed(text));
+}
+
 std::vector<std::string> RunLog::takeHostLines() {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> out;

@@ -5,6 +5,8 @@
 // - stdout carries the host's own lines (hostLine: scene, view, panel, touch, road steps; and the core's
 //   "http: " and "tcp: " lines at info); summary() prints each distinct warning or error once, with how
 //   often it came (its repeats at debug from engine::logOnce included), in the order first seen.
+// - noteLine is a host line a person does not need (an engine kind on the stage, an open the road's step
+//   line says again): the file and the player's queue, not stdout.
 // - With echo on, every line also goes to stderr as it goes to the file.
 // - The host's lines queue for the road player (takeHostLines, main thread), in the order printed.
 // The log may be written from any thread; hostLine and takeHostLines are main-thread calls.
@@ -38,6 +40,8 @@ public:
 
     // A line of the host's own: stdout (as given, indentation kept), the file and the player's queue.
     void hostLine(const std::string& text);
+    // The same, but not on stdout.
+    void noteLine(const std::string& text);
     // The host's lines (trimmed) since the last call.
     std::vector<std::string> takeHostLines();
     // The last lines of the whole log, oldest first.

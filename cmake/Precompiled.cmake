@@ -18,6 +18,6 @@ endif()
 
 function(velmo_precompile target header)
   if(VELMO_PCH)
-    target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/${header}")
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${header}")
   endif()
 endfunction()

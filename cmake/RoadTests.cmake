@@ -4,12 +4,12 @@
 # are game time, which the machine's load does not change; the CTest time-out is the hang guard. The
 # road's header ("# login-data:", "# host-config:") is read by scripts/run-loopback --road, as make run
 # reads it.
-file(GLOB velmo_roads CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/scripts/roads/*.road")
+file(GLOB velmo_roads CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/scripts/roads/*.road")
 foreach(road IN LISTS velmo_roads)
   get_filename_component(road_name "${road}" NAME_WE)
-  set(road_data "${CMAKE_BINARY_DIR}/roads/${road_name}")
+  set(road_data "${PROJECT_BINARY_DIR}/roads/${road_name}")
   add_test(NAME road.${road_name}
-           COMMAND "${CMAKE_SOURCE_DIR}/scripts/run-loopback" --build "${CMAKE_BINARY_DIR}" --road "${road}" --
+           COMMAND "${PROJECT_SOURCE_DIR}/scripts/run-loopback" --build "${PROJECT_BINARY_DIR}" --road "${road}" --
                    sh -c "rm -rf \"$1\" && exec \"$2\" --data \"$1\" --package \"$3\" --play \"$4\" $\{VELMO_ROAD_HOST_CONFIG:+--host-config \"$VELMO_ROAD_HOST_CONFIG\"} --seconds 300 --virtual-time --fail-on-miss --platform-host 127.0.0.1:$VELMO_HTTP_PORT --loopback-http"
                    road "${road_data}" "$<TARGET_FILE:velmo-headless>" "${VELMO_PACKAGE}" "${road}")
   set_tests_properties(road.${road_name} PROPERTIES TIMEOUT 330)

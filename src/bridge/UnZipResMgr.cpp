@@ -115,6 +115,7 @@ bool UnZipResMgr::unZipRes() {
 bool UnZipResMgr::startWorker() {
     if (m_running.load()) return false;
     if (m_thread.joinable()) m_thread.join();
+    m_latestIndex.store(0);
     auto* lang = LanguageManager::instance();
     m_tooOldText = lang->getLanguageByKey("curVerIsTooOld", nullptr, nullptr);
     m_noSpaceText = lang->getLanguageByKey("sdcardMemoryNoEnough", nullptr, nullptr);
@@ -133,10 +134,16 @@ void UnZipResMgr::post(int kind, int value, const std::string& text) {
 
 void UnZipResMgr::handle(int kind, int value, const std::string& text) {
     UnZipResProcessDelegate* d = m_pProcessDelegate;
-    if (!d) return;
+    if (!d) {
+        if (kind == kProgress) m_progressQueued.store(false);
+        return;
+    }
     switch (kind) {
     case kProgress:
-        d->updateUnzipProcessByStr(value);
+        // Taken: the worker may post the next one; cleared before the index is read, so an index the
+        // worker stores after this read gets a message of its own.
+        m_progressQueued.store(false);
+        d->updateUnzipProcessByStr(m_latestIndex.load());
         break;
     case kError:
     case kError2:
@@ -163,7 +170,10 @@ void UnZipResMgr::handle(int kind, int value, const std::string& text) {
 }
 
 void UnZipResMgr::sendProcessByStr(int index) {
-    if (m_pProcessDelegate && !VerifyMgr::IsEnterBackGroundState()) post(kProgress, index, "");
+    if (!m_pProcessDelegate || VerifyMgr::IsEnterBackGroundState()) return;
+    m_latestIndex.store(index);
+    bool queued = false;
+    if (m_progressQueued.compare_exchange_strong(queued, true)) post(kProgress, index, "");
 }
 void UnZipResMgr::sendTotalFilesNumMsg(int count) {
     post(kTotal, count, "");

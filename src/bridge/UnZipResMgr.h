@@ -1,7 +1,11 @@
 // UnZipResMgr: the first-start install: every "assets/" entry of the application package copied into
 // the writable resource directory (store path + application package name + "/Resources") on a worker
 // thread, behind the install screen, with the total, the progress and one outcome reported through a
-// main-thread queue (one message per frame).
+// main-thread queue (one message per frame, in posting order).
+//
+// The queue follows the work: at most one progress message waits at a time (the worker posts the next
+// only when the last one has been taken), and it shows the latest index when taken, so a package of
+// thousands of entries reaches its outcome a few frames after the worker ends, not one frame an entry.
 //
 // The copy goes through the engine's one extractor (names checked before anything is written, parents
 // made, files renamed into place). Checks first: an installed version above 102 fails with
@@ -91,6 +95,9 @@ private:
     engine::RefPtr<engine::MessageQueue> _schedule;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
+    // The last index the worker reached, and whether a progress message waits in the queue.
+    std::atomic<int> m_latestIndex{0};
+    std::atomic<bool> m_progressQueued{false};
     int m_nTotalSizeOnSDCard = 0;
     int m_nAvailableSizeOnSDCard = 0;
 };

@@ -5,11 +5,18 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include "core/base/Singleton.h"
+#include "engine/Create.h"
+#include "engine/Sprite.h"
+#include "support/CoreTest.h"
 #include "support/EngineTest.h"
+#include "support/FrameTestPanels.h"
+#include "ui/LoadingView.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -245,4 +252,55 @@ TEST_F(RoadPathTest, ATextStepSeesOnlyLabelsThatAreShown) {
         EXPECT_EQ(HeadlessApplication::showsText(scene, text), shown);
     }
     EXPECT_FALSE(HeadlessApplication::showsText(nullptr, "shown"));
+}
+
+namespace {
+// A scene class of the game's own, as LoginLayer is.
+class OwnScene : public engine::Scene {
+public:
+    static OwnScene* create() { return engine::create<OwnScene>(&OwnScene::init); }
+};
+
+class HostViewTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        useTestPackage();
+    }
+};
+} // namespace
+
+// What the host's "scene:" and "view:" lines name for a person: a class of the game's own, never an
+// engine kind or the request spinner; a plain engine scene goes by its first such view.
+TEST_F(HostViewTest, APlainSceneGoesByItsFirstViewAndNeitherEngineKindsNorTheSpinnerAreViews) {
+    engine::Scene* scene = runEmptyScene();
+    EXPECT_EQ(HeadlessApplication::sceneName(scene), "");
+    EXPECT_EQ(HeadlessApplication::sceneName(nullptr), "");
+    Singleton<LoadingView>::instance()->hold();
+    engine::Sprite* spinner = Singleton<LoadingView>::instance()->getSpinner();
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_EQ(spinner->getParent(), scene);
+    engine::Layer* plainLayer = engine::Layer::create();
+    scene->addChild(plainLayer);
+    engine::Node* plainNode = engine::Node::create();
+    plainLayer->addChild(plainNode);
+    // Only engine kinds and the spinner: no name yet.
+    EXPECT_EQ(HeadlessApplication::sceneName(scene), "");
+    testsupport::FrameTestPanel* panel = testsupport::FrameTestPanel::create(engine::Size(100, 80));
+    ASSERT_NE(panel, nullptr);
+    plainLayer->addChild(panel);
+    const struct {
+        engine::Node* node;
+        bool view;
+    } cases[] = {{scene, false},     {spinner, false}, {plainLayer, false},
+                 {plainNode, false}, {panel, true},    {nullptr, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HeadlessApplication::isView(c.node), c.view) << (c.node ? typeid(*c.node).name() : "null");
+    EXPECT_EQ(HeadlessApplication::sceneName(scene), "testsupport::FrameTestPanel");
+    Singleton<LoadingView>::instance()->release();
+    // A scene of a class of its own goes by that class, whatever it holds.
+    engine::RefPtr<OwnScene> own(OwnScene::create());
+    ASSERT_NE(own.get(), nullptr);
+    own->addChild(testsupport::FrameTestPanel::create(engine::Size(100, 80)));
+    EXPECT_EQ(HeadlessApplication::sceneName(own.get()), "(anonymous namespace)::OwnScene");
 }

@@ -408,18 +408,23 @@ void HeadlessRunTest::freshDataFolderRuns(bool folder) {
         return out;
     };
     const std::string first = once();
-    const std::size_t install = first.find("  view: UnZipingLayer");
+    // The install screen and the intro are layers on plain scenes: each scene goes by its first view, and
+    // no engine kind reaches stdout (the log file has them).
+    const std::size_t install = first.find("scene: UnZipingLayer");
     ASSERT_NE(install, std::string::npos) << first;
-    const std::size_t intro = first.find("  view: IntroLayer", install);
+    const std::size_t intro = first.find("scene: IntroLayer", install);
     ASSERT_NE(intro, std::string::npos) << first;
     EXPECT_NE(first.find("  view: QuickLoginView", intro), std::string::npos) << first;
+    EXPECT_EQ(first.find("engine::"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Spinner"), std::string::npos) << first;
+    EXPECT_NE(contentOf(data + "/velmo.log").find("host  scene: engine::Scene"), std::string::npos);
     EXPECT_TRUE(fs::exists(data + "/storage/com.dornavi.velmo/UserInfo.config"));
     EXPECT_TRUE(fs::exists(data + "/storage/com.dornavi.velmo/Resources/1024_768/language/language.plist") ||
                 !fs::is_empty(data + "/storage/com.dornavi.velmo/Resources/1024_768"));
 
     const std::string second = once();
     EXPECT_EQ(second.find("UnZipingLayer"), std::string::npos) << second;
-    EXPECT_NE(second.find("  view: QuickLoginView", second.find("  view: IntroLayer")), std::string::npos)
+    EXPECT_NE(second.find("  view: QuickLoginView", second.find("scene: IntroLayer")), std::string::npos)
         << second;
     EXPECT_TRUE(fs::is_empty(box.work));
 }
@@ -442,10 +447,10 @@ TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
     EXPECT_NE(out.find("road --auto-login: done, 3 steps"), std::string::npos) << out;
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 
-    std::size_t at = out.find("  view: IntroLayer");
+    std::size_t at = out.find("scene: IntroLayer");
     ASSERT_NE(at, std::string::npos) << out;
     for (const char* next : {"  view: QuickLoginView", "  touch: login", "scene: LoginLayer",
-                             "  view: CityScene", "  event: GAME_START_EVENT"}) {
+                             "scene: CityScene", "  event: GAME_START_EVENT"}) {
         at = out.find(next, at);
         ASSERT_NE(at, std::string::npos) << next << "\n" << out;
     }
@@ -479,7 +484,8 @@ struct RoadCase {
     std::string road;
     double cap;
     int code;
-    std::vector<std::string> out; // in order
+    std::vector<std::string> out;    // in order
+    std::vector<std::string> absent; // nowhere on stdout
 };
 const RoadCase kRoadCases[] = {
     {"ToItsEnd",
@@ -488,7 +494,7 @@ const RoadCase kRoadCases[] = {
      0,
      {"road: 1/7 view QuickLoginView", "  touch: login (XCustomButton)", "road: 2/7 touch login",
       "http: LoginUI.MoveLoginUser 200 10000", "road: 3/7 http", "tcp: 10009 1", "road: 4/7 tcp 10009 1",
-      "  view: CityScene", "  event: GAME_START_EVENT", "road: 5/7", "road: 6/7", "road: 7/7 wait 0.5",
+      "scene: CityScene", "  event: GAME_START_EVENT", "road: 5/7", "road: 6/7", "road: 7/7 wait 0.5",
       "road.road: done, 7 steps"}},
     {"ATimeOut",
      kLoginRoad + "panel 999 within 2\nwait 1\n",
@@ -505,14 +511,16 @@ const RoadCase kRoadCases[] = {
      kLoginRoad + "open 9100\nclose 9100\nopen 9100 within 1\npanel 9100\nclose 9100\n",
      60,
      0,
-     {"road: 6/11", "  open: 9100", "  panel: 9100 testsupport::FrameTestPanel", "road: 7/11 open 9100",
-      "  closed: 9100", "road: 8/11 close 9100", "  panel: 9100", "road: 9/11", "road: 10/11 panel 9100",
-      "  closed: 9100", "road: 11/11 close 9100", "done, 11 steps"}},
+     {"road: 6/11", "  panel: 9100 testsupport::FrameTestPanel", "road: 7/11 open 9100",
+      "road: 8/11 close 9100", "  panel: 9100", "road: 9/11", "road: 10/11 panel 9100",
+      "road: 11/11 close 9100", "done, 11 steps"},
+     // The step's own line says what the open and the close did.
+     {"  open: 9100", "  closed: 9100"}},
     {"AViewIdWithoutACatalogRow",
      kLoginRoad + "open 9101\n",
      60,
      1,
-     {"  open: 9101", "step 7/7, line 8 \"open 9101\": the panel catalog does not open view id 9101"}},
+     {"step 7/7, line 8 \"open 9101\": the panel catalog does not open view id 9101"}},
     {"AReplyThatNeverComes",
      "view QuickLoginView within 60\ntcp 10009 1 within 5\n",
      60,
@@ -549,7 +557,10 @@ TEST_P(HeadlessRoadTest, ARoadPlaysToItsEndOrExitsOneNamingTheStepThatFailed) {
     }
     if (c.code == 0) {
         EXPECT_EQ(run.out.find("the last lines"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("engine::"), std::string::npos) << run.out;
     }
+    for (const std::string& line : c.absent)
+        EXPECT_EQ(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, HeadlessRoadTest, testing::ValuesIn(kRoadCases),

@@ -64,6 +64,31 @@ TEST(RunLogTest, TheFileHoldsEveryLevelAndStdoutTheHostsLinesAndEachWarningOnceC
     EXPECT_EQ(contentOf(dir.file("velmo.log")).find("after the run"), std::string::npos);
 }
 
+// A noted line (an engine kind on the stage, an open the step's line repeats) is for the file and the
+// road's player, not for the person reading stdout; the order of the queue is the order of both kinds.
+TEST(RunLogTest, ANotedLineGoesToTheFileAndThePlayerButNotToStdout) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    engine::LogCapture quiet;
+    RunLog log;
+    std::string reason;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(log.open(dir.path(), false, reason)) << reason;
+    log.noteLine("scene: engine::Scene");
+    log.hostLine("scene: CityScene");
+    log.noteLine("  view: engine::Node");
+    const std::vector<std::string> queued = log.takeHostLines();
+    log.close();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "scene: CityScene\n");
+    EXPECT_EQ(queued,
+              (std::vector<std::string>{"scene: engine::Scene", "scene: CityScene", "view: engine::Node"}));
+    const std::string file = contentOf(dir.file("velmo.log"));
+    for (const char* line :
+         {"host  scene: engine::Scene", "host  scene: CityScene", "host  view: engine::Node"})
+        EXPECT_NE(file.find(line), std::string::npos) << line << "\n" << file;
+}
+
 TEST(RunLogTest, TheLastLinesAreKeptForAFailureReport) {
     testsupport::TempDir dir;
     ASSERT_TRUE(dir.ok());

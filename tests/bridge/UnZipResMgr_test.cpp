@@ -19,11 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -89,6 +92,7 @@ protected:
         ASSERT_TRUE(mgr->startWorker());
         ASSERT_TRUE(testsupport::pumpUntil([&] { return !screen.outcomes.empty(); }));
     }
+    int framesAfterTheWork(Screen& screen, int limit);
     UpdateHost host;
     std::string apk;
     std::string resDir;
@@ -100,7 +104,7 @@ protected:
 
 } // namespace
 
-TEST_F(UnZipResMgrTest, CopiesTheAssetsEntriesWithATotalAndEveryIndex) {
+TEST_F(UnZipResMgrTest, CopiesTheAssetsEntriesWithATotalAndTheLastIndex) {
     ASSERT_TRUE(testsupport::makeZip(apk, {{"AndroidManifest.xml", "m"},
                                            {"assets/", ""},
                                            {"assets/a/", ""},
@@ -110,12 +114,102 @@ TEST_F(UnZipResMgrTest, CopiesTheAssetsEntriesWithATotalAndEveryIndex) {
     Screen screen;
     runWith(screen);
     EXPECT_EQ(screen.total, 6);
-    EXPECT_EQ(screen.progress, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ASSERT_FALSE(screen.progress.empty());
+    EXPECT_TRUE(std::is_sorted(screen.progress.begin(), screen.progress.end()));
+    EXPECT_EQ(screen.progress.back(), 5);
     EXPECT_EQ(screen.outcomes, (std::vector<std::string>{"success Success!"}));
     EXPECT_EQ(readAll(resDir + "/a/b/c.png"), "png");
     EXPECT_TRUE(fs::exists(resDir + "/empty.txt"));
     EXPECT_FALSE(fs::exists(resDir + "/AndroidManifest.xml"));
     EXPECT_FALSE(fs::exists(resDir + "/lib"));
+}
+
+namespace {
+// A package of many small files, as the sample package is: the install's queue must not trail the work
+// by one frame an entry.
+std::vector<testsupport::ZipEntry> manySmallFiles(int count) {
+    std::vector<testsupport::ZipEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back(
+            {"assets/d" + std::to_string(i % 7) + "/f" + std::to_string(i) + ".txt", std::to_string(i)});
+    return entries;
+}
+} // namespace
+
+// The worker runs to its end with no frame stepped; then the total, the one progress message that waits
+// and the outcome take a frame each. The count shown is the last entry's.
+TEST_F(UnZipResMgrTest, ManySmallFilesReachTheOutcomeThreeFramesAfterTheWorkEnds) {
+    constexpr int kEntries = 1500;
+    ASSERT_TRUE(testsupport::makeZip(apk, manySmallFiles(kEntries)));
+    Screen screen;
+    EXPECT_EQ(framesAfterTheWork(screen, kEntries), 3);
+    EXPECT_EQ(screen.total, kEntries);
+    EXPECT_EQ(screen.progress, (std::vector<int>{kEntries - 1}));
+    EXPECT_EQ(screen.outcomes, (std::vector<std::string>{"success Success!"}));
+    EXPECT_EQ(readAll(resDir + "/d1/f1499.txt"), "1499");
+    for (int i = 0; i < 30; ++i)
+        engine::Director::sharedDirector()->step(0);
+    EXPECT_EQ(screen.outcomes.size(), 1u);
+    EXPECT_EQ(screen.progress.size(), 1u);
+}
+
+// The sample package the host installs on a first start (over a thousand entries) does the same.
+TEST_F(UnZipResMgrTest, TheSamplePackageReachesItsOutcomeThreeFramesAfterTheWorkEnds) {
+    apk = VELMO_PACKAGE;
+    Screen screen;
+    EXPECT_EQ(framesAfterTheWork(screen, 100000), 3);
+    EXPECT_GT(screen.total, 1000);
+    EXPECT_EQ(screen.progress, (std::vector<int>{screen.total - 1}));
+    EXPECT_EQ(screen.outcomes, (std::vector<std::string>{"success Success!"}));
+    EXPECT_TRUE(fs::exists(resDir + "/1024_768/language/language.plist"));
+}
+
+// Runs the install to the worker's end without a frame, then steps frames until the outcome (at most
+// limit); the frames stepped.
+int UnZipResMgrTest::framesAfterTheWork(Screen& screen, int limit) {
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::createDirByPkgNameOnSDcard();
+    UnZipResMgr* mgr = UnZipResMgr::sharedUnZipResMgr();
+    mgr->setProcessDelegate(&screen);
+    EXPECT_TRUE(mgr->startWorker());
+    const auto start = std::chrono::steady_clock::now();
+    while (mgr->workerRunning() && !testsupport::hangGuardPassed(start))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(mgr->workerRunning());
+    int frames = 0;
+    while (screen.outcomes.empty() && frames < limit) {
+        engine::Director::sharedDirector()->step(0);
+        ++frames;
+    }
+    return frames;
+}
+
+// Frames stepped while the worker copies: the count shown never goes back, ends at the last entry, and
+// the outcome comes once, after it.
+TEST_F(UnZipResMgrTest, ManySmallFilesShowACountThatNeverGoesBackAndOneOutcome) {
+    constexpr int kEntries = 1500;
+    ASSERT_TRUE(testsupport::makeZip(apk, manySmallFiles(kEntries)));
+    struct Ordered : Screen {
+        int progressAfterOutcome = 0;
+        void updateUnzipProcessByStr(int i) override {
+            if (!outcomes.empty()) ++progressAfterOutcome;
+            Screen::updateUnzipProcessByStr(i);
+        }
+    } screen;
+    runWith(screen);
+    for (int i = 0; i < 30; ++i)
+        engine::Director::sharedDirector()->step(0);
+    EXPECT_EQ(screen.total, kEntries);
+    ASSERT_FALSE(screen.progress.empty());
+    EXPECT_TRUE(std::is_sorted(screen.progress.begin(), screen.progress.end()));
+    EXPECT_GE(screen.progress.front(), 0);
+    EXPECT_EQ(screen.progress.back(), kEntries - 1);
+    EXPECT_EQ(screen.progressAfterOutcome, 0);
+    EXPECT_EQ(screen.outcomes, (std::vector<std::string>{"success Success!"}));
+    std::size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(resDir))
+        files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, static_cast<std::size_t>(kEntries));
 }
 
 struct CheckCase {
