@@ -1,7 +1,8 @@
 # make run           build the headless host and play a road (ROAD=tour) on the sample package, beside
 #                    the loopback peers
 # make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
-#                    test program once in one process in shuffled order (SEED=N repeats an order)
+#                    test program once in shuffled order, cut into SHARDS processes side by side (SEED=N
+#                    repeats an order; SHARD=K runs only shard K of it)
 #                    TSAN=1 also runs make tsan, its build beside the shuffled run (what CI runs)
 # make tsan          build with ThreadSanitizer and run the suites that use threads
 # make format-check  fail when a file differs from what clang-format makes of it
@@ -17,6 +18,10 @@ SEED := $(shell shuf -i 1-99999 -n 1)
 endif
 # Passes of the shuffled run (2 also shows state that a test leaves for its own next run).
 TEST_REPEAT ?= 1
+# The shuffled run's one order is cut into SHARDS consecutive stretches of whole suites, each run in a
+# process of its own, side by side; SHARD=K runs shard K alone (the same tests in the same order).
+SHARDS ?= $(JOBS)
+SHARD ?=
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The suites that run on more than one thread: the log and its captures; the engine's hand-offs to the
@@ -68,8 +73,8 @@ run: deps build/release/build.ninja
 
 test: test-ctest
 ifeq ($(TSAN),1)
-	@# The shuffled run is one process on one core: the ThreadSanitizer build takes the other cores
-	@# meanwhile. The run's output is kept in build/shuffled.log and printed when both are done.
+	@# The ThreadSanitizer build shares the cores with the shards of the shuffled run meanwhile. The
+	@# run's output is kept in build/shuffled.log and printed when both are done.
 	@echo "== the shuffled run (seed $(SEED)) beside the ThreadSanitizer build and its suites"
 	@{ $(MAKE) --no-print-directory test-shuffled SEED=$(SEED) > build/shuffled.log 2>&1; \
 	   echo $$? > build/shuffled.rc; } & \
@@ -86,10 +91,19 @@ test-ctest: deps
 	$(SAN_ENV) ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 
 test-shuffled:
-	@echo "== every test in one process, shuffled with seed $(SEED) (make test SEED=$(SEED) runs this order again)"
-	@$(SAN_ENV) build/asan/tests/velmo_tests --gtest_shuffle --gtest_random_seed=$(SEED) \
-	  --gtest_repeat=$(TEST_REPEAT) --gtest_brief=1 \
-	  || { echo "shuffled run failed: make test SEED=$(SEED) runs the same order"; exit 1; }
+	@echo "== every test shuffled with seed $(SEED), in $(SHARDS) shards of that order side by side"
+	@echo "   (make test SEED=$(SEED) SHARDS=$(SHARDS) runs this order again)"
+	@mkdir -p build/shuffled; rm -f build/shuffled/*.log; pids=""; \
+	for k in $(if $(SHARD),$(SHARD),$$(seq 0 $$(($(SHARDS) - 1)))); do \
+	  $(SAN_ENV) build/asan/tests/velmo_tests --gtest_shuffle --gtest_random_seed=$(SEED) \
+	    --gtest_repeat=$(TEST_REPEAT) --gtest_brief=1 --shard=$$k/$(SHARDS) > build/shuffled/$$k.log 2>&1 & \
+	  pids="$$pids $$k:$$!"; \
+	done; failed=""; \
+	for p in $$pids; do k=$${p%%:*}; wait $${p#*:} || failed="$$failed $$k"; \
+	  echo "-- shard $$k of $(SHARDS), seed $(SEED)"; cat build/shuffled/$$k.log; done; \
+	for k in $$failed; do \
+	  echo "shuffled run failed in shard $$k: make test-shuffled SEED=$(SEED) SHARDS=$(SHARDS) SHARD=$$k runs it again"; \
+	done; [ -z "$$failed" ]
 
 tsan: deps
 	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_TSAN=ON -DVELMO_TESTS=ON

@@ -1,8 +1,8 @@
 // The campaign scene (its layers, its fight HUD, prompts' machinery, the end step) stepped 600 frames of 1/60
 // s of fight (after its start step) on the largest sample set-up, beside the bare driver's scene stepped the
-// same 600 frames from the same set-up in the same run. Counters: milliseconds per frame of each and their
-// ratio (the goal is at most 1.3 and under 2 ms a frame), and how many of the 600 frames each spent
-// fighting (a battle that ends early times its end step and result panel after it).
+// same 600 frames from the same set-up in the same run. Counters: milliseconds of processor time per
+// frame of each and their ratio (the goal is at most 1.3 and under 2 ms a frame), and how many of the 600
+// frames each spent fighting (a battle that ends early times its end step and result panel after it).
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattlePVEScene.h"
 #include "core/PlayerInfo.h"
@@ -12,11 +12,11 @@
 #include "engine/Log.h"
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
+#include "support/BenchMain.h"
 #include "support/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -24,8 +24,9 @@ namespace {
 constexpr int kFrames = 600;
 constexpr float kDt = 1.0f / 60;
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Processor time of this thread since start.
+double secondsSince(double start) {
+    return benchsupport::threadSeconds() - start;
 }
 
 void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
@@ -44,7 +45,7 @@ void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
         {
             testsupport::BattleDriver driver(clock);
             driver.start(setup, 1400000000000LL, kDt);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = benchsupport::threadSeconds();
             for (int i = 0; i < kFrames; ++i) {
                 driver.step();
                 if (!driver.ended()) ++bareFighting;
@@ -68,7 +69,7 @@ void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
                 clock.advance(kDt);
                 director->step(kDt);
             }
-            const auto start = std::chrono::steady_clock::now();
+            const double start = benchsupport::threadSeconds();
             for (int i = 0; i < kFrames; ++i) {
                 clock.advance(kDt);
                 director->step(kDt);

@@ -1,7 +1,7 @@
 // The rules bench's battle (the largest sample formation at 1/60 s on the headless driver) played twice
 // per iteration: the rules alone (bare views in place of those the scene dresses), and with every view on
 // (each army's view built from its model, the display-effect manager on map and screen layers). Counters:
-// "views_over_rules", the ratio of the two wall times in the same run (goal: at most 4), and
+// "views_over_rules", the ratio of the two processor times in the same run (goal: at most 4), and
 // "ms_per_frame_views" (goal: under 1 ms). Both battles must end with the recording's digest, so the views
 // are checked not to move a hit.
 #include "core/PlayerInfo.h"
@@ -9,11 +9,11 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/BattleDriver.h"
+#include "support/BenchMain.h"
 #include "support/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -22,11 +22,11 @@ namespace {
 bool play(VirtualClock& clock, const testsupport::BattleRecording& recording, const std::string& setup,
           bool views, double& seconds) {
     testsupport::BattleDriver driver(clock);
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = benchsupport::threadSeconds();
     const bool same = driver.replay(recording, setup,
                                     views ? testsupport::BattleDriver::Views::Shown
                                           : testsupport::BattleDriver::Views::Bare);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    seconds += benchsupport::threadSeconds() - begin;
     return same;
 }
 

@@ -9,6 +9,7 @@
 #include "core/base/SingletonRegistry.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/BenchMain.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidxml/rapidxml.hpp>
@@ -101,4 +102,6 @@ void BM_AllTablesFromCold(benchmark::State& state) {
 BENCHMARK(BM_AllTablesFromCold)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+// Freed memory stays with the process for both sides: the bare parse would otherwise fault its pages in
+// again every iteration while the tables reuse their parse blocks.
+VELMO_BENCHMARK_MAIN_KEEPING_FREED_MEMORY()

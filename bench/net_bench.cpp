@@ -1,7 +1,7 @@
 // The whole payload pipeline of the server connections against the bare library calls on the same
 // message, for a 1 KB and a 64 KB reply:
 //   encode: engine containers -> JSON text -> deflate -> scramble -> frame, vs cJSON_Print (the same
-//           formatted text) + compress2;
+//           formatted text) + deflate (a stream kept and reset, as the connections keep theirs);
 //   decode: frame cut -> unscramble -> inflate -> JSON -> engine containers, vs uncompress + cJSON parse.
 // The goal is a pipeline at most 1.3 times the bare calls. The wire steps alone (text to frame and
 // back) are measured beside zlib's own calls too.
@@ -52,12 +52,25 @@ std::vector<unsigned char> frameOf(const std::string& json) {
     return std::vector<unsigned char>(frame.GetDatas(), frame.GetDatas() + frame.GetLength());
 }
 
-// The text as one zlib stream, as the bare deflate call makes it.
+// The text as one zlib stream at the default level, as compress2 makes it, from a deflate stream kept
+// from call to call and reset between them: the connections keep one per thread as well, so neither side
+// pays the stream's set-up (a quarter megabyte allocated and cleared) per message.
 std::vector<unsigned char> deflated(const char* text, std::size_t size) {
+    struct Kept {
+        Kept() { deflateInit(&zs, Z_DEFAULT_COMPRESSION); }
+        ~Kept() { deflateEnd(&zs); }
+        z_stream zs{};
+    };
+    static Kept kept;
+    z_stream& zs = kept.zs;
+    deflateReset(&zs);
     std::vector<unsigned char> out(compressBound(size));
-    uLongf outSize = out.size();
-    compress2(out.data(), &outSize, reinterpret_cast<const Bytef*>(text), size, Z_DEFAULT_COMPRESSION);
-    out.resize(outSize);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text));
+    zs.avail_in = static_cast<uInt>(size);
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
     return out;
 }
 

@@ -216,7 +216,8 @@ BENCHMARK(BM_LoadThroughHooks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildQng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QngEncode)->Apply(qngGrid)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps their times for the ratios.
+// Prints the runs as usual and keeps their processor times for the ratios (the work runs on the
+// benchmark's thread), which the machine's load does not move.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -225,11 +226,11 @@ public:
             const std::string name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") {
-                    m_times[name] = run.GetAdjustedRealTime();
+                    m_times[name] = run.GetAdjustedCPUTime();
                     m_median.insert(name);
                 }
             } else if (run.iterations > 0 && !m_median.count(name)) {
-                m_times[name] = run.GetAdjustedRealTime();
+                m_times[name] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);

@@ -5,8 +5,9 @@
 // A panel opened from a 500-node layout: read, built and bound to the panel through the panel manager's
 // layout loading, framed (framed-window style), one frame stepped, closed; cold (the layout parsed) and
 // warm (its kept document used again), beside a bare parse of the same file (the engine's property-list
-// read, and RapidXML in place without containers, the file read by its size). The layout is written at
-// start into a temporary folder put in front of the search paths.
+// read, and RapidXML in place without containers, the file read by its size); and cold with the
+// component sheet cold too, beside the bare parse of both files. The layout is written at start into a
+// temporary folder put in front of the search paths.
 #include "ReadBySize.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -21,6 +22,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "resources/PathManager.h"
+#include "support/BenchMain.h"
 #include "support/PanelStage.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
@@ -33,7 +35,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -268,6 +269,17 @@ void BM_PanelOpen500NodesCold(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelOpen500NodesCold)->Unit(benchmark::kMicrosecond);
 
+// The first open with the component sheet cold as well: the kept sheet reads go with the frame cache, so
+// the sheet's property list is read and parsed again (its texture stays in the texture cache), beside the
+// bare parse of both files.
+void BM_PanelOpen500NodesColdSheet(benchmark::State& state) {
+    openRepeatedly(state, [] {
+        engine::LayoutCache::shared()->purge();
+        engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
+    });
+}
+BENCHMARK(BM_PanelOpen500NodesColdSheet)->Unit(benchmark::kMicrosecond);
+
 // An open again: the file is read and its bytes compared with the kept document's.
 void BM_PanelOpen500NodesWarm(benchmark::State& state) {
     openRepeatedly(state, [] {});
@@ -284,33 +296,42 @@ void BM_LayoutPropertyList500Nodes(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutPropertyList500Nodes)->Unit(benchmark::kMicrosecond);
 
+// The bare parse of one file: read by its size, parsed in place, freed. False when it did not read.
+bool bareParse(const std::string& path) {
+    std::vector<char> buf;
+    if (!readBySize(path, buf)) return false;
+    auto doc = std::make_unique<rapidxml::xml_document<char>>();
+    doc->parse<0>(buf.data());
+    benchmark::DoNotOptimize(doc->first_node());
+    return true;
+}
+
 void BM_LayoutBareRapidXml500Nodes(benchmark::State& state) {
     const std::string& path = stage().layoutPath;
     for (auto _ : state) {
-        std::vector<char> buf;
-        if (!readBySize(path, buf)) {
+        if (!bareParse(path)) {
             state.SkipWithError("the layout did not read");
             return;
         }
-        auto doc = std::make_unique<rapidxml::xml_document<char>>();
-        doc->parse<0>(buf.data());
-        benchmark::DoNotOptimize(doc->first_node());
     }
 }
 BENCHMARK(BM_LayoutBareRapidXml500Nodes)->Unit(benchmark::kMicrosecond);
 
+// The cold-sheet open's bare pair: the layout and the component sheet, each read by its size and parsed
+// in place.
+void BM_LayoutAndSheetBareRapidXml500Nodes(benchmark::State& state) {
+    const std::string& layout = stage().layoutPath;
+    const std::string sheet = engine::FileUtils::sharedFileUtils()->fullPathForFilename(
+        Singleton<PathManager>::instance()->getComponentSkinFile());
+    for (auto _ : state) {
+        if (!bareParse(layout) || !bareParse(sheet)) {
+            state.SkipWithError("a file did not read");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LayoutAndSheetBareRapidXml500Nodes)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-// Every side frees what it allocated at the end of each iteration. Left to itself, glibc gives the top of
-// the heap back to the system whenever a free leaves enough there, and the next iteration takes it again
-// page by page: which side paid those faults hung on what ran before it (the bare parse took 0.2 ms in one
-// run and 0.8-1.3 ms in the next). Freed memory stays with the process here, for every side alike.
-int main(int argc, char** argv) {
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELMO_BENCHMARK_MAIN_KEEPING_FREED_MEMORY()

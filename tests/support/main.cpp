@@ -3,6 +3,7 @@
 #include "core/scenes/GamePanels.h"
 #include "engine/Object.h"
 #include "support/PanelRegistry.h"
+#include "support/ShuffledShards.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,11 @@ int main(int argc, char** argv) {
     registerGamePanels();
     testsupport::registerTestPanels();
     ::testing::InitGoogleTest(&argc, argv);
+    // --shard=K/N: one shard of the shuffled run of make test.
+    if (!testsupport::applyShardArgument(argc, argv)) return 2;
     installGameHooks();
-    const int result = RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    if (!testsupport::shardRanAsPlanned()) result = 1;
     // What the last test auto-released goes with the pool, as at the end of a frame (a plain test that
     // ran last would otherwise leave it to the leak check).
     engine::AutoreleasePool::current().drain();
