@@ -103,9 +103,9 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals",   "formation", "arena",   "tower",     "shop",
-                                       "mail",       "legion",    "chat",    "friends",   "guide",
-                                       "activities", "boss",      "rewards", "legionhall"};
+const char* const kFeatureFolders[] = {"generals", "formation",  "arena",     "tower", "shop",       "mail",
+                                       "legion",   "chat",       "friends",   "guide", "activities", "boss",
+                                       "rewards",  "legionhall", "buildings", "city",  "ui"};
 
 // The JSON object bodies of a folder's ".json" files whose names pass keep, by name.
 template <class Keep>
