@@ -35,6 +35,9 @@ bool GalleryCell::initView(Gallery* gallery) {
     });
     setSwallowsTouches(true);
     setTouchEnabled(true);
+    // The layout's box button names a frame of this sheet: it is in the cache before it is looked up.
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("Gallery.plist"));
     m_layoutRoot = buildLayout(
         this, {"GalleryCell",
                "GalleryCell.ccbi",

@@ -18,6 +18,9 @@ LoginRewardCell_Top* LoginRewardCell_Top::create() {
 
 bool LoginRewardCell_Top::init() {
     if (!engine::Layer::init()) return false;
+    // The layout's day pictures name frames of this sheet: it is in the cache before they are looked up.
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("HonorStore.plist"));
     m_layoutRoot =
         buildLayout(this, {"LoginRewardCell_Top",
                            "LoginRewardCell_Top.ccbi",

@@ -103,9 +103,9 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals",   "formation", "arena",   "tower",     "shop",
-                                       "mail",       "legion",    "chat",    "friends",   "guide",
-                                       "activities", "boss",      "rewards", "legionhall"};
+const char* const kFeatureFolders[] = {"generals", "formation",  "arena",     "tower", "shop",       "mail",
+                                       "legion",   "chat",       "friends",   "guide", "activities", "boss",
+                                       "rewards",  "legionhall", "buildings", "city",  "ui"};
 
 // The JSON object bodies of a folder's ".json" files whose names pass keep, by name.
 template <class Keep>
@@ -165,9 +165,26 @@ std::string GamePeer::featureAnswer(const Message& message) const {
     return it == m_featureBodies.end() ? std::string() : replyJson(message, 1, it->second, "{}", retime());
 }
 
-std::vector<std::string> GamePeer::taskSeenAnswer(const Message& message) const {
+std::string GamePeer::fallbackAnswer(const Message& message) const {
+    {
+        std::lock_guard<std::mutex> lock(m_repliesMutex);
+        ++m_fallbacks[message.optId];
+    }
+    return replyJson(message, 1, "{}", "{}", retime());
+}
+
+std::string GamePeer::featureOrFallback(const Message& message) const {
     std::string reply = featureAnswer(message);
-    if (reply.empty()) reply = replyJson(message, 1, "{}", "{}", retime());
+    return reply.empty() ? fallbackAnswer(message) : reply;
+}
+
+std::map<long long, int> GamePeer::fallbackCounts() const {
+    std::lock_guard<std::mutex> lock(m_repliesMutex);
+    return m_fallbacks;
+}
+
+std::vector<std::string> GamePeer::taskSeenAnswer(const Message& message) const {
+    const std::string reply = featureOrFallback(message);
     std::string first;
     {
         std::lock_guard<std::mutex> lock(m_repliesMutex);
@@ -185,8 +202,7 @@ std::vector<std::string> GamePeer::taskSeenAnswer(const Message& message) const 
 }
 
 std::vector<std::string> GamePeer::bossCallAnswer(const Message& message) const {
-    std::string reply = featureAnswer(message);
-    if (reply.empty()) reply = replyJson(message, 1, "{}", "{}", retime());
+    const std::string reply = featureOrFallback(message);
     return {reply, "{\"opt_id\":205,\"flag\":1,\"body\":{}}"};
 }
 
@@ -285,6 +301,6 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     default:
         if (std::vector<std::string> answer = m_recruit.answer(message, retime); !answer.empty())
             return answer;
-        return {replyJson(message, 1, "{}", "{}", retime)};
+        return {fallbackAnswer(message)};
     }
 }

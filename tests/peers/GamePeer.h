@@ -85,6 +85,10 @@ public:
     // The chat: 11001 answered and echoed as a "110" push (ChatPeerState).
     ChatPeerState& chat() { return m_chat; }
 
+    // The request types answered so far with the empty flag-1 body because no body of their own was
+    // loaded, with how often: a road that meets one plays its flow only half (velmo-peers fails the run).
+    std::map<long long, int> fallbackCounts() const;
+
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
 
@@ -101,6 +105,10 @@ private:
     std::map<std::string, std::string> m_replies;       // m_repliesMutex
     std::map<std::string, std::string> m_featureBodies; // m_repliesMutex; by "<type>" or "<type>_user"
     std::string featureAnswer(const Message& message) const;
+    // The empty flag-1 answer, counted in m_fallbacks; featureOrFallback tries featureAnswer first.
+    std::string fallbackAnswer(const Message& message) const;
+    std::string featureOrFallback(const Message& message) const;
+    mutable std::map<long long, int> m_fallbacks; // m_repliesMutex
     // 22002 (a task seen): its answer, then push "102" reporting the first task of the 22001 list done,
     // so that a road finds a task to claim.
     static constexpr long long kTaskListType = 22001;

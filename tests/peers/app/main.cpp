@@ -1,6 +1,7 @@
 // velmo-peers: the loopback game, battle and HTTP peers on ports the OS chooses, for runs of the
 // headless host against them (scripts/run-loopback). Prints one "NAME PORT" line per peer, then
-// "ready", and serves until its standard input closes or it gets SIGTERM or SIGINT.
+// "ready", and serves until its standard input closes or it gets SIGTERM or SIGINT. It exits 3, naming
+// each one, when the game peer answered a request with the empty fallback body (no body of its own).
 //
 // The HTTP peer also runs the platform web service (peers/PlatformPeer.h) at
 // "/kw_platform/client_login_api.php", its login naming the game and battle peers.
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -126,5 +128,11 @@ int main(int argc, char** argv) {
     http.stop();
     battle.stop();
     game.stop();
-    return 0;
+    // A request answered with the empty fallback body fails the run (exit 3): its flow was played half.
+    const std::map<long long, int> fallbacks = game.fallbackCounts();
+    for (const auto& [type, count] : fallbacks)
+        std::fprintf(stderr,
+                     "velmo-peers: the game peer has no body for request %lld (answered empty %d times)\n",
+                     type, count);
+    return fallbacks.empty() ? 0 : 3;
 }
