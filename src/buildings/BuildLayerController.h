@@ -270,8 +270,6 @@ public:
     // Subscribes the three pushes (the hub's listener calls it); the destructor's clean-up drops them.
     void listenCityPushes();
     void dropCityPushes();
-    // Nothing here: the recruiting replies call it.
-    void showGeneralLogo(long) {}
     // The soldiers no general leads: the barracks' soldiers less those the generals of the roster take
     // along, never below 0, into the barracks (nothing calls it yet).
     void setNewSoldierRetain();
