@@ -5,9 +5,8 @@
 
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
-#include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
@@ -129,8 +128,7 @@ xTab* AcademyController::makeLists(int tab) {
 }
 
 void AcademyController::openInterior() {
-    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
-    if (!hub) {
+    if (!cityPort().hubUp()) {
         engine::logWarn("AcademyController: no city hub for the interior panel");
         return;
     }
@@ -141,7 +139,7 @@ void AcademyController::openInterior() {
         Integer::create(Singleton<BuildListModel>::instance()->getBuildIDBybuildType(kAcademyType)),
         "buildingId");
     params->setObject(Integer::create(1), "viewindex");
-    hub->openView(params, 0, 0, nullptr);
+    cityPort().openView(params);
 }
 
 void AcademyController::showListView(Object* object) {

@@ -4,9 +4,8 @@
 #include "activities/StarPlatformController.h"
 #include "arena/ArenaViewIds.h"
 #include "arena/model/RankFightModel.h"
-#include "buildings/BuildLayerController.h"
 #include "campaign/CampaignViewIds.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -70,24 +69,24 @@ bool OpenActivitiesPanel::OpenPanel(int id) {
             args.panel = row.panel;
             return panels()->open(row.viewId, args);
         }
-    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
+    const bool hub = cityPort().hubUp();
     switch (id) {
     case 2:
     case 3:
         if (!hub) return false;
-        hub->openSuperShop(id == 2 ? 1 : 3);
+        cityPort().openSuperShop(id == 2 ? 1 : 3);
         return true;
     case 5:
     case 6:
         if (!hub) return false;
-        hub->openEquipStrenXianlian(id == 5 ? 1 : 0, 0, 0);
+        cityPort().openEquipStrenXianlian(id == 5 ? 1 : 0, 0, 0);
         return true;
     case 7: {
         if (!hub) return false;
         engine::Dictionary* data = engine::Dictionary::create();
         for (const char* key : {"mapId", "storyId", "campaignModel"})
             data->setObject(engine::Integer::create(1), key);
-        hub->openViewByViewId(0, ViewIds::kWorldMap, 349, 0, data);
+        cityPort().openViewByViewId(0, ViewIds::kWorldMap, 349, 0, data);
         return true;
     }
     case 1: {

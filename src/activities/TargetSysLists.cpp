@@ -207,7 +207,7 @@ void TargetSysTrackListDelegate::tableListCellWithShowed(engine::TableViewCell* 
 void TargetSysTrackListDelegate::TableListCellWithSelected(engine::TableViewCell*, int index) {
     if (!m_pMgr) return;
     // A jump closes every panel: the panel, its lists and this delegate stay until the tap is over.
-    engine::RefPtr<BaseView> panel(m_pMgr->getTargetSystemView());
+    engine::RefPtr<engine::Object> panel(m_pMgr->getTargetSystemView());
     engine::RefPtr<TargetSysTrackListDelegate> self(this);
     m_pMgr->target_Click_Event(index);
 }
@@ -228,5 +228,6 @@ void TargetSysRewardsListDelegate::tableListCellWithShowed(engine::TableViewCell
 
 void TargetSysRewardsListDelegate::refresh() {
     TargetSysListDelegate<TargetSysRewardsListCell>::refresh();
-    if (BaseView* panel = m_pMgr ? m_pMgr->getTargetSystemView() : nullptr) panel->update(nullptr);
+    if (auto* panel = dynamic_cast<BaseView*>(m_pMgr ? m_pMgr->getTargetSystemView() : nullptr))
+        panel->update(nullptr);
 }

@@ -1,11 +1,11 @@
 #include "activities/TargetTrackJumps.h"
 
 #include "barracks/BarracksViewIds.h"
-#include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "campaign/CampaignViewIds.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
@@ -45,7 +45,6 @@ void TargetTrackJumps::showGateShut() {
 
 void TargetTrackJumps::jump(int trackId) {
     panels()->removeAllView();
-    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
     switch (trackId) {
     case 1:
         if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->clicktaskHD(nullptr);
@@ -57,11 +56,11 @@ void TargetTrackJumps::jump(int trackId) {
         panels()->open(ViewIds::kLimitTimeWar);
         return;
     case 4:
-        if (hub) {
+        if (cityPort().hubUp()) {
             engine::Dictionary* data = engine::Dictionary::create();
             for (const char* key : {"mapId", "storyId", "campaignModel"})
                 data->setObject(engine::Integer::create(1), key);
-            hub->openViewByViewId(0, ViewIds::kWorldMap, 349, 0, data);
+            cityPort().openViewByViewId(0, ViewIds::kWorldMap, 349, 0, data);
         }
         return;
     case 5:
@@ -69,7 +68,7 @@ void TargetTrackJumps::jump(int trackId) {
         return;
     case 6:
     case 13:
-        if (hub) hub->openEquipStrenXianlian(trackId == 13 ? 1 : 0, 0, 0);
+        cityPort().openEquipStrenXianlian(trackId == 13 ? 1 : 0, 0, 0);
         return;
     case 7:
         panels()->open(ViewIds::kGeneralsRecruited);
@@ -86,7 +85,7 @@ void TargetTrackJumps::jump(int trackId) {
         panels()->open(ViewIds::kEmbattle, {.second = 1});
         return;
     case 11:
-        if (hub) hub->openRisingStarPanel(nullptr);
+        cityPort().openRisingStarPanel();
         return;
     case 12:
         panels()->open(ViewIds::kGeneralForward);
@@ -95,7 +94,7 @@ void TargetTrackJumps::jump(int trackId) {
         Singleton<GeneralsInfoControl>::instance()->openPanel(kOpenPanelSkill, 0, true);
         return;
     case 15:
-        if (hub) hub->openNewTreasure(0, 0, 0);
+        cityPort().openNewTreasure(0, 0, 0);
         return;
     default:
         engine::log("TargetTrackJumps: track %d leads nowhere", trackId);

@@ -1,7 +1,6 @@
 #include "arena/ArenaDialog.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -28,10 +27,6 @@ using namespace engine;
 namespace {
 constexpr int kLowest = std::numeric_limits<int>::min();
 constexpr float kEntrance = 0.3f;
-
-BuildLayerController* hub() {
-    return Singleton<CityContext>::instance()->getBuildLayerController();
-}
 } // namespace
 
 ArenaDialog* ArenaDialog::create(Object*, SEL_CallFunc) {
@@ -126,17 +121,17 @@ void ArenaDialog::updateTime(float) {
     unschedule(schedule_selector(ArenaDialog::updateTime));
     RefPtr<ArenaDialog> keep(this);
     removeFromParentAndCleanup(true);
-    if (BuildLayerController* city = hub()) city->EnterPvp();
+    cityPort().enterPvp();
 }
 
 void ArenaDialog::laterEntry() {
     RefPtr<ArenaDialog> keep(this);
     removeFromParentAndCleanup(true);
-    if (BuildLayerController* city = hub()) city->addArenaTime();
+    cityPort().addArenaTime();
 }
 
 void ArenaDialog::nowEntry() {
     RefPtr<ArenaDialog> keep(this);
     removeFromParentAndCleanup(true);
-    if (BuildLayerController* city = hub()) city->EnterPvp();
+    cityPort().enterPvp();
 }

@@ -3,8 +3,7 @@
 #include "arena/ArenaDialog.h"
 #include "arena/ArenaRankCell.h"
 #include "arena/ArenaViewIds.h"
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -301,8 +300,7 @@ void ArenaPanel::ArenaAwardBtn() {
 void ArenaPanel::closeBtn() {
     RefPtr<ArenaPanel> hold(this);
     closePanel();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showRoleButtomMenuItem();
+    cityPort().showRoleButtomMenuItem();
 }
 
 void ArenaPanel::backFrom(int viewId) {

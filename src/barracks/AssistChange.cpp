@@ -4,13 +4,12 @@
 #include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "config/AssistConfig.h"
 #include "config/AssistTersecfg.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GeneralLimitConfig.h"
+#include "core/CityPort.h"
 #include "core/base/StringUtils.h"
 #include "engine/Array.h"
 #include "engine/LabelBMFont.h"
@@ -57,8 +56,7 @@ AssistChange::AssistChange(int openingValue, AssistInfo* column) : m_openingValu
 }
 
 AssistChange::~AssistChange() {
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->updateFighting();
+    cityPort().updateFighting();
 }
 
 void AssistChange::showPanel(int openingValue, AssistInfo* column) {

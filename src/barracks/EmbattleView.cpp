@@ -7,13 +7,13 @@
 #include "barracks/BarracksController.h"
 #include "barracks/EmbattleGeneral.h"
 #include "barracks/GeneralBar.h"
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/GuidePort.h"
 #include "core/PlayerInfo.h"
@@ -543,8 +543,7 @@ void EmbattleView::goToEquipView() {
     GeneralModel* first = all && all->count() ? dynamic_cast<GeneralModel*>(all->objectAtIndex(0)) : nullptr;
     const int location = first ? first->getLocation() : 0;
     panels()->close(ViewIds::kEmbattle);
-    if (BuildLayerController* hubLayer = Singleton<CityContext>::instance()->getBuildLayerController())
-        hubLayer->openEquipStrenXianlian(0, 1, location);
+    cityPort().openEquipStrenXianlian(0, 1, location);
 }
 
 void EmbattleView::helpMess() {

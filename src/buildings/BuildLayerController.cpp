@@ -43,10 +43,11 @@ BuildLayerController* BuildLayerController::create() {
     return engine::create<BuildLayerController>(&BuildLayerController::init);
 }
 
-BuildLayerController::BuildLayerController() = default;
+BuildLayerController::BuildLayerController()
+    : m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
 
 bool BuildLayerController::init() {
-    if (!BaseView::init()) return false;
+    if (!engine::Layer::init()) return false;
     initListener();
     return true;
 }
@@ -58,6 +59,7 @@ void BuildLayerController::initListener() {
 }
 
 BuildLayerController::~BuildLayerController() {
+    m_pDesk->forget();
     if (Singleton<TimerManager>::hasInstance()) {
         TimerManager* timers = Singleton<TimerManager>::instance();
         timers->removeTimerObjectForKey(this, callfuncO_selector(BuildLayerController::getSlaveRelation));
@@ -65,6 +67,11 @@ BuildLayerController::~BuildLayerController() {
     }
     GameEventListener::shareGameEventListener()->removeEventListener(this, kJubaoEvent);
     dropCityPushes();
+}
+
+bool BuildLayerController::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                                   const RequestOptions& options) {
+    return m_pDesk->request(type, params, handler, options);
 }
 
 // --- bottom menus -------------------------------------------------------------------------------------

@@ -14,11 +14,15 @@
 //   the turn with the spinner up until its reply or its time-out.
 // - The selected building and the menus are weak handles; the menu kind shown last comes back when a
 //   panel closes with its tool-bar flag (showSelectedBuildToolBar).
+// - The hub is a controller, not a panel: a node of the city map (its camera move calls back on it)
+//   with a request helper of its own. Other features reach it through the city port (cityPort(),
+//   core/CityPort.h); what it shows is the menus' own panels.
 // CityContext keeps a weak handle to the hub of the running city. Main thread only.
 #pragma once
 
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "engine/Layer.h"
+#include "ui/RequestDesk.h"
 
 #include <string>
 
@@ -31,7 +35,7 @@ class NewCityBottomBtn;
 // 0 the lord's menu, 1 a building's menu, 2 the lord's quick menu.
 typedef int TypeButtomMenuItem;
 
-class BuildLayerController : public BaseView {
+class BuildLayerController : public engine::Layer {
 public:
     // The lord's menu, when it is up on the bottom menu layer, rebuilds its unread bubbles.
     static void refreshRoleMenuBubbles();
@@ -170,6 +174,11 @@ public:
     void isCountingDown(int seconds, const std::string& attackerName);
 
 private:
+    // Through the hub's own request helper: a reply drops once the hub has gone.
+    bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                 const RequestOptions& options = {});
+    engine::RefPtr<RequestDesk> m_pDesk;
+
     struct OperationRow;
     struct ViewRow;
     static const OperationRow kOperations[];
@@ -270,8 +279,6 @@ public:
     // Subscribes the three pushes (the hub's listener calls it); the destructor's clean-up drops them.
     void listenCityPushes();
     void dropCityPushes();
-    // Nothing here: the recruiting replies call it.
-    void showGeneralLogo(long) {}
     // The soldiers no general leads: the barracks' soldiers less those the generals of the roster take
     // along, never below 0, into the barracks (nothing calls it yet).
     void setNewSoldierRetain();

@@ -1,12 +1,11 @@
 #include "chat/ChatView.h"
 
-#include "buildings/BuildLayerController.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatItem.h"
 #include "chat/model/ChatModel.h"
 #include "chat/views/ChatIconTip.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -43,10 +42,6 @@ struct Tab {
     int channel, button, label;
 };
 const Tab kTabs[] = {{1, 9, 10}, {2, 4, 8}, {3, 3, 7}, {4, 1, 5}, {6, 2, 6}};
-
-BuildLayerController* hub() {
-    return Singleton<CityContext>::instance()->getBuildLayerController();
-}
 
 ChatController* controller() {
     return Singleton<ChatGlobal>::instance()->getChatController();
@@ -259,9 +254,9 @@ void ChatView::reloadRule() {
 
 void ChatView::showChat() {
     if (!m_pRoot) return;
-    if (BuildLayerController* h = hub()) {
-        h->removeRoleButtomMenuItem();
-        h->removeButtomMenuItem();
+    if (cityPort().hubUp()) {
+        cityPort().removeRoleButtomMenuItem();
+        cityPort().removeButtomMenuItem();
     }
     m_bShown = true;
     m_pRoot->setPosition(Point(0, 0));
@@ -273,9 +268,9 @@ void ChatView::showChat() {
 
 void ChatView::closeChat(Object*) {
     if (!m_pRoot) return;
-    if (BuildLayerController* h = hub()) {
-        h->showRoleButtomMenuItem();
-        h->removeButtomMenuItem();
+    if (cityPort().hubUp()) {
+        cityPort().showRoleButtomMenuItem();
+        cityPort().removeButtomMenuItem();
     }
     if (ChatController* chat = controller()) chat->setIsOpen(false);
     m_pRoot->setVisible(false);

@@ -1,6 +1,5 @@
 // The chat window's touches: closing the emoticon panel, and the links of a record (sender menu, medal
 // tip, workshop pages).
-#include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
@@ -8,7 +7,7 @@
 #include "chat/ChatView.h"
 #include "chat/model/ChatLinkModel.h"
 #include "chat/views/ChatIconTip.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
@@ -138,8 +137,7 @@ void ChatView::clickMenuLook(Object* id) {
     closeChat(nullptr);
     if (userId == Singleton<PlayerInfo>::instance()->getID()) {
         if (!panels()->open(ViewIds::kPlayerInfo)) return;
-        if (BuildLayerController* h = Singleton<CityContext>::instance()->getBuildLayerController())
-            h->removeRoleButtomMenuItem();
+        cityPort().removeRoleButtomMenuItem();
         return;
     }
     Dictionary* card = Dictionary::create();

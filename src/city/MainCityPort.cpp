@@ -1,5 +1,6 @@
 #include "city/MainCityPort.h"
 
+#include "buildings/BottomMenuLayer.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
 #include "city/CityContext.h"
@@ -15,8 +16,10 @@ namespace {
 MainUI* mainUI() {
     return Singleton<CityContext>::instance()->getMainUI();
 }
+// Callers run in destructors too: no city context is made here.
 BuildLayerController* hub() {
-    return Singleton<CityContext>::instance()->getBuildLayerController();
+    return CityContext::hasInstance() ? Singleton<CityContext>::instance()->getBuildLayerController()
+                                      : nullptr;
 }
 } // namespace
 
@@ -102,6 +105,57 @@ void MainCityPort::openNewTreasure(int first, int second, int third) {
 
 void MainCityPort::addSlaveTime() {
     if (BuildLayerController* h = hub()) h->addSlaveTime();
+}
+
+bool MainCityPort::hubUp() {
+    return hub() != nullptr;
+}
+
+void MainCityPort::updateFighting() {
+    if (BuildLayerController* h = hub()) h->updateFighting();
+}
+
+void MainCityPort::closeSchedule() {
+    if (BuildLayerController* h = hub()) h->closeSchedule();
+}
+
+void MainCityPort::enterPvp() {
+    if (BuildLayerController* h = hub()) h->EnterPvp();
+}
+
+void MainCityPort::addArenaTime() {
+    if (BuildLayerController* h = hub()) h->addArenaTime();
+}
+
+void MainCityPort::openEquipStrenXianlian(int startTab, int second, int third) {
+    if (BuildLayerController* h = hub()) h->openEquipStrenXianlian(startTab, second, third);
+}
+
+void MainCityPort::openRisingStarPanel() {
+    if (BuildLayerController* h = hub()) h->openRisingStarPanel(nullptr);
+}
+
+void MainCityPort::openSuperShop(int tab) {
+    if (BuildLayerController* h = hub()) h->openSuperShop(tab);
+}
+
+void MainCityPort::claimTaskAward(int mid) {
+    if (BuildLayerController* h = hub()) h->claimTaskAward(mid);
+}
+
+void MainCityPort::restoreRoleMenu() {
+    BuildLayerController* h = hub();
+    if (!h || !BottomMenuLayer::layer() || BottomMenuLayer::shows(BuildLayerController::kRoleMenuTag)) return;
+    h->removeBuildButtomMenuItem();
+    h->showRoleButtomMenuItem();
+}
+
+bool MainCityPort::roleGeneralPos(engine::Point& at) {
+    return BuildLayerController::roleGeneralPos(at);
+}
+
+void MainCityPort::playRoleGeneralAction() {
+    BuildLayerController::playRoleGeneralAction();
 }
 
 void MainCityPort::loginBattlePVPScene(int arenaType) {

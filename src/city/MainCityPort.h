@@ -28,6 +28,18 @@ public:
     void openView(engine::Dictionary* params) override;
     void openNewTreasure(int first, int second, int third) override;
     void addSlaveTime() override;
+    bool hubUp() override;
+    void updateFighting() override;
+    void closeSchedule() override;
+    void enterPvp() override;
+    void addArenaTime() override;
+    void openEquipStrenXianlian(int startTab, int second, int third) override;
+    void openRisingStarPanel() override;
+    void openSuperShop(int tab) override;
+    void claimTaskAward(int mid) override;
+    void restoreRoleMenu() override;
+    bool roleGeneralPos(engine::Point& at) override;
+    void playRoleGeneralAction() override;
     void chackCanGet() override;
     void loginBattlePVPScene(int arenaType) override;
     void setUpgradeEffectType(int kind) override;

@@ -6,8 +6,8 @@
 // these layers, so the callers name none of them; the answerer finds the live ones itself.
 //
 // Answered by MainCityPort (city/), installed by installGameHooks. The default (no city): every
-// call does nothing, the button priority reads 0, the labels are null and the soldier limit keeps
-// its value. Main thread only.
+// call does nothing, no hub is up, the lord's menu has no general position, the button priority reads 0, the
+// labels are null and the soldier limit keeps its value. Main thread only.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@ namespace engine {
 class Dictionary;
 class Node;
 class Object;
+struct Point;
 } // namespace engine
 
 class CityPort {
@@ -54,6 +55,26 @@ public:
     virtual void openNewTreasure(int first, int second, int third) = 0;
     // The one-second check of the player's hold end time.
     virtual void addSlaveTime() = 0;
+    // Whether a hub is up: a caller that has something to say without one asks first.
+    virtual bool hubUp() = 0;
+    // The fighting power asked again (13014).
+    virtual void updateFighting() = 0;
+    // The timer switch the hub keeps goes off.
+    virtual void closeSchedule() = 0;
+    // The arena match entered now (9902), or at its entry time.
+    virtual void enterPvp() = 0;
+    virtual void addArenaTime() = 0;
+    // The equipment strengthening window on startTab; the star rising, asked first; the shop on tab.
+    virtual void openEquipStrenXianlian(int startTab, int second, int third) = 0;
+    virtual void openRisingStarPanel() = 0;
+    virtual void openSuperShop(int tab) = 0;
+    // A task's award claimed by the hub, so that its reply outlives the task panel.
+    virtual void claimTaskAward(int mid) = 0;
+    // When the bottom menu layer shows another menu than the lord's: the building's goes, the lord's comes.
+    virtual void restoreRoleMenu() = 0;
+    // The lord's menu's general button: its world position (false without the menu) and its unlock effect.
+    virtual bool roleGeneralPos(engine::Point& at) = 0;
+    virtual void playRoleGeneralAction() = 0;
 
     // --- the rest of the city --------------------------------------------------------------------
     // The award prompt looks again at what the player may claim.
@@ -97,6 +118,18 @@ public:
     void openView(engine::Dictionary*) override {}
     void openNewTreasure(int, int, int) override {}
     void addSlaveTime() override {}
+    bool hubUp() override { return false; }
+    void updateFighting() override {}
+    void closeSchedule() override {}
+    void enterPvp() override {}
+    void addArenaTime() override {}
+    void openEquipStrenXianlian(int, int, int) override {}
+    void openRisingStarPanel() override {}
+    void openSuperShop(int) override {}
+    void claimTaskAward(int) override {}
+    void restoreRoleMenu() override {}
+    bool roleGeneralPos(engine::Point&) override { return false; }
+    void playRoleGeneralAction() override {}
     void chackCanGet() override {}
     void setUpgradeEffectType(int) override {}
     void openGameMenu() override {}

@@ -1,7 +1,6 @@
 #include "friends/FriendController.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -84,8 +83,7 @@ void FriendController::openPanel(engine::Object* object) {
         const int user = intOf(request, "FriendUserId");
         if (request->count() == 2) {
             panels()->open(ViewIds::kFriendCard, {.first = user, .second = 1});
-            if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-                hub->removeRoleButtomMenuItem();
+            cityPort().removeRoleButtomMenuItem();
         } else {
             panels()->removeAllView();
             panels()->open(ViewIds::kFriendCard, {.first = user, .second = intOf(request, "setPoint")});

@@ -1,7 +1,6 @@
 #include "friends/FriendListPanel.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -86,7 +85,7 @@ FriendListPanel* FriendListPanel::shown() {
 FriendListPanel::~FriendListPanel() {
     if (m_pTable) m_pTable->removeFromParentAndCleanup(true);
     m_pCells = nullptr;
-    if (Singleton<FriendModelList>::hasInstance() && !friends()->m_pChatNew)
+    if (Singleton<FriendModelList>::hasInstance() && !FriendsChat_New::opened())
         Singleton<FriendModelList>::releaseInstance();
 }
 
@@ -261,17 +260,16 @@ void FriendListPanel::TableListCellWithSelected(TableViewCell*, int index) {
 }
 
 void FriendListPanel::openPrivaitChat(int, int friendId) {
-    FriendModelList* list = friends();
-    if (!list->m_pChatNew) {
+    if (!FriendsChat_New::opened()) {
         Layer* popup = Singleton<Global>::instance()->getPopupLayer();
         FriendsChat_New* window = popup ? FriendsChat_New::create() : nullptr;
         if (!window) return;
         popup->addChild(window);
         centreInWindow(window); // over the city like the other windows of the pop-up layer
         m_pChat = window;
-        list->m_pChatNew = window;
+        FriendsChat_New::setOpened(window);
     }
-    list->m_pChatNew->addData(friendId);
+    FriendsChat_New::opened()->addData(friendId);
 }
 
 void FriendListPanel::privaitChat(Object*) {
@@ -310,7 +308,7 @@ void FriendListPanel::getDeleteFriendResult(Object* reply) {
     auto* message = dynamic_cast<Dictionary*>(reply);
     const int gone = message ? message->valueForKey("XcustomData")->intValue() : m_selectedFriendId;
     Singleton<Global>::instance()->removeUnReadFriChat(gone);
-    if (FriendsChat_New* chat = friends()->m_pChatNew) chat->closeWhoChat(gone);
+    if (FriendsChat_New* chat = FriendsChat_New::opened()) chat->closeWhoChat(gone);
     m_selectedFriendId = 0;
     toast("friendDeleteTip");
     refresh();
@@ -451,19 +449,15 @@ void FriendListPanel::removeHandAndUpdate() {
 
 void FriendListPanel::closeWith(bool showBottom) {
     RefPtr<FriendListPanel> hold(this);
-    FriendModelList* list = friends();
-    if (list->m_pChatNew) {
-        FriendsChat_New* chat = list->m_pChatNew;
-        list->m_pChatNew = nullptr;
+    if (FriendsChat_New* chat = FriendsChat_New::opened()) {
+        FriendsChat_New::setOpened(nullptr);
         chat->close();
         m_pChat = nullptr;
     }
     removeHandAndUpdate();
     closePanel();
     if (getParent()) removeFromParentAndCleanup(true);
-    if (showBottom)
-        if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-            hub->showRoleButtomMenuItem();
+    if (showBottom) cityPort().showRoleButtomMenuItem();
 }
 
 void FriendListPanel::btnCallBackClose() {

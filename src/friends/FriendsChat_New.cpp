@@ -22,15 +22,30 @@ using namespace engine;
 
 namespace {
 constexpr int kMaxBytes = 60;
+
+WeakPtr<FriendsChat_New>& openedWindow() {
+    static WeakPtr<FriendsChat_New> window;
+    return window;
+}
+
+void recordShown(int friendId) {
+    if (Singleton<FriendModelList>::hasInstance())
+        Singleton<FriendModelList>::instance()->setChatFriendId(friendId);
+}
 } // namespace
 
 FriendsChat_New::~FriendsChat_New() {
-    FriendModelList* list =
-        Singleton<FriendModelList>::hasInstance() ? Singleton<FriendModelList>::instance() : nullptr;
-    if (list && list->m_pChatNew == this) {
-        list->m_pChatNew = nullptr;
-        list->setChatFriendId(0);
-    }
+    // The handle reads null already; it is still this window's when it was the opened one.
+    if (openedWindow().raw() == this) setOpened(nullptr);
+}
+
+FriendsChat_New* FriendsChat_New::opened() {
+    return openedWindow().get();
+}
+
+void FriendsChat_New::setOpened(FriendsChat_New* window) {
+    openedWindow() = window;
+    recordShown(0);
 }
 
 FriendsChat_New* FriendsChat_New::create() {
@@ -80,7 +95,7 @@ void FriendsChat_New::addData(int friendId) {
 
 void FriendsChat_New::show(int friendId) {
     m_curFriendId = friendId;
-    Singleton<FriendModelList>::instance()->setChatFriendId(friendId);
+    if (opened() == this) recordShown(friendId);
     const std::string key = std::to_string(friendId);
     auto* list = dynamic_cast<Array*>(m_pConversations->objectForKey(key));
     if (!list) {
@@ -107,11 +122,7 @@ Array* FriendsChat_New::getConversation(int friendId) const {
 void FriendsChat_New::close() {
     forgetRequests();
     if (m_pRecordView) m_pRecordView->forgetRequests();
-    FriendModelList* list = Singleton<FriendModelList>::instance();
-    if (list->m_pChatNew == this) {
-        list->m_pChatNew = nullptr;
-        list->setChatFriendId(0);
-    }
+    if (opened() == this) setOpened(nullptr);
     if (getParent()) removeFromParentAndCleanup(true);
 }
 

@@ -2,7 +2,8 @@
 // one a conversation, the selected conversation's messages (ChatBaseView, with its history), a text
 // entry, an emoticon grid that slides up, and a send button (11004 {"Content", "FriendId" as decimal
 // text}). A message shows when the server pushes it back ("110", channel 12), filed under the other
-// party ("TalkID"). At most one window: FriendModelList points at it while it is open.
+// party ("TalkID"). At most one window, the one opened from the friend list (opened()); the friend
+// it shows is recorded in FriendModelList while it is open.
 //
 // Rules:
 // - A push for a conversation not opened in this window is not kept (its history brings it).
@@ -27,6 +28,10 @@ public:
     ~FriendsChat_New() override;
     static FriendsChat_New* create();
     bool init() override;
+    // The window opened from the friend list, held weakly (null once it has gone); opening another or
+    // none clears the friend FriendModelList records as shown.
+    static FriendsChat_New* opened();
+    static void setOpened(FriendsChat_New* window);
 
     void addData(int friendId);
     void show(int friendId);

@@ -1,8 +1,7 @@
 #include "friends/VisitsController.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "city/cityLeaveState.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/scenes/TransitionScene.h"
 #include "engine/Dictionary.h"
@@ -48,8 +47,7 @@ void VisitsController::getOtherPlayerInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!NetReply::succeeded(reply)) return;
     RefPtr<Object> hold(this);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->closeSchedule();
+    cityPort().closeSchedule();
     removeVisitsModel();
     Singleton<TaskIndexController>::releaseInstance();
     CJsonPrintObject::Print(body);

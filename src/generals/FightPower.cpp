@@ -1,12 +1,11 @@
 #include "generals/FightPower.h"
 
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "net/CitySocket.h"
 
 void FightPower::refresh() {
     // Destructors call this: no singleton is created here, and nothing is sent without a connection.
     if (!Singleton<CityContext>::hasInstance() || !Singleton<CitySocket>::hasInstance()) return;
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->updateFighting();
+    cityPort().updateFighting();
 }

@@ -1,9 +1,9 @@
 #include "generals/GeneralDetailsInfo.h"
 
-#include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/SkillCfg.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -305,6 +305,5 @@ void GeneralDetailsInfo::callRisingStar() {
     Singleton<PopUpViewManager>::instance()->removeAllView();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     // The star rising opens in the city.
-    if (Singleton<CityContext>::instance()->getBuildLayerController())
-        panels()->open(ViewIds::kRisingStar, PanelArgs{.obj = args});
+    if (cityPort().hubUp()) panels()->open(ViewIds::kRisingStar, PanelArgs{.obj = args});
 }

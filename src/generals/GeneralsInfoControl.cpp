@@ -15,9 +15,14 @@
 using namespace engine;
 
 GeneralsInfoControl::GeneralsInfoControl()
-    : m_pReloadDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
-    BaseView::init();
+    : m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))),
+      m_pReloadDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     m_pShown = Array::create();
+}
+
+GeneralsInfoControl::~GeneralsInfoControl() {
+    m_pDesk->forget();
+    m_pReloadDesk->forget();
 }
 
 void GeneralsInfoControl::registerReload() {
@@ -69,8 +74,8 @@ void GeneralsInfoControl::callGeneralInfo() {
         params = Dictionary::create();
         params->setObject(Integer::create(m_userId), "UserId");
     }
-    request(m_userId != 0 ? kOtherType : kOwnType, params,
-            callfuncO_selector(GeneralsInfoControl::getGeneralInfo), {.spinner = true});
+    m_pDesk->request(m_userId != 0 ? kOtherType : kOwnType, params,
+                     callfuncO_selector(GeneralsInfoControl::getGeneralInfo), {.spinner = true});
 }
 
 void GeneralsInfoControl::getGeneralInfo(Object* reply) {
@@ -114,7 +119,7 @@ void GeneralsInfoControl::onTabClosed() {
 
 void GeneralsInfoControl::onWindowClosed(Object*) {
     // A reply still on its way finds no callback.
-    forgetRequests();
+    m_pDesk->forget();
     m_pSkill = nullptr;
     m_pDetails = nullptr;
 }

@@ -12,13 +12,14 @@
 // - When the window closes the container drops its request, so a late reply reaches no page; a page
 //   already gone is never called.
 // - It also reloads the player's roster (15013) on "UPDATA_GENERALLISTIFNO_FROM_SERVER".
-// Reached as GeneralsInfoControl::instance(). Main thread only.
+// A controller, not a panel. Reached as GeneralsInfoControl::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "engine/Array.h"
+#include "engine/Object.h"
 #include "generals/GeneralsViewIds.h"
-#include "ui/BaseView.h"
+#include "ui/RequestDesk.h"
 
 enum eOpenPanelType {
     kOpenPanelInfo = 1,
@@ -30,13 +31,14 @@ enum eOpenPanelType {
 class GeneralDetailsInfo;
 class GeneralExclusiveSkill;
 
-class GeneralsInfoControl : public BaseView, public Singleton<GeneralsInfoControl> {
+class GeneralsInfoControl : public engine::Object, public Singleton<GeneralsInfoControl> {
 public:
     static constexpr int kOwnType = 15017;
     static constexpr int kOtherType = 15013;
 
     static GeneralsInfoControl* instance() { return Singleton<GeneralsInfoControl>::instance(); }
     GeneralsInfoControl();
+    ~GeneralsInfoControl() override;
 
     // Subscribes the roster's reload (a second subscription is ignored).
     void registerReload();
@@ -74,5 +76,7 @@ private:
     engine::WeakPtr<GeneralExclusiveSkill> m_pSkill;
     engine::WeakPtr<GeneralDetailsInfo> m_pDetails;
     engine::RefPtr<engine::Array> m_pShown;
+    // The window's request and the roster's reload, each on its own helper.
+    engine::RefPtr<RequestDesk> m_pDesk;
     engine::RefPtr<RequestDesk> m_pReloadDesk;
 };

@@ -1,11 +1,10 @@
 #include "generals/RecruitgMessage.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/model/InternalAffairsModel.h"
-#include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GeneralLimitConfig.h"
+#include "core/CityPort.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -342,8 +341,6 @@ void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
         name = language->getPropNameByType(goodsOfType(type));
     }
     if (held) held->setGeneralState(1);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showGeneralLogo(location);
     toastText(text("youhavegeneral", {name}), kToastSeconds);
     hallRoad();
 }
@@ -358,8 +355,7 @@ void RecruitgMessage::hallRoad() {
     PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
     if (popups->getViewById(ViewIds::kRecruitgMessage))
         popups->removeViewById(ViewIds::kRecruitgMessage, false, true, true);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openView(params, 0, 0, nullptr);
+    cityPort().openView(params);
 }
 
 void RecruitgMessage::backtoRecruitView() {

@@ -3,7 +3,6 @@
 #include "guide/DailyTask.h"
 #include "legion/LegionController.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "campaign/CampaignViewIds.h"
 #include "city/CityContext.h"
@@ -73,11 +72,7 @@ const DailyJump kJumps[] = {
     {2002, [](const Steps& s) { return State{1, 0, s.s2, s.s3, s.s1, 0, s.s4}; }, battleEntry},
     {2003, nullptr, [] { tasks()->askRankFight(); }},
     {2004, nullptr, [] { openPanel(ViewIds::kLimitTimeWar); }},
-    {2005, nullptr,
-     [] {
-         if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-             hub->openEquipStrenXianlian(0, 0, 0);
-     }},
+    {2005, nullptr, [] { cityPort().openEquipStrenXianlian(0, 0, 0); }},
     {2006, nullptr,
      [] {
          Singleton<Global>::instance()->setSelectGenInfo(0);

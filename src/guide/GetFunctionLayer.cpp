@@ -1,7 +1,5 @@
 #include "guide/GetFunctionLayer.h"
 
-#include "buildings/BottomMenuLayer.h"
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
@@ -178,7 +176,7 @@ bool GetFunctionLayer::hasFunctionRow(int funcId) {
 GetFunctionLayer* GetFunctionLayer::create(int kind) {
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (guide && guide->getChildByTag(kTag)) guide->removeChildByTag(kTag, true);
-    if (Singleton<CityContext>::instance()->getBuildLayerController()) cityPort().removeBuildButtomMenuItem();
+    cityPort().removeBuildButtomMenuItem();
     if (!guide) return nullptr;
     GetFunctionLayer* layer = engine::create<GetFunctionLayer>(&GetFunctionLayer::initView, kind);
     if (layer) guide->addChild(layer, 0, kTag);
@@ -279,11 +277,7 @@ void GetFunctionLayer::setStarVisible(int quality) {
 }
 
 void GetFunctionLayer::restoreRoleMenu() {
-    if (Singleton<CityContext>::instance()->getBuildLayerController() && BottomMenuLayer::layer() &&
-        !BottomMenuLayer::shows(BuildLayerController::kRoleMenuTag)) {
-        cityPort().removeBuildButtomMenuItem();
-        cityPort().showRoleButtomMenuItem();
-    }
+    cityPort().restoreRoleMenu();
 }
 
 void GetFunctionLayer::popIcon(engine::FiniteTimeAction* after) {
@@ -444,7 +438,7 @@ void GetFunctionLayer::stopAllActionsCallBack() {
     if (m_kind == 1 || m_kind == 3) {
         engine::Point to(350, 60);
         engine::Point at;
-        if (BuildLayerController::roleGeneralPos(at)) to = engine::Point(at.x - m_margin, at.y);
+        if (cityPort().roleGeneralPos(at)) to = engine::Point(at.x - m_margin, at.y);
         const engine::Point mid((from.x + to.x) / 2, (from.y + to.y) / 2 + 40);
         if (!m_pIcon) {
             generalArrived();
@@ -481,7 +475,7 @@ void GetFunctionLayer::stopAllActionsCallBack() {
 
 void GetFunctionLayer::generalArrived() {
     engine::RefPtr<GetFunctionLayer> hold(this);
-    BuildLayerController::playRoleGeneralAction();
+    cityPort().playRoleGeneralAction();
     removeFromParentAndCleanup(true);
 }
 
@@ -537,11 +531,7 @@ void GetFunctionLayer::runOpener() {
         tasks->setHandInBuildingbyBuildtype(6, 5);
         break;
     case Then::RoleMenu:
-        if (Singleton<CityContext>::instance()->getBuildLayerController() && BottomMenuLayer::layer() &&
-            !BottomMenuLayer::shows(BuildLayerController::kRoleMenuTag)) {
-            cityPort().removeBuildButtomMenuItem();
-            cityPort().showRoleButtomMenuItem();
-        }
+        cityPort().restoreRoleMenu();
         break;
     case Then::NextDialogue:
         guide->showNewTaskDlgBack(nullptr);

@@ -1,7 +1,6 @@
 // The new-player guide's calls from the generals', barracks' and recruiting panels.
 #include "guide/NewIndexController.h"
 
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "core/CityPort.h"
@@ -79,6 +78,5 @@ void NewIndexController::runGenrallogoAnction(int generalType) {
 
 void NewIndexController::finishdlgCallBack3(engine::Object*) {
     removeNewIndex();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showRoleButtomMenuItem();
+    cityPort().showRoleButtomMenuItem();
 }

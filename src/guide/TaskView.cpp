@@ -1,10 +1,10 @@
 #include "guide/TaskView.h"
 
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
+#include "core/CityPort.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "engine/ActionInterval.h"
@@ -294,13 +294,12 @@ void TaskView::gotoGetaward() {
         break;
     }
     if (task->getFIN() != TaskModel::kDone) return;
-    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
-    if (!hub) {
+    if (!cityPort().hubUp()) {
         engine::logWarn("TaskView: no city hub to claim mission %d", m_selectedMid);
         return;
     }
     if (m_pClaim) m_pClaim->setEnabled(false);
-    hub->claimTaskAward(m_selectedMid);
+    cityPort().claimTaskAward(m_selectedMid);
 }
 
 void TaskView::getTaskAwardCallBack(Object* reply) {

@@ -2,7 +2,6 @@
 // written and where the hand goes (a table of rows, one per target), after the panel has closed.
 #include "guide/TaskView.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
@@ -10,6 +9,7 @@
 #include "city/NewCityLayer.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
+#include "core/CityPort.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -74,10 +74,7 @@ const JumpRow kJumps[] = {
     {0, [](const Steps& s) { return State{1, s.s1, s.s2, s.s3, 0, 0, 0}; }, buildingTask},
     {100, [](const Steps& s) { return State{1, s.s3, s.s2, 0, 100, s.s4, 0}; }, buildTask},
     {101, [](const Steps& s) { return State{1, 0, s.s2, s.s3, 101, 0, 0}; },
-     [](const Steps&) {
-         if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-             hub->showRoleButtomMenuItem();
-     }},
+     [](const Steps&) { cityPort().showRoleButtomMenuItem(); }},
     {102, [](const Steps& s) { return State{1, 0, s.s2, s.s3, 102, 0, s.s4}; }, campaignTask},
     {103, [](const Steps& s) { return State{1, 0, s.s2, 1, 103, 0, 0}; },
      [](const Steps&) { tasks()->setBoxAccountNum(); }},

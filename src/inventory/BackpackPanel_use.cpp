@@ -3,7 +3,6 @@
 
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksViewIds.h"
-#include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/DianJiangTai.h"
 #include "buildings/NewBuilding.h"
@@ -16,6 +15,7 @@
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
 #include "config/ProtectionItems.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -55,9 +55,6 @@ constexpr int kMostProtection = 28800;
 // Generals of a quality above this one light their platform.
 constexpr int kBestQuality = 4;
 
-BuildLayerController* hub() {
-    return Singleton<CityContext>::instance()->getBuildLayerController();
-}
 bool buildingOpen(int type) {
     NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
     NewBuilding* building = map ? map->getBuildingByType(static_cast<BuildType>(type), 1) : nullptr;
@@ -142,7 +139,7 @@ void BackpackPanel::onBtnUse() {
         }
         if ((id >= 1711 && id <= 1715) || id == 1717 || id == 1718 || id == 1719) {
             panels()->removeAllView();
-            if (BuildLayerController* h = hub()) h->openEquipStrenXianlian(id == 1719 ? 1 : 0, 0, 0);
+            cityPort().openEquipStrenXianlian(id == 1719 ? 1 : 0, 0, 0);
             return;
         }
         if (id == 1720) {

@@ -1,9 +1,7 @@
 #include "inventory/ChangeEquip.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
-#include "city/CityContext.h"
 #include "config/EquipConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
@@ -79,10 +77,6 @@ Dictionary* ids(int generalId, int equipId) {
 bool guideOnEquipment() {
     TaskIndexController* guide = Singleton<TaskIndexController>::instance();
     return guide->getNumbyTag("markflag") == 0 && guide->getbuildType() == kGuideBuildType;
-}
-BuildLayerController* hub() {
-    return CityContext::hasInstance() ? Singleton<CityContext>::instance()->getBuildLayerController()
-                                      : nullptr;
 }
 } // namespace
 
@@ -261,14 +255,13 @@ void ChangeEquip::returnTiejiangpu() {
                         ? dynamic_cast<GeneralModel*>(all->objectAtIndex(static_cast<unsigned>(shown)))
                         : nullptr;
     panels()->close(ViewIds::kArtTreasures);
-    BuildLayerController* city = hub();
-    if (!city || !smithy) return;
+    if (!cityPort().hubUp() || !smithy) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(12), "operateType");
     params->setObject(Integer::create(smithy->getBuildId()), "buildingId");
     params->setObject(Integer::create(1), "viewindex");
     params->setObject(Integer::create(general ? general->getGeneralId() : 0), "generalId");
-    city->openView(params, 0, 0, nullptr);
+    cityPort().openView(params);
 }
 
 void ChangeEquip::updateProgeress(int index) {
@@ -294,14 +287,13 @@ void ChangeEquip::updateProgeress(int index) {
 void ChangeEquip::BacktoEmbattle() {
     RefPtr<ChangeEquip> keep(this);
     panels()->close(ViewIds::kArtTreasures);
-    BuildLayerController* city = hub();
-    if (!city) return;
+    if (!cityPort().hubUp()) return;
     // The formation window of the hub (operation 7).
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(7), "operateType");
     params->setObject(Integer::create(0), "buildingId");
     params->setObject(Integer::create(1), "viewindex");
-    city->openView(params, 0, 0, nullptr);
+    cityPort().openView(params);
 }
 
 void ChangeEquip::onFrameClosed() {

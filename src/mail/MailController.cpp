@@ -1,8 +1,8 @@
 #include "mail/MailController.h"
 
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -282,8 +282,8 @@ void MailController::sureClose() {
     panels()->close(ViewIds::kMailWindow);
     if (forWrite)
         m_bOpenedForWrite = false;
-    else if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showRoleButtomMenuItem();
+    else
+        cityPort().showRoleButtomMenuItem();
 }
 
 void MailController::cancelClose() {

@@ -1,6 +1,5 @@
 #include "recruit/RisingStar.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/DianJiangTai.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
@@ -9,6 +8,7 @@
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
 #include "config/SkillCfg.h"
+#include "core/CityPort.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
@@ -434,6 +434,5 @@ void RisingStar::RisingStarCallBack(Object* reply) {
                 platform->showBestEff(true);
     Singleton<PopUpViewManager>::instance()->removeAllView();
     if (GetFunctionLayer* shown = GetFunctionLayer::create(3)) shown->setRisingStar(newType);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showRoleButtomMenuItem();
+    cityPort().showRoleButtomMenuItem();
 }

@@ -1,9 +1,8 @@
 #include "recruit/sealedNewBook.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "config/GoodsConfig.h"
 #include "config/base/TableFile.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
@@ -107,8 +106,7 @@ sealedNewBook::sealedNewBook() : m_pSlots(Dictionary::create()) {
 
 sealedNewBook::~sealedNewBook() {
     // The fighting power may have changed with the books.
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->updateFighting();
+    cityPort().updateFighting();
 }
 
 void sealedNewBook::open(const char* titleKey) {

@@ -1,9 +1,9 @@
 #include "rewards/ImproveAbilityTipCell.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "core/CityPort.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -121,23 +121,23 @@ bool ImproveAbilityTipCell::openPanel(int buildingType, int operation, bool chec
         }
     }
     panels()->removeAllView();
-    BuildLayerController* hub = city->getBuildLayerController();
-    if (!hub) return true;
-    hub->removeRoleButtomMenuItem();
-    hub->removeButtomMenuItem();
+    CityPort& hub = cityPort();
+    if (!hub.hubUp()) return true;
+    hub.removeRoleButtomMenuItem();
+    hub.removeButtomMenuItem();
     if (route == -1) {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(operation), "operateType");
         params->setObject(engine::Integer::create(1), "buildingId");
         params->setObject(engine::Integer::create(buildingType), "buildingType");
         params->setObject(engine::Integer::create(1), "viewindex");
-        hub->openView(params, 0, 0, nullptr);
+        hub.openView(params);
     } else if (buildingType == 11 && operation == 12) {
-        hub->openEquipStrenXianlian(0, 0, 0);
+        hub.openEquipStrenXianlian(0, 0, 0);
     } else if (buildingType == 18 && operation == 16) {
         GeneralsInfoControl::instance()->openPanel(kOpenPanelDetailAndSkill, 0, false);
     } else if (route == 2 && operation == 48) {
-        hub->openNewTreasure(0, 0, 0);
+        hub.openNewTreasure(0, 0, 0);
     }
     return true;
 }

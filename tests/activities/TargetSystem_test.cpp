@@ -70,6 +70,14 @@ const char* const kSampleMissions[] = {"2001", "2002", "2003", "2004", "2005", "
 
 class TargetRecordsTest : public PanelNetTest {};
 
+// A panel that counts the refreshes it is told of.
+class RefreshCounter : public BaseView {
+public:
+    using BaseView::update;
+    void update(engine::Object*) override { ++refreshes; }
+    int refreshes = 0;
+};
+
 TEST_F(TargetRecordsTest, DaysBeforeAtAndAfterTheReportedDay) {
     struct Case {
         int index, current, status;
@@ -536,3 +544,19 @@ TEST_F(TargetSystemTest, TheTwoSmithyTracksOpenItsEntryOnTheirOwnValues) {
 }
 
 } // namespace
+
+TEST_F(TargetRecordsTest, TheManagerHoldsItsPanelWeaklySoARefreshAfterThePanelWentReachesNobody) {
+    TargetSysMgr mgr;
+    engine::RefPtr<TargetSysRewardsListDelegate> rewards(TargetSysRewardsListDelegate::create());
+    mgr.add_RewardDelegate(rewards.get());
+    auto* panel = new RefreshCounter();
+    ASSERT_TRUE(panel->init());
+    mgr.add_TargetSystemView(panel);
+    rewards->refresh();
+    EXPECT_EQ(panel->refreshes, 1);
+    EXPECT_EQ(mgr.getTargetSystemView(), panel);
+    panel->release();
+    EXPECT_EQ(mgr.getTargetSystemView(), nullptr);
+    // With a plain pointer this call went through the destroyed panel.
+    rewards->refresh();
+}

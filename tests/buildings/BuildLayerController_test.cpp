@@ -3,6 +3,7 @@
 #include "buildings/BuildLayerController.h"
 
 #include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/scenes/GameHooks.h"
 #include "engine/Layer.h"
@@ -97,4 +98,31 @@ TEST_F(BuildLayerControllerTest, RemovesEveryItemOfTheBottomMenu) {
     Singleton<Global>::instance()->setBottomMenuLayer(menu);
     hub->removeAllButtomMenuItem();
     EXPECT_EQ(menu->getChildrenCount(), 0u);
+}
+
+TEST_F(BuildLayerControllerTest, TheCityPortReachesTheRunningCitysHubAndNothingWithoutOne) {
+    // Without a city nothing is made: the fighting power's refresh runs in destructors.
+    ASSERT_FALSE(CityContext::hasInstance());
+    EXPECT_FALSE(cityPort().hubUp());
+    cityPort().updateFighting();
+    cityPort().closeSchedule();
+    cityPort().restoreRoleMenu();
+    engine::Point at(7, 7);
+    EXPECT_FALSE(cityPort().roleGeneralPos(at));
+    EXPECT_EQ(at.x, 7);
+    EXPECT_FALSE(CityContext::hasInstance());
+
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    EXPECT_TRUE(cityPort().hubUp());
+    hub->openSchedule();
+    ASSERT_TRUE(hub->getOpenScheduleFlag());
+    cityPort().closeSchedule();
+    EXPECT_FALSE(hub->getOpenScheduleFlag());
+
+    // The city keeps the hub weakly: once it has gone the port finds none.
+    hub = nullptr;
+    AutoreleasePool::current().drain();
+    EXPECT_FALSE(cityPort().hubUp());
+    cityPort().closeSchedule();
 }

@@ -68,15 +68,14 @@ protected:
         player->setCurrScene(PlayerInfo::kSceneCity);
     }
     FriendsChat_New* open(int friendId) {
-        FriendModelList* list = Singleton<FriendModelList>::instance();
-        if (!list->m_pChatNew) {
+        if (!FriendsChat_New::opened()) {
             FriendsChat_New* window = FriendsChat_New::create();
             EXPECT_NE(window, nullptr);
             popup->addChild(window);
-            list->m_pChatNew = window;
+            FriendsChat_New::setOpened(window);
         }
-        list->m_pChatNew->addData(friendId);
-        return list->m_pChatNew;
+        FriendsChat_New::opened()->addData(friendId);
+        return FriendsChat_New::opened();
     }
     // The friend list as the peer sends it, read into the friend records.
     void loadFriends() {
@@ -171,7 +170,7 @@ TEST_F(FriendsChatTest, TabsOpenOncePushesKeepToTheirConversationAndTheLastTabCl
     window->closeWhoChat(77);
     EXPECT_EQ(window->getTabs()->getOpenFriends(), std::vector<int>{78});
     window->closeWhoChat(78);
-    EXPECT_EQ(Singleton<FriendModelList>::instance()->m_pChatNew, nullptr);
+    EXPECT_EQ(FriendsChat_New::opened(), nullptr);
     AutoreleasePool::current().drain();
     EXPECT_NE(open(78), nullptr);
 }
@@ -324,3 +323,27 @@ TEST_F(FriendsChatTest, FriendRepliesAreAcceptedAndRefused) {
 }
 
 } // namespace
+
+TEST_F(FriendsChatTest, TheShownFriendIsRecordedOnlyWhileTheOpenedWindowLives) {
+    loadFriends();
+    FriendModelList* list = Singleton<FriendModelList>::instance();
+    FriendsChat_New* window = open(77);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(list->getChatFriendId(), 77);
+    // A window not opened from the friend list records nothing.
+    RefPtr<FriendsChat_New> other(FriendsChat_New::create());
+    ASSERT_NE(other.get(), nullptr);
+    other->show(78);
+    EXPECT_EQ(list->getChatFriendId(), 77);
+    // The opened window destroyed without its close: the handle and the record both clear.
+    window->removeFromParentAndCleanup(true);
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(FriendsChat_New::opened(), nullptr);
+    EXPECT_EQ(list->getChatFriendId(), 0);
+    // Its friend's messages count as unread again.
+    Singleton<ChatGlobal>::instance()->init();
+    game.push(
+        110,
+        R"({"Channel":"12","PlayerId":"77","PlayerName":"Zhang Fei","ToUserId":"812","Content":"back"})");
+    EXPECT_TRUE(pumpUntil([&] { return Singleton<Global>::instance()->getUnReadFriChatCount(77) == 1; }));
+}

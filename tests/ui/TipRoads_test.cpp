@@ -208,7 +208,7 @@ const Road kRoads[] = {
          FriendsChat_New* window = FriendsChat_New::create();
          if (!window) return nullptr;
          t.popup->addChild(window);
-         Singleton<FriendModelList>::instance()->m_pChatNew = window;
+         FriendsChat_New::setOpened(window);
          window->addData(77);
          return window;
      },

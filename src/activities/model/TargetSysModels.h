@@ -9,11 +9,12 @@
 // Main thread only.
 #pragma once
 
+#include "engine/Object.h"
+
 #include <map>
 #include <memory>
 #include <string>
 
-class BaseView;
 class DayInfoModel;
 class TargetInfoModel;
 
@@ -130,8 +131,8 @@ private:
     std::map<int, std::unique_ptr<TargetInfoModel>> m_targets;
 };
 
-// What the manager, the panel's cells and its list delegates share: the manager and the panel, and the
-// day map (filled by the manager only).
+// What the manager, the panel's cells and its list delegates share: the manager, the panel (a weak
+// handle: null once the panel has gone) and the day map (filled by the manager only).
 class TargetSysBaseClass {
 public:
     using DayMap = std::map<int, std::unique_ptr<DayInfoModel>>;
@@ -143,8 +144,8 @@ public:
     virtual TargetInfoModel* getCurrentTargetInfoModel() { return nullptr; }
     virtual void day_Click_Event(int) {}
     virtual void target_Click_Event(int) {}
-    virtual void add_TargetSystemView(BaseView* view) { m_pView = view; }
-    virtual BaseView* getTargetSystemView() { return m_pView; }
+    virtual void add_TargetSystemView(engine::Object* view) { m_pView = view; }
+    virtual engine::Object* getTargetSystemView() { return m_pView.get(); }
     virtual DayMap& getDayInfoModel_Map() { return m_days; }
     virtual std::string getTrackIconPathById(int) { return std::string(); }
 
@@ -154,6 +155,6 @@ protected:
     TargetSysBaseClass* m_pMgr = nullptr;
 
 private:
-    BaseView* m_pView = nullptr;
+    engine::WeakPtr<engine::Object> m_pView;
     DayMap m_days;
 };

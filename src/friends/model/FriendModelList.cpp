@@ -68,9 +68,7 @@ FriendModelList::FriendModelList()
     : m_pFriends(emptyDictionary()), m_pApplies(emptyDictionary()), m_pCandidates(emptyDictionary()),
       m_pGenerals(emptyDictionary()), m_pPositions(emptyDictionary()) {}
 
-FriendModelList::~FriendModelList() {
-    m_pChatNew = nullptr;
-}
+FriendModelList::~FriendModelList() = default;
 
 void FriendModelList::setFriendListInfo(Dictionary* body) {
     m_pFriends->removeAllObjects();

@@ -1,8 +1,8 @@
 // FriendModelList: the lists the friend windows show, each filled from the "body" of one reply and read
 // back by position ("0" to "n-1", the panels' table rows): the friends (19001) with their count, limit
 // and favourite, the applications (19002), the candidates offered when looking for friends (19005) and a
-// friend's generals (19008). It also points at the open private chat window, which clears the pointer
-// when it closes.
+// friend's generals (19008). It also records the friend the open private chat window shows, which
+// that window sets and clears.
 //
 // Rules:
 // - Each setter empties its list and adds one record per entry in reply order; nothing is merged or
@@ -24,7 +24,6 @@
 #include <string>
 
 class FriendModel;
-class FriendsChat_New;
 class GeneralModel;
 
 class FriendModelList : public Singleton<FriendModelList> {
@@ -32,10 +31,8 @@ public:
     FriendModelList();
     ~FriendModelList();
 
-    // The private chat window opened from the friend list; not owned, null when none is open.
-    FriendsChat_New* m_pChatNew = nullptr;
-    // The friend whose conversation that window shows; 0 while none is open.
-    int getChatFriendId() const { return m_pChatNew ? m_chatFriendId : 0; }
+    // The friend whose conversation the private chat window shows; 0 while none is open.
+    int getChatFriendId() const { return m_chatFriendId; }
     void setChatFriendId(int id) { m_chatFriendId = id; }
 
     void setFriendListInfo(engine::Dictionary* body);
