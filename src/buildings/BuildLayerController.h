@@ -39,6 +39,8 @@ class BuildLayerController : public engine::Layer {
 public:
     // The lord's menu, when it is up on the bottom menu layer, rebuilds its unread bubbles.
     static void refreshRoleMenuBubbles();
+    // The lord's menu, when it is up on the bottom menu layer, takes in a new mail (resetUnReadNum).
+    static void roleMenuMailArrived();
     static constexpr int kRoleMenuTag = 77;
     static constexpr int kBuildMenuTag = 87;
     static constexpr int kQuickMenuTag = 67;

@@ -92,9 +92,11 @@ void BuildLayerController::playRoleGeneralAction() {
 }
 
 void BuildLayerController::refreshRoleMenuBubbles() {
-    Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
-    if (auto* menu = layer ? dynamic_cast<MainRole*>(layer->getChildByTag(MainRole::kTag)) : nullptr)
-        menu->initBtnPaopao();
+    if (MainRole* menu = shownRoleMenu()) menu->initBtnPaopao();
+}
+
+void BuildLayerController::roleMenuMailArrived() {
+    if (MainRole* menu = shownRoleMenu()) menu->resetUnReadNum();
 }
 
 MainRole* MainRole::create() {

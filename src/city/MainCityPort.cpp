@@ -187,3 +187,7 @@ void MainCityPort::closeBuffView() {
 void MainCityPort::refreshLordBubbles() {
     BuildLayerController::refreshRoleMenuBubbles();
 }
+
+void MainCityPort::lordMailArrived() {
+    BuildLayerController::roleMenuMailArrived();
+}

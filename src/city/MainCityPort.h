@@ -47,4 +47,5 @@ public:
     double soldierLimitWithBonus(double limit) override;
     void closeBuffView() override;
     void refreshLordBubbles() override;
+    void lordMailArrived() override;
 };

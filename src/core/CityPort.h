@@ -91,6 +91,8 @@ public:
     virtual void closeBuffView() = 0;
     // The lord's menu, when it is up, rebuilds its unread bubbles from the counters.
     virtual void refreshLordBubbles() = 0;
+    // The lord's menu, when it is up, takes in that a mail arrived.
+    virtual void lordMailArrived() = 0;
 
 protected:
     ~CityPort() = default;
@@ -137,6 +139,7 @@ public:
     void loginBattlePVPScene(int) override {}
     void closeBuffView() override {}
     void refreshLordBubbles() override {}
+    void lordMailArrived() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

@@ -259,6 +259,7 @@ void MailController::receiveMail(Object*) {
     global->setUnReadMailNum(n);
     global->setUnRMailNum(n);
     if (MailView* received = m_pReceivedView.get()) received->reFrechData();
+    cityPort().lordMailArrived();
     if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity)
         if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->refreshGantanhao();
 }

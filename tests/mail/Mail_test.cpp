@@ -2,9 +2,12 @@
 // records and their templates, the list (18003), reading (18004) and taking attachments (18005), one-key
 // receive (18008), deleting (18002), writing (18006), the contacts and the picker (18001), and push "101".
 #include "city/CityViewIds.h"
+#include "city/MainCityPort.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -230,13 +233,23 @@ TEST_F(MailTest, TheInboxListsUnreadFirstNewestFirstAndFollowsTheUnreadCount) {
     EXPECT_TRUE(kept->getSelect());
 }
 
-TEST_F(MailTest, APushWithoutTheWindowOnlyCounts) {
+// The game's city port, with the lord's menu's "a mail arrived" recorded with the counter it then reads.
+struct LordMailRecorder final : MainCityPort {
+    void lordMailArrived() override { counts.push_back(global()->getUnRMailNum()); }
+    std::vector<int> counts;
+};
+
+TEST_F(MailTest, APushWithoutTheWindowOnlyCountsAndTellsTheLordsMenuAfterCounting) {
+    LordMailRecorder recorder;
+    installCityPort(&recorder);
     global()->setUnReadMailNum(4);
     ASSERT_TRUE(game.push(101));
     ASSERT_TRUE(pumpUntil([&] { return global()->getUnReadMailNum() == 5; }));
     EXPECT_EQ(global()->getUnRMailNum(), 5);
     settle();
+    installGameHooks();
     EXPECT_EQ(game.countOf(18003), 0u);
+    EXPECT_EQ(recorder.counts, std::vector<int>{5}) << "once, after both counters took the mail";
 }
 
 TEST_F(MailTest, ReadingATemplateMailAndTakingOneAttachmentKeepsTheOther) {
