@@ -37,6 +37,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/xTextField.h"
 #include "widgets/BaseButton.h"
 #include "widgets/XCustomButton.h"
 
@@ -518,6 +519,19 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
             return RoadPlayer::Act::NotYet;
         m_log.hostLine("  touch: " + step.name + " (" + classOf(node) + ")");
         touchAtCentre(node);
+        return RoadPlayer::Act::Done;
+    }
+    case Road::Kind::Type: {
+        Node* node = touchTarget(step.name);
+        if (!visibleOnStage(node) || Singleton<LoadingView>::instance()->isLoading())
+            return RoadPlayer::Act::NotYet;
+        auto* field = dynamic_cast<xTextField*>(node);
+        if (!field) {
+            reason = "the node at " + step.name + " is a " + classOf(node) + ", not a text field";
+            return RoadPlayer::Act::Refused;
+        }
+        m_log.hostLine("  type: " + step.name);
+        field->setContentText(step.typed.c_str());
         return RoadPlayer::Act::Done;
     }
     case Road::Kind::Open:

@@ -83,6 +83,7 @@ constexpr Keyword kKeywords[] = {
     {"closed", Road::Kind::Closed}, {"tcp", Road::Kind::Tcp},     {"http", Road::Kind::Http},
     {"event", Road::Kind::Event},   {"touch", Road::Kind::Touch}, {"open", Road::Kind::Open},
     {"close", Road::Kind::Close},   {"text", Road::Kind::Text},   {"wait", Road::Kind::Wait},
+    {"type", Road::Kind::Type},
 };
 
 } // namespace
@@ -152,6 +153,16 @@ bool Road::parseLine(const std::string& body, Step& step, std::string& error) {
             return false;
         }
         step.name = words[1];
+        return true;
+    }
+    case Kind::Type: {
+        std::vector<PathStep> path;
+        if (args != 2 || !parsePath(words[1], path)) {
+            error = "type needs a tag path and one word of text: ROOT/TAG/... TEXT";
+            return false;
+        }
+        step.name = words[1];
+        step.typed = words[2];
         return true;
     }
     case Kind::Open:

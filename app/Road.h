@@ -12,6 +12,8 @@
 //                            ("scene" for the running scene); a step may be a class name in place of a
 //                            tag, the first child of that class (a button added without a tag); a class
 //                            name written "Name[N]" takes its N-th match from 0 (rows sharing one tag)
+//   type ROOT/TAG/... TEXT   enters TEXT (one word) into the text field at that tag path, as a player
+//                            typing it would, once the field is on the stage
 //   open ID                  opens view id ID through the panel manager's catalog, then waits for its panel
 //   close ID                 closes view id ID through the panel manager, then waits for it to go
 //   text KEY                 a text label shown on the running scene holds KEY's text from the language
@@ -29,13 +31,14 @@ class Road {
 public:
     static constexpr double kDefaultTimeout = 10;
 
-    enum class Kind { Scene, View, Panel, Closed, Tcp, Http, Event, Touch, Open, Close, Text, Wait };
+    enum class Kind { Scene, View, Panel, Closed, Tcp, Http, Event, Touch, Type, Open, Close, Text, Wait };
 
     struct Step {
         Kind kind = Kind::Wait;
         std::string name;   // scene, view, event, control, function, tag path, language key or row name
         long number = 0;    // view id, reply type
         std::string flag;   // tcp and http: the flag as it is printed
+        std::string typed;  // type: the text entered
         double seconds = 0; // wait
         double timeout = kDefaultTimeout;
         int line = 0;     // in the file, from 1

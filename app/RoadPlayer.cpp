@@ -44,6 +44,7 @@ bool RoadPlayer::matches(const Road::Step& step, const std::string& line) {
     case Road::Kind::Http:
         return w.size() == 4 && w[0] == "http:" && w[1] == step.name && w[3] == step.flag;
     case Road::Kind::Touch:
+    case Road::Kind::Type:
     case Road::Kind::Text:
     case Road::Kind::Wait:
         return false;
@@ -80,6 +81,17 @@ bool RoadPlayer::play(const Road::Step& step, Stage& stage) {
             // What the touch sets off comes after it, from the next frame on.
             m_lines.clear();
             m_yield = true;
+            return true;
+        case Act::NotYet:
+            return false;
+        case Act::Refused:
+            fail(reason);
+            return false;
+        }
+        return false;
+    case Road::Kind::Type:
+        switch (stage.act(step, reason)) {
+        case Act::Done:
             return true;
         case Act::NotYet:
             return false;

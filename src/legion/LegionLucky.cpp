@@ -19,6 +19,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -239,6 +240,9 @@ void LegionLucky::setRightInfo(const tagPlayerItem& record) {
     }
     if (m_pRewardFrame) {
         const Size kept = m_pRewardFrame->getContentSize();
+        // The quality frames are in the icon sheet, which nothing may have loaded yet.
+        frameWithSheet(award->getAwardBgFrameName(),
+                       Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
         if (m_pRewardFrame->initWithSpriteFrameName(award->getAwardBgFrameName(), Rect()))
             m_pRewardFrame->setPreferredSize(kept);
     }

@@ -83,8 +83,9 @@ void SelectPartnerListCell::setPlayerInfo(const std::string& name, int favourabi
     if (!spriteFavorable || favourability < 0 || favourability > 10) return;
     char frameName[32];
     std::snprintf(frameName, sizeof frameName, "favorability_%d.png", favourability);
+    // The grades' frames are in the friends' sheet, which nothing may have loaded yet.
     if (engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName)) {
+            frameWithSheet(frameName, Singleton<PathManager>::instance()->getPListFilePath("icon.plist"))) {
         spriteFavorable->setDisplayFrame(frame);
         spriteFavorable->setAnchorPoint(engine::Point(0, 0.5f));
     }

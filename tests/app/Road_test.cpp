@@ -109,6 +109,11 @@ TEST(RoadTest, BadLinesAreRefusedNamingTheirLine) {
         {"touch MainUI/XButton[1][2]", "a tag path"},
         {"touch [1]/3", "a tag path"},
         {"touch MainUI/XButton[99999999999999999999]", "a tag path"},
+        {"type", "type needs a tag path"},
+        {"type MailWriteBox/3", "type needs a tag path"},
+        {"type login Zhao", "type needs a tag path"},
+        {"type MailWriteBox//3 Zhao", "type needs a tag path"},
+        {"type MailWriteBox/3 Zhao Yun", "type needs a tag path"},
         {"text", "text needs one language key"},
         {"text errorInUnZiping initDataUnZipDescr", "text needs one language key"},
         {"wait", "wait needs seconds"},
@@ -132,6 +137,20 @@ TEST(RoadTest, BadLinesAreRefusedNamingTheirLine) {
         // A road that does not read is not half kept.
         EXPECT_TRUE(road.steps().empty());
     }
+}
+
+TEST(RoadTest, ATypeStepKeepsItsFieldAndItsWord) {
+    Road road;
+    std::string error;
+    ASSERT_TRUE(
+        Road::parse("type MailWriteBox/engine::Node/xTextField[2] Hello,Zhao! within 5\n", road, error))
+        << error;
+    ASSERT_EQ(road.steps().size(), 1u);
+    const Road::Step& step = road.steps()[0];
+    EXPECT_EQ(step.kind, Road::Kind::Type);
+    EXPECT_EQ(step.name, "MailWriteBox/engine::Node/xTextField[2]");
+    EXPECT_EQ(step.typed, "Hello,Zhao!");
+    EXPECT_DOUBLE_EQ(step.timeout, 5);
 }
 
 TEST(RoadTest, AFileReadsWithItsNameAndAMissingOneSaysSo) {

@@ -147,6 +147,9 @@ TEST_F(FightPanelTest, ARefusedRankFightKeepsTheHubAndThePurchasePathsAreSent) {
 }
 
 TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
+    game.setScript(FightPanel::kRankInfoType, [](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, R"({"Rank":12,"Times":5})")};
+    });
     FightPanel* hub = open();
     engine::RefPtr<FightPanel> hold(hub);
     hub->toClickEntry(1, 0); // the rank fight, second by position

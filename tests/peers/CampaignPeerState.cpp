@@ -35,8 +35,6 @@ std::optional<std::vector<std::string>> CampaignPeerState::answer(const WirePeer
         return std::vector<std::string>{reply("{\"BagFull\":" + std::to_string(m_bagFull.load()) + "}")};
     case 91004:
         return std::vector<std::string>{reply("{\"RestPoint\":170,\"CanBuy\":1}")};
-    case 24001:
-        return std::vector<std::string>{reply("{\"Rank\":12,\"Times\":5}")};
     case 91015:
     case 91030:
     case 91031:

@@ -13,7 +13,8 @@
 // --platform-prefix K    puts K before every platform reply: bom, crlf or text (a notice line).
 //
 // The battle peer answers the roads' battles with the campaign set-up of battle/setup_type1.json and
-// ends them with the result of battle/road_result.json, both beside the login data's folder. Its rooms
+// ends them with the result of battle/road_result.json, both beside the login data's folder; the rank
+// fight's challenge (94001) has the set-up of battle/rank_fight.json, which names the opponent. Its rooms
 // come from the same folder: the legion boss's room (battle/room_legion_boss.json, whose boss's fall
 // brings the "202" of battle/room_legion_boss_over.json) and war city 1 (battle/room_city1.json).
 #include "peers/BattlePeer.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
     if (const std::string setup = testsupport::setupBodyOf(fileText(battleData / "setup_type1.json"));
         !setup.empty())
         battle.setBattleSetup(setup);
+    // The rank fight's challenge fights the opponent its set-up names.
+    if (const std::string rank = testsupport::setupBodyOf(fileText(battleData / "rank_fight.json"));
+        !rank.empty())
+        battle.accept(94001, rank);
     if (const std::string result = fileText(battleData / "road_result.json"); !result.empty())
         battle.setFinalAnswer(BattlePeer::FinalAnswer::Result, result);
     if (const std::string room = testsupport::setupBodyOf(fileText(battleData / "room_legion_boss.json"));
