@@ -13,6 +13,7 @@
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -80,7 +81,7 @@ void AuditListCell::setInfo(int row) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
         style->setDefaultFont(m_pStatus, style->getLabelDefaultFontSize(), a->getIsOnline() != 0 ? 41 : 42,
                               SystemStyle::kDefFontName);
-        m_pStatus->setString(text("friendStatus" + std::to_string(a->getIsOnline())).c_str());
+        m_pStatus->setString(kindText("friendStatus", a->getIsOnline()).c_str());
     }
     if (m_pAvatar) {
         const std::string logo = "logo/player/playerLogo_" + std::to_string(a->getUserIcon()) + ".jpg";
