@@ -41,9 +41,13 @@ Targets makeTargets() {
     Singleton<PlayerInfo>::instance()->setLevel(40);
     Targets t;
     // A scene of the run's own, so that a battle's scene change shows.
-    t.scene = engine::Scene::create();
-    engine::Director::sharedDirector()->replaceScene(t.scene.get());
-    engine::Director::sharedDirector()->step(0);
+    engine::Director* director = engine::Director::sharedDirector();
+    if (director->getRunningScene())
+        director->replaceScene(engine::Scene::create());
+    else
+        director->runWithScene(engine::Scene::create());
+    director->step(0);
+    t.scene = director->getRunningScene();
     t.stage = fuzzpanels::newStage();
     t.instances = MushoudenView::create(1);
     t.partners = SelectPartnerView::create();

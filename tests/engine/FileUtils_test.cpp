@@ -357,6 +357,7 @@ TEST_F(FileUtilsTest, TheStartsSweepReachesEveryFolderBelowOnce) {
     fs::create_directories(tempPath("start/storage/velmo/Resources/dir.tmp-folder"));
     fs::create_symlink(tempPath("outside"), tempPath("start/storage/link"));
     // A folder this process wrote into first keeps what lies there now (a write may be under way).
+    fs::create_directories(tempPath("written"));
     ASSERT_TRUE(FileUtils::writeFileAtomically(tempPath("written/d.txt"), "x"));
     fs::create_symlink(tempPath("written"), tempPath("start/written-link"));
     writeTempFile("written/e.txt.tmp-b2C3d4", "under way");
