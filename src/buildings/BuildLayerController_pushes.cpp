@@ -89,7 +89,7 @@ void BuildLayerController::getTimeofReadthetable(engine::Object* push) {
     const int type = intIn(body, "Type");
     // The attacker's name is server text: it fills the placeholder once, as it stands.
     const std::string name = body ? body->valueForKey("Fighter")->getString() : std::string();
-    toastText(kindText("attactCity", type, {name}), 2.0f);
+    toastText(panelText("attactCity" + std::to_string(type), {name}), 2.0f);
 }
 
 void BuildLayerController::onListenerHaveGive(engine::Object* push) {
