@@ -130,7 +130,7 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
         }
     }
     initAwardInfo(body);
-    m_secondsLeft = body->valueForKey("RestTime")->intValue();
+    m_secondsLeft = ReplyNumber::intOf(body, "RestTime", ReplyNumber::kTime);
     if (m_secondsLeft >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();
         timer->removeTimerObjectForKey(this, callfuncO_selector(WorldBossInfo::updataSurplusTime));

@@ -103,6 +103,23 @@ TEST_F(WorldBossInfoTest, AnHpAtTheExtremesShowsItsTopOrZero) {
     }
 }
 
+// A time left below zero (or past int) is read as none, or as the longest wait: never a negative count.
+TEST_F(WorldBossInfoTest, ATimeLeftBelowZeroIsNoneAndNoCountdownRuns) {
+    const struct {
+        const char* rest;
+        int left;
+    } cases[] = {{"-3600", 0}, {"\"-1e300\"", 0}, {"\"99999999999\"", INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rest);
+        WorldBossInfo* page = openWith(
+            std::string(R"({"BossHP":"10","NpcId":101,"WorldBossOpen":0,"RestTime":)") + c.rest + "}");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->getSecondsLeft(), c.left);
+        EXPECT_EQ(page->getNotice()->isVisible(), c.left == 0);
+        panels()->removeAllView();
+    }
+}
+
 TEST_F(WorldBossInfoTest, BuiltItHidesTheCountdownTheNoticeTheButtonAndTheBar) {
     engine::RefPtr<WorldBossInfo> page(WorldBossInfo::create());
     ASSERT_NE(page, nullptr);
