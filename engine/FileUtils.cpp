@@ -2,6 +2,7 @@
 
 #include "engine/AssetMisses.h"
 #include "engine/Log.h"
+#include "engine/ZipExtractor.h"
 #include "engine/ZipFile.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+#include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -541,20 +544,69 @@ int sweep(const std::filesystem::path& dir, const std::function<bool(const std::
     return removed;
 }
 
-// The first atomic write into a folder in this process first clears what writes cut short there left.
-// The lock is held through the sweep, so no write of this process has a temporary file in the folder
-// yet when it runs.
-void sweepFolderOnce(const std::string& folder) {
-    // Never destroyed: a write may run while the process exits.
+// What an unfinished write leaves: an atomic write's temporary file, or an unpacked entry's part file.
+bool isUnfinishedName(const std::string& name) {
+    const std::size_t part = std::strlen(ZipExtractor::kPartSuffix);
+    return isTemporaryName(name, "") ||
+           (name.size() > part && name.compare(name.size() - part, part, ZipExtractor::kPartSuffix) == 0);
+}
+
+// The folders of this process already swept. Never destroyed: a write may run while the process exits.
+std::mutex& sweptMutex() {
     static auto* mutex = new std::mutex();
+    return *mutex;
+}
+std::unordered_set<std::string>& sweptFolders() {
     static auto* swept = new std::unordered_set<std::string>();
-    const std::string key = std::filesystem::path(folder.empty() ? "." : folder).lexically_normal().string();
-    std::lock_guard<std::mutex> lock(*mutex);
-    if (!swept->insert(key).second) return;
+    return *swept;
+}
+// The folders the start's sweep has been through.
+std::unordered_set<std::string>& startSweptFolders() {
+    static auto* swept = new std::unordered_set<std::string>();
+    return *swept;
+}
+std::string folderKey(const std::string& folder) {
+    std::string key = std::filesystem::path(folder.empty() ? "." : folder).lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/')
+        key.pop_back();
+    return key;
+}
+
+// The first atomic write into a folder in this process first clears what writes cut short there left
+// (again after the start's sweep: it costs one listing and keeps the rule simple). The lock is held through
+// the sweep, so no write of this process has a temporary file in the folder yet when it runs.
+void sweepFolderOnce(const std::string& folder) {
+    const std::string key = folderKey(folder);
+    std::lock_guard<std::mutex> lock(sweptMutex());
+    if (!sweptFolders().insert(key).second) return;
+    // Temporaries only: an unpack may be writing its part files here meanwhile.
     const int removed = sweep(key, [](const std::string& name) { return isTemporaryName(name, ""); });
     if (removed > 0) log("FileUtils: removed %d unfinished writes in %s", removed, key.c_str());
 }
 } // namespace
+
+int FileUtils::sweepUnfinishedWrites(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::lock_guard<std::mutex> lock(sweptMutex());
+    int removed = 0;
+    std::vector<std::string> pending{folderKey(folder)};
+    while (!pending.empty()) {
+        const std::string dir = pending.back();
+        pending.pop_back();
+        if (!startSweptFolders().insert(dir).second) continue;
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code kind;
+            // Links are not followed: the sweep stays inside the folder it was given.
+            if (it->symlink_status(kind).type() == fs::file_type::directory)
+                pending.push_back(folderKey(it->path().string()));
+        }
+        // A folder this process has written into already: what is there now may be under way.
+        if (sweptFolders().count(dir) == 0) removed += sweep(dir, isUnfinishedName);
+    }
+    if (removed > 0) log("FileUtils: removed %d unfinished writes under %s", removed, folder.c_str());
+    return removed;
+}
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data, int mode) {
     return writeFileAtomically(

@@ -181,6 +181,13 @@ public:
     // letters or digits, regular files only); returns how many. For a file that is read at start before
     // anything is written beside it (the settings files).
     static int removeStaleTemporaries(const std::string& fullPath);
+    // At start, once: removes what writes cut short by a crash or a kill left in folder and every folder
+    // below it (links not followed): atomic writes' temporary files and the part files of unpacked
+    // entries (ZipExtractor::kPartSuffix), regular files only; returns how many. Each folder once per
+    // process; one this process has already written into atomically is left alone (a write of its own
+    // may be under way). For the folders the system writes into (the data folder, the host's own
+    // folder, the storage with the unpacked resources), before anything writes there.
+    static int sweepUnfinishedWrites(const std::string& folder);
 
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
     static bool isPackagePath(const std::string& path);

@@ -80,12 +80,12 @@ bool makeRoot(const std::string& root) {
     return ::stat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-constexpr char kPartSuffix[] = ".velmo-part";
+constexpr const char* kPartSuffix = ZipExtractor::kPartSuffix;
 
 bool safeRelative(const std::string& rel) {
     if (!ZipFile::isSafeEntryName(rel)) return false;
     // The suffix of the temporary names is reserved, so an entry never lands on one.
-    const std::size_t n = sizeof kPartSuffix - 1;
+    const std::size_t n = std::strlen(kPartSuffix);
     std::string name = rel.back() == '/' ? rel.substr(0, rel.size() - 1) : rel;
     if (name.size() >= n && name.compare(name.size() - n, n, kPartSuffix) == 0) return false;
     // "." steps and empty steps ("a//b") have no business in an archive either.

@@ -71,6 +71,8 @@ struct ExtractResult {
 
 class ZipExtractor {
 public:
+    // The suffix of an entry's temporary name while it is written (reserved: no entry may end in it).
+    static constexpr const char* kPartSuffix = ".velmo-part";
     // Unpacks zipPath under destination (made with its parents; "/" appended when missing).
     static ExtractResult extract(const std::string& zipPath, const std::string& destination,
                                  const ExtractOptions& options = ExtractOptions());

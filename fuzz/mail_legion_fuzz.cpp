@@ -108,9 +108,17 @@ void legionReaders(engine::Dictionary* body) {
             const std::string text = item.nickName + item.nickName;
             const std::string cut = LegionLuckyItem::cutDescription(text);
             if (cut == text) return;
+            const std::size_t limit = LegionLuckyItem::kDescBytes;
+            check(text.size() >= limit && cut.size() >= 3 && cut.compare(cut.size() - 3, 3, "...") == 0);
             const std::size_t kept = cut.size() - 3;
-            check(kept <= LegionLuckyItem::kDescBytes && text.compare(0, kept, cut, 0, kept) == 0);
-            check(kept == text.size() || (static_cast<unsigned char>(text[kept]) & 0xC0) != 0x80);
+            check(kept <= limit && kept + 3 >= limit && text.compare(0, kept, cut, 0, kept) == 0);
+            const auto continuation = [&](std::size_t at) {
+                return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+            };
+            // On a character's first byte, or at the limit where no character starts in the three bytes
+            // before it.
+            check(!continuation(kept) || (kept == limit && continuation(limit - 1) &&
+                                          continuation(limit - 2) && continuation(limit - 3)));
         });
     for (const char* key : {"BoxLogs", "ActionLogs", "Logs"})
         eachEntry(body->objectForKey(key), logLine);

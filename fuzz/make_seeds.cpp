@@ -918,6 +918,81 @@ void rewardsSeeds() {
                    {13, "rewards/23021"}});
 }
 
+// A reply written here (no fixture has its shape) under the first byte of the reader that takes it.
+void inlineSeed(const std::string& t, const std::string& name, unsigned char pick, const char* json) {
+    need(CJsonReader::CJsonToObjectHaveInt(json) != nullptr, t + "/" + name + " is not JSON");
+    seed(t, name, cat({Bytes{pick}, bytesOf(json)}));
+}
+
+// The legion hall's stores: the tests' bodies of 24020 to 24028 under their reader, on both kinds (the
+// high bit picks the second).
+void legionStoresSeeds() {
+    const std::string t = "legion_stores";
+    startTarget(t);
+    replySeeds(t, {{0, "legionhall/24020"},
+                   {128, "legionhall/24020"},
+                   {1, "legionhall/24021"},
+                   {129, "legionhall/24022"},
+                   {1 + 8, "legionhall/24023"},
+                   {2, "legionhall/24024"},
+                   {130, "legionhall/24024"},
+                   {3, "legionhall/24025"},
+                   {4, "legionhall/24026"},
+                   {133, "legionhall/24026"},
+                   {6, "legionhall/24027"},
+                   {134, "legionhall/24027"},
+                   {7, "legionhall/24028"}});
+    inlineSeed(t, "refused_24027", 6, R"({"flag":0,"message":{"-24027001":"no"}})");
+}
+
+// The world boss and the legion war.
+void bossWarSeeds() {
+    const std::string t = "boss_war";
+    startTarget(t);
+    replySeeds(t, {{0, "boss/91022"}, {1, "boss/91023"}, {2, "boss/91040"}});
+    inlineSeed(
+        t, "96013", 3,
+        R"({"flag":1,"body":{"CurPage":"1","MaxPage":"2","RoomInfo":{"1":{"UserId":"5","NickName":"a",)"
+        R"("UserLevel":"9"},"2":{"UserId":"6","NickName":"b","UserLevel":"12"}}}})");
+    inlineSeed(t, "96014", 4,
+               R"({"flag":1,"body":{"MyClub":{"ClubName":"Wei","ClubRank":"2","Exploits":"300"},)"
+               R"("MineInfo":{"Exploits":"12","NowHP":"50","MaxHP":"100"},"MyLegion":[{"ClubName":"Wu",)"
+               R"("ClubRank":"1","Exploits":"900"}]}})");
+    inlineSeed(t, "96015", 5, R"({"flag":1,"body":{"CityId":"12","sideId":"3","ShowNpcId":"101"}})");
+    inlineSeed(t, "96016", 6, R"({"flag":1,"body":{},"XcustomData":"3"})");
+    inlineSeed(t, "refused_96015", 5, R"({"flag":0,"message":{"-96015001":"taken"}})");
+}
+
+// The tower and boss rooms' remaining replies; the battle set-ups accepted and refused.
+void towerRoomsSeeds() {
+    const std::string t = "tower_rooms";
+    startTarget(t);
+    replySeeds(t, {{3, "tower/91052"}, {4, "tower/91054"}, {5, "tower/91054"}, {6, "tower/91054"}});
+    inlineSeed(t, "91014", 0, R"({"flag":1,"body":{"TeamWardId":"1","Count":"3","Gold":"20"}})");
+    inlineSeed(t, "95001", 1, R"({"flag":1,"body":{"Type":"15","BattleInfo":{}}})");
+    inlineSeed(t, "95001_refused", 1, R"({"flag":0,"message":{"-95001001":"no"}})");
+    inlineSeed(t, "91031", 2, R"({"flag":1,"body":{"SiegeNum":"5","Gold":"40"}})");
+    inlineSeed(t, "97001", 7, R"({"flag":1,"body":{"Type":"17","BattleInfo":{}}})");
+    inlineSeed(t, "97001_refused", 8, R"({"flag":0,"message":{"-97001001":"closed"}})");
+}
+
+// The arena's reports, rewards, matching and purchases.
+void arenaReportsSeeds() {
+    const std::string t = "arena_reports";
+    startTarget(t);
+    replySeeds(t, {{2, "arena/19019"}, {4, "arena/30001"}, {5, "arena/91062"}, {6, "arena/91063"}});
+    const char* reports =
+        R"({"flag":1,"body":{"BattleReport":[{"BattleReportId":"7","BattleType":"1",)"
+        R"("CreateTime":"1700000000","DefenseResult":"1","FighterId":"9","FighterName":"a",)"
+        R"("FighterLevel":"20","FighterIconId":"3","FighterServerId":"1","MakeFoe":"0",)"
+        R"("Revenge":"0","FighterReward":[]},{"BattleReportId":"9","BattleType":"2",)"
+        R"("FighterId":"4","FighterName":"b"}]}})";
+    inlineSeed(t, "92009", 0, reports);
+    inlineSeed(t, "92009_keeper", 1, reports);
+    inlineSeed(t, "24003", 3,
+               R"({"flag":1,"body":{"gainRewardList":[{"RewardType":"1","GoodsId":"2","GoodsNum":"3"}]}})");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -944,6 +1019,10 @@ int main(int argc, char** argv) {
     activitiesSeeds();
     shopSeeds();
     rewardsSeeds();
+    legionStoresSeeds();
+    bossWarSeeds();
+    towerRoomsSeeds();
+    arenaReportsSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

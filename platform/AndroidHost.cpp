@@ -22,6 +22,8 @@ AndroidHost::AndroidHost(HostConfig config, const std::string& dataDir)
     std::error_code ec;
     std::filesystem::create_directories(m_hostDir, ec);
     std::filesystem::create_directories(storePath(), ec);
+    // The host's own files (the first-start mark, the credential key) as a crash left them: whole.
+    engine::FileUtils::sweepUnfinishedWrites(m_hostDir);
     // The first start ends once per installation: the mark outlives the process.
     m_firstStart = m_config.firstStart && !std::filesystem::exists(m_hostDir + "first-start-done");
     defineHelper();

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
@@ -34,7 +35,7 @@ void ActivityPacksLeft::getInfo(engine::Dictionary* body) {
     for (int k = 1; k <= entries; ++k) {
         auto* entry = dynamic_cast<engine::Dictionary*>(log->objectForKey(std::to_string(k)));
         if (!entry) continue;
-        const int actionId = entry->valueForKey("ActionId")->intValue();
+        const int actionId = ReplyNumber::intOf(entry, "ActionId", ReplyNumber::kId);
         // The table row of the entry's action, whatever its position.
         engine::Dictionary* row = nullptr;
         std::string rowKey;
@@ -52,10 +53,11 @@ void ActivityPacksLeft::getInfo(engine::Dictionary* body) {
             continue;
         }
         Action action;
-        action.dayTimes = entry->valueForKey("DayTimes")->intValue();
+        action.dayTimes = ReplyNumber::intOf(entry, "DayTimes", ReplyNumber::kCount);
         action.timesLimit = row->valueForKey("TimesLimit")->intValue();
         const int value = row->valueForKey("RewardValue")->intValue();
-        action.rewardValue = action.dayTimes != 0 ? value * action.dayTimes : value;
+        // A day's count near INT_MAX times the points per time: kept in int by saturating.
+        action.rewardValue = action.dayTimes != 0 ? ReplyNumber::multiply(value, action.dayTimes) : value;
         action.actionName = panelText("ActionName" + rowKey);
         m_records.push_back(action);
     }

@@ -11,6 +11,7 @@
 #include "smithy/views/ShopTip.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -56,7 +57,7 @@ bool ArenaDan::initView(int grade, engine::Object* target, engine::SEL_CallFuncO
 }
 
 void ArenaDan::setCurrentGrade(int grade) {
-    if (m_pCurrent) m_pCurrent->setString(text("Dan" + std::to_string(grade)).c_str());
+    if (m_pCurrent) m_pCurrent->setString(kindText("Dan", grade).c_str());
 }
 
 void ArenaDan::updateShowDanCell() {

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
 
 #include <cstdio>
@@ -45,7 +46,7 @@ void ArenaRankCell::refreshTimeAndAward(const RevengeModel* record, int) {
     const std::string values[6] = {std::to_string(record->getUserLevel()),
                                    record->getNickName(),
                                    text(record->getLocal() == 1 ? "oral" : "fesco"),
-                                   text("Dan" + std::to_string(record->getPvpGrade())),
+                                   kindText("Dan", record->getPvpGrade()),
                                    ratioText(record->getWinRatio()),
                                    std::to_string(record->getApoint())};
     for (int i = 0; i < 6; ++i)

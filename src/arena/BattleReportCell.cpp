@@ -51,6 +51,5 @@ void BattleReportCell::setInfo(BattleReportModel* report) {
     }
     const int kind = report->getBrbattleWay();
     if (m_pTitle && kind >= 1 && kind <= 6)
-        m_pTitle->setString(
-            (report->getBrFighterName() + panelText("reportBattleType" + std::to_string(kind))).c_str());
+        m_pTitle->setString((report->getBrFighterName() + kindText("reportBattleType", kind)).c_str());
 }

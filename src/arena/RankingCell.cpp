@@ -10,6 +10,7 @@
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
 
 #include <cstdlib>
@@ -71,7 +72,7 @@ void RankingCell::setInfo(int index, const RankingDataList* store) {
     if (m_pName) m_pName->setString(row->getName().c_str());
     if (m_pValue)
         m_pValue->setString(
-            (text("RankingPanel_" + std::to_string(m_rankType)) + std::to_string(row->getValue())).c_str());
+            (kindText("RankingPanel_", m_rankType) + std::to_string(row->getValue())).c_str());
     const int change = row->getRankChanged();
     if (m_pArrow) {
         m_pArrow->initWithSpriteFrameName(change < 0 ? "arrows_down.png" : "arrows_up.png");

@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -48,7 +49,7 @@ void RankingEntranceCell::setInfo(int index, std::vector<int> boards) {
         if (board >= 1) {
             if (m_pPictures[p])
                 m_pPictures[p]->initWithSpriteFrameName("Ranking_" + std::to_string(board) + ".png");
-            if (m_pNames[p]) m_pNames[p]->setString(text("RankType_" + std::to_string(board)).c_str());
+            if (m_pNames[p]) m_pNames[p]->setString(kindText("RankType_", board).c_str());
         } else {
             if (m_pPictures[p]) m_pPictures[p]->init();
             if (m_pNames[p]) m_pNames[p]->setString("");

@@ -15,6 +15,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "widgets/XCustomButton.h"
 
 namespace {
@@ -66,7 +67,7 @@ XCustomButton* WeekReward::getGradeButton(int grade) const {
 }
 
 void WeekReward::updateTitleName(int grade) {
-    if (m_pTitle) m_pTitle->setString((text("Dan" + std::to_string(grade)) + text("Reward")).c_str());
+    if (m_pTitle) m_pTitle->setString((kindText("Dan", grade) + text("Reward")).c_str());
     for (int k = 0; k < kGrades; ++k)
         if (m_pMarkers[k]) m_pMarkers[k]->setVisible(k == grade);
 }

@@ -61,8 +61,7 @@ void AdjustSoldierCell::updatefreeNumNameLevel(int, SoldierBase* record) {
             m_pPicture->setScale(m_pPictureFrame->getContentSize().width /
                                  m_pPicture->getContentSize().width);
     }
-    if (m_pClass)
-        m_pClass->setString(panelText("soldiertype" + std::to_string(record->getSoldierSort())).c_str());
+    if (m_pClass) m_pClass->setString(kindText("soldiertype", record->getSoldierSort()).c_str());
     if (m_pName)
         m_pName->setString((Singleton<LanguageManager>::instance()->getSoldiersNameByType(type) + " Lv." +
                             std::to_string(record->getsoldierLevel()))

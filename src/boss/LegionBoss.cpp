@@ -20,6 +20,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
@@ -39,7 +40,8 @@ constexpr const char* kQualityFrames[5] = {"light_bg.png", "green_bg.png", "icon
                                            "icon_orange.png"};
 
 int discounted(int price) {
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
+    // The discount rounds up and can pass INT_MAX for a price near it: kept in int by saturating.
+    return ReplyNumber::saturated(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
 }
 } // namespace
 
@@ -117,21 +119,24 @@ void LegionBoss::updateGenerallogobg(int quality) {
 void LegionBoss::onGetBossAwardCallBack(engine::Object* reply) {
     auto* body = dynamic_cast<engine::Dictionary*>(NetReply::body(reply));
     if (!body) return;
-    m_price = body->valueForKey("Gold")->intValue();
+    m_price = ReplyNumber::intOf(body, "Gold", ReplyNumber::kPrice);
     if (m_pPrice) m_pPrice->setString(std::to_string(discounted(m_price)).c_str());
     if (m_pDevotion)
         m_pDevotion->setString(
-            text("trainNumLabel", {std::to_string(body->valueForKey("ClubDevote")->intValue()),
-                                   std::to_string(body->valueForKey("Devote")->intValue())})
+            text("trainNumLabel", {std::to_string(ReplyNumber::int64Of(body, "ClubDevote")),
+                                   std::to_string(ReplyNumber::int64Of(body, "Devote"))})
                 .c_str());
-    if (m_pPower) m_pPower->setString(std::to_string(body->valueForKey("Fighting")->intValue()).c_str());
+    if (m_pPower) m_pPower->setString(std::to_string(ReplyNumber::int64Of(body, "Fighting")).c_str());
     m_pTiers = engine::Array::create();
     for (int i = 0; i < 3; ++i) {
         BossAwardModel* tier =
             BossAwardModel::create(dynamic_cast<engine::Array*>(body->objectForKey(kTierKeys[i])));
         if (!tier) continue;
         tier->setbossIndex(i);
-        if (tier->getGoodsId1() + tier->getGoodsId2() + tier->getGoodsId3() >= 2) m_pTiers->addObject(tier);
+        // Summed wide: three ids near INT_MAX must not wrap below the test.
+        const long long ids =
+            static_cast<long long>(tier->getGoodsId1()) + tier->getGoodsId2() + tier->getGoodsId3();
+        if (ids >= 2) m_pTiers->addObject(tier);
     }
     initTableView();
     if (m_pCall) m_pCall->setEnabled(true);
@@ -181,7 +186,7 @@ BossInfoItem* LegionBoss::getAwardinfo(int row, int slot) const {
 
 void LegionBoss::bossCall() {
     const int price = discounted(m_price);
-    if (player()->getGold() - price < 0) {
+    if (player()->getGold() < price) {
         panels()->showGoodsNotEnough(1, price, this, callfunc_selector(LegionBoss::clickCallOk),
                                      callfunc_selector(LegionBoss::clickCallCance), nullptr);
         return;
@@ -193,7 +198,7 @@ void LegionBoss::bossCall() {
 }
 
 void LegionBoss::onGetBossCallBack(engine::Object*) {
-    player()->setGold(player()->getGold() - discounted(m_price));
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), discounted(m_price)));
     toast("callSucess");
 }
 

@@ -23,6 +23,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "widgets/KWProgressBar.h"
@@ -90,7 +91,8 @@ bool WorldBossInfo::initView() {
 }
 
 std::string WorldBossInfo::hpText(long long hp) {
-    const long long tenThousands = hp <= 0 ? 0 : (hp + 9999) / 10000;
+    // Rounded up without "hp + 9999", which wraps for an hp near the top of long long.
+    const long long tenThousands = hp <= 0 ? 0 : hp / 10000 + (hp % 10000 != 0 ? 1 : 0);
     return std::to_string(tenThousands) + ::texts()->getLanguageByKey("TenThousand", nullptr, nullptr);
 }
 
@@ -101,13 +103,14 @@ void WorldBossInfo::toRequestServerInfo(engine::Object*) {
 void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    const double hp = std::max(0.0, body->valueForKey("BossHP")->doubleValue());
+    // Read as a whole number within long long ("1e300" reads as its top), so both conversions below fit.
+    const long long hp = ReplyNumber::int64Of(body, "BossHP", ReplyNumber::kCount);
     if (m_pHpBar) {
         m_pHpBar->updataValue(static_cast<float>(hp), static_cast<float>(hp));
-        m_pHpBar->setLabel(hpText(static_cast<long long>(hp)).c_str());
+        m_pHpBar->setLabel(hpText(hp).c_str());
         m_pHpBar->setVisible(true);
     }
-    const int general = body->valueForKey("NpcId")->intValue();
+    const int general = ReplyNumber::intOf(body, "NpcId", ReplyNumber::kId);
     if (m_pPicture)
         if (engine::Texture2D* picture = engine::TextureCache::sharedTextureCache()->addImage(
                 Singleton<PathManager>::instance()->getGeneralCicleLogoFile(general, 0))) {
@@ -127,7 +130,7 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
         }
     }
     initAwardInfo(body);
-    m_secondsLeft = body->valueForKey("RestTime")->intValue();
+    m_secondsLeft = ReplyNumber::intOf(body, "RestTime", ReplyNumber::kTime);
     if (m_secondsLeft >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();
         timer->removeTimerObjectForKey(this, callfuncO_selector(WorldBossInfo::updataSurplusTime));

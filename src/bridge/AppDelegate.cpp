@@ -73,6 +73,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     AudioEngine::sharedEngine()->setResPkgName(m_resPkgName);
     FileUtils* files = FileUtils::sharedFileUtils();
     files->setResPkgName(m_resPkgName);
+    // What a crash or a kill cut short last time (settings, the resource map, rebuilt pictures, an
+    // unpack of resources) goes before anything reads or writes there.
+    for (const std::string& folder : {files->getWritablePath(), files->getStorePath()})
+        if (!folder.empty()) FileUtils::sweepUnfinishedWrites(folder);
 
     // Downloaded resources are unpacked under storage and win over the package.
     const std::string resourceDir = files->getStorePath() + m_resPkgName + "/Resources/";

@@ -97,9 +97,8 @@ void AchievementCell::setInfo(int row) {
                                   static_cast<float>(texture->getPixelsWide()));
     }
     const std::string need = std::to_string(required);
-    if (m_pTypeName) m_pTypeName->setString(text("achievementName" + std::to_string(type), {need}).c_str());
-    if (m_pTypeExplain)
-        m_pTypeExplain->setString(text("achievementExplain" + std::to_string(type), {need}).c_str());
+    if (m_pTypeName) m_pTypeName->setString(kindText("achievementName", type, {need}).c_str());
+    if (m_pTypeExplain) m_pTypeExplain->setString(kindText("achievementExplain", type, {need}).c_str());
     if (m_pProgressBar) {
         const float value = required > 0 ? 100.0f / static_cast<float>(required) *
                                                static_cast<float>(std::min(current, required))

@@ -6,17 +6,14 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/ReplyNumber.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 using engine::Dictionary;
 using engine::String;
 
 namespace {
-
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 
 Dictionary* rowOf(const Dictionary* d, unsigned int i) {
     return d ? dynamic_cast<Dictionary*>(d->objectForKey(std::to_string(i))) : nullptr;
@@ -52,7 +49,8 @@ bool PlayerInfo::getCanOpenBaiXiang() const {
     if (!boxes || boxes->count() == 0) return false;
     for (unsigned int i = 1; i <= boxes->count(); ++i) {
         Dictionary* row = rowOf(boxes, i);
-        if (intOf(row, "Over") != 1 && intOf(row, "NextReceiveTime") <= 0) return true;
+        if (ReplyNumber::intOf(row, "Over") != 1 && ReplyNumber::intOf(row, "NextReceiveTime") <= 0)
+            return true;
     }
     return false;
 }
@@ -63,9 +61,8 @@ void PlayerInfo::updateBaoxiang(bool notify) {
     bool announcedNow = false;
     for (unsigned int i = 1; i <= boxes->count(); ++i) {
         Dictionary* row = rowOf(boxes, i);
-        if (!row || intOf(row, "Over") == 1) continue;
-        int left = intOf(row, "NextReceiveTime") - 1;
-        if (left < 0) left = 0;
+        if (!row || ReplyNumber::intOf(row, "Over") == 1) continue;
+        const int left = std::max(0, ReplyNumber::intOf(row, "NextReceiveTime", ReplyNumber::kTime) - 1);
         if (left == 0 && !announcedNow) {
             announcedNow = true;
             if (notify || !m_boxIconAnnounced) {
@@ -89,7 +86,7 @@ void PlayerInfo::setLotteryCount(int used, bool notify) {
     const unsigned int rows = table ? table->count() : 0;
     bool settled = false;
     for (unsigned int i = 1; i <= rows; ++i) {
-        countdown -= intOf(rowOf(table, i), "NeedTime");
+        countdown = ReplyNumber::subtract(countdown, ReplyNumber::intOf(rowOf(table, i), "NeedTime"));
         if (countdown < 0) {
             m_LotteryCanTime = static_cast<int>(i) - 1;
             settled = true;
@@ -106,8 +103,8 @@ void PlayerInfo::setLotteryCount(int used, bool notify) {
         m_LotteryCanTime = static_cast<int>(rows);
         countdown = 0;
     }
-    m_LotteryCountdown = std::abs(countdown);
-    m_LotteryCanTime -= used;
+    m_LotteryCountdown = ReplyNumber::magnitude(countdown);
+    m_LotteryCanTime = ReplyNumber::subtract(m_LotteryCanTime, used);
     if (notify) announceFuliIcon(kFuliLottery, m_LotteryCanTime > 0);
 }
 
@@ -116,8 +113,8 @@ void PlayerInfo::updateLottery(bool notify) {
     m_LotteryCountdown -= 1;
     if (m_LotteryCountdown > 0) return;
     m_LotteryCountdown = 0;
-    m_LotteryCanTime += 1;
-    if (m_LotteryCount + m_LotteryCanTime > m_LotteryTotalCount) {
+    m_LotteryCanTime = ReplyNumber::add(m_LotteryCanTime, 1);
+    if (static_cast<long long>(m_LotteryCount) + m_LotteryCanTime > m_LotteryTotalCount) {
         m_LotteryCanTime = 0;
         return;
     }
@@ -129,12 +126,12 @@ void PlayerInfo::updateLottery(bool notify) {
 
 void PlayerInfo::setFuliInfo(Dictionary* info) {
     if (!info) return;
-    setFuliHongYun(intOf(info, "GoodLuckRTimes"), true);
+    setFuliHongYun(ReplyNumber::intOf(info, "GoodLuckRTimes", ReplyNumber::kCount), true);
     auto* last = dynamic_cast<Dictionary*>(info->objectForKey("LastLottery"));
-    setDayOnLineTime(intOf(last, "DayOnlineTime"));
-    setLotteryCount(intOf(last, "LotteryCount"), true);
+    setDayOnLineTime(ReplyNumber::intOf(last, "DayOnlineTime", ReplyNumber::kTime));
+    setLotteryCount(ReplyNumber::intOf(last, "LotteryCount", ReplyNumber::kCount), true);
     setBaiBaoXiang(dynamic_cast<Dictionary*>(info->objectForKey("TreasureBoxInfo")), true);
-    setFuliYueKa(intOf(info, "IsCardReward") == 1, true);
+    setFuliYueKa(ReplyNumber::intOf(info, "IsCardReward") == 1, true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_FULI_ICON", nullptr);
 }
 
@@ -148,7 +145,7 @@ bool PlayerInfo::checkFuliOpen(int welfareId) const {
     if (!m_pFuliCfg) return false;
     auto* row = dynamic_cast<Dictionary*>(m_pFuliCfg->objectForKey(std::to_string(welfareId)));
     if (!row) return false;
-    return m_info.level >= intOf(row, "OpenLv");
+    return m_info.level >= ReplyNumber::intOf(row, "OpenLv");
 }
 
 std::vector<int> PlayerInfo::getFuLiList() const {

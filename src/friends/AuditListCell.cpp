@@ -13,6 +13,7 @@
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -83,7 +84,7 @@ void AuditListCell::setInfo(int row) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
         style->setDefaultFont(status, style->getLabelDefaultFontSize(), a->getIsOnline() != 0 ? 41 : 42,
                               SystemStyle::kDefFontName);
-        status->setString(text("friendStatus" + std::to_string(a->getIsOnline())).c_str());
+        status->setString(kindText("friendStatus", a->getIsOnline()).c_str());
     }
     if (Sprite* avatar = getAvatar()) {
         const std::string logo = "logo/player/playerLogo_" + std::to_string(a->getUserIcon()) + ".jpg";

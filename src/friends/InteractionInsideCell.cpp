@@ -84,8 +84,7 @@ void InteractionInsideCell::initButtonAndLabel(InteractionInfoModel* record) {
     bool showReceive = false;
     bool showGive = false;
     if (record->hasGiftToClaim()) {
-        text = panelText("receiveLabel") +
-               panelText("giveLabel" + std::to_string(record->getReceiveId()), {amount()});
+        text = panelText("receiveLabel") + kindText("giveLabel", record->getReceiveId(), {amount()});
         if (record->isKindFull(record->getReceiveId())) {
             colour = kDoneColour;
             showGive = record->getGiveId() < 1;

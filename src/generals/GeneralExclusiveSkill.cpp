@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "ui/PanelText.h"
 #include "ui/ParticleController.h"
 
 #include "config/SkillCfg.h"
@@ -332,7 +333,7 @@ void GeneralExclusiveSkill::touchSlot(int slot) {
     if (!m_rerollAllowed) return;
     m_selectedSlot = firstLockedSlot(general);
     const auto [type, price] = openPriceOf(m_selectedSlot);
-    const std::string cost = std::to_string(price) + text("coin" + std::to_string(type));
+    const std::string cost = std::to_string(price) + kindText("coin", type);
     Tip* tip =
         Tip::showTip(text("OpenSkillTip", {cost}), this, callfunc_selector(GeneralExclusiveSkill::OpenSkill),
                      callfunc_selector(GeneralExclusiveSkill::CanceSkill), nullptr, false);

@@ -27,6 +27,7 @@
 #include "inventory/model/WarbookModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XItemIcon.h"
@@ -105,7 +106,7 @@ void BackpackPanel::showEquipInfo(BackPackModel* entry) {
         return showEmptyInfo();
     }
     setName(texts()->getEquipNameByType(record->getEquipType()), qualityColour(1, record->getEquipType()));
-    setLabelLeft(text("equipPart" + std::to_string(cfg->getEquipPart())), colour(kSlotColour));
+    setLabelLeft(kindText("equipPart", cfg->getEquipPart()), colour(kSlotColour));
     setLabelRight(text("equipExplanation", {std::to_string(cfg->getRequireLevel())}),
                   levelColour(cfg->getRequireLevel()));
     setPrice(std::to_string(static_cast<long long>(std::ceil(record->getPrice()))));

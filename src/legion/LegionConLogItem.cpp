@@ -48,7 +48,7 @@ void LegionConLogItem::setData(int time, const std::string& name, int coinType, 
     const float nameX = measured(date, 20) + (tablet ? 20 : 2);
     m_pName = lineLabel(this, name, nameX);
     const float descX = nameX + measured(name, tablet ? 20 : 16);
-    const std::string coin = panelText("coin" + std::to_string(coinType));
+    const std::string coin = kindText("coin", coinType);
     m_pDesc = lineLabel(
         this, panelText("legionlogdes", {coin, std::to_string(amount), std::to_string(contribution)}), descX);
 }

@@ -8,6 +8,8 @@
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 
+#include <algorithm>
+
 LegionLuckyItem* LegionLuckyItem::create() {
     return engine::create<LegionLuckyItem>(&LegionLuckyItem::init);
 }
@@ -28,11 +30,15 @@ std::string LegionLuckyItem::getBoxName(int boxType) {
 
 std::string LegionLuckyItem::cutDescription(const std::string& text, std::size_t limit) {
     if (text.size() < limit) return text;
+    // Back to the first byte of the character the cut would split (a continuation byte is 10xxxxxx), at
+    // most three bytes, the longest tail a UTF-8 character has: bytes that are not UTF-8 are cut at the
+    // limit itself rather than backed off to nothing.
     std::size_t end = limit;
-    // Back to the first byte of the character the cut would split (a continuation byte is 10xxxxxx).
     if (end < text.size())
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        while (end > limit - std::min<std::size_t>(limit, 3) &&
+               (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
             --end;
+    if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) end = limit;
     return text.substr(0, end) + "...";
 }
 

@@ -22,8 +22,9 @@ public:
     tagPlayerItem getData() const { return m_data; }
     // The name of box type 1 to 3; empty for any other.
     static std::string getBoxName(int boxType);
-    // text whole when shorter than limit bytes, else its first limit bytes or fewer, ending on a UTF-8
-    // character boundary, followed by "...".
+    // text whole when shorter than limit bytes, else its first limit bytes followed by "...": fewer (up
+    // to three) when the cut would split a UTF-8 character, exactly limit when no character starts in
+    // the three bytes before it (text that is not UTF-8 there).
     static std::string cutDescription(const std::string& text, std::size_t limit = kDescBytes);
 
     engine::LabelTTF* getTimeLabel() const { return m_pTime; }

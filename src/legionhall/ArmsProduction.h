@@ -68,10 +68,11 @@ public:
     static void layOut(engine::Array* slots, engine::Dictionary* out);
     // The cell that shows position p (p >= 1).
     static int cellOfPosition(int position) { return position % 2 ? position / 2 : position / 2 - 1; }
-
-private:
+    // The reply readers (public for the fuzz targets, as the other panels' are).
     void getWorkshopInfo(engine::Object* reply);
     void clickBtnCallBack(engine::Object* reply);
+
+private:
     void updateCell();
     void scrollTo(int cell);
     void offectIndexByPositon();

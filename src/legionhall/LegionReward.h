@@ -68,12 +68,13 @@ public:
     ZZ_TableView* getTable() const { return m_pTable; }
     bool isCounting() const { return m_bCounting; }
     engine::LabelTTF* getGradeLabel() const { return m_pGrade; }
-
-private:
+    // The reply readers (public for the fuzz targets, as the other panels' are).
     void getLegionRewardData(engine::Object* reply);
     void offerCallBack(engine::Object* reply);
     void giveAwardCallBack(engine::Object* reply);
     void XungiveAwardCallBack(engine::Object* reply);
+
+private:
     void initTabelView();
     void showBtnStare(int taken);
     void startCountdown(int seconds);

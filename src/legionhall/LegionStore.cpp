@@ -27,6 +27,7 @@
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/AreaList.h"
 #include "widgets/XButton.h"
@@ -287,7 +288,7 @@ void LegionStore::updateNameForceProp(int position) {
                 if (EquipConfig* config =
                         goods->getEquipCfgByType(static_cast<unsigned int>(equip->getEquipType())))
                     write(m_pExplanation,
-                          text("equipPart" + std::to_string(config->getEquipPart())) +
+                          kindText("equipPart", config->getEquipPart()) +
                               texts()->getOnespellLanguage(config->getRequireLevel(), "equipExplanation"));
             }
             break;

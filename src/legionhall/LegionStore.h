@@ -68,10 +68,11 @@ public:
     engine::LabelTTF* getContribution() const { return m_kind == 1 ? m_pFirstValue : m_pContrValue; }
     engine::LabelTTF* getLevelRequirement() const { return m_pLevelNeed; }
     bool isCounting() const { return m_bCounting; }
-
-private:
+    // The reply readers (public for the fuzz targets, as the other panels' are).
     void getArenaData(engine::Object* reply);
     void onBuyShopCallBack(engine::Object* reply);
+
+private:
     void updateCell();
     void stopTimer();
     void showContribution();

@@ -130,6 +130,16 @@ std::string LanguageManager::getLanguageByKey(const std::string& key, Array*, Ar
     return buffer(replaceIndexed(std::move(text), values));
 }
 
+std::string LanguageManager::getKindText(const std::string& prefix, long long kind, Array* values) {
+    bool found = false;
+    std::string text = generalText(prefix + std::to_string(kind), found);
+    if (!found) {
+        engine::logOnce(engine::LogLevel::Warn, "LanguageManager: no text for %s%lld", prefix.c_str(), kind);
+        return std::string();
+    }
+    return buffer(replaceIndexed(std::move(text), values));
+}
+
 std::string LanguageManager::getLanguageByKeyReplaceArray(const std::string& key, Array* values) {
     return getLanguageByKey(key, nullptr, values);
 }

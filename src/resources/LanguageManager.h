@@ -48,6 +48,10 @@ public:
     std::string getLanguageByKey(const std::string& key, engine::Array* placeholders, engine::Array* values);
     std::string getLanguageByKeyReplaceArray(const std::string& key, engine::Array* values);
     std::string getLanguageByKeyChar(const char* key, engine::Array* placeholders, engine::Array* values);
+    // The general lookup of prefix + the decimal kind (a type, a grade, a state read from a reply or a
+    // table), values filling the index placeholders; "" when the table has no such key, so a value out of
+    // the table's range shows nothing, never the key.
+    std::string getKindText(const std::string& prefix, long long kind, engine::Array* values = nullptr);
     // General lookup with named substitution.
     std::string getCCStringByKeyChar(const char* key, engine::Array* placeholders, engine::Array* values);
     // Values are C strings ended by a null pointer; they fill "{S0}", "{S1}", ... by named substitution.

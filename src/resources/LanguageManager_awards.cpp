@@ -43,13 +43,13 @@ std::string LanguageManager::getBlessingNameByClassAndType(int awardClass, int t
     case 6: {
         // Type = general type x 100 + fragment kind; the last digit picks the fragment text.
         std::string name = getGeneralNameByType(type / 100);
-        return name + getLanguageByKey("generalsFragment_" + dec(type % 10), nullptr, nullptr);
+        return name + getKindText("generalsFragment_", type % 10);
     }
     case 7:
     case 8:
-        return getLanguageByKey("awardType" + dec(awardClass), nullptr, nullptr);
+        return getKindText("awardType", awardClass);
     case 9:
-        return getLanguageByKeyReplaceArray("sealedBookName" + dec(type), nullptr);
+        return getKindText("sealedBookName", type);
     case 11:
         return getLegionNameByLegionId(type);
     default:
@@ -119,7 +119,7 @@ std::string LanguageManager::getTreasureGemEffectByType(int type) {
 }
 
 std::string LanguageManager::getSoldierTypeDisByType(int type) {
-    return getLanguageByKey("soldierTypeDes" + dec(type), nullptr, nullptr);
+    return getKindText("soldierTypeDes", type);
 }
 
 std::string LanguageManager::getMulBattleName(int number) {

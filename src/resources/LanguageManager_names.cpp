@@ -35,7 +35,7 @@ std::string LanguageManager::getSealedBookNameByType(int type) {
 }
 
 std::string LanguageManager::getCoinNameByType(int type) {
-    return getLanguageByKey("coin" + dec(type), nullptr, nullptr);
+    return getKindText("coin", type);
 }
 
 std::string LanguageManager::getBuildingNameByType(int type) {

@@ -11,6 +11,7 @@
 #include "rewards/Gallery.h"
 #include "rewards/RewardsLook.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "widgets/XButton.h"
 
 using rewards_look::intOf;
@@ -78,7 +79,7 @@ void GalleryCell::setInfo(int index, engine::Dictionary* boxInfo) {
             m_pBut->setDisplayFrame(icon);
         m_pBut->setTag(n);
     }
-    show(m_nameLabel, panelText("GalleryRewardType" + std::to_string(n)));
+    show(m_nameLabel, kindText("GalleryRewardType", n));
     engine::Dictionary* box = rewards_look::dictOf(boxInfo, std::to_string(n));
     m_receiveTimes = intOf(box, "ReceiveTimes");
     m_maxReceiveTimes = intOf(box, "MaxReceiveTimes");

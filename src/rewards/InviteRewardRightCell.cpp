@@ -66,7 +66,7 @@ void InviteRewardRightCell::setInfo(int index, int, engine::Array* rows,
         break;
     case 2:
     case 3:
-        desc = panelText("InviteRewardDesc" + std::to_string(subType), {p2, p1});
+        desc = kindText("InviteRewardDesc", subType, {p2, p1});
         break;
     case 4:
         desc = m_param2 == 1 ? panelText("InviteRewardDesc") : panelText("InviteRewardDesc4", {p2});

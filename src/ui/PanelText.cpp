@@ -6,14 +6,22 @@
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 
+namespace {
+engine::Array* filledWith(std::initializer_list<std::string> values) {
+    if (values.size() == 0) return nullptr;
+    engine::Array* filled = engine::Array::create();
+    for (const std::string& value : values)
+        filled->addObject(engine::String::create(value));
+    return filled;
+}
+} // namespace
+
 std::string panelText(const std::string& key, std::initializer_list<std::string> values) {
-    engine::Array* filled = nullptr;
-    if (values.size() != 0) {
-        filled = engine::Array::create();
-        for (const std::string& value : values)
-            filled->addObject(engine::String::create(value));
-    }
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, filled);
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, filledWith(values));
+}
+
+std::string kindText(const std::string& prefix, long long kind, std::initializer_list<std::string> values) {
+    return Singleton<LanguageManager>::instance()->getKindText(prefix, kind, filledWith(values));
 }
 
 void panelToast(const std::string& key, std::initializer_list<std::string> values) {

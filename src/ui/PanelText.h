@@ -12,6 +12,10 @@
 inline constexpr float kToastFadeSeconds = 0.2f;
 
 std::string panelText(const std::string& key, std::initializer_list<std::string> values = {});
+// The text of prefix + the decimal kind, or "" when the language table has none (a type, grade or state
+// from a reply out of the table's range shows nothing, never a key).
+std::string kindText(const std::string& prefix, long long kind,
+                     std::initializer_list<std::string> values = {});
 void panelToast(const std::string& key, std::initializer_list<std::string> values = {});
 // A toast of a text already worked out (a server's message, a composed line); fade in seconds; nothing
 // for an empty text.

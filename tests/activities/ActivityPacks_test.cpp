@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 using namespace engine;
@@ -105,6 +106,37 @@ TEST_F(ActivityPacksTest, TheScoreStarAndBothHalvesComeFromTheReply) {
     EXPECT_EQ(chests[2].awardId, 10);
     EXPECT_EQ(packs->getRight()->getTable()->getRowNumber(), 3);
     EXPECT_FALSE(packs->getRight()->getTable()->getIsScroll());
+}
+
+// A day's count at the ends of what a reply carries: the points saturate, a negative count is none.
+TEST_F(ActivityPacksTest, DayCountsAtTheExtremesSaturateThePoints) {
+    const struct {
+        const char* dayTimes;
+        int dayCount;
+        int points; // action 1 gives 10 points a time
+    } cases[] = {
+        {"2147483647", INT_MAX, INT_MAX},
+        {"\"1e300\"", INT_MAX, INT_MAX},
+        {"\"99999999999999999999999\"", INT_MAX, INT_MAX},
+        {"214748365", 214748365, INT_MAX},
+        {"214748364", 214748364, 2147483640},
+        {"-2147483648", 0, 10},
+        {"\"nan\"", 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dayTimes);
+        game.accept(ActivityPacks::kDataType,
+                    std::string(R"({"Score":0,"ActiveLog":{"1":{"ActionId":1,"DayTimes":)") + c.dayTimes +
+                        "}}}");
+        ActivityPacks* packs = openPacks();
+        ASSERT_NE(packs, nullptr);
+        ASSERT_NE(packs->getLeft(), nullptr);
+        const auto& records = packs->getLeft()->getRecords();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].dayTimes, c.dayCount);
+        EXPECT_EQ(records[0].rewardValue, c.points);
+        panels()->removeAllView();
+    }
 }
 
 TEST_F(ActivityPacksTest, AnActionRowShowsItsPointsInTheColourOfItsState) {

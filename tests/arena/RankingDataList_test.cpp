@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -82,6 +85,35 @@ TEST_F(RankingDataListTest, BadPagesAddWhatCanBeReadAndNoMore) {
     none->setListInfo(body(R"({"PageNum":"1","MaxPage":"1","RankInfo":{"1":{}}})").get());
     EXPECT_EQ(none->getRowCount(), 0u);
     EXPECT_EQ(none->getCurPage(), 1);
+}
+
+// Page numbers at the ends of what a reply carries: the last page never wraps into "one more".
+TEST_F(RankingDataListTest, PageNumbersAtTheExtremesNeitherWrapNorGoNegative) {
+    const struct {
+        const char* page;
+        const char* max;
+        int curPage;
+        int maxPage;
+        bool next;
+    } cases[] = {
+        {"2147483647", "2147483647", INT_MAX, INT_MAX, false},
+        {"1e300", "9223372036854775807", INT_MAX, INT_MAX, false},
+        {"2147483646", "2147483647", INT_MAX - 1, INT_MAX, true},
+        {"-2147483648", "3", 0, 3, true},
+        {"5", "-1", 5, 0, false},
+        {"nan", "nan", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        RefPtr<RankingDataList> store(RankingDataList::create(1));
+        const std::string json = std::string(R"({"PageNum":")") + c.page + R"(","MaxPage":")" + c.max +
+                                 R"(","MyRank":"-2147483649","RankInfo":{}})";
+        store->setListInfo(body(json.c_str()).get());
+        EXPECT_EQ(store->getCurPage(), c.curPage);
+        EXPECT_EQ(store->getMaxPage(), c.maxPage);
+        EXPECT_EQ(store->getMyRank(), 0);
+        EXPECT_EQ(store->HaveNext(), c.next);
+    }
 }
 
 TEST_F(RankingDataListTest, TheNextPageIsDueOnlyAfterItsMoment) {

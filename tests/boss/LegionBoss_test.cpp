@@ -143,6 +143,43 @@ TEST_F(LegionBossTest, TheTierRuleAndOnlyTheFirstThreeRewards) {
     EXPECT_EQ(boss->getList()->getRowNumber(), 0);
 }
 
+// Ids and prices at the ends of what a reply can carry: the tier sum is taken wide (three ids near
+// INT_MAX do not wrap below 2), a negative id counts as none, the price never goes below zero or wraps.
+TEST_F(LegionBossTest, TiersAndPriceAtTheExtremesNeitherWrapNorGoNegative) {
+    const struct {
+        const char* rewards;
+        bool listed;
+    } tiers[] = {
+        {R"([{"GoodsId":"2147483647"},{"GoodsId":"2147483647"},{"GoodsId":"2147483647"}])", true},
+        {R"([{"GoodsId":"99999999999999999999"},{"GoodsId":"1e300"}])", true},
+        {R"([{"GoodsId":"-2147483648"},{"GoodsId":"-2147483648"},{"GoodsId":"1"}])", false},
+        {R"([{"GoodsId":"-2147483648"},{"GoodsId":"2"}])", true},
+        {R"([{"GoodsId":"nan"},{"GoodsId":"1"}])", false},
+    };
+    for (const auto& t : tiers) {
+        SCOPED_TRACE(t.rewards);
+        LegionBoss* boss = open(awards(t.rewards, "[]", "[]"));
+        ASSERT_NE(boss, nullptr);
+        ASSERT_NE(boss->getTiers(), nullptr);
+        EXPECT_EQ(boss->getTiers()->count(), t.listed ? 1u : 0u);
+        panels()->removeAllView();
+    }
+    const struct {
+        const char* gold;
+        int price;
+    } prices[] = {{"-5", 0}, {"-2147483648", 0}, {"1e300", 2147483647}, {"99999999999", 2147483647}};
+    for (const auto& p : prices) {
+        SCOPED_TRACE(p.gold);
+        std::string body = awards(tier({2}), "[]", "[]");
+        body.replace(body.find("\"200\""), 5, std::string("\"") + p.gold + "\"");
+        LegionBoss* boss = open(body);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->getPrice(), p.price);
+        EXPECT_EQ(std::string(boss->getPriceLabel()->getString()), std::to_string(p.price));
+        panels()->removeAllView();
+    }
+}
+
 TEST_F(LegionBossTest, TheRowsShowTitlesQuantitiesAndAnEmptyFourthSlot) {
     LegionBoss* boss = open(awards(tier({2, 1}, 300), tier({1, 2}, 20), tier({2, 3, 1, 4}, 100)));
     ASSERT_NE(boss, nullptr);

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class WorldBossInfoTest : public PanelNetTest {
@@ -64,9 +66,58 @@ TEST_F(WorldBossInfoTest, TheHpReadsInTenThousandsRoundedUp) {
     const struct {
         long long hp;
         const char* shown;
-    } cases[] = {{123456, "13"}, {10000, "1"}, {10001, "2"}, {0, "0"}, {-5, "0"}};
+    } cases[] = {{123456, "13"},
+                 {10000, "1"},
+                 {10001, "2"},
+                 {0, "0"},
+                 {-5, "0"},
+                 {9999, "1"},
+                 {LLONG_MAX, "922337203685478"},
+                 {LLONG_MAX - 5807, "922337203685477"},
+                 {LLONG_MIN, "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(WorldBossInfo::hpText(c.hp), std::string(c.shown) + panelText("TenThousand")) << c.hp;
+}
+
+// "BossHP" as the server may send it: a huge or malformed value shows the top or nothing, never wraps.
+TEST_F(WorldBossInfoTest, AnHpAtTheExtremesShowsItsTopOrZero) {
+    const struct {
+        const char* hp;
+        long long shown;
+    } cases[] = {{"\"1e300\"", LLONG_MAX},
+                 {"1e300", LLONG_MAX},
+                 {"\"-1e300\"", 0},
+                 {"\"nan\"", 0},
+                 {"\"99999999999999999999999\"", LLONG_MAX},
+                 {"9223372036854775808", LLONG_MAX},
+                 {"\"123456.9\"", 123456},
+                 {"null", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hp);
+        WorldBossInfo* page =
+            openWith(std::string(R"({"BossHP":)") + c.hp + R"(,"NpcId":101,"RestTime":0,"WorldBossOpen":0})");
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->getHpBar()->isVisible());
+        EXPECT_EQ(text(page->getHpBar()->getLabel()), WorldBossInfo::hpText(c.shown));
+        panels()->removeAllView();
+    }
+}
+
+// A time left below zero (or past int) is read as none, or as the longest wait: never a negative count.
+TEST_F(WorldBossInfoTest, ATimeLeftBelowZeroIsNoneAndNoCountdownRuns) {
+    const struct {
+        const char* rest;
+        int left;
+    } cases[] = {{"-3600", 0}, {"\"-1e300\"", 0}, {"\"99999999999\"", INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rest);
+        WorldBossInfo* page = openWith(
+            std::string(R"({"BossHP":"10","NpcId":101,"WorldBossOpen":0,"RestTime":)") + c.rest + "}");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->getSecondsLeft(), c.left);
+        EXPECT_EQ(page->getNotice()->isVisible(), c.left == 0);
+        panels()->removeAllView();
+    }
 }
 
 TEST_F(WorldBossInfoTest, BuiltItHidesTheCountdownTheNoticeTheButtonAndTheBar) {

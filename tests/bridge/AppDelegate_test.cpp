@@ -23,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -53,6 +57,25 @@ TEST_F(AppDelegateTest, PutsThreeSearchPathsInFrontAndNamesThePackage) {
     EXPECT_EQ(files->getSearchPaths(), expected);
     EXPECT_EQ(files->getResPkgName(), "velmo");
     EXPECT_EQ(AudioEngine::sharedEngine()->getResPkgName(), "velmo");
+}
+
+// A kill during an install or a write left part files and temporaries: the launch sweeps the data
+// folder and the storage with its unpacked resources before anything reads them.
+TEST_F(AppDelegateTest, TheLaunchSweepsWhatKilledWritesLeftInTheDataFolderAndTheStorage) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> stale = {
+        "UserDefault.xml.tmp-a1B2c3", "store/velmo/ResPath.map.tmp-Zz9999",
+        "store/velmo/Resources/ui/a.png.velmo-part", "store/velmo/Resources/phone/b.plist.tmp-000111"};
+    const std::vector<std::string> kept = {"UserDefault.xml", "store/velmo/Resources/ui/a.png"};
+    for (const std::string& name : stale)
+        writeTempFile(name, "cut short");
+    for (const std::string& name : kept)
+        writeTempFile(name, "kept");
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(tempPath(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(tempPath(name))) << name;
 }
 
 TEST_F(AppDelegateTest, FitsTheDesignResolutionAndStoresTheFrame) {

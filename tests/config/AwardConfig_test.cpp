@@ -27,7 +27,7 @@ const AwardCase kCases[] = {
      "1024_768/logo/award/res_1.png"},
     {3, 3, "Copper", 2, 1002, "1024_768/logo/coin/coin3.jpg", "e_GreenUnselected.png", "e_GreeenSelected.png",
      "1024_768/logo/award/res_3.png"},
-    {3, 9, "coin9", 1, 1001, "1024_768/logo/coin/coin9.jpg", "e_LightUnselected.png", "e_LightSelected.png",
+    {3, 9, "", 1, 1001, "1024_768/logo/coin/coin9.jpg", "e_LightUnselected.png", "e_LightSelected.png",
      "1024_768/logo/award/res_9.png"},
     {4, 301, "Art of War", 4, 1004, "1024_768/logo/goods/warbook_301.jpg", "e_PurpleUnselected.png",
      "e_PurpleSelected.png", ""},
@@ -85,6 +85,8 @@ TEST_F(AwardConfigTest, EveryAwardClass) {
     engine::LogCapture log;
     for (const AwardCase& c : kCases)
         check(c);
+    // A coin type the language table has no name for is named nothing, never by its key.
+    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 9)->getAwardName(), "");
 }
 
 TEST_F(AwardConfigTest, MissingRowsGiveASafeEmptyItem) {

@@ -2,6 +2,8 @@
 #include "core/PlayerInfo.h"
 #include "support/StateTest.h"
 
+#include <climits>
+
 using engine::Dictionary;
 using engine::String;
 
@@ -60,8 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerLotteryTest,
                                            LotteryCase{700, 0, 1, 1100}, // row 2 still 1100 s away
                                            LotteryCase{0, 0, 0, 600}, LotteryCase{600, 0, 1, 0},
                                            LotteryCase{3599, 2, 0, 1},
-                                           LotteryCase{3600, 0, 3, 0},   // every row earned
-                                           LotteryCase{9000, 1, 2, 0})); // past the last row: no phantom draw
+                                           LotteryCase{3600, 0, 3, 0}, // every row earned
+                                           LotteryCase{9000, 1, 2, 0}, // past the last row: no phantom draw
+                                           // At the ends of int nothing wraps: the sums saturate.
+                                           LotteryCase{INT_MAX, 0, 3, 0}, LotteryCase{INT_MIN, 0, 0, INT_MAX},
+                                           LotteryCase{1800, INT_MIN, INT_MAX, 0},
+                                           LotteryCase{0, INT_MAX, -INT_MAX, 600},
+                                           LotteryCase{INT_MIN + 1, INT_MAX, -INT_MAX, INT_MAX}));
 
 TEST_F(PlayerWelfareTest, LotteryCountAnnouncesWhenAsked) {
     EventLog events{"REFRECH_FULI_ICON"};
@@ -193,6 +200,40 @@ TEST_F(PlayerWelfareTest, WelfareInfoFillsEveryPartThenAnnouncesWithoutPayload) 
     EXPECT_TRUE(player()->getFuliYueKa());
     ASSERT_EQ(events.total(), 5);
     EXPECT_EQ(events.entries().back().payload.get(), nullptr);
+}
+
+// The reply's numbers at the extremes: online time and used draws never below zero, never wrapping.
+TEST_F(PlayerWelfareTest, WelfareInfoAtTheExtremesReadsClampedNumbers) {
+    const struct {
+        const char* online;
+        const char* used;
+        const char* box;
+        int dayOnline;
+        int available;
+        int countdown;
+    } cases[] = {
+        {"1e300", "-99999999999", "-2147483649", INT_MAX, 3, 0},
+        {"-2147483649", "9223372036854775808", "99999999999", 0, 0 - INT_MAX, 600},
+        {"nan", "", "nan", 0, 0, 600},
+        {"2147483648", "2147483647", "2147483647", INT_MAX, 3 - INT_MAX, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.online);
+        Dictionary* info = texts({{"GoodLuckRTimes", "-5"}, {"IsCardReward", "1e300"}});
+        info->setObject(texts({{"DayOnlineTime", c.online}, {"LotteryCount", c.used}}), "LastLottery");
+        Dictionary* row = texts({{"Over", "0"}, {"NextReceiveTime", c.box}});
+        Dictionary* rows = Dictionary::create();
+        rows->setObject(row, "1");
+        info->setObject(rows, "TreasureBoxInfo");
+        player()->setFuliInfo(info);
+        EXPECT_EQ(player()->getFuliHongYun(), 0);
+        EXPECT_FALSE(player()->getFuliYueKa());
+        EXPECT_EQ(player()->getDayOnLineTime(), c.dayOnline);
+        EXPECT_EQ(player()->getLotteryCanTime(), c.available);
+        EXPECT_EQ(player()->getLotteryCountdown(), c.countdown);
+        player()->updateBaoxiang(false);
+        EXPECT_GE(nextReceive(1), 0);
+    }
 }
 
 // --- welfare list ----------------------------------------------------------------------------------

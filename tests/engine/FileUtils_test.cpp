@@ -330,6 +330,55 @@ TEST_F(FileUtilsTest, AtomicWritesSweepTheirFolderOnceAndAFailedWriteKeepsTheOld
     EXPECT_TRUE(std::filesystem::exists(tempPath("text/late.txt.tmp-b2C3d4")));
 }
 
+// The start's sweep: every folder below the one given, once, the unpacker's part files as well; nothing
+// that is not a crashed write's, nothing behind a link, nothing in a folder this process writes into.
+TEST_F(FileUtilsTest, TheStartsSweepReachesEveryFolderBelowOnce) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> stale = {
+        "start/settings.xml.tmp-a1B2c3",
+        "start/host/first-start-done.tmp-Zz9yX8",
+        "start/storage/velmo/ResPath.map.tmp-000000",
+        "start/storage/velmo/Resources/ui/a.png.velmo-part",
+        "start/storage/velmo/Resources/ui/deep/er/b.plist.tmp-QwErTy",
+    };
+    const std::vector<std::string> kept = {
+        "start/settings.xml",
+        "start/host/first-start-done",
+        "start/storage/velmo/Resources/ui/a.png",
+        "start/storage/velmo/Resources/ui/a.png.tmp-short",
+        "start/storage/velmo/Resources/ui/a.png.tmp-a1B2c!",
+        "start/storage/velmo/Resources/ui/a.png.velmo-part.txt",
+        "outside/c.png.tmp-a1B2c3",
+    };
+    for (const std::string& name : stale)
+        writeTempFile(name, "cut short");
+    for (const std::string& name : kept)
+        writeTempFile(name, "kept");
+    fs::create_directories(tempPath("start/storage/velmo/Resources/dir.tmp-folder"));
+    fs::create_symlink(tempPath("outside"), tempPath("start/storage/link"));
+    // A folder this process wrote into first keeps what lies there now (a write may be under way).
+    fs::create_directories(tempPath("written"));
+    ASSERT_TRUE(FileUtils::writeFileAtomically(tempPath("written/d.txt"), "x"));
+    fs::create_symlink(tempPath("written"), tempPath("start/written-link"));
+    writeTempFile("written/e.txt.tmp-b2C3d4", "under way");
+    LogCapture cap;
+    EXPECT_EQ(FileUtils::sweepUnfinishedWrites(tempPath("start")), static_cast<int>(stale.size()));
+    EXPECT_EQ(FileUtils::sweepUnfinishedWrites(tempPath("written")), 0);
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(tempPath(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(tempPath(name))) << name;
+    EXPECT_TRUE(fs::exists(tempPath("written/e.txt.tmp-b2C3d4")));
+    EXPECT_TRUE(fs::is_directory(tempPath("start/storage/velmo/Resources/dir.tmp-folder")));
+    EXPECT_TRUE(cap.contains("removed 5 unfinished writes"));
+    // Once: what is planted after the start is a write of this run's own.
+    writeTempFile("start/host/again.tmp-a1B2c3", "this run's");
+    EXPECT_EQ(FileUtils::sweepUnfinishedWrites(tempPath("start")), 0);
+    EXPECT_EQ(FileUtils::sweepUnfinishedWrites(tempPath("start/host/")), 0);
+    EXPECT_TRUE(fs::exists(tempPath("start/host/again.tmp-a1B2c3")));
+    EXPECT_EQ(FileUtils::sweepUnfinishedWrites(tempPath("no/such/folder")), 0);
+}
+
 TEST_F(FileUtilsTest, AFillerThatGivesUpLeavesTheOldFileAndTheModeIsTheOneAskedFor) {
     const std::string path = writeTempFile("f/kept.txt", "old");
     LogCapture cap;

@@ -755,6 +755,22 @@ TEST(LegionLuckyRows, DescriptionsAreCutOnACharacterBoundary) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(LegionLuckyItem::cutDescription(c.text), c.shown) << c.text.size();
+    // A four-byte character across the cut backs off by two; bytes that are not UTF-8 (a run of
+    // continuation bytes) are cut at 80 instead of backing off to nothing.
+    const std::string face = "\xF0\x9F\x98\x80";
+    const std::string tail(10, '\x80');
+    const struct {
+        std::string text, shown;
+    } unusual[] = {
+        {std::string(78, 'a') + face, std::string(78, 'a') + "..."},
+        {std::string(77, 'a') + "\xF0" + tail, std::string(77, 'a') + "..."},
+        {std::string(76, 'a') + "\xF0" + tail,
+         std::string(76, 'a') + "\xF0" + std::string(3, '\x80') + "..."},
+        {std::string(100, '\x80'), std::string(80, '\x80') + "..."},
+        {std::string(81, '\xBF'), std::string(80, '\xBF') + "..."},
+    };
+    for (const auto& c : unusual)
+        EXPECT_EQ(LegionLuckyItem::cutDescription(c.text), c.shown) << c.text.size();
     const struct {
         int type;
         std::string name;

@@ -102,6 +102,19 @@ TEST_F(AndroidHostTest, TheHostsFilesSweepWhatCrashedWritesLeft) {
     testsupport::expectAtomicWrites({store.keyPath(), [&store] { return store.key().has_value(); }});
 }
 
+// A kill during the first-start mark's write leaves its temporary in the host's folder: the next start
+// sweeps it before anything is written there.
+TEST_F(AndroidHostTest, TheNextStartSweepsWhatAKilledWriteLeftInTheHostsFolder) {
+    std::filesystem::create_directories(tempPath("again/host"));
+    for (const char* name : {"first-start-done.tmp-a1B2c3", "key.tmp-Zz9999", "first-start-done"})
+        std::ofstream(tempPath("again/host/") + name) << "cut short";
+    AndroidHost host(HostConfig{}, tempPath("again"));
+    EXPECT_FALSE(std::filesystem::exists(tempPath("again/host/first-start-done.tmp-a1B2c3")));
+    EXPECT_FALSE(std::filesystem::exists(tempPath("again/host/key.tmp-Zz9999")));
+    EXPECT_TRUE(std::filesystem::exists(tempPath("again/host/first-start-done")));
+    EXPECT_FALSE(host.firstStart());
+}
+
 TEST_F(AndroidHostTest, TheHostGivesTheVmBackWhenItGoes) {
     {
         AndroidHost host(HostConfig{}, tempPath("data"));

@@ -6,6 +6,7 @@
 #include "inventory/model/TreasureModel.h"
 #include "inventory/model/WarbookModel.h"
 #include "resources/TextsTest.h"
+#include "ui/PanelText.h"
 
 #include "net/base/CJsonReader.h"
 
@@ -62,7 +63,7 @@ TEST_F(LanguageAwardsTest, AwardNamesByClass) {
     const AwardCase cases[] = {
         {0, 1, ""},           {1, 9, "Spear"},
         {1, 8, ""},           {2, 7, "Jade"},
-        {3, 2, "JCoin"},      {3, 7, "coin7"},
+        {3, 2, "JCoin"},      {3, 7, ""},
         {4, 3, "Art of War"}, {5, 4, "Ruby"},
         {10, 4, "Ruby"},      {6, 512, "Zhao Yun shard"},
         {7, 1, "Fame"},       {7, 99, "Fame"},
@@ -74,6 +75,41 @@ TEST_F(LanguageAwardsTest, AwardNamesByClass) {
         EXPECT_EQ(lang()->getBlessingNameByClassAndType(c.awardClass, c.type), c.want)
             << c.awardClass << "/" << c.type;
     EXPECT_EQ(lang()->getFragmentNameById(512), "Zhao Yun shard");
+}
+
+// A kind read from a reply (a coin, an award class, a fragment, a book) outside the table's keys shows
+// nothing, never the key it would be looked up by.
+TEST_F(LanguageAwardsTest, AKindOutOfItsTableShowsNothingNeverTheKey) {
+    const struct {
+        const char* prefix;
+        long long kind;
+        const char* want;
+    } cases[] = {
+        {"coin", 2, "JCoin"},
+        {"coin", 7, ""},
+        {"coin", -2, ""},
+        {"coin", 2147483647LL, ""},
+        {"coin", -9223372036854775807LL - 1, ""},
+        {"coin", 9223372036854775807LL, ""},
+        {"awardType", 7, "Fame"},
+        {"awardType", 0, ""},
+        {"sealedBookName", 4, "Book {S0}"},
+        {"sealedBookName", 5, ""},
+        {"soldierTypeDes", 3, "Cavalry"},
+        {"GeneralCareer_", 1, "Warrior"},
+        {"GeneralCareer_", 2, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lang()->getKindText(c.prefix, c.kind), c.want) << c.prefix << c.kind;
+    EXPECT_EQ(kindText("sealedBookName", 4, {"IV"}), "Book IV");
+    EXPECT_EQ(kindText("sealedBookName", 40, {"IV"}), "");
+    const struct {
+        int awardClass, type;
+        const char* want;
+    } awards[] = {{3, 9, ""}, {6, 519, "Zhao Yun"}, {6, 500, "Zhao Yun"}, {9, 77, ""}, {9, -4, ""}};
+    for (const auto& a : awards)
+        EXPECT_EQ(lang()->getBlessingNameByClassAndType(a.awardClass, a.type), a.want)
+            << a.awardClass << "/" << a.type;
 }
 
 TEST_F(LanguageAwardsTest, UnknownAwardClassIsNotLogged) {
@@ -127,7 +163,7 @@ TEST_F(LanguageAwardsTest, TextsByNumber) {
         {"gem effect", l->getTreasureGemEffectByType(4), "+5 wit"},
         {"gem missing", l->getTreasureNameByType(8), "GemName_8"},
         {"soldier type", l->getSoldierTypeDisByType(3), "Cavalry"},
-        {"soldier type missing", l->getSoldierTypeDisByType(4), "soldierTypeDes4"},
+        {"soldier type missing", l->getSoldierTypeDisByType(4), ""},
         {"battle name", l->getMulBattleName(2), "Twin battle"},
         {"battle name missing", l->getMulBattleName(3), ""},
         {"equipment effect", l->getEquipPropertDes(11), "Sharp"},

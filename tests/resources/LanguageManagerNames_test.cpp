@@ -65,7 +65,7 @@ TEST_F(LanguageNamesTest, KeysByPatternAndSection) {
         {"general missing", l->getGeneralNameByType(7), "g_7"},
         {"sealed book", l->getSealedBookNameByType(2), "Book II"},
         {"coin", l->getCoinNameByType(1), "Gold"},
-        {"coin missing is the key", l->getCoinNameByType(7), "coin7"},
+        {"coin missing is nothing, never the key", l->getCoinNameByType(7), ""},
         {"building", l->getBuildingNameByType(4), "Barracks"},
         {"equipment", l->getEquipNameByType(5), "Sword"},
         {"equipment missing is empty", l->getEquipNameByType(6), ""},

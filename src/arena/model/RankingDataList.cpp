@@ -4,6 +4,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <string>
 
@@ -16,9 +17,9 @@ RankingDataList* RankingDataList::create(int rankType) {
 
 bool RankingDataList::setListInfo(const engine::Dictionary* body) {
     if (!body) return false;
-    m_curPage = body->valueForKey("PageNum")->intValue();
-    m_maxPage = body->valueForKey("MaxPage")->intValue();
-    m_myRank = body->valueForKey("MyRank")->intValue();
+    m_curPage = ReplyNumber::intOf(body, "PageNum", ReplyNumber::kCount);
+    m_maxPage = ReplyNumber::intOf(body, "MaxPage", ReplyNumber::kCount);
+    m_myRank = ReplyNumber::intOf(body, "MyRank", ReplyNumber::kCount);
     auto* rankInfo = dynamic_cast<engine::Dictionary*>(body->objectForKey("RankInfo"));
     if (!rankInfo) {
         engine::log("RankingDataList::setListInfo  pDic == NULL");
@@ -51,7 +52,8 @@ RankingModelBase* RankingDataList::getInfo(int index) const {
 }
 
 bool RankingDataList::HaveNext() const {
-    return m_curPage == 0 || m_curPage + 1 <= m_maxPage;
+    // Compared without the "+ 1" that wraps at the last page a reply can name.
+    return m_curPage == 0 || m_curPage < m_maxPage;
 }
 
 void RankingDataList::NextPage() {

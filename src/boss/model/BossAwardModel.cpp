@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 BossAwardModel* BossAwardModel::create(const engine::Array* rewards) {
     auto* model = engine::create<BossAwardModel>();
@@ -23,9 +24,9 @@ void BossAwardModel::initWithArray(const engine::Array* rewards) {
     for (unsigned i = 0; i < count; ++i) {
         auto* reward = dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(i));
         if (!reward) continue;
-        *ids[i] = reward->valueForKey("GoodsId")->intValue();
-        *types[i] = reward->valueForKey("RewardType")->intValue();
-        *nums[i] = reward->valueForKey("GoodsNum")->intValue();
+        *ids[i] = ReplyNumber::intOf(reward, "GoodsId", ReplyNumber::kId);
+        *types[i] = ReplyNumber::intOf(reward, "RewardType");
+        *nums[i] = ReplyNumber::intOf(reward, "GoodsNum", ReplyNumber::kCount);
     }
 }
 

@@ -19,10 +19,9 @@ constexpr char kOpen = '\x01';
 constexpr char kClose = '\x02';
 constexpr const char* kColon = "\xEF\xBC\x9A"; // "："
 
-std::string keyText(const char* format, int id) {
-    char key[64];
-    std::snprintf(key, sizeof key, format, id);
-    return texts()->getLanguageByKey(key, nullptr, nullptr);
+// An id out of the table's range names nothing rather than showing its key.
+std::string keyText(const char* prefix, int id) {
+    return texts()->getKindText(prefix, id);
 }
 
 // The name of an item of a system message, and whether its id is kept under the item index.
@@ -38,11 +37,11 @@ const ItemType kItemTypes[] = {
     {"106", true, [](int id) { return texts()->getWarBookNameByType(id); }},
     {"107", true, [](int id) { return texts()->getTreasureNameByType(id); }},
     {"108", true, [](int id) { return texts()->getGeneralNameByType(id); }},
-    {"109", false, [](int id) { return keyText("legionTech_%d", id); }},
-    {"110", false, [](int id) { return keyText("WarName%d", id); }},
+    {"109", false, [](int id) { return keyText("legionTech_", id); }},
+    {"110", false, [](int id) { return keyText("WarName", id); }},
     {"111", true, [](int id) { return texts()->getTreasureNameByType(id); }},
     {"112", true, [](int id) { return texts()->getTreasureNameByType(id); }},
-    {"113", false, [](int id) { return keyText("sealedBookName%d", id); }},
+    {"113", false, [](int id) { return keyText("sealedBookName", id); }},
     {"114", false,
      [](int id) {
          BuffConfig* row = Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(id);

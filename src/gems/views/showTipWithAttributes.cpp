@@ -258,7 +258,7 @@ void showTipWithAttributes::showBingshu(int warBookType, int count) {
     setText(8, panelText("warBookLife"));
     setText(10, panelText("warBookDefense"));
     if (row->getSoldierType() == 0) setText(18, panelText("getNumerousExp"));
-    setText(7, panelText("soldierTypeDes" + std::to_string(row->getSoldierType())));
+    setText(7, kindText("soldierTypeDes", row->getSoldierType()));
     setText(11, "");
     setText(6, Singleton<LanguageManager>::instance()->getOnespellLanguage(row->getRequireLevel(),
                                                                            "equipExplanation"));

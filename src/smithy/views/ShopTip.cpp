@@ -33,6 +33,7 @@
 #include "smithy/model/RepoGoodsModelList.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -240,7 +241,7 @@ void ShopTip::showEquipInfo(int id, int type, int level) {
     texts()->ShowStrengSection(m_pEquipNum, level, 1);
     texts()->ShowStrengSection(m_pEquipSection, level, 2);
     setText(m_pEquipName, texts()->getEquipNameByType(row->getEquipType()));
-    setText(m_pEquipType, text("equipPart" + std::to_string(row->getEquipPart())));
+    setText(m_pEquipType, kindText("equipPart", row->getEquipPart()));
     if (m_pEquipSection && m_pEquipName)
         m_pEquipSection->setPositionX(m_pEquipName->getPositionX() + m_pEquipName->getContentSize().width);
     for (int i = 0; i < 4; ++i)
@@ -358,7 +359,7 @@ void ShopTip::showNewTreasureInfo(const NewTreasureModel* gem) {
         setText(m_pValues[i], std::to_string(values[i]));
     showPicture(m_pEquipLogo, Singleton<PathManager>::instance()->getTreasureFilePath(gem->getGemType()));
     setText(m_pEquipNum, text("levelsOf", {std::to_string(gem->getGemGrade())}));
-    setText(m_pEquipType, text("treasureSort" + std::to_string(gem->getGemSort())));
+    setText(m_pEquipType, kindText("treasureSort", gem->getGemSort()));
     setText(m_pEquipExplanation, text("gradeCanUse", {std::to_string(gem->getAdvanceNum())}));
     // 3: copper.
     setText(
