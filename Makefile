@@ -8,9 +8,10 @@
 # make format-check  fail when a file differs from what clang-format makes of it
 # make bench  build and run the benchmarks     make fuzz   build and run the libFuzzer targets
 JOBS ?= $(shell nproc)
-# make run plays scripts/roads/$(ROAD).road; RUN_SECONDS caps the run (a road not done by then fails).
+# make run plays scripts/roads/$(ROAD).road; RUN_SECONDS caps the run (a road not done by then fails;
+# the longest road, tower, plays three battles in about two minutes).
 ROAD ?= tour
-RUN_SECONDS ?= 120
+RUN_SECONDS ?= 300
 FUZZ_RUNS ?= 1000000
 # Seed of the shuffled run; printed, so that a failing order can be run again.
 ifndef SEED
