@@ -22,13 +22,6 @@ engine::Dictionary* bodyOf(engine::Dictionary* d) {
 }
 
 // A number the reader made an integer is taken as it is; any other value goes through its text.
-long long hurtOf(engine::Dictionary* d, const char* key) {
-    if (!d) return 0;
-    auto* number = dynamic_cast<engine::Integer*>(d->objectForKey(key));
-    const long long hurt = number ? number->getValue() : d->valueForKey(key)->int64Value();
-    return hurt > 0 ? hurt : 0;
-}
-
 std::string textOf(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->getString() : std::string();
 }
@@ -93,8 +86,9 @@ void CorpsModel::initWithServiceData(engine::Dictionary* setup) {
     if (engine::Object* rank = body->objectForKey("HurtRank"))
         eachEntry(rank, [this](engine::DictElement* e, engine::Dictionary* row) {
             const int id = e ? idOfKey(e->getStrKey()) : ReplyNumber::intOf(row, "UserId");
-            if (HurtRankingInfo* info = HurtRankingInfo::create(
-                    id, textOf(row, "NickName"), ReplyNumber::intOf(row, "UserLevel"), hurtOf(row, "Hurt")))
+            if (HurtRankingInfo* info =
+                    HurtRankingInfo::create(id, textOf(row, "NickName"), ReplyNumber::intOf(row, "UserLevel"),
+                                            ReplyNumber::int64Of(row, "Hurt", ReplyNumber::kCount)))
                 addHurtRankingInfo(info);
         });
     if (engine::Dictionary* config = dictOf(body, "Config")) {
@@ -106,7 +100,7 @@ void CorpsModel::initWithServiceData(engine::Dictionary* setup) {
     setRestTime(ReplyNumber::intOf(body, "RestTime"));
     m_roomPeople = ReplyNumber::intOf(body, "RoomPeople");
     setFightRestTime(ReplyNumber::intOf(body, "FightRestTime"));
-    m_myHurt = hurtOf(body, "HurtMine");
+    m_myHurt = ReplyNumber::int64Of(body, "HurtMine", ReplyNumber::kCount);
     m_autoFight = ReplyNumber::intOf(body, "AutoFight") == 1;
 }
 
@@ -215,7 +209,7 @@ void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     if (!body) return;
     const int id = ReplyNumber::intOf(body, "UserId");
     const std::string name = textOf(body, "Nickname");
-    const long long hurt = hurtOf(body, "Hurt");
+    const long long hurt = ReplyNumber::int64Of(body, "Hurt", ReplyNumber::kCount);
     const bool died = ReplyNumber::intOf(body, "BossDie") != 0;
     if (m_pBoss) m_pBoss->hit(hurt);
     engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
@@ -232,7 +226,7 @@ void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
 void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {
     engine::Dictionary* body = bodyOf(reply);
     if (!body) return;
-    const long long hurt = hurtOf(body, "ThisTimeHurt");
+    const long long hurt = ReplyNumber::int64Of(body, "ThisTimeHurt", ReplyNumber::kCount);
     const bool died = ReplyNumber::intOf(body, "BossDie") != 0;
     if (m_pBoss) m_pBoss->hit(hurt);
     engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
@@ -253,7 +247,7 @@ void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* message) {
     engine::Dictionary* body = bodyOf(message);
     engine::Dictionary* last = dictOf(body, "FinalHurt");
     if (last && last->count() > 0) {
-        m_pFinish->setLastFuckHurt(hurtOf(last, "Hurt"));
+        m_pFinish->setLastFuckHurt(ReplyNumber::int64Of(last, "Hurt", ReplyNumber::kCount));
         m_pFinish->setLastFuckUserLevel(ReplyNumber::intOf(last, "UserLevel"));
         m_pFinish->setLastFuckNickName(textOf(last, "NickName"));
         m_pFinish->setLastFuckRewardList(HurtRewardInfo::listOf(last->objectForKey("Reward")));
@@ -270,9 +264,9 @@ void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* message) {
         for (unsigned int k = 1; k <= rank->count(); ++k) {
             auto* row = dynamic_cast<engine::Dictionary*>(rank->objectForKey(std::to_string(k)));
             if (!row) break;
-            HurtRankingInfo* info =
-                HurtRankingInfo::create(ReplyNumber::intOf(row, "UserId"), textOf(row, "NickName"),
-                                        ReplyNumber::intOf(row, "UserLevel"), hurtOf(row, "Hurt"));
+            HurtRankingInfo* info = HurtRankingInfo::create(
+                ReplyNumber::intOf(row, "UserId"), textOf(row, "NickName"),
+                ReplyNumber::intOf(row, "UserLevel"), ReplyNumber::int64Of(row, "Hurt", ReplyNumber::kCount));
             ranking->addObject(info);
             if (info->m_userId == m_selfId && myRank == 0) {
                 myRank = static_cast<int>(k);
