@@ -70,13 +70,13 @@ void mailReaders(engine::Dictionary* body) {
     }
     eachEntry(info->objectForKey("attachments"), [&](engine::Dictionary* entry) {
         mail->pushAttachment(AttachmentModel::fromCount(
-            MailRead::intOf(entry, "AttachmentId"), MailRead::intOf(entry, "GoodsType"),
-            MailRead::intOf(entry, "GoodsId"), MailRead::int64Of(entry, "GoodsNum")));
+            ReplyNumber::intOf(entry, "AttachmentId"), ReplyNumber::intOf(entry, "GoodsType"),
+            ReplyNumber::intOf(entry, "GoodsId"), ReplyNumber::int64Of(entry, "GoodsNum")));
     });
     eachEntry(body->objectForKey("Result"), [&](engine::Dictionary* entry) {
-        AttachmentModel* a = mail->findAttachment(MailRead::intOf(entry, "AttachmentId"));
+        AttachmentModel* a = mail->findAttachment(ReplyNumber::intOf(entry, "AttachmentId"));
         if (!a) return;
-        const long long left = a->fullCount() - MailRead::int64Of(entry, "GoodsNum");
+        const long long left = a->fullCount() - ReplyNumber::int64Of(entry, "GoodsNum");
         if (left <= 0) {
             mail->delAttachment(a->getAttachmentID());
         } else {

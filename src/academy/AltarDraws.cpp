@@ -11,15 +11,13 @@
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 
 using namespace engine;
 
 namespace {
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 template <class T> T* openPanel(int viewId) {
     return dynamic_cast<T*>(Singleton<PopUpViewManager>::instance()->getPanelById(viewId));
 }
@@ -57,7 +55,7 @@ void AltarDraws::send(Dictionary* params, engine::SEL_CallFuncO handler) {
 void AltarDraws::charge(Object* reply) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     m_mcoinBefore = player->getMcoin();
-    player->setMcoin(mcoinAfter(player->getMcoin(), intOf(NetReply::body(reply), "Cost")));
+    player->setMcoin(mcoinAfter(player->getMcoin(), ReplyNumber::intOf(NetReply::body(reply), "Cost")));
 }
 
 void AltarDraws::onGetSkyAwardCallBack(Object* reply) {
@@ -80,12 +78,12 @@ void AltarDraws::onGetGroundAwardCallBack(Object* reply) {
     }
     charge(reply);
     Dictionary* body = NetReply::body(reply);
-    const int type = intOf(body, "AwardType");
-    AltarConfig* row = Singleton<AltarConfigList>::instance()->getAltarList(GroundAltar::kAltarType, type,
-                                                                            intOf(body, "AwardId"));
+    const int type = ReplyNumber::intOf(body, "AwardType");
+    AltarConfig* row = Singleton<AltarConfigList>::instance()->getAltarList(
+        GroundAltar::kAltarType, type, ReplyNumber::intOf(body, "AwardId"));
     auto* result = body ? dynamic_cast<Dictionary*>(body->objectForKey("Result")) : nullptr;
     if (row && (type == 1 || type == 2)) {
-        const int gained = intOf(result, "GainId");
+        const int gained = ReplyNumber::intOf(result, "GainId");
         for (int i = 0; i < row->getAwardNum() && i < 100; ++i)
             Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gained, row->getItemId());
     } else if (row && type == 5) {

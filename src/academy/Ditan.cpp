@@ -17,6 +17,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -183,13 +184,12 @@ void Ditan::onDrawRefused(Object* reply) {
 
 void Ditan::LuckDrawCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    auto intOf = [body](const char* key) { return body ? body->valueForKey(key)->intValue() : 0; };
-    m_cost = intOf("Cost");
+    m_cost = ReplyNumber::intOf(body, "Cost");
     // A reply without a known currency charges Mcoin, the altar's own.
-    const int costType = intOf("CostType");
+    const int costType = ReplyNumber::intOf(body, "CostType");
     m_costType = costType >= 1 && costType <= 8 ? costType : kMcoin;
-    m_buffId = intOf("BuffId");
-    m_restTime = intOf("RestTime");
+    m_buffId = ReplyNumber::intOf(body, "BuffId");
+    m_restTime = ReplyNumber::intOf(body, "RestTime");
     Point point;
     if (DitanCell* cell = getCell(m_selected))
         if (Node* picture = cell->getPicture()) {

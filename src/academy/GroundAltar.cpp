@@ -14,6 +14,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -26,9 +27,6 @@ using namespace engine;
 namespace {
 constexpr int kRing = 10;
 
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 GroundAltar::GroundAltar(int buildingId) : AltarLottery(kAltarType, buildingId) {
@@ -91,7 +89,7 @@ void GroundAltar::onGetOneGoldCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* pay = body ? dynamic_cast<Dictionary*>(body->objectForKey("NextLoterryPay")) : nullptr;
     if (!pay) return;
-    m_prayCost = intOf(pay, "NextCost");
+    m_prayCost = ReplyNumber::intOf(pay, "NextCost");
     m_drawCost = m_prayCost;
     m_hasCost = true;
     if (m_pCost) m_pCost->setString(std::to_string(m_prayCost).c_str());
@@ -129,14 +127,14 @@ void GroundAltar::gotoPray() {
 void GroundAltar::onGetAwardCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body || !m_spinning) return;
-    m_awardType = intOf(body, "AwardType");
-    m_awardId = intOf(body, "AwardId");
-    m_drawCost = intOf(body, "Cost");
+    m_awardType = ReplyNumber::intOf(body, "AwardType");
+    m_awardId = ReplyNumber::intOf(body, "AwardId");
+    m_drawCost = ReplyNumber::intOf(body, "Cost");
     auto* pay = dynamic_cast<Dictionary*>(body->objectForKey("NextLoterryPay"));
-    m_nextCost = intOf(pay, "NextCost");
+    m_nextCost = ReplyNumber::intOf(pay, "NextCost");
     auto* result = dynamic_cast<Dictionary*>(body->objectForKey("Result"));
-    m_gainId = intOf(result, "GainId");
-    m_gainNum = intOf(result, "AddNum");
+    m_gainId = ReplyNumber::intOf(result, "GainId");
+    m_gainNum = ReplyNumber::intOf(result, "AddNum");
     replyArrived();
     // The player could not pay the draw: no count-down, the draw not counted; the award still lands.
     if (Singleton<AltarDraws>::instance()->getMcoinBeforeCharge() < m_drawCost) {

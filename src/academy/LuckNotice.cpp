@@ -19,6 +19,7 @@
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
@@ -39,9 +40,6 @@ namespace {
 constexpr int kRowTag = 1;
 constexpr int kLuckyType = 15022;
 
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 LuckNotice::LuckNotice(int buildingId, int altarType)
@@ -161,8 +159,8 @@ void LuckNotice::MyRecord() {
 void LuckNotice::firstPage(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     // A page outside the pages the server counts is not one to stand on.
-    m_totalPage = std::max(intOf(body, "TotalPage"), 0);
-    m_page = std::clamp(intOf(body, "Page"), 0, m_totalPage);
+    m_totalPage = std::max(ReplyNumber::intOf(body, "TotalPage"), 0);
+    m_page = std::clamp(ReplyNumber::intOf(body, "Page"), 0, m_totalPage);
     m_records->removeAllObjects();
     if (auto* rank = body ? dynamic_cast<Array*>(body->objectForKey("Rank")) : nullptr)
         for (Object* o : *rank)
@@ -187,8 +185,8 @@ void LuckNotice::requestOtherMember(int flag) {
 void LuckNotice::requestMember(Object* reply) {
     // A refused page leaves the counter, so the same page is asked again.
     Dictionary* body = NetReply::body(reply);
-    const int page = intOf(body, "Page");
-    const int total = intOf(body, "TotalPage");
+    const int page = ReplyNumber::intOf(body, "Page");
+    const int total = ReplyNumber::intOf(body, "TotalPage");
     if (body && page > m_page && total >= page) {
         m_page = page;
         m_totalPage = total;

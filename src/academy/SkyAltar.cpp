@@ -18,6 +18,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
@@ -33,9 +34,6 @@ constexpr int kTipTag = 79798;
 
 std::string modeKey() {
     return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "AltarNum";
-}
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 } // namespace
 
@@ -188,8 +186,8 @@ void SkyAltar::onGetOneGoldCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* pay = body ? dynamic_cast<Dictionary*>(body->objectForKey("NextLoterryPay")) : nullptr;
     if (!pay) return;
-    m_oneCost = intOf(pay, "NextCost");
-    m_tenCost = intOf(pay, "TenCost");
+    m_oneCost = ReplyNumber::intOf(pay, "NextCost");
+    m_tenCost = ReplyNumber::intOf(pay, "TenCost");
     m_hasCosts = true;
     refreshGold(getSelectNum() == 10 ? m_tenCost : m_oneCost);
 }
@@ -219,8 +217,8 @@ void SkyAltar::onGetAwardCallBack(Object* reply) {
     if (!body || !m_spinning) return;
     auto* pay = dynamic_cast<Dictionary*>(body->objectForKey("NextLoterryPay"));
     if (pay) {
-        m_oneCost = intOf(pay, "NextCost");
-        m_tenCost = intOf(pay, "TenCost");
+        m_oneCost = ReplyNumber::intOf(pay, "NextCost");
+        m_tenCost = ReplyNumber::intOf(pay, "TenCost");
     }
     replyArrived();
     m_shownMcoin = Singleton<PlayerInfo>::instance()->getMcoin();
@@ -229,9 +227,9 @@ void SkyAltar::onGetAwardCallBack(Object* reply) {
     if (auto* results = dynamic_cast<Array*>(body->objectForKey("Result")))
         for (Object* o : *results)
             if (auto* entry = dynamic_cast<Dictionary*>(o)) {
-                m_awardType = intOf(entry, "SkyAwardType");
-                m_awardId = intOf(entry, "AwardId");
-                m_gainId = intOf(entry, "GainId");
+                m_awardType = ReplyNumber::intOf(entry, "SkyAwardType");
+                m_awardId = ReplyNumber::intOf(entry, "AwardId");
+                m_gainId = ReplyNumber::intOf(entry, "GainId");
                 m_results->addObject(entry);
             }
     m_gainNum = 0;

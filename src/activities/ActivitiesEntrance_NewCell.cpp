@@ -27,6 +27,7 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
@@ -81,9 +82,6 @@ const ActivityRow* rowOf(int id) {
     return nullptr;
 }
 
-int intOf(engine::Dictionary* entry, const char* key) {
-    return entry ? entry->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 ActivitiesEntrance_NewCell::~ActivitiesEntrance_NewCell() {
@@ -128,9 +126,9 @@ void ActivitiesEntrance_NewCell::showIcon(engine::Dictionary* entry, bool first,
     int& openLevel = first ? m_firstOpenLevel : m_secondOpenLevel;
     int& validNum = first ? m_firstValidNum : m_secondValidNum;
     bool& locked = first ? m_bFirstLocked : m_bSecondLocked;
-    id = intOf(entry, "ActivityId");
-    openLevel = intOf(entry, "OpenLevel");
-    validNum = intOf(entry, "ValidNum");
+    id = ReplyNumber::intOf(entry, "ActivityId");
+    openLevel = ReplyNumber::intOf(entry, "OpenLevel");
+    validNum = ReplyNumber::intOf(entry, "ValidNum");
     if (id < 1) {
         // An empty slot: a reused column shows nothing of the activity it held before.
         id = 0;

@@ -17,6 +17,7 @@
 #include "engine/Touch.h"
 #include "gems/GoodsTipInfo.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -31,10 +32,6 @@ constexpr int kTakenColour = 1006;
 
 engine::Dictionary* dictOf(engine::Dictionary* d, const std::string& key) {
     return d ? dynamic_cast<engine::Dictionary*>(d->objectForKey(key)) : nullptr;
-}
-
-int intOf(engine::Dictionary* d, const std::string& key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 engine::Dictionary* storedSignIn() {
@@ -96,8 +93,8 @@ void SignIn_New::initPanelInfo() {
         return;
     }
     engine::Dictionary* info = dictOf(stored, "SignInfo");
-    m_signInCount = intOf(info, "SignInCount");
-    m_isGet = intOf(info, "IsGet");
+    m_signInCount = ReplyNumber::intOf(info, "SignInCount");
+    m_isGet = ReplyNumber::intOf(info, "IsGet");
     if (m_isGet != 0 && m_takeBtn) {
         m_takeBtn->setVisible(false);
         m_takeBtn->setEnabled(false);
@@ -107,9 +104,9 @@ void SignIn_New::initPanelInfo() {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     for (int i = 1; i <= kDays; ++i) {
         engine::Dictionary* reward = dictOf(rewards, std::to_string(i));
-        m_goodsIds[i - 1] = intOf(reward, "GoodsId");
-        m_rewardTypes[i - 1] = intOf(reward, "RewardType");
-        const int count = intOf(reward, "GoodsNum");
+        m_goodsIds[i - 1] = ReplyNumber::intOf(reward, "GoodsId");
+        m_rewardTypes[i - 1] = ReplyNumber::intOf(reward, "RewardType");
+        const int count = ReplyNumber::intOf(reward, "GoodsNum");
         AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
             m_rewardTypes[i - 1], m_goodsIds[i - 1]);
         if (!cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getIconsFile())) return;

@@ -16,6 +16,7 @@
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -23,11 +24,6 @@
 
 namespace {
 // An id as the reply gives it: a decimal text or a number.
-int intOf(engine::Object* value) {
-    if (auto* text = dynamic_cast<engine::String*>(value)) return text->intValue();
-    if (auto* number = dynamic_cast<engine::Integer*>(value)) return number->getValue();
-    return 0;
-}
 } // namespace
 
 TargetSystemView* TargetSystemView::create() {
@@ -172,7 +168,7 @@ void TargetSystemView::refreshPlayerEquipBy(engine::Dictionary* body) {
             type ? dynamic_cast<engine::Array*>(equipment->objectForKey(type->getCString())) : nullptr;
         if (!ids) continue;
         for (engine::Object* id : *ids) {
-            const int equipId = intOf(id);
+            const int equipId = ReplyNumber::intOf(id);
             bag->insertEquipModelByIdAndType(equipId, type->intValue());
         }
     }

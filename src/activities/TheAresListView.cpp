@@ -11,6 +11,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -31,9 +32,6 @@ void style(engine::LabelTTF* label, float size, int colour) {
         Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
 
-int intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 TheAresListView* TheAresListView::create() {
@@ -147,8 +145,8 @@ void TheAresListView::onMsgGetInfo(engine::Object* reply) {
         onRefused(reply);
         return;
     }
-    m_lastPage = intOf(body, "MaxPage");
-    m_pageNum = intOf(body, "PageNum");
+    m_lastPage = ReplyNumber::intOf(body, "MaxPage");
+    m_pageNum = ReplyNumber::intOf(body, "PageNum");
     const std::string mine = body->valueForKey("MyRank")->getCString();
     if (m_pMyRanking)
         m_pMyRanking->setString(
@@ -163,11 +161,11 @@ void TheAresListView::onMsgGetInfo(engine::Object* reply) {
             auto* entry = dynamic_cast<engine::Dictionary*>(ranking->objectForKey(key));
             TheAresListData* row = TheAresListData::create();
             row->m_rank = engine::String(key).intValue();
-            row->m_clubId = intOf(entry, "ClubId");
-            row->m_honour = intOf(entry, "Honour");
-            row->m_userId = intOf(entry, "UserId");
-            row->m_userIcon = intOf(entry, "UserIcon");
-            row->m_userLevel = intOf(entry, "UserLevel");
+            row->m_clubId = ReplyNumber::intOf(entry, "ClubId");
+            row->m_honour = ReplyNumber::intOf(entry, "Honour");
+            row->m_userId = ReplyNumber::intOf(entry, "UserId");
+            row->m_userIcon = ReplyNumber::intOf(entry, "UserIcon");
+            row->m_userLevel = ReplyNumber::intOf(entry, "UserLevel");
             row->m_nickName = entry ? entry->valueForKey("NickName")->getCString() : "";
             row->m_clubName = entry ? entry->valueForKey("ClubName")->getCString() : "";
             m_pRows->addObject(row);

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/model/RewardInfo.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -29,9 +30,6 @@ float size16() {
 }
 float sizeDefault() {
     return Singleton<SystemStyle>::instance()->getLabelDefaultFontSize();
-}
-int intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 } // namespace
 
@@ -150,7 +148,7 @@ void TheAresRewardView::onMsgGetInfo(engine::Object* reply) {
                                     .c_str());
     }
     if (m_pLabelContent) m_pLabelContent->setVisible(true);
-    m_myRank = intOf(body, "MyRank");
+    m_myRank = ReplyNumber::intOf(body, "MyRank");
     int match = -1;
     for (int i = 0; i < getTierCount(); ++i) {
         TheAresRewardData* band = Singleton<TheAresListConfig>::instance()->getRewardData(i);

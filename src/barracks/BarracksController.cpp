@@ -16,6 +16,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/base/ResourcePath.h"
 
 #include <algorithm>
@@ -35,11 +36,6 @@ const char* const kEvents[] = {
     BarracksController::kBuildFinishEvent,
 };
 
-int intOf(engine::Object* object) {
-    if (auto* integer = dynamic_cast<engine::Integer*>(object)) return integer->getValue();
-    if (auto* text = dynamic_cast<engine::String*>(object)) return text->intValue();
-    return 0;
-}
 } // namespace
 
 BarracksController::BarracksController()
@@ -377,7 +373,7 @@ Array* BarracksController::getOpenTainByType(int kind) {
 
 void BarracksController::showBarracksListView(engine::Object* payload) {
     if (!payload) return;
-    BarracksPanel::showForBuilding(intOf(payload));
+    BarracksPanel::showForBuilding(ReplyNumber::intOf(payload));
 }
 
 void BarracksController::startExecult(engine::Object*) {
@@ -388,10 +384,10 @@ void BarracksController::startExecult(engine::Object*) {
 void BarracksController::joinTrain(engine::Object* payload) {
     auto* values = dynamic_cast<Dictionary*>(payload);
     if (!values) return;
-    BarracksModel* model = getBarracksSimpleInfo(intOf(values->objectForKey("barradsID")));
+    BarracksModel* model = getBarracksSimpleInfo(ReplyNumber::intOf(values->objectForKey("barradsID")));
     if (!model) return;
-    const int type = intOf(values->objectForKey("sodiersID"));
-    if (intOf(values->objectForKey("trainNum")) < 1)
+    const int type = ReplyNumber::intOf(values->objectForKey("sodiersID"));
+    if (ReplyNumber::intOf(values->objectForKey("trainNum")) < 1)
         model->jumpOutTrain(type);
     else
         model->joinTraining(type);
@@ -407,14 +403,14 @@ void BarracksController::updateSoldierLevelThroughAcademy(engine::Object* object
     if (!levels || levels->keyKind() != Dictionary::KeyKind::Int) return;
     for (engine::DictElement* e : *levels) {
         const int type = static_cast<int>(e->getIntKey());
-        setSoldierLevelByID(type, intOf(e->getObject()));
+        setSoldierLevelByID(type, ReplyNumber::intOf(e->getObject()));
         resetYongbingLevel(type);
     }
 }
 
 void BarracksController::buildingFinishUpate(engine::Object* object) {
     if (!object) return;
-    const int buildId = intOf(object);
+    const int buildId = ReplyNumber::intOf(object);
     if (auto* model = dynamic_cast<BarracksModel*>(m_pBarracksDic->objectForKey(buildId)))
         model->updateOputSpeed(speedPerSecond());
 }

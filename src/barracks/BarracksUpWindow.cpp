@@ -15,6 +15,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
@@ -32,10 +33,6 @@ constexpr int kItem = 2;
 
 Dictionary* asDictionary(Object* object) {
     return dynamic_cast<Dictionary*>(object);
-}
-
-int intOf(Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 Array* costsOf(Dictionary* record) {
@@ -95,13 +92,13 @@ std::pair<int, int> BarracksUpWindow::firstShortage(Array* costs) {
     std::pair<int, int> copper{0, 0};
     for (Object* item : *costs) {
         Dictionary* cost = asDictionary(item);
-        const int type = intOf(cost, "RewardType");
+        const int type = ReplyNumber::intOf(cost, "RewardType");
         if (type != kCopper && type != kItem) continue;
-        const int goods = intOf(cost, "GoodsId");
-        if (heldOf(type, goods) >= intOf(cost, "GoodsNum")) continue;
+        const int goods = ReplyNumber::intOf(cost, "GoodsId");
+        if (heldOf(type, goods) >= ReplyNumber::intOf(cost, "GoodsNum")) continue;
         // A short item is named before any copper shortage.
         if (type == kItem) return {type, goods};
-        if (copper.first == 0) copper = {type, intOf(cost, "GoodsNum")};
+        if (copper.first == 0) copper = {type, ReplyNumber::intOf(cost, "GoodsNum")};
     }
     return copper;
 }
@@ -114,9 +111,9 @@ void BarracksUpWindow::showBarracksInfo() {
         m_pPicture->getContentSize().width > 0)
         m_pPicture->setScale(m_pPictureBox->getContentSize().width / m_pPicture->getContentSize().width);
     Dictionary* record = m_pRecord.get();
-    const int bright = intOf(record, "Bright");
-    const int level = intOf(record, "Lv");
-    const int maxLevel = intOf(record, "MaxLv");
+    const int bright = ReplyNumber::intOf(record, "Bright");
+    const int level = ReplyNumber::intOf(record, "Lv");
+    const int maxLevel = ReplyNumber::intOf(record, "MaxLv");
     Dictionary* upInfo = asDictionary(record->objectForKey("UpInfo"));
     const std::string name = text("BarrackNewScienceName" + std::to_string(m_positionId));
     LabelTTF* title = m_labels[1];
@@ -134,9 +131,9 @@ void BarracksUpWindow::showBarracksInfo() {
         if (Array* costs = costsOf(record))
             for (Object* item : *costs) {
                 Dictionary* cost = asDictionary(item);
-                const int type = intOf(cost, "RewardType");
-                const int goods = intOf(cost, "GoodsId");
-                const int amount = intOf(cost, "GoodsNum");
+                const int type = ReplyNumber::intOf(cost, "RewardType");
+                const int goods = ReplyNumber::intOf(cost, "GoodsId");
+                const int amount = ReplyNumber::intOf(cost, "GoodsNum");
                 // The cost's name after the heading, then its amount, red while too little is held.
                 auto showCost = [&](LabelTTF* caption, const std::string& what, LabelTTF* value,
                                     const std::string& needed) {
@@ -170,7 +167,7 @@ void BarracksUpWindow::showBarracksInfo() {
 }
 
 void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
-    const bool soldiers = intOf(upInfo, "IsSold") != 0;
+    const bool soldiers = ReplyNumber::intOf(upInfo, "IsSold") != 0;
     for (int tag = 10; tag <= 24; ++tag)
         if (LabelTTF* label = getLabel(tag); label && tag != 14 && tag != 15 && tag != 16)
             label->setVisible(soldiers);
@@ -178,8 +175,9 @@ void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
     if (!upInfo) return;
     if (!soldiers) {
         if (LabelTTF* skill = m_labels[28])
-            skill->setString(
-                Singleton<LanguageManager>::instance()->getSkillDesc(intOf(upInfo, "NextLv")).c_str());
+            skill->setString(Singleton<LanguageManager>::instance()
+                                 ->getSkillDesc(ReplyNumber::intOf(upInfo, "NextLv"))
+                                 .c_str());
         return;
     }
     Dictionary* current = asDictionary(upInfo->objectForKey(level == 0 ? "NextLv" : "CurLv"));
@@ -195,9 +193,10 @@ void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
         std::string shown;
         std::string increase;
         if (i < 3) {
-            shown = ": " + std::to_string(intOf(current, kKeys[i]));
+            shown = ": " + std::to_string(ReplyNumber::intOf(current, kKeys[i]));
             if (level > 0 && level < maxLevel)
-                increase = increaseText(intOf(next, kKeys[i]) - intOf(current, kKeys[i]));
+                increase =
+                    increaseText(ReplyNumber::intOf(next, kKeys[i]) - ReplyNumber::intOf(current, kKeys[i]));
         } else {
             const float frequency = current ? current->valueForKey("AttackFre")->floatValue() : 0;
             shown = ": " + StringUtils::floatToString(frequency);
@@ -264,7 +263,7 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_positionId), "PosId");
-    params->setObject(Integer::create(intOf(m_pRecord.get(), "TechId")), "TechId");
+    params->setObject(Integer::create(ReplyNumber::intOf(m_pRecord.get(), "TechId")), "TechId");
     // The button is off until the reply; on a refusal it comes back, so the player can try again.
     request(kUpgradeType, params, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage),
             {.button = m_pButton,
@@ -283,9 +282,9 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
     if (Array* costs = costsOf(m_pRecord.get()))
         for (Object* item : *costs) {
             Dictionary* cost = asDictionary(item);
-            const int type = intOf(cost, "RewardType");
-            const int goods = intOf(cost, "GoodsId");
-            const int amount = intOf(cost, "GoodsNum");
+            const int type = ReplyNumber::intOf(cost, "RewardType");
+            const int goods = ReplyNumber::intOf(cost, "GoodsId");
+            const int amount = ReplyNumber::intOf(cost, "GoodsNum");
             if (type == kCopper) {
                 PlayerInfo* player = Singleton<PlayerInfo>::instance();
                 player->setCopper(player->getCopper() - amount);

@@ -27,6 +27,7 @@
 #include "gems/GrowthProperty.h"
 #include "generals/GeneralsViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -63,9 +64,6 @@ void setText(LabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
 }
 
-int intOf(Dictionary* body, const char* key) {
-    return body->valueForKey(key)->intValue();
-}
 } // namespace
 
 PlayerInfoPanel* PlayerInfoPanel::create(int userId) {
@@ -138,11 +136,11 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
     // A key the reply lacks leaves what it would have set as it is.
     auto has = [body](const char* key) { return body->objectForKey(key) != nullptr; };
     m_medalList = dynamic_cast<Array*>(body->objectForKey("MedalList"));
-    const int level = intOf(body, "UserLevel");
+    const int level = ReplyNumber::intOf(body, "UserLevel");
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (player->getID() == m_userId && has("UserLevel") && has("UserExp") && m_pLocateNode && m_root &&
         !m_pExpBar) {
-        const int exp = intOf(body, "UserExp");
+        const int exp = ReplyNumber::intOf(body, "UserExp");
         const int need = Singleton<ExpLevelConfigList>::instance()->getExp(level);
         const std::string label = text("friendNum", {std::to_string(exp), std::to_string(need)});
         m_pExpBar = KWProgressBar::createProgressBar(exp, need, m_pLocateNode->getContentSize().width,
@@ -160,14 +158,15 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
     if (m_pLevelBadge && has("UserLevel")) m_pLevelBadge->setString(("L" + std::to_string(level)).c_str());
     if (has("NickName")) setText(m_pName, body->valueForKey("NickName")->getString());
     if (has("Rank")) {
-        setText(m_pRank, std::to_string(intOf(body, "Rank")));
+        setText(m_pRank, std::to_string(ReplyNumber::intOf(body, "Rank")));
         followCaption(m_pRank, m_pRankCaption);
     }
-    if (has("GeneralNum")) setText(m_pGeneralNum, std::to_string(intOf(body, "GeneralNum")));
-    if (has("BuildingNum")) setText(m_pBuildingNum, std::to_string(intOf(body, "BuildingNum")));
+    if (has("GeneralNum")) setText(m_pGeneralNum, std::to_string(ReplyNumber::intOf(body, "GeneralNum")));
+    if (has("BuildingNum")) setText(m_pBuildingNum, std::to_string(ReplyNumber::intOf(body, "BuildingNum")));
     // Picture names take the server's numbers as integers only.
-    const int icon = intOf(body, "UserIcon");
-    if (has("UserCamp")) showFrame(m_pCamp, "playerCamp_" + std::to_string(intOf(body, "UserCamp")) + ".png");
+    const int icon = ReplyNumber::intOf(body, "UserIcon");
+    if (has("UserCamp"))
+        showFrame(m_pCamp, "playerCamp_" + std::to_string(ReplyNumber::intOf(body, "UserCamp")) + ".png");
     if (has("ClubName")) {
         const std::string club = body->valueForKey("ClubName")->getString();
         setText(m_pClubName, club.empty() ? text("NoCorps") : club);
@@ -192,7 +191,8 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
         GrowthProperty* growth = GrowthProperty::create();
         m_pTalent->setString(growth->getGrowthPropertyDesc(level, icon).c_str());
     }
-    if (m_pGeneralsButton && has("GeneralNum")) m_pGeneralsButton->setVisible(intOf(body, "GeneralNum") > 0);
+    if (m_pGeneralsButton && has("GeneralNum"))
+        m_pGeneralsButton->setVisible(ReplyNumber::intOf(body, "GeneralNum") > 0);
     readMedals();
     updateCell();
 }

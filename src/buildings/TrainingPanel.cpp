@@ -18,6 +18,7 @@
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
@@ -82,21 +83,17 @@ void TrainingPanel::onExit() {
     m_cooldownRegistered = false;
 }
 
-int TrainingPanel::intOf(Dictionary* dict, const char* key) {
-    return dict ? dict->valueForKey(key)->intValue() : 0;
-}
-
 void TrainingPanel::readConfig() {
     const std::string path = Singleton<PathManager>::instance()->getCommonCfgFile();
     Dictionary* config =
         FileUtils::sharedFileUtils()->isFileExist(path) ? PropertyList::dictionaryFromFile(path) : nullptr;
     auto* ground = config ? dynamic_cast<Dictionary*>(config->objectForKey("Building_ground")) : nullptr;
     if (!ground) engine::logWarn("TrainingPanel: no \"Building_ground\" in %s", path.c_str());
-    m_maxPractiseMinutes = intOf(ground, "MaxPractiseTime") / 60;
+    m_maxPractiseMinutes = ReplyNumber::intOf(ground, "MaxPractiseTime") / 60;
     m_maxPractiseHours = m_maxPractiseMinutes / 60;
-    m_rapidPractiseTime = intOf(ground, "RapidPractiseTime");
-    m_rapidCostType = intOf(ground, "RapidCostType");
-    m_rapidCost = intOf(ground, "RapidCost");
+    m_rapidPractiseTime = ReplyNumber::intOf(ground, "RapidPractiseTime");
+    m_rapidCostType = ReplyNumber::intOf(ground, "RapidCostType");
+    m_rapidCost = ReplyNumber::intOf(ground, "RapidCost");
 }
 
 bool TrainingPanel::initView(long buildingId, long generalId) {
@@ -223,10 +220,10 @@ void TrainingPanel::onInfoRefused(Object*) {
 void TrainingPanel::coolingTime(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* detail = body ? dynamic_cast<Dictionary*>(body->objectForKey("PraDetail")) : nullptr;
-    m_isOverFlow = intOf(detail, "IsOverFlow");
-    m_cdValue = std::max(0, intOf(detail, "CDValue"));
-    m_maxRapidCount = intOf(detail, "MaxRapidPractiseCount");
-    m_rapidLeft = std::max(0, m_maxRapidCount - intOf(detail, "RapidCout"));
+    m_isOverFlow = ReplyNumber::intOf(detail, "IsOverFlow");
+    m_cdValue = std::max(0, ReplyNumber::intOf(detail, "CDValue"));
+    m_maxRapidCount = ReplyNumber::intOf(detail, "MaxRapidPractiseCount");
+    m_rapidLeft = std::max(0, m_maxRapidCount - ReplyNumber::intOf(detail, "RapidCout"));
     styleRapidLine();
     getPractiseInfo(reply);
     applyCooldown();
@@ -249,10 +246,10 @@ void TrainingPanel::getPractiseInfo(Object* reply) {
     m_timeStamp = 0;
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_timeStamp = intOf(body, "TimeStamp");
-    m_trainQueNum = intOf(body, "TrainQueNum");
-    m_maxTrainQueNum = intOf(body, "MaxTrainQueNum");
-    m_addQueCost = intOf(body, "AddQueCost");
+    m_timeStamp = ReplyNumber::intOf(body, "TimeStamp");
+    m_trainQueNum = ReplyNumber::intOf(body, "TrainQueNum");
+    m_maxTrainQueNum = ReplyNumber::intOf(body, "MaxTrainQueNum");
+    m_addQueCost = ReplyNumber::intOf(body, "AddQueCost");
     if (m_maxTrainQueNum <= m_trainQueNum && m_pQueueButton) {
         m_pQueueButton->setEnabled(false);
         m_pQueueButton->setVisible(false);
@@ -263,14 +260,14 @@ void TrainingPanel::getPractiseInfo(Object* reply) {
         for (Object* item : *generals) {
             auto* entry = dynamic_cast<Dictionary*>(item);
             if (!entry) continue;
-            if (intOf(entry, "IsTraining") == 1) ++m_trainingCount;
-            GeneralModel* general = getModelByGeneralId(intOf(entry, "GeneralId"));
+            if (ReplyNumber::intOf(entry, "IsTraining") == 1) ++m_trainingCount;
+            GeneralModel* general = getModelByGeneralId(ReplyNumber::intOf(entry, "GeneralId"));
             if (!general) continue;
-            general->setTrainingState(intOf(entry, "IsTraining"));
-            general->setTraningMaxLevel(intOf(entry, "GeneralMaxLevel"));
-            general->setStartTime(intOf(entry, "StartTime"));
-            general->setCompleteTime(intOf(entry, "CompleteTime"));
-            general->setTrainExp(intOf(entry, "TrainExp"));
+            general->setTrainingState(ReplyNumber::intOf(entry, "IsTraining"));
+            general->setTraningMaxLevel(ReplyNumber::intOf(entry, "GeneralMaxLevel"));
+            general->setStartTime(ReplyNumber::intOf(entry, "StartTime"));
+            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime"));
+            general->setTrainExp(ReplyNumber::intOf(entry, "TrainExp"));
         }
     }
     // Each reply gives the list its own row count; the selection stays inside it.

@@ -152,7 +152,6 @@ private:
     void disableAtTrainingMax();
     void setCooldownLabel();
     bool sendInfo(engine::SEL_CallFuncO handler, int type);
-    static int intOf(engine::Dictionary* dict, const char* key);
     void setLabel(int tag, const std::string& text);
     void restyle(int tag, int colour, int size);
 

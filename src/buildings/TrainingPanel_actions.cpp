@@ -14,6 +14,7 @@
 #include "generals/model/GeneralModel.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelText.h"
@@ -30,10 +31,6 @@ using namespace engine;
 namespace {
 constexpr int kShortColour = 1006;
 constexpr int kValueColour = 28;
-
-int intOfBody(Dictionary* dict, const char* key) {
-    return dict ? dict->valueForKey(key)->intValue() : 0;
-}
 
 Dictionary* generalOf(Dictionary* body) {
     auto* general = body ? dynamic_cast<Dictionary*>(body->objectForKey("General")) : nullptr;
@@ -115,16 +112,16 @@ void TrainingPanel::practiseGeneral(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (body && body->objectForKey("Cost"))
-        dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() - intOfBody(body, "Cost"));
+        dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() - ReplyNumber::intOf(body, "Cost"));
     if (m_pTrainButton) m_pTrainButton->setVisible(true);
     Dictionary* entry = generalOf(body);
     if (entry) {
-        if (intOfBody(entry, "IsTraining") == 1) ++m_trainingCount;
-        if (GeneralModel* general = getModelByGeneralId(intOfBody(entry, "GeneralId"))) {
-            general->setTrainingState(intOfBody(entry, "IsTraining"));
-            general->setStartTime(intOfBody(entry, "StartTime"));
-            general->setCompleteTime(intOfBody(entry, "CompleteTime"));
-            general->setTrainExp(intOfBody(entry, "TrainExp"));
+        if (ReplyNumber::intOf(entry, "IsTraining") == 1) ++m_trainingCount;
+        if (GeneralModel* general = getModelByGeneralId(ReplyNumber::intOf(entry, "GeneralId"))) {
+            general->setTrainingState(ReplyNumber::intOf(entry, "IsTraining"));
+            general->setStartTime(ReplyNumber::intOf(entry, "StartTime"));
+            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime"));
+            general->setTrainExp(ReplyNumber::intOf(entry, "TrainExp"));
         }
     }
     showView();
@@ -132,7 +129,7 @@ void TrainingPanel::practiseGeneral(Object* reply) {
     global->setFreeTrainNum(std::max(0, global->getFreeTrainNum() - 1));
     GeneralModel* selected = selectedModel();
     if (entry && selected &&
-        intOfBody(entry, "ExpValue") >=
+        ReplyNumber::intOf(entry, "ExpValue") >=
             Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(selected->getGeneralLevel()))
         toast("GetExpNeedAdvance1");
 }
@@ -146,7 +143,8 @@ void TrainingPanel::cancelTrain(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (body && body->objectForKey("GainValue"))
-        dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() + intOfBody(body, "GainValue"));
+        dispatchValue("PLAYER_RESET_COPPER_EVENT",
+                      player->getCopper() + ReplyNumber::intOf(body, "GainValue"));
     if (GeneralModel* general = selectedModel()) general->setTrainingState(0);
     m_trainingCount = std::max(0, m_trainingCount - 1);
     // The queue is free again only now that the server has agreed.
@@ -195,20 +193,20 @@ void TrainingPanel::suddenTrain() {
 void TrainingPanel::suddenTraining(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     m_animateExp = true;
-    if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = intOfBody(body, "IsOverFlow");
-    if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, intOfBody(body, "CDValue"));
-    const int multiple = intOfBody(body, "Multiple");
-    const int gained = intOfBody(body, "TrainExp");
-    const int paid = intOfBody(body, "CostValue");
+    if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = ReplyNumber::intOf(body, "IsOverFlow");
+    if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, ReplyNumber::intOf(body, "CDValue"));
+    const int multiple = ReplyNumber::intOf(body, "Multiple");
+    const int gained = ReplyNumber::intOf(body, "TrainExp");
+    const int paid = ReplyNumber::intOf(body, "CostValue");
     int newExp = 0;
     if (Dictionary* entry = generalOf(body)) {
-        if (GeneralModel* general = getModelByGeneralId(intOfBody(entry, "GeneralId"))) {
-            newExp = intOfBody(entry, "ExpValue");
-            general->setTrainingState(intOfBody(entry, "IsTraining"));
-            general->setStartTime(intOfBody(entry, "StartTime"));
-            general->setCompleteTime(intOfBody(entry, "CompleteTime"));
+        if (GeneralModel* general = getModelByGeneralId(ReplyNumber::intOf(entry, "GeneralId"))) {
+            newExp = ReplyNumber::intOf(entry, "ExpValue");
+            general->setTrainingState(ReplyNumber::intOf(entry, "IsTraining"));
+            general->setStartTime(ReplyNumber::intOf(entry, "StartTime"));
+            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime"));
             general->setExpValue(newExp);
-            const int level = intOfBody(entry, "GeneralLevel");
+            const int level = ReplyNumber::intOf(entry, "GeneralLevel");
             m_levelsGained = level - general->getGeneralLevel();
             general->setGeneralLevel(level);
         }
@@ -307,11 +305,11 @@ void TrainingPanel::speedTime() {
 
 void TrainingPanel::speedUpPractise(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, intOfBody(body, "CDValue"));
-    if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = intOfBody(body, "IsOverFlow");
+    if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, ReplyNumber::intOf(body, "CDValue"));
+    if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = ReplyNumber::intOf(body, "IsOverFlow");
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (body && body->objectForKey("GoldenCost"))
-        dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - intOfBody(body, "GoldenCost"));
+        dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - ReplyNumber::intOf(body, "GoldenCost"));
     styleRapidLine();
     disableAtTrainingMax();
     applyCooldown();
@@ -338,7 +336,7 @@ void TrainingPanel::getMsgQue(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setGold(player->getGold() - queueGoldCost());
-    if (body && body->objectForKey("NextQueCost")) m_addQueCost = intOfBody(body, "NextQueCost");
+    if (body && body->objectForKey("NextQueCost")) m_addQueCost = ReplyNumber::intOf(body, "NextQueCost");
     ++m_trainQueNum;
     const int free = m_trainQueNum - m_trainingCount;
     setLabel(6, text("trainNumLabel", {std::to_string(free), std::to_string(m_trainQueNum)}));

@@ -31,6 +31,7 @@
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
@@ -54,11 +55,6 @@ constexpr int kLeaveTag = 122;
 constexpr int kRoundTag = 200;
 constexpr int kStopTag = 300;
 
-int intOf(const engine::Object* value) {
-    if (auto* box = dynamic_cast<const engine::Integer*>(value)) return box->getValue();
-    if (auto* text = dynamic_cast<const engine::String*>(value)) return text->intValue();
-    return 0;
-}
 } // namespace
 
 BattleStartSaoDang* BattleStartSaoDang::create() {
@@ -374,7 +370,7 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
                 if (!r || r->valueForKey("RewardType")->intValue() != 1) continue;
                 if (auto* ids = dynamic_cast<engine::Array*>(r->objectForKey("Gain")))
                     for (engine::Object* id : *ids) {
-                        const int equipId = intOf(id);
+                        const int equipId = ReplyNumber::intOf(id);
                         // One record per id: a repeat updates the record already there.
                         m_recordedEquipment.insert(equipId);
                         Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(

@@ -17,6 +17,7 @@
 #include "friends/FriendsViewIds.h"
 #include "guide/NewIndexController.h"
 #include "net/NetMessage.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/PanelText.h"
@@ -56,8 +57,8 @@ void FunctionTip::callServer() {
 void FunctionTip::getServer(Object* reply) {
     auto* message = dynamic_cast<Dictionary*>(reply);
     auto* body = message ? dynamic_cast<Dictionary*>(message->objectForKey("body")) : nullptr;
-    m_nTipsId = NetMessage::intOf(body, "TipsId");
-    m_nTipsType = NetMessage::intOf(body, "TipsType");
+    m_nTipsId = ReplyNumber::intOf(body, "TipsId");
+    m_nTipsType = ReplyNumber::intOf(body, "TipsType");
     if (m_nTipsId > 0) setMsg();
     removeIfEmpty();
 }

@@ -27,6 +27,7 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "legion/LegionController.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
@@ -81,12 +82,6 @@ const Subscription kSubscriptions[] = {
     {"220", callfuncO_selector(MainUI::starLegionWar)},
     {"221", callfuncO_selector(MainUI::endLegionWar)},
 };
-
-int intOf(engine::Object* value) {
-    if (auto* n = dynamic_cast<engine::Integer*>(value)) return n->getValue();
-    if (auto* s = dynamic_cast<engine::String*>(value)) return s->intValue();
-    return 0;
-}
 
 engine::Integer* boxed(int value) {
     return engine::Integer::create(value);
@@ -523,7 +518,7 @@ void MainUI::setName(const char* name) {
 
 void MainUI::setLevel(engine::Object* level) {
     engine::log("当前是否有面板开启这::%d", Singleton<PopUpViewManager>::instance()->getIsShowView());
-    const int value = intOf(level);
+    const int value = ReplyNumber::intOf(level);
     m_pTopUI->setLevel(boxed(value));
     if (m_pGainGround &&
         (value >= player()->getReChangOpenLevel() || Singleton<Global>::instance()->checkFightIsOpen(3)))
@@ -532,36 +527,36 @@ void MainUI::setLevel(engine::Object* level) {
 }
 
 void MainUI::setGold(engine::Object* gold) {
-    m_pTopUI->setGold(boxed(intOf(gold)));
+    m_pTopUI->setGold(boxed(ReplyNumber::intOf(gold)));
 }
 
 void MainUI::setCopper(engine::Object* copper) {
-    m_pTopUI->setCopper(boxed(intOf(copper)));
+    m_pTopUI->setCopper(boxed(ReplyNumber::intOf(copper)));
 }
 
 void MainUI::setJianHun(engine::Object* soul) {
-    m_pTopUI->setJianHun(boxed(intOf(soul)));
+    m_pTopUI->setJianHun(boxed(ReplyNumber::intOf(soul)));
 }
 
 void MainUI::setVip(engine::Object* vip) {
-    m_pTopUI->setVip(boxed(intOf(vip)));
+    m_pTopUI->setVip(boxed(ReplyNumber::intOf(vip)));
 }
 
 void MainUI::setCamp(engine::Object* camp) {
-    m_camp = intOf(camp);
+    m_camp = ReplyNumber::intOf(camp);
     m_pTopUI->setCamp(boxed(m_camp));
 }
 
 void MainUI::setBingShu(engine::Object* soldiers) {
-    if (m_pSoldierLabel) m_pSoldierLabel->setString(std::to_string(intOf(soldiers)).c_str());
+    if (m_pSoldierLabel) m_pSoldierLabel->setString(std::to_string(ReplyNumber::intOf(soldiers)).c_str());
 }
 
 void MainUI::updataActionPoint(engine::Object* points) {
-    if (m_pActionLabel) m_pActionLabel->setString(std::to_string(intOf(points)).c_str());
+    if (m_pActionLabel) m_pActionLabel->setString(std::to_string(ReplyNumber::intOf(points)).c_str());
 }
 
 void MainUI::updataFightPower(engine::Object* power) {
-    m_pTopUI->updataFightPower(intOf(power), true);
+    m_pTopUI->updataFightPower(ReplyNumber::intOf(power), true);
 }
 
 void MainUI::setProtectEndTime(engine::Object*) {

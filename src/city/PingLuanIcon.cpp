@@ -9,6 +9,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/NetMessage.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/TowerViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -87,9 +88,9 @@ void PingLuanIcon::onRequestInfo(Object* reply) {
     m_bReceived = true;
     m_bPending = false;
     Dictionary* body = bodyOf(reply);
-    const int rest = NetMessage::intOf(body, "RestTime");
-    const int fighting = NetMessage::intOf(body, "Fighting");
-    const int finish = NetMessage::intOf(body, "Finish");
+    const int rest = ReplyNumber::intOf(body, "RestTime");
+    const int fighting = ReplyNumber::intOf(body, "Fighting");
+    const int finish = ReplyNumber::intOf(body, "Finish");
     PlayerInfo* p = player();
     p->setPingLuanIsPassGuide(
         p->getGuideProcessId() >
@@ -104,7 +105,7 @@ void PingLuanIcon::lister(Object* message) {
     PlayerInfo* p = player();
     p->setPingLuanFinish(false);
     p->setPingLuanFight(1);
-    p->setPingLuanCD(NetMessage::intOf(bodyOf(message), "EndTime"));
+    p->setPingLuanCD(ReplyNumber::intOf(bodyOf(message), "EndTime"));
 }
 
 void PingLuanIcon::resetState(Object*) {

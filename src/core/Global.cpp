@@ -17,6 +17,7 @@
 #include "engine/String.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
@@ -59,10 +60,6 @@ engine::RefPtr<Dictionary> loadTable(const std::string& path) {
 
 void announce(const char* event) {
     GameEventListener::shareGameEventListener()->dispatcherEvent(event, nullptr);
-}
-
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 } // namespace
@@ -301,11 +298,11 @@ Array* Global::getBuffListByType(int type) const {
 }
 
 int Global::getOneKeyStrengthenTimes() const {
-    return intOf(m_pCommonCfg.get(), "StrengthenCount");
+    return ReplyNumber::intOf(m_pCommonCfg.get(), "StrengthenCount");
 }
 
 int Global::getOneKeyTrainTimes() const {
-    return intOf(m_pCommonCfg.get(), "KeyGoldTrain");
+    return ReplyNumber::intOf(m_pCommonCfg.get(), "KeyGoldTrain");
 }
 
 void Global::setCommonCfg() {
@@ -320,16 +317,16 @@ void Global::setCommonCfg() {
         m_buyActionLimit = 20;
         return;
     }
-    player->setPlayerLvLimit(intOf(cfg, "MaxLevel_User"));
-    player->setGeneralMaxLevel(intOf(cfg, "MaxLevel_General"));
-    player->setTreasureMaxLevel(intOf(cfg, "MaxLevel_Treasure"));
-    player->setWarbookMaxLevel(intOf(cfg, "MaxLevel_Warbook"));
-    player->setMaxBagSize(intOf(cfg, "MaxBagSize"));
-    player->setMissionDailyOpen(intOf(cfg, "MissionDailyOpen"));
-    player->setMaxLevel_Vip(intOf(cfg, "MaxLevel_Vip"));
-    player->setMaxLevel_Inter(intOf(cfg, "MaxLevel_Inter"));
+    player->setPlayerLvLimit(ReplyNumber::intOf(cfg, "MaxLevel_User"));
+    player->setGeneralMaxLevel(ReplyNumber::intOf(cfg, "MaxLevel_General"));
+    player->setTreasureMaxLevel(ReplyNumber::intOf(cfg, "MaxLevel_Treasure"));
+    player->setWarbookMaxLevel(ReplyNumber::intOf(cfg, "MaxLevel_Warbook"));
+    player->setMaxBagSize(ReplyNumber::intOf(cfg, "MaxBagSize"));
+    player->setMissionDailyOpen(ReplyNumber::intOf(cfg, "MissionDailyOpen"));
+    player->setMaxLevel_Vip(ReplyNumber::intOf(cfg, "MaxLevel_Vip"));
+    player->setMaxLevel_Inter(ReplyNumber::intOf(cfg, "MaxLevel_Inter"));
     player->setLevelOffset(9999);
-    m_BuyActionPre = intOf(cfg, "PerBuyAddPoint");
+    m_BuyActionPre = ReplyNumber::intOf(cfg, "PerBuyAddPoint");
     auto* actCost = dynamic_cast<Dictionary*>(cfg->objectForKey("ActPointCost"));
     m_buyActionLimit = actCost ? static_cast<int>(actCost->count()) : 0;
 }

@@ -7,16 +7,13 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/model/WarCostInfo.h"
 
 using engine::Array;
 using engine::Dictionary;
 
 namespace {
-
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 
 bool guideReached(int mode) {
     int step = guidePort().getFrighGuideProcessID(mode);
@@ -38,9 +35,9 @@ WarCostInfo* Global::getWarCostInfoByType(fightType t) const {
 
 bool Global::checkFightIsOpen(int t) const {
     Dictionary* row = pvxRow(t);
-    if (!row || intOf(row, "Status") == 0) return false;
-    if (intOf(row, "GuideOpen") == 1) return guideReached(t);
-    return Singleton<PlayerInfo>::instance()->getLevel() > intOf(row, "OpenLevel");
+    if (!row || ReplyNumber::intOf(row, "Status") == 0) return false;
+    if (ReplyNumber::intOf(row, "GuideOpen") == 1) return guideReached(t);
+    return Singleton<PlayerInfo>::instance()->getLevel() > ReplyNumber::intOf(row, "OpenLevel");
 }
 
 int Global::getNextOpenLevel(const std::vector<int>& modes) const {
@@ -49,8 +46,9 @@ int Global::getNextOpenLevel(const std::vector<int>& modes) const {
     bool locked = false;
     for (int mode : modes) {
         Dictionary* row = pvxRow(mode);
-        if (!row || intOf(row, "Status") == 0 || intOf(row, "GuideOpen") != 0) continue;
-        const int openLevel = intOf(row, "OpenLevel");
+        if (!row || ReplyNumber::intOf(row, "Status") == 0 || ReplyNumber::intOf(row, "GuideOpen") != 0)
+            continue;
+        const int openLevel = ReplyNumber::intOf(row, "OpenLevel");
         if (level >= openLevel) continue;
         if (!locked || openLevel < result) result = openLevel;
         locked = true;
@@ -64,9 +62,10 @@ Array* Global::getWarInfoCgf(const std::vector<int>& modes) const {
     const int next = getNextOpenLevel(modes);
     for (int mode : modes) {
         Dictionary* row = pvxRow(mode);
-        if (!row || intOf(row, "Status") == 0) continue;
-        const bool listed =
-            intOf(row, "GuideOpen") == 1 ? guideReached(mode) : intOf(row, "OpenLevel") <= next;
+        if (!row || ReplyNumber::intOf(row, "Status") == 0) continue;
+        const bool listed = ReplyNumber::intOf(row, "GuideOpen") == 1
+                                ? guideReached(mode)
+                                : ReplyNumber::intOf(row, "OpenLevel") <= next;
         if (listed)
             if (WarCostInfo* info = WarCostInfo::create(row, mode)) records->addObject(info);
     }

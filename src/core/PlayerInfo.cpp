@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "net/LoginPort.h"
 #include "net/base/CJsonWriter.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/base/ResourcePath.h"
 
 #include <algorithm>
@@ -64,10 +65,6 @@ int eventNumber(engine::Object* n) {
 Dictionary* bodyOf(engine::Object* reply) {
     auto* dict = dynamic_cast<Dictionary*>(reply);
     return dict ? dynamic_cast<Dictionary*>(dict->objectForKey("body")) : nullptr;
-}
-
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 // Seconds after midnight of an "h:m:s" text.
@@ -413,7 +410,7 @@ void PlayerInfo::updateRes(int type, int a, int b, bool) {
 
 void PlayerInfo::updateLevelByEvent(engine::Object* reply) {
     Dictionary* body = bodyOf(reply);
-    const int level = intOf(body, "UserLevel");
+    const int level = ReplyNumber::intOf(body, "UserLevel");
     setLevel(level);
     if (m_CurrScene == MAIN_CITY_SCENE) {
         cityPort().setUpgradeEffectType(6);
@@ -429,9 +426,9 @@ void PlayerInfo::updateLevelByEvent(engine::Object* reply) {
 
 void PlayerInfo::toUpdatePlayerInfo(engine::Object* reply) {
     Dictionary* body = bodyOf(reply);
-    setActionPoint(intOf(body, "P"));
-    setCopper(intOf(body, "G"));
-    setSoldierNum(intOf(body, "S"));
+    setActionPoint(ReplyNumber::intOf(body, "P"));
+    setCopper(ReplyNumber::intOf(body, "G"));
+    setSoldierNum(ReplyNumber::intOf(body, "S"));
 }
 
 void PlayerInfo::updateGold(engine::Object* n) {

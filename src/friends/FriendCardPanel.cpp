@@ -24,6 +24,7 @@
 #include "gems/GrowthProperty.h"
 #include "generals/GeneralsViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
@@ -45,10 +46,6 @@ constexpr int kIPhone = 4;
 constexpr int kGeneralsLayout = 3; // details and skills
 constexpr DEFCOLOR kCaptionColour = 26;
 constexpr DEFCOLOR kValueColour = 28;
-
-int intOf(Dictionary* d, const char* key) {
-    return d->valueForKey(key)->intValue();
-}
 
 bool loadSheet(const char* name) {
     return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -147,21 +144,22 @@ void FriendCardPanel::getFriendCardInfo(Object* reply) {
     if (!body) return;
     m_pMedalList = dynamic_cast<Array*>(body->objectForKey("MedalList"));
     if (!m_pMedalList) m_pMedalList = Array::create();
-    if (m_pLevelFont) m_pLevelFont->setString(("L" + std::to_string(intOf(body, "UserLevel"))).c_str());
+    if (m_pLevelFont)
+        m_pLevelFont->setString(("L" + std::to_string(ReplyNumber::intOf(body, "UserLevel"))).c_str());
     if (LabelTTF* name = getName()) name->setString(body->valueForKey("NickName")->getCString());
-    if (LabelTTF* rank = getRank()) rank->setString(std::to_string(intOf(body, "Rank")).c_str());
+    if (LabelTTF* rank = getRank()) rank->setString(std::to_string(ReplyNumber::intOf(body, "Rank")).c_str());
     behind(getRank(), getRankLabel());
     behind(getClubName(), getClubNameLabel());
     if (LabelTTF* generals = getGeneralNum())
-        generals->setString(std::to_string(intOf(body, "GeneralNum")).c_str());
+        generals->setString(std::to_string(ReplyNumber::intOf(body, "GeneralNum")).c_str());
     if (LabelTTF* buildings = getBuildingNum())
-        buildings->setString(std::to_string(intOf(body, "BuildingNum")).c_str());
+        buildings->setString(std::to_string(ReplyNumber::intOf(body, "BuildingNum")).c_str());
     loadSheet("icon.plist");
-    showFrame(getCamp(), "camp_" + std::to_string(intOf(body, "UserCamp")) + ".png");
+    showFrame(getCamp(), "camp_" + std::to_string(ReplyNumber::intOf(body, "UserCamp")) + ".png");
     const std::string club = body->valueForKey("ClubName")->getString();
     if (LabelTTF* clubName = getClubName())
         clubName->setString(club.empty() ? text("NoCorps").c_str() : club.c_str());
-    const int icon = intOf(body, "UserIcon");
+    const int icon = ReplyNumber::intOf(body, "UserIcon");
     if (Sprite* avatar = getAvatar()) {
         const std::string picture = "logo/player/playerPic" + std::to_string(icon) + ".png";
         if (avatar->initWithFile(ResourcePath::getResourcePath(picture.c_str())) &&
@@ -172,10 +170,12 @@ void FriendCardPanel::getFriendCardInfo(Object* reply) {
     showFrame(m_pRoleType, "RoleType_" + std::to_string(icon) + ".png");
     if (LabelTTF* honour = getHonourLabel()) {
         RefPtr<GrowthProperty> growth(GrowthProperty::create());
-        if (growth) honour->setString(growth->getGrowthPropertyDesc(intOf(body, "UserLevel"), icon).c_str());
+        if (growth)
+            honour->setString(
+                growth->getGrowthPropertyDesc(ReplyNumber::intOf(body, "UserLevel"), icon).c_str());
     }
     if (m_pGeneralsButton) {
-        const bool any = intOf(body, "GeneralNum") >= 1;
+        const bool any = ReplyNumber::intOf(body, "GeneralNum") >= 1;
         m_pGeneralsButton->setEnabled(any);
         m_pGeneralsButton->setVisible(any);
     }
@@ -229,7 +229,7 @@ void FriendCardPanel::getGeneralInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     RefPtr<FriendCardPanel> keep(this);
-    if (intOf(body, "GeneralNum") != 0) {
+    if (ReplyNumber::intOf(body, "GeneralNum") != 0) {
         const int user = m_userId;
         panels()->close(ViewIds::kFriendCard);
         panels()->removeAllView();

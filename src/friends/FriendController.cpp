@@ -12,16 +12,13 @@
 #include "friends/FriendListPanel.h"
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
 constexpr const char* kOpenEvents[] = {"OPEN_FRIENDLIST", "OPEN_ADDFRIEND", "OPEN_FRIENDCARD",
                                        "OPEN_CHECKGENERAL"};
 constexpr const char* kPushes[] = {"106", "116", "217"};
-
-int intOf(engine::Dictionary* request, const char* key) {
-    return request ? request->valueForKey(key)->intValue() : 0;
-}
 
 bool inCity() {
     return Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity;
@@ -71,7 +68,7 @@ void FriendController::registerEvent() {
 
 void FriendController::openPanel(engine::Object* object) {
     auto* request = dynamic_cast<engine::Dictionary*>(object);
-    const int type = intOf(request, "operateType");
+    const int type = ReplyNumber::intOf(request, "operateType");
     switch (type) {
     case kFriendListType:
         openFriendList(request);
@@ -80,19 +77,20 @@ void FriendController::openPanel(engine::Object* object) {
         panels()->open(ViewIds::kAddFriend);
         return;
     case kFriendCardType: {
-        const int user = intOf(request, "FriendUserId");
+        const int user = ReplyNumber::intOf(request, "FriendUserId");
         if (request->count() == 2) {
             panels()->open(ViewIds::kFriendCard, {.first = user, .second = 1});
             cityPort().removeRoleButtomMenuItem();
         } else {
             panels()->removeAllView();
-            panels()->open(ViewIds::kFriendCard, {.first = user, .second = intOf(request, "setPoint")});
+            panels()->open(ViewIds::kFriendCard,
+                           {.first = user, .second = ReplyNumber::intOf(request, "setPoint")});
         }
         return;
     }
     case kFriendGeneralType:
-        panels()->open(ViewIds::kFriendGeneralInfo,
-                       {.first = intOf(request, "FriendUserId"), .second = intOf(request, "setPoint")});
+        panels()->open(ViewIds::kFriendGeneralInfo, {.first = ReplyNumber::intOf(request, "FriendUserId"),
+                                                     .second = ReplyNumber::intOf(request, "setPoint")});
         return;
     default:
         engine::log("FriendController: no friend window for operation %d", type);
@@ -107,9 +105,10 @@ void FriendController::openFriendList(engine::Dictionary* request) {
     const std::string friendText = request->valueForKey("FriendUserId")->getString();
     if (!friendText.empty()) {
         friendId = request->valueForKey("FriendUserId")->intValue();
-        restore.y = static_cast<float>(intOf(request, "setPoint"));
+        restore.y = static_cast<float>(ReplyNumber::intOf(request, "setPoint"));
     }
-    FriendListPanel* list = FriendListPanel::create(friendId, restore, intOf(request, "openUnReadChat") == 1);
+    FriendListPanel* list =
+        FriendListPanel::create(friendId, restore, ReplyNumber::intOf(request, "openUnReadChat") == 1);
     if (!list) return;
     list->setPosition(engine::Point(-list->getContentSize().width, 0));
     layer->addChild(list, 0, FriendListPanel::kTag);
@@ -119,7 +118,7 @@ void FriendController::openFriendList(engine::Dictionary* request) {
 void FriendController::receiveFriendnNum(engine::Object* push) {
     if (!inCity()) return;
     engine::Dictionary* body = bodyOf(push);
-    const int n = intOf(body, "ApplyNum");
+    const int n = ReplyNumber::intOf(body, "ApplyNum");
     if (NetReply::succeeded(push)) {
         addUnreadApplications(n);
         if (n >= 1) {

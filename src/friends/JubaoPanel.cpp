@@ -22,6 +22,7 @@
 #include "friends/JubaoFriendList.h"
 #include "friends/JubaoMsgDlg.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelLayout.h"
@@ -49,9 +50,6 @@ std::string awardName(int type, int goodsId) {
     return award ? award->getAwardName() : "";
 }
 
-int intOf(Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 JubaoPanel* JubaoPanel::create(int userId) {
@@ -159,10 +157,10 @@ void JubaoPanel::getServerData() {
 void JubaoPanel::onServerData(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_targetId = intOf(body, "TargetId");
-    m_validCount = intOf(body, "ValidColTreaNum");
-    m_reselectFee = static_cast<int>(
-        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(intOf(body, "ReSelectFee"))));
+    m_targetId = ReplyNumber::intOf(body, "TargetId");
+    m_validCount = ReplyNumber::intOf(body, "ValidColTreaNum");
+    m_reselectFee = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
+        static_cast<float>(ReplyNumber::intOf(body, "ReSelectFee"))));
     refreshAllData(reply);
     if (m_pCollectTable) m_pCollectTable->reloadData();
     TableListCellWithSelected(nullptr, 0);
@@ -345,24 +343,24 @@ void JubaoPanel::onJubao(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     if (JubaoModel* slot = selectedSlot()) {
-        slot->setType(intOf(body, "RewardType"));
-        slot->setGoodsId(intOf(body, "GoodsId"));
-        slot->setCD(intOf(body, "NeedTime"));
-        slot->setGoodsSum(intOf(body, "GoodsNum"));
+        slot->setType(ReplyNumber::intOf(body, "RewardType"));
+        slot->setGoodsId(ReplyNumber::intOf(body, "GoodsId"));
+        slot->setCD(ReplyNumber::intOf(body, "NeedTime"));
+        slot->setGoodsSum(ReplyNumber::intOf(body, "GoodsNum"));
         slot->setIsProtecting(false);
         slot->setCanSteal(false);
         slot->setCollectId(m_selectIndex + 1);
         slot->setOpenFlag(true);
         slot->setSelected(true);
         slot->setReady(false);
-        slot->setReselectTime(JubaoModel::kRedraws - intOf(body, "ReSelect"));
+        slot->setReselectTime(JubaoModel::kRedraws - ReplyNumber::intOf(body, "ReSelect"));
         slot->setReselectCost(m_reselectFee);
         showMsgDlg(slot);
     }
     Dictionary* drawn = Dictionary::create();
     drawn->setObject(String::create(std::to_string(m_selectIndex + 1)), "CollectId");
-    drawn->setObject(String::create(std::to_string(intOf(body, "RewardType"))), "RewardType");
-    drawn->setObject(String::create(std::to_string(intOf(body, "GoodsId"))), "GoodsId");
+    drawn->setObject(String::create(std::to_string(ReplyNumber::intOf(body, "RewardType"))), "RewardType");
+    drawn->setObject(String::create(std::to_string(ReplyNumber::intOf(body, "GoodsId"))), "GoodsId");
     dispatch("STOP_JUBAO_MOIVE", drawn);
     reselect();
 }
@@ -396,10 +394,11 @@ void JubaoPanel::applyReward(Dictionary* body, const char* tipKey) {
         rewards->addObject(result);
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(rewards, false);
     }
-    if (intOf(body, "Mailed") == 0)
-        toastText(panelText(tipKey, {Singleton<LanguageManager>::instance()->getBlessingNameByClassAndType(
-                                         intOf(body, "RewardType"), intOf(body, "GoodsId")),
-                                     std::to_string(intOf(body, "GoodsNum"))}));
+    if (ReplyNumber::intOf(body, "Mailed") == 0)
+        toastText(panelText(tipKey,
+                            {Singleton<LanguageManager>::instance()->getBlessingNameByClassAndType(
+                                 ReplyNumber::intOf(body, "RewardType"), ReplyNumber::intOf(body, "GoodsId")),
+                             std::to_string(ReplyNumber::intOf(body, "GoodsNum"))}));
 }
 
 void JubaoPanel::onCollectTreasure(Object* reply) {
@@ -438,9 +437,9 @@ void JubaoPanel::toOpenCollect() {
 void JubaoPanel::onOpenCollect(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    player()->setGoldSub(intOf(body, "Pay"));
-    m_validCount = intOf(body, "ValidColTreaNum");
-    const int opened = intOf(body, "CollectId");
+    player()->setGoldSub(ReplyNumber::intOf(body, "Pay"));
+    m_validCount = ReplyNumber::intOf(body, "ValidColTreaNum");
+    const int opened = ReplyNumber::intOf(body, "CollectId");
     if (Array* slots = viewedSlots())
         for (Object* o : *slots)
             if (auto* s = dynamic_cast<JubaoModel*>(o); s && s->getCollectId() == opened)
@@ -460,7 +459,7 @@ void JubaoPanel::onProtectingJubao(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     const int pay = body->objectForKey("Pay")
-                        ? intOf(body, "Pay")
+                        ? ReplyNumber::intOf(body, "Pay")
                         : static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(kProtectPrice));
     player()->setGoldSub(pay);
     if (JubaoModel* slot = selectedSlot()) slot->setIsProtecting(true);

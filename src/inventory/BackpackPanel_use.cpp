@@ -35,6 +35,7 @@
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
@@ -72,21 +73,6 @@ int packAmount(int goodsId) {
     default:
         return 0;
     }
-}
-// A reply value as an integer, whether it came as a number or as text.
-int intOf(const engine::Object* value) {
-    if (auto* box = dynamic_cast<const engine::Integer*>(value)) return box->getValue();
-    if (auto* text = dynamic_cast<const engine::String*>(value)) return text->intValue();
-    if (auto* real = dynamic_cast<const engine::Double*>(value)) {
-        const double v = real->getValue();
-        return v == v ? static_cast<int>(
-                            std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)))
-                      : 0;
-    }
-    return 0;
-}
-int clampToInt(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 } // namespace
 
@@ -178,7 +164,7 @@ void BackpackPanel::onBtnUse() {
         const long long room =
             id / 100 == 2 ? static_cast<long long>(player()->getJCoinLimit()) - player()->getJCoin()
                           : static_cast<long long>(player()->getCopperLimit()) - player()->getCopper();
-        most = clampToInt(std::min<long long>(most, std::max<long long>(room, 0) / amount));
+        most = ReplyNumber::saturated(std::min<long long>(most, std::max<long long>(room, 0) / amount));
     }
     if (entry->getGoodsNum() >= 2 && used == 1 && most >= 1) {
         if (NumInputPanel::showPanel(1, this, callfuncO_selector(BackpackPanel::onPanelCBEnterUse),
@@ -279,7 +265,7 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
         if (equips)
             for (engine::DictElement* e : *equips)
                 Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                    intOf(e->getObject()), engine::String::create(e->getStrKey())->intValue());
+                    ReplyNumber::intOf(e->getObject()), engine::String::create(e->getStrKey())->intValue());
         if (info) {
             m_nGainedGeneral = info->valueForKey("GeneralType")->intValue();
             const int generalId = gained ? gained->valueForKey("GeneralId")->intValue() : 0;
@@ -303,8 +289,9 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
             const int soldiers = info->valueForKey("SoldierNum")->intValue();
             BarracksController* barracks = Singleton<BarracksController>::instance();
             barracks->setAllSoldierNum(
-                clampToInt(static_cast<long long>(barracks->getAllSoldierNum()) + soldiers));
-            player()->setSoldierNum(clampToInt(static_cast<long long>(player()->getSoldierNum()) + soldiers));
+                ReplyNumber::saturated(static_cast<long long>(barracks->getAllSoldierNum()) + soldiers));
+            player()->setSoldierNum(
+                ReplyNumber::saturated(static_cast<long long>(player()->getSoldierNum()) + soldiers));
         }
         break;
     case 10:
@@ -314,10 +301,11 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
         }
         break;
     case 12:
-        player()->setScoin(clampToInt(static_cast<long long>(player()->getScoin()) + result));
+        player()->setScoin(ReplyNumber::saturated(static_cast<long long>(player()->getScoin()) + result));
         break;
     case 13:
-        player()->setActionPoint(clampToInt(static_cast<long long>(player()->getActionPoint()) + result));
+        player()->setActionPoint(
+            ReplyNumber::saturated(static_cast<long long>(player()->getActionPoint()) + result));
         break;
     default:
         break;
@@ -342,9 +330,9 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
                 if (type == kEquip) {
                     if (auto* ids = dynamic_cast<engine::Array*>(r->objectForKey("Gain")))
                         for (engine::Object* id : *ids)
-                            if (intOf(id) >= 1)
+                            if (ReplyNumber::intOf(id) >= 1)
                                 Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                                    intOf(id), goodsId);
+                                    ReplyNumber::intOf(id), goodsId);
                 } else if (type == 3 && goodsId == 1) {
                     player()->updateGold(engine::Integer::create(num));
                 } else if (type == 3 && goodsId == 3) {

@@ -7,16 +7,13 @@
 #include "engine/Value.h"
 #include "legion/LegionController.h"
 #include "legion/LegionMemberItem.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/Menu.h"
 #include "widgets/ZZ_TableView.h"
 
 using namespace engine;
 
 namespace {
-int intOf(Dictionary* d, const char* key) {
-    auto* text = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return text ? text->intValue() : 0;
-}
 constexpr int kApplyMenu = 4;
 constexpr int kAgreeItem = 7;
 constexpr int kRefuseItem = 8;
@@ -28,24 +25,24 @@ LegionApplyPanel* LegionApplyPanel::create() {
 
 tagLEGIONMEMBERIFNO LegionApplyPanel::readRecord(Dictionary* entry) const {
     tagLEGIONMEMBERIFNO record;
-    record.userId = intOf(entry, "UserId");
+    record.userId = ReplyNumber::intOf(entry, "UserId");
     auto* name = entry ? dynamic_cast<String*>(entry->objectForKey("NickName")) : nullptr;
     record.name = name ? name->getString() : std::string();
-    record.vipLevel = intOf(entry, "VipLevel");
-    record.honour = intOf(entry, "UserHonour");
-    record.online = intOf(entry, "Onlined") == 1 ? 1 : 0;
-    record.offlineDays = intOf(entry, "OffLineTime");
-    record.level = intOf(entry, "UserLevel");
-    record.memberType = intOf(entry, "MemberType") == 1 ? 1 : 0;
-    record.iconId = intOf(entry, "UserIcon");
-    record.power = intOf(entry, "Power");
+    record.vipLevel = ReplyNumber::intOf(entry, "VipLevel");
+    record.honour = ReplyNumber::intOf(entry, "UserHonour");
+    record.online = ReplyNumber::intOf(entry, "Onlined") == 1 ? 1 : 0;
+    record.offlineDays = ReplyNumber::intOf(entry, "OffLineTime");
+    record.level = ReplyNumber::intOf(entry, "UserLevel");
+    record.memberType = ReplyNumber::intOf(entry, "MemberType") == 1 ? 1 : 0;
+    record.iconId = ReplyNumber::intOf(entry, "UserIcon");
+    record.power = ReplyNumber::intOf(entry, "Power");
     return record;
 }
 
 void LegionApplyPanel::readExtra(Dictionary* body) {
     auto* count = body ? dynamic_cast<Dictionary*>(body->objectForKey("MemberNum")) : nullptr;
-    m_curNum = intOf(count, "CurNum");
-    m_maxNum = intOf(count, "MaxNum");
+    m_curNum = ReplyNumber::intOf(count, "CurNum");
+    m_maxNum = ReplyNumber::intOf(count, "MaxNum");
 }
 
 void LegionApplyPanel::refresh(Object*) {

@@ -85,14 +85,14 @@ void LegionInfoPanel::close() {
 void LegionInfoPanel::onLegionInfoBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     LegionController* legion = Singleton<LegionController>::instance();
-    const bool has = intOf(body, "HasClub") == 1;
+    const bool has = ReplyNumber::intOf(body, "HasClub") == 1;
     legion->setHasLegion(has);
     Singleton<PlayerInfo>::instance()->setHasLegion(has);
     if (!has || !m_pModel) return;
     Dictionary* mine = dictOf(body, "MyInfo");
-    const int donated = intOf(body, "DevoteValue");
-    const int usable = intOf(mine, "DevoteCurrent");
-    m_memberType = intOf(mine, "MemberType");
+    const int donated = ReplyNumber::intOf(body, "DevoteValue");
+    const int usable = ReplyNumber::intOf(mine, "DevoteCurrent");
+    m_memberType = ReplyNumber::intOf(mine, "MemberType");
     legion->setCurContribution(usable);
     m_pModel->applyInfo(body);
     m_pModel->setCanUseContribution(usable);
@@ -311,8 +311,9 @@ void LegionInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bo
             cell->addChild(row, 0, kCellChildTag);
         }
         if (entry)
-            row->setData(intOf(entry, "CreateTime"), textOf(entry, "NickName"), intOf(entry, "CoinType"),
-                         intOf(entry, "CoinValue"), intOf(entry, "Devote"));
+            row->setData(ReplyNumber::intOf(entry, "CreateTime"), textOf(entry, "NickName"),
+                         ReplyNumber::intOf(entry, "CoinType"), ReplyNumber::intOf(entry, "CoinValue"),
+                         ReplyNumber::intOf(entry, "Devote"));
         return;
     }
     // A boss cell is made once; a row without a boss stays empty.

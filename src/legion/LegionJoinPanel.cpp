@@ -16,6 +16,7 @@
 #include "legion/LegionViewIds.h"
 #include "legionhall/LegionAudienceCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -42,10 +43,6 @@ Dictionary* pageParams(int page) {
     return params;
 }
 
-int intOf(Dictionary* d, const char* key) {
-    auto* text = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return text ? text->intValue() : 0;
-}
 } // namespace
 
 LegionJoinPanel* LegionJoinPanel::create() {
@@ -116,8 +113,8 @@ void LegionJoinPanel::onInofRefused(Object*) {
 
 void LegionJoinPanel::initDate(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    m_page = intOf(body, "PageNum");
-    m_lastPage = intOf(body, "MaxPage");
+    m_page = ReplyNumber::intOf(body, "PageNum");
+    m_lastPage = ReplyNumber::intOf(body, "MaxPage");
     auto* clubs = body ? dynamic_cast<Array*>(body->objectForKey("Clubs")) : nullptr;
     if (!clubs) return;
     for (unsigned int i = 0; i < clubs->count(); ++i)
@@ -301,8 +298,8 @@ void LegionJoinPanel::onApplyRefused(Object*) {
 
 void LegionJoinPanel::onApplyBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    const int passed = intOf(body, "Passed");
-    const int id = intOf(body, "ClubId");
+    const int passed = ReplyNumber::intOf(body, "Passed");
+    const int id = ReplyNumber::intOf(body, "ClubId");
     const char* tip = nullptr;
     switch (passed) {
     case 0:

@@ -117,8 +117,8 @@ void LegionLucky::requestInfo() {
 
 std::vector<tagPlayerItem> LegionLucky::readPage(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    m_page = intOf(body, "PageNum");
-    m_maxPage = intOf(body, "MaxPage");
+    m_page = ReplyNumber::intOf(body, "PageNum");
+    m_maxPage = ReplyNumber::intOf(body, "MaxPage");
     std::vector<tagPlayerItem> page;
     auto* logs = body ? dynamic_cast<Array*>(body->objectForKey("BoxLogs")) : nullptr;
     for (unsigned int i = 0; logs && i < logs->count(); ++i)

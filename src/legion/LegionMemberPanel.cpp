@@ -17,6 +17,7 @@
 #include "legion/LegionMemberItem.h"
 #include "legion/LegionViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/Menu.h"
 #include "ui/PanelLayout.h"
@@ -33,11 +34,6 @@ using namespace engine;
 
 namespace {
 constexpr int kRowsInView = 4;
-
-int intOf(Dictionary* d, const char* key) {
-    auto* text = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return text ? text->intValue() : 0;
-}
 
 // Menu item ids and what each does.
 enum Item { kCard = 1, kMail = 2, kChat = 3, kMakeLeader = 4, kExpel = 5, kLeave = 6, kMakeDeputy = 12 };
@@ -191,8 +187,8 @@ void LegionMemberPanel::onBackRefused(Object*) {
 
 void LegionMemberPanel::initDate(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    m_page = intOf(body, "PageNum");
-    m_lastPage = intOf(body, "MaxPage");
+    m_page = ReplyNumber::intOf(body, "PageNum");
+    m_lastPage = ReplyNumber::intOf(body, "MaxPage");
     readExtra(body);
     const int me = Singleton<PlayerInfo>::instance()->getID();
     bool ownSeen = false;
@@ -211,7 +207,7 @@ void LegionMemberPanel::initDate(Object* reply) {
     // The own row may be on a page not loaded: the reply names the player's post beside the rows.
     if (!ownSeen)
         if (auto* mine = body ? dynamic_cast<Dictionary*>(body->objectForKey("MyInfo")) : nullptr)
-            if (mine->objectForKey("MemberType")) m_ownType = intOf(mine, "MemberType");
+            if (mine->objectForKey("MemberType")) m_ownType = ReplyNumber::intOf(mine, "MemberType");
 }
 
 void LegionMemberPanel::initTabelView() {

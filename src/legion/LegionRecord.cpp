@@ -51,8 +51,8 @@ void LegionRecord::refresh(Object*) {
 
 void LegionRecord::readRows(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    m_lastPage = intOf(body, "MaxPage");
-    m_page = intOf(body, "PageNum");
+    m_lastPage = ReplyNumber::intOf(body, "MaxPage");
+    m_page = ReplyNumber::intOf(body, "PageNum");
     auto* logs = body ? dynamic_cast<Array*>(body->objectForKey("ActionLogs")) : nullptr;
     if (!logs) return;
     for (unsigned int i = 0; i < logs->count(); ++i) {

@@ -110,11 +110,12 @@ void LegionTrasurePanel::showLogByDic(Array* logs) {
         auto* entry = dynamic_cast<Dictionary*>(logs->objectAtIndex(j));
         if (!entry || !m_pSlots[j]) continue;
         auto* nick = dynamic_cast<String*>(entry->objectForKey("NickName"));
-        const std::string name = intOf(entry, "UserId") == me
+        const std::string name = ReplyNumber::intOf(entry, "UserId") == me
                                      ? text("youGainLabel")
                                      : (nick ? nick->getString() : std::string()) + text("obtainLabel");
-        if (BlessingLogItem* line = BlessingLogItem::create(
-                intOf(entry, "RewardType"), intOf(entry, "GoodsId"), name, intOf(entry, "GoodsNum")))
+        if (BlessingLogItem* line = BlessingLogItem::create(ReplyNumber::intOf(entry, "RewardType"),
+                                                            ReplyNumber::intOf(entry, "GoodsId"), name,
+                                                            ReplyNumber::intOf(entry, "GoodsNum")))
             m_pSlots[j]->addChild(line);
     }
 }
@@ -139,11 +140,11 @@ void LegionTrasurePanel::onOpenRefused(Object*) {
 
 void LegionTrasurePanel::onInfoBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    m_contribution = intOf(body, "Left");
-    const int rewardClass = intOf(body, "RewardType");
-    const int rewardType = intOf(body, "GoodsId");
-    const int amount = intOf(body, "GoodsNum");
-    const int bagFull = intOf(body, "BagFull");
+    m_contribution = ReplyNumber::intOf(body, "Left");
+    const int rewardClass = ReplyNumber::intOf(body, "RewardType");
+    const int rewardType = ReplyNumber::intOf(body, "GoodsId");
+    const int amount = ReplyNumber::intOf(body, "GoodsNum");
+    const int bagFull = ReplyNumber::intOf(body, "BagFull");
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     m_effectPoint = m_effectPoint + Point(0, kEffectRise / (scale > 0 ? scale : 1));
     Dictionary* data = Dictionary::create();
@@ -174,13 +175,15 @@ void LegionTrasurePanel::onInfoBack(Object* reply) {
 
 void LegionTrasurePanel::showGoodsFlyEffect(Object* data) {
     auto* d = dynamic_cast<Dictionary*>(data);
-    const int rewardClass = intOf(d, "rewardType"), rewardType = intOf(d, "goodsType");
+    const int rewardClass = ReplyNumber::intOf(d, "rewardType"),
+              rewardType = ReplyNumber::intOf(d, "goodsType");
     Dictionary* landing = Dictionary::create();
     landing->setObject(Integer::create(rewardClass), "rewardType");
     landing->setObject(Integer::create(rewardType), "goodsType");
-    landing->setObject(Integer::create(intOf(d, "GoodsNum")), "GoodsNum");
+    landing->setObject(Integer::create(ReplyNumber::intOf(d, "GoodsNum")), "GoodsNum");
     m_pLandingData = landing;
-    const Point from(static_cast<float>(intOf(d, "x")), static_cast<float>(intOf(d, "y")));
+    const Point from(static_cast<float>(ReplyNumber::intOf(d, "x")),
+                     static_cast<float>(ReplyNumber::intOf(d, "y")));
     m_pEffectData = nullptr;
     Singleton<ParticleController>::instance()->showGoodsFlyMovie(
         rewardClass, rewardType, from, this, callfuncO_selector(LegionTrasurePanel::goodsFlyCallBack),

@@ -28,6 +28,7 @@
 #include "login/model/ServerModel.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
@@ -59,10 +60,6 @@ void setText(Dictionary* d, const char* key, const std::string& value) {
 
 std::string textOf(Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->getCString() : std::string();
-}
-
-int intOf(Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 void closeSpinner() {
@@ -213,11 +210,11 @@ void GameController::analysisData(Dictionary* reply) {
     setToken(textOf(body, "ServerToken"));
     setServerIP(textOf(body, "ServerIP"));
     setServerPvpIP(textOf(body, "ServerPvpIP"));
-    setServerPort(static_cast<unsigned short>(intOf(body, "CityPort")));
-    setBattlePort(static_cast<unsigned short>(intOf(body, "BattlePort")));
+    setServerPort(static_cast<unsigned short>(ReplyNumber::intOf(body, "CityPort")));
+    setBattlePort(static_cast<unsigned short>(ReplyNumber::intOf(body, "BattlePort")));
     m_strServerHost = textOf(body, "ServerHost");
-    setServerPvpPort(static_cast<unsigned short>(intOf(body, "ServerPvpPort")));
-    m_oldAccount = intOf(body, "OldAccount");
+    setServerPvpPort(static_cast<unsigned short>(ReplyNumber::intOf(body, "ServerPvpPort")));
+    m_oldAccount = ReplyNumber::intOf(body, "OldAccount");
     m_verNumOnServer = textOf(body, "newVersion");
     setChargeAddress(textOf(body, "ReSite"));
     setPlatNotifyUrl(textOf(body, "platNotifyUrl"));
@@ -249,12 +246,13 @@ void GameController::analysisData(Dictionary* reply) {
     Singleton<ProductManager>::instance()->getProductInfFromServer(body);
 
     auto* info = dynamic_cast<Dictionary*>(body->objectForKey("UpdateInfo"));
-    if (!body->objectForKey("Update") || intOf(body, "Update") == 0 || !info) {
+    if (!body->objectForKey("Update") || ReplyNumber::intOf(body, "Update") == 0 || !info) {
         loginAccount(nullptr);
-    } else if (intOf(info, "isUpdate") == 1) {
+    } else if (ReplyNumber::intOf(info, "isUpdate") == 1) {
         showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
                         false);
-    } else if (intOf(info, "isPopup") != 0 && !Singleton<Global>::instance()->getSkipUpdataInfo()) {
+    } else if (ReplyNumber::intOf(info, "isPopup") != 0 &&
+               !Singleton<Global>::instance()->getSkipUpdataInfo()) {
         showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
                         true);
     } else {

@@ -25,20 +25,20 @@ using engine::Dictionary;
 void readWarInfo(Dictionary* war) {
     // The cool-downs arrive as remaining seconds; Global keeps them as server times (now + remaining).
     Global* global = Singleton<Global>::instance();
-    global->setCastleCdValue(R::intOf(war, "CdSiege"));
-    global->setCastleTimesValue(R::intOf(war, "RestTimesSiege"));
-    global->setArmsCdValue(R::intOf(war, "CdRank"));
-    global->setArmsTimesValue(R::intOf(war, "RestTimesRank"));
+    global->setCastleCdValue(ReplyNumber::intOf(war, "CdSiege"));
+    global->setCastleTimesValue(ReplyNumber::intOf(war, "RestTimesSiege"));
+    global->setArmsCdValue(ReplyNumber::intOf(war, "CdRank"));
+    global->setArmsTimesValue(ReplyNumber::intOf(war, "RestTimesRank"));
 }
 
 void readActivity(Dictionary* activity) {
     Global* global = Singleton<Global>::instance();
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    player->setRechargeTimes(R::intOf(activity, "RechargeNum"));
+    player->setRechargeTimes(ReplyNumber::intOf(activity, "RechargeNum"));
     global->setSigninInfo(dynamic_cast<Dictionary*>(R::objectOf(activity, "SignInfo")));
     if (Dictionary* link = R::dictOf(activity, "ActLink")) {
         global->setActLink(R::textOf(link, "ActLink"));
-        global->setOpenStatus(R::intOf(link, "OpenStatus"));
+        global->setOpenStatus(ReplyNumber::intOf(link, "OpenStatus"));
     }
     player->setFuliCfg(dynamic_cast<Dictionary*>(R::objectOf(activity, "WealOpen")));
 }
@@ -46,15 +46,15 @@ void readActivity(Dictionary* activity) {
 void readCounters(Dictionary* body) {
     Global* global = Singleton<Global>::instance();
     if (Dictionary* friends = R::dictOf(body, "Friend")) {
-        const int apply = R::intOf(friends, "ApplyNum");
-        const int interact = R::intOf(friends, "InteractNum");
+        const int apply = ReplyNumber::intOf(friends, "ApplyNum");
+        const int interact = ReplyNumber::intOf(friends, "InteractNum");
         global->setUnReadFriendNum(apply);
         global->setUnRFriendNum(apply);
         global->setUnGetInteractionNum(interact);
     }
-    const int unread = R::intOf(body, "UnReadNum");
-    const int gifts = R::intOf(body, "GiftNum");
-    const int chest = R::intOf(body, "isChestMark");
+    const int unread = ReplyNumber::intOf(body, "UnReadNum");
+    const int gifts = ReplyNumber::intOf(body, "GiftNum");
+    const int chest = ReplyNumber::intOf(body, "isChestMark");
     const float discount = std::ceil(R::floatOf(body, "HallDiscounts") * 100.0f) / 100.0f;
     const float skillRatio = R::floatOf(body, "SKillCRatio");
     if (Array* packs = R::arrayOf(body, "GiftInfo"))
@@ -74,18 +74,20 @@ void readSwitches(Dictionary* body) {
     global->removeAllUnReadFriChat();
     if (Dictionary* unreadChats = R::dictOf(body, "UnReadMsg")) global->setUnReadFriChat(unreadChats);
     Dictionary* treasure = R::dictOf(body, "ColTreaInfo");
-    Singleton<BuildListModel>::instance()->setJubaoTime(treasure ? R::intOf(treasure, "EndTime") : 0);
+    Singleton<BuildListModel>::instance()->setJubaoTime(treasure ? ReplyNumber::intOf(treasure, "EndTime")
+                                                                 : 0);
     if (Array* generals = R::arrayOf(body, "Generals")) {
         Singleton<BuildListModel>::instance()->setGeneralsInfo(generals);
         Singleton<GeneralListModel>::instance()->setGeneralListInfo(generals);
     }
-    global->setWorldBossIsOpen(R::intOf(body, "WorldBossOpen"), true);
-    global->setWorldBossEndTime(R::intOf(body, "WorldBossEndTime"));
-    global->setTargetSystemUnNum(R::intOf(body, "UnTargetNum"));
-    global->setLegionOpen(R::intOf(body, "ClubWarOpen"));
+    global->setWorldBossIsOpen(ReplyNumber::intOf(body, "WorldBossOpen"), true);
+    global->setWorldBossEndTime(ReplyNumber::intOf(body, "WorldBossEndTime"));
+    global->setTargetSystemUnNum(ReplyNumber::intOf(body, "UnTargetNum"));
+    global->setLegionOpen(ReplyNumber::intOf(body, "ClubWarOpen"));
     global->setOpenBuilds(dynamic_cast<Array*>(R::objectOf(R::dictOf(body, "BaseInfo"), "OpenBuilds")));
     global->setGrowUpAward(dynamic_cast<Dictionary*>(R::objectOf(body, "GroupUpInfo")));
-    if (R::objectOf(body, "RankFightReward")) global->setYWCAward(R::intOf(body, "RankFightReward"));
+    if (R::objectOf(body, "RankFightReward"))
+        global->setYWCAward(ReplyNumber::intOf(body, "RankFightReward"));
     global->setTodyTarget(dynamic_cast<Dictionary*>(R::objectOf(body, "TargetVal")));
 }
 
@@ -104,7 +106,7 @@ void LoginLayer::readFeatureModels(Dictionary* body) {
     if (auto* soldier = dynamic_cast<Dictionary*>(R::objectOf(body, "Soldier")))
         Singleton<BarracksController>::instance()->setSoldiersInfo(soldier);
     readWarInfo(R::dictOf(body, "WarInfo"));
-    global->setIsOpenShop(R::intOf(body, "IsOpenShop"));
+    global->setIsOpenShop(ReplyNumber::intOf(body, "IsOpenShop"));
     if (Array* equipments = R::arrayOf(body, "Equipments"))
         Singleton<EquipListModel>::instance()->initByBackgroundData(equipments);
     player->setPvpOpenTime(body);
@@ -112,12 +114,13 @@ void LoginLayer::readFeatureModels(Dictionary* body) {
     Dictionary* tech = R::dictOf(body, "TechInfo");
     if (tech && tech->count() > 0) Singleton<AcademyController>::instance()->setInitInfo(tech);
     initCitySceneInfo(R::dictOf(body, "Scene"));
-    player->setAchieveSum(R::intOf(body, "AchieveFinish"));
+    player->setAchieveSum(ReplyNumber::intOf(body, "AchieveFinish"));
     if (Dictionary* club = R::dictOf(body, "Club")) {
         LegionController* legion = Singleton<LegionController>::instance();
-        legion->setLegionID(static_cast<int>(R::uintOf(club, "ClubId")));
-        legion->setCurContribution(static_cast<int>(R::uintOf(club, "DevoteCurrent")));
-        legion->setClubBossOpen(R::intOf(club, "ClubBossOpen") != 0, true);
+        legion->setLegionID(static_cast<int>(ReplyNumber::int64Of(club, "ClubId", R::kUnsigned)));
+        legion->setCurContribution(
+            static_cast<int>(ReplyNumber::int64Of(club, "DevoteCurrent", R::kUnsigned)));
+        legion->setClubBossOpen(ReplyNumber::intOf(club, "ClubBossOpen") != 0, true);
     }
     Dictionary* inters = R::dictOf(body, "Inters");
     if (inters && inters->count() > 0)

@@ -58,31 +58,35 @@ void startCampChoice(Dictionary* base) {
     model->setUserIcon(player->getHeadID());
     model->setOldAccount(Singleton<GameController>::instance()->getOldAccount());
     model->setRCKey(R::textOf(base, "RCKey"));
-    model->setRC(R::intOf(base, "RC"));
+    model->setRC(ReplyNumber::intOf(base, "RC"));
     if (engine::Scene* scene = CountrySelectPanel::scene())
         engine::Director::sharedDirector()->replaceScene(scene);
 }
 
 void readBaseInfo(Dictionary* base) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    player->SetID(R::intOf(base, "UserId"));
-    player->setBuyActionCount(R::intOf(base, "ActPointBuyTimes"));
+    player->SetID(ReplyNumber::intOf(base, "UserId"));
+    player->setBuyActionCount(ReplyNumber::intOf(base, "ActPointBuyTimes"));
     player->setUserId(R::textOf(base, "SuserId"));
-    player->setVipTotalPay(R::intOf(base, "VipTotalPay"));
-    player->setHoldEndTime(static_cast<unsigned int>(R::intOf(base, "HoldEndTime")));
-    player->setWorkerTotal(static_cast<unsigned short>(R::intOf(base, "WorkerNumber")));
-    player->setGuideProcessId(static_cast<unsigned short>(R::uintOf(base, "GuideProcessId")));
-    player->setGuideState(static_cast<unsigned short>(R::uintOf(base, "GuideState")));
-    player->setUserExp(R::intOf(base, "UserExp"));
-    player->setBuyLandSum(static_cast<unsigned short>(R::uintOf(base, "BuyMapTimes")));
-    player->setArmyAdviserId(static_cast<unsigned short>(R::uintOf(base, "ArmyAdviserId")));
-    player->setFightPower(static_cast<int>(R::uintOf(base, "Power")));
+    player->setVipTotalPay(ReplyNumber::intOf(base, "VipTotalPay"));
+    player->setHoldEndTime(static_cast<unsigned int>(ReplyNumber::intOf(base, "HoldEndTime")));
+    player->setWorkerTotal(static_cast<unsigned short>(ReplyNumber::intOf(base, "WorkerNumber")));
+    player->setGuideProcessId(
+        static_cast<unsigned short>(ReplyNumber::int64Of(base, "GuideProcessId", R::kUnsigned)));
+    player->setGuideState(
+        static_cast<unsigned short>(ReplyNumber::int64Of(base, "GuideState", R::kUnsigned)));
+    player->setUserExp(ReplyNumber::intOf(base, "UserExp"));
+    player->setBuyLandSum(
+        static_cast<unsigned short>(ReplyNumber::int64Of(base, "BuyMapTimes", R::kUnsigned)));
+    player->setArmyAdviserId(
+        static_cast<unsigned short>(ReplyNumber::int64Of(base, "ArmyAdviserId", R::kUnsigned)));
+    player->setFightPower(static_cast<int>(ReplyNumber::int64Of(base, "Power", R::kUnsigned)));
 
     if (Dictionary* points = R::dictOf(base, "ActPointInfo")) {
-        const int actPoint = R::intOf(points, "ActPoint");
-        const int actPointMax = R::intOf(points, "ActPointMax");
-        const int buyTimes = R::intOf(points, "BuyTimes");
-        const int interval = R::intOf(points, "PerIncrTime");
+        const int actPoint = ReplyNumber::intOf(points, "ActPoint");
+        const int actPointMax = ReplyNumber::intOf(points, "ActPointMax");
+        const int buyTimes = ReplyNumber::intOf(points, "BuyTimes");
+        const int interval = ReplyNumber::intOf(points, "PerIncrTime");
         player->setActionPoint(actPoint);
         player->setActionPointLimit(actPointMax);
         player->setBuyActionCount(buyTimes);
@@ -90,30 +94,31 @@ void readBaseInfo(Dictionary* base) {
         player->setActionSpeed(interval > 0 ? static_cast<float>(600.0 / interval) : 0.0f);
     }
 
-    player->setHonor(static_cast<int>(R::uintOf(base, "UserHonour")));
-    player->setSerVerId(static_cast<int>(R::uintOf(base, "ServerId")));
-    player->setUserCamp(static_cast<int>(R::uintOf(base, "UserCamp")));
-    player->setVipLevel(R::intOf(base, "VipLevel"));
-    player->setLevel(R::intOf(base, "UserLevel"));
-    player->setAccountId(R::intOf(base, "AccountId"));
-    player->setProtectEndTime(R::intOf(base, "ProtectEndTime"));
-    player->setShugunLevel(R::intOf(base, "HomeLevel"));
+    player->setHonor(static_cast<int>(ReplyNumber::int64Of(base, "UserHonour", R::kUnsigned)));
+    player->setSerVerId(static_cast<int>(ReplyNumber::int64Of(base, "ServerId", R::kUnsigned)));
+    player->setUserCamp(static_cast<int>(ReplyNumber::int64Of(base, "UserCamp", R::kUnsigned)));
+    player->setVipLevel(ReplyNumber::intOf(base, "VipLevel"));
+    player->setLevel(ReplyNumber::intOf(base, "UserLevel"));
+    player->setAccountId(ReplyNumber::intOf(base, "AccountId"));
+    player->setProtectEndTime(ReplyNumber::intOf(base, "ProtectEndTime"));
+    player->setShugunLevel(ReplyNumber::intOf(base, "HomeLevel"));
 }
 
 void readCounters(Dictionary* body) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     Global* global = Singleton<Global>::instance();
-    player->setSoldierNum(R::intOf(body, "SoldierNum"));
-    global->setTipsType(R::intOf(body, "TipsType"));
-    global->setTipsId(R::intOf(body, "TipsId"));
-    player->setRiChangOpenLevel(R::intOf(body, "DailyOpenLevel"));
-    player->setMissionWait(R::uintOf(body, "MissionWait"));
-    player->setRewardDailyNum(R::uintOf(body, "RewardDailyNum"));
+    player->setSoldierNum(ReplyNumber::intOf(body, "SoldierNum"));
+    global->setTipsType(ReplyNumber::intOf(body, "TipsType"));
+    global->setTipsId(ReplyNumber::intOf(body, "TipsId"));
+    player->setRiChangOpenLevel(ReplyNumber::intOf(body, "DailyOpenLevel"));
+    player->setMissionWait(ReplyNumber::int64Of(body, "MissionWait", R::kUnsigned));
+    player->setRewardDailyNum(ReplyNumber::int64Of(body, "RewardDailyNum", R::kUnsigned));
     Singleton<BuffViewMgr>::instance()->loadData(body);
-    player->setExcitingActivitiesNum(R::intOf(body, "OpenServReward"));
-    player->setOpenServNum(R::intOf(body, "OpenServNum"));
-    player->setIsHasRewardToOpenTargetSysFlag(static_cast<int>(R::uintOf(body, "RwTargetNum")));
-    const int missionFlag = R::intOf(body, "MissionTFlag");
+    player->setExcitingActivitiesNum(ReplyNumber::intOf(body, "OpenServReward"));
+    player->setOpenServNum(ReplyNumber::intOf(body, "OpenServNum"));
+    player->setIsHasRewardToOpenTargetSysFlag(
+        static_cast<int>(ReplyNumber::int64Of(body, "RwTargetNum", R::kUnsigned)));
+    const int missionFlag = ReplyNumber::intOf(body, "MissionTFlag");
     player->setMissionTFlag(missionFlag >= kMissionTFlagLimit ? 0 : missionFlag);
 
     if (engine::Array* gems = R::arrayOf(body, "EquipGemments"))
@@ -123,8 +128,8 @@ void readCounters(Dictionary* body) {
         service->clearAllChaptersInfo();
         service->loadAllChaptersInfo(pve);
     }
-    global->setFreeTrainNum(R::intOf(body, "FreeTrainNum"));
-    global->setRestDailyNum(R::intOf(body, "RestDailyNum"));
+    global->setFreeTrainNum(ReplyNumber::intOf(body, "FreeTrainNum"));
+    global->setRestDailyNum(ReplyNumber::intOf(body, "RestDailyNum"));
 }
 
 void readNotice(Dictionary* config) {
@@ -152,52 +157,52 @@ void readConfig(Dictionary* config) {
         Singleton<GeneralListModel>::instance()->setEmbattleGeneral(embattle);
     if (Dictionary* fee = R::dictOf(config, "AltarLandFee")) goods->setAltarLandFee(fee);
 
-    player->setCopperPurMaxNum(R::intOf(config, "BuyGcoinLTimes"));
-    player->setJcoinPurMaxNum(R::intOf(config, "BuyJcoinLTimes"));
+    player->setCopperPurMaxNum(ReplyNumber::intOf(config, "BuyGcoinLTimes"));
+    player->setJcoinPurMaxNum(ReplyNumber::intOf(config, "BuyJcoinLTimes"));
     player->setGiveRatio(R::floatOf(config, "GiveRatio"));
-    Singleton<TimerManager>::instance()->setTimezoneDif(static_cast<int>(R::uintOf(config, "TimezoneDif")));
-    player->setRechargeDoulble(R::intOf(config, "RechargeDouble"));
+    Singleton<TimerManager>::instance()->setTimezoneDif(ReplyNumber::intOf(config, "TimezoneDif"));
+    player->setRechargeDoulble(ReplyNumber::intOf(config, "RechargeDouble"));
     player->setRechargeDoubleInfo(dynamic_cast<engine::Array*>(R::objectOf(config, "RechargeDoubleInfo")));
-    global->setPantRate(R::intOf(config, "HeartBeatInterval"));
+    global->setPantRate(ReplyNumber::intOf(config, "HeartBeatInterval"));
     if (Dictionary* factor = R::dictOf(config, "Factor"))
-        player->setGeneralFactor(R::intOf(factor, "kLeader"));
+        player->setGeneralFactor(ReplyNumber::intOf(factor, "kLeader"));
 
-    player->setPackCopperLimit(R::intOf(config, "InitGcoin"));
-    player->setPackJCoinLimit(R::intOf(config, "InitJcoin"));
+    player->setPackCopperLimit(ReplyNumber::intOf(config, "InitGcoin"));
+    player->setPackJCoinLimit(ReplyNumber::intOf(config, "InitJcoin"));
     Singleton<BarracksController>::instance()->setUnitNum(R::floatOf(config, "HireNumPerGold"));
-    player->setMaxWorkerNum(R::intOf(config, "MaxWorkerNum"));
-    player->setFightLevel(R::intOf(config, "FightLevel"));
-    global->setDivertCost(R::intOf(config, "DivertCost"));
-    global->setPerSoldierCost(R::intOf(config, "PerSoldierCost"));
-    global->setDivertCostType(R::intOf(config, "DivertCostType"));
-    player->setGoldOpenCost(R::intOf(config, "OpenBoxFee"));
+    player->setMaxWorkerNum(ReplyNumber::intOf(config, "MaxWorkerNum"));
+    player->setFightLevel(ReplyNumber::intOf(config, "FightLevel"));
+    global->setDivertCost(ReplyNumber::intOf(config, "DivertCost"));
+    global->setPerSoldierCost(ReplyNumber::intOf(config, "PerSoldierCost"));
+    global->setDivertCostType(ReplyNumber::intOf(config, "DivertCostType"));
+    player->setGoldOpenCost(ReplyNumber::intOf(config, "OpenBoxFee"));
     goods->setTreasureGemSaleCost(config);
 
     Dictionary* hide = R::dictOf(config, "HideSetting");
     for (const HideRow& row : kHideRows)
-        (global->*row.set)(hide ? R::intOf(hide, row.key) : 0);
+        (global->*row.set)(hide ? ReplyNumber::intOf(hide, row.key) : 0);
 }
 
 void readCurrencies(Dictionary* body) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setEquipSaleOff(R::floatOf(body, "SaleOff"));
-    player->setJcoinPurNum(R::intOf(body, "BuyJcoin"));
-    player->setCopperPurNum(R::intOf(body, "BuyGcoin"));
+    player->setJcoinPurNum(ReplyNumber::intOf(body, "BuyJcoin"));
+    player->setCopperPurNum(ReplyNumber::intOf(body, "BuyGcoin"));
     if (Dictionary* limits = R::dictOf(body, "ResLimitInfo")) {
-        player->setCoin3Limit(R::intOf(limits, "Coin3Limit"));
-        player->setCoin2Limit(R::intOf(limits, "Coin2Limit"));
-        player->setCurCoin3(R::intOf(limits, "Coin3"));
-        player->setCurCoin2(R::intOf(limits, "Coin2"));
+        player->setCoin3Limit(ReplyNumber::intOf(limits, "Coin3Limit"));
+        player->setCoin2Limit(ReplyNumber::intOf(limits, "Coin2Limit"));
+        player->setCurCoin3(ReplyNumber::intOf(limits, "Coin3"));
+        player->setCurCoin2(ReplyNumber::intOf(limits, "Coin2"));
     }
     if (Dictionary* coin = R::dictOf(body, "Coin")) {
-        player->setGold(static_cast<int>(R::uintOf(coin, "GoldCoin")));
-        player->setCopperByServer(static_cast<int>(R::uintOf(coin, "Gcoin")));
-        player->setMcoin(static_cast<int>(R::uintOf(coin, "Mcoin")));
-        player->setJCoinByServer(static_cast<int>(R::uintOf(coin, "Jcoin")));
-        player->setPcoin(static_cast<int>(R::uintOf(coin, "Pcoin")));
-        player->setScoin(static_cast<int>(R::uintOf(coin, "Scoin")));
+        player->setGold(static_cast<int>(ReplyNumber::int64Of(coin, "GoldCoin", R::kUnsigned)));
+        player->setCopperByServer(static_cast<int>(ReplyNumber::int64Of(coin, "Gcoin", R::kUnsigned)));
+        player->setMcoin(static_cast<int>(ReplyNumber::int64Of(coin, "Mcoin", R::kUnsigned)));
+        player->setJCoinByServer(static_cast<int>(ReplyNumber::int64Of(coin, "Jcoin", R::kUnsigned)));
+        player->setPcoin(static_cast<int>(ReplyNumber::int64Of(coin, "Pcoin", R::kUnsigned)));
+        player->setScoin(static_cast<int>(ReplyNumber::int64Of(coin, "Scoin", R::kUnsigned)));
     }
-    player->setMissionFinish(R::uintOf(body, "MissionFinish"));
+    player->setMissionFinish(ReplyNumber::int64Of(body, "MissionFinish", R::kUnsigned));
 }
 
 // The device clock minus the server's, held within the 32-bit range the offset is kept in.
@@ -230,7 +235,7 @@ bool LoginLayer::saveLoginInfo(engine::Dictionary* reply) {
     // What every reply must carry is checked before anything is written.
     Dictionary* body = R::dictOf(reply, "body");
     Dictionary* base = R::dictOf(body, "BaseInfo");
-    const bool noCamp = base && R::uintOf(base, "UserCamp") == 0;
+    const bool noCamp = base && ReplyNumber::int64Of(base, "UserCamp", R::kUnsigned) == 0;
     if (!base || (!noCamp && (!R::dictOf(body, "WarInfo") || !R::dictOf(body, "Scene")))) {
         engine::log("LoginLayer::saveLoginInfo: the reply lacks %s, nothing applied",
                     !body   ? "its body"
@@ -242,10 +247,10 @@ bool LoginLayer::saveLoginInfo(engine::Dictionary* reply) {
 
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->clearBattleInfo();
-    player->setIsGuideAbility(R::intOf(base, "IsGuideAbility"));
-    player->setIsOpenTargetSystemFlag(R::intOf(base, "TodayFirstLogin"));
-    player->setHeadID(R::intOf(base, "UserIcon"));
-    player->setUserCamp(static_cast<int>(R::uintOf(base, "UserCamp")));
+    player->setIsGuideAbility(ReplyNumber::intOf(base, "IsGuideAbility"));
+    player->setIsOpenTargetSystemFlag(ReplyNumber::intOf(base, "TodayFirstLogin"));
+    player->setHeadID(ReplyNumber::intOf(base, "UserIcon"));
+    player->setUserCamp(static_cast<int>(ReplyNumber::int64Of(base, "UserCamp", R::kUnsigned)));
     player->setNickName(R::textOf(base, "NickName"));
     if (noCamp) {
         startCampChoice(base);

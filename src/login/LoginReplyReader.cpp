@@ -4,14 +4,6 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
-int LoginReplyReader::intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
-
-unsigned int LoginReplyReader::uintOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->uintValue() : 0;
-}
-
 float LoginReplyReader::floatOf(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->floatValue() : 0.0f;
 }

@@ -1,11 +1,14 @@
 // LoginReplyReader: the reading rules of the login reply.
 //
-// A scalar is read from the dictionary's text form: int the leading decimal digits as a signed 32-bit
-// integer, uint the same taken as unsigned, float a decimal number, text the text; a missing key reads
-// as 0, 0.0 or "". A dictionary or an array is type-checked: a missing entry or one of the other kind
-// reads as null. An object is passed on as found (null when missing). A null dictionary reads as empty.
+// An integer is read with ReplyNumber (a field held as unsigned 32-bit in kUnsigned, so "-1" reads 0);
+// a float reads as a decimal number, a text as the text; a missing key reads as 0.0 or "". A dictionary
+// or an array is type-checked: a missing entry or one of the other kind reads as null. An object is
+// passed on as found (null when missing). A null dictionary reads as empty.
 #pragma once
 
+#include "net/base/ReplyNumber.h"
+
+#include <climits>
 #include <string>
 
 namespace engine {
@@ -16,8 +19,9 @@ class Object;
 
 class LoginReplyReader {
 public:
-    static int intOf(engine::Dictionary* d, const char* key);
-    static unsigned int uintOf(engine::Dictionary* d, const char* key);
+    // The range of a field the reply holds as unsigned 32-bit.
+    static constexpr ReplyNumber::Range kUnsigned{0, UINT_MAX};
+
     static float floatOf(engine::Dictionary* d, const char* key);
     static std::string textOf(engine::Dictionary* d, const char* key);
     static engine::Dictionary* dictOf(engine::Dictionary* d, const char* key);

@@ -146,11 +146,11 @@ void MailBoxView::onRequestInfoRefused(Object*) {
 
 void MailBoxView::initDate(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    m_nPage = MailRead::intOf(body, "page");
-    m_nTotalPage = MailRead::intOf(body, "totalpage");
-    m_nMailCount = MailRead::intOf(body, "mailCount");
+    m_nPage = ReplyNumber::intOf(body, "page");
+    m_nTotalPage = ReplyNumber::intOf(body, "totalpage");
+    m_nMailCount = ReplyNumber::intOf(body, "mailCount");
     showCount();
-    setUnread(MailRead::intOf(body, "UnReadCount"));
+    setUnread(ReplyNumber::intOf(body, "UnReadCount"));
     if (Array* entries = MailRead::arrayOf(body, "mailDatas")) {
         for (unsigned int i = 0; i < entries->count(); ++i) {
             auto* entry = dynamic_cast<Dictionary*>(entries->objectAtIndex(i));
@@ -333,7 +333,7 @@ void MailBoxView::onDelMailRefused(Object*) {
 }
 
 void MailBoxView::onDelMailBack(Object* reply) {
-    if (MailRead::intOf(NetReply::body(reply), "result") < 1) {
+    if (ReplyNumber::intOf(NetReply::body(reply), "result") < 1) {
         toast("maildelfail");
         selectHandler();
         return;
@@ -374,15 +374,15 @@ void MailBoxView::onAttachmentBack(Object* reply) {
         for (unsigned int i = 0; i < rewards->count(); ++i) {
             auto* reward = dynamic_cast<Dictionary*>(rewards->objectAtIndex(i));
             if (!reward) continue;
-            const int type = MailRead::intOf(reward, "GoodsType");
-            const int id = MailRead::intOf(reward, "GoodsId");
+            const int type = ReplyNumber::intOf(reward, "GoodsType");
+            const int id = ReplyNumber::intOf(reward, "GoodsId");
             if (type == 1) {
                 if (Array* equips = MailRead::arrayOf(reward, "EquipId"))
                     for (unsigned int e = 0; e < equips->count(); ++e)
                         if (auto* equip = dynamic_cast<String*>(equips->objectAtIndex(e)))
                             global->attaptAttachment(1, id, equip->intValue());
             } else {
-                global->attaptAttachment(type, id, MailRead::intOf(reward, "GoodsNum"));
+                global->attaptAttachment(type, id, ReplyNumber::intOf(reward, "GoodsNum"));
             }
         }
     }

@@ -314,7 +314,7 @@ void MailController::getUnReadMailNum(Object* reply) {
     if (!NetReply::succeeded(reply)) return;
     cleanList();
     // A count below 0 is no count: none unread.
-    const int unread = std::max(MailRead::intOf(NetReply::body(reply), "UnReadNum"), 0);
+    const int unread = std::max(ReplyNumber::intOf(NetReply::body(reply), "UnReadNum"), 0);
     Global* global = Singleton<Global>::instance();
     global->setUnReadMailNum(unread);
     global->setUnRMailNum(unread);

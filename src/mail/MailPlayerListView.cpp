@@ -66,7 +66,7 @@ void MailPlayerListView::takeList(Object* reply) {
         if (!entry) continue;
         auto* model = engine::create<MailPlayerModel>();
         model->setName(MailRead::textOf(entry, "NickName"));
-        model->setPlayerID(MailRead::intOf(entry, "UserId"));
+        model->setPlayerID(ReplyNumber::intOf(entry, "UserId"));
         insertToList(model);
     }
 }

@@ -159,8 +159,8 @@ void MailReadBox::onInfoBack(Object* reply) {
                 auto* entry = dynamic_cast<Dictionary*>(attachments->objectAtIndex(i));
                 if (!entry) continue;
                 m_pMailModel->pushAttachment(AttachmentModel::fromCount(
-                    MailRead::intOf(entry, "AttachmentId"), MailRead::intOf(entry, "GoodsType"),
-                    MailRead::intOf(entry, "GoodsId"), MailRead::int64Of(entry, "GoodsNum")));
+                    ReplyNumber::intOf(entry, "AttachmentId"), ReplyNumber::intOf(entry, "GoodsType"),
+                    ReplyNumber::intOf(entry, "GoodsId"), ReplyNumber::int64Of(entry, "GoodsNum")));
             }
         }
     }
@@ -320,10 +320,10 @@ void MailReadBox::receiveByClick(Object* reply) {
         for (unsigned int i = 0; i < results->count(); ++i) {
             auto* entry = dynamic_cast<Dictionary*>(results->objectAtIndex(i));
             if (!entry) continue;
-            const int id = MailRead::intOf(entry, "AttachmentId");
-            const int type = MailRead::intOf(entry, "GoodsType");
-            const int goods = MailRead::intOf(entry, "GoodsId");
-            const long long taken = MailRead::int64Of(entry, "GoodsNum");
+            const int id = ReplyNumber::intOf(entry, "AttachmentId");
+            const int type = ReplyNumber::intOf(entry, "GoodsType");
+            const int goods = ReplyNumber::intOf(entry, "GoodsId");
+            const long long taken = ReplyNumber::int64Of(entry, "GoodsNum");
             if (AttachmentModel* a = m_pMailModel->findAttachment(id)) {
                 const long long left = a->fullCount() - taken;
                 if (left <= 0)

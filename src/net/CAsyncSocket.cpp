@@ -17,6 +17,7 @@
 #include "net/ReconnectModel.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonWriter.h"
+#include "net/base/ReplyNumber.h"
 #include "net/base/WireFormat.h"
 #include "resources/LanguageManager.h"
 
@@ -313,7 +314,7 @@ void CAsyncSocket::OnReceive(const unsigned char* data, int length) {
         return;
     }
     engine::RefPtr<engine::Dictionary> hold(message);
-    const int optId = NetMessage::intOf(message, "opt_id");
+    const int optId = ReplyNumber::intOf(message, "opt_id");
     if (optId == kBroadcastType) {
         broadcastCallBack(kBroadcastType, message);
         return;
@@ -335,7 +336,7 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
     if (!keyText || keyText->empty()) return;
     const std::string key = *keyText;
     // A message without "opt_id" reads as type 0: a reply that only its key can match.
-    const int optId = NetMessage::intOf(message, "opt_id");
+    const int optId = ReplyNumber::intOf(message, "opt_id");
     if (optId != 0 && WireFormat::typeOfKey(key) != optId) {
         engine::log("CAsyncSocket: reply %d does not answer request %s, dropped", optId, key.c_str());
         return;

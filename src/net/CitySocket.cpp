@@ -19,6 +19,7 @@
 #include "net/LoginPort.h"
 #include "net/NetMessage.h"
 #include "net/SpinnerPort.h"
+#include "net/base/ReplyNumber.h"
 #include "net/base/WireFormat.h"
 #include "resources/LanguageManager.h"
 
@@ -238,10 +239,10 @@ void CitySocket::OnReceive(const unsigned char* data, int length) {
     }
     // The handlers may drop the last reference (a callback that stops everything): keep it this pass.
     engine::RefPtr<engine::Dictionary> hold(message);
-    const int optId = NetMessage::intOf(message, "opt_id");
+    const int optId = ReplyNumber::intOf(message, "opt_id");
 
     if (optId == 1) {
-        heard(NetMessage::intOf(message, "now"), true);
+        heard(ReplyNumber::intOf(message, "now"), true);
         return;
     }
     if (isChat(optId)) {
@@ -268,7 +269,7 @@ void CitySocket::OnReceive(const unsigned char* data, int length) {
 
 void CitySocket::handleReply(engine::Dictionary* message, int optId) {
     const std::string* keyText = NetMessage::textOf(message, "opt_key");
-    const int retime = NetMessage::intOf(message, "retime");
+    const int retime = ReplyNumber::intOf(message, "retime");
     if (keyText) heard(retime, false);
     if (!keyText || keyText->empty()) {
         // Whatever it answers, the spinner waits for no reply that cannot be matched.

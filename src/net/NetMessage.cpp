@@ -9,6 +9,7 @@
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
 #include "net/base/CJsonWriter.h"
+#include "net/base/ReplyNumber.h"
 #include "net/base/WireFormat.h"
 
 NetMessage::Read NetMessage::readPayload(const char* connection, unsigned char* data, int length,
@@ -32,8 +33,8 @@ NetMessage::Read NetMessage::readPayload(const char* connection, unsigned char* 
     auto* message = dynamic_cast<engine::Dictionary*>(object);
     if (!message) return Read::NotAnObject;
     const std::string* key = textOf(message, "opt_key");
-    logLine(connection, "received", intOf(message, "opt_id"), key ? *key : std::string(),
-            intOf(message, "flag"), json.size());
+    logLine(connection, "received", ReplyNumber::intOf(message, "opt_id"), key ? *key : std::string(),
+            ReplyNumber::intOf(message, "flag"), json.size());
     CJsonPrintObject::dumpMessage("后台数据：", message);
     *out = message;
     return Read::Message;
@@ -65,10 +66,6 @@ void NetMessage::applyBattleResult(engine::Dictionary* para, int type) {
         para->setObject(result, "asynResult");
     else
         para->removeObjectForKey("asynResult");
-}
-
-int NetMessage::intOf(engine::Dictionary* message, const char* key) {
-    return message ? message->valueForKey(key)->intValue() : 0;
 }
 
 const std::string* NetMessage::textOf(engine::Dictionary* message, const char* key) {

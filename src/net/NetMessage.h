@@ -35,8 +35,6 @@ public:
     // object; otherwise makes sure para carries none.
     static void applyBattleResult(engine::Dictionary* para, int type);
 
-    // The integer of a member read as text (0 when missing).
-    static int intOf(engine::Dictionary* message, const char* key);
     // The text of a member when it is a string; null otherwise.
     static const std::string* textOf(engine::Dictionary* message, const char* key);
 

@@ -16,6 +16,7 @@
 #include "guide/GetFunctionLayer.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/GeneralsRecruitedCell.h"
 #include "recruit/GeneralsRecruitedTip.h"
 #include "resources/PathManager.h"
@@ -34,9 +35,6 @@ namespace {
 constexpr const char* kTokens[3] = {"1704", "1703", "1702"};
 constexpr int kCellTag = 0;
 
-int intOf(const Dictionary* d, const std::string& key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 GeneralsRecruited* GeneralsRecruited::create() {
@@ -80,7 +78,7 @@ void GeneralsRecruited::showCounters() {
     for (int i = 0; i < 3; ++i) {
         if (!m_pCounters[i]) continue;
         style->setDefaultFont(m_pCounters[i], -1, 28, SystemStyle::kDefFontName);
-        m_pCounters[i]->setString(std::to_string(intOf(m_pItemInfos.get(), kTokens[i])).c_str());
+        m_pCounters[i]->setString(std::to_string(ReplyNumber::intOf(m_pItemInfos.get(), kTokens[i])).c_str());
     }
 }
 
@@ -95,8 +93,9 @@ void GeneralsRecruited::getServetData(Object* reply) {
     for (unsigned k = 1; k <= count; ++k) {
         auto* offer = dynamic_cast<Dictionary*>(m_pOffers->objectForKey(std::to_string(k)));
         if (!offer) continue;
-        offer->setObject(String::create(std::to_string(intOf(invite, std::to_string(k)))), "UnlockType");
-        const int price = priceOf(intOf(offer, "CostValue"), discount);
+        offer->setObject(String::create(std::to_string(ReplyNumber::intOf(invite, std::to_string(k)))),
+                         "UnlockType");
+        const int price = priceOf(ReplyNumber::intOf(offer, "CostValue"), discount);
         offer->setObject(String::create(std::to_string(price)), "CostValue");
     }
     updateCell();
@@ -185,26 +184,27 @@ void GeneralsRecruited::updateItemInfos(Object* object) {
     auto* infos = dynamic_cast<Dictionary*>(result->objectForKey("ItemInfos"));
     if (infos) m_pItemInfos = infos;
     showCounters();
-    if (intOf(result, "InviteType") == 2) {
+    if (ReplyNumber::intOf(result, "InviteType") == 2) {
         NewIndexController* guide = Singleton<NewIndexController>::instance();
         if (guide->getNewTaskProcessid() == 1) {
             guide->informServerbyIndex(1);
             guide->updateNewTask(2, 0);
         }
         GetFunctionLayer* shown = GetFunctionLayer::create(1);
-        if (shown) shown->setGeneralinfo(intOf(result, "GeneralType"));
+        if (shown) shown->setGeneralinfo(ReplyNumber::intOf(result, "GeneralType"));
         Singleton<PopUpViewManager>::instance()->removeAllView();
         cityPort().showRoleButtomMenuItem();
         return;
     }
     for (const auto& e : *m_pOffers) {
         auto* offer = dynamic_cast<Dictionary*>(e->getObject());
-        if (!offer || intOf(offer, "UnlockType") == 0) continue;
-        if (intOf(offer, "CostValue") > intOf(m_pItemInfos.get(), offer->valueForKey("CostId")->getString()))
+        if (!offer || ReplyNumber::intOf(offer, "UnlockType") == 0) continue;
+        if (ReplyNumber::intOf(offer, "CostValue") >
+            ReplyNumber::intOf(m_pItemInfos.get(), offer->valueForKey("CostId")->getString()))
             offer->setObject(String::create("-1"), "UnlockType");
     }
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, intOf(result, "GeneralId"));
+    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+        2, ReplyNumber::intOf(result, "GeneralId"));
     const std::string name = award ? award->getAwardName() : std::string();
     toastText(text("getGeneralCard", {name}));
     updateCell();

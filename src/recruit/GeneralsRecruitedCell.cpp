@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/RecruitSheet.h"
 #include "resources/LanguageManager.h"
@@ -17,12 +18,6 @@
 #include "ui/base/SystemStyle.h"
 
 using namespace engine;
-
-namespace {
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
-} // namespace
 
 GeneralsRecruitedCell* GeneralsRecruitedCell::create(GeneralsRecruited* panel, Action action) {
     return engine::create<GeneralsRecruitedCell>(&GeneralsRecruitedCell::initCell, panel, std::move(action));
@@ -67,10 +62,10 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
     if (half.root) half.root->setVisible(offer != nullptr);
     if (!offer) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    const int type = intOf(offer, "GeneralType");
-    const int costId = intOf(offer, "CostId");
-    const int unlock = intOf(offer, "UnlockType");
-    const std::string price = std::to_string(intOf(offer, "CostValue"));
+    const int type = ReplyNumber::intOf(offer, "GeneralType");
+    const int costId = ReplyNumber::intOf(offer, "CostId");
+    const int unlock = ReplyNumber::intOf(offer, "UnlockType");
+    const std::string price = std::to_string(ReplyNumber::intOf(offer, "CostValue"));
     if (unlock == 1 || unlock == -1) {
         RecruitSheet::show(half.cost, "WillMake" + std::to_string(costId) + ".png");
         if (half.price) {

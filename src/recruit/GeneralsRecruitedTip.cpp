@@ -14,6 +14,7 @@
 #include "guide/ClipLayer.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/RecruitSheet.h"
 #include "resources/LanguageManager.h"
@@ -29,9 +30,6 @@
 using namespace engine;
 
 namespace {
-int intOf(const Dictionary* d, const std::string& key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 void endGuideStep() {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     guide->removeClipAndNewindexCell();
@@ -73,14 +71,14 @@ GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary*
         m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
         m_pButtonHolder->addChild(m_pButton);
     }
-    m_type = intOf(m_pData.get(), "GeneralType");
-    m_costId = intOf(m_pData.get(), "CostId");
-    m_price = intOf(m_pData.get(), "CostValue");
-    m_unlock = intOf(m_pData.get(), "UnlockType");
+    m_type = ReplyNumber::intOf(m_pData.get(), "GeneralType");
+    m_costId = ReplyNumber::intOf(m_pData.get(), "CostId");
+    m_price = ReplyNumber::intOf(m_pData.get(), "CostValue");
+    m_unlock = ReplyNumber::intOf(m_pData.get(), "UnlockType");
     auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos"));
-    m_held = intOf(infos, std::to_string(m_costId));
-    m_posId = intOf(m_pData.get(), "PosId");
-    m_itemId = intOf(m_pData.get(), "ItemId");
+    m_held = ReplyNumber::intOf(infos, std::to_string(m_costId));
+    m_posId = ReplyNumber::intOf(m_pData.get(), "PosId");
+    m_itemId = ReplyNumber::intOf(m_pData.get(), "ItemId");
     if (m_unlock == 0 && m_pButton) m_pButton->setEnabled(false);
     initData();
 }
@@ -160,7 +158,7 @@ void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {
     if (auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos")))
         infos->setObject(String::create(std::to_string(m_held)), std::to_string(m_costId));
     for (const char* key : {"InviteType", "GeneralType", "GeneralId"})
-        m_pData->setObject(String::create(std::to_string(intOf(body, key))), key);
+        m_pData->setObject(String::create(std::to_string(ReplyNumber::intOf(body, key))), key);
     m_pData->setObject(String::create(std::to_string(m_posId)), "PosId");
     if (m_pButton) m_pButton->setEnabled(!guided && m_held - m_price >= 0);
     if (GeneralsRecruited* panel = m_pPanel.get()) panel->updateItemInfos(m_pData.get());

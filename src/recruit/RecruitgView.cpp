@@ -26,6 +26,7 @@
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitPrice.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgCell.h"
@@ -45,9 +46,6 @@ namespace {
 constexpr int kCellTag = 1;
 constexpr int kPlatformType = 18;
 
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 // The per-account guide settings.
 std::string settingKey(const char* suffix) {
     return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
@@ -321,12 +319,12 @@ void RecruitgView::CanceRefreshButton() {
 }
 
 void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge) {
-    m_refreshCost = static_cast<int>(
-        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(intOf(body, "CostValue"))));
-    const int remained = intOf(body, "RemainedTime");
+    m_refreshCost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
+        static_cast<float>(ReplyNumber::intOf(body, "CostValue"))));
+    const int remained = ReplyNumber::intOf(body, "RemainedTime");
     if (remained != 0) {
         if (ZhaoXinGuangModel* hall = record()) {
-            hall->setConsumeGold(intOf(body, "NextCostValue"));
+            hall->setConsumeGold(ReplyNumber::intOf(body, "NextCostValue"));
             hall->setRefreshTime(remained);
             hall->setCompleteTime(completeTime + remained);
         }
@@ -355,7 +353,7 @@ void RecruitgView::onRefreshCallBack(Object* reply) {
 
 void RecruitgView::onRefreshObject(Object* reply) {
     auto* whole = dynamic_cast<Dictionary*>(reply);
-    applyRefresh(NetReply::body(reply), intOf(whole, "retime"), false);
+    applyRefresh(NetReply::body(reply), ReplyNumber::intOf(whole, "retime"), false);
 }
 
 void RecruitgView::onRefreshRefused(Object* reply) {
@@ -392,12 +390,12 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     RecruitModel* offer = getOffer(m_selected);
     if (!offer) return;
     const int type = offer->getGeneralType();
-    const int generalId = intOf(body, "GeneralId");
+    const int generalId = ReplyNumber::intOf(body, "GeneralId");
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     if (generalId != 0) {
         GeneralModel* general = GeneralModel::create();
         general->setGeneralId(generalId);
-        general->setLocation(intOf(body, "Location"));
+        general->setLocation(ReplyNumber::intOf(body, "Location"));
         general->setGeneralType(type);
         general->setGeneralLevel(1);
         general->setTakeType(1);

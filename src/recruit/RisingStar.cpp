@@ -21,6 +21,7 @@
 #include "generals/model/GeneralModel.h"
 #include "guide/GetFunctionLayer.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitSheet.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/RisingStarCell.h"
@@ -45,9 +46,6 @@ constexpr int kCellTag = 1;
 constexpr int kRowsInView = 4;
 constexpr int kTopStars = 5;
 
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 RisingStar::RisingStar(Object* caller) : m_pCaller(caller), m_pGenerals(Array::create()) {
@@ -150,7 +148,7 @@ void RisingStar::GetOwnUserGeneralMess(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     const char* grows[4] = {"MaxGrowForce", "MaxGrowWit", "MaxGrowLeader", "MaxGrowSpeed"};
     for (int i = 0; i < 4; ++i)
-        m_maxGrow[i] = intOf(body, grows[i]);
+        m_maxGrow[i] = ReplyNumber::intOf(body, grows[i]);
     m_pGenerals->removeAllObjects();
     if (auto* list = body ? dynamic_cast<Array*>(body->objectForKey("GeneralInfos")) : nullptr)
         for (Object* o : *list)
@@ -158,7 +156,7 @@ void RisingStar::GetOwnUserGeneralMess(Object* reply) {
                 m_pGenerals->addObject(RisingModel::create(entry));
     // The caller object travels with the request only on the client side of this connection.
     auto* caller = dynamic_cast<Dictionary*>(m_pCaller.get());
-    pointCurGeneralIndex(caller ? intOf(caller, "GeneralType") : 0);
+    pointCurGeneralIndex(caller ? ReplyNumber::intOf(caller, "GeneralType") : 0);
     initTableView();
 }
 
@@ -404,14 +402,14 @@ void RisingStar::RisingStarCallBack(Object* reply) {
     GeneralConfig* old = Singleton<GeneralConfigList>::instance()->getGeneralFromType(oldType);
     const int item = old ? old->getProCostId2() : 0;
     const int used = old ? old->getProCostNum2() : 0;
-    const int newType = intOf(body, "GeneralType");
+    const int newType = ReplyNumber::intOf(body, "GeneralType");
     for (Object* o : *m_pGenerals) {
         auto* record = dynamic_cast<RisingModel*>(o);
         if (!record) continue;
         if (record->getGeneralType() == oldType) {
             record->setGeneralType(newType);
-            record->setHaveNum1(intOf(body, "HaveNum1"));
-            record->setHaveNum2(intOf(body, "HaveNum2"));
+            record->setHaveNum1(ReplyNumber::intOf(body, "HaveNum1"));
+            record->setHaveNum2(ReplyNumber::intOf(body, "HaveNum2"));
             continue;
         }
         GeneralConfig* own =
@@ -430,7 +428,7 @@ void RisingStar::RisingStarCallBack(Object* reply) {
     GeneralConfig* risen = Singleton<GeneralConfigList>::instance()->getGeneralFromType(newType);
     if (risen && risen->getQuality() > 4)
         if (NewCityLayer* city = Singleton<CityContext>::instance()->getCityMapLayer())
-            if (DianJiangTai* platform = city->getDianJiangTai(intOf(body, "GeneralId")))
+            if (DianJiangTai* platform = city->getDianJiangTai(ReplyNumber::intOf(body, "GeneralId")))
                 platform->showBestEff(true);
     Singleton<PopUpViewManager>::instance()->removeAllView();
     if (GetFunctionLayer* shown = GetFunctionLayer::create(3)) shown->setRisingStar(newType);

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/sealedBookScrollDsc.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -33,10 +34,6 @@ std::string number(float value) {
     return StringUtils::floatToString(value);
 }
 } // namespace
-
-int SealedBookDetail::intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 
 std::vector<PanelRow> SealedBookDetail::rows(Nodes& nodes) {
     return {label(nodes.caption, "10", "sealedBookaAttribute", {16, 1002}),
@@ -68,16 +65,19 @@ Dictionary* SealedBookDetail::row(Dictionary* bookSkills, int kind, int level) {
 }
 
 int SealedBookDetail::needExp(Dictionary* bookSkills, int kind, int level) {
-    return intOf(row(bookSkills, kind, isFull(level) ? kTopLevel : level + 1), "NeedExp");
+    return ReplyNumber::intOf(row(bookSkills, kind, isFull(level) ? kTopLevel : level + 1), "NeedExp");
 }
 
 int SealedBookDetail::trainCost(Dictionary* subTrain, int level) {
     if (isFull(level) || !subTrain) return 0;
-    return intOf(dynamic_cast<Dictionary*>(subTrain->objectForKey(std::to_string(level))), "NeedScoin");
+    return ReplyNumber::intOf(dynamic_cast<Dictionary*>(subTrain->objectForKey(std::to_string(level))),
+                              "NeedScoin");
 }
 
 int SealedBookDetail::salePrice(Dictionary* bookSkills, Dictionary* book) {
-    return intOf(row(bookSkills, intOf(book, "SkillType"), intOf(book, "CurLv")), "SalePrice");
+    return ReplyNumber::intOf(
+        row(bookSkills, ReplyNumber::intOf(book, "SkillType"), ReplyNumber::intOf(book, "CurLv")),
+        "SalePrice");
 }
 
 std::string SealedBookDetail::description(Dictionary* bookSkills, int kind, int level) {
@@ -105,7 +105,7 @@ std::string SealedBookDetail::description(Dictionary* bookSkills, int kind, int 
 Array* SealedBookDetail::addedSkills(Dictionary* book) {
     Array* skills = Array::create();
     for (const char* key : {"AddSkillId1", "AddSkillId2", "AddSkillId3"}) {
-        const int id = intOf(book, key);
+        const int id = ReplyNumber::intOf(book, key);
         if (id > 0) skills->addObject(Integer::create(id));
     }
     return skills;
@@ -128,8 +128,8 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
                                             Dictionary* bookSkills, Dictionary* subTrain,
                                             sealedBookScrollDsc* previous) {
     if (!book) return previous;
-    const int kind = intOf(book, "SkillType");
-    const int level = intOf(book, "CurLv");
+    const int kind = ReplyNumber::intOf(book, "SkillType");
+    const int level = ReplyNumber::intOf(book, "CurLv");
     if (nodes.name) {
         nodes.name->setString(Singleton<LanguageManager>::instance()->getSealedBookNameByType(kind).c_str());
         qualityColor(nodes.name, kNameQuality);

@@ -75,5 +75,4 @@ public:
     static sealedBookScrollDsc* show(BaseView* panel, const Nodes& nodes, engine::Dictionary* book,
                                      engine::Dictionary* bookSkills, engine::Dictionary* subTrain,
                                      sealedBookScrollDsc* previous);
-    static int intOf(const engine::Dictionary* d, const char* key);
 };

@@ -14,6 +14,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedNewBookSelect.h"
@@ -31,9 +32,6 @@
 using namespace engine;
 
 namespace {
-int intOf(const Dictionary* d, const char* key) {
-    return SealedBookDetail::intOf(d, key);
-}
 bool taskGuided() {
     return tasks()->getNumbyTag("markflag") == sealedNewBook::kTaskMark && tasks()->getNumbyTag("t_tag") == 1;
 }
@@ -138,7 +136,7 @@ void sealedNewBook::getMsgBook(Object* reply) {
         for (Object* o : *skills) {
             auto* book = dynamic_cast<Dictionary*>(o);
             if (!book) continue;
-            const int slot = intOf(book, "PosId");
+            const int slot = ReplyNumber::intOf(book, "PosId");
             if (slot >= 1 && slot <= kSlots)
                 m_pSlots->setObject(book, std::to_string(slot));
             else if (slot == 0)
@@ -146,7 +144,7 @@ void sealedNewBook::getMsgBook(Object* reply) {
         }
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto* book = dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(slot)));
-        if (book && intOf(book, "BookSkillId") > 0) {
+        if (book && ReplyNumber::intOf(book, "BookSkillId") > 0) {
             selectSlot(slot);
             PointsealedNewBookBtn(true);
             refresh();
@@ -200,7 +198,7 @@ void sealedNewBook::TableListCellWithSelected(TableViewCell*, int index) {
 
 sealedNewBookCell* sealedNewBook::cellOfSlot(int slot) const {
     auto* book = dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(slot)));
-    const int id = intOf(book, "BookSkillId");
+    const int id = ReplyNumber::intOf(book, "BookSkillId");
     sealedNewBookCell* found = nullptr;
     for (const auto& cell : m_cells)
         if (id > 0 && cell->getSealedBook() == id) found = cell.get();
@@ -213,7 +211,7 @@ void sealedNewBook::selectSlot(int slot) {
     m_pSelected = book;
     m_selectedRow = slot - 1;
     showSealedBookInfo(book);
-    if (m_pTrain) m_pTrain->setEnabled(intOf(book, "BookSkillId") > 0);
+    if (m_pTrain) m_pTrain->setEnabled(ReplyNumber::intOf(book, "BookSkillId") > 0);
 }
 
 int sealedNewBook::trainCost(int level) const {
@@ -227,10 +225,11 @@ void sealedNewBook::showSealedBookInfo(Dictionary* book) {
 }
 
 void sealedNewBook::sealedBookPartice() {
-    if (!m_pSelected || isRequestPending() || isBlocked() || intOf(m_pSelected.get(), "BookSkillId") < 1)
+    if (!m_pSelected || isRequestPending() || isBlocked() ||
+        ReplyNumber::intOf(m_pSelected.get(), "BookSkillId") < 1)
         return;
     guide()->removeClipNewindexCellAndUpdate();
-    const int level = intOf(m_pSelected.get(), "CurLv");
+    const int level = ReplyNumber::intOf(m_pSelected.get(), "CurLv");
     if (SealedBookDetail::isFull(level)) {
         toastText(text("sealedBookFullLeve"));
         return;
@@ -248,7 +247,7 @@ void sealedNewBook::sealedBookPartice() {
     }
     if (m_pShield) m_pShield->setTouchEnabled(true);
     Dictionary* params = Dictionary::create();
-    params->setObject(Integer::create(intOf(m_pSelected.get(), "BookSkillId")), "SID");
+    params->setObject(Integer::create(ReplyNumber::intOf(m_pSelected.get(), "BookSkillId")), "SID");
     if (m_pTrain) m_pTrain->setEnabled(false);
     request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
             {.refused = callfuncO_selector(sealedNewBook::onTrainRefused), .spinner = true});
@@ -271,20 +270,20 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     m_bAnimating = true;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     // A cost of 0 or less charges nothing, and none takes the Scoin below 0.
-    const int cost = intOf(body, "TrainCost");
+    const int cost = ReplyNumber::intOf(body, "TrainCost");
     if (cost > 0) player->setScoin(player->getScoin() - std::min(cost, player->getScoin()));
-    const int slot = intOf(m_pSelected.get(), "PosId");
-    m_levelsGained = intOf(body, "CurLv") - intOf(m_pSelected.get(), "CurLv");
+    const int slot = ReplyNumber::intOf(m_pSelected.get(), "PosId");
+    m_levelsGained = ReplyNumber::intOf(body, "CurLv") - ReplyNumber::intOf(m_pSelected.get(), "CurLv");
     if (body && body->keyKind() != Dictionary::KeyKind::Int) UpdataPdic(m_pSelected.get(), body);
     const char* keys[] = {
         nullptr, "sealedBookPracticeTile", "sealedBookPracticeTile2", "sealedBookPracticeTile3",
         nullptr, "sealedBookPracticeTile4"};
-    const int multiple = intOf(body, "Multiple");
-    if (intOf(body, "NewAddSkillId") >= 1) {
+    const int multiple = ReplyNumber::intOf(body, "Multiple");
+    if (ReplyNumber::intOf(body, "NewAddSkillId") >= 1) {
         // Training added a skill: the smithy's result popup, gone on the first touch.
         if (StrengEquipAnm* popup = StrengEquipAnm::create(2)) {
             popup->addFuncFinshed(this, callfunc_selector(sealedNewBook::removeSealedDescAnima));
-            popup->setSealedBookLogo(intOf(m_pSelected.get(), "SkillType"));
+            popup->setSealedBookLogo(ReplyNumber::intOf(m_pSelected.get(), "SkillType"));
             popup->setBookSkillDesc(SealedBookDetail::addedSkills(body));
         }
     } else if (multiple >= 1 && multiple <= 5 && keys[multiple])
@@ -299,12 +298,12 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
 }
 
 void sealedNewBook::showProgExp(int slot, Dictionary* book) {
-    const int kind = intOf(book, "SkillType");
-    const int level = intOf(book, "CurLv");
+    const int kind = ReplyNumber::intOf(book, "SkillType");
+    const int level = ReplyNumber::intOf(book, "CurLv");
     sealedNewBookCell* cell = cellOfSlot(slot);
     if (cell && m_bAnimating) {
         cell->setAddMOveExpFinsh(this, callfunc_selector(sealedNewBook::particBtnState));
-        cell->setKWProgressBarMove(intOf(book, "ExpValue"),
+        cell->setKWProgressBarMove(ReplyNumber::intOf(book, "ExpValue"),
                                    SealedBookDetail::needExp(m_pBookSkills.get(), kind, level),
                                    m_levelsGained, level, true);
     } else {
@@ -316,7 +315,8 @@ void sealedNewBook::showProgExp(int slot, Dictionary* book) {
 void sealedNewBook::particBtnState() {
     if (m_pShield) m_pShield->setTouchEnabled(false);
     if (m_pList) m_pList->setIsScroll(true);
-    if (m_pTrain) m_pTrain->setEnabled(m_pSelected && intOf(m_pSelected.get(), "BookSkillId") > 0);
+    if (m_pTrain)
+        m_pTrain->setEnabled(m_pSelected && ReplyNumber::intOf(m_pSelected.get(), "BookSkillId") > 0);
 }
 
 void sealedNewBook::selectSealedBook1(Object* choice) {

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/SealedBookDetail.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -72,15 +73,15 @@ void sealedNewBookCell::setAddMOveExpFinsh(Object* target, SEL_CallFunc action) 
 }
 
 void sealedNewBookCell::setBookInfo(Dictionary* book, Dictionary* bookSkills, int slot) {
-    m_bookId = book ? SealedBookDetail::intOf(book, "BookSkillId") : 0;
+    m_bookId = book ? ReplyNumber::intOf(book, "BookSkillId") : 0;
     if (m_pBadge) showFrame(m_pBadge, slot == 1 ? "BookLeadLogo.png" : "BookSedeputyLogo.png");
     const bool shown = m_bookId >= 1;
     for (Node* n : {static_cast<Node*>(m_pName), static_cast<Node*>(m_pLevel), static_cast<Node*>(m_pIcon),
                     static_cast<Node*>(m_pBar)})
         if (n) n->setVisible(shown);
     if (!shown) return;
-    const int kind = SealedBookDetail::intOf(book, "SkillType");
-    const int level = SealedBookDetail::intOf(book, "CurLv");
+    const int kind = ReplyNumber::intOf(book, "SkillType");
+    const int level = ReplyNumber::intOf(book, "CurLv");
     if (m_pName)
         m_pName->setString(Singleton<LanguageManager>::instance()->getSealedBookNameByType(kind).c_str());
     if (m_pLevel) m_pLevel->setString(("+" + std::to_string(level)).c_str());
@@ -88,7 +89,7 @@ void sealedNewBookCell::setBookInfo(Dictionary* book, Dictionary* bookSkills, in
         m_pIcon->initWithFile(Singleton<PathManager>::instance()->getSealedBookFilePath(kind, 4));
         fitWidth(m_pIcon, m_pIconFrame);
     }
-    const int experience = SealedBookDetail::intOf(book, "ExpValue");
+    const int experience = ReplyNumber::intOf(book, "ExpValue");
     const int needed = SealedBookDetail::needExp(bookSkills, kind, level);
     if (m_pBar)
         m_pBar->setLabelAndProgress(static_cast<float>(experience), static_cast<float>(needed),

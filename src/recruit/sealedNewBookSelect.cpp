@@ -13,6 +13,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
@@ -36,9 +37,6 @@ constexpr int kFixedRows = 4;
 constexpr int kRowTag = 1;
 constexpr int kPlaceQuality = 3;
 
-int intOf(const Dictionary* d, const char* key) {
-    return SealedBookDetail::intOf(d, key);
-}
 } // namespace
 
 // One row of the grid ("sealedBookStuntCell.ccbi"): three places (children 1-3), each holding an item
@@ -182,10 +180,10 @@ void sealedNewBookSelect::tableListCellWithShowed(TableViewCell* cell, int index
                          ? dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(static_cast<unsigned int>(at)))
                          : nullptr;
         if (book) SealedBookDetail::qualityColor(name, SealedBookDetail::kNameQuality);
-        const int kind = intOf(book, "SkillType");
+        const int kind = ReplyNumber::intOf(book, "SkillType");
         if (book && kind != 0) {
             if (name) name->setVisible(false);
-            icon->setNumber(intOf(book, "CurLv"), "+");
+            icon->setNumber(ReplyNumber::intOf(book, "CurLv"), "+");
             icon->setPathstr(Singleton<PathManager>::instance()->getSealedBookFilePath(kind, 4).c_str());
             icon->setSelectBoxColor(kPlaceQuality);
             icon->setSelected(false);
@@ -240,7 +238,7 @@ void sealedNewBookSelect::changeSealedBook() {
     }
     if (isRequestPending()) return;
     Dictionary* params = Dictionary::create();
-    params->setObject(Integer::create(intOf(m_pChosen.get(), "BookSkillId")), "From");
+    params->setObject(Integer::create(ReplyNumber::intOf(m_pChosen.get(), "BookSkillId")), "From");
     params->setObject(Integer::create(m_slot), "To");
     request(kChangeType, params, callfuncO_selector(sealedNewBookSelect::getChangeSealedBook),
             {.refused = callfuncO_selector(sealedNewBookSelect::onRefused), .spinner = true});
@@ -273,13 +271,13 @@ void sealedNewBookSelect::sellSealedBook() {
 void sealedNewBookSelect::sendSellsealedBook() {
     if (!m_pChosen || isRequestPending()) return;
     Dictionary* params = Dictionary::create();
-    params->setObject(Integer::create(intOf(m_pChosen.get(), "BookSkillId")), "SID");
+    params->setObject(Integer::create(ReplyNumber::intOf(m_pChosen.get(), "BookSkillId")), "SID");
     request(kSaleType, params, callfuncO_selector(sealedNewBookSelect::getSellSealedBook),
             {.refused = callfuncO_selector(sealedNewBookSelect::onRefused), .spinner = true});
 }
 
 void sealedNewBookSelect::getSellSealedBook(Object* reply) {
-    const int gained = intOf(NetReply::body(reply), "GC");
+    const int gained = ReplyNumber::intOf(NetReply::body(reply), "GC");
     toastText(text("sealedBookSalePromit", {std::to_string(gained)}));
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     // Only what the sale brought is added: a sum of 0 or less adds nothing.

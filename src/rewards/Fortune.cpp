@@ -30,7 +30,6 @@
 
 #include <random>
 
-using rewards_look::intOf;
 using rewards_look::show;
 using rewards_look::style;
 
@@ -117,13 +116,13 @@ void Fortune::getPanelData(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
     if (m_prayBtn) m_prayBtn->setEnabled(true);
-    m_restTimes = intOf(body, "RestTimes");
+    m_restTimes = ReplyNumber::intOf(body, "RestTimes");
     showRestTimes();
-    m_cost = intOf(body, "Cost");
+    m_cost = ReplyNumber::intOf(body, "Cost");
     engine::Dictionary* cells = rewards_look::dictOf(body, "GoodLuckCfg");
     m_amounts.clear();
     for (int n = 1; n <= kCells; ++n) {
-        const int amount = intOf(rewards_look::dictOf(cells, std::to_string(n)), "GoodsNum");
+        const int amount = ReplyNumber::intOf(rewards_look::dictOf(cells, std::to_string(n)), "GoodsNum");
         m_amounts.push_back(amount);
         show(m_amountLabels[n - 1], "x" + std::to_string(amount));
     }
@@ -153,7 +152,7 @@ void Fortune::callFuncBtn() {
 void Fortune::getRewardData(engine::Object* reply) {
     scheduler()->unscheduleSelector(schedule_selector(Fortune::onPrayTimeout), this);
     engine::Dictionary* body = NetReply::body(reply);
-    const int index = intOf(body, "Index");
+    const int index = ReplyNumber::intOf(body, "Index");
     if (!body || index < 1 || index > kCells || static_cast<int>(m_amounts.size()) < kCells) {
         engine::logWarn("Fortune: a prayer reply's cell %d is not one of the eight; the prayer ends", index);
         stopRun();
@@ -161,7 +160,7 @@ void Fortune::getRewardData(engine::Object* reply) {
     }
     // The button stays off until the star has stopped.
     if (m_prayBtn) m_prayBtn->setEnabled(false);
-    m_restTimes = intOf(body, "RestTimes");
+    m_restTimes = ReplyNumber::intOf(body, "RestTimes");
     showRestTimes();
     m_targetPos = index - 1;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();

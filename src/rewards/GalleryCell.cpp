@@ -14,7 +14,6 @@
 #include "ui/PanelText.h"
 #include "widgets/XButton.h"
 
-using rewards_look::intOf;
 using rewards_look::show;
 
 GalleryCell* GalleryCell::create(Gallery* gallery) {
@@ -81,16 +80,16 @@ void GalleryCell::setInfo(int index, engine::Dictionary* boxInfo) {
     }
     show(m_nameLabel, kindText("GalleryRewardType", n));
     engine::Dictionary* box = rewards_look::dictOf(boxInfo, std::to_string(n));
-    m_receiveTimes = intOf(box, "ReceiveTimes");
-    m_maxReceiveTimes = intOf(box, "MaxReceiveTimes");
-    m_needTime = intOf(box, "NeedTime");
+    m_receiveTimes = ReplyNumber::intOf(box, "ReceiveTimes");
+    m_maxReceiveTimes = ReplyNumber::intOf(box, "MaxReceiveTimes");
+    m_needTime = ReplyNumber::intOf(box, "NeedTime");
     if (m_needTime > kDayLong)
         show(m_timesLabel, "");
     else
         show(m_timesLabel,
              "（" + std::to_string(m_receiveTimes) + "/" + std::to_string(m_maxReceiveTimes) + "）");
     if (m_openBtn) m_openBtn->setTag(n);
-    m_countdown = intOf(box, "NextReceiveTime");
+    m_countdown = ReplyNumber::intOf(box, "NextReceiveTime");
     if (m_openBtn) m_openBtn->setEnabled(canOpenNow());
     if (m_needTime > kDayLong || m_receiveTimes < m_maxReceiveTimes) {
         if (m_timeLabel) Singleton<SystemStyle>::instance()->setColor(m_timeLabel, 1006);

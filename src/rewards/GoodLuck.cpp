@@ -13,7 +13,6 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
-using rewards_look::intOf;
 using rewards_look::show;
 using rewards_look::style;
 
@@ -59,10 +58,10 @@ bool GoodLuck::init() {
 void GoodLuck::getRecord(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_max = intOf(body, "Max");
-    m_less = intOf(body, "Less");
-    m_lastGain = intOf(body, "LastGain");
-    m_pay = intOf(body, "Pay");
+    m_max = ReplyNumber::intOf(body, "Max");
+    m_less = ReplyNumber::intOf(body, "Less");
+    m_lastGain = ReplyNumber::intOf(body, "LastGain");
+    m_pay = ReplyNumber::intOf(body, "Pay");
     showRecord();
 }
 
@@ -151,13 +150,13 @@ void GoodLuck::call(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
     removeChildByTag(kReelsTag, true);
-    m_max = intOf(body, "Max");
-    m_less = intOf(body, "Less");
-    m_lastGain = intOf(body, "LastGain");
-    m_myCoin = intOf(body, "MyCoin");
+    m_max = ReplyNumber::intOf(body, "Max");
+    m_less = ReplyNumber::intOf(body, "Less");
+    m_lastGain = ReplyNumber::intOf(body, "LastGain");
+    m_myCoin = ReplyNumber::intOf(body, "MyCoin");
     Singleton<PlayerInfo>::instance()->setGoldSub(getNextPrice());
     ++m_bets;
-    m_nextPay = intOf(body, "Pay");
+    m_nextPay = ReplyNumber::intOf(body, "Pay");
     m_coinPending = true;
     if (RollNum* reels = RollNum::create()) {
         reels->setPos(

@@ -84,8 +84,8 @@ void InviteRewardLeft::isCompleteInfo() {
         for (int k = 0; k < doneCount; ++k) {
             const int id = rewards_look::intAt(done, k);
             for (unsigned int r = 0; r < rows->count(); ++r)
-                if (rewards_look::intOf(dynamic_cast<engine::Dictionary*>(rows->objectAtIndex(r)),
-                                        "RewardId") == id)
+                if (ReplyNumber::intOf(dynamic_cast<engine::Dictionary*>(rows->objectAtIndex(r)),
+                                       "RewardId") == id)
                     tier[r] = id;
         }
     }

@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "gems/GoodsTipInfo.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -21,9 +22,6 @@
 namespace {
 constexpr int kCurrency = 3;
 
-int intOf(engine::Dictionary* d, const std::string& key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 InviteRewardRightCell* InviteRewardRightCell::create(int) {
@@ -51,9 +49,9 @@ void InviteRewardRightCell::setInfo(int index, int, engine::Array* rows,
         return;
     if (!rows || index < 0 || index >= static_cast<int>(rows->count())) return;
     auto* row = dynamic_cast<engine::Dictionary*>(rows->objectAtIndex(static_cast<unsigned int>(index)));
-    const int subType = intOf(row, "SubType");
-    m_param1 = intOf(row, "Param1");
-    m_param2 = intOf(row, "Param2");
+    const int subType = ReplyNumber::intOf(row, "SubType");
+    m_param1 = ReplyNumber::intOf(row, "Param1");
+    m_param2 = ReplyNumber::intOf(row, "Param2");
     const bool completed =
         index < static_cast<int>(completedIds.size()) && completedIds[static_cast<std::size_t>(index)] != 0;
     const std::string p1 = std::to_string(m_param1);
@@ -81,9 +79,9 @@ void InviteRewardRightCell::setInfo(int index, int, engine::Array* rows,
     }
     for (int s = 0; s < kSlots; ++s) {
         const std::string n = std::to_string(s + 1);
-        m_rewardTypes[s] = intOf(row, "RewardType" + n);
-        m_goodsIds[s] = intOf(row, "GoodsId" + n);
-        m_goodsNums[s] = intOf(row, "GoodsNum" + n);
+        m_rewardTypes[s] = ReplyNumber::intOf(row, "RewardType" + n);
+        m_goodsIds[s] = ReplyNumber::intOf(row, "GoodsId" + n);
+        m_goodsNums[s] = ReplyNumber::intOf(row, "GoodsNum" + n);
         AwardConfig* award = m_rewardTypes[s] >= 1 && m_goodsIds[s] >= 1 && m_goodsNums[s] >= 1
                                  ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
                                        m_rewardTypes[s], m_goodsIds[s])

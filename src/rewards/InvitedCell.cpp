@@ -11,6 +11,7 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "gems/GoodsTipInfo.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -22,9 +23,6 @@
 namespace {
 constexpr int kPairedPos = 9; // from this "RewardPos" on a column shows two neighbouring rewards
 
-int intOf(engine::Dictionary* d, const std::string& key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 } // namespace
 
 InvitedCell* InvitedCell::create(int) {
@@ -56,8 +54,8 @@ void InvitedCell::showSlot(engine::Dictionary* record, int reward, engine::Sprit
                            engine::Sprite* icon, engine::LabelTTF* name, engine::LabelTTF* num, int& goodsId,
                            int& type) {
     const std::string k = std::to_string(reward);
-    goodsId = intOf(record, "GoodsId" + k);
-    type = intOf(record, "RewardType" + k);
+    goodsId = ReplyNumber::intOf(record, "GoodsId" + k);
+    type = ReplyNumber::intOf(record, "RewardType" + k);
     AwardConfig* award =
         type >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, goodsId) : nullptr;
     if (!award) {
@@ -73,7 +71,7 @@ void InvitedCell::showSlot(engine::Dictionary* record, int reward, engine::Sprit
         Singleton<SystemStyle>::instance()->setColor(name, award->getAwardQualityColor());
         name->setString(award->getAwardName().c_str());
     }
-    if (num) num->setString(("x" + std::to_string(intOf(record, "GoodsNum" + k))).c_str());
+    if (num) num->setString(("x" + std::to_string(ReplyNumber::intOf(record, "GoodsNum" + k))).c_str());
 }
 
 void InvitedCell::setInfo(int column, engine::Dictionary* record, int rewardPos) {

@@ -16,7 +16,6 @@
 
 #include <cmath>
 
-using rewards_look::intOf;
 using rewards_look::show;
 
 LoginRewardCell_Bottom* LoginRewardCell_Bottom::create() {
@@ -55,9 +54,9 @@ void LoginRewardCell_Bottom::setInfo(int row, engine::Array* rewards) {
         rewards && row >= 0 && row < static_cast<int>(rewards->count())
             ? dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(row)))
             : nullptr;
-    m_goodsId = intOf(entry, "GoodsId");
-    m_rewardType = intOf(entry, "RewardType");
-    const int amount = intOf(entry, "GoodsNum");
+    m_goodsId = ReplyNumber::intOf(entry, "GoodsId");
+    m_rewardType = ReplyNumber::intOf(entry, "RewardType");
+    const int amount = ReplyNumber::intOf(entry, "GoodsNum");
     AwardConfig* award =
         Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType, m_goodsId);
     if (!award) return;

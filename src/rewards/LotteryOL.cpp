@@ -30,7 +30,6 @@
 
 #include <climits>
 
-using rewards_look::intOf;
 using rewards_look::show;
 using rewards_look::style;
 
@@ -69,7 +68,7 @@ LotteryOL::Stages LotteryOL::stagesOf(engine::Dictionary* table, int onlineSecon
     s.stageCount = table ? static_cast<int>(table->count()) : 0;
     long long total = 0;
     for (int k = 1; k <= s.stageCount; ++k)
-        total += intOf(rowOf(table, k), "NeedTime");
+        total += ReplyNumber::intOf(rowOf(table, k), "NeedTime");
     s.total = total > INT_MAX ? INT_MAX : static_cast<int>(total);
     // A time past the total (the server's own day may run longer) has every stage done as well.
     if (onlineSeconds >= s.total) {
@@ -78,7 +77,7 @@ LotteryOL::Stages LotteryOL::stagesOf(engine::Dictionary* table, int onlineSecon
     }
     long long rest = onlineSeconds;
     for (int k = 1; k <= s.stageCount; ++k) {
-        rest -= intOf(rowOf(table, k), "NeedTime");
+        rest -= ReplyNumber::intOf(rowOf(table, k), "NeedTime");
         if (rest <= 0) {
             s.stagesDone = k - 1;
             break;
@@ -140,11 +139,11 @@ bool LotteryOL::init() {
 void LotteryOL::getServerInfo(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_lotteryCount = intOf(body, "LotteryCount");
-    m_dayOnlineTime = intOf(body, "DayOnlineTime");
-    m_awardType = intOf(body, "AwardType");
-    m_goodsId = intOf(body, "GoodsId");
-    m_goodsNum = static_cast<float>(intOf(body, "GoodsNum"));
+    m_lotteryCount = ReplyNumber::intOf(body, "LotteryCount");
+    m_dayOnlineTime = ReplyNumber::intOf(body, "DayOnlineTime");
+    m_awardType = ReplyNumber::intOf(body, "AwardType");
+    m_goodsId = ReplyNumber::intOf(body, "GoodsId");
+    m_goodsNum = static_cast<float>(ReplyNumber::intOf(body, "GoodsNum"));
     m_lotteryInfo = body->valueForKey("LotteryInfo")->getCString();
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setDayOnLineTime(m_dayOnlineTime);
@@ -313,7 +312,7 @@ void LotteryOL::updateTime(float) {
     }
     if (s.countdown < 1 && s.stagesDone < s.stageCount - 1) {
         ++s.stagesDone;
-        s.countdown = intOf(rowOf(m_onlineCfg.get(), s.stagesDone + 1), "NeedTime");
+        s.countdown = ReplyNumber::intOf(rowOf(m_onlineCfg.get(), s.stagesDone + 1), "NeedTime");
         ++s.drawsLeft;
         showDrawsLeft(s.drawsLeft);
     }
@@ -357,11 +356,11 @@ void LotteryOL::getLotteryInfo(engine::Object* reply) {
     }
     m_lotteryInfo = info;
     engine::Dictionary* award = rewards_look::dictOf(body, "Award");
-    m_drawGoodsNum = static_cast<float>(intOf(award, "GoodsNum"));
-    m_drawGoodsId = intOf(award, "GoodsId");
-    m_awardType = intOf(award, "AwardType");
-    m_lotteryCount = intOf(body, "LotteryCount");
-    m_totalNum = intOf(body, "TotalNum");
+    m_drawGoodsNum = static_cast<float>(ReplyNumber::intOf(award, "GoodsNum"));
+    m_drawGoodsId = ReplyNumber::intOf(award, "GoodsId");
+    m_awardType = ReplyNumber::intOf(award, "AwardType");
+    m_lotteryCount = ReplyNumber::intOf(body, "LotteryCount");
+    m_totalNum = ReplyNumber::intOf(body, "TotalNum");
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setDayOnLineTime(m_dayOnlineTime);
     player->setLotteryCount(m_lotteryCount, true);
@@ -437,8 +436,8 @@ void LotteryOL::showInfo() {
 void LotteryOL::callShowTipInfo(engine::Object* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     auto* data = node ? dynamic_cast<engine::Dictionary*>(node->getUserObject()) : nullptr;
-    const int type = intOf(data, "AwardType");
-    const int id = intOf(data, "GoodsId");
+    const int type = ReplyNumber::intOf(data, "AwardType");
+    const int id = ReplyNumber::intOf(data, "GoodsId");
     if (type != 4 && type != 5) return;
     showTipWithAttributes* tip = showTipWithAttributes::create(0);
     engine::Layer* top = Singleton<Global>::instance()->getTopLayer();

@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "gems/GoodsTipInfo.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -28,10 +29,6 @@
 #include <string>
 
 namespace {
-int intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
-
 // A vertical top-down list over a frame of the panel's layout, placed as the panel centres its layout.
 ZZ_TableView* listOver(engine::Node* frame, engine::Node* root) {
     return ZZ_TableView::createTable(engine::Rect(frame->getPosition(), frame->getContentSize()),
@@ -161,9 +158,9 @@ void RechargeGiftType::TableListCellWithSelected(engine::TableViewCell*, int ind
 void RechargeGiftType::updateButtonAndTop(int index) {
     engine::Dictionary* tier = tierAt(index);
     if (!tier) return;
-    const int status = intOf(tier, "Status");
-    m_selectedGold = intOf(tier, "GoldNum");
-    const int total = intOf(tier, "TotalGold");
+    const int status = ReplyNumber::intOf(tier, "Status");
+    m_selectedGold = ReplyNumber::intOf(tier, "GoldNum");
+    const int total = ReplyNumber::intOf(tier, "TotalGold");
     if (m_pClaim && (status == 1 || status == 0 || status == 2)) m_pClaim->setEnabled(status == 1);
     if (m_pSummary)
         m_pSummary->setString(
@@ -197,7 +194,7 @@ void RechargeGiftType::callFuncReward(engine::Object* reply) {
                             ? whole->valueForKey("XcustomData")->intValue()
                             : m_selected;
     if (engine::Dictionary* tier = tierAt(claimed))
-        tier->setObject(engine::String::create(std::to_string(intOf(body, "Status"))), "Status");
+        tier->setObject(engine::String::create(std::to_string(ReplyNumber::intOf(body, "Status"))), "Status");
     if (m_pClaim && claimed == m_selected) m_pClaim->setEnabled(false);
     if (auto* gifts = body ? dynamic_cast<engine::Array*>(body->objectForKey("Gifts")) : nullptr)
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(gifts, true);
@@ -266,7 +263,7 @@ bool RechargeGiftTypeCell::initView() {
 void RechargeGiftTypeCell::setInfo(int index, engine::Array* tiers, int activityId) {
     if (!tiers || index < 0 || index >= static_cast<int>(tiers->count()) || !m_pCaption) return;
     auto* tier = dynamic_cast<engine::Dictionary*>(tiers->objectAtIndex(static_cast<unsigned int>(index)));
-    const std::string gold = std::to_string(intOf(tier, "GoldNum"));
+    const std::string gold = std::to_string(ReplyNumber::intOf(tier, "GoldNum"));
     if (activityId == 14) m_pCaption->setString(panelText("RechargeGold", {gold}).c_str());
     if (activityId == 15) m_pCaption->setString(panelText("TakesGold", {gold}).c_str());
 }
@@ -321,9 +318,9 @@ void RechargeGiftRewardInfoCell::setInfo(int row, engine::Array* rewards) {
             at < count
                 ? dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(at)))
                 : nullptr;
-        m_types[s] = intOf(entry, "RewardType");
-        m_ids[s] = intOf(entry, "GoodsId");
-        m_nums[s] = intOf(entry, "GoodsNum");
+        m_types[s] = ReplyNumber::intOf(entry, "RewardType");
+        m_ids[s] = ReplyNumber::intOf(entry, "GoodsId");
+        m_nums[s] = ReplyNumber::intOf(entry, "GoodsNum");
         AwardConfig* award =
             m_types[s] >= 1 && m_ids[s] >= 1 && m_nums[s] >= 1
                 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_types[s], m_ids[s])

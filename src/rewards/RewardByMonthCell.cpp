@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
@@ -16,12 +17,6 @@
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
-
-namespace {
-int intOf(engine::Dictionary* dict, const char* key) {
-    return dict ? dict->valueForKey(key)->intValue() : 0;
-}
-} // namespace
 
 RewardByMonthCell* RewardByMonthCell::create(engine::Object* target, engine::SEL_CallFuncND selector) {
     return engine::create<RewardByMonthCell>(&RewardByMonthCell::initView, target, selector);
@@ -78,12 +73,12 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
     m_index = index;
     auto* card =
         cards ? dynamic_cast<engine::Dictionary*>(cards->objectForKey(std::to_string(index + 1))) : nullptr;
-    const int current = intOf(card, "CurCash");
-    const int most = intOf(card, "MaxCash");
-    const int months = intOf(card, "Month");
-    m_flag = intOf(card, "Flag");
-    m_cardType = intOf(card, "CardType");
-    m_cardLevel = intOf(card, "CardLevel");
+    const int current = ReplyNumber::intOf(card, "CurCash");
+    const int most = ReplyNumber::intOf(card, "MaxCash");
+    const int months = ReplyNumber::intOf(card, "Month");
+    m_flag = ReplyNumber::intOf(card, "Flag");
+    m_cardType = ReplyNumber::intOf(card, "CardType");
+    m_cardLevel = ReplyNumber::intOf(card, "CardLevel");
     LanguageManager* language = Singleton<LanguageManager>::instance();
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (m_cardType == 1 && current >= 1) {
@@ -128,10 +123,10 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
         auto* item = s < count
                          ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
                          : nullptr;
-        const int kind = intOf(item, "RewardType");
-        const int amount = intOf(item, "GoodsNum");
+        const int kind = ReplyNumber::intOf(item, "RewardType");
+        const int amount = ReplyNumber::intOf(item, "GoodsNum");
         AwardConfig* award = kind >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                             kind, intOf(item, "GoodsId"))
+                                             kind, ReplyNumber::intOf(item, "GoodsId"))
                                        : nullptr;
         if (award) {
             if (m_pCounts[s])

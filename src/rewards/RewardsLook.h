@@ -9,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 
@@ -26,10 +27,6 @@ inline void style(engine::LabelTTF* label, int size, int colour) {
 
 inline void show(engine::LabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
-}
-
-inline int intOf(engine::Dictionary* d, const std::string& key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 inline engine::Dictionary* dictOf(engine::Dictionary* d, const std::string& key) {

@@ -20,6 +20,7 @@
 #include "guide/NewIndexController.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "shop/ShopRows.h"
@@ -49,16 +50,6 @@ constexpr int kTrainingProp = 1301;
 constexpr float kFailFade = 2;
 constexpr float kBagFade = 1;
 
-// A reply value as an integer, whether a number or text.
-int intOf(const Object* value) {
-    if (auto* box = dynamic_cast<const Integer*>(value)) return box->getValue();
-    if (auto* text = dynamic_cast<const String*>(value)) return text->intValue();
-    if (auto* real = dynamic_cast<const Double*>(value)) {
-        const double v = real->getValue();
-        return v == v && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
-    }
-    return 0;
-}
 Dictionary* dictionaryIn(Dictionary* dict, const std::string& key) {
     return dict ? dynamic_cast<Dictionary*>(dict->objectForKey(key)) : nullptr;
 }
@@ -222,11 +213,11 @@ void SuperShop::onEquipResourceCallBack(Object* reply) {
     auto* result = dynamic_cast<Array*>(body->objectForKey("Result"));
     SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
     if (result && result->count() > 0 && row) {
-        const int first = intOf(result->objectAtIndex(0));
+        const int first = ReplyNumber::intOf(result->objectAtIndex(0));
         if (row->getSaleType() == kEquipment) {
             // One piece of equipment per id the server made.
             for (Object* id : *result)
-                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(intOf(id),
+                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(ReplyNumber::intOf(id),
                                                                                       row->getGoodsId());
         } else if (row->getSaleType() == kCopper) {
             player()->setCopperAdd(first);
@@ -340,7 +331,7 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
             auto* gain = dynamic_cast<Array*>(entry->objectForKey("Gain"));
             if (gain && gain->count() > 0)
                 Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                    intOf(gain->objectAtIndex(0)), entry->valueForKey("GoodsId")->intValue());
+                    ReplyNumber::intOf(gain->objectAtIndex(0)), entry->valueForKey("GoodsId")->intValue());
         }
     }
     if (m_kind == kLotteryKind && guideFirstDraw()) {

@@ -15,6 +15,7 @@
 #include "guide/NewIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "tower/TowerLayout.h"
 #include "tower/TowerSheet.h"
@@ -38,10 +39,6 @@ constexpr int kNameTag = 2;
 engine::Dictionary* bodyOf(engine::Object* message) {
     auto* dict = dynamic_cast<engine::Dictionary*>(message);
     return dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey("body")) : nullptr;
-}
-
-int intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 } // namespace
@@ -165,13 +162,13 @@ void LimitTimeWarView::onRefused(engine::Object*) {
 
 void LimitTimeWarView::onMsgGetInfo(engine::Object* reply) {
     if (engine::Dictionary* body = NetReply::body(reply)) {
-        m_warId = intOf(body, "WarId");
-        m_remaining = intOf(body, "RestTime");
-        m_fighting = intOf(body, "Fighting") != 0;
-        m_fightPeriod = intOf(body, "FightTime");
-        m_leader = intOf(body, "NpcLeader");
-        m_finished = intOf(body, "Finish") != 0;
-        m_cost = intOf(body, "NeedPoint");
+        m_warId = ReplyNumber::intOf(body, "WarId");
+        m_remaining = ReplyNumber::intOf(body, "RestTime");
+        m_fighting = ReplyNumber::intOf(body, "Fighting") != 0;
+        m_fightPeriod = ReplyNumber::intOf(body, "FightTime");
+        m_leader = ReplyNumber::intOf(body, "NpcLeader");
+        m_finished = ReplyNumber::intOf(body, "Finish") != 0;
+        m_cost = ReplyNumber::intOf(body, "NeedPoint");
         m_counting = true;
         readRewards(dynamic_cast<engine::Array*>(body->objectForKey("Rewards")));
         newTaskindex();
@@ -186,9 +183,9 @@ void LimitTimeWarView::onMsgGetInfo(engine::Object* reply) {
 
 void LimitTimeWarView::onPushStartFight(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
-    m_warId = intOf(body, "WarId");
-    m_remaining = intOf(body, "EndTime") - intOf(body, "StartTime");
-    m_leader = intOf(body, "NpcLeader");
+    m_warId = ReplyNumber::intOf(body, "WarId");
+    m_remaining = ReplyNumber::intOf(body, "EndTime") - ReplyNumber::intOf(body, "StartTime");
+    m_leader = ReplyNumber::intOf(body, "NpcLeader");
     m_fighting = true;
     m_live = true;
     m_counting = true;

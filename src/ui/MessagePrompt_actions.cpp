@@ -12,6 +12,7 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
@@ -45,10 +46,6 @@ long closeIdOfType(int type) {
 
 engine::Dictionary* dictionaryOf(engine::Object* object) {
     return dynamic_cast<engine::Dictionary*>(object);
-}
-
-int intOf(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
 }
 
 } // namespace
@@ -194,7 +191,7 @@ void MessagePrompt::onRequest(engine::Object* object) {
         closePanel();
         break;
     case kNoFreeWorker:
-        player->setGoldSub(intOf(body, "Cost"));
+        player->setGoldSub(ReplyNumber::intOf(body, "Cost"));
         run(m_okSelector);
         closePanel();
         break;
@@ -209,24 +206,24 @@ void MessagePrompt::onRequest(engine::Object* object) {
 
 void MessagePrompt::applyCoinPurchase(engine::Dictionary* body) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    const int value = intOf(body, "CoinValue");
-    if (intOf(body, "CoinType") == 2) {
+    const int value = ReplyNumber::intOf(body, "CoinValue");
+    if (ReplyNumber::intOf(body, "CoinType") == 2) {
         player->setJCoinAdd(value);
         player->setCurCoin2Add(value);
     } else {
         player->setCopperAdd(value);
         player->setCurCoin3Add(value);
     }
-    player->setGoldSub(intOf(body, "GoldUsed"));
+    player->setGoldSub(ReplyNumber::intOf(body, "GoldUsed"));
 }
 
 void MessagePrompt::applyWorkerHire(engine::Dictionary* body) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     const bool priced = body && body->objectForKey("Cost");
-    player->setGoldSub(priced ? intOf(body, "Cost") : m_nGoldCost);
+    player->setGoldSub(priced ? ReplyNumber::intOf(body, "Cost") : m_nGoldCost);
     // A body without the total leaves the one the player has.
     if (body && body->objectForKey("WorkerTotal"))
-        player->setWorkerTotal(static_cast<unsigned short>(intOf(body, "WorkerTotal")));
+        player->setWorkerTotal(static_cast<unsigned short>(ReplyNumber::intOf(body, "WorkerTotal")));
     player->setFreeWorker(static_cast<unsigned short>(player->getFreeWorker() + 1));
 }
 

@@ -151,7 +151,7 @@ TEST_F(LoginReaderTest, TheSuccessReplyFillsTheFeatureModels) {
 
 TEST_F(LoginReaderTest, ScalarRulesByCase) {
     struct Case {
-        const char* where; // "body", "BaseInfo" or "ActPointInfo"
+        const char* where; // "body", "BaseInfo", "ActPointInfo" or "Config"
         const char* key;
         const char* value;
         std::function<double()> read;
@@ -167,6 +167,10 @@ TEST_F(LoginReaderTest, ScalarRulesByCase) {
         {"body", "HallDiscounts", "0.85", [] { return global()->getJobsMuseumDiscount(); }, 0.85f},
         {"body", "SoldierNum", "12.5", [] { return player()->getSoldierNum(); }, 12},
         {"BaseInfo", "UserLevel", "", [] { return player()->getLevel(); }, 0},
+        // An unsigned field does not wrap a negative text round to a signed value; a signed one keeps it.
+        {"BaseInfo", "UserHonour", "-1", [] { return player()->getHonor(); }, 0},
+        {"Config", "TimezoneDif", "-5", [] { return Singleton<TimerManager>::instance()->getTimezoneDif(); },
+         -5},
     };
     for (const Case& c : cases) {
         restart();
@@ -174,6 +178,7 @@ TEST_F(LoginReaderTest, ScalarRulesByCase) {
             Dictionary* base = child(b, "BaseInfo");
             Dictionary* target = std::string(c.where) == "body"       ? b
                                  : std::string(c.where) == "BaseInfo" ? base
+                                 : std::string(c.where) == "Config"   ? child(b, "Config")
                                                                       : child(base, "ActPointInfo");
             if (*c.value)
                 setText(target, c.key, c.value);

@@ -7,6 +7,7 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 
@@ -14,10 +15,6 @@ using namespace engine;
 
 namespace {
 constexpr int kFirstMachineId = 101;
-
-int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
 
 // The tree of a login entry: ids from 101 are machine technologies whatever the category says.
 int treeOf(int category, int id, bool soldierList) {
@@ -92,9 +89,9 @@ void AcademyModel::applyLevels(Object* entries, bool soldierList) {
     for (Object* o : *list) {
         auto* entry = dynamic_cast<Dictionary*>(o);
         if (!entry) continue;
-        const int id = intOf(entry, "TechType");
-        setCurLevelByTypeAndID(treeOf(intOf(entry, "TechCategory"), id, soldierList), id,
-                               intOf(entry, "TechLevel"));
+        const int id = ReplyNumber::intOf(entry, "TechType");
+        setCurLevelByTypeAndID(treeOf(ReplyNumber::intOf(entry, "TechCategory"), id, soldierList), id,
+                               ReplyNumber::intOf(entry, "TechLevel"));
     }
 }
 
@@ -104,10 +101,11 @@ void AcademyModel::setInfo(Dictionary* techInfo) {
     applyLevels(techInfo->objectForKey("InterTechs"), false);
     auto* bookUp = dynamic_cast<Dictionary*>(techInfo->objectForKey("BookUp"));
     if (!bookUp || bookUp->count() == 0) return;
-    const int id = intOf(bookUp, "TechType");
-    AcademyItemModel* item = getModelByTypeAddID(treeOf(intOf(bookUp, "TechCategory"), id, true), id);
+    const int id = ReplyNumber::intOf(bookUp, "TechType");
+    AcademyItemModel* item =
+        getModelByTypeAddID(treeOf(ReplyNumber::intOf(bookUp, "TechCategory"), id, true), id);
     if (!item) return;
-    const long long left = static_cast<long long>(intOf(bookUp, "LastEndTime")) -
+    const long long left = static_cast<long long>(ReplyNumber::intOf(bookUp, "LastEndTime")) -
                            Singleton<TimerManager>::instance()->getServerTime();
     // An end already passed still ends the study, on the first tick.
     item->setEndTime(static_cast<int>(std::clamp<long long>(left, 1, 0x7fffffff)));

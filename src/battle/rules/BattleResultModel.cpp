@@ -6,6 +6,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <climits>
@@ -33,12 +34,6 @@ bool takeFirstApplication(engine::Dictionary* result) {
 }
 
 // An array element as an integer: texts by their integer value, integer boxes as they are, else 0.
-int intOf(engine::Object* object) {
-    if (auto* text = dynamic_cast<engine::String*>(object)) return text->intValue();
-    if (auto* box = dynamic_cast<engine::Integer*>(object)) return box->getValue();
-    return 0;
-}
-
 engine::Dictionary* dictOr(engine::Object* object) {
     auto* dict = dynamic_cast<engine::Dictionary*>(object);
     return dict ? dict : engine::Dictionary::create();
@@ -86,7 +81,7 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
             for (const auto* equip : *equips) {
                 auto* ids = dynamic_cast<engine::Array*>(equip->getObject());
                 if (!ids || ids->count() == 0) continue;
-                const int id = intOf(ids->objectAtIndex(0));
+                const int id = ReplyNumber::intOf(ids->objectAtIndex(0));
                 Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
                     id, engine::String(equip->getStrKey()).intValue());
             }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 #include <cerrno>
 #include <climits>
@@ -21,19 +22,6 @@ engine::Dictionary* bodyOf(engine::Dictionary* d) {
 }
 
 // A number the reader made an integer is taken as it is; any other value goes through its text.
-int intOf(engine::Dictionary* d, const char* key) {
-    if (!d) return 0;
-    if (auto* number = dynamic_cast<engine::Integer*>(d->objectForKey(key))) return number->getValue();
-    return d->valueForKey(key)->intValue();
-}
-
-long long hurtOf(engine::Dictionary* d, const char* key) {
-    if (!d) return 0;
-    auto* number = dynamic_cast<engine::Integer*>(d->objectForKey(key));
-    const long long hurt = number ? number->getValue() : d->valueForKey(key)->int64Value();
-    return hurt > 0 ? hurt : 0;
-}
-
 std::string textOf(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->getString() : std::string();
 }
@@ -83,9 +71,9 @@ void CorpsModel::initWithServiceData(engine::Dictionary* setup) {
     engine::Dictionary* body = bodyOf(setup);
     if (!body) return;
     if (engine::Dictionary* user = dictOf(body, "UserInfo")) {
-        m_user.userId = intOf(user, "UserId");
-        m_user.userLevel = intOf(user, "UserLevel");
-        m_user.userIcon = intOf(user, "UserIcon");
+        m_user.userId = ReplyNumber::intOf(user, "UserId");
+        m_user.userLevel = ReplyNumber::intOf(user, "UserLevel");
+        m_user.userIcon = ReplyNumber::intOf(user, "UserIcon");
         m_user.nickName = textOf(user, "NickName");
         m_pInspire->initWithDict(user, true);
     }
@@ -97,22 +85,23 @@ void CorpsModel::initWithServiceData(engine::Dictionary* setup) {
         eachEntry(members, [this](engine::DictElement*, engine::Dictionary* m) { joinPlayerByInfo(m); });
     if (engine::Object* rank = body->objectForKey("HurtRank"))
         eachEntry(rank, [this](engine::DictElement* e, engine::Dictionary* row) {
-            const int id = e ? idOfKey(e->getStrKey()) : intOf(row, "UserId");
-            if (HurtRankingInfo* info = HurtRankingInfo::create(id, textOf(row, "NickName"),
-                                                                intOf(row, "UserLevel"), hurtOf(row, "Hurt")))
+            const int id = e ? idOfKey(e->getStrKey()) : ReplyNumber::intOf(row, "UserId");
+            if (HurtRankingInfo* info =
+                    HurtRankingInfo::create(id, textOf(row, "NickName"), ReplyNumber::intOf(row, "UserLevel"),
+                                            ReplyNumber::int64Of(row, "Hurt", ReplyNumber::kCount)))
                 addHurtRankingInfo(info);
         });
     if (engine::Dictionary* config = dictOf(body, "Config")) {
-        setFightTime(intOf(config, "FightTime"));
-        setWaitTime(intOf(config, "WaitTime"));
-        setPrepareTime(intOf(config, "PrepareTime"));
-        m_mapId = intOf(config, "MapId");
+        setFightTime(ReplyNumber::intOf(config, "FightTime"));
+        setWaitTime(ReplyNumber::intOf(config, "WaitTime"));
+        setPrepareTime(ReplyNumber::intOf(config, "PrepareTime"));
+        m_mapId = ReplyNumber::intOf(config, "MapId");
     }
-    setRestTime(intOf(body, "RestTime"));
-    m_roomPeople = intOf(body, "RoomPeople");
-    setFightRestTime(intOf(body, "FightRestTime"));
-    m_myHurt = hurtOf(body, "HurtMine");
-    m_autoFight = intOf(body, "AutoFight") == 1;
+    setRestTime(ReplyNumber::intOf(body, "RestTime"));
+    m_roomPeople = ReplyNumber::intOf(body, "RoomPeople");
+    setFightRestTime(ReplyNumber::intOf(body, "FightRestTime"));
+    m_myHurt = ReplyNumber::int64Of(body, "HurtMine", ReplyNumber::kCount);
+    m_autoFight = ReplyNumber::intOf(body, "AutoFight") == 1;
 }
 
 void CorpsModel::joinPlayerByInfo(engine::Dictionary* push) {
@@ -136,7 +125,7 @@ void CorpsModel::joinPlayer(engine::Dictionary* members) {
 void CorpsModel::quitPlayer(engine::Dictionary* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body) return;
-    const intptr_t slot = intOf(body, "PosId");
+    const intptr_t slot = ReplyNumber::intOf(body, "PosId");
     if (m_pMembers->objectForKey(slot)) m_pMembers->removeObjectForKey(slot);
 }
 
@@ -218,10 +207,10 @@ long long CorpsModel::getMyTotalHurt() const {
 void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body) return;
-    const int id = intOf(body, "UserId");
+    const int id = ReplyNumber::intOf(body, "UserId");
     const std::string name = textOf(body, "Nickname");
-    const long long hurt = hurtOf(body, "Hurt");
-    const bool died = intOf(body, "BossDie") != 0;
+    const long long hurt = ReplyNumber::int64Of(body, "Hurt", ReplyNumber::kCount);
+    const bool died = ReplyNumber::intOf(body, "BossDie") != 0;
     if (m_pBoss) m_pBoss->hit(hurt);
     engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
     HurtDetailInfo* entry = HurtDetailInfo::create();
@@ -237,8 +226,8 @@ void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
 void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {
     engine::Dictionary* body = bodyOf(reply);
     if (!body) return;
-    const long long hurt = hurtOf(body, "ThisTimeHurt");
-    const bool died = intOf(body, "BossDie") != 0;
+    const long long hurt = ReplyNumber::int64Of(body, "ThisTimeHurt", ReplyNumber::kCount);
+    const bool died = ReplyNumber::intOf(body, "BossDie") != 0;
     if (m_pBoss) m_pBoss->hit(hurt);
     engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
     m_pLastReward->setHurt(hurt);
@@ -258,8 +247,8 @@ void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* message) {
     engine::Dictionary* body = bodyOf(message);
     engine::Dictionary* last = dictOf(body, "FinalHurt");
     if (last && last->count() > 0) {
-        m_pFinish->setLastFuckHurt(hurtOf(last, "Hurt"));
-        m_pFinish->setLastFuckUserLevel(intOf(last, "UserLevel"));
+        m_pFinish->setLastFuckHurt(ReplyNumber::int64Of(last, "Hurt", ReplyNumber::kCount));
+        m_pFinish->setLastFuckUserLevel(ReplyNumber::intOf(last, "UserLevel"));
         m_pFinish->setLastFuckNickName(textOf(last, "NickName"));
         m_pFinish->setLastFuckRewardList(HurtRewardInfo::listOf(last->objectForKey("Reward")));
     } else {
@@ -275,8 +264,9 @@ void CorpsModel::handelCorpsFighOverDatas(engine::Dictionary* message) {
         for (unsigned int k = 1; k <= rank->count(); ++k) {
             auto* row = dynamic_cast<engine::Dictionary*>(rank->objectForKey(std::to_string(k)));
             if (!row) break;
-            HurtRankingInfo* info = HurtRankingInfo::create(intOf(row, "UserId"), textOf(row, "NickName"),
-                                                            intOf(row, "UserLevel"), hurtOf(row, "Hurt"));
+            HurtRankingInfo* info = HurtRankingInfo::create(
+                ReplyNumber::intOf(row, "UserId"), textOf(row, "NickName"),
+                ReplyNumber::intOf(row, "UserLevel"), ReplyNumber::int64Of(row, "Hurt", ReplyNumber::kCount));
             ranking->addObject(info);
             if (info->m_userId == m_selfId && myRank == 0) {
                 myRank = static_cast<int>(k);

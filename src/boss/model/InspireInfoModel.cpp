@@ -3,27 +3,20 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
-
-namespace {
-
-int intOf(const engine::Dictionary* dict, const char* key) {
-    return dict ? dict->valueForKey(key)->intValue() : 0;
-}
-
-} // namespace
+#include "net/base/ReplyNumber.h"
 
 InspireInfoModel* InspireInfoModel::create() {
     return engine::create<InspireInfoModel>();
 }
 
 void InspireInfoModel::initWithDict(const engine::Dictionary* reply, bool withPercent) {
-    setPay(intOf(reply, "Pay"));
-    if (withPercent) setAddPercent(intOf(reply, "AddPercent"));
+    setPay(ReplyNumber::intOf(reply, "Pay"));
+    if (withPercent) setAddPercent(ReplyNumber::intOf(reply, "AddPercent"));
     const auto* next =
         reply ? dynamic_cast<const engine::Dictionary*>(reply->objectForKey("NextInfo")) : nullptr;
-    setNextEmbraveFee(intOf(next, "NextEmbraveFee"));
-    setCanEmbrave(intOf(next, "CanEmbrave"));
-    setCanRelive(intOf(next, "CanRelive"));
-    setNextReliveFee(intOf(next, "NextReliveFee"));
+    setNextEmbraveFee(ReplyNumber::intOf(next, "NextEmbraveFee"));
+    setCanEmbrave(ReplyNumber::intOf(next, "CanEmbrave"));
+    setCanRelive(ReplyNumber::intOf(next, "CanRelive"));
+    setNextReliveFee(ReplyNumber::intOf(next, "NextReliveFee"));
     setIsDataUpdated(true);
 }

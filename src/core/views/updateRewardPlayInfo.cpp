@@ -8,6 +8,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 
 #include <algorithm>
@@ -20,13 +21,8 @@ namespace {
 // The award summary stays up longer than the usual toast.
 constexpr float kAwardToastSeconds = 2.0f;
 
-int saturatedAdd(int a, int b) {
-    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
-
-int intOfElement(const Array* a, unsigned int i) {
-    auto* s = a && i < a->count() ? dynamic_cast<engine::String*>(a->objectAtIndex(i)) : nullptr;
-    return s ? s->intValue() : 0;
+const engine::Object* elementAt(const Array* a, unsigned int i) {
+    return a && i < a->count() ? a->objectAtIndex(i) : nullptr;
 }
 
 } // namespace
@@ -43,25 +39,25 @@ void updateRewardPlayInfo::applyCurrency(int goodsId, int amount) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     switch (goodsId) {
     case 1:
-        player->setGold(saturatedAdd(player->getGold(), amount));
+        player->setGold(ReplyNumber::add(player->getGold(), amount));
         break;
     case 2:
-        player->setJCoin(saturatedAdd(player->getJCoin(), amount));
+        player->setJCoin(ReplyNumber::add(player->getJCoin(), amount));
         break;
     case 3:
-        player->setCopper(saturatedAdd(player->getCopper(), amount));
+        player->setCopper(ReplyNumber::add(player->getCopper(), amount));
         break;
     case 4:
-        player->setMcoin(saturatedAdd(player->getMcoin(), amount));
+        player->setMcoin(ReplyNumber::add(player->getMcoin(), amount));
         break;
     case 5:
         player->updateHonor(engine::Integer::create(amount));
         break;
     case 7:
-        player->setPcoin(saturatedAdd(player->getPcoin(), amount));
+        player->setPcoin(ReplyNumber::add(player->getPcoin(), amount));
         break;
     case 8:
-        player->setScoin(saturatedAdd(player->getScoin(), amount));
+        player->setScoin(ReplyNumber::add(player->getScoin(), amount));
         break;
     default:
         break; // 6 and others: nothing here
@@ -91,7 +87,7 @@ void updateRewardPlayInfo::setUpdateRewardPlayInfo(Array* rewards, bool showTip)
             } else if (gain) {
                 for (unsigned int i = 0; i < gain->count(); ++i)
                     Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                        intOfElement(gain, i), goodsId);
+                        ReplyNumber::intOf(elementAt(gain, i)), goodsId);
             }
             break;
         case 2:
@@ -104,7 +100,7 @@ void updateRewardPlayInfo::setUpdateRewardPlayInfo(Array* rewards, bool showTip)
             if (mailed != 0)
                 showBackpackTip();
             else
-                applyCurrency(goodsId, intOfElement(gain, 0));
+                applyCurrency(goodsId, ReplyNumber::intOf(elementAt(gain, 0)));
             break;
         default:
             break;

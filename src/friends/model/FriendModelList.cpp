@@ -5,6 +5,7 @@
 #include "engine/String.h"
 #include "friends/model/FriendModel.h"
 #include "generals/model/GeneralModel.h"
+#include "net/base/ReplyNumber.h"
 
 #include <climits>
 #include <cmath>
@@ -16,10 +17,6 @@ namespace {
 
 RefPtr<Dictionary> emptyDictionary() {
     return RefPtr<Dictionary>(Dictionary::create());
-}
-
-int intOf(const Dictionary* d, const char* key) {
-    return d->valueForKey(key)->intValue();
 }
 
 // The members "1" to "n" of an object list, in that order; a missing member is skipped.
@@ -52,10 +49,10 @@ int wholePart(double v) {
 
 FriendModel* player(const Dictionary* d) {
     FriendModel* m = FriendModel::create();
-    m->setUserId(intOf(d, "UserId"));
+    m->setUserId(ReplyNumber::intOf(d, "UserId"));
     m->setNickName(d->valueForKey("NickName")->getString());
-    m->setUserIcon(intOf(d, "UserIcon"));
-    m->setUserLevel(intOf(d, "UserLevel"));
+    m->setUserIcon(ReplyNumber::intOf(d, "UserIcon"));
+    m->setUserLevel(ReplyNumber::intOf(d, "UserLevel"));
     return m;
 }
 
@@ -75,17 +72,17 @@ void FriendModelList::setFriendListInfo(Dictionary* body) {
     m_maxFavorIndex = 0;
     int highest = 0;
     if (!body) return;
-    m_friendNum = intOf(body, "FriendNum");
-    m_friendMaxNum = intOf(body, "FriendMaxNum");
+    m_friendNum = ReplyNumber::intOf(body, "FriendNum");
+    m_friendMaxNum = ReplyNumber::intOf(body, "FriendMaxNum");
     if (auto* visit = dynamic_cast<Dictionary*>(body->objectForKey("OneKeyVisit"))) {
-        playerPort().setOneKeyVisitCoinType(intOf(visit, "CostType"));
-        playerPort().setOneKeyVisitCost(intOf(visit, "CostValue"));
+        playerPort().setOneKeyVisitCoinType(ReplyNumber::intOf(visit, "CostType"));
+        playerPort().setOneKeyVisitCost(ReplyNumber::intOf(visit, "CostValue"));
     }
     eachNumbered(body, "FriendList", [&](Dictionary* d, int position) {
         FriendModel* m = player(d);
-        m->setUserHonour(intOf(d, "UserHonour"));
-        m->setFavor(intOf(d, "Favor"));
-        m->setIsOnline(intOf(d, "IsOnline"));
+        m->setUserHonour(ReplyNumber::intOf(d, "UserHonour"));
+        m->setFavor(ReplyNumber::intOf(d, "Favor"));
+        m->setIsOnline(ReplyNumber::intOf(d, "IsOnline"));
         m->setPower(wholePart(d->valueForKey("Power")->doubleValue()));
         const std::string key = std::to_string(position);
         m_pFriends->setObject(m, key);
@@ -117,10 +114,10 @@ void FriendModelList::setFriendApplyListInfo(Dictionary* body) {
     m_pApplies->removeAllObjects();
     eachNumbered(body, "ApplyList", [&](Dictionary* d, int position) {
         FriendModel* m = player(d);
-        m->setLastChangeTime(intOf(d, "LastChangeTime"));
-        m->setIsOnline(intOf(d, "IsOnline"));
-        m->setVipLevel(intOf(d, "VipLevel"));
-        m->setPower(intOf(d, "Power"));
+        m->setLastChangeTime(ReplyNumber::intOf(d, "LastChangeTime"));
+        m->setIsOnline(ReplyNumber::intOf(d, "IsOnline"));
+        m->setVipLevel(ReplyNumber::intOf(d, "VipLevel"));
+        m->setPower(ReplyNumber::intOf(d, "Power"));
         m->setIsSelect(0);
         m_pApplies->setObject(m, std::to_string(position));
     });
@@ -134,8 +131,8 @@ void FriendModelList::setUserByRankListInfo(Dictionary* body) {
     m_pCandidates->removeAllObjects();
     eachElement(body, "RankList", [&](Dictionary* d, int position) {
         FriendModel* m = player(d);
-        m->setVipLevel(intOf(d, "VipLevel"));
-        m->setPower(intOf(d, "Power"));
+        m->setVipLevel(ReplyNumber::intOf(d, "VipLevel"));
+        m->setPower(ReplyNumber::intOf(d, "Power"));
         m->setIsSelect(0);
         m_pCandidates->setObject(m, std::to_string(position));
     });
@@ -156,13 +153,13 @@ void FriendModelList::setFriendGeneralListInfo(Dictionary* body) {
     m_maxGeneralLevel = 0;
     eachElement(body, "GeneralList", [&](Dictionary* d, int position) {
         GeneralModel* g = GeneralModel::create();
-        g->setGeneralId(intOf(d, "GeneralId"));
-        g->setGeneralType(intOf(d, "GeneralType"));
-        g->setGeneralLevel(intOf(d, "GeneralLevel"));
-        g->setForceValue(intOf(d, "ForceValue"));
-        g->setWitvalue(intOf(d, "WitValue"));
-        g->setSpeedValue(intOf(d, "SpeedValue"));
-        g->setLeaderValue(intOf(d, "LeaderValue"));
+        g->setGeneralId(ReplyNumber::intOf(d, "GeneralId"));
+        g->setGeneralType(ReplyNumber::intOf(d, "GeneralType"));
+        g->setGeneralLevel(ReplyNumber::intOf(d, "GeneralLevel"));
+        g->setForceValue(ReplyNumber::intOf(d, "ForceValue"));
+        g->setWitvalue(ReplyNumber::intOf(d, "WitValue"));
+        g->setSpeedValue(ReplyNumber::intOf(d, "SpeedValue"));
+        g->setLeaderValue(ReplyNumber::intOf(d, "LeaderValue"));
         m_pGenerals->setObject(g, std::to_string(position));
         if (g->getGeneralLevel() > m_maxGeneralLevel) m_maxGeneralLevel = g->getGeneralLevel();
     });

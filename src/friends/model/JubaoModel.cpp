@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,10 +17,6 @@ int clampToInt(long long v) {
         std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int intOf(Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
-
 Array* arrayOf(Dictionary* d, const char* key) {
     return d ? dynamic_cast<Array*>(d->objectForKey(key)) : nullptr;
 }
@@ -30,7 +27,8 @@ JubaoModel* JubaoModel::create() {
 }
 
 int JubaoModel::countdownOf(Dictionary* times, Dictionary* reply) {
-    return clampToInt(static_cast<long long>(intOf(times, "EndTime")) - intOf(reply, "retime"));
+    return clampToInt(static_cast<long long>(ReplyNumber::intOf(times, "EndTime")) -
+                      ReplyNumber::intOf(reply, "retime"));
 }
 
 JubaoModel::State JubaoModel::state() const {
@@ -79,9 +77,9 @@ JubaoFriendModel* JubaoFriendModel::fill(Dictionary* reply, int shownUserId, int
         if (!row) continue;
         JubaoFriendModel* player = create();
         player->setCd(false);
-        player->setHeadId(intOf(row, "UserIcon"));
+        player->setHeadId(ReplyNumber::intOf(row, "UserIcon"));
         player->setNickname(row->valueForKey("NickName")->getString());
-        player->setUserId(intOf(row, "UserId"));
+        player->setUserId(ReplyNumber::intOf(row, "UserId"));
         const bool mine = player->getUserId() == myUserId;
         Array* slots = Array::create();
         bool stealable = false;
@@ -90,19 +88,20 @@ JubaoFriendModel* JubaoFriendModel::fill(Dictionary* reply, int shownUserId, int
                 auto* info = dynamic_cast<Dictionary*>(c);
                 if (!info) continue;
                 JubaoModel* slot = JubaoModel::create();
-                slot->setCD(intOf(info, "EndTime") >= 1 ? JubaoModel::countdownOf(info, reply) : 0);
-                slot->setIsProtecting(intOf(info, "Protected") == 1);
-                slot->setType(intOf(info, "RewardType"));
-                slot->setGoodsId(intOf(info, "GoodsId"));
+                slot->setCD(ReplyNumber::intOf(info, "EndTime") >= 1 ? JubaoModel::countdownOf(info, reply)
+                                                                     : 0);
+                slot->setIsProtecting(ReplyNumber::intOf(info, "Protected") == 1);
+                slot->setType(ReplyNumber::intOf(info, "RewardType"));
+                slot->setGoodsId(ReplyNumber::intOf(info, "GoodsId"));
                 slot->setIsMyJubo(mine);
-                slot->setCollectId(intOf(info, "CollectId"));
-                slot->setCanSteal(intOf(info, "CanSteal") == 1);
-                slot->setGoodsSum(intOf(info, "GoodsNum"));
+                slot->setCollectId(ReplyNumber::intOf(info, "CollectId"));
+                slot->setCanSteal(ReplyNumber::intOf(info, "CanSteal") == 1);
+                slot->setGoodsSum(ReplyNumber::intOf(info, "GoodsNum"));
                 slot->setOpenFlag(true);
                 slot->setSelected(false);
-                slot->setReady(intOf(info, "Ready") == 1);
-                slot->setReselectTime(
-                    clampToInt(static_cast<long long>(JubaoModel::kRedraws) - intOf(info, "ReSelect")));
+                slot->setReady(ReplyNumber::intOf(info, "Ready") == 1);
+                slot->setReselectTime(clampToInt(static_cast<long long>(JubaoModel::kRedraws) -
+                                                 ReplyNumber::intOf(info, "ReSelect")));
                 slot->setReselectCost(reselectCost);
                 slots->addObject(slot);
                 stealable = stealable || slot->getCanSteal();

@@ -9,14 +9,11 @@
 #include "buildings/model/ZhuBiChangeModel.h"
 #include "engine/String.h"
 #include "friends/model/FriendModel.h"
+#include "net/base/ReplyNumber.h"
 
 using namespace engine;
 
 namespace {
-int intOf(Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
-}
-
 Dictionary* dictOf(Dictionary* d, const char* key) {
     return d ? dynamic_cast<Dictionary*>(d->objectForKey(key)) : nullptr;
 }
@@ -54,7 +51,8 @@ BuildingModel* recordOf(int type, Dictionary* row) {
 Dictionary* generalWith(Array* generals, int generalId) {
     if (!generals) return nullptr;
     for (Object* o : *generals)
-        if (auto* g = dynamic_cast<Dictionary*>(o); g && intOf(g, "GeneralId") == generalId) return g;
+        if (auto* g = dynamic_cast<Dictionary*>(o); g && ReplyNumber::intOf(g, "GeneralId") == generalId)
+            return g;
     return nullptr;
 }
 } // namespace
@@ -68,14 +66,14 @@ VisitsModel::~VisitsModel() = default;
 void VisitsModel::setVisitsInfo(Dictionary* body) {
     m_canGive = 0;
     Dictionary* info = dictOf(body, "FriendInfo");
-    m_userId = intOf(info, "UserId");
+    m_userId = ReplyNumber::intOf(info, "UserId");
     m_nickName = info ? info->valueForKey("NickName")->getString() : std::string();
-    m_userLevel = intOf(info, "UserLevel");
-    m_headId = intOf(info, "UserIcon");
-    m_bFriend = intOf(body, "IsFriend") != 0;
+    m_userLevel = ReplyNumber::intOf(info, "UserLevel");
+    m_headId = ReplyNumber::intOf(info, "UserIcon");
+    m_bFriend = ReplyNumber::intOf(body, "IsFriend") != 0;
     m_bAward = false;
     if (m_bFriend) {
-        m_canGive = intOf(info, "Sended") < 1 ? 1 : 0;
+        m_canGive = ReplyNumber::intOf(info, "Sended") < 1 ? 1 : 0;
         m_pFriends->removeAllObjects();
         if (Array* friends = arrayOf(body, "FriendList")) {
             int position = 0;
@@ -83,26 +81,26 @@ void VisitsModel::setVisitsInfo(Dictionary* body) {
                 auto* d = dynamic_cast<Dictionary*>(o);
                 if (!d) continue;
                 FriendModel* m = FriendModel::create();
-                m->setUserId(intOf(d, "UserId"));
+                m->setUserId(ReplyNumber::intOf(d, "UserId"));
                 m->setNickName(d->valueForKey("NickName")->getString());
-                m->setUserIcon(intOf(d, "UserIcon"));
-                m->setUserLevel(intOf(d, "UserLevel"));
-                m->setFavor(intOf(d, "Favor"));
-                m->setVisited(intOf(d, "Visited") != 0);
+                m->setUserIcon(ReplyNumber::intOf(d, "UserIcon"));
+                m->setUserLevel(ReplyNumber::intOf(d, "UserLevel"));
+                m->setFavor(ReplyNumber::intOf(d, "Favor"));
+                m->setVisited(ReplyNumber::intOf(d, "Visited") != 0);
                 m_pFriends->setObject(m, std::to_string(position++));
             }
         }
-        m_bAward = intOf(body, "isFTV") == 1;
+        m_bAward = ReplyNumber::intOf(body, "isFTV") == 1;
         if (m_bAward) {
             Dictionary* award = dictOf(body, "GainAward");
-            m_gainFavor = intOf(award, "GainFavor");
-            m_gainMcoin = intOf(award, "GainMcoin");
+            m_gainFavor = ReplyNumber::intOf(award, "GainFavor");
+            m_gainMcoin = ReplyNumber::intOf(award, "GainMcoin");
         } else {
             m_gainFavor = 0;
             m_gainMcoin = 0;
         }
-        m_talkGeneralId = intOf(body, "GeneralId");
-        m_bHaveBox = intOf(body, "ExistBox") != 0;
+        m_talkGeneralId = ReplyNumber::intOf(body, "GeneralId");
+        m_bHaveBox = ReplyNumber::intOf(body, "ExistBox") != 0;
     }
     setBuildListInfo(arrayOf(body, "BuildingInfo"));
     setBuyLandInfo(arrayOf(body, "BuyMapInfo"));
@@ -114,14 +112,14 @@ void VisitsModel::setVisitsInfo(Dictionary* body) {
             m_pGenerals->addObject(d->copy());
         }
     }
-    m_mcoin = intOf(body, "McoinNum");
-    m_favor = intOf(body, "Favor");
-    m_flowerNum = intOf(body, "FlowerNum");
+    m_mcoin = ReplyNumber::intOf(body, "McoinNum");
+    m_favor = ReplyNumber::intOf(body, "Favor");
+    m_flowerNum = ReplyNumber::intOf(body, "FlowerNum");
     m_boxShowTime = kBoxShowSeconds;
     if (Array* oneKey = arrayOf(body, "OneKeyInfo")) m_pOneKey = oneKey;
     Array* give = arrayOf(body, "SendInfo");
     if (give && give->count() > 0) setGiveInfo(give);
-    m_jiangjunfuLevel = intOf(body, "HomeLevel");
+    m_jiangjunfuLevel = ReplyNumber::intOf(body, "HomeLevel");
 }
 
 void VisitsModel::setBuildListInfo(Array* rows) {
@@ -129,7 +127,7 @@ void VisitsModel::setBuildListInfo(Array* rows) {
     for (Object* o : *rows) {
         auto* row = dynamic_cast<Dictionary*>(o);
         if (!row) continue;
-        insertBuildInfo(recordOf(intOf(row, "BuildingType"), row));
+        insertBuildInfo(recordOf(ReplyNumber::intOf(row, "BuildingType"), row));
     }
 }
 
@@ -147,7 +145,7 @@ void VisitsModel::setBuyLandInfo(Array* rows) {
     for (Object* o : *rows) {
         auto* d = dynamic_cast<Dictionary*>(o);
         if (!d) continue;
-        m_buyLand.push_back({intOf(d, "x"), intOf(d, "y")});
+        m_buyLand.push_back({ReplyNumber::intOf(d, "x"), ReplyNumber::intOf(d, "y")});
     }
 }
 
@@ -163,12 +161,12 @@ FriendModel* VisitsModel::getFriendInfo(int position) const {
 int VisitsModel::getTalkGeneralType() const {
     if (m_talkGeneralId == 0) return 0;
     Dictionary* g = generalWith(m_pGenerals.get(), m_talkGeneralId);
-    return g ? intOf(g, "GeneralType") : 0;
+    return g ? ReplyNumber::intOf(g, "GeneralType") : 0;
 }
 
 int VisitsModel::getBuildIdByGeneralId(unsigned int generalId) const {
     Dictionary* g = generalWith(m_pGenerals.get(), static_cast<int>(generalId));
-    return g ? intOf(g, "Location") : 0;
+    return g ? ReplyNumber::intOf(g, "Location") : 0;
 }
 
 BuildingModel* VisitsModel::getBuildInfoById(int id, bool giftBox) const {

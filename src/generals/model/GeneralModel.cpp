@@ -4,15 +4,13 @@
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace {
-int intOf(engine::Dictionary* d, const char* key) {
-    return d->valueForKey(key)->intValue();
-}
 float floatOf(engine::Dictionary* d, const char* key) {
     return d->valueForKey(key)->floatValue();
 }
@@ -115,14 +113,14 @@ GeneralModel* GeneralModel::create(engine::Dictionary* info) {
 
 void GeneralModel::setBaseDic(engine::Dictionary* d) {
     if (!d) return;
-    m_LeaderValue = intOf(d, "LeaderValue");
-    m_GeneralLevel = intOf(d, "GeneralLevel");
-    m_GeneralType = intOf(d, "GeneralType");
-    m_GeneralState = intOf(d, "GeneralState");
-    m_Location = intOf(d, "Location");
-    m_TakeType = intOf(d, "TakeType");
-    m_poIndex = intOf(d, "PosId");
-    m_AdvanceNum = intOf(d, "AdvanceNum");
+    m_LeaderValue = ReplyNumber::intOf(d, "LeaderValue");
+    m_GeneralLevel = ReplyNumber::intOf(d, "GeneralLevel");
+    m_GeneralType = ReplyNumber::intOf(d, "GeneralType");
+    m_GeneralState = ReplyNumber::intOf(d, "GeneralState");
+    m_Location = ReplyNumber::intOf(d, "Location");
+    m_TakeType = ReplyNumber::intOf(d, "TakeType");
+    m_poIndex = ReplyNumber::intOf(d, "PosId");
+    m_AdvanceNum = ReplyNumber::intOf(d, "AdvanceNum");
     // The formation has six slots; a position past them is none.
     if (m_poIndex >= 7) {
         m_poIndex = 0;
@@ -138,36 +136,36 @@ void GeneralModel::setBaseDic(engine::Dictionary* d) {
 
 void GeneralModel::setEmbattleDic(engine::Dictionary* d) {
     if (!d || d->count() == 0) return;
-    m_poIndex = intOf(d, "generalPosId");
-    m_TakeNum = intOf(d, "soldierNum");
-    m_TakeType = intOf(d, "soldierType");
-    m_armyAttackFre = static_cast<float>(intOf(d, "armyAttackFre"));
-    m_armyLife = intOf(d, "armyLife");
-    m_armyInitAttack = intOf(d, "armyInitAttack");
-    m_armyDefense = intOf(d, "armyDefense");
-    m_armySpeed = intOf(d, "armySpeed");
-    m_AdvanceNum = intOf(d, "AdvanceNum");
+    m_poIndex = ReplyNumber::intOf(d, "generalPosId");
+    m_TakeNum = ReplyNumber::intOf(d, "soldierNum");
+    m_TakeType = ReplyNumber::intOf(d, "soldierType");
+    m_armyAttackFre = static_cast<float>(ReplyNumber::intOf(d, "armyAttackFre"));
+    m_armyLife = ReplyNumber::intOf(d, "armyLife");
+    m_armyInitAttack = ReplyNumber::intOf(d, "armyInitAttack");
+    m_armyDefense = ReplyNumber::intOf(d, "armyDefense");
+    m_armySpeed = ReplyNumber::intOf(d, "armySpeed");
+    m_AdvanceNum = ReplyNumber::intOf(d, "AdvanceNum");
 }
 
 void GeneralModel::setAdvaceDic(engine::Dictionary* d) {
     if (!d) return;
-    m_LeaderValue = intOf(d, "LeaderValue");
-    m_NextPropertyAdd = intOf(d, "NextPropertyAdd");
-    m_NextGCardNum = intOf(d, "NextGoodsNum");
-    m_ForceValue = intOf(d, "ForceValue");
-    m_LevelUp = intOf(d, "LevelUp");
-    m_SpeedValue = intOf(d, "SpeedValue");
-    m_Witvalue = intOf(d, "WitValue");
-    m_GeneralLevel = intOf(d, "GeneralLevel");
-    m_AdvanceNum = intOf(d, "AdvanceNum");
-    m_GeneralType = intOf(d, "GeneralType");
-    m_Quality = intOf(d, "Quality");
-    m_GeneralId = intOf(d, "GeneralId");
-    m_NextLevelUp = intOf(d, "NextLevelUp");
-    m_HGCardNum = intOf(d, "HGoodsNum");
-    m_GeneralState = intOf(d, "GeneralState");
-    m_NextCostType = intOf(d, "NextCostType");
-    m_NextGoodsId = intOf(d, "NextGoodsId");
+    m_LeaderValue = ReplyNumber::intOf(d, "LeaderValue");
+    m_NextPropertyAdd = ReplyNumber::intOf(d, "NextPropertyAdd");
+    m_NextGCardNum = ReplyNumber::intOf(d, "NextGoodsNum");
+    m_ForceValue = ReplyNumber::intOf(d, "ForceValue");
+    m_LevelUp = ReplyNumber::intOf(d, "LevelUp");
+    m_SpeedValue = ReplyNumber::intOf(d, "SpeedValue");
+    m_Witvalue = ReplyNumber::intOf(d, "WitValue");
+    m_GeneralLevel = ReplyNumber::intOf(d, "GeneralLevel");
+    m_AdvanceNum = ReplyNumber::intOf(d, "AdvanceNum");
+    m_GeneralType = ReplyNumber::intOf(d, "GeneralType");
+    m_Quality = ReplyNumber::intOf(d, "Quality");
+    m_GeneralId = ReplyNumber::intOf(d, "GeneralId");
+    m_NextLevelUp = ReplyNumber::intOf(d, "NextLevelUp");
+    m_HGCardNum = ReplyNumber::intOf(d, "HGoodsNum");
+    m_GeneralState = ReplyNumber::intOf(d, "GeneralState");
+    m_NextCostType = ReplyNumber::intOf(d, "NextCostType");
+    m_NextGoodsId = ReplyNumber::intOf(d, "NextGoodsId");
 }
 
 int GeneralModel::getEquipIdOfPart(int part) const {

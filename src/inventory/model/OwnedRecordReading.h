@@ -4,15 +4,12 @@
 
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <climits>
 #include <cmath>
 
 namespace inventory_reading {
-
-inline int intOf(const engine::Dictionary* d, const char* key) {
-    return d->valueForKey(key)->intValue();
-}
 
 inline float floatOf(const engine::Dictionary* d, const char* key) {
     return d->valueForKey(key)->floatValue();

@@ -12,16 +12,16 @@ WarbookModel* WarbookModel::create(const engine::Dictionary* info) {
 bool WarbookModel::init(const engine::Dictionary* info) {
     if (!info) return false;
     SortKeyStamp::keyWritten();
-    m_ObtainTime = intOf(info, "ObtainTime");
-    m_UserId = intOf(info, "UserId");
-    m_EquipStatus = intOf(info, "EquipStatus");
-    m_CurrentExp = intOf(info, "CurrentExp");
-    m_StrengthenLevel = intOf(info, "StrengthenLevel");
-    m_EquipId = intOf(info, "EquipId");
+    m_ObtainTime = ReplyNumber::intOf(info, "ObtainTime");
+    m_UserId = ReplyNumber::intOf(info, "UserId");
+    m_EquipStatus = ReplyNumber::intOf(info, "EquipStatus");
+    m_CurrentExp = ReplyNumber::intOf(info, "CurrentExp");
+    m_StrengthenLevel = ReplyNumber::intOf(info, "StrengthenLevel");
+    m_EquipId = ReplyNumber::intOf(info, "EquipId");
     m_EnhanceDefense = floatOf(info, "EnhanceDefense");
     m_EnhanceLife = floatOf(info, "EnhanceLife");
     m_EnhanceAttack = floatOf(info, "EnhanceAttack");
-    m_EquipType = intOf(info, "EquipType");
+    m_EquipType = ReplyNumber::intOf(info, "EquipType");
     m_GeneralId = truncatedOf(info, "GeneralId");
     return true;
 }

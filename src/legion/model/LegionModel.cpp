@@ -12,10 +12,6 @@
 using engine::Dictionary;
 
 namespace LegionRead {
-int intOf(Dictionary* d, const char* key) {
-    auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
-    return text ? text->intValue() : 0;
-}
 double decimalOf(Dictionary* d, const char* key) {
     auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
     return text ? text->doubleValue() : 0;
@@ -35,31 +31,31 @@ tagLEGIONINFO tagLEGIONINFO::fromReply(Dictionary* club) {
     tagLEGIONINFO info;
     info.name = textOf(club, "ClubName");
     info.leaderName = textOf(club, "LeaderName");
-    info.leaderId = intOf(club, "LeaderId");
-    info.legionId = intOf(club, "ClubId");
-    info.curMember = intOf(club, "CurrentMember");
-    info.maxMember = intOf(club, "MaxMember");
-    info.level = intOf(club, "ClubLevel");
-    info.applied = intOf(club, "Applied") > 0;
-    info.logoId = intOf(club, "ClubLogoId");
-    info.allowState = intOf(club, "AllowState");
+    info.leaderId = ReplyNumber::intOf(club, "LeaderId");
+    info.legionId = ReplyNumber::intOf(club, "ClubId");
+    info.curMember = ReplyNumber::intOf(club, "CurrentMember");
+    info.maxMember = ReplyNumber::intOf(club, "MaxMember");
+    info.level = ReplyNumber::intOf(club, "ClubLevel");
+    info.applied = ReplyNumber::intOf(club, "Applied") > 0;
+    info.logoId = ReplyNumber::intOf(club, "ClubLogoId");
+    info.allowState = ReplyNumber::intOf(club, "AllowState");
     info.notice = textOf(club, "ClubNotice");
     return info;
 }
 
 tagLEGIONMEMBERIFNO tagLEGIONMEMBERIFNO::fromReply(Dictionary* member) {
     tagLEGIONMEMBERIFNO info;
-    info.userId = intOf(member, "UserId");
+    info.userId = ReplyNumber::intOf(member, "UserId");
     info.name = textOf(member, "NickName");
-    info.vipLevel = intOf(member, "VipLevel");
-    info.level = intOf(member, "UserLevel");
-    info.devoteCurrent = intOf(member, "DevoteCurrent");
-    info.devoteTotal = intOf(member, "DevoteTotal");
-    info.online = intOf(member, "Onlined") == 1 ? 1 : 0;
-    info.offlineDays = intOf(member, "OffLineTime");
-    info.iconId = intOf(member, "UserIcon");
-    info.memberType = intOf(member, "MemberType");
-    info.power = intOf(member, "Power");
+    info.vipLevel = ReplyNumber::intOf(member, "VipLevel");
+    info.level = ReplyNumber::intOf(member, "UserLevel");
+    info.devoteCurrent = ReplyNumber::intOf(member, "DevoteCurrent");
+    info.devoteTotal = ReplyNumber::intOf(member, "DevoteTotal");
+    info.online = ReplyNumber::intOf(member, "Onlined") == 1 ? 1 : 0;
+    info.offlineDays = ReplyNumber::intOf(member, "OffLineTime");
+    info.iconId = ReplyNumber::intOf(member, "UserIcon");
+    info.memberType = ReplyNumber::intOf(member, "MemberType");
+    info.power = ReplyNumber::intOf(member, "Power");
     return info;
 }
 
@@ -67,13 +63,13 @@ tagPlayerItem tagPlayerItem::fromReply(Dictionary* entry) {
     tagPlayerItem item;
     auto* time = entry ? dynamic_cast<engine::String*>(entry->objectForKey("CreateTime")) : nullptr;
     item.createTime = time ? static_cast<int>(std::strtol(time->getCString(), nullptr, 10)) : 0;
-    item.goodsNum = intOf(entry, "GoodsNum");
-    item.goodsId = intOf(entry, "GoodsId");
-    item.boxType = intOf(entry, "BoxType");
-    item.userId = intOf(entry, "UserId");
-    item.userIcon = intOf(entry, "UserIcon");
+    item.goodsNum = ReplyNumber::intOf(entry, "GoodsNum");
+    item.goodsId = ReplyNumber::intOf(entry, "GoodsId");
+    item.boxType = ReplyNumber::intOf(entry, "BoxType");
+    item.userId = ReplyNumber::intOf(entry, "UserId");
+    item.userIcon = ReplyNumber::intOf(entry, "UserIcon");
     item.nickName = textOf(entry, "NickName");
-    item.rewardType = intOf(entry, "RewardType");
+    item.rewardType = ReplyNumber::intOf(entry, "RewardType");
     return item;
 }
 
@@ -88,22 +84,23 @@ void LegionModel::applyInfo(Dictionary* body) {
     Dictionary* members = dictOf(body, "MemberNum");
     Dictionary* leader = dictOf(body, "LeaderInfo");
     Dictionary* mine = dictOf(body, "MyInfo");
-    setCanUseContribution(intOf(mine, "DevoteCurrent"));
-    setCurMember(intOf(members, "CurNum"));
-    setMaxMember(intOf(members, "MaxNum"));
-    setLegionID(intOf(base, "ClubId"));
-    setLegionCamp(intOf(base, "ClubCamp"));
-    setLegionLevel(intOf(base, "ClubLevel"));
-    setLegionFlag(intOf(base, "ClubLogoId"));
+    setCanUseContribution(ReplyNumber::intOf(mine, "DevoteCurrent"));
+    setCurMember(ReplyNumber::intOf(members, "CurNum"));
+    setMaxMember(ReplyNumber::intOf(members, "MaxNum"));
+    setLegionID(ReplyNumber::intOf(base, "ClubId"));
+    setLegionCamp(ReplyNumber::intOf(base, "ClubCamp"));
+    setLegionLevel(ReplyNumber::intOf(base, "ClubLevel"));
+    setLegionFlag(ReplyNumber::intOf(base, "ClubLogoId"));
     setLegionName(textOf(base, "ClubName").c_str());
     setNotice(textOf(base, "ClubNotice"));
-    setMaxExp(intOf(base, "ClubUpLevelExp"));
-    setCurExp(intOf(base, "ClubCurrentExp"));
-    setAllowState(intOf(base, "AllowState"));
-    setLeaderID(intOf(leader, "UserId"));
+    setMaxExp(ReplyNumber::intOf(base, "ClubUpLevelExp"));
+    setCurExp(ReplyNumber::intOf(base, "ClubCurrentExp"));
+    setAllowState(ReplyNumber::intOf(base, "AllowState"));
+    setLeaderID(ReplyNumber::intOf(leader, "UserId"));
     setLeaderName(textOf(leader, "NickName").c_str());
 }
 
 LegionBossModel::LegionBossModel(Dictionary* boss)
-    : m_generalType(intOf(boss, "BossGeneralType")), m_bossType(intOf(boss, "BoossType")),
-      m_killed(intOf(boss, "Killed")), m_opened(intOf(boss, "Opened")) {}
+    : m_generalType(ReplyNumber::intOf(boss, "BossGeneralType")),
+      m_bossType(ReplyNumber::intOf(boss, "BoossType")), m_killed(ReplyNumber::intOf(boss, "Killed")),
+      m_opened(ReplyNumber::intOf(boss, "Opened")) {}

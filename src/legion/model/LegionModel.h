@@ -7,6 +7,7 @@
 #pragma once
 
 #include "buildings/model/BuildingModel.h"
+#include "net/base/ReplyNumber.h"
 
 #include <string>
 #include <vector>
@@ -156,7 +157,6 @@ private:
 
 // Numbers of a legion reply arrive as decimal texts; anything else reads as 0 (or empty, or null).
 namespace LegionRead {
-int intOf(engine::Dictionary* dict, const char* key);
 double decimalOf(engine::Dictionary* dict, const char* key);
 std::string textOf(engine::Dictionary* dict, const char* key);
 engine::Dictionary* dictOf(engine::Dictionary* dict, const char* key);

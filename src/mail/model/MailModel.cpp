@@ -10,16 +10,6 @@
 using namespace engine;
 
 namespace MailRead {
-int intOf(Dictionary* dict, const char* key) {
-    if (!dict) return 0;
-    auto* text = dynamic_cast<String*>(dict->objectForKey(key));
-    return text ? text->intValue() : 0;
-}
-long long int64Of(Dictionary* dict, const char* key) {
-    if (!dict) return 0;
-    auto* text = dynamic_cast<String*>(dict->objectForKey(key));
-    return text ? text->int64Value() : 0;
-}
 std::string textOf(Dictionary* dict, const char* key) {
     if (!dict) return {};
     auto* text = dynamic_cast<String*>(dict->objectForKey(key));
@@ -78,16 +68,16 @@ std::string MailModel::templateText(Dictionary* content) {
 }
 
 void MailModel::fillFromListEntry(Dictionary* entry, int boxType, const std::vector<int>& marked) {
-    setReadState(MailRead::intOf(entry, "ReadStatus") == 1);
-    setMailID(MailRead::intOf(entry, "MailId"));
+    setReadState(ReplyNumber::intOf(entry, "ReadStatus") == 1);
+    setMailID(ReplyNumber::intOf(entry, "MailId"));
     setName(MailRead::textOf(entry, "NickName"));
-    setCreateTime(MailRead::int64Of(entry, "CreateTime"));
-    const int userType = MailRead::intOf(entry, "MailUserType");
+    setCreateTime(ReplyNumber::int64Of(entry, "CreateTime"));
+    const int userType = ReplyNumber::intOf(entry, "MailUserType");
     if (userType == 1 || userType == 4)
         setThem(templateTitle(MailRead::dictOf(entry, "Subject")));
     else
         setThem(MailRead::textOf(entry, "Subject"));
-    setHasAttachment(MailRead::intOf(entry, "HasAttachment") == 1);
+    setHasAttachment(ReplyNumber::intOf(entry, "HasAttachment") == 1);
     setUserType(userType);
     setType(boxType);
     if (std::find(marked.begin(), marked.end(), m_nMailId) != marked.end()) setSelect(true);

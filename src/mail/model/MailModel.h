@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "net/base/ReplyNumber.h"
 
 #include <memory>
 #include <string>
@@ -122,8 +123,6 @@ private:
 
 // Numbers of a reply arrive as decimal texts; anything else reads as 0.
 namespace MailRead {
-int intOf(engine::Dictionary* dict, const char* key);
-long long int64Of(engine::Dictionary* dict, const char* key);
 std::string textOf(engine::Dictionary* dict, const char* key);
 engine::Array* arrayOf(engine::Dictionary* dict, const char* key);
 engine::Dictionary* dictOf(engine::Dictionary* dict, const char* key);

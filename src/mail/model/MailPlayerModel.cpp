@@ -6,26 +6,26 @@
 
 void MailPlayerModel::fillCommon(engine::Dictionary* entry) {
     setName(MailRead::textOf(entry, "NickName"));
-    setPlayerID(MailRead::intOf(entry, "UserId"));
-    setUserIconID(MailRead::intOf(entry, "UserIcon"));
-    setLevel(MailRead::intOf(entry, "UserLevel"));
-    setVip(MailRead::intOf(entry, "VipLevel"));
-    setState(MailRead::intOf(entry, "Online") == 1);
-    setFightPow(MailRead::intOf(entry, "Power"));
+    setPlayerID(ReplyNumber::intOf(entry, "UserId"));
+    setUserIconID(ReplyNumber::intOf(entry, "UserIcon"));
+    setLevel(ReplyNumber::intOf(entry, "UserLevel"));
+    setVip(ReplyNumber::intOf(entry, "VipLevel"));
+    setState(ReplyNumber::intOf(entry, "Online") == 1);
+    setFightPow(ReplyNumber::intOf(entry, "Power"));
 }
 
 MailPlayerModel* MailPlayerModel::createFriend(engine::Dictionary* entry) {
     auto* model = engine::create<MailPlayerModel>();
     model->fillCommon(entry);
-    model->setOffLineDay(MailRead::int64Of(entry, "Offlinedays"));
-    model->setLiking(MailRead::intOf(entry, "Favor"));
+    model->setOffLineDay(ReplyNumber::int64Of(entry, "Offlinedays"));
+    model->setLiking(ReplyNumber::intOf(entry, "Favor"));
     return model;
 }
 
 MailPlayerModel* MailPlayerModel::createMember(engine::Dictionary* entry) {
     auto* model = engine::create<MailPlayerModel>();
     model->fillCommon(entry);
-    model->setOffLineDay(MailRead::int64Of(entry, "Offlinetimestamp"));
-    model->setLiking(MailRead::intOf(entry, "DevoteTotal"));
+    model->setOffLineDay(ReplyNumber::int64Of(entry, "Offlinetimestamp"));
+    model->setLiking(ReplyNumber::intOf(entry, "DevoteTotal"));
     return model;
 }
