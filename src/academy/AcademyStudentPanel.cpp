@@ -100,7 +100,7 @@ void AcademyStudentPanel::onSpeedUp(Object*) {
     item->finishStudent();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->dispatcherEvent("player_update_gold_event", Integer::create(-cost));
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyStudent, false, true, true);
+    panels()->close(ViewIds::kAcademyStudent);
     Dictionary* reopen = Dictionary::create();
     reopen->setObject(Integer::create(building), "BuildingId");
     reopen->setObject(Integer::create(tree), "viewindex");

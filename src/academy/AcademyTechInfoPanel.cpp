@@ -162,7 +162,7 @@ void AcademyTechInfoPanel::onReturnStudent(Object*) {
 void AcademyTechInfoPanel::callBackFun() {
     RefPtr<AcademyTechInfoPanel> keep(this);
     const int tree = m_pItem ? m_pItem->getType() : kTechSoldier;
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyTechInfo, false, true, true);
+    panels()->close(ViewIds::kAcademyTechInfo);
     GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT",
                                                                  Integer::create(tree));
 }

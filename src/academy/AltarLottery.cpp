@@ -290,6 +290,6 @@ void AltarLottery::gotolukyNotice() {
     PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
     const int building = m_buildingId;
     const int kind = m_kind;
-    views->removeViewById(luckyReturnViewId(), false, true, true);
+    views->close(luckyReturnViewId());
     LuckNotice::show(building, kind);
 }

@@ -178,7 +178,7 @@ void ActivityRewardType_New::getReward(engine::Object* reply) {
     if (m_pArrGL->count() == 0) {
         updatePlayInfo(reply);
         global->setUnGetGiftNum(0);
-        panels()->removeViewById(ViewIds::kActivities, false, true, true);
+        panels()->close(ViewIds::kActivities);
         if (main) {
             main->callFuncBackBox(engine::Integer::create(0));
             main->UpdateGiftNum();
@@ -213,7 +213,7 @@ void ActivityRewardType_New::DeleteExpiredReward(engine::Object*) {
         callFuncUpdateDtaRewardInfo(0);
         return;
     }
-    panels()->removeViewById(ViewIds::kActivities, false, true, true);
+    panels()->close(ViewIds::kActivities);
     if (MainUI* main = Singleton<CityContext>::instance()->getMainUI())
         main->callFuncBackBox(engine::Integer::create(0));
 }

@@ -304,6 +304,6 @@ void ArenaPanel::closeBtn() {
 }
 
 void ArenaPanel::backFrom(int viewId) {
-    panels()->removeViewById(viewId, false, true, true);
+    panels()->close(viewId);
     panels()->open(ViewIds::kArena);
 }

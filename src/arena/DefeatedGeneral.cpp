@@ -153,5 +153,5 @@ void DefeatedGeneral::onLoginBattlePVC(engine::Object* reply) {
     params->setObject(engine::Integer::create(record->getPeerUID()), "defeaterUID");
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->enterBattlePVCScene(params.get());
-    panels()->removeViewById(ViewIds::kMyVassal, false, true, true);
+    panels()->close(ViewIds::kMyVassal);
 }

@@ -422,12 +422,12 @@ void PlayPorceView::PointAttackBtn() {
 
 void PlayPorceView::callPanel() {
     engine::RefPtr<PlayPorceView> hold(this);
-    panels()->removeViewById(ViewIds::kPlayPorce, false, true, true);
+    panels()->close(ViewIds::kPlayPorce);
     panels()->open(ViewIds::kTodayRankings);
 }
 
 void PlayPorceView::initRankFightView() {
-    panels()->removeViewById(ViewIds::kTodayRankings, false, true, true);
+    panels()->close(ViewIds::kTodayRankings);
     panels()->open(ViewIds::kPlayPorce);
 }
 

@@ -111,7 +111,7 @@ void ResistView::onLoginBattlePVC(engine::Object* reply) {
     params->setObject(engine::Integer::create(m_holderServerId), "targetServerId");
     params->setObject(engine::Integer::create(kResistFromType), "fromType");
     engine::RefPtr<engine::Dictionary> keep(params);
-    panels()->removeViewById(ViewIds::kResist, false, true, true);
+    panels()->close(ViewIds::kResist);
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->enterBattlePVCScene(params);
 }

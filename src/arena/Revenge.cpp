@@ -230,7 +230,7 @@ void Revenge::onLoginBattlePVC(engine::Object* reply) {
     engine::RefPtr<engine::Dictionary> params(engine::Dictionary::create());
     params->setObject(engine::Integer::create(foe->getUserId()), "targetUserId");
     params->setObject(engine::Integer::create(kSiegeFromType), "fromType");
-    panels()->removeViewById(ViewIds::kBattleEntry, false, true, true);
+    panels()->close(ViewIds::kBattleEntry);
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->enterBattlePVCScene(params.get());
 }

@@ -1,5 +1,6 @@
 #include "city/PingLuanIcon.h"
 
+#include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -27,7 +28,6 @@ constexpr const char* kReset = "PINGLUAN_RESTETSTATE";
 constexpr int kButtonHolderTag = 1;
 constexpr int kLabelTag = 2;
 constexpr int kPacificationFunction = 8;
-constexpr int kTaskViewToClose = 349;
 constexpr int kOnColour = 41;
 constexpr int kOffColour = 1006;
 
@@ -158,6 +158,6 @@ void PingLuanIcon::updateTime() {
 void PingLuanIcon::openView(Object*) {
     if (!isVisible()) return;
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    panels()->close(kTaskViewToClose);
+    panels()->close(ViewIds::kBattleEntry);
     panels()->open(ViewIds::kLimitTimeWar);
 }

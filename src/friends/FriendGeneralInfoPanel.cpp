@@ -299,7 +299,7 @@ bool FriendGeneralInfoPanel::ccTouchBegan(Touch* touch, Event*) {
 
 void FriendGeneralInfoPanel::callBackFun() {
     RefPtr<FriendGeneralInfoPanel> hold(this);
-    panels()->removeViewById(ViewIds::kFriendGeneralInfo, false, true, true);
+    panels()->close(ViewIds::kFriendGeneralInfo);
     GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDCARD",
                                                                  backEvent(m_friendUserId, m_position));
 }

@@ -353,8 +353,7 @@ void RecruitgMessage::hallRoad() {
     params->setObject(Integer::create(1), "viewindex");
     RefPtr<Dictionary> hold(params);
     PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
-    if (popups->getViewById(ViewIds::kRecruitgMessage))
-        popups->removeViewById(ViewIds::kRecruitgMessage, false, true, true);
+    if (popups->getViewById(ViewIds::kRecruitgMessage)) popups->close(ViewIds::kRecruitgMessage);
     cityPort().openView(params);
 }
 

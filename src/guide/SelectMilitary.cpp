@@ -120,7 +120,7 @@ void SelectMilitary::toChangeMilitary() {
 }
 
 void SelectMilitary::toOKMilitary() {
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSelectMilitary, false, true, true);
+    panels()->close(ViewIds::kSelectMilitary);
 }
 
 void SelectMilitary::onFrameClosed() {

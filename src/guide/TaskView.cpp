@@ -272,7 +272,7 @@ void TaskView::lookNewTaskCallBack(Object*) {
 }
 
 void TaskView::closeSelf() {
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTask, false, true, true);
+    panels()->close(ViewIds::kTask);
 }
 
 void TaskView::gotoGetaward() {

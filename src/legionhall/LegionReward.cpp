@@ -149,8 +149,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
             Array* done = texts()->componentsSeparatedByString(r.text("FinishNum"), ",");
             if (auto* needs = dynamic_cast<Array*>(r.object("NeedGoods")))
                 for (unsigned int i = 0; i < needs->count(); ++i) {
-                    auto* row = new LegionStoreConfig();
-                    row->autorelease();
+                    auto* row = engine::create<LegionStoreConfig>();
                     row->setLegionCai(TableRow::asDictionary(needs->objectAtIndex(i)));
                     row->setLimitNum(gainOf(done, i));
                     row->setPosition(static_cast<int>(i));
@@ -159,8 +158,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
                 }
             if (auto* rewards = dynamic_cast<Array*>(r.object("Rewards")))
                 for (Object* o : *rewards) {
-                    auto* row = new LegionStoreConfig();
-                    row->autorelease();
+                    auto* row = engine::create<LegionStoreConfig>();
                     row->setLegionCaiRewards(TableRow::asDictionary(o));
                     m_pRewards->addObject(row);
                 }
@@ -179,8 +177,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
             for (int n = 1; n <= 3; ++n) {
                 const std::string g = std::to_string(n);
                 m_targets[n - 1] = c.integer("Num" + g);
-                auto* row = new LegionStoreConfig();
-                row->autorelease();
+                auto* row = engine::create<LegionStoreConfig>();
                 row->setGoodsId(c.integer("GoodsId" + g));
                 row->setGoodsType(c.integer("RewardType" + g));
                 row->setGoodsNum(c.integer("GoodsNum" + g));

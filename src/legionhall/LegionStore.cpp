@@ -195,8 +195,7 @@ void LegionStore::onResetShopDic(Dictionary* rows) {
     const int n = static_cast<int>(rows->count());
     const int whole = (n + kScreenSlots - 1) / kScreenSlots * kScreenSlots;
     for (int key = n + 1; key <= whole; ++key) {
-        auto* filler = new LegionStoreConfig();
-        filler->autorelease();
+        auto* filler = engine::create<LegionStoreConfig>();
         filler->setPosition(-1);
         rows->setObject(filler, key);
     }

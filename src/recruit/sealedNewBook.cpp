@@ -325,7 +325,7 @@ void sealedNewBook::selectSealedBook1(Object* choice) {
     if (slot < 1 || slot > kSlots || isBlocked()) return;
     if (m_pTrain) m_pTrain->setEnabled(false);
     RefPtr<sealedNewBook> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
+    panels()->close(ViewIds::kSealedNewBook);
     sealedNewBookSelect::open(slot);
 }
 

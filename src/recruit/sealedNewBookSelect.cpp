@@ -251,7 +251,7 @@ void sealedNewBookSelect::getChangeSealedBook(Object*) {
     if (guide->getNewTaskProcessid() == kGuideStep) guide->informServerbyIndex(kGuideStep);
     guide->removeClipAndNewindexCell();
     RefPtr<sealedNewBookSelect> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
+    panels()->close(ViewIds::kSealedNewBookSelect);
 }
 
 void sealedNewBookSelect::onRefused(Object* reply) {
@@ -313,7 +313,7 @@ void sealedNewBookSelect::closeSelectWindow(Object*) {
 void sealedNewBookSelect::toOpenSealedBook() {
     RefPtr<sealedNewBookSelect> hold(this);
     Singleton<Global>::instance()->setSealedBookFlag(1);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
+    panels()->close(ViewIds::kSealedNewBookSelect);
     sealedNewBook::open("sealedPanelTile");
 }
 

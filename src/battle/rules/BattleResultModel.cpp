@@ -3,6 +3,7 @@
 #include "battle/rules/BattleNumber.h"
 #include "battle/rules/RewardModel.h"
 #include "core/PlayerInfo.h"
+#include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
@@ -47,12 +48,11 @@ engine::Dictionary* dictOr(engine::Object* object) {
 } // namespace
 
 BattleResultModel* BattleResultModel::create() {
-    auto* model = new BattleResultModel();
+    auto* model = engine::create<BattleResultModel>();
     model->m_pGeneralExpend = engine::Dictionary::create();
     model->m_pLostSoldiers = engine::Dictionary::create();
     model->m_pRewards = engine::Array::create();
     model->m_pBReward = engine::Array::create();
-    model->autorelease();
     return model;
 }
 
