@@ -205,8 +205,7 @@ void AcademyController::onStudyFinished(Object* object) {
     auto* item = dynamic_cast<AcademyItemModel*>(object);
     if (!item) return;
     if (item->getType() != kTechInterior) panels()->close(ViewIds::kAcademyStudent);
-    Singleton<Global>::instance()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(),
-                                                         item->getId());
+    global()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(), item->getId());
 }
 
 void AcademyController::backToLuckyRecords(Object* viewId) {

@@ -120,7 +120,7 @@ void ActivityRewardType_New::callFuncUpdateDtaRewardInfo(int index) {
 
 const char* ActivityRewardType_New::currencyOverflow(engine::Dictionary* contents) {
     if (!contents) return nullptr;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const unsigned int items = contents->count();
     for (unsigned int k = 1; k <= items; ++k) {
         const std::string n = std::to_string(k);
@@ -173,7 +173,7 @@ void ActivityRewardType_New::getReward(engine::Object* reply) {
         m_pArrGL->removeObjectAtIndex(static_cast<unsigned>(m_Select));
     // The claimed gift leaves the clock: its deadline no longer counts.
     Singleton<UpdatePacksTime>::instance()->removeGift(m_GiftId);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     MainUI* main = Singleton<CityContext>::instance()->getMainUI();
     if (m_pArrGL->count() == 0) {
         updatePlayInfo(reply);

@@ -27,8 +27,7 @@ constexpr const char* kCaptionKeys[] = {"TheAresLogo", "TheAresName", "TheAresPa
                                         "TheAresRank"};
 
 void style(engine::LabelTTF* label, float size, int colour) {
-    if (label)
-        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+    if (label) ::style()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
 
 int intOf(engine::Dictionary* d, const char* key) {
@@ -82,7 +81,7 @@ bool TheAresListView::init() {
             addChild(m_pTable);
         }
     }
-    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    SystemStyle* sheet = style();
     style(m_pMyRanking, sheet->getLabelDefaultFontSize(), 28);
     if (m_pMyRanking) m_pMyRanking->setString(text("MyRanking", {""}).c_str());
     for (int i = 0; i < 5; ++i) {

@@ -126,7 +126,7 @@ void DefeatedGeneral::tosnatchVassal(engine::Object* object) {
     DefeatedModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
     m_snatchRow = index->getValue();
-    if (record->gethUserId() == Singleton<PlayerInfo>::instance()->getID()) {
+    if (record->gethUserId() == player()->getID()) {
         panelToast("ownVassal");
         return;
     }

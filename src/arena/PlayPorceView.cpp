@@ -368,7 +368,7 @@ void PlayPorceView::getLogStrByIndex(int n) {
     LogRecordModel* log = model()->getLogRecordModelByLogId(n);
     if (!log || (log->IFight != 0 && log->IFight != 1) || n < 1 || n > 2) return;
     engine::LabelTTF** row = &m_pLogs[(n - 1) * 3];
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const auto show = [&](engine::LabelTTF* label, const std::string& text, int colour) {
         if (!label) return;
         style->setDefaultFont(label, static_cast<float>(style->getFontSize16()),

@@ -43,7 +43,7 @@ Dictionary* generalOf(Dictionary* body) {
 // The main building's row of the player's level.
 BuildingCfgModel* mansionRow() {
     return Singleton<BuildCfgListModel>::instance()->getConfigByLevel(
-        std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
+        std::max(1, player()->getShugunLevel()));
 }
 
 void dispatchValue(const char* event, int value) {
@@ -66,16 +66,15 @@ int TrainingPanel::trainCopperCost() const {
 }
 
 int TrainingPanel::rapidGoldCost() const {
-    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(m_rapidPractiseTime),
-                                                             kQuickenTrain);
+    return global()->getQuickenCostGold(static_cast<float>(m_rapidPractiseTime), kQuickenTrain);
 }
 
 int TrainingPanel::cooldownGoldCost() const {
-    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(m_cdValue), kQuickenTrain);
+    return global()->getQuickenCostGold(static_cast<float>(m_cdValue), kQuickenTrain);
 }
 
 int TrainingPanel::queueGoldCost() const {
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_addQueCost)));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(m_addQueCost)));
 }
 
 // --- training and cancelling -------------------------------------------------------------------------------
@@ -98,7 +97,7 @@ void TrainingPanel::buttonCallBack() {
 
 void TrainingPanel::trainGeneral() {
     const int cost = trainCopperCost();
-    if (Singleton<PlayerInfo>::instance()->getCopper() < cost) {
+    if (player()->getCopper() < cost) {
         panels()->showGoodsNotEnough(MessagePrompt::kCopperShortage, cost, this,
                                      callfunc_selector(TrainingPanel::trainGeneral), nullptr, nullptr);
         return;
@@ -113,7 +112,7 @@ void TrainingPanel::trainGeneral() {
 
 void TrainingPanel::practiseGeneral(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (body && body->objectForKey("Cost"))
         dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() - intOfBody(body, "Cost"));
     if (m_pTrainButton) m_pTrainButton->setVisible(true);
@@ -128,7 +127,7 @@ void TrainingPanel::practiseGeneral(Object* reply) {
         }
     }
     showView();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(std::max(0, global->getFreeTrainNum() - 1));
     GeneralModel* selected = selectedModel();
     if (entry && selected &&
@@ -144,13 +143,13 @@ void TrainingPanel::cancelGeneralTrain() {
 
 void TrainingPanel::cancelTrain(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (body && body->objectForKey("GainValue"))
         dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() + intOfBody(body, "GainValue"));
     if (GeneralModel* general = selectedModel()) general->setTrainingState(0);
     m_trainingCount = std::max(0, m_trainingCount - 1);
     // The queue is free again only now that the server has agreed.
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(global->getFreeTrainNum() + 1);
     showGeneralInfo(m_selectedIndex);
     unschedule(schedule_selector(TrainingPanel::updateInfo));
@@ -160,7 +159,7 @@ void TrainingPanel::cancelTrain(Object* reply) {
 // --- rapid training ---------------------------------------------------------------------------------------
 
 void TrainingPanel::suddenTrain() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (m_rapidCostType) {
     case 1:
         if (player->getGold() < rapidGoldCost()) {
@@ -217,7 +216,7 @@ void TrainingPanel::suddenTraining(Object* reply) {
     m_rapidLeft = std::max(0, m_rapidLeft - 1);
     applyCooldown();
 
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (m_rapidCostType) {
     case 1: {
         dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - paid);
@@ -296,7 +295,7 @@ void TrainingPanel::clickButton() {
 
 void TrainingPanel::speedTime() {
     const int cost = cooldownGoldCost();
-    const int gold = Singleton<PlayerInfo>::instance()->getGold();
+    const int gold = player()->getGold();
     if (gold < cost) {
         panels()->showGoodsNotEnough(MessagePrompt::kGoldShortage, cost - gold, this,
                                      callfunc_selector(TrainingPanel::speedTime), nullptr, nullptr);
@@ -309,7 +308,7 @@ void TrainingPanel::speedUpPractise(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, intOfBody(body, "CDValue"));
     if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = intOfBody(body, "IsOverFlow");
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (body && body->objectForKey("GoldenCost"))
         dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - intOfBody(body, "GoldenCost"));
     styleRapidLine();
@@ -327,7 +326,7 @@ void TrainingPanel::clickBuyqueque() {
 }
 
 void TrainingPanel::sendMsgBuyQue() {
-    if (Singleton<PlayerInfo>::instance()->getGold() < queueGoldCost()) {
+    if (player()->getGold() < queueGoldCost()) {
         panels()->showGoldNotEnough();
         return;
     }
@@ -336,7 +335,7 @@ void TrainingPanel::sendMsgBuyQue() {
 
 void TrainingPanel::getMsgQue(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(player->getGold() - queueGoldCost());
     if (body && body->objectForKey("NextQueCost")) m_addQueCost = intOfBody(body, "NextQueCost");
     ++m_trainQueNum;
@@ -348,7 +347,7 @@ void TrainingPanel::getMsgQue(Object* reply) {
     }
     if (m_pTrainButton) m_pTrainButton->setEnabled(free >= 1);
     disableAtTrainingMax();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(global->getFreeTrainNum() + 1);
     showView();
 }

@@ -56,7 +56,7 @@ bool PingLuanIcon::init() {
            PanelLayout::Load::Owned});
     m_pButton = ZoomEffectButton::create();
     m_pButton->setTarGet(callfuncO_selector(PingLuanIcon::openView), this, "mainUIDaojishi.png",
-                         "MainUI.plist", Singleton<Global>::instance()->getMainUIPriority(), nullptr);
+                         "MainUI.plist", global()->getMainUIPriority(), nullptr);
     m_pButton->setClickSize(10, 10, Color4B(180, 180, 180, 0));
     if (holder)
         holder->addChild(m_pButton);
@@ -114,7 +114,7 @@ void PingLuanIcon::resetState(Object*) {
 
 void PingLuanIcon::showText(const char* key, int colour) {
     if (!m_pLabel) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize16()), colour,
                           style->getDefFontName().c_str());
     m_pLabel->setString(text(key).c_str());

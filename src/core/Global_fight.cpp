@@ -20,7 +20,7 @@ int intOf(const Dictionary* d, const char* key) {
 
 bool guideReached(int mode) {
     int step = guidePort().getFrighGuideProcessID(mode);
-    return step <= Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    return step <= player()->getGuideProcessId();
 }
 
 } // namespace
@@ -40,11 +40,11 @@ bool Global::checkFightIsOpen(int t) const {
     Dictionary* row = pvxRow(t);
     if (!row || intOf(row, "Status") == 0) return false;
     if (intOf(row, "GuideOpen") == 1) return guideReached(t);
-    return Singleton<PlayerInfo>::instance()->getLevel() > intOf(row, "OpenLevel");
+    return player()->getLevel() > intOf(row, "OpenLevel");
 }
 
 int Global::getNextOpenLevel(const std::vector<int>& modes) const {
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     int result = level;
     bool locked = false;
     for (int mode : modes) {

@@ -24,7 +24,7 @@ int intOf(engine::Dictionary* request, const char* key) {
 }
 
 bool inCity() {
-    return Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity;
+    return player()->getCurrScene() == PlayerInfo::kSceneCity;
 }
 
 // The lord's menu refreshes its friends button on these.
@@ -38,7 +38,7 @@ engine::Dictionary* bodyOf(engine::Object* push) {
 }
 
 void addUnreadApplications(int n) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnReadFriendNum(global->getUnReadFriendNum() + n);
     global->setUnRFriendNum(global->getUnRFriendNum() + n);
 }
@@ -100,7 +100,7 @@ void FriendController::openPanel(engine::Object* object) {
 }
 
 void FriendController::openFriendList(engine::Dictionary* request) {
-    engine::Layer* layer = Singleton<Global>::instance()->getFriendLayer();
+    engine::Layer* layer = global()->getFriendLayer();
     if (!layer || layer->getChildByTag(FriendListPanel::kTag)) return;
     engine::Point restore(0, 0);
     int friendId = 0;
@@ -123,7 +123,7 @@ void FriendController::receiveFriendnNum(engine::Object* push) {
     if (NetReply::succeeded(push)) {
         addUnreadApplications(n);
         if (n >= 1) {
-            Global* global = Singleton<Global>::instance();
+            Global* global = ::global();
             global->setUnRFriendNum(global->getUnReadFriendNum());
             // The applications' notice, not the interactions'.
             notifyLordMenu("FRIEND_APPLY_NOTICE");
@@ -136,7 +136,7 @@ void FriendController::receiveFriendnNum(engine::Object* push) {
 
 void FriendController::receiveInteractionNum(engine::Object*) {
     if (!inCity()) return;
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnGetInteractionNum(global->getUnGetInteractionNum() + 1);
     notifyLordMenu("FRIEND_INTERACTION_NOTICE");
 }
@@ -144,6 +144,6 @@ void FriendController::receiveInteractionNum(engine::Object*) {
 void FriendController::receiveDeleteFriend(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body || !body->objectForKey("UserId")) return;
-    Singleton<Global>::instance()->removeUnReadFriChat(body->valueForKey("UserId")->intValue());
+    global()->removeUnReadFriChat(body->valueForKey("UserId")->intValue());
     FriendListPanel::refreshList();
 }

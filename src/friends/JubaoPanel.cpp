@@ -161,8 +161,8 @@ void JubaoPanel::onServerData(Object* reply) {
     if (!body) return;
     m_targetId = intOf(body, "TargetId");
     m_validCount = intOf(body, "ValidColTreaNum");
-    m_reselectFee = static_cast<int>(
-        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(intOf(body, "ReSelectFee"))));
+    m_reselectFee =
+        static_cast<int>(global()->getGoldDiscount(static_cast<float>(intOf(body, "ReSelectFee"))));
     refreshAllData(reply);
     if (m_pCollectTable) m_pCollectTable->reloadData();
     TableListCellWithSelected(nullptr, 0);
@@ -318,7 +318,7 @@ void JubaoPanel::toTouchBtn() {
             toast("jubaoOpenLv");
             return;
         }
-        const int price = Singleton<Global>::instance()->getJubaoOpenCost(getOpenCollectIndex());
+        const int price = global()->getJubaoOpenCost(getOpenCollectIndex());
         panels()->showPayGoldMsg(price, this, callfunc_selector(JubaoPanel::toOpenCollect), nullptr,
                                  text("openCollectPrompt", {std::to_string(price)}), MessagePrompt::kPayGold);
         return;
@@ -326,7 +326,7 @@ void JubaoPanel::toTouchBtn() {
     case kProtect: {
         JubaoModel* slot = selectedSlot();
         if (!slot) return;
-        const int price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(kProtectPrice));
+        const int price = static_cast<int>(global()->getGoldDiscount(kProtectPrice));
         if (player()->getGold() < price) {
             panels()->showGoldNotEnough();
             return;
@@ -459,9 +459,8 @@ void JubaoPanel::toSureProtecting() {
 void JubaoPanel::onProtectingJubao(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    const int pay = body->objectForKey("Pay")
-                        ? intOf(body, "Pay")
-                        : static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(kProtectPrice));
+    const int pay = body->objectForKey("Pay") ? intOf(body, "Pay")
+                                              : static_cast<int>(global()->getGoldDiscount(kProtectPrice));
     player()->setGoldSub(pay);
     if (JubaoModel* slot = selectedSlot()) slot->setIsProtecting(true);
     dispatch("JUBAO_UPDATE");
@@ -502,7 +501,7 @@ void JubaoPanel::changeJubaoData(Object* index) {
 
 void JubaoPanel::showMsgDlg(JubaoModel* slot) {
     JubaoMsgDlg* dialog = JubaoMsgDlg::create(slot);
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     if (!dialog || !popup) return;
     const Size win = Director::sharedDirector()->getWinSize();
     const Size size = dialog->getContentSize();

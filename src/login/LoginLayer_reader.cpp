@@ -51,7 +51,7 @@ const HideRow kHideRows[] = {
 
 // Fills the role-creation model from a reply whose role has no camp yet and opens the camp choice.
 void startCampChoice(Dictionary* base) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
     model->setToken(Singleton<CitySocket>::instance()->getServerToken());
     model->setNickName(player->getNickName());
@@ -64,7 +64,7 @@ void startCampChoice(Dictionary* base) {
 }
 
 void readBaseInfo(Dictionary* base) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->SetID(R::intOf(base, "UserId"));
     player->setBuyActionCount(R::intOf(base, "ActPointBuyTimes"));
     player->setUserId(R::textOf(base, "SuserId"));
@@ -101,8 +101,8 @@ void readBaseInfo(Dictionary* base) {
 }
 
 void readCounters(Dictionary* body) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    Global* global = Singleton<Global>::instance();
+    PlayerInfo* player = ::player();
+    Global* global = ::global();
     player->setSoldierNum(R::intOf(body, "SoldierNum"));
     global->setTipsType(R::intOf(body, "TipsType"));
     global->setTipsId(R::intOf(body, "TipsId"));
@@ -128,7 +128,7 @@ void readCounters(Dictionary* body) {
 }
 
 void readNotice(Dictionary* config) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     engine::Array* notices = R::arrayOf(config, "NoticeLogin");
     auto* first =
         notices && notices->count() > 0 ? dynamic_cast<Dictionary*>(notices->objectAtIndex(0)) : nullptr;
@@ -141,8 +141,8 @@ void readNotice(Dictionary* config) {
 }
 
 void readConfig(Dictionary* config) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    Global* global = Singleton<Global>::instance();
+    PlayerInfo* player = ::player();
+    Global* global = ::global();
     GoodsConfig* goods = Singleton<GoodsConfig>::instance();
     readNotice(config);
     if (engine::Array* reward = R::arrayOf(config, "FirstRechargeReward")) global->setFirstReward(reward);
@@ -179,7 +179,7 @@ void readConfig(Dictionary* config) {
 }
 
 void readCurrencies(Dictionary* body) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setEquipSaleOff(R::floatOf(body, "SaleOff"));
     player->setJcoinPurNum(R::intOf(body, "BuyJcoin"));
     player->setCopperPurNum(R::intOf(body, "BuyGcoin"));
@@ -240,7 +240,7 @@ bool LoginLayer::saveLoginInfo(engine::Dictionary* reply) {
         return false;
     }
 
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->clearBattleInfo();
     player->setIsGuideAbility(R::intOf(base, "IsGuideAbility"));
     player->setIsOpenTargetSystemFlag(R::intOf(base, "TodayFirstLogin"));

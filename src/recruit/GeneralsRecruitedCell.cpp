@@ -66,7 +66,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
     half.posId = offer ? position : 0;
     if (half.root) half.root->setVisible(offer != nullptr);
     if (!offer) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const int type = intOf(offer, "GeneralType");
     const int costId = intOf(offer, "CostId");
     const int unlock = intOf(offer, "UnlockType");

@@ -281,7 +281,7 @@ void sealedNewBookSelect::sendSellsealedBook() {
 void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     const int gained = intOf(NetReply::body(reply), "GC");
     toastText(text("sealedBookSalePromit", {std::to_string(gained)}));
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // Only what the sale brought is added: a sum of 0 or less adds nothing.
     if (gained > 0) player->setScoin(player->getScoin() + gained);
     Singleton<GoodsConfig>::instance()->sellSealedBool(m_pChosen.get());
@@ -295,7 +295,7 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
 }
 
 void sealedNewBookSelect::onFrameClosed() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     // The return road has reopened the book panel already.
     if (!global->getSealedBookFlag())
         Singleton<PopUpViewManager>::instance()->addCloseViewCallBack(
@@ -312,7 +312,7 @@ void sealedNewBookSelect::closeSelectWindow(Object*) {
 
 void sealedNewBookSelect::toOpenSealedBook() {
     RefPtr<sealedNewBookSelect> hold(this);
-    Singleton<Global>::instance()->setSealedBookFlag(1);
+    global()->setSealedBookFlag(1);
     panels()->close(ViewIds::kSealedNewBookSelect);
     sealedNewBook::open("sealedPanelTile");
 }

@@ -97,7 +97,7 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
             long long sum = 0;
             for (const auto* lost : *model->m_pLostSoldiers)
                 sum += model->m_pLostSoldiers->valueForKey(lost->getStrKey())->intValue();
-            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            PlayerInfo* player = ::player();
             const long long left = static_cast<long long>(player->getSoldierNum()) - sum;
             player->setSoldierNum(left < INT_MIN ? INT_MIN
                                                  : (left > INT_MAX ? INT_MAX : static_cast<int>(left)));

@@ -40,7 +40,7 @@ void updateRewardPlayInfo::showBackpackTip() {
 }
 
 void updateRewardPlayInfo::applyCurrency(int goodsId, int amount) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (goodsId) {
     case 1:
         player->setGold(saturatedAdd(player->getGold(), amount));
