@@ -204,10 +204,8 @@ void AcademyController::showSoldierInfoView(Object* object) {
 void AcademyController::onStudyFinished(Object* object) {
     auto* item = dynamic_cast<AcademyItemModel*>(object);
     if (!item) return;
-    if (item->getType() != kTechInterior)
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyStudent, false, true, true);
-    Singleton<Global>::instance()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(),
-                                                         item->getId());
+    if (item->getType() != kTechInterior) panels()->close(ViewIds::kAcademyStudent);
+    global()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(), item->getId());
 }
 
 void AcademyController::backToLuckyRecords(Object* viewId) {

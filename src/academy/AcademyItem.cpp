@@ -97,7 +97,7 @@ void AcademyItem::setLevel() {
 
 void AcademyItem::setName() {
     if (!m_pName) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), isOpen() ? 26 : 42,
                           SystemStyle::kDefFontName);
     m_pName->setString(m_pModel->getItem()->name.c_str());

@@ -131,8 +131,8 @@ void AcademyPanel::chooseItem(int index) {
         RefPtr<AcademyItemModel> keep(model);
         RefPtr<AcademyPanel> self(this);
         PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
-        views->removeViewById(ViewIds::kAcademy, false, true, true);
-        views->removeViewById(ViewIds::kInternalAffairs, false, true, true);
+        views->close(ViewIds::kAcademy);
+        views->close(ViewIds::kInternalAffairs);
         GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_SOLDIERINFO", model);
         return;
     }

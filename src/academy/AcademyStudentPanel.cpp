@@ -58,7 +58,7 @@ AcademyStudentPanel::~AcademyStudentPanel() {
 
 int AcademyStudentPanel::price() const {
     const int left = m_pItem ? m_pItem->getEndTime() : 0;
-    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenAcademy);
+    return global()->getQuickenCostGold(static_cast<float>(left), kQuickenAcademy);
 }
 
 void AcademyStudentPanel::update(Object*) {
@@ -73,16 +73,15 @@ void AcademyStudentPanel::setTime() {
 void AcademyStudentPanel::setGold() {
     if (!m_pPrice) return;
     const int cost = price();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pPrice, static_cast<float>(style->getFontSize15()),
-                          Singleton<PlayerInfo>::instance()->getGold() < cost ? 1006 : 26,
-                          SystemStyle::kDefFontName);
+                          player()->getGold() < cost ? 1006 : 26, SystemStyle::kDefFontName);
     m_pPrice->setString(std::to_string(cost).c_str());
 }
 
 void AcademyStudentPanel::speedUp() {
     if (!m_pItem) return;
-    if (Singleton<PlayerInfo>::instance()->getGold() < price()) {
+    if (player()->getGold() < price()) {
         Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return;
     }
@@ -100,7 +99,7 @@ void AcademyStudentPanel::onSpeedUp(Object*) {
     item->finishStudent();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->dispatcherEvent("player_update_gold_event", Integer::create(-cost));
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyStudent, false, true, true);
+    panels()->close(ViewIds::kAcademyStudent);
     Dictionary* reopen = Dictionary::create();
     reopen->setObject(Integer::create(building), "BuildingId");
     reopen->setObject(Integer::create(tree), "viewindex");

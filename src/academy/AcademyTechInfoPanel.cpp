@@ -73,7 +73,7 @@ tagTECHNOLOGYSIMPLEINFO AcademyTechInfoPanel::nextRecord() const {
 }
 
 int AcademyTechInfoPanel::held(int costType) const {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (costType == kJCoin) return player->getJCoin();
     if (costType == kCopper) return player->getCopper();
     return 0;
@@ -94,8 +94,7 @@ void AcademyTechInfoPanel::showCondition() {
     if (m_pTime) m_pTime->setString(StringUtils::formatTime(next.learnTime).c_str());
     if (next.costType == kJCoin || next.costType == kCopper) {
         if (m_pCost) {
-            Singleton<SystemStyle>::instance()->setColor(m_pCost,
-                                                         held(next.costType) < next.learnCost ? 1006 : 28);
+            style()->setColor(m_pCost, held(next.costType) < next.learnCost ? 1006 : 28);
             m_pCost->setString(std::to_string(next.learnCost).c_str());
         }
         showFrame(m_pCurrency, next.costType == kJCoin ? "IconJCoin.png" : "iconCopper.png");
@@ -150,7 +149,7 @@ void AcademyTechInfoPanel::clickStudentHD() {
 void AcademyTechInfoPanel::onReturnStudent(Object*) {
     RefPtr<AcademyTechInfoPanel> keep(this);
     const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (next.costType == kJCoin) player->setJCoinSub(next.learnCost);
     if (next.costType == kCopper) player->setCopperSub(next.learnCost);
     m_pItem->setEndTime(next.learnTime);
@@ -162,7 +161,7 @@ void AcademyTechInfoPanel::onReturnStudent(Object*) {
 void AcademyTechInfoPanel::callBackFun() {
     RefPtr<AcademyTechInfoPanel> keep(this);
     const int tree = m_pItem ? m_pItem->getType() : kTechSoldier;
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyTechInfo, false, true, true);
+    panels()->close(ViewIds::kAcademyTechInfo);
     GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT",
                                                                  Integer::create(tree));
 }

@@ -52,6 +52,6 @@ void AltarAwardLook::showIcon(Sprite* sprite, Node* ref) const {
 void AltarAwardLook::showName(LabelTTF* label) const {
     if (!label || !found) return;
     label->setString(name.c_str());
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setColor(label, style->getQualityDefColor(itemQuality));
 }

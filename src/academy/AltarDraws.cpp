@@ -53,7 +53,7 @@ void AltarDraws::send(Dictionary* params, engine::SEL_CallFuncO handler) {
 }
 
 void AltarDraws::charge(Object* reply) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     m_mcoinBefore = player->getMcoin();
     player->setMcoin(mcoinAfter(player->getMcoin(), ReplyNumber::intOf(NetReply::body(reply), "Cost")));
 }
@@ -87,7 +87,7 @@ void AltarDraws::onGetGroundAwardCallBack(Object* reply) {
         for (int i = 0; i < row->getAwardNum() && i < 100; ++i)
             Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gained, row->getItemId());
     } else if (row && type == 5) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->setGold(player->getGold() + row->getAwardNum());
     }
     if (panel) panel->onGetAwardCallBack(reply);

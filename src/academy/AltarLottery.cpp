@@ -119,7 +119,7 @@ void AltarLottery::onDrawRefused(Object* reply) {
     stopSpin();
     m_isPraying = false;
     m_spinOver = true;
-    showMcoin(Singleton<PlayerInfo>::instance()->getMcoin());
+    showMcoin(player()->getMcoin());
     if (auto* refusal = dynamic_cast<Dictionary*>(reply))
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(refusal);
 }
@@ -252,7 +252,7 @@ void AltarLottery::onGetTenAwardCallBack(Object* reply) {
 void AltarLottery::changeValueNum(float) {
     if (!m_hasReply) return;
     m_shownMcoin -= 4;
-    const int mcoin = Singleton<PlayerInfo>::instance()->getMcoin();
+    const int mcoin = player()->getMcoin();
     if (m_shownMcoin > mcoin - countDownCost() && !m_spinOver) {
         showMcoin(shownDuringCountDown());
         return;
@@ -268,7 +268,7 @@ bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
         if (!slot->boundingBox().containsPoint(slot->getParent()->convertToNodeSpace(touch->getLocation())))
             continue;
         const int n = getArraykey(r) + 1;
-        Node* popup = Singleton<Global>::instance()->getPopupLayer();
+        Node* popup = global()->getPopupLayer();
         if (!popup) return true;
         if (popup->getChildByTag(kTipTag)) popup->removeChildByTag(kTipTag, true);
         auto* tip =
@@ -290,6 +290,6 @@ void AltarLottery::gotolukyNotice() {
     PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
     const int building = m_buildingId;
     const int kind = m_kind;
-    views->removeViewById(luckyReturnViewId(), false, true, true);
+    views->close(luckyReturnViewId());
     LuckNotice::show(building, kind);
 }

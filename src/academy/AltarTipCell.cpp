@@ -27,7 +27,7 @@ void AltarTipCell::setInfo(int, AltarModel* record) {
     if (!record) return;
     const AltarAwardLook look = AltarAwardLook::of(1, record->getAwardType(), record->getAwardId());
     look.showFrame(m_pFrame, look.quality);
-    const Color3B colour = Singleton<SystemStyle>::instance()->getColorValue(1000 + look.quality);
+    const Color3B colour = style()->getColorValue(1000 + look.quality);
     if (m_pCount) m_pCount->setColor(colour);
     if (m_pName) m_pName->setColor(colour);
     look.showIcon(m_pIcon, m_pIconRef);

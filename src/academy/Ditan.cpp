@@ -74,7 +74,7 @@ void Ditan::initView() {
 }
 
 void Ditan::showMcoin() {
-    if (m_pMcoin) m_pMcoin->setString(std::to_string(Singleton<PlayerInfo>::instance()->getMcoin()).c_str());
+    if (m_pMcoin) m_pMcoin->setString(std::to_string(player()->getMcoin()).c_str());
 }
 
 bool Ditan::isShielded() const {
@@ -134,7 +134,7 @@ void Ditan::TableListCellWithSelected(TableViewCell*, int index) {
 }
 
 int Ditan::balanceOf(int costType) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (costType) {
     case 1:
         return player->getGold();
@@ -232,9 +232,7 @@ void Ditan::Flycallback() {
     const std::string desc = Singleton<LanguageManager>::instance()->getBuffDescByType(m_buffId);
     if (m_pDesc) m_pDesc->setString(desc.c_str());
     // A cost of 0 or less charges nothing, and no charge takes a balance below 0.
-    if (m_cost > 0)
-        Singleton<Global>::instance()->attaptAttachment(3, m_costType,
-                                                        -std::min(m_cost, balanceOf(m_costType)));
+    if (m_cost > 0) global()->attaptAttachment(3, m_costType, -std::min(m_cost, balanceOf(m_costType)));
     showMcoin();
     if (m_pShield) m_pShield->setTouchEnabled(false);
     toastText(desc, kToastSeconds);

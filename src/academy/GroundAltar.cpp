@@ -51,7 +51,7 @@ void GroundAltar::initView() {
     Node* root = build({"GroundAltar", "groundaltar.ccbi", std::move(rows)});
     if (emptySprite) emptySprite->setVisible(false);
     setupRing(slots, root);
-    showMcoin(Singleton<PlayerInfo>::instance()->getMcoin());
+    showMcoin(player()->getMcoin());
     AltarAward::loadSheet();
     m_pPray = XCustomButton::create(this, callfunc_selector(GroundAltar::gotoPray), "button_pray.png",
                                     "button_pray.png", "button_pray.png", AltarAward::kSheet, -25);
@@ -93,8 +93,7 @@ void GroundAltar::onGetOneGoldCallBack(Object* reply) {
     m_drawCost = m_prayCost;
     m_hasCost = true;
     if (m_pCost) m_pCost->setString(std::to_string(m_prayCost).c_str());
-    if (m_pUserMoney && Singleton<PlayerInfo>::instance()->getMcoin() < m_prayCost)
-        m_pUserMoney->setColor(Color3B(255, 0, 0));
+    if (m_pUserMoney && player()->getMcoin() < m_prayCost) m_pUserMoney->setColor(Color3B(255, 0, 0));
 }
 
 void GroundAltar::noDrawsLeft() {
@@ -114,7 +113,7 @@ void GroundAltar::gotoPray() {
         m_isPraying = false;
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getMcoin() < m_prayCost) {
+    if (player()->getMcoin() < m_prayCost) {
         toastText(text("McoinNoEnough"));
         m_isPraying = false;
         return;
@@ -140,7 +139,7 @@ void GroundAltar::onGetAwardCallBack(Object* reply) {
     if (Singleton<AltarDraws>::instance()->getMcoinBeforeCharge() < m_drawCost) {
         toastText(text("McoinLack"));
         if (m_pEmptyBg && m_records->count() == 0) m_pEmptyBg->setVisible(true);
-        showMcoin(Singleton<PlayerInfo>::instance()->getMcoin());
+        showMcoin(player()->getMcoin());
         return;
     }
     // The hub has charged the draw already: the shown amount falls from what it was to what it is.
@@ -150,7 +149,7 @@ void GroundAltar::onGetAwardCallBack(Object* reply) {
 }
 
 void GroundAltar::endCountDown() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     showMcoin(player->getMcoin());
     m_shownMcoin = 0;
     m_spinOver = false;
@@ -198,7 +197,7 @@ void GroundAltar::saveAltarAwardType(int type, int awardId) {
         }
         break;
     case 10: {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->setUserExp(player->getUserExp() + amount);
         break;
     }

@@ -77,7 +77,7 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
         m_pTickedBox->setEnabled(false);
         m_pTickedBox->setVisible(false);
     }
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (m_pName) m_pName->setString(player->getNickName().c_str());
     LuckListReturn::store(m_buildingId, m_altarType);
     PanelTouch::follow(this);

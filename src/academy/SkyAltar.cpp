@@ -82,7 +82,7 @@ void SkyAltar::initView() {
     Node* root = build({"SkyAltar", "skyaltar.ccbi", std::move(rows)});
     if (emptySprite) emptySprite->setVisible(false);
     setupRing(slots, root);
-    showMcoin(Singleton<PlayerInfo>::instance()->getMcoin());
+    showMcoin(player()->getMcoin());
     AltarAward::loadSheet();
     m_pTenBox =
         XCustomButton::create(this, callfunc_selector(SkyAltar::tenClick), "checkBoxSelected.png",
@@ -137,7 +137,7 @@ ActionInterval* SkyAltar::runEffect(int row, int frames, float delay) {
 }
 
 void SkyAltar::refreshGold(int cost) {
-    const bool short_ = Singleton<PlayerInfo>::instance()->getMcoin() < cost;
+    const bool short_ = player()->getMcoin() < cost;
     if (m_pUserMoney) m_pUserMoney->setColor(short_ ? Color3B(255, 0, 0) : Color3B(255, 255, 255));
     if (m_pEffect) m_pEffect->setVisible(!short_);
     if (m_pCost) m_pCost->setString(std::to_string(cost).c_str());
@@ -197,7 +197,7 @@ void SkyAltar::gotoPray() {
     if (m_isPraying || !m_hasCosts) return;
     m_isPraying = true;
     Singleton<MusicController>::instance()->playEffect(22);
-    if (Singleton<PlayerInfo>::instance()->getMcoin() < m_modeCost) {
+    if (player()->getMcoin() < m_modeCost) {
         toastText(text("McoinLack"));
         m_isPraying = false;
         return;
@@ -207,7 +207,7 @@ void SkyAltar::gotoPray() {
     startSpin();
     Singleton<AltarDraws>::instance()->drawSky(m_buildingId, getSelectNum());
     armDrawTimeout();
-    m_shownMcoin = Singleton<PlayerInfo>::instance()->getMcoin();
+    m_shownMcoin = player()->getMcoin();
     m_spinOver = false;
     schedule(schedule_selector(AltarLottery::changeValueNum));
 }
@@ -221,7 +221,7 @@ void SkyAltar::onGetAwardCallBack(Object* reply) {
         m_tenCost = ReplyNumber::intOf(pay, "TenCost");
     }
     replyArrived();
-    m_shownMcoin = Singleton<PlayerInfo>::instance()->getMcoin();
+    m_shownMcoin = player()->getMcoin();
     m_spinOver = false;
     m_results->removeAllObjects();
     if (auto* results = dynamic_cast<Array*>(body->objectForKey("Result")))
@@ -237,7 +237,7 @@ void SkyAltar::onGetAwardCallBack(Object* reply) {
 }
 
 void SkyAltar::endCountDown() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setMcoin(player->getMcoin());
     showMcoin(player->getMcoin());
     m_shownMcoin = 0;
@@ -256,7 +256,7 @@ void SkyAltar::endOfSpin() {
     m_spinOver = true;
     m_isPraying = false;
     Singleton<MusicController>::instance()->playEffect(76);
-    Node* popup = Singleton<Global>::instance()->getPopupLayer();
+    Node* popup = global()->getPopupLayer();
     if (!popup) {
         updateTenAward();
         return;

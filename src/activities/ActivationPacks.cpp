@@ -48,7 +48,7 @@ bool ActivationPacks::initView() {
         if (m_pButtonAnchor) m_pClaim->setPosition(m_pButtonAnchor->getPosition());
         addChild(m_pClaim);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const engine::Point scale = style->getGlobalScaleSize();
     const engine::Size place = m_pInputFrame ? m_pInputFrame->getContentSize() : engine::Size(200, 30);
     const float fontSize =
@@ -90,7 +90,7 @@ void ActivationPacks::updatePlayInfo(engine::Dictionary* reply) {
     if (!body) return;
     if (auto* awards = dynamic_cast<engine::Array*>(body->objectForKey("Awards")))
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(awards, true);
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     if (!popup) return;
     popup->removeChildByTag(kPopupTag, true);
     BigTipPanel* tip = BigTipPanel::create(BigTipServerAwards, 0, body, nullptr, nullptr);

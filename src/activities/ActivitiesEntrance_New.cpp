@@ -66,7 +66,7 @@ void ActivitiesEntrance_New::onShowActivities(engine::Dictionary* reply) {
         if (m_pArrowLeft) m_pArrowLeft->setVisible(false);
         if (m_pArrowRight) m_pArrowRight->setVisible(false);
     }
-    if (Singleton<PlayerInfo>::instance()->getGuideProcessId() <= kLockedGuideStep)
+    if (player()->getGuideProcessId() <= kLockedGuideStep)
         for (int k = 1; k <= count; ++k) {
             auto* entry = dynamic_cast<engine::Dictionary*>(m_pActivityInfo->objectForKey(std::to_string(k)));
             if (entry && entry->valueForKey("Status")->intValue() == 3)

@@ -143,7 +143,7 @@ void ActivitiesEntrance_NewCell::showIcon(engine::Dictionary* entry, bool first,
         if (!first && m_pSecondGroup) m_pSecondGroup->setVisible(secondGroupShown);
         return;
     }
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     locked = openLevel == -1 || openLevel > level;
     const std::string frame =
         std::string(locked ? "Activities_Gray_" : "Activities_") + std::to_string(id) + ".png";
@@ -242,7 +242,7 @@ bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object
         panelToast("YetOpen");
         return false;
     }
-    if (Singleton<PlayerInfo>::instance()->getLevel() < openLevel) {
+    if (player()->getLevel() < openLevel) {
         toastText(std::to_string(openLevel) + panelText("OpenLevel"));
         return false;
     }
@@ -254,7 +254,7 @@ bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object
         const bool android = engine::Application::getTargetPlatform() == 3;
         const int width = static_cast<int>(android ? win.width : win.height);
         const int height = static_cast<int>(android ? win.height : win.width);
-        const std::string& link = Singleton<Global>::instance()->getActLink();
+        const std::string& link = global()->getActLink();
         if (!WebView::isOpenableUrl(link)) {
             engine::log("ActivitiesEntrance_NewCell: the activity link is not an http(s) address");
             return true;

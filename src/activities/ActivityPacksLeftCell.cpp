@@ -51,7 +51,7 @@ std::string ActivityPacksLeftCell::ReplaceS1(std::string text, const std::vector
 void ActivityPacksLeftCell::setLeftShow(const ActivityPacksLeft::Action& action) {
     int colour = 44;
     if (action.dayTimes >= 1) colour = action.dayTimes < action.timesLimit ? 1002 : 1005;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (engine::LabelTTF* l : {m_pAction, m_pPoints, m_pThird})
         if (l) style->setColor(l, colour);
     if (m_pPoints) m_pPoints->setString(("+" + std::to_string(action.rewardValue)).c_str());

@@ -78,7 +78,7 @@ void ActivityPacksRightCell::clearSlot(int i) {
 void ActivityPacksRightCell::setInfo(const ActivityPacksRight::Chest& chest, int score) {
     if (m_pMark) m_pMark->setVisible(score >= chest.score);
     if (m_pScore) m_pScore->setString(std::to_string(chest.score).c_str());
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int i = 0; i < 2; ++i) {
         clearSlot(i);
         if (chest.awardType[i] <= 0) continue;
@@ -120,7 +120,7 @@ bool ActivityPacksRightCell::ccTouchBegan(engine::Touch* touch, engine::Event*) 
 void ActivityPacksRightCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!m_bOnIcon) return;
     m_bOnIcon = false;
-    const engine::Point centre = Singleton<Global>::instance()->getScreenCenter();
+    const engine::Point centre = global()->getScreenCenter();
     for (int i = 0; i < 2; ++i)
         if (onIcon(touch, i) && m_class[i] >= 1 && m_goods[i] >= 1)
             GoodsTipInfo::show(m_class[i], m_goods[i], centre, 0);

@@ -57,7 +57,7 @@ void ActivityRewardInfoCell_New::setInfo(int row, engine::Dictionary* contents) 
     if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getIconsFile()))
         return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int s = 0; s < kSlots; ++s) {
         const std::string k = std::to_string(4 * row + s + 1);
         m_rewardType[s] = contents ? contents->valueForKey("RewardType" + k)->intValue() : 0;
@@ -93,7 +93,7 @@ void ActivityRewardInfoCell_New::setInfo(int row, engine::Dictionary* contents) 
 }
 
 void ActivityRewardInfoCell_New::showRewardInfo(int goodsId, int rewardType) {
-    GoodsTipInfo::show(rewardType, goodsId, Singleton<Global>::instance()->getScreenCenter(), 0);
+    GoodsTipInfo::show(rewardType, goodsId, global()->getScreenCenter(), 0);
 }
 
 bool ActivityRewardInfoCell_New::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -28,7 +28,7 @@ bool ActivityRewardInfo_New::initWith(engine::Node* root, const ActivityRewardTa
     m_tables = tables;
     m_pDescription = description;
     m_pRewardArea = root ? root->getChildByTag(2) : nullptr;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_fontSize = style->getFontSize16();
     if (m_pDescription) {
         m_pDescription->setFontSize(static_cast<float>(m_fontSize));

@@ -57,5 +57,5 @@ void ActivityRewardTypeCell_New::setInfo(int index, engine::Array* gifts,
 
 void ActivityRewardTypeCell_New::setSelected(bool selected) {
     if (m_pHighlight) m_pHighlight->setVisible(selected);
-    if (m_pTitle) Singleton<SystemStyle>::instance()->setColor(m_pTitle, selected ? 1030 : 1029);
+    if (m_pTitle) style()->setColor(m_pTitle, selected ? 1030 : 1029);
 }

@@ -120,7 +120,7 @@ void ActivityRewardType_New::callFuncUpdateDtaRewardInfo(int index) {
 
 const char* ActivityRewardType_New::currencyOverflow(engine::Dictionary* contents) {
     if (!contents) return nullptr;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const unsigned int items = contents->count();
     for (unsigned int k = 1; k <= items; ++k) {
         const std::string n = std::to_string(k);
@@ -173,12 +173,12 @@ void ActivityRewardType_New::getReward(engine::Object* reply) {
         m_pArrGL->removeObjectAtIndex(static_cast<unsigned>(m_Select));
     // The claimed gift leaves the clock: its deadline no longer counts.
     Singleton<UpdatePacksTime>::instance()->removeGift(m_GiftId);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     MainUI* main = Singleton<CityContext>::instance()->getMainUI();
     if (m_pArrGL->count() == 0) {
         updatePlayInfo(reply);
         global->setUnGetGiftNum(0);
-        panels()->removeViewById(ViewIds::kActivities, false, true, true);
+        panels()->close(ViewIds::kActivities);
         if (main) {
             main->callFuncBackBox(engine::Integer::create(0));
             main->UpdateGiftNum();
@@ -213,7 +213,7 @@ void ActivityRewardType_New::DeleteExpiredReward(engine::Object*) {
         callFuncUpdateDtaRewardInfo(0);
         return;
     }
-    panels()->removeViewById(ViewIds::kActivities, false, true, true);
+    panels()->close(ViewIds::kActivities);
     if (MainUI* main = Singleton<CityContext>::instance()->getMainUI())
         main->callFuncBackBox(engine::Integer::create(0));
 }

@@ -60,7 +60,7 @@ void CombatPackage::getServer(engine::Object* reply) {
     // A copy: the reply stays as it was, the prices discounted here.
     m_pPacks = body->copy();
     const unsigned int count = m_pPacks->count();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     for (unsigned int p = 1; p <= count; ++p)
         if (auto* pack = dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(p)))) {
             engine::Dictionary* own = pack->copy();
@@ -100,7 +100,7 @@ void CombatPackage::callFuncGetReward(engine::Object* object) {
     auto* pack =
         dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(cell->getRow() + 1)));
     if (!pack) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getLevel() < pack->valueForKey("Level")->intValue()) {
         panelToast("LevelNotEnough");
         return;
@@ -135,7 +135,7 @@ void CombatPackage::GetReward(engine::Object* reply) {
         cell->setLabelText(panelText("buyLabeled"));
         cell->setEnabled(false);
     }
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(player->getGold() - m_purchasePrice);
     m_buyRow = -1;
 }

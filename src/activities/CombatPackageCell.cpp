@@ -75,7 +75,7 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
         setLabelText(m_boughtText);
     }
     auto* rewards = dynamic_cast<engine::Dictionary*>(pack->objectForKey("Rewards"));
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int s = 0; s < kSlots; ++s) {
         // Every slot is filled, so a reused row shows nothing of its former pack.
         auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))

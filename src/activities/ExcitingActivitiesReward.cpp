@@ -80,7 +80,7 @@ bool ExcitingActivitiesReward::isBlocked(int tabIndex) {
     case 10:
         return !guide->checkFunIsOpen(1);
     case 12:
-        return !Singleton<Global>::instance()->checkFightIsOpen(3);
+        return !global()->checkFightIsOpen(3);
     default:
         return false;
     }

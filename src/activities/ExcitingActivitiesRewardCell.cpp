@@ -80,7 +80,7 @@ void ExcitingActivitiesRewardCell::setInfo(int row, ExcitingActivitiesData* reco
     m_iProgressMax = record->getProgressMax(row);
     updateBtnState();
     engine::Dictionary* rewards = record->getRewardInfo(row);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float nameSize = static_cast<float>(
         engine::Application::getTargetPlatform() == 5 ? style->getFontSize16() : style->getFontSize14());
     for (int s = 0; s < kSlots; ++s) {
@@ -165,7 +165,7 @@ void ExcitingActivitiesRewardCell::callFuncReward() {
 
 void ExcitingActivitiesRewardCell::showRewardInfo(int goodsId, int goodsType) {
     m_bMoved = false;
-    GoodsTipInfo::show(goodsType, goodsId, Singleton<Global>::instance()->getScreenCenter(), 0);
+    GoodsTipInfo::show(goodsType, goodsId, global()->getScreenCenter(), 0);
 }
 
 bool ExcitingActivitiesRewardCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -29,7 +29,6 @@ void ExcitingActivitiesTypeCell::setInfo(int position) {
 
 void ExcitingActivitiesTypeCell::setSelected(bool on) {
     m_bSelected = on;
-    if (m_pNameLabel)
-        m_pNameLabel->setFontFillColor(Singleton<SystemStyle>::instance()->getColorValue(on ? 44 : 45), true);
+    if (m_pNameLabel) m_pNameLabel->setFontFillColor(style()->getColorValue(on ? 44 : 45), true);
     if (m_pSelectedSprite) m_pSelectedSprite->setVisible(on);
 }

@@ -46,7 +46,7 @@ bool RechargeGifts::init() {
                               "nowRechargeBtn.png", "nowRechargeBtn.png", "FirstRecharge.plist", -25);
     if (now && m_pBtnHolder) m_pBtnHolder->addChild(now);
     schedule(schedule_selector(RechargeGifts::Rotation));
-    getServerData(Singleton<Global>::instance()->getFirstReward());
+    getServerData(global()->getFirstReward());
     return true;
 }
 

@@ -56,7 +56,7 @@ void RechargeGiftsCell::setInfo(int index, engine::Array* rewards) {
     if (m_pIcon) m_pIcon->initWithFile(award->getAwardIconPath());
     if (m_pName) {
         m_pName->setString((award->getAwardName() + "x" + countText(count)).c_str());
-        Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+        style()->setColor(m_pName, award->getAwardQualityColor());
     }
     fitWidth(m_pFrame, m_pFrameSize);
     fitWidth(m_pIcon, m_pIconSize);

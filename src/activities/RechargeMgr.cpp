@@ -7,7 +7,7 @@
 
 int RechargeMgr::setEntrance(const Return& back) {
     ++s_entranceCalls;
-    const bool recharged = Singleton<PlayerInfo>::instance()->getRechargeTimes() != 0;
+    const bool recharged = player()->getRechargeTimes() != 0;
     panels()->open(ViewIds::kResourcePurchase, {.returnViewId = back.viewId,
                                                 .returnArg1 = back.arg,
                                                 .panel = recharged ? "recharge window" : "RechargeGifts"});

@@ -35,14 +35,13 @@ engine::Dictionary* dictOf(engine::Dictionary* d, const std::string& key) {
 }
 
 engine::Dictionary* storedSignIn() {
-    return dictOf(Singleton<Global>::instance()->getSigninInfo(), "signin");
+    return dictOf(global()->getSigninInfo(), "signin");
 }
 
 // The width of a text in the style sheet's measuring face.
 float measured(const std::string& text, float size) {
-    engine::LabelTTF* probe =
-        engine::LabelTTF::create(text.c_str(), Singleton<SystemStyle>::instance()->getDefaultFont(),
-                                 static_cast<float>(static_cast<int>(size)));
+    engine::LabelTTF* probe = engine::LabelTTF::create(text.c_str(), style()->getDefaultFont(),
+                                                       static_cast<float>(static_cast<int>(size)));
     return probe ? probe->getContentSize().width : 0;
 }
 } // namespace
@@ -59,9 +58,7 @@ bool SignIn_New::init() {
 
 void SignIn_New::intiView() {
     setTouchMode(engine::kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100;
-    });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100; });
     setSwallowsTouches(true);
     setTouchEnabled(true);
     m_root = build({"SignIn_New",
@@ -100,7 +97,7 @@ void SignIn_New::initPanelInfo() {
         m_takeBtn->setEnabled(false);
     }
     engine::Dictionary* rewards = dictOf(stored, "SignReward");
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     for (int i = 1; i <= kDays; ++i) {
         engine::Dictionary* reward = dictOf(rewards, std::to_string(i));
@@ -151,7 +148,7 @@ void SignIn_New::layOutSentence() {
 void SignIn_New::showTaken(int day) {
     engine::LabelTTF* text = getDayLabel(day);
     if (!text) return;
-    Singleton<SystemStyle>::instance()->setColor(text, kTakenColour);
+    style()->setColor(text, kTakenColour);
     text->setString(this->text("haveGetReward").c_str());
 }
 

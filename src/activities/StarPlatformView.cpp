@@ -35,8 +35,7 @@ bool guidedHere() {
     return tasks()->getNumbyTag("markflag") == kGuideMark && tasks()->getNumbyTag("t_tag") == kGuideTag;
 }
 void style(engine::LabelTTF* label, float size, int colour) {
-    if (label)
-        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+    if (label) ::style()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
 } // namespace
 
@@ -86,7 +85,7 @@ bool StarPlatformView::init() {
                            (std::strcmp(name, "labelStaticCost") == 0 && m_pLabelStaticCost);
         if (!bound) engine::logWarn("assertion: %s:%d no member %s in the layout", __FILE__, __LINE__, name);
     }
-    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    SystemStyle* sheet = style();
     const struct {
         engine::LabelTTF* caption;
         engine::LabelTTF* value;
@@ -207,8 +206,8 @@ void StarPlatformView::initStarBtn(int index, int status) {
     }
     engine::LabelTTF* number = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
     if (number) {
-        style(number, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()), 28);
-        Singleton<SystemStyle>::instance()->setColor(number, kStarColours[status]);
+        style(number, static_cast<float>(style()->getFontSize16()), 28);
+        style()->setColor(number, kStarColours[status]);
         auto* reward =
             index < static_cast<int>(m_pRewards->count())
                 ? static_cast<RewardCfgT*>(m_pRewards->objectAtIndex(static_cast<unsigned int>(index)))
@@ -241,7 +240,7 @@ void StarPlatformView::onBtnClickStar(engine::Object* sender) {
         clearGuide();
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getGold() < m_nextCost) {
+    if (player()->getGold() < m_nextCost) {
         panels()->showGoldNotEnough();
         clearGuide();
         return;
@@ -289,7 +288,7 @@ void StarPlatformView::onMsgClickStar(engine::Object* reply) {
     const int score = m_score;
     if (!applyState(reply)) return;
     toast("ObtainStar", {std::to_string(m_score - score)});
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGoldSub(cost);
     player->setScoin(m_score);
 }

@@ -69,7 +69,7 @@ void TargetSysDaysListCell::refresh() {
     DayInfoModel* current = m_pMgr ? m_pMgr->getCurrentDayInfoModel() : nullptr;
     if (!current || !loadSheet()) return;
     const bool selected = current->getId() == m_index;
-    if (m_pDay) Singleton<SystemStyle>::instance()->setColor(m_pDay, selected ? 1031 : 26);
+    if (m_pDay) style()->setColor(m_pDay, selected ? 1031 : 26);
     showFrame(m_pBackground, selected ? "btn_Selected_Status.png" : "btn_UnSelected_Status.png");
     TargetSysBaseClass::DayMap& days = m_pMgr->getDayInfoModel_Map();
     const auto it = days.find(m_index);

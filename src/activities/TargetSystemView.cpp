@@ -130,7 +130,7 @@ void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* repl
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) body = engine::Dictionary::create();
     GetReward(body);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setTargetSystemUnNum(TableRow::toInt(body->valueForKey("UnTargetNum")->getCString()));
     if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->setTargetSystemUnNum();
     global->setTodyTarget(nullptr);
@@ -177,8 +177,7 @@ void TargetSystemView::refreshPlayerEquipBy(engine::Dictionary* body) {
 void TargetSystemView::refreshPlayerInfoByReward(const RewardInfoModel& reward) {
     // Equipment came by its ids ("EIds").
     if (reward.getRewardType() == 1) return;
-    Singleton<Global>::instance()->attaptAttachment(reward.getRewardType(), reward.getGoodsId(),
-                                                    reward.getGoodsNum());
+    global()->attaptAttachment(reward.getRewardType(), reward.getGoodsId(), reward.getGoodsNum());
 }
 
 void TargetSystemView::update(engine::Object*) {

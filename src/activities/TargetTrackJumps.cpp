@@ -23,14 +23,14 @@
 #include "ui/PopUpViewManager.h"
 
 bool TargetTrackJumps::isGateOpen(TrackGate gate, int value) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (gate) {
     case TrackGate::None:
         return true;
     case TrackGate::DailyTaskLevel:
         return player->getLevel() >= player->getReChangOpenLevel();
     case TrackGate::Fight:
-        return Singleton<Global>::instance()->checkFightIsOpen(value);
+        return global()->checkFightIsOpen(value);
     case TrackGate::Function:
         return Singleton<NewIndexController>::instance()->checkFunIsOpen(value);
     case TrackGate::TreasureLevel:

@@ -20,8 +20,7 @@ template <class T> bool take(engine::Node* node, T*& member, const char* name) {
 }
 
 void style(engine::LabelTTF* label, float size, int colour) {
-    if (label)
-        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+    if (label) ::style()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
 } // namespace
 
@@ -47,7 +46,7 @@ bool TheAresListCell::init() {
     if (!buildLayout(this, {"TheAresListCell", "TheAresListCell.ccbi", {}, PanelLayout::Load::Owned}))
         return false;
     if (m_pLogoSize) m_logoWidth = m_pLogoSize->getContentSize().width;
-    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    SystemStyle* sheet = style();
     for (engine::LabelTTF* label : {m_pName, m_pGroup, m_pHonor})
         style(label, sheet->getLabelDefaultFontSize(), 28);
     style(m_pLevel, static_cast<float>(sheet->getFontSize15()), 1002);

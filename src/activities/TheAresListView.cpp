@@ -28,8 +28,7 @@ constexpr const char* kCaptionKeys[] = {"TheAresLogo", "TheAresName", "TheAresPa
                                         "TheAresRank"};
 
 void style(engine::LabelTTF* label, float size, int colour) {
-    if (label)
-        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+    if (label) ::style()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
 
 } // namespace
@@ -80,7 +79,7 @@ bool TheAresListView::init() {
             addChild(m_pTable);
         }
     }
-    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    SystemStyle* sheet = style();
     style(m_pMyRanking, sheet->getLabelDefaultFontSize(), 28);
     if (m_pMyRanking) m_pMyRanking->setString(text("MyRanking", {""}).c_str());
     for (int i = 0; i < 5; ++i) {

@@ -22,14 +22,13 @@
 
 namespace {
 void style(engine::LabelTTF* label, float size, int colour) {
-    if (label)
-        Singleton<SystemStyle>::instance()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
+    if (label) ::style()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
 float size16() {
-    return static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16());
+    return static_cast<float>(::style()->getFontSize16());
 }
 float sizeDefault() {
-    return Singleton<SystemStyle>::instance()->getLabelDefaultFontSize();
+    return ::style()->getLabelDefaultFontSize();
 }
 } // namespace
 
@@ -205,6 +204,6 @@ void TheAresRewardView::setReward(int slot, int awardClass, int goodsId, int cou
     AwardConfig* award =
         Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, goodsId);
     if (!name || !award) return;
-    Singleton<SystemStyle>::instance()->setColor(name, award->getAwardQualityColor());
+    style()->setColor(name, award->getAwardQualityColor());
     name->setString(award->getAwardName().c_str());
 }

@@ -85,7 +85,7 @@ void UpdatePacksTime::updateTime(float dt) {
         if (rest > 0) continue;
         m_giftId = gift->valueForKey("GiftId")->intValue();
         m_pTimeInfo->removeObjectForKey(key);
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         global->setUnGetGiftNum(global->getUngetGiftNum() > 0 ? global->getUngetGiftNum() - 1 : 0);
         if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->UpdateGiftNum();
         m_listener.invoke(m_pData.get());

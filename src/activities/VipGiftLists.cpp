@@ -54,7 +54,7 @@ void VipGiftTypeCell::setInfo(int row) {
 void VipGiftTypeCell::setSelected(bool selected) {
     m_bSelected = selected;
     if (m_pHighlight) m_pHighlight->setVisible(selected);
-    if (m_pCost) Singleton<SystemStyle>::instance()->setColor(m_pCost, selected ? 1002 : 28);
+    if (m_pCost) style()->setColor(m_pCost, selected ? 1002 : 28);
 }
 
 // --- the tier list --------------------------------------------------------------------------------------

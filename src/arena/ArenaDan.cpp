@@ -35,7 +35,7 @@ bool ArenaDan::initView(int grade, engine::Object* target, engine::SEL_CallFuncO
                                  label(m_pCurrent, "3", nullptr, {14, 26}), node(m_pAnchor, "4")}});
     if (!root) return false;
     PanelTouch::follow(this, 0, false);
-    setTouchEnabled(Singleton<Global>::instance()->getequipValue() != 0);
+    setTouchEnabled(global()->getequipValue() != 0);
     auto arrow = [&](void (ArenaDan::*handler)(), const char* frame) {
         XCustomButton* b = XCustomButton::create(this, static_cast<engine::SEL_CallFunc>(handler), frame,
                                                  frame, frame, kArrowSheet, -25);
@@ -91,7 +91,7 @@ void ArenaDan::unselectAllTaskCell() {
 }
 
 void ArenaDan::TableListCellWithSelected(engine::TableViewCell* cell, int row) {
-    if (Singleton<Global>::instance()->getequipValue() == 0 || row < 0 || row >= kGrades) return;
+    if (global()->getequipValue() == 0 || row < 0 || row >= kGrades) return;
     const int old = m_selected;
     m_selected = row;
     unselectAllTaskCell();
@@ -107,7 +107,7 @@ void ArenaDan::collapseTip() {
 void ArenaDan::setExpanded(bool expanded) {
     engine::RefPtr<ArenaDan> hold(this);
     if (m_pContainer) m_pContainer->setVisible(expanded);
-    Singleton<Global>::instance()->setequipValue(expanded ? 1 : 0);
+    global()->setequipValue(expanded ? 1 : 0);
     if (m_pCollapse) {
         m_pCollapse->setEnabled(expanded);
         m_pCollapse->setVisible(expanded);

@@ -30,7 +30,7 @@ constexpr float kEntrance = 0.3f;
 } // namespace
 
 ArenaDialog* ArenaDialog::create(Object*, SEL_CallFunc) {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (top && top->getChildByTag(kTag)) top->removeChildByTag(kTag, true);
     ArenaDialog* dialog = engine::create<ArenaDialog>(&ArenaDialog::initView);
     if (dialog && top) top->addChild(dialog, kTag, kTag);
@@ -60,9 +60,8 @@ bool ArenaDialog::initView() {
     setPanelTouch(PanelTouchMode::Modal);
     setTouchPriorityFrom([] { return kLowest + 1; });
     if (m_pPortrait)
-        m_pPortrait->initWithFile(ResourcePath::resourcePath(
-            "logo/player/playerPic" + std::to_string(Singleton<PlayerInfo>::instance()->getHeadID()) +
-            ".png"));
+        m_pPortrait->initWithFile(ResourcePath::resourcePath("logo/player/playerPic" +
+                                                             std::to_string(player()->getHeadID()) + ".png"));
     refreshAction();
     return true;
 }
@@ -102,14 +101,12 @@ void ArenaDialog::callback1() {
     m_pLater = buttonselectCallBack(m_pLaterPlace, callfunc_selector(ArenaDialog::laterEntry), "laterEntry");
     m_pNow = buttonselectCallBack(m_pNowPlace, callfunc_selector(ArenaDialog::nowEntry), "nowEntry");
     if (m_pCountdown) m_pCountdown->setVisible(true);
-    Singleton<PlayerInfo>::instance()->setArenaTime(Singleton<TimerManager>::instance()->getServerTime() +
-                                                    kCountSeconds);
+    player()->setArenaTime(Singleton<TimerManager>::instance()->getServerTime() + kCountSeconds);
     schedule(schedule_selector(ArenaDialog::updateTime), 1.0f);
 }
 
 void ArenaDialog::updateTime(float) {
-    const int left = Singleton<PlayerInfo>::instance()->getArenaTime() -
-                     Singleton<TimerManager>::instance()->getServerTime();
+    const int left = player()->getArenaTime() - Singleton<TimerManager>::instance()->getServerTime();
     if (left > 0) {
         if (m_pCountdown) {
             m_pCountdown->setString(std::to_string(left).c_str());

@@ -35,6 +35,6 @@ ZZ_TableView* makeArenaList(engine::Node* parent, engine::Node* offsetOf, ZZ_Tab
 
 bool battleTipShown() {
     constexpr int kBattleTipTag = 103;
-    engine::Node* top = Singleton<Global>::instance()->getTopLayer();
+    engine::Node* top = global()->getTopLayer();
     return top && top->getChildByTag(kBattleTipTag) != nullptr;
 }

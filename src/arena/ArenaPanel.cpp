@@ -131,9 +131,8 @@ bool ArenaPanel::initView() {
     place(m_pAdd, m_pAddPlace, false);
     m_pClose = iconButton(callfunc_selector(ArenaPanel::closeBtn), "btn_close.png", "icon.plist");
     place(m_pClose, m_pClosePlace, false);
-    m_pShop =
-        XButton::create(text("arenashop"), this, callfunc_selector(ArenaPanel::shopBtn), 0, 50, 49, 1,
-                        static_cast<int>(Singleton<SystemStyle>::instance()->getDefaultButtonFontSize()));
+    m_pShop = XButton::create(text("arenashop"), this, callfunc_selector(ArenaPanel::shopBtn), 0, 50, 49, 1,
+                              static_cast<int>(style()->getDefaultButtonFontSize()));
     place(m_pShop, m_pShopPlace, true);
     m_pMatch = iconButton(callfunc_selector(ArenaPanel::matchBtn), "startmatch.png", "arena.plist");
     place(m_pMatch, m_pMatchPlace, false);
@@ -141,8 +140,8 @@ bool ArenaPanel::initView() {
     place(m_pCancel, m_pMatchPlace, false);
     m_pReward = iconButton(callfunc_selector(ArenaPanel::ArenaAwardBtn), "icon_award.png", "arena.plist");
     place(m_pReward, m_pRewardPlace, true);
-    showMatching(Singleton<Global>::instance()->getMatchState() != 0);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    showMatching(global()->getMatchState() != 0);
+    PlayerInfo* player = ::player();
     refreshNameLv(player->getHeadID(), player->getNickName(), m_pPortrait, m_pName, player->getLevel());
     if (m_pOpponent) m_pOpponent->initWithFile(picture("silhouette1.png"));
     request(kDataType, nullptr, callfuncO_selector(ArenaPanel::getArenaData),
@@ -170,7 +169,7 @@ void ArenaPanel::getArenaData(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     LanguageManager* language = Singleton<LanguageManager>::instance();
-    const int size = Singleton<SystemStyle>::instance()->getFontSize15();
+    const int size = style()->getFontSize15();
     m_dan = body->valueForKey("PvpGrade")->intValue();
     const int coins = body->valueForKey("Acoin")->intValue();
     const std::string ratio = ArenaRankCell::ratioText(body->valueForKey("WinRatio")->doubleValue());
@@ -178,7 +177,7 @@ void ArenaPanel::getArenaData(Object* reply) {
         std::to_string(m_dan), std::to_string(body->valueForKey("Apoint")->intValue()), std::to_string(coins),
         ratio, std::to_string(body->valueForKey("Rank")->intValue())};
     for (int i = 0; i < kLines; ++i) {
-        if (i == 3) Singleton<Global>::instance()->setAcoin(coins);
+        if (i == 3) global()->setAcoin(coins);
         if (m_pLines[i])
             m_pLines[i]->setString((language->getHTMLText(text(kLineKeys[i]), 26, size) +
                                     language->getHTMLText(values[i], 28, size))
@@ -235,14 +234,14 @@ void ArenaPanel::MatchCallBack(Object* reply) {
         return;
     }
     showMatching(true);
-    Singleton<Global>::instance()->setMatchState(1);
+    global()->setMatchState(1);
 }
 
 void ArenaPanel::matchingBtn() {
     Singleton<CAsyncSocket>::instance()->Disconnect();
     showMatching(false);
     // No longer waiting: a panel built after the cancel shows the match button.
-    Singleton<Global>::instance()->setMatchState(0);
+    global()->setMatchState(0);
 }
 
 void ArenaPanel::updateOtherUserInfo(int icon, const std::string& name, int level) {
@@ -304,6 +303,6 @@ void ArenaPanel::closeBtn() {
 }
 
 void ArenaPanel::backFrom(int viewId) {
-    panels()->removeViewById(viewId, false, true, true);
+    panels()->close(viewId);
     panels()->open(ViewIds::kArena);
 }

@@ -43,7 +43,7 @@ bool ArenaShop::initView(int dan) {
     PanelTouch::follow(this, 0, false);
     setTouchEnabled(true);
     showCoins();
-    Singleton<Global>::instance()->setequipValue(0);
+    global()->setequipValue(0);
     request(kListType, nullptr, callfuncO_selector(ArenaShop::getArenaData), {.spinner = true});
     m_pDan = ArenaDan::create(m_shownGrade, this, callfuncO_selector(ArenaShop::ClickDanCallBack));
     if (m_pDan) addChild(m_pDan, 100);
@@ -51,9 +51,7 @@ bool ArenaShop::initView(int dan) {
 }
 
 void ArenaShop::showCoins() {
-    if (m_pCoin)
-        m_pCoin->setString(
-            (text("MyArenaCoin") + std::to_string(Singleton<Global>::instance()->getAcoin())).c_str());
+    if (m_pCoin) m_pCoin->setString((text("MyArenaCoin") + std::to_string(global()->getAcoin())).c_str());
 }
 
 ShopTip* ArenaShop::getTip() const {
@@ -137,7 +135,7 @@ void ArenaShop::tableListCellWithShowed(engine::TableViewCell* cell, int column,
 
 void ArenaShop::ClickDanCallBack(engine::Object* grade) {
     auto* value = dynamic_cast<engine::Integer*>(grade);
-    if (!value || Singleton<Global>::instance()->getequipValue() == 0) return;
+    if (!value || global()->getequipValue() == 0) return;
     if (m_pDan) m_pDan->setCurrentGrade(value->getValue());
     m_shownGrade = value->getValue();
     removeTip();
@@ -150,7 +148,7 @@ bool ArenaShop::canBuy(int coins, int price, int ownGrade, int shownGrade) {
 }
 
 void ArenaShop::TouchCellCallBack(engine::Object* object) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (battleTipShown()) return;
     if (global->getequipValue() == 1) {
         showDanLayer(true);
@@ -181,7 +179,7 @@ void ArenaShop::TouchCellCallBack(engine::Object* object) {
 }
 
 void ArenaShop::OkButtonCallBack(engine::Object*) {
-    if (Singleton<Global>::instance()->getAcoin() - m_price < 0) {
+    if (global()->getAcoin() - m_price < 0) {
         panels()->showGoodsNotEnough(1, m_price, this, nullptr, nullptr, nullptr);
         return;
     }
@@ -196,7 +194,7 @@ void ArenaShop::onBuyShopCallBack(engine::Object* reply) {
     toast(body->valueForKey("Mailed")->intValue() == 1 ? "bagfull" : "bagnofull");
     const int goodsId = body->valueForKey("GoodsId")->intValue();
     const int rest = body->valueForKey("RestNum")->intValue();
-    Singleton<Global>::instance()->setAcoin(body->valueForKey("Acoin")->intValue());
+    global()->setAcoin(body->valueForKey("Acoin")->intValue());
     showCoins();
     if (body->valueForKey("RewardType")->intValue() == 1)
         if (auto* gain = dynamic_cast<engine::Array*>(body->objectForKey("Gain")))

@@ -70,8 +70,7 @@ bool ArenaShopCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 bool ArenaShopCell::collapsesList() {
-    return Singleton<Global>::instance()->getequipValue() == 1 &&
-           Singleton<TaskIndexController>::instance()->getTempValue() == 0;
+    return global()->getequipValue() == 1 && Singleton<TaskIndexController>::instance()->getTempValue() == 0;
 }
 
 void ArenaShopCell::collapseList() {
@@ -100,7 +99,7 @@ void ArenaShopCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
             inFrame = engine::Rect(0, 0, size.width, size.height).containsPoint(at);
         }
         if (!inFrame) continue;
-        if (Singleton<Global>::instance()->getequipValue() == 1) {
+        if (global()->getequipValue() == 1) {
             if (Singleton<TaskIndexController>::instance()->getTempValue() != 0) return;
             collapseList();
         }

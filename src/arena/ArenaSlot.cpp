@@ -44,7 +44,7 @@ bool ArenaSlot::showAward(int kind, int id, const char* extraText) const {
     frameTo(*this, award->getAwardBgFrameName());
     if (name) {
         name->setString(award->getAwardName().c_str());
-        Singleton<SystemStyle>::instance()->setColor(name, award->getAwardQualityColor());
+        style()->setColor(name, award->getAwardQualityColor());
     }
     if (extra) extra->setString(extraText ? extraText : "");
     return true;

@@ -59,7 +59,7 @@ void BattleReportRewardCell::setInfo(int index, engine::Array* rewards) {
             showPicture(m_pIcon, award->getAwardIconPath());
             showFrame(m_pFrame, award->getAwardBgFrameName());
             if (m_pName) {
-                Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+                style()->setColor(m_pName, award->getAwardQualityColor());
                 m_pName->setString(award->getAwardName().c_str());
             }
         }

@@ -25,7 +25,7 @@ bool ContactReception::initView() {
                 label(m_pDescriptionCaption, "2", "DetailedDescription", {18, 26}), node(m_pSendPlace, "5"),
                 node(m_pSubjectPlace, "6"), node(m_pDescriptionPlace, "7")}});
     if (!root) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pSend = XButton::create(text("mailfasong"), this, callfunc_selector(ContactReception::callFuncSend), 0,
                               50, 49, 1, static_cast<int>(style->getDefaultButtonFontSize()));
     if (m_pSend) {

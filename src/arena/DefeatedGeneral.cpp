@@ -126,7 +126,7 @@ void DefeatedGeneral::tosnatchVassal(engine::Object* object) {
     DefeatedModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
     m_snatchRow = index->getValue();
-    if (record->gethUserId() == Singleton<PlayerInfo>::instance()->getID()) {
+    if (record->gethUserId() == player()->getID()) {
         panelToast("ownVassal");
         return;
     }
@@ -153,5 +153,5 @@ void DefeatedGeneral::onLoginBattlePVC(engine::Object* reply) {
     params->setObject(engine::Integer::create(record->getPeerUID()), "defeaterUID");
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->enterBattlePVCScene(params.get());
-    panels()->removeViewById(ViewIds::kMyVassal, false, true, true);
+    panels()->close(ViewIds::kMyVassal);
 }

@@ -88,7 +88,7 @@ void MyVassal::toPaytribute(engine::Object* object) {
     MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
     m_tributeRow = index->getValue();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getJCoinIsFull() && player->getCopperIsFull()) {
         panelToast("storeIsEnough");
         return;
@@ -104,7 +104,7 @@ void MyVassal::paytribyteCallback(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     const int copper = body ? body->valueForKey("Gcoin")->intValue() : 0;
     const int jcoin = body ? body->valueForKey("Jcoin")->intValue() : 0;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setCopper(cappedSum(player->getCopper(), copper));
     player->setJCoin(cappedSum(player->getJCoin(), jcoin));
     panelToast("getmoneyAdd", {std::to_string(copper), std::to_string(jcoin)});
@@ -141,7 +141,7 @@ void MyVassal::clickOkButton() {
 
 void MyVassal::releaseCallback(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setJCoin(cappedSum(player->getJCoin(), body ? body->valueForKey("Jcoin")->intValue() : 0));
     player->setCopper(cappedSum(player->getCopper(), body ? body->valueForKey("Gcoin")->intValue() : 0));
     m_cells.clear();

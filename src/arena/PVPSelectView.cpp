@@ -41,6 +41,6 @@ void PVPSelectView::beginEnterPvp(engine::Object* sender) {
     m_type = kind;
     engine::log("PVPSelectView: kind %d chosen", kind);
     // The matching dialog over this panel, which stays open under it.
-    if (engine::Layer* layer = Singleton<Global>::instance()->getPopupLayer())
+    if (engine::Layer* layer = global()->getPopupLayer())
         if (MatchPannel* dialog = MatchPannel::create(kind)) layer->addChild(dialog);
 }

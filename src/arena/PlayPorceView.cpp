@@ -368,7 +368,7 @@ void PlayPorceView::getLogStrByIndex(int n) {
     LogRecordModel* log = model()->getLogRecordModelByLogId(n);
     if (!log || (log->IFight != 0 && log->IFight != 1) || n < 1 || n > 2) return;
     engine::LabelTTF** row = &m_pLogs[(n - 1) * 3];
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const auto show = [&](engine::LabelTTF* label, const std::string& text, int colour) {
         if (!label) return;
         style->setDefaultFont(label, static_cast<float>(style->getFontSize16()),
@@ -422,12 +422,12 @@ void PlayPorceView::PointAttackBtn() {
 
 void PlayPorceView::callPanel() {
     engine::RefPtr<PlayPorceView> hold(this);
-    panels()->removeViewById(ViewIds::kPlayPorce, false, true, true);
+    panels()->close(ViewIds::kPlayPorce);
     panels()->open(ViewIds::kTodayRankings);
 }
 
 void PlayPorceView::initRankFightView() {
-    panels()->removeViewById(ViewIds::kTodayRankings, false, true, true);
+    panels()->close(ViewIds::kTodayRankings);
     panels()->open(ViewIds::kPlayPorce);
 }
 

@@ -39,7 +39,7 @@ void RankRewardCell::initContent(int id) {
         return;
     }
     if (m_pBand) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pBand, static_cast<float>(style->getFontSize16()), static_cast<DEFCOLOR>(32),
                               "FZZhunYuan-M02S");
         m_pBand->setString(panelText(box->RankTo > kOpenEnd ? "secTion" : "rank", {bandText(*box)}).c_str());
@@ -52,7 +52,7 @@ void RankRewardCell::setSelectState(bool on) {
     if (m_pNormal) m_pNormal->setVisible(!on);
     if (m_pSelectedBg) m_pSelectedBg->setVisible(on);
     if (!m_pBand) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pBand, static_cast<float>(style->getFontSize16()),
                           static_cast<DEFCOLOR>(on ? 44 : 32), "FZZhunYuan-M02S");
 }

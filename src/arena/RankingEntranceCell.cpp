@@ -93,6 +93,6 @@ void RankingEntranceCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
 void RankingEntranceCell::showPanel(int rankType) {
     Singleton<MusicController>::instance()->playEffect(22);
     if (const int id = RankingPanel::viewIdOf(rankType)) g_saveRankingPanelID = id;
-    panels()->removeViewById(ViewIds::kRankingEntrance, false, true, true);
+    panels()->close(ViewIds::kRankingEntrance);
     panels()->open(g_saveRankingPanelID);
 }

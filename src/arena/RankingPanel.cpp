@@ -130,13 +130,13 @@ void RankingPanel::updateData(engine::Object*) {
 }
 
 void RankingPanel::returnToMenu(int viewId) {
-    panels()->removeViewById(viewId, false, true, true);
+    panels()->close(viewId);
     panels()->open(ViewIds::kGameMainMenu);
 }
 
 void RankingPanel::backToEntrance() {
     engine::RefPtr<RankingPanel> hold(this);
-    panels()->removeViewById(viewIdOf(m_rankType), false, true, true);
+    panels()->close(viewIdOf(m_rankType));
     panels()->open(ViewIds::kRankingEntrance);
 }
 

@@ -36,7 +36,7 @@ ResistView::ResistView(int buildingId) : m_buildingId(buildingId) {
     }
     m_pHolderLine = HTMLLabelTTF::createUnder(m_pCurLabel);
     m_pAttemptsLine = HTMLLabelTTF::createUnder(m_pRemainLabel);
-    m_richSize = Singleton<SystemStyle>::instance()->getFontSize15();
+    m_richSize = style()->getFontSize15();
     m_pButton =
         XButton::create(text("resist"), this, callfunc_selector(ResistView::toResist), 0, 50, 49, 1, 0);
     if (m_pButton) {
@@ -111,7 +111,7 @@ void ResistView::onLoginBattlePVC(engine::Object* reply) {
     params->setObject(engine::Integer::create(m_holderServerId), "targetServerId");
     params->setObject(engine::Integer::create(kResistFromType), "fromType");
     engine::RefPtr<engine::Dictionary> keep(params);
-    panels()->removeViewById(ViewIds::kResist, false, true, true);
+    panels()->close(ViewIds::kResist);
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->enterBattlePVCScene(params);
 }

@@ -117,7 +117,7 @@ void Revenge::onRevengeModelCallBack(engine::Object* reply) {
         m_pConsumeAction->setString(
             text("consumeAction", {std::to_string(body->valueForKey("NeedActPoint")->intValue())}).c_str());
     const int cool = body->valueForKey("RevengeCdTime")->intValue();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (cool > 0) {
         m_coolEnd = Singleton<TimerManager>::instance()->getServerTime() + cool;
         if (m_pCollTime) {
@@ -144,7 +144,7 @@ void Revenge::updatePoeNum(int count, int maximum) {
 
 void Revenge::updateTime(float) {
     const int remaining = m_coolEnd - Singleton<TimerManager>::instance()->getServerTime();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (remaining > 0) {
         if (m_pCollTime) {
             m_pCollTime->setString(StringUtils::formatTime(remaining).c_str());
@@ -209,7 +209,7 @@ void Revenge::becomePoe() {
         accelerateTime();
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getProtectEndTime() - now < 1) {
+    if (player()->getProtectEndTime() - now < 1) {
         gotoGongCheng();
         return;
     }
@@ -230,7 +230,7 @@ void Revenge::onLoginBattlePVC(engine::Object* reply) {
     engine::RefPtr<engine::Dictionary> params(engine::Dictionary::create());
     params->setObject(engine::Integer::create(foe->getUserId()), "targetUserId");
     params->setObject(engine::Integer::create(kSiegeFromType), "fromType");
-    panels()->removeViewById(ViewIds::kBattleEntry, false, true, true);
+    panels()->close(ViewIds::kBattleEntry);
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->enterBattlePVCScene(params.get());
 }
@@ -241,7 +241,7 @@ void Revenge::accelerateTime() {
 }
 
 void Revenge::acceleSiege(int base, const char* key, engine::SEL_CallFunc ok, engine::SEL_CallFunc cancel) {
-    const unsigned int cost = Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(base));
+    const unsigned int cost = global()->getGoldDiscount(static_cast<float>(base));
     Tip::showTip(text(key, {std::to_string(cost)}), this, ok, cancel, nullptr, false);
 }
 
@@ -250,8 +250,8 @@ void Revenge::clickCanceButton() {
 }
 
 void Revenge::clickCallOkButton() {
-    const int cost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(kSpeedUpBase));
-    if (Singleton<PlayerInfo>::instance()->getGold() < cost) {
+    const int cost = static_cast<int>(global()->getGoldDiscount(kSpeedUpBase));
+    if (player()->getGold() < cost) {
         panels()->showGoodsNotEnough(1, cost, nullptr, nullptr, nullptr, nullptr);
         return;
     }
@@ -264,11 +264,11 @@ void Revenge::OkAddCoolCallBack(engine::Object*) {
     m_coolEnd = Singleton<TimerManager>::instance()->getServerTime();
     if (m_pCollTime) {
         m_pCollTime->setString(kNoTime);
-        Singleton<SystemStyle>::instance()->setColor(m_pCollTime, kIdleColour);
+        style()->setColor(m_pCollTime, kIdleColour);
     }
     if (m_pSpeedUp) m_pSpeedUp->setEnabled(false);
-    const int cost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(kSpeedUpBase));
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const int cost = static_cast<int>(global()->getGoldDiscount(kSpeedUpBase));
+    PlayerInfo* player = ::player();
     player->setGold(std::max(0, player->getGold() - cost));
     unschedule(schedule_selector(Revenge::updateTime));
     if (m_siegePending) {

@@ -130,7 +130,7 @@ bool AdjustSoldier::initView() {
     m_selected = getIndexbySoldierType(0);
     initTableView();
     Singleton<NewIndexController>::instance()->removeNewIndex();
-    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer()) guide->removeChildByTag(200, true);
+    if (Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(200, true);
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
     if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) {
         task->removeAndUpdate();
@@ -168,7 +168,7 @@ void AdjustSoldier::fillCard() {
     if (!m_pName) return;
     const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType);
     const int level = g->getGeneralLevel();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setColor(m_pName, style->getQualityDefColor(quality));
     const int advance = g->getAdvanceNum();
     if (advance >= 1 && m_pAdvance) {

@@ -209,7 +209,7 @@ void AssistChange::updateNameAndLevel(int row) {
         m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
-        m_pName->setFontFillColor(Singleton<SystemStyle>::instance()->getColorValue(1000 + quality));
+        m_pName->setFontFillColor(style()->getColorValue(1000 + quality));
         m_pName->setPosition(m_namePosition);
     }
     if (m_pLevel) {

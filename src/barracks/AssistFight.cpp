@@ -128,7 +128,7 @@ bool AssistFight::selectColumn(int index) {
     if (index < 0 || index >= kColumns) return false;
     Assistcfg* row = Singleton<AssistConfig>::instance()->getAssistCfgByType(index);
     const int needLevel = row ? row->getNeedUserLevel() : 0;
-    if (Singleton<PlayerInfo>::instance()->getLevel() < needLevel) {
+    if (player()->getLevel() < needLevel) {
         m_lastTip = "needOpen";
         toast("needOpen", {std::to_string(needLevel)});
         return false;
@@ -141,8 +141,8 @@ bool AssistFight::selectColumn(int index) {
     if (index == 0) return false;
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (record && record->getStatus() == 0) {
-        m_activationCost = static_cast<int>(
-            Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row ? row->getNeedGold() : 0)));
+        m_activationCost =
+            static_cast<int>(global()->getGoldDiscount(static_cast<float>(row ? row->getNeedGold() : 0)));
         m_lastTip = "sureopenassist";
         Tip::showTip(
             text("sureopenassist", {std::to_string(m_activationCost),
@@ -154,7 +154,7 @@ bool AssistFight::selectColumn(int index) {
 }
 
 void AssistFight::OkButtonCallBack() {
-    if (Singleton<PlayerInfo>::instance()->getGold() < m_activationCost) {
+    if (player()->getGold() < m_activationCost) {
         m_lastTip = "goldShort";
         panels()->showGoodsNotEnough(1, m_activationCost, this, nullptr, nullptr, nullptr);
         return;
@@ -173,7 +173,7 @@ void AssistFight::CancelCallBack() {
 
 void AssistFight::onActivateAssistCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(player->getGold() - m_activationCost);
     if (auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr) {
         AssistInfo* record = AssistInfo::create(column);
@@ -226,14 +226,14 @@ int AssistFight::purchaseCost() const {
     SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (!shop || !record) return -1;
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
-        static_cast<float>(shop->getPrice() * record->getNeedItemNum())));
+    return static_cast<int>(
+        global()->getGoldDiscount(static_cast<float>(shop->getPrice() * record->getNeedItemNum())));
 }
 
 void AssistFight::sureMessBox() {
     const int cost = purchaseCost();
     if (cost < 0) return;
-    if (Singleton<PlayerInfo>::instance()->getGold() < cost) {
+    if (player()->getGold() < cost) {
         m_lastTip = "goldShort";
         panels()->showGoodsNotEnough(1, cost, this, nullptr, nullptr, nullptr);
         return;
@@ -256,7 +256,7 @@ void AssistFight::onEquipResourceCallBack(Object* reply) {
             received = number->getValue();
     }
     const int cost = std::max(purchaseCost(), 0);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(player->getGold() - cost);
     for (DictElement* e : *m_pColumns)
         if (auto* record = dynamic_cast<AssistInfo*>(e->getObject()))

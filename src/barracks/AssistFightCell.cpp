@@ -45,7 +45,7 @@ std::string AssistFightCell::backgroundOf(int quality) {
 
 void AssistFightCell::getColorValue(LabelTTF* label, int quality) {
     if (!label || quality < 1 || quality > 5) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     label->setFontFillColor(style->getColorValue(quality == 1 ? 28 : 1000 + quality));
 }
 
@@ -78,7 +78,7 @@ void AssistFightCell::updateGenerallogo(int generalType) {
     }
     if (!m_pName) return;
     GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setColor(m_pName, style->getQualityDefColor(cfg ? cfg->getQuality() : 0));
     m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
 }

@@ -41,7 +41,7 @@ Array* costsOf(Dictionary* record) {
 }
 
 int heldOf(int type, int goodsId) {
-    if (type == kCopper) return Singleton<PlayerInfo>::instance()->getCopper();
+    if (type == kCopper) return player()->getCopper();
     return Singleton<GoodsConfig>::instance()->getPropNumByitemId(goodsId);
 }
 
@@ -104,7 +104,7 @@ std::pair<int, int> BarracksUpWindow::firstShortage(Array* costs) {
 }
 
 void BarracksUpWindow::showBarracksInfo() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LanguageManager* language = Singleton<LanguageManager>::instance();
     const std::string picture = Singleton<PathManager>::instance()->getBarrcksSciencePath(m_positionId, 1);
     if (m_pPicture && !picture.empty() && m_pPicture->initWithFile(picture) && m_pPictureBox &&
@@ -286,7 +286,7 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
             const int goods = ReplyNumber::intOf(cost, "GoodsId");
             const int amount = ReplyNumber::intOf(cost, "GoodsNum");
             if (type == kCopper) {
-                PlayerInfo* player = Singleton<PlayerInfo>::instance();
+                PlayerInfo* player = ::player();
                 player->setCopper(player->getCopper() - amount);
             } else if (type == kItem) {
                 GoodsConfig* goodsConfig = Singleton<GoodsConfig>::instance();

@@ -66,9 +66,9 @@ bool EmbattleGeneral::initView(int row, int generalType, int openingValue) {
     const int soldierType = record ? record->getTakeType() : 0;
     const std::string frame = GeneralBar::iconFrameForSort(GeneralBar::sortOfSoldierType(soldierType));
     if (!frame.empty() && m_pAdjustNode) {
-        m_pButton = XCustomButton::create(
-            this, callfuncO_selector(EmbattleGeneral::gotoGeneralMess), frame, frame, frame, "icon.plist",
-            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
+        m_pButton = XCustomButton::create(this, callfuncO_selector(EmbattleGeneral::gotoGeneralMess), frame,
+                                          frame, frame, "icon.plist",
+                                          global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
         if (m_pButton) {
             m_pButton->setPosition(m_pAdjustNode->getPosition());
             m_pRoot->addChild(m_pButton);
@@ -86,7 +86,7 @@ void EmbattleGeneral::showLooks(int generalType) {
         m_pSort->initWithSpriteFrameName(m_sortFrame);
     }
     if (m_pName) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setColor(m_pName, style->getQualityDefColor(quality));
     }
     if (m_pQuality && m_pQuality->initWithSpriteFrameName(PathManager::getPropQualityUnselected(quality),

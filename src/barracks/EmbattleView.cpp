@@ -75,7 +75,7 @@ Dictionary* params(std::initializer_list<std::pair<const char*, int>> values) {
 } // namespace
 
 EmbattleView::EmbattleView(long mode) : m_mode(mode) {
-    Singleton<Global>::instance()->setequipValue(static_cast<int>(mode));
+    global()->setequipValue(static_cast<int>(mode));
     initView();
 }
 
@@ -197,7 +197,7 @@ bool EmbattleView::initView() {
     setTouchEnabled(true);
     const int priority = -25;
     const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
-    if (!Singleton<Global>::instance()->isNewIndex() && m_pEquipPlace) {
+    if (!global()->isNewIndex() && m_pEquipPlace) {
         m_pEquipBtn =
             XCustomButton::create(this, callfunc_selector(EmbattleView::goToEquipView), "embattle_look.png",
                                   "embattle_look.png", "", "icon.plist", priority);
@@ -221,7 +221,7 @@ bool EmbattleView::initView() {
     }
     if (m_pStorage) {
         // Before the residence's level is known there is no storage row to read.
-        BuildingCfgModel* main = Singleton<PlayerInfo>::instance()->getShugunLevel() >= 1
+        BuildingCfgModel* main = player()->getShugunLevel() >= 1
                                      ? Singleton<BuildCfgListModel>::instance()->getConfigByLevel(0)
                                      : nullptr;
         m_pStorage->setString(text("tunbingContain", {std::to_string(hub()->getAllSoldierNum()),
@@ -254,8 +254,7 @@ void EmbattleView::closeEmbattleview() {
     }
     // Closed for the soldier assignment (temporary value 1) the fighting power waits for that panel.
     if (Singleton<TaskIndexController>::instance()->getTempValue() == 0) FightPower::refresh();
-    if (Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer())
-        guideLayer->removeChildByTag(Shade::kTag, true);
+    if (Layer* guideLayer = global()->getGuideLayer()) guideLayer->removeChildByTag(Shade::kTag, true);
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
     if (task->getFirstTempValue() == 103) {
         guide->pointToTaskIcon1();
@@ -301,7 +300,7 @@ GeneralModel* EmbattleView::rowGeneral(int row) const {
 
 int EmbattleView::capacityOf(const GeneralModel* general) {
     if (!general) return 0;
-    return general->getLeaderValue() * Singleton<PlayerInfo>::instance()->getGeneralFactor();
+    return general->getLeaderValue() * player()->getGeneralFactor();
 }
 
 int EmbattleView::getPool(int index) const {
@@ -354,7 +353,7 @@ int EmbattleView::getFormationCount() const {
 }
 
 void EmbattleView::resetEmbattleSum(int count) {
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     m_sumText = text("embattleGeneral") + text(sumKeyFor(level), {std::to_string(count)});
     if (m_pSum) m_pSum->setString(m_sumText.c_str());
 }
@@ -529,7 +528,7 @@ EmbattleView* EmbattleView::openPanel() {
 
 void EmbattleView::updateBarCell(int, int generalType) {
     // Closing the window destroys this page: nothing of it is touched afterwards.
-    const int opening = Singleton<Global>::instance()->getequipValue();
+    const int opening = global()->getequipValue();
     AdjustSoldier::showPanel(generalType, opening);
 }
 
@@ -587,7 +586,7 @@ void EmbattleView::ccTouchMoved(Touch* touch, Event*) {
     if (!m_dragging || !bar || !touch) return;
     const Point now = touch->getLocation();
     const Point before = touch->getPreviousLocation();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     const Point wanted(bar->getPositionX() + now.x - before.x, bar->getPositionY() + now.y - before.y);
     bar->setPosition(clampToScene(
         wanted, bar->getContentSize(),
@@ -717,7 +716,7 @@ void EmbattleView::TableListCellWithSelected(int row) {
         takeOut(row);
         return;
     }
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     if (getFormationCount() >= formationLimit(level)) {
         showNotice(fullKeyFor(level));
         return;

@@ -96,6 +96,5 @@ void SoldiersItem::setName() {
     const int type = m_pRecord && m_pRecord->simpleInfo ? m_pRecord->simpleInfo->soldierType : -1;
     m_pName->setString(Singleton<LanguageManager>::instance()->getSoldiersNameByType(type).c_str());
     const int open = m_pRecord ? m_pRecord->openLevel : 0;
-    Singleton<SystemStyle>::instance()->setDefaultFont(m_pName, 16, m_buildingLevel < open ? 42 : 26,
-                                                       nullptr);
+    style()->setDefaultFont(m_pName, 16, m_buildingLevel < open ? 42 : 26, nullptr);
 }

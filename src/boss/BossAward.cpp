@@ -73,7 +73,7 @@ bool BossAward::initView(engine::Object* target, engine::SEL_CallFunc selector, 
 }
 
 void BossAward::showTip(int goodsId, int rewardType) {
-    GoodsTipInfo::show(rewardType, goodsId, Singleton<Global>::instance()->getScreenCenter(), 0);
+    GoodsTipInfo::show(rewardType, goodsId, global()->getScreenCenter(), 0);
 }
 
 bool BossAward::ccTouchBegan(engine::Touch* touch, engine::Event*) {

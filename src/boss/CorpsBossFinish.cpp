@@ -57,13 +57,13 @@ bool CorpsBossFinish::init() {
                                 "battle_btnbg2Disable.png", sheet, 0, 110, 49);
     if (m_pButton) {
         m_pButton->setTag(kEnterTag);
-        m_pButton->setLabelColor(Singleton<SystemStyle>::instance()->getColorValue(35));
+        m_pButton->setLabelColor(style()->getColorValue(35));
         const engine::Size size = m_pButton->getContentSize();
         m_pButton->setPosition(engine::Point(-size.width / 2, -size.height / 2));
         m_pButton->setEnabled(false);
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pButton);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pLabelStaticHurt, kFontSize, kCaptionColour, kFont);
     style->setDefaultFont(m_pLabelStaticReward, kFontSize, kCaptionColour, kFont);
     style->setDefaultFont(m_pLabelHurt, kFontSize, kValueColour, kFont);

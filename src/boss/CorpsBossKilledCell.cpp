@@ -33,7 +33,7 @@ bool CorpsBossKilledCell::init() {
     if (!buildLayout(this,
                      {"CorpsBossKilledCell", "WorldBossTranscriptCell.ccbi", {}, PanelLayout::Load::Owned}))
         return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt, m_pLevel})
         style->setDefaultFont(label, 16, 28, "FZZhunYuan-M02S");
     return true;

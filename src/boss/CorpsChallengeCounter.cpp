@@ -88,7 +88,7 @@ bool CorpsChallengeCounter::init() {
 
 void CorpsChallengeCounter::styleTips(bool shortOfGold) {
     if (!m_pLabelReviveTips) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (shortOfGold) {
         style->setDefaultFont(m_pLabelReviveTips, -1, kShortColour, kFont);
         m_tipsColour = kShortColour;
@@ -127,7 +127,7 @@ void CorpsChallengeCounter::startTimer(int seconds, bool hasRevive, int reviveCo
     m_current = -1;
     setTimer(seconds);
     if (!hasRevive || !m_pLabelReviveTips) return;
-    styleTips(static_cast<long long>(Singleton<PlayerInfo>::instance()->getGold()) < reviveCost);
+    styleTips(static_cast<long long>(player()->getGold()) < reviveCost);
     m_pLabelReviveTips->setString(panelText("reviveCostTips", {std::to_string(reviveCost)}).c_str());
 }
 

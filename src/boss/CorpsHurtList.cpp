@@ -55,7 +55,7 @@ bool CorpsHurtList::init() {
     if ((m_pTable =
              makeAreaList(m_pListArea, getContentSize(), this, {.scrolls = false, .rowsInView = kRows})))
         addChild(m_pTable);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (engine::LabelTTF* header : m_pHeaders)
         style->setDefaultFontEx(header, 16, engine::Color3B(129, 255, 252), engine::Color3B(2, 34, 32), 3, 2,
                                 "FZZhunYuan-M02S");

@@ -21,7 +21,7 @@ bool CorpsHurtListCell::init() {
     if (!engine::Layer::init()) return false;
     if (!buildLayout(this, {"CorpsHurtListCell", "corps_hurt_list_cell.ccbi", {}, PanelLayout::Load::Owned}))
         return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt})
         style->setDefaultFont(label, 16, 26, "FZZhunYuan-M02S");
     return true;

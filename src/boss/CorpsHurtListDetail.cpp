@@ -72,7 +72,7 @@ engine::Node* CorpsHurtListDetail::createDetailInfo() {
     engine::Node* page = engine::Node::create();
     const int rowHeight = m_pTable ? m_pTable->getRowHeight() : 0;
     const float x = m_pTable ? m_pTable->getContentSize().width / 2 : 0;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const struct {
         int tag, colour, y;
     } lines[] = {{kHitLineTag, 26, rowHeight / 4}, {kRewardLineTag, 45, -rowHeight / 4}};

@@ -65,7 +65,7 @@ CorpsRoomLayer* CorpsRoomLayer::create() {
 bool CorpsRoomLayer::init() {
     if (!engine::Layer::init()) return false;
     const engine::Size window = engine::Director::sharedDirector()->getWinSize();
-    const engine::Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const engine::Point scale = style()->getGlobalScaleSize();
     const auto scaled = [&](engine::Node* node) {
         node->setScaleX(scale.x);
         node->setScaleY(scale.y);
@@ -151,9 +151,9 @@ void CorpsRoomLayer::restartCounter(CorpsModel* model, int seconds) {
     // The very first countdown never challenges by itself.
     const bool automatic = !m_firstStart && model->getAutoFight();
     InspireInfoModel* offer = model->getInspireInfo();
-    const int cost = offer ? static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
-                                 static_cast<float>(offer->getNextReliveFee())))
-                           : 0;
+    const int cost =
+        offer ? static_cast<int>(global()->getGoldDiscount(static_cast<float>(offer->getNextReliveFee())))
+              : 0;
     if (m_pCounter) m_pCounter->startTimer(seconds, model->getHasRevive(), cost, automatic);
     m_firstStart = false;
 }
@@ -289,7 +289,7 @@ void CorpsRoomLayer::showBossFinishView(engine::Dictionary* summary, int kind) {
     // The transcript opens over the battle, into a pop-up layer of the room's own.
     engine::Layer* popups = engine::Layer::create();
     addChild(popups, kTranscriptZ);
-    Singleton<Global>::instance()->setPopupLayer(popups);
+    global()->setPopupLayer(popups);
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     panels->addCloseViewCallBack(ViewIds::kBossTranscript, this,
                                  callfuncO_selector(CorpsRoomLayer::onFuncCloseView), nullptr);

@@ -108,7 +108,7 @@ void LegRewardPanel::initData() {
     if (m_pHoldingHeading) m_pHoldingHeading->setString(text("OccupiedReward").c_str());
     // The holder's rich lines, names escaped.
     LanguageManager* language = texts();
-    const int size = Singleton<SystemStyle>::instance()->getFontSize16();
+    const int size = style()->getFontSize16();
     m_legionMarkup = language->getHTMLText(text("Legion"), 26, size) +
                      language->getHTMLText(LanguageManager::escapeMarkup(m_legionName), 28, size);
     m_leaderMarkup = language->getHTMLText(text("legionHeadTile"), 26, size) +

@@ -41,7 +41,7 @@ constexpr const char* kQualityFrames[5] = {"light_bg.png", "green_bg.png", "icon
 
 int discounted(int price) {
     // The discount rounds up and can pass INT_MAX for a price near it: kept in int by saturating.
-    return ReplyNumber::saturated(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
+    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(price)));
 }
 } // namespace
 
@@ -111,7 +111,7 @@ void LegionBoss::updateGenerallogobg(int quality) {
         if (engine::SpriteFrame* frame = cache->spriteFrameByName(kQualityFrames[quality - 1]))
             m_pQualityBg->setDisplayFrame(frame);
     if (m_pName) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setColor(m_pName, style->getQualityDefColor(quality));
     }
 }

@@ -19,7 +19,7 @@ constexpr const char* kFont = "FZZhunYuan-M02S";
 engine::LabelTTF* partLabel(engine::Node* host, int size, int colour) {
     engine::LabelTTF* label = engine::LabelTTF::create("", kFont, static_cast<float>(size));
     if (!label) return nullptr;
-    Singleton<SystemStyle>::instance()->setDefaultFont(label, static_cast<float>(size), colour, kFont);
+    style()->setDefaultFont(label, static_cast<float>(size), colour, kFont);
     label->setAnchorPoint(engine::Point(0, 0.5f));
     if (host) host->addChild(label);
     return label;

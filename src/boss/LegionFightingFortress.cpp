@@ -91,7 +91,7 @@ LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin)
     if (m_pEffectLayer) {
         m_pEffectLayer->setTouchEnabled(false);
         addChild(m_pEffectLayer, kEffectLayerZ);
-        Singleton<Global>::instance()->setTopLayer(m_pEffectLayer);
+        global()->setTopLayer(m_pEffectLayer);
     }
     m_bInfoShown = true;
     initView();
@@ -252,7 +252,7 @@ void LegionFightingFortress::setNameLine(int fortress, const std::string& name, 
         return;
     }
     LanguageManager* language = texts();
-    const int size = Singleton<SystemStyle>::instance()->getFontSize15();
+    const int size = style()->getFontSize15();
     const std::string markup = language->getHTMLText(LanguageManager::escapeMarkup(name), 28, size) +
                                language->getHTMLText(panelText("lvranking"), 45, size) +
                                language->getHTMLText(LanguageManager::escapeMarkup(level), 45, size);
@@ -522,7 +522,7 @@ void LegionFightingFortress::countdown(engine::Dictionary* data) {
         if (LegionFightingTip* tip = LegionFightingTip::create(m_nCityId, data)) {
             tip->ignoreAnchorPointForPosition(false);
             tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
-            tip->setPosition(Singleton<Global>::instance()->getScreenCenter());
+            tip->setPosition(global()->getScreenCenter());
             addChild(tip, 1, kReviveTipTag);
         }
     setAllRetreats(false);

@@ -45,7 +45,7 @@ bool LegionFightingTip::initView(int cityId, engine::Dictionary* data) {
 
 void LegionFightingTip::setPanelInfo() {
     if (m_pTitle) m_pTitle->setString(text("WaitResurrection").c_str());
-    m_nFee = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_nFee)));
+    m_nFee = static_cast<int>(global()->getGoldDiscount(static_cast<float>(m_nFee)));
     if (m_pFeeLabel)
         m_pFeeLabel->setString(text("LegionFightingTipResurrection", {std::to_string(m_nFee)}).c_str());
 }
@@ -89,7 +89,7 @@ void LegionFightingTip::callFuncBtn(engine::Object* data) {
         return;
     }
     if (kind != kRevive) return;
-    if (Singleton<PlayerInfo>::instance()->getGold() < m_nFee) {
+    if (player()->getGold() < m_nFee) {
         toast("noenoughgold");
         return;
     }
@@ -107,7 +107,7 @@ void LegionFightingTip::NowResurrection(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     const int fee = body ? body->valueForKey("ReliveFee")->intValue() : 0;
     // A fee below 0 would be a gift: nothing is added.
-    Singleton<PlayerInfo>::instance()->updateGold(engine::Integer::create(-(fee > 0 ? fee : 0)));
+    player()->updateGold(engine::Integer::create(-(fee > 0 ? fee : 0)));
     m_bBusy = false;
     endDeadState();
 }

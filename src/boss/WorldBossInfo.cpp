@@ -155,7 +155,7 @@ void WorldBossInfo::updateGenerallogobg(int quality) {
     const int colourQuality = quality == 3 || quality == 4 ? quality : 5;
     if (m_pFrame)
         if (engine::SpriteFrame* look = cache->spriteFrameByName(frame)) m_pFrame->setDisplayFrame(look);
-    if (m_pName) m_pName->setColor(Singleton<SystemStyle>::instance()->getQualityCCColor(colourQuality));
+    if (m_pName) m_pName->setColor(style()->getQualityCCColor(colourQuality));
 }
 
 void WorldBossInfo::initAwardInfo(engine::Dictionary* body) {

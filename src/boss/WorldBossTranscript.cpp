@@ -66,9 +66,9 @@ bool WorldBossTranscript::initView() {
         const engine::Size size = m_pBack->getContentSize();
         m_pBack->setPosition(engine::Point(-size.width / 2, -size.height / 2));
         if (m_pBackPlace) m_pBackPlace->addChild(m_pBack);
-        if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity) m_pBack->setVisible(false);
+        if (player()->getCurrScene() == kSceneCity) m_pBack->setVisible(false);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (const auto& caption : kCaptions)
         if (engine::LabelTTF* label = getLabel(caption.member)) {
             const bool reward = std::string(caption.member) == "labelStaticReward";
@@ -93,7 +93,7 @@ void WorldBossTranscript::onRequstServerInfo(engine::Object* reply) {
 
 void WorldBossTranscript::showTranscriptByData(engine::Dictionary* data) {
     m_pModel = engine::RefPtr<CorpsModel>::adopt(new CorpsModel());
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     m_pModel->setLoggedInPlayer(player->getID(), player->getNickName());
     m_pModel->handelCorpsFighOverDatas(data);
     updataView();

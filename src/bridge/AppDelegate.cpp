@@ -43,7 +43,7 @@ constexpr int kKeptPopUpTag = 4321;
 constexpr float kForegroundDelay = 1.5f;
 
 int currentScene() {
-    return Singleton<PlayerInfo>::instance()->getCurrScene();
+    return player()->getCurrScene();
 }
 // A first-start unpack, a picture mix or a resource download holds the game as it is.
 bool installBusy() {
@@ -96,7 +96,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const Size design = fitDesignResolution(frame, Size(960, 640));
     director->setDesignResolutionSize(design.width, design.height);
     log("AppDelegate: frame %gx%g, design %gx%g", frame.width, frame.height, design.width, design.height);
-    Singleton<Global>::instance()->setCurWinSize(frame);
+    global()->setCurWinSize(frame);
     director->setAnimationInterval(1.0 / 60);
 
     // The settings file's path and the first-start flag; the host's launch check reads the file.
@@ -141,7 +141,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::clearCityForBackground() {
     Singleton<PopUpViewManager>::instance()->removeAllView();
-    if (Layer* popUps = Singleton<Global>::instance()->getPopupLayer()) {
+    if (Layer* popUps = global()->getPopupLayer()) {
         std::vector<RefPtr<Node>> doomed;
         for (Object* child : *popUps->getChildren())
             if (auto* node = dynamic_cast<Node*>(child); node && node->getTag() != kKeptPopUpTag)
@@ -175,7 +175,7 @@ void AppDelegate::applicationWillEnterForeground() {
     director->startAnimation();
     director->resume();
     if (Singleton<WebView>::hasInstance()) Singleton<WebView>::instance()->closeWeb();
-    Singleton<Global>::instance()->setNetState(0);
+    global()->setNetState(0);
     music->resumeBackgroundMusic();
     Scheduler* scheduler = director->getScheduler();
     if (scene == kSceneLogin)

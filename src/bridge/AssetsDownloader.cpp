@@ -31,7 +31,7 @@ bool AssetsDownloader::updateZipByUrlDict(const UrlMap& map, const std::string& 
         return false;
     }
     // Read on the main thread: the worker never touches Global.
-    m_loopbackHttp = Singleton<Global>::instance()->getLoopbackHttp();
+    m_loopbackHttp = global()->getLoopbackHttp();
     {
         std::lock_guard<std::mutex> lock(m_failedMutex);
         m_failedUrls.clear();

@@ -57,7 +57,7 @@ void signOut() {
 // main thread
 void wxShared() {
     log("微信SDK信息 分享回调 nativeWXcallBack");
-    Singleton<PlayerInfo>::instance()->setWXShaerState(true);
+    player()->setWXShaerState(true);
 }
 
 // any thread

@@ -41,7 +41,7 @@ bool Platforms_Login::init() {
 
 void Platforms_Login::Login(const std::string& uid, const std::string& userName, const std::string& sign) {
     m_strPlatformId = UserInfoMgr::shareUserInfoMgr()->getPaymentMode();
-    log("Platforms_Login::Login strPlatForm=%s", Singleton<Global>::instance()->getPlatform().c_str());
+    log("Platforms_Login::Login strPlatForm=%s", global()->getPlatform().c_str());
     log("Platforms_Login::Login platform=%s uid=%s name=%s", m_strPlatformId.c_str(), uid.c_str(),
         userName.c_str());
     m_strUid = uid;

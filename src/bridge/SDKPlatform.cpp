@@ -88,7 +88,7 @@ void SDKPlatformAndroid::sdkPay(int productIndex, Dictionary* data) {
         log("SDKPlatformAndroid::sdkPay no product of index %d", productIndex);
         return;
     }
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     GameController* game = Singleton<GameController>::instance();
     Dictionary* d = Dictionary::create();
     setText(d, "OptType", "12");

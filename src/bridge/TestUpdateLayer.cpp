@@ -52,7 +52,7 @@ bool TestUpdateLayer::init() {
     }
     engine::LabelTTF* label = engine::LabelTTF::create("", "Arial", 16);
     if (label) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), 44,
                               SystemStyle::kDefFontName);
         label->setString("在线更新中，请稍后...");

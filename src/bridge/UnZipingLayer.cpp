@@ -59,7 +59,7 @@ bool UnZipingLayer::init() {
         layout->setPosition((win.width - layout->getContentSize().width) / 2,
                             (win.height - layout->getContentSize().height) / 2);
         if (version) {
-            Singleton<SystemStyle>::instance()->setDefaultFont(version, -1, 28, SystemStyle::kDefFontName);
+            style()->setDefaultFont(version, -1, 28, SystemStyle::kDefFontName);
             char buf[64];
             std::snprintf(buf, sizeof buf, "version: %s", "1.0.1");
             version->setString(buf);
@@ -82,9 +82,8 @@ bool UnZipingLayer::init() {
     setTouchEnabled(false);
     m_nTotalFilesCount = 0;
     m_pDescLabel = engine::LabelTTF::create("", "Arial", 22);
-    Singleton<SystemStyle>::instance()->setDefaultFont(
-        m_pDescLabel, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize22()), 44,
-        SystemStyle::kDefFontName);
+    style()->setDefaultFont(m_pDescLabel, static_cast<float>(style()->getFontSize22()), 44,
+                            SystemStyle::kDefFontName);
     m_pPercentLabel = engine::LabelTTF::create("", "Arial", 22);
     UnZipOutcome::placeTexts(this, m_pDescLabel, m_pPercentLabel);
     return true;

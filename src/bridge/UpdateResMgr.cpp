@@ -138,7 +138,7 @@ bool UpdateResMgr::updateZipByUrlMap(const std::string& target) {
     }
     engine::log("UpdateResMgr::updateZipByUrlMap m_urlMap.size()=%d", static_cast<int>(m_urlMap.size()));
     if (m_worker.joinable()) m_worker.join();
-    m_loopbackHttp = Singleton<Global>::instance()->getLoopbackHttp();
+    m_loopbackHttp = global()->getLoopbackHttp();
     m_failedUrls.clear();
     std::error_code ec;
     std::filesystem::create_directories(m_storagePath, ec);

@@ -99,13 +99,12 @@ bool xloadingBar::init() {
     addChild(m_pLoadingSprite);
     placeSpinner();
     if (m_pLoadingAction) m_pLoadingSprite->runAction(m_pLoadingAction);
-    m_pLabel = engine::LabelTTF::create("", Singleton<SystemStyle>::instance()->getDefaultFont(), 16);
+    m_pLabel = engine::LabelTTF::create("", style()->getDefaultFont(), 16);
     if (!m_pLabel) return false;
     addChild(m_pLabel);
     m_pLabel->setPosition(0, 0);
-    Singleton<SystemStyle>::instance()->setDefaultFont(
-        m_pLabel, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()), 44,
-        SystemStyle::kDefFontName);
+    style()->setDefaultFont(m_pLabel, static_cast<float>(style()->getFontSize16()), 44,
+                            SystemStyle::kDefFontName);
     return true;
 }
 

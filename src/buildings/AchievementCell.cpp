@@ -179,8 +179,7 @@ void AchievementCell::getRewaInfo(Object*) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATE_ACHIEVEMENT", nullptr);
     if (config && config->getRewardType() == 1)
         GameEventListener::shareGameEventListener()->dispatcherEvent(
-            "PLAYER_RESET_GOLD_EVENT",
-            Integer::create(Singleton<PlayerInfo>::instance()->getGold() + config->getAchieveReward()));
+            "PLAYER_RESET_GOLD_EVENT", Integer::create(player()->getGold() + config->getAchieveReward()));
     toast("achievementTip");
 }
 

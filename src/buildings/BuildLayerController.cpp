@@ -243,7 +243,7 @@ void BuildLayerController::toCitySceneMovedCallBack(engine::Node*) {
 
 namespace {
 long long holdEndTime() {
-    return Singleton<PlayerInfo>::instance()->getHoldEndTime();
+    return player()->getHoldEndTime();
 }
 } // namespace
 

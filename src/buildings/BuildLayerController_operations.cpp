@@ -209,7 +209,7 @@ bool BuildLayerController::needsGeneral() {
 }
 
 bool BuildLayerController::needsLegion() {
-    if (Singleton<PlayerInfo>::instance()->getHasLegion()) return true;
+    if (player()->getHasLegion()) return true;
     panelToast("createLegion");
     return false;
 }
@@ -254,8 +254,7 @@ void BuildLayerController::opHonorStore() {
 }
 
 void BuildLayerController::opBarracksScienceGuide() {
-    if (engine::Layer* upper = Singleton<Global>::instance()->getUpperLayer())
-        upper->removeChildByTag(111, true);
+    if (engine::Layer* upper = global()->getUpperLayer()) upper->removeChildByTag(111, true);
     openPanel(ViewIds::kTraining, "BarracksNewScience", m_buildingId, 0);
 }
 
@@ -295,7 +294,7 @@ void BuildLayerController::opSmithy() {
 }
 
 void BuildLayerController::opTraining() {
-    Singleton<Global>::instance()->setSelectGenInfo(0);
+    global()->setSelectGenInfo(0);
     openPanel(ViewIds::kTraining, "TrainingPanel", m_buildingId, 0);
 }
 
@@ -322,7 +321,7 @@ void BuildLayerController::opBackpack() {
 }
 
 void BuildLayerController::opSellDecoration() {
-    if (!Singleton<Global>::instance()->buildingCanSellByType(m_buildType)) {
+    if (!global()->buildingCanSellByType(m_buildType)) {
         panelToast("decorateNoSale");
         return;
     }
@@ -332,7 +331,7 @@ void BuildLayerController::opSellDecoration() {
 }
 
 void BuildLayerController::opPlayerCard() {
-    openPanel(ViewIds::kPlayerInfo, "PlayerInfoPanel", Singleton<PlayerInfo>::instance()->getID(), 0);
+    openPanel(ViewIds::kPlayerInfo, "PlayerInfoPanel", player()->getID(), 0);
 }
 
 void BuildLayerController::opVip() {
@@ -357,7 +356,7 @@ void BuildLayerController::opServerList() {
 }
 
 void BuildLayerController::opGeneralWindow() {
-    int tab = Singleton<Global>::instance()->getFreeTrainNum() > 0 ? 1 : 0;
+    int tab = global()->getFreeTrainNum() > 0 ? 1 : 0;
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
     const int tabTag = task->getNumbyTag("tabtag");
     if (task->getNumbyTag("markflag") == 101 && task->getNumbyTag("t_tag") == 1 && tabTag >= 1)

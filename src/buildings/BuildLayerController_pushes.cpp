@@ -39,8 +39,7 @@ void BuildLayerController::onUpdateFightCallBack(engine::Object* reply) {
         return;
     }
     // A reply without the value keeps the power it has.
-    if (body->objectForKey("P"))
-        Singleton<PlayerInfo>::instance()->setFightPower(body->valueForKey("P")->intValue());
+    if (body->objectForKey("P")) player()->setFightPower(body->valueForKey("P")->intValue());
 }
 
 namespace {
@@ -93,7 +92,7 @@ void BuildLayerController::getTimeofReadthetable(engine::Object* push) {
 }
 
 void BuildLayerController::onListenerHaveGive(engine::Object* push) {
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() != kSceneCity) return;
+    if (player()->getCurrScene() != kSceneCity) return;
     engine::Dictionary* body = bodyOfPush(push);
     if (!body) return;
     engine::log("BuildLayerController: gift box push with %u entries", body->count());

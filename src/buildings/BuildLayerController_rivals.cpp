@@ -12,13 +12,11 @@
 void BuildLayerController::UpdatePvpCallBack(engine::Object*) {
     // A refusal never gets here: the match state stays as it is.
     ArenaMatch::confirmed(m_matchUserIcon, m_matchNickName, m_matchUserLevel);
-    Singleton<Global>::instance()->setMatchState(0);
+    global()->setMatchState(0);
 }
 
 void BuildLayerController::addArenaTime() {
-    if (Singleton<PlayerInfo>::instance()->getArenaTime() <=
-        Singleton<TimerManager>::instance()->getServerTime())
-        return;
+    if (player()->getArenaTime() <= Singleton<TimerManager>::instance()->getServerTime()) return;
     TimerManager* timers = Singleton<TimerManager>::instance();
     timers->removeTimerObjectForKey(this, callfuncO_selector(BuildLayerController::getArenaRelation));
     timers->addTimerObjectForKey(this, callfuncO_selector(BuildLayerController::getArenaRelation));
@@ -26,7 +24,7 @@ void BuildLayerController::addArenaTime() {
 
 void BuildLayerController::getArenaRelation(engine::Object*) {
     TimerManager* timers = Singleton<TimerManager>::instance();
-    if (Singleton<PlayerInfo>::instance()->getArenaTime() > timers->getServerTime()) return;
+    if (player()->getArenaTime() > timers->getServerTime()) return;
     // Off before it sends: the entry goes once.
     timers->removeTimerObjectForKey(this, callfuncO_selector(BuildLayerController::getArenaRelation));
     EnterPvp();

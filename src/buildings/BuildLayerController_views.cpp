@@ -221,7 +221,7 @@ void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
         dynamic_cast<engine::Dictionary*>(body->objectForKey("GoodsNum")));
     GeneralListModel* generals = Singleton<GeneralListModel>::instance();
     generals->updateGeneralListInfo(dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
-    Singleton<Global>::instance()->setSelectGenInfo(0);
+    global()->setSelectGenInfo(0);
     auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
     const int tab = custom ? custom->valueForKey("selectView")->intValue() : 0;
     if (generals->getGeneralSum() < 1) {
@@ -232,8 +232,8 @@ void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
 }
 
 void BuildLayerController::openNewTreasure(int, int, int) {
-    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(-1);
-    Singleton<Global>::instance()->setequipValue(0);
+    player()->setGeneralCurIndex(-1);
+    global()->setequipValue(0);
     openPanel(ViewIds::kArtTreasures, nullptr, 0, 0);
 }
 

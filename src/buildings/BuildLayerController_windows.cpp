@@ -55,7 +55,7 @@ void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
 }
 
 void BuildLayerController::toOpenSealedBook() {
-    Singleton<Global>::instance()->setSealedBookFlag(1);
+    global()->setSealedBookFlag(1);
     panels()->close(ViewIds::kSealedNewBookSelect);
     panels()->open(ViewIds::kSealedNewBook, PanelArgs{0, 0, 0, nullptr});
 }

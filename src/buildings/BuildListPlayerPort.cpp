@@ -6,11 +6,11 @@
 #include "legion/LegionController.h"
 
 void BuildListPlayerPort::setShugunLevel(int level) {
-    Singleton<PlayerInfo>::instance()->setShugunLevel(level);
+    player()->setShugunLevel(level);
 }
 
 void BuildListPlayerPort::updateStockLimit() {
-    Singleton<PlayerInfo>::instance()->updateStockLimit();
+    player()->updateStockLimit();
 }
 
 void BuildListPlayerPort::setBarracksInfo(BarracksModel* model, int buildId) {

@@ -114,8 +114,7 @@ bool BuildingInfoPanel::initView(long buildingId) {
     const BuildingModel* record =
         Singleton<BuildListModel>::instance()->getBuildInfoFromID(buildingId, false);
     m_type = record ? record->getBuildType() : 1;
-    m_level = (record && m_type != 1) ? record->getBuildLevel()
-                                      : Singleton<PlayerInfo>::instance()->getShugunLevel();
+    m_level = (record && m_type != 1) ? record->getBuildLevel() : player()->getShugunLevel();
     const char* file = getCCBIFile(m_type);
     if (!file) {
         engine::logWarn("BuildingInfoPanel: no layout for building type %d", m_type);
@@ -159,8 +158,7 @@ bool BuildingInfoPanel::initView(long buildingId) {
 void BuildingInfoPanel::showViewInfoPhoto() {
     BuildCfgListModel* levels = Singleton<BuildCfgListModel>::instance();
     // A player state without a mansion level (0) reads the first row, not a missing one.
-    BuildingCfgModel* now =
-        levels->getConfigByLevel(std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
+    BuildingCfgModel* now = levels->getConfigByLevel(std::max(1, player()->getShugunLevel()));
     BuildingCfgModel* top = levels->getConfigWithMaXLevel();
     if (!now || !top) return;
     for (int i = 0; i < kBarCount; ++i) {

@@ -85,7 +85,7 @@ void CdBuilding::setBuildName(const char* name) {
     if (!label) {
         label = LabelTTF::create("", "Arial", 12);
         if (!label) return;
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(22)), 36,
                               SystemStyle::kDefFontName);
         const float pictureY = getPicture() ? getPicture()->getPositionY() : 0;
@@ -98,7 +98,7 @@ void CdBuilding::setBuildName(const char* name) {
 void CdBuilding::createTimeLabel() {
     m_pTimeLabel = LabelTTF::create("00:00:00", "Arial", 12);
     if (!m_pTimeLabel) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pTimeLabel, static_cast<float>(style->getRepairFontSize()), 44,
                           SystemStyle::kDefFontName);
     const float height = getPicture() ? getPicture()->getContentSize().height : 0;
@@ -148,7 +148,7 @@ void CdBuilding::showUpgradeMovie(int divisor) {
     effect->setPosition(Point(static_cast<float>(static_cast<int>(picture.width) / divisor) / scale,
                               picture.height / 2 / scale));
     addChild(effect, kUpgradeZ, kUpgradeTag);
-    if ((!m_pTimeLabel || !getChildByTag(kLabelBgTag)) && Singleton<Global>::instance()->getOpenTime()) {
+    if ((!m_pTimeLabel || !getChildByTag(kLabelBgTag)) && global()->getOpenTime()) {
         removeLabelAndBg();
         createTimeLabel();
     }
@@ -162,8 +162,7 @@ void CdBuilding::removeUpgradeMovie() {
 }
 
 int CdBuilding::openCost() {
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
-        static_cast<float>(Singleton<PlayerInfo>::instance()->getGoldOpenCost())));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(player()->getGoldOpenCost())));
 }
 
 void CdBuilding::openGiveBox() {
@@ -184,7 +183,7 @@ void CdBuilding::openBoxFree() {
 void CdBuilding::chackEnoughGoldOpen() {
     if (isOpening()) return;
     // The cost the prompt showed is the one checked and paid.
-    if (Singleton<PlayerInfo>::instance()->getGold() < openCost()) {
+    if (player()->getGold() < openCost()) {
         panels()->showGoldNotEnough();
         return;
     }
@@ -254,7 +253,7 @@ void CdBuilding::callbackOpenGive(Object* reply) {
                   std::to_string(count));
     }
     if (gold) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->setGold(player->getGold() - openCost());
     }
     RefPtr<CdBuilding> hold(this);

@@ -66,7 +66,7 @@ void InternalAffairsCell::setInfo(int typeId) {
     }
     if (m_pScienceTech) m_pScienceTech->setString((std::to_string(p) + "%").c_str());
     if (m_pBar) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         const float inter = static_cast<float>(player->getMaxLevel_Inter());
         const float vip = static_cast<float>(player->getMaxLevel_Vip());
         m_pBar->setLabelAndProgress(model->getInter() * inter + model->getVIP() * vip, inter + vip, "");

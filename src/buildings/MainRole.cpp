@@ -52,8 +52,7 @@ int valueOf(Object* object) {
 }
 
 void removeGuideShade() {
-    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
-        guide->removeChildByTag(MainRole::kGuideShadeTag, true);
+    if (Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(MainRole::kGuideShadeTag, true);
 }
 
 // A world position and size of a cell's icon; zero without one.
@@ -67,7 +66,7 @@ void iconBox(MessCell* cell, Point& position, Size& size) {
 
 // The hub's lord's menu: every bottom menu goes, the lord's menu comes under its tag.
 void BuildLayerController::makeRoleMenu() {
-    Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    Layer* layer = global()->getBottomMenuLayer();
     if (!layer) return;
     layer->removeAllChildrenWithCleanup(true);
     if (MainRole* menu = MainRole::create()) layer->addChild(menu, 0, MainRole::kTag);
@@ -136,8 +135,8 @@ void MainRole::refreshview() {
         m_pCells[i] =
             MessCell::create(kButtons[i].key, kButtons[i].function, this, kButtons[i].handler, 0, 1, false);
     updateCCbi();
-    Global* global = Singleton<Global>::instance();
-    if (Singleton<PlayerInfo>::instance()->getCanXunlian() && global->getFreeTrainNum() >= 1 && m_pCells[0])
+    Global* global = ::global();
+    if (player()->getCanXunlian() && global->getFreeTrainNum() >= 1 && m_pCells[0])
         TopUI::showGantanhao(m_pCells[0]->getPanel(),
                              m_pCells[0]->getBgPoint() + Point(m_pCells[0]->getBgSize().width * 0.4f,
                                                                m_pCells[0]->getBgSize().height * 0.4f),
@@ -209,13 +208,12 @@ bool MainRole::trainingGroundOpen() {
 void MainRole::menuMessCallback1(Object*) {
     RefPtr<MainRole> hold(this);
     updateTaskIndexData(1);
-    Singleton<Global>::instance()->setSelectGenInfo(0);
+    global()->setSelectGenInfo(0);
     const bool training = trainingGroundOpen();
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    const int tab =
-        generalWindowTab(training, Singleton<PlayerInfo>::instance()->getCanXunlian(),
-                         Singleton<Global>::instance()->getFreeTrainNum(), task->getNumbyTag("markflag"),
-                         task->getNumbyTag("t_tag"), task->getNumbyTag("tabtag"));
+    const int tab = generalWindowTab(training, player()->getCanXunlian(), global()->getFreeTrainNum(),
+                                     task->getNumbyTag("markflag"), task->getNumbyTag("t_tag"),
+                                     task->getNumbyTag("tabtag"));
     // From the lord's menu the training page also closes the guide's marks with the window.
     BuildLayerController::openGeneralWindow(training, tab, training);
 }
@@ -243,7 +241,7 @@ int MainRole::friendSwitchFor(int interactions, int unreadMessages, int markFlag
 }
 
 Dictionary* MainRole::friendListEvent(bool fromBubble) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     Dictionary* event = Dictionary::create();
     event->setObject(Integer::create(kFriendsOperation), "operateType");
     event->setObject(
@@ -273,7 +271,7 @@ void MainRole::menuMessCallback5(Object*) {
 }
 
 void MainRole::initBtnPaopao() {
-    Dictionary* chats = Singleton<Global>::instance()->getUnReadFriChat();
+    Dictionary* chats = global()->getUnReadFriChat();
     MessCell* friends = m_pCells[kFriendsSlot - 1].get();
     if (chats && chats->count() > 0) {
         if (m_pChatBubble || !friends) return;
@@ -318,13 +316,11 @@ void MainRole::initAnimation(MessCell* cell, Node*) {
 }
 
 void MainRole::resetInteractionNum() {
-    if (Singleton<Global>::instance()->getUnGetInteractionNum() >= 1)
-        initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
+    if (global()->getUnGetInteractionNum() >= 1) initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
 }
 
 void MainRole::resetFriApply() {
-    if (Singleton<Global>::instance()->getUnRFriendNum() >= 1)
-        initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
+    if (global()->getUnRFriendNum() >= 1) initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
 }
 
 void MainRole::onFriendApplyNotice(engine::Object*) {
@@ -336,7 +332,7 @@ void MainRole::onInteractionNotice(engine::Object*) {
 }
 
 void MainRole::resetUnReadNum() {
-    Singleton<Global>::instance()->getUnRMailNum();
+    global()->getUnRMailNum();
 }
 
 void MainRole::NewindexTask() {
@@ -358,7 +354,7 @@ void MainRole::NewindexTask() {
     const int buildType = task->getNumbyTag("t_buildtype");
     if (buildType != 0 || task->getNumbyTag("markflag") != kGuideMark) return;
     removeGuideShade();
-    if (Singleton<PlayerInfo>::instance()->getLevel() > 5) {
+    if (player()->getLevel() > 5) {
         task->setRoleHandPos(position + Point(-5, 7), 5, buildType, nullptr);
     } else {
         ClipLayer::create(position, size, nullptr);
@@ -410,7 +406,7 @@ void MainRole::GeneralTalking() {
     if (step == 5) next = 6;
     if (step == 12 && guide->getNewTaskProcessidStare() == 0) next = 12;
     if (next > 0) {
-        Singleton<PlayerInfo>::instance()->setGuideProcessId(static_cast<unsigned short>(next));
+        player()->setGuideProcessId(static_cast<unsigned short>(next));
         guide->updateNewTask(next, 0);
     }
     removeFromParentAndCleanup(true);

@@ -106,7 +106,7 @@ bool NewBuilding::initBuilding(BuildType type, bool ownCity) {
     initAni();
     setBuildName(nullptr);
     // Before any open list came (no login yet), nothing is closed.
-    engine::Array* open = Singleton<Global>::instance()->getOpenBuilds();
+    engine::Array* open = global()->getOpenBuilds();
     if (open && (type == 6 || type == 14 || type == kLegionType)) {
         bool listed = false;
         for (engine::Object* item : *open)
@@ -121,7 +121,7 @@ bool NewBuilding::initBuilding(BuildType type, bool ownCity) {
 }
 
 int NewBuilding::pictureLevel() const {
-    if (m_bMainCity) return Singleton<PlayerInfo>::instance()->getShugunLevel();
+    if (m_bMainCity) return player()->getShugunLevel();
     VisitsModel* visit = Singleton<VisitsController>::instance()->getVisitsModel();
     return visit ? visit->getJiangjunfuLevel() : 1;
 }
@@ -214,7 +214,7 @@ void NewBuilding::setBuildName(const char* name) {
     const engine::Point base = picture ? picture->getPosition() : engine::Point(0, 0);
     if (name) {
         m_name = name;
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         engine::LabelTTF* label = engine::LabelTTF::create(name, SystemStyle::kDefFontName, 22);
         style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36,
                               SystemStyle::kDefFontName);
@@ -312,7 +312,7 @@ void NewBuilding::clickBuild() {
         return;
     }
     Singleton<TaskIndexController>::instance()->removeTaskHand();
-    if (Singleton<Global>::instance()->getbuildValue1() != m_type)
+    if (global()->getbuildValue1() != m_type)
         Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showBuildButtomMenuItem(this);
@@ -332,13 +332,11 @@ void NewBuilding::clickBuild() {
 void NewBuilding::callbackActionEnd() {
     m_bAnimating = false;
     setScale(1);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (m_type != kLegionType || global->getbuildValue1() == kLegionType) return;
     setChoose(false);
     GameEventListener::shareGameEventListener()->dispatcherEvent(
-        Singleton<PlayerInfo>::instance()->getHasLegion() ? "LEGION_SHOW_OVERALL"
-                                                          : "LEGION_SHOW_CREATELEGION",
-        nullptr);
+        player()->getHasLegion() ? "LEGION_SHOW_OVERALL" : "LEGION_SHOW_CREATELEGION", nullptr);
     global->setbuildValue1(kLegionType);
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
 }
@@ -359,7 +357,7 @@ void NewBuilding::setBuildOpen(bool open) {
         }
     }
     m_bBuildOpen = open;
-    if (m_type == 14) Singleton<PlayerInfo>::instance()->setCanXunlian(open);
+    if (m_type == 14) player()->setCanXunlian(open);
     if (engine::Node* plate = getChildByTag(kNameTag)) plate->setVisible(open);
 }
 

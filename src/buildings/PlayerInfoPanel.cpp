@@ -68,7 +68,7 @@ void setText(LabelTTF* label, const std::string& text) {
 
 PlayerInfoPanel* PlayerInfoPanel::create(int userId) {
     return engine::create<PlayerInfoPanel>(&PlayerInfoPanel::initView,
-                                           userId > 0 ? userId : Singleton<PlayerInfo>::instance()->getID());
+                                           userId > 0 ? userId : player()->getID());
 }
 
 PlayerInfoPanel::~PlayerInfoPanel() {
@@ -109,7 +109,7 @@ bool PlayerInfoPanel::initView(int userId) {
     if (m_pBuildingCaption) m_pBuildingCaption->setVisible(false);
     if (m_pBuildingNum) m_pBuildingNum->setVisible(false);
     // Colour id 28 at the layout's own size.
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (LabelTTF* l : {m_pVipLevel, m_pHonour, m_pRank, m_pClubName, m_pGeneralNum, m_pBuildingNum})
         if (l) style->setColor(l, 28);
     m_pGeneralsButton =
@@ -137,7 +137,7 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
     auto has = [body](const char* key) { return body->objectForKey(key) != nullptr; };
     m_medalList = dynamic_cast<Array*>(body->objectForKey("MedalList"));
     const int level = ReplyNumber::intOf(body, "UserLevel");
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getID() == m_userId && has("UserLevel") && has("UserExp") && m_pLocateNode && m_root &&
         !m_pExpBar) {
         const int exp = ReplyNumber::intOf(body, "UserExp");
@@ -206,7 +206,7 @@ void PlayerInfoPanel::readMedals() {
         auto* entry = dynamic_cast<String*>(o);
         const int type = entry ? entry->intValue() : 0;
         m_medalIds.push_back(type);
-        Array* buffs = Singleton<Global>::instance()->getBuffListByType(type);
+        Array* buffs = global()->getBuffListByType(type);
         std::string name = m_medalNames.empty() ? std::string() : m_medalNames.back();
         if (buffs->count() > 0) {
             auto* last = dynamic_cast<String*>(buffs->lastObject());
@@ -251,7 +251,7 @@ void PlayerInfoPanel::generaInfo(Object*) {
     closePanel();
     panels()->removeAllView();
     panels()->open(ViewIds::kGeneralsInfoControl,
-                   {.first = kInfoAndSkillLayout, .second = Singleton<PlayerInfo>::instance()->getID()});
+                   {.first = kInfoAndSkillLayout, .second = player()->getID()});
 }
 
 void PlayerInfoPanel::backtoLuckNotice() {

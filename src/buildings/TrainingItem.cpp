@@ -93,7 +93,7 @@ void TrainingItem::updateInfo(int generalId) {
     const int type = general->getGeneralType();
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
         style->setColor(m_pName, style->getQualityDefColor(quality));

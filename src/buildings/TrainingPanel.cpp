@@ -68,7 +68,7 @@ TrainingPanel* TrainingPanel::create(long buildingId, long generalId) {
 TrainingPanel::~TrainingPanel() {
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->updateFighting();
-    Singleton<Global>::instance()->setSelectGenInfo(0);
+    global()->setSelectGenInfo(0);
     if (Singleton<TimerManager>::hasInstance())
         Singleton<TimerManager>::instance()->removeTimerObjectForKey(
             this, callfuncO_selector(TrainingPanel::coldTimeUpdate));
@@ -192,7 +192,7 @@ void TrainingPanel::setLabel(int tag, const std::string& value) {
 void TrainingPanel::restyle(int tag, int colour, int size) {
     LabelTTF* item = labelAt(tag);
     if (!item) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (size > 0)
         style->setDefaultFont(item, static_cast<float>(style->getFontSizeOf(size)), colour,
                               SystemStyle::kDefFontName);
@@ -272,7 +272,7 @@ void TrainingPanel::getPractiseInfo(Object* reply) {
     }
     // Each reply gives the list its own row count; the selection stays inside it.
     const int count = static_cast<int>(m_pGenerals->count());
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     const int selected = std::clamp(global->getSelectGenInfo(), 0, std::max(0, count - 1));
     global->setSelectGenInfo(selected);
     m_selectedIndex = std::clamp(m_selectedIndex, 0, std::max(0, count - 1));

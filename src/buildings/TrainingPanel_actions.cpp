@@ -40,7 +40,7 @@ Dictionary* generalOf(Dictionary* body) {
 // The main building's row of the player's level.
 BuildingCfgModel* mansionRow() {
     return Singleton<BuildCfgListModel>::instance()->getConfigByLevel(
-        std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
+        std::max(1, player()->getShugunLevel()));
 }
 
 void dispatchValue(const char* event, int value) {
@@ -63,16 +63,15 @@ int TrainingPanel::trainCopperCost() const {
 }
 
 int TrainingPanel::rapidGoldCost() const {
-    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(m_rapidPractiseTime),
-                                                             kQuickenTrain);
+    return global()->getQuickenCostGold(static_cast<float>(m_rapidPractiseTime), kQuickenTrain);
 }
 
 int TrainingPanel::cooldownGoldCost() const {
-    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(m_cdValue), kQuickenTrain);
+    return global()->getQuickenCostGold(static_cast<float>(m_cdValue), kQuickenTrain);
 }
 
 int TrainingPanel::queueGoldCost() const {
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_addQueCost)));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(m_addQueCost)));
 }
 
 // --- training and cancelling -------------------------------------------------------------------------------
@@ -95,7 +94,7 @@ void TrainingPanel::buttonCallBack() {
 
 void TrainingPanel::trainGeneral() {
     const int cost = trainCopperCost();
-    if (Singleton<PlayerInfo>::instance()->getCopper() < cost) {
+    if (player()->getCopper() < cost) {
         panels()->showGoodsNotEnough(MessagePrompt::kCopperShortage, cost, this,
                                      callfunc_selector(TrainingPanel::trainGeneral), nullptr, nullptr);
         return;
@@ -110,7 +109,7 @@ void TrainingPanel::trainGeneral() {
 
 void TrainingPanel::practiseGeneral(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (body && body->objectForKey("Cost"))
         dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() - ReplyNumber::intOf(body, "Cost"));
     if (m_pTrainButton) m_pTrainButton->setVisible(true);
@@ -125,7 +124,7 @@ void TrainingPanel::practiseGeneral(Object* reply) {
         }
     }
     showView();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(std::max(0, global->getFreeTrainNum() - 1));
     GeneralModel* selected = selectedModel();
     if (entry && selected &&
@@ -141,14 +140,14 @@ void TrainingPanel::cancelGeneralTrain() {
 
 void TrainingPanel::cancelTrain(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (body && body->objectForKey("GainValue"))
         dispatchValue("PLAYER_RESET_COPPER_EVENT",
                       player->getCopper() + ReplyNumber::intOf(body, "GainValue"));
     if (GeneralModel* general = selectedModel()) general->setTrainingState(0);
     m_trainingCount = std::max(0, m_trainingCount - 1);
     // The queue is free again only now that the server has agreed.
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(global->getFreeTrainNum() + 1);
     showGeneralInfo(m_selectedIndex);
     unschedule(schedule_selector(TrainingPanel::updateInfo));
@@ -158,7 +157,7 @@ void TrainingPanel::cancelTrain(Object* reply) {
 // --- rapid training ---------------------------------------------------------------------------------------
 
 void TrainingPanel::suddenTrain() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (m_rapidCostType) {
     case 1:
         if (player->getGold() < rapidGoldCost()) {
@@ -215,7 +214,7 @@ void TrainingPanel::suddenTraining(Object* reply) {
     m_rapidLeft = std::max(0, m_rapidLeft - 1);
     applyCooldown();
 
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (m_rapidCostType) {
     case 1: {
         dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - paid);
@@ -294,7 +293,7 @@ void TrainingPanel::clickButton() {
 
 void TrainingPanel::speedTime() {
     const int cost = cooldownGoldCost();
-    const int gold = Singleton<PlayerInfo>::instance()->getGold();
+    const int gold = player()->getGold();
     if (gold < cost) {
         panels()->showGoodsNotEnough(MessagePrompt::kGoldShortage, cost - gold, this,
                                      callfunc_selector(TrainingPanel::speedTime), nullptr, nullptr);
@@ -307,7 +306,7 @@ void TrainingPanel::speedUpPractise(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, ReplyNumber::intOf(body, "CDValue"));
     if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = ReplyNumber::intOf(body, "IsOverFlow");
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (body && body->objectForKey("GoldenCost"))
         dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - ReplyNumber::intOf(body, "GoldenCost"));
     styleRapidLine();
@@ -325,7 +324,7 @@ void TrainingPanel::clickBuyqueque() {
 }
 
 void TrainingPanel::sendMsgBuyQue() {
-    if (Singleton<PlayerInfo>::instance()->getGold() < queueGoldCost()) {
+    if (player()->getGold() < queueGoldCost()) {
         panels()->showGoldNotEnough();
         return;
     }
@@ -334,7 +333,7 @@ void TrainingPanel::sendMsgBuyQue() {
 
 void TrainingPanel::getMsgQue(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(player->getGold() - queueGoldCost());
     if (body && body->objectForKey("NextQueCost")) m_addQueCost = ReplyNumber::intOf(body, "NextQueCost");
     ++m_trainQueNum;
@@ -346,7 +345,7 @@ void TrainingPanel::getMsgQue(Object* reply) {
     }
     if (m_pTrainButton) m_pTrainButton->setEnabled(free >= 1);
     disableAtTrainingMax();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(global->getFreeTrainNum() + 1);
     showView();
 }

@@ -78,14 +78,14 @@ void TrainingPanel::saveGeneralInfos(Array* generals) {
 void TrainingPanel::showView() {
     for (const RefPtr<TrGeneral>& cell : m_cells)
         cell->updatelightbg(false);
-    showGeneralInfo(Singleton<Global>::instance()->getSelectGenInfo());
+    showGeneralInfo(global()->getSelectGenInfo());
     unschedule(schedule_selector(TrainingPanel::updateInfo));
     if (m_trainingCount > 0) schedule(schedule_selector(TrainingPanel::updateInfo), 1.0f);
     refresh();
 }
 
 void TrainingPanel::refresh() {
-    const int selected = Singleton<Global>::instance()->getSelectGenInfo();
+    const int selected = global()->getSelectGenInfo();
     const int count = static_cast<int>(m_pGenerals->count());
     for (const RefPtr<TrGeneral>& cell : m_cells) {
         const int index = cell->getTabelIndex();
@@ -113,12 +113,12 @@ void TrainingPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool
     }
     item->setGeneralModel(general);
     item->setTabelIndex(index);
-    item->updatelightbg(index == Singleton<Global>::instance()->getSelectGenInfo());
+    item->updatelightbg(index == global()->getSelectGenInfo());
 }
 
 void TrainingPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
     if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return;
-    Singleton<Global>::instance()->setSelectGenInfo(index);
+    global()->setSelectGenInfo(index);
     for (const RefPtr<TrGeneral>& item : m_cells)
         item->updatelightbg(false);
     if (auto* item = cell ? dynamic_cast<TrGeneral*>(cell->getChildByTag(kCellTag)) : nullptr)
@@ -135,7 +135,7 @@ void TrainingPanel::showGeneralInfo(int index) {
     m_generalId = general->getGeneralId();
     const int type = general->getGeneralType();
     const int quality = qualityOf(type);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
         m_pName->setColor(style->getColorValue(style->getQualityDefColor(quality)));
@@ -220,7 +220,7 @@ void TrainingPanel::CurrencyType() {
     if (!m_pCurrencyIcon || !SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
                                 Singleton<PathManager>::instance()->getPListFilePath("MainUI.plist")))
         return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (m_rapidCostType) {
     case 1: {
         m_pCurrencyIcon->initWithSpriteFrameName("top_gold.png");
@@ -269,7 +269,7 @@ void TrainingPanel::pointStartBtn() {
     }
     if (best >= 1) {
         m_selectedIndex = best;
-        Singleton<Global>::instance()->setSelectGenInfo(best);
+        global()->setSelectGenInfo(best);
         if (m_pTable) {
             m_pTable->reloadData();
             m_pTable->offsetByIndex(best, false);

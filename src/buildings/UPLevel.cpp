@@ -155,7 +155,7 @@ void UPLevel::initInfo() {
     if (!m_rows) m_rows = Array::create();
     m_rows->removeAllObjects();
     BuildCfgListModel* levels = Singleton<BuildCfgListModel>::instance();
-    const int level = Singleton<PlayerInfo>::instance()->getShugunLevel();
+    const int level = player()->getShugunLevel();
     RefPtr<BuildingCfgModel> cur(levels->getConfigByLevel(0));
     RefPtr<BuildingCfgModel> next(levels->getConfigByLevel(level + 1));
     RefPtr<BuildingCfgModel> max(levels->getConfigWithMaXLevel());
@@ -179,15 +179,15 @@ int UPLevel::costOfNextLevel(int level) {
 }
 
 void UPLevel::updateInfo() {
-    const int level = Singleton<PlayerInfo>::instance()->getShugunLevel();
+    const int level = player()->getShugunLevel();
     showMansion(m_pBuildLogo, m_pLogoWidth, m_pUpToLevelText, m_pLevelFont, kMansionType, level + 1,
                 level + 1);
     m_nextLevelRow = Singleton<BuildCfgListModel>::instance()->getConfigByLevel(level + 1);
-    m_copper = Singleton<PlayerInfo>::instance()->getCopper();
+    m_copper = player()->getCopper();
     const int cost = costOfNextLevel(level);
     if (m_pCost) {
         if (m_copper < cost) {
-            SystemStyle* style = Singleton<SystemStyle>::instance();
+            SystemStyle* style = ::style();
             style->setDefaultFont(m_pCost, static_cast<float>(style->getFontSizeOf(kShortageFontSize)),
                                   kShortageColour, SystemStyle::kDefFontName);
         }
@@ -242,8 +242,8 @@ void UPLevel::toUPClick() {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     if (isRequestPending()) return;
-    const int cost = costOfNextLevel(Singleton<PlayerInfo>::instance()->getShugunLevel());
-    if (Singleton<PlayerInfo>::instance()->getCopper() < cost) {
+    const int cost = costOfNextLevel(player()->getShugunLevel());
+    if (player()->getCopper() < cost) {
         engine::log("UPLevel: copper below the cost %d", cost);
         panels()->showGoodsNotEnough(kCopperPrompt, cost, this, callfunc_selector(UPLevel::toUPClick),
                                      callfunc_selector(UPLevel::showclose), nullptr);
@@ -284,7 +284,7 @@ void UPLevel::endOfReply() {
 void UPLevel::upgradingCallBack(Object* reply) {
     RefPtr<UPLevel> hold(this);
     endOfReply();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const int level = player->getShugunLevel() + 1;
     player->setShugunLevel(level);
     GameEventListener::shareGameEventListener()->dispatcherEvent("SHOGUN_UPGRADE", nullptr);

@@ -94,7 +94,7 @@ int setting(const char* name) {
 
 void styleTitle(LabelTTF* label, bool name) {
     if (!label) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36, SystemStyle::kDefFontName);
     if (onPad()) {
         style->setDefaultFontEx(label, static_cast<float>(style->getFontSize25()), Color3B(255, 243, 140),
@@ -111,13 +111,13 @@ void styleTitle(LabelTTF* label, bool name) {
 UPLevelDialog::UPLevelDialog() {
     init();
     refreshview();
-    Singleton<Global>::instance()->setbuildValue1(0);
+    global()->setbuildValue1(0);
 }
 
 UPLevelDialog::UPLevelDialog(long buildingId) {
     init();
     m_buildingId = buildingId;
-    Singleton<Global>::instance()->setbuildValue1(static_cast<int>(buildingId));
+    global()->setbuildValue1(static_cast<int>(buildingId));
     initView();
 }
 
@@ -177,7 +177,7 @@ void UPLevelDialog::refreshview() {
     m_pCells[3] =
         MessCell::create("chatSystem", 53, this, callfuncO_selector(UPLevelDialog::menuMessCallback5));
     updateMenuItem(4);
-    if (Singleton<Global>::instance()->getUnReadMailNum() > 0) initAnimation(m_pCells[2].get(), nullptr);
+    if (global()->getUnReadMailNum() > 0) initAnimation(m_pCells[2].get(), nullptr);
     if (onPad()) {
         runAction(JumpBy::create(kEntranceSeconds, Point(0, 150 / scaleFactor()), 0, 1));
     } else {
@@ -316,13 +316,13 @@ void UPLevelDialog::menuMessCallback1(Object* function) {
 }
 
 void UPLevelDialog::menuMessCallback2(Object* function) {
-    Singleton<Global>::instance()->setbuildValue(functionOf(function));
-    postNotification(Singleton<Global>::instance()->getbuildValue());
+    global()->setbuildValue(functionOf(function));
+    postNotification(global()->getbuildValue());
 }
 
 void UPLevelDialog::menuMessCallback3(Object* function) {
-    Singleton<Global>::instance()->setbuildValue(functionOf(function));
-    postNotification(Singleton<Global>::instance()->getbuildValue());
+    global()->setbuildValue(functionOf(function));
+    postNotification(global()->getbuildValue());
 }
 
 void UPLevelDialog::menuMessCallback4(Object* function) {
@@ -336,8 +336,7 @@ void UPLevelDialog::menuMessCallback5(Object* function) {
 Dictionary* UPLevelDialog::operationFor(int type) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(type), "operateType");
-    const int id = type == kTreasureFunction ? Singleton<PlayerInfo>::instance()->getID()
-                                             : Singleton<Global>::instance()->getbuildValue1();
+    const int id = type == kTreasureFunction ? player()->getID() : global()->getbuildValue1();
     params->setObject(Integer::create(id), "buildingId");
     params->setObject(Integer::create(1), "viewindex");
     return params;
@@ -400,7 +399,7 @@ void UPLevelDialog::initinfo() {
         makeCell("infoTitle", 1, 0);
         makeCell("vassal", 10, 1);
         count = 2;
-        if (Singleton<Global>::instance()->getbuildValue() != 0) {
+        if (global()->getbuildValue() != 0) {
             makeCell("resist", 11, 2);
             count = 3;
         }
@@ -409,11 +408,11 @@ void UPLevelDialog::initinfo() {
         requestLegionInfo();
         return;
     case 16: {
-        const bool sky = !Singleton<Global>::instance()->getHideAltarSky();
+        const bool sky = !global()->getHideAltarSky();
         if (sky) makeCell("skyaltar", 32, 1);
         makeCell("groundaltar", 33, 2);
         count = 3;
-        if (sky && Singleton<PlayerInfo>::instance()->getLevel() >= 15) {
+        if (sky && player()->getLevel() >= 15) {
             makeCell("jubao", kTreasureFunction, 3);
             count = 4;
         }
@@ -465,7 +464,7 @@ void UPLevelDialog::LegionInfoBack(Dictionary* reply) {
     const bool existed = body && body->valueForKey("IsExisted")->intValue() == 1;
     const int devote = body ? body->valueForKey("DevoteCurrent")->intValue() : 0;
     Singleton<LegionController>::instance()->setCurContribution(devote);
-    Singleton<PlayerInfo>::instance()->setHasLegion(existed);
+    player()->setHasLegion(existed);
     makeCell("infoTitle", 1, 0);
     makeCell("armyGroup", 21, 1);
     if (existed) {

@@ -72,7 +72,7 @@ XButton* makeButton(UpGrading* panel, Node* root, const std::string& title, SEL_
 }
 
 void shortageLook(LabelTTF* label) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(kShortageFontSize)), kShortageColour,
                           SystemStyle::kDefFontName);
 }
@@ -131,8 +131,7 @@ void UpGrading::initview() {
         Singleton<PathManager>::instance()->getPListFilePath("upgradeinfo.plist"));
     BuildingModel* mansion = Singleton<BuildListModel>::instance()->getBuildinginfoByType(kMansionType);
     m_mansionType = mansion ? mansion->getBuildType() : kMansionType;
-    const int mansionLevel =
-        mansion ? mansion->getBuildLevel() : Singleton<PlayerInfo>::instance()->getShugunLevel();
+    const int mansionLevel = mansion ? mansion->getBuildLevel() : player()->getShugunLevel();
     const LabelLook value{16, 26};
     const LabelLook caption{16, 28};
     m_pRoot = build({"UpGrading",
@@ -190,24 +189,23 @@ void UpGrading::initview() {
     BuildingModel* record = getRecord();
     if (m_cancelButton) m_cancelButton->setEnabled(record && record->getUpGradeFlag());
 
-    m_copper = Singleton<PlayerInfo>::instance()->getCopper();
+    m_copper = player()->getCopper();
     const double total = Singleton<InteriorBonusController>::instance()->getBonusValue(kDurationBonusType, 0);
     m_totalTime = total > 0 && total < 2147483647.0 ? static_cast<int>(total) : 0;
     if (m_pTimeLabel) m_pTimeLabel->setString(StringUtils::formatTime(m_totalTime).c_str());
     if (m_pCost) m_pCost->setString(std::to_string(UPLevel::costOfNextLevel(mansionLevel)).c_str());
 
     const int left = remaining();
-    m_goldCost =
-        Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
+    m_goldCost = global()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
     if (m_pCreateGold) {
-        if (Singleton<PlayerInfo>::instance()->getGold() < m_goldCost) shortageLook(m_pCreateGold);
+        if (player()->getGold() < m_goldCost) shortageLook(m_pCreateGold);
         m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
     }
     m_progressBar = KWProgressBar::create(static_cast<float>(left), static_cast<float>(m_totalTime),
                                           widthOf(m_pBarNode), 1, nullptr);
     if (m_progressBar) {
         m_progressBar->setLabel(text("surplusTime1", {StringUtils::formatTime(left)}).c_str());
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         m_progressBar->setLabelFontSize(static_cast<float>(style->getFontSizeOf(16)));
         if (m_pBarNode) m_progressBar->setPosition(m_pBarNode->getPosition());
         m_progressBar->showEffect();
@@ -230,8 +228,7 @@ void UpGrading::showLeft(int left) {
     if (m_progressBar)
         m_progressBar->setLabelAndProgress(static_cast<float>(left), static_cast<float>(m_totalTime),
                                            (text("surplusTime") + StringUtils::formatTime(left)).c_str());
-    m_goldCost =
-        Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
+    m_goldCost = global()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
     if (m_pCreateGold) m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
 }
 
@@ -248,7 +245,7 @@ void UpGrading::updateTime(float) {
     unschedule(schedule_selector(UpGrading::updateTime));
     if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel())
         return;
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
+    if (Layer* top = global()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
     Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
     panels()->close(ViewIds::kGoodsNotEnough);
     closePanel();
@@ -266,10 +263,9 @@ void UpGrading::endOfUpgrade(Finish how) {
         NewIndexController* guide = Singleton<NewIndexController>::instance();
         guide->updateUserDefault(7);
         guide->informServerbyIndex(7);
-        if (Layer* layer = Singleton<Global>::instance()->getGuideLayer())
-            layer->removeChildByTag(kGuideTextTag, true);
+        if (Layer* layer = global()->getGuideLayer()) layer->removeChildByTag(kGuideTextTag, true);
         NewCityDialog::create(guide, callfuncO_selector(NewIndexController::finishdlgCallBack9),
-                              Singleton<Global>::instance()->getSkipGuideBuyBag() ? 12 : 10, 4, 0);
+                              global()->getSkipGuideBuyBag() ? 12 : 10, 4, 0);
         return;
     }
     if (hand6 == 1) {
@@ -285,7 +281,7 @@ void UpGrading::finishUpgrade(Finish how) {
     RefPtr<UpGrading> hold(this);
     unschedule(schedule_selector(UpGrading::updateTime));
     BuildingModel* record = getRecord();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (record) {
         record->setUpGradeFlag(false);
         record->setBuildLevel(static_cast<int16_t>(record->getBuildLevel() + 1));
@@ -317,9 +313,8 @@ void UpGrading::showServerMessage(Object* reply) const {
 void UpGrading::toCompletedUpgrade() {
     removeHandUpdate();
     if (m_goldButton) m_goldButton->setEnabled(false);
-    const int price =
-        Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(remaining()), kQuickenBuilding);
-    if (Singleton<PlayerInfo>::instance()->getGold() < price) {
+    const int price = global()->getQuickenCostGold(static_cast<float>(remaining()), kQuickenBuilding);
+    if (player()->getGold() < price) {
         panels()->showGoodsNotEnough(kGoldPrompt, price, this, nullptr, nullptr, nullptr);
         // The prompt stands over the panel; its answer finds the button back.
         if (m_goldButton) m_goldButton->setEnabled(true);
@@ -341,8 +336,7 @@ void UpGrading::quickenCallBack(Object* reply) {
     RefPtr<UpGrading> hold(this);
     if (m_goldButton) m_goldButton->setEnabled(true);
     Dictionary* body = NetReply::body(reply);
-    if (body && body->objectForKey("Coin1"))
-        Singleton<PlayerInfo>::instance()->setGold(body->valueForKey("Coin1")->intValue());
+    if (body && body->objectForKey("Coin1")) player()->setGold(body->valueForKey("Coin1")->intValue());
     finishUpgrade(Finish::Gold);
 }
 
@@ -363,7 +357,7 @@ void UpGrading::sureMessBox() {
     m_cancelling = true;
     if (!getRecord()) {
         m_cancelling = false;
-        if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
+        if (Layer* top = global()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
         return;
     }
     Dictionary* params = Dictionary::create();
@@ -381,7 +375,7 @@ void UpGrading::SureCallBack(Object*) {
     m_cancelling = false;
     BuildingModel* record = getRecord();
     if (!record) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setCopperAdd(refundOf(UPLevel::costOfNextLevel(record->getBuildLevel())));
     player->setFreeWorker(static_cast<unsigned short>(player->getFreeWorker() + 1));
     record->setUpGradeFlag(false);
@@ -427,7 +421,7 @@ void UpGrading::ShowNewHandIndex() {
         } else {
             if (m_cancelButton) m_cancelButton->setEnabled(false);
             const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-            const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+            const Point scale = style()->getGlobalScaleSize();
             const Size root = m_pRoot ? m_pRoot->getContentSize() : Size();
             const Point at = offset + (m_cancelButton ? m_cancelButton->getPosition() : Point());
             Shade::showTip(Rect(at.x, at.y, root.width * scale.x, root.height / 2 * scale.y), nullptr);

@@ -72,8 +72,7 @@ void BattleRewardPanel::setDate(WarModel* war) {
                                .c_str());
     if (m_pCost) {
         m_pCost->setString(panelText("xuyaoxingdognli", {std::to_string(war->getNeedPoint())}).c_str());
-        styleLabel(m_pCost, 15,
-                   Singleton<PlayerInfo>::instance()->getActionPoint() >= war->getNeedPoint() ? 28 : 1006);
+        styleLabel(m_pCost, 15, player()->getActionPoint() >= war->getNeedPoint() ? 28 : 1006);
     }
     initTabelView();
 }
@@ -117,7 +116,7 @@ void BattleRewardPanel::tableListCellWithShowed(engine::TableViewCell* cell, int
 
 void BattleRewardPanel::beginPVE() {
     if (!m_pWar) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const int points = player->getActionPoint();
     const int cost = m_pWar->getNeedPoint();
     Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
@@ -142,7 +141,7 @@ void BattleRewardPanel::onPveFailed() {
 
 void BattleRewardPanel::beginSaoDang() {
     engine::RefPtr<BattleRewardPanel> hold(this);
-    engine::Node* popup = getParent() ? getParent() : Singleton<Global>::instance()->getPopupLayer();
+    engine::Node* popup = getParent() ? getParent() : global()->getPopupLayer();
     WarModel* war = m_pWar;
     removeFromParentAndCleanup(true);
     BattleStartSaoDang* sweep = BattleStartSaoDang::create();

@@ -355,7 +355,7 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
     if (auto* result = dynamic_cast<engine::Dictionary*>(body->objectForKey("result")))
         for (engine::DictElement* e : *result)
             if ((first = dynamic_cast<engine::Dictionary*>(e->getObject()))) break;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (first) {
         for (const char* key : {"bReward", "Reward"})
             if (auto* list = dynamic_cast<engine::Array*>(first->objectForKey(key)))

@@ -19,7 +19,7 @@ namespace campaign_look {
 
 // The default face at the device size of a nominal size, in a colour id of the style sheet.
 inline void styleLabel(engine::LabelTTF* label, int size, int colour) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (label)
         style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(size)), colour,
                               SystemStyle::kDefFontName);

@@ -104,9 +104,9 @@ void PassReward::onGetHandler(engine::Object* reply) {
     if (engine::Array* rewards = getRewards())
         for (engine::Object* o : *rewards)
             if (auto* r = dynamic_cast<engine::Dictionary*>(o))
-                Singleton<PlayerInfo>::instance()->updateRes(r->valueForKey("RewardType")->intValue(),
-                                                             r->valueForKey("GoodsId")->intValue(),
-                                                             r->valueForKey("GoodsNum")->intValue(), true);
+                player()->updateRes(r->valueForKey("RewardType")->intValue(),
+                                    r->valueForKey("GoodsId")->intValue(),
+                                    r->valueForKey("GoodsNum")->intValue(), true);
     engine::Dictionary* body = NetReply::body(reply);
     toast(body && body->valueForKey("BagFull")->intValue() >= 1 ? "bagfull" : "ReceiveSuccess");
     Singleton<BattleGlobal>::instance()->getStoryPassDic()->setObject(engine::String::create("1"),

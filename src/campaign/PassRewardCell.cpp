@@ -47,7 +47,7 @@ void PassRewardCell::setData(engine::Dictionary* reward) {
         icon->initWithFile(award->getAwardIconPath().c_str());
         fitWidth(icon, m_pIconWidth);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
     const int colour = style->getQualityDefColor(award->getAwardQuality());
     if (m_pName) {

@@ -29,7 +29,7 @@ void PointPurchase::offer(engine::Object* target, engine::SEL_CallFunc confirm) 
 }
 
 void PointPurchase::send(BaseView* panel, XButton* button, engine::SEL_CallFuncO handler) {
-    if (Singleton<PlayerInfo>::instance()->getGold() < service()->getCost())
+    if (player()->getGold() < service()->getCost())
         return Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
     if (button) button->setEnabled(false);
     // Any answer comes back to the handler, so the button is on again whatever the server says.
@@ -49,7 +49,7 @@ bool PointPurchase::apply(engine::Object* reply, XButton* button, engine::LabelT
         if (body->objectForKey("RestPoint")) {
             const int rest = body->valueForKey("RestPoint")->intValue();
             campaign->setRestPoint(rest);
-            Singleton<PlayerInfo>::instance()->setActionPoint(rest);
+            player()->setActionPoint(rest);
         }
         if (body->objectForKey("CanBuy")) campaign->setCanBuy(body->valueForKey("CanBuy")->intValue());
     }

@@ -69,7 +69,7 @@ void RewardListItem::setData(engine::Dictionary* result, bool inList) {
     PathManager* paths = Singleton<PathManager>::instance();
     if (!m_won) {
         if (!frames()->addSpriteFramesWithFile(paths->getPListFilePath("battleUIInCity.plist"))) return;
-        const bool phone = Singleton<SystemStyle>::instance()->getTagPlatform() == 1;
+        const bool phone = style()->getTagPlatform() == 1;
         engine::Sprite* flag = engine::Sprite::createWithSpriteFrameName(phone ? "saoDang_failFlag.png"
                                                                                : "saoDang_failFlag_I.png");
         if (!flag) return;
@@ -87,7 +87,7 @@ void RewardListItem::setData(engine::Dictionary* result, bool inList) {
     for (const Reward& r : basic)
         if (total < 5 || r.type != kExperienceType) all.push_back(r);
     all.insert(all.end(), boxes.begin(), boxes.end());
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (const Reward& r : all) {
         engine::Node* holder = nullptr;
         engine::Scale9Sprite* frame = nullptr;

@@ -204,7 +204,7 @@ void WorldMapView::pointTaskGuide() {
     if (elite) {
         task->removeTaskHand();
         task->setSoldierItemPos(point, this);
-    } else if (Singleton<PlayerInfo>::instance()->getLevel() > 5) {
+    } else if (player()->getLevel() > 5) {
         task->setSoldierItemPos(point, this);
     } else {
         Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, 2, 25, 0);

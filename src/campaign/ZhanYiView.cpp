@@ -232,7 +232,7 @@ void ZhanYiView::showBeginPVEPanel(engine::Object* button) {
     if (task->getNumbyTag("markflag") == 102 && task->getNumbyTag("tabtag") == 1 && m_campaignKind == 1 &&
         task->getNumbyTag("zhanyitag") % 100 != i)
         task->removeAndUpdate();
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     WarModel* war = service()->getWarSimpleModel(m_storyId, warBase() + i);
     BattleRewardPanel* panel = BattleRewardPanel::create();
     if (!popup || !war || !panel) return;
@@ -283,7 +283,7 @@ void ZhanYiView::hideBaoXiang(engine::Object*) {
 }
 
 void ZhanYiView::showPassReward() {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     PassReward* reward = PassReward::create();
     if (!popup || !reward) return;
     reward->setData(m_storyId);
@@ -296,7 +296,7 @@ void ZhanYiView::updateRemain(engine::Object*) {
     const int rest = service()->getRestPoint();
     if (engine::LabelTTF* points = getPointsLabel())
         points->setString((std::to_string(rest) + "/" + std::to_string(service()->getTotalPoint())).c_str());
-    Singleton<PlayerInfo>::instance()->setActionPoint(rest);
+    player()->setActionPoint(rest);
     if (m_campaignKind == 2) updataZhanYiView();
 }
 
@@ -318,7 +318,7 @@ void ZhanYiView::toTouchResetTimes() {
     if (!story || story->getResetTimes() < 1) return toast("resetFailure");
     const int price = service()->getResetCampaignBuyCost();
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    if (Singleton<PlayerInfo>::instance()->getGold() < price) return panels->showGoldNotEnough();
+    if (player()->getGold() < price) return panels->showGoldNotEnough();
     panels->showPayGoldMsg(price, this, callfunc_selector(ZhanYiView::sureResetTimes), nullptr,
                            text("resetCostInfo"), MessagePrompt::kPayGold);
 }

@@ -50,7 +50,7 @@ bool ChatAnnouncement::init() {
     m_pMask->setAnchorPoint(Point(0, 0));
     m_pMask->setPosition(Point(0, 0));
     m_pContainer->addChild(m_pMask);
-    Singleton<Global>::instance()->setTaskAwardPos(static_cast<int>(m_textStart.y - 20));
+    global()->setTaskAwardPos(static_cast<int>(m_textStart.y - 20));
     if (m_pBackground) m_pBackground->setVisible(false);
     return true;
 }
@@ -58,7 +58,7 @@ bool ChatAnnouncement::init() {
 void ChatAnnouncement::showAnnouncement(ChatText* text) {
     if (m_bShowing || !text || !m_pMask) return;
     if (m_pItem) m_pItem->removeFromParentAndCleanup(true);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pItem = ChatItem::create(style->getTagPlatform() == 1 ? -1 : style->getFontSize19());
     if (!m_pItem) return;
     m_bShowing = true;

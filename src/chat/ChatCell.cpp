@@ -43,7 +43,7 @@ void ChatCell::setData(Array* lines) {
     m_pLines = lines;
     ChatText* first = lineAt(lines, 0);
     Dictionary* info = first ? first->getInfoObj() : nullptr;
-    const int own = Singleton<PlayerInfo>::instance()->getID();
+    const int own = player()->getID();
     m_bMine = info && own != 0 && info->valueForKey("PlayerId")->intValue() == own;
     m_items.clear();
     removeAllChildrenWithCleanup(true);
@@ -78,7 +78,7 @@ void ChatCell::setName() {
         m_bMine ? Singleton<LanguageManager>::instance()->getLanguageByKey("friendChatWo", nullptr, nullptr)
                 : info->valueForKey("PlayerName")->getString();
     const std::string time = StringUtils::SecondToTodayHMS(info->valueForKey("SendTime")->intValue());
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float x = m_bMine ? m_fRightX : m_fLeftX;
     const Color3B fill = m_bMine ? Color3B(24, 236, 255) : Color3B(89, 255, 51);
     const Color3B outline = m_bMine ? Color3B(0, 24, 34) : Color3B(1, 17, 0);
@@ -97,7 +97,7 @@ void ChatCell::setName() {
 void ChatCell::placeLines(Node* holder, unsigned int from, const Color3B& colour) {
     const unsigned int count = m_pLines->count();
     const int n = static_cast<int>(count - from);
-    const float h = static_cast<float>(Singleton<SystemStyle>::instance()->getChatRecordH());
+    const float h = static_cast<float>(style()->getChatRecordH());
     const float total = n >= 3 ? n * (h + 15) - 15 : n * (h + 23) - 23;
     float y = total / 2;
     for (unsigned int i = from; i < count; ++i) {

@@ -40,7 +40,7 @@ void markUnread(int on) {
 
 // The style sheet's chat metrics, for the markup layer below it.
 void installMetrics() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     ChatTool::Metrics m;
     m.font = style->getDefaultFont();
     m.measureFont = "Arial";
@@ -123,13 +123,13 @@ void ChatController::listenerChat(Object* push) {
     engine::log("chat push 110 channel %d", channel);
     Dictionary* message = Singleton<ChatTool>::instance()->dealInfo(body, 0);
     if (!m_bChatOpen && channel != 3 && channel != 12 && channel != 13) markUnread(1);
-    if (channel == 12 && Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity) {
+    if (channel == 12 && player()->getCurrScene() == PlayerInfo::kSceneCity) {
         const int sender = body->valueForKey("PlayerId")->intValue();
         // The private chat window shows it itself when it is on that friend.
         const int shown = Singleton<FriendModelList>::instance()->getChatFriendId();
         if (shown != 0 && shown == sender) return;
         // Counting dispatches "REFRESH_FRI_CELL_UNREAD", on which the friend rows refresh.
-        Singleton<Global>::instance()->setUnReadFriChat(sender, 1);
+        global()->setUnReadFriChat(sender, 1);
         cityPort().refreshLordBubbles();
     }
     if (message) addChatText(message);
@@ -140,7 +140,7 @@ int ChatController::addChatText(Dictionary* message) {
     if (!message || !m_pModel) return 0;
     const int channel = message->valueForKey("Channel")->intValue();
     ChatText* content = ChatText::create(message->valueForKey("Content")->getString());
-    const float margin = Singleton<SystemStyle>::instance()->getTagPlatform() == 1 ? 70 : 45;
+    const float margin = style()->getTagPlatform() == 1 ? 70 : 45;
     const float recordWidth = m_receiveRect.size.width > 0 ? m_receiveRect.size.width : kDefaultRecordWidth;
     const int n = m_pModel->convertText(content, channel, Size(recordWidth - margin, 0), message);
     const bool horn = channel == 6;
@@ -210,7 +210,7 @@ void ChatController::initChatView(bool withEntry, bool detach) {
     ChatView* view = ChatView::create();
     if (view) {
         setChatView(view);
-        if (Layer* popup = Singleton<Global>::instance()->getPopupLayer()) {
+        if (Layer* popup = global()->getPopupLayer()) {
             popup->removeChildByTag(kChatViewTag, true);
             popup->addChild(view, 0, kChatViewTag);
         }
@@ -221,8 +221,7 @@ void ChatController::initChatView(bool withEntry, bool detach) {
     if (withEntry) {
         ChatEntry* entry = ChatEntry::create();
         if (entry) {
-            if (Layer* layer = Singleton<Global>::instance()->getChatEntryLayer())
-                layer->addChild(entry, kEntryZOrder);
+            if (Layer* layer = global()->getChatEntryLayer()) layer->addChild(entry, kEntryZOrder);
             m_pEntry = entry;
             showChatEntry();
             entry->hide();
@@ -258,11 +257,11 @@ void ChatController::placeBanners(Layer* layer) {
 }
 
 void ChatController::backToCity() {
-    placeBanners(Singleton<Global>::instance()->getTopLayer());
+    placeBanners(global()->getTopLayer());
 }
 
 void ChatController::backToCityEx() {
-    placeBanners(Singleton<Global>::instance()->getBattleExtraLayer());
+    placeBanners(global()->getBattleExtraLayer());
 }
 
 void ChatController::changeSceneInit(Layer* layer) {

@@ -99,7 +99,7 @@ ChatItem::~ChatItem() {
 
 ChatItem* ChatItem::create(int fontSize) {
     return engine::create<ChatItem>([fontSize](ChatItem* item) {
-        item->m_nFontSize = fontSize > 0 ? fontSize : Singleton<SystemStyle>::instance()->getFontSize20();
+        item->m_nFontSize = fontSize > 0 ? fontSize : style()->getFontSize20();
         return item->Layer::init();
     });
 }
@@ -107,8 +107,7 @@ ChatItem* ChatItem::create(int fontSize) {
 Color3B ChatItem::getColorByChannel(int channel) const {
     if (channel == 5 || channel == 7 || channel == 8 || channel == 10) {
         const std::string own = m_pText ? m_pText->getColor() : std::string();
-        return own.empty() ? Color3B(255, 113, 113)
-                           : Singleton<SystemStyle>::instance()->converHexToCCC3(own);
+        return own.empty() ? Color3B(255, 113, 113) : style()->converHexToCCC3(own);
     }
     const ChannelLook* look = lookOf(channel);
     return look ? look->colour : kGoTo;
@@ -124,10 +123,10 @@ void ChatItem::cleanAll() {
 }
 
 void ChatItem::addLabel(const std::string& text, const Color3B& colour, float y) {
-    LabelTTF* label = LabelTTF::create(text.c_str(), Singleton<SystemStyle>::instance()->getDefaultFont(),
-                                       static_cast<float>(m_nFontSize));
-    Singleton<SystemStyle>::instance()->setDefaultFontExChat(
-        label, static_cast<float>(m_nFontSize), colour, Color3B(0, 0, 0), 1, 1, SystemStyle::kDefFontName);
+    LabelTTF* label =
+        LabelTTF::create(text.c_str(), style()->getDefaultFont(), static_cast<float>(m_nFontSize));
+    style()->setDefaultFontExChat(label, static_cast<float>(m_nFontSize), colour, Color3B(0, 0, 0), 1, 1,
+                                  SystemStyle::kDefFontName);
     label->setAnchorPoint(Point(0, 0));
     label->setPosition(Point(m_fWidth, y));
     addChild(label);
@@ -158,7 +157,7 @@ void ChatItem::setSendName() {
     const Color3B colour = getColorByChannel(channel);
     // The sender is the player when the line names him by id (the normaliser put the addressee there).
     Dictionary* info = m_pText->getInfoObj();
-    const int own = Singleton<PlayerInfo>::instance()->getID();
+    const int own = player()->getID();
     const bool mine = channel == 4 && info && own != 0 && info->valueForKey("SenderId")->intValue() == own;
     std::string shown = m_pText->getUserName();
     if (mine) {
@@ -204,7 +203,7 @@ Color3B ChatItem::colourOf(const ChatLabelModel& label, bool conversation, bool&
     if (command.empty()) return conversation ? m_defColor : getColorByChannel(m_pText->getChannel());
     const std::string code = command.substr(0, 3);
     const std::string key = command.size() >= 5 ? command.substr(3, 2) : std::string();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (code == "101") {
         mayLink = true;
         return style->getColorValue(45);
@@ -270,7 +269,7 @@ void ChatItem::setData(ChatText* line, bool conversation) {
             link->setCommand("100");
             link->setLinkName(label->getContent());
             link->setPlayerID(idOf(*label, "NameIds", label->getContent()));
-            link->setColor(Singleton<SystemStyle>::instance()->getColorValue(45));
+            link->setColor(style()->getColorValue(45));
         } else if (code == "501") {
             link->setCommand("501");
             link->setColor(kGoTo);
@@ -281,8 +280,7 @@ void ChatItem::setData(ChatText* line, bool conversation) {
                 link->setParamType(param->valueForKey("ProductType")->intValue());
                 link->setPlayerID(param->valueForKey("UserId")->intValue());
             }
-            const Size words = measureText(langText("legionlijiqianwang"),
-                                           Singleton<SystemStyle>::instance()->getDefaultFont(),
+            const Size words = measureText(langText("legionlijiqianwang"), style()->getDefaultFont(),
                                            static_cast<float>(m_nFontSize), kTextAlignmentLeft, Size(0, 0));
             link->getLinkRect() = Rect(x + (size.width - words.width) - 6, 0, words.width, words.height);
         } else {

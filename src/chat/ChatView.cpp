@@ -48,7 +48,7 @@ ChatController* controller() {
 }
 
 bool pad() {
-    return Singleton<SystemStyle>::instance()->getTagPlatform() == 1;
+    return style()->getTagPlatform() == 1;
 }
 
 struct Skin {
@@ -112,9 +112,7 @@ bool ChatView::init() {
     if (!Layer::init()) return false;
     m_pDesk = RefPtr<RequestDesk>::adopt(new RequestDesk(this));
     setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
-    });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1; });
     setTouchEnabled(true);
     m_sendChannel = 1;
     m_showChannel = 1;
@@ -142,7 +140,7 @@ bool ChatView::init() {
                                              kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pTable) {
             m_pTable->setTouchEnabled(true);
-            m_pTable->setRowHight(static_cast<float>(Singleton<SystemStyle>::instance()->getChatRecordH()));
+            m_pTable->setRowHight(static_cast<float>(style()->getChatRecordH()));
             m_pTable->setDelegate(this);
             m_pTable->setIsScroll(false);
             parent->addChild(m_pTable);
@@ -179,9 +177,8 @@ bool ChatView::init() {
     place(m_pRoot, "126", m_pExpressButton);
 
     if (m_pInputBox) {
-        m_pText =
-            xTextField::create("", m_pInputBox->getContentSize(), kTextAlignmentLeft, "arial",
-                               static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()), true);
+        m_pText = xTextField::create("", m_pInputBox->getContentSize(), kTextAlignmentLeft, "arial",
+                                     static_cast<float>(style()->getFontSize18()), true);
         if (m_pText) {
             m_pText->setMaxChar(kMaxBytes);
             m_pText->setPosition(m_pInputBox->getPosition());
@@ -212,7 +209,7 @@ bool ChatView::init() {
         m_pExpressPanel->setVisible(false);
         m_fExpressRest = m_pExpressPanel->getPositionY();
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int i = 0; i < 5; ++i) {
         if (m_pFilterLabels[i]) m_pFilterLabels[i]->setString(channelName(i + 1).c_str());
         if (m_pTabLabels[i]) {
@@ -295,7 +292,7 @@ void ChatView::setShowChannel(Object* button) {
     auto* node = dynamic_cast<Node*>(button);
     if (!node) return;
     m_showChannel = node->getTag();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (LabelTTF* l : m_pFilterLabels)
         if (l) style->setDefaultFont(l, 18, 28, kFont);
     if (m_showChannel >= 1 && m_showChannel <= 5) {
@@ -338,17 +335,17 @@ void ChatView::setCurChannel() {
 }
 
 void ChatView::pressLegionChannel() {
-    const bool legion = Singleton<PlayerInfo>::instance()->getHasLegion();
+    const bool legion = player()->getHasLegion();
     if (m_pFilterButtons[2]) m_pFilterButtons[2]->setEnabled(legion);
     if (m_pNoLegion) m_pNoLegion->setVisible(!legion);
     if (LabelTTF* l = m_pFilterLabels[2]) {
-        Singleton<SystemStyle>::instance()->setDefaultFont(l, 18, legion ? 28 : 42, kFont);
+        style()->setDefaultFont(l, 18, legion ? 28 : 42, kFont);
         l->setString(channelName(3).c_str());
     }
 }
 
 void ChatView::showChannelMenu(Object*, unsigned int) {
-    const bool legion = Singleton<PlayerInfo>::instance()->getHasLegion();
+    const bool legion = player()->getHasLegion();
     if (m_pSelector) m_pSelector->setVisible(false);
     if (m_pSendMenu) m_pSendMenu->setVisible(true);
     for (int i = 0; i < 4; ++i)

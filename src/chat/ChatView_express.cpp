@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 bool pad() {
-    return Singleton<SystemStyle>::instance()->getTagPlatform() == 1;
+    return style()->getTagPlatform() == 1;
 }
 } // namespace
 

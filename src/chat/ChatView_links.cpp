@@ -43,7 +43,7 @@ int idOf(Object* id) {
 }
 
 bool pad() {
-    return Singleton<SystemStyle>::instance()->getTagPlatform() == 1;
+    return style()->getTagPlatform() == 1;
 }
 
 } // namespace
@@ -94,7 +94,7 @@ bool ChatView::touchLink(int row, const Point& point) {
             Menu* menu = Singleton<Menu>::instance();
             menu->closeMenu();
             Array* disabled = nullptr;
-            if (link->getPlayerID() == Singleton<PlayerInfo>::instance()->getID()) {
+            if (link->getPlayerID() == player()->getID()) {
                 disabled = Array::create();
                 disabled->addObject(Integer::create(kItemPrivate));
                 disabled->addObject(Integer::create(kItemAddFriend));
@@ -135,7 +135,7 @@ void ChatView::clickMenuLook(Object* id) {
     const int userId = idOf(id);
     if (userId <= 0) return;
     closeChat(nullptr);
-    if (userId == Singleton<PlayerInfo>::instance()->getID()) {
+    if (userId == player()->getID()) {
         if (!panels()->open(ViewIds::kPlayerInfo)) return;
         cityPort().removeRoleButtomMenuItem();
         return;

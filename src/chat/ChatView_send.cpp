@@ -36,8 +36,7 @@ std::string ChatView::getPlayerName(std::string& text) {
 }
 
 int ChatView::getFreequency(int channel) const {
-    return Singleton<ChatCfg>::instance()->getTimeByType(channel,
-                                                         Singleton<PlayerInfo>::instance()->getLevel());
+    return Singleton<ChatCfg>::instance()->getTimeByType(channel, player()->getLevel());
 }
 
 int ChatView::getLastSendTime(int channel) const {
@@ -52,7 +51,7 @@ void ChatView::setEntry(const std::string& text) {
 
 // A refusal's toast stands just over the input box, across the screen's middle.
 void ChatView::toastOverInput(const std::string& text) {
-    Point at = Singleton<Global>::instance()->getScreenCenter();
+    Point at = global()->getScreenCenter();
     if (m_pText && m_pText->getParent() && m_pInputBox) {
         const Point over = m_pText->getParent()->convertToWorldSpace(
             Point(0, m_pText->getPositionY() + m_pInputBox->getContentSize().height));

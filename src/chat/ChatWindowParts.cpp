@@ -39,9 +39,8 @@ bool appendEmoticon(xTextField* entry, int number, int maxBytes) {
 
 xTextField* addEntry(Node* root, Node* frame, int maxBytes, bool password) {
     if (!frame) return nullptr;
-    xTextField* entry =
-        xTextField::create("", frame->getContentSize(), kTextAlignmentLeft, "arial",
-                           static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()), password);
+    xTextField* entry = xTextField::create("", frame->getContentSize(), kTextAlignmentLeft, "arial",
+                                           static_cast<float>(style()->getFontSize18()), password);
     if (!entry) return nullptr;
     entry->setMaxChar(maxBytes);
     entry->setPosition(frame->getPosition());
@@ -70,9 +69,8 @@ XCustomButton* addCloseButton(Node* place, Object* target, SEL_CallFunc close) {
 
 void takeTouches(Layer* window) {
     window->setTouchMode(kTouchesOneByOne);
-    window->setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
-    });
+    window->setTouchPriorityFrom(
+        [] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1; });
     window->setTouchEnabled(true);
 }
 

@@ -27,7 +27,7 @@ BuffViewGroup* BuffViewGroup::create() {
 
 bool BuffViewGroup::init() {
     if (!engine::Sprite::init()) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pTitleLabel = engine::LabelTTF::create("", style->getDefFontName().c_str(),
                                              static_cast<float>(style->getFontSize14()));
     style->setDefaultFont(m_pTitleLabel, static_cast<float>(style->getFontSize14()), kTitleColour,
@@ -73,7 +73,7 @@ void BuffViewGroup::generateBuffLabs(int groupId, int viaIdType) {
 
 engine::LabelTTF* BuffViewGroup::initLabTTF(BuffInfoModel* record) {
     if (!record) return nullptr;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(style->getFontSize12());
     const std::string text = manager()->getDescriptionByBuffId(record->getBuffId());
     engine::LabelTTF* label = engine::LabelTTF::create("", style->getDefFontName().c_str(), size);

@@ -37,7 +37,7 @@ bool BuyActionPoint::init() {
     setPanelTouch(PanelTouchMode::Modal);
     const LabelLook caption{16, 26};
     const LabelLook value{16, 28};
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (!build({"BuyActionPoint",
                 kLayout,
                 {
@@ -53,7 +53,7 @@ bool BuyActionPoint::init() {
                 }}))
         return false;
 
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (m_pLabels[1]) m_pLabels[1]->setString(text("huifuSD", {speedText(player->getActionSpeed())}).c_str());
     if (m_pLabels[3])
         m_pLabels[3]->setString(text("xingdongliSX", {std::to_string(player->getActionPoint()),
@@ -77,8 +77,8 @@ LabelTTF* BuyActionPoint::getLabel(int tag) const {
 
 void BuyActionPoint::clickOKHandler() {
     if (isRequestPending()) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    const int price = Singleton<Global>::instance()->getBuyActionCost(player->getBuyActionCount() + 1);
+    PlayerInfo* player = ::player();
+    const int price = global()->getBuyActionCost(player->getBuyActionCount() + 1);
     if (!goldCovers(price)) return;
     // A refusal shows the server's message; the player's values stay as they are.
     request(kBuyType, nullptr, callfuncO_selector(BuyActionPoint::onInfoBack), {.button = m_pOkBtn});
@@ -89,12 +89,12 @@ void BuyActionPoint::clickCancelHandler() {
 }
 
 void BuyActionPoint::onInfoBack(Object* object) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     Dictionary* body = NetReply::body(object);
     if (body && body->objectForKey("RestPoint"))
         player->setActionPoint(body->valueForKey("RestPoint")->intValue());
     const int count = player->getBuyActionCount();
-    const int price = Singleton<Global>::instance()->getBuyActionCost(count + 1);
+    const int price = global()->getBuyActionCost(count + 1);
     player->setBuyActionCount(count + 1);
     player->setGoldSub(price);
     closePanel();

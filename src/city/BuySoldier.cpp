@@ -41,7 +41,7 @@ BuySoldier* BuySoldier::create() {
 int BuySoldier::priceFor(double n, double room, int limit) {
     if (!(room > 0) || limit <= 0) return 0;
     const double raw = std::ceil(n / static_cast<double>(limit) * kFullPrice);
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(raw)));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(raw)));
 }
 
 float BuySoldier::countSpan(float countWidth, bool tablet) {
@@ -60,7 +60,7 @@ int BuySoldier::rowWidthFor(float countWidth, float priceWidth, float caption1Wi
 }
 
 double BuySoldier::roomNow() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const double room = static_cast<double>(player->getSoldierLimit()) - player->getSoldierNum();
     return room > 0 ? room : 0;
 }
@@ -145,7 +145,7 @@ void BuySoldier::setContributionValue(double chosen, double room) {
 }
 
 void BuySoldier::setBaseInfo() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (m_pSpeedLabel) {
         const int speed = Singleton<BuildCfgListModel>::instance()->getSoldierSpeed();
         m_pSpeedLabel->setString(text("mubingSD", {std::to_string(speed)}).c_str());
@@ -157,7 +157,7 @@ void BuySoldier::setBaseInfo() {
 }
 
 int BuySoldier::getCost() const {
-    return priceFor(m_chosen, m_room, Singleton<PlayerInfo>::instance()->getSoldierLimit());
+    return priceFor(m_chosen, m_room, player()->getSoldierLimit());
 }
 
 void BuySoldier::changeConValue(Object* object, void*) {
@@ -200,7 +200,7 @@ void BuySoldier::cancelHandel() {
 }
 
 void BuySoldier::onDonationBack(Object* object) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     Dictionary* body = NetReply::body(object);
     m_chosen = 0;
     // Soldiers first: its announcement refreshes the room, the slider and the row.

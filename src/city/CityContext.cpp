@@ -29,11 +29,11 @@ void CityContext::setPreparedCityMap(NewCityLayer* map) {
 void CityContext::initLayer() {
     m_pCityMapLayer.reset();
     m_pCityScene.reset();
-    Singleton<Global>::instance()->initLayer();
+    global()->initLayer();
 }
 
 bool CityContext::closeFriendList(bool restoreMenu) {
-    engine::Layer* layer = Singleton<Global>::instance()->getFriendLayer();
+    engine::Layer* layer = global()->getFriendLayer();
     if (!layer || layer->getChildrenCount() == 0) return false;
     layer->removeAllChildrenWithCleanup(true);
     if (BuildLayerController* hub = restoreMenu ? getBuildLayerController() : nullptr)

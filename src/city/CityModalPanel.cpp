@@ -10,7 +10,7 @@
 #include "ui/PopUpViewManager.h"
 
 bool CityModalPanel::show(CityModalPanel* panel) {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     if (!panel) return false;
     if (!popup) {
         engine::log("CityModalPanel: no popup layer, the panel is not shown");
@@ -23,7 +23,7 @@ bool CityModalPanel::show(CityModalPanel* panel) {
 }
 
 bool CityModalPanel::goldCovers(int price) {
-    if (Singleton<PlayerInfo>::instance()->getGold() >= price) return true;
+    if (player()->getGold() >= price) return true;
     Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
     return false;
 }

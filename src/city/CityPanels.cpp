@@ -22,7 +22,7 @@ void openBattleEntryTabs() {
     auto* fight = new FightPanel();
     auto* reports = new BattleReportPanel();
     reports->initView();
-    Revenge* foes = Singleton<Global>::instance()->getHideRevenge() ? nullptr : new Revenge();
+    Revenge* foes = global()->getHideRevenge() ? nullptr : new Revenge();
     xTab* tab = xTab::create(fight->getContentSize(), 1);
     if (!tab) {
         fight->release();

@@ -126,7 +126,7 @@ void CityScene::initCityScene() {
     g->setFriendLayer(addLayer(this, 5));
     g->setDialogLayer(addLayer(this, 9));
 
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (MainUI* mainUI = cityContext()->getMainUI()) {
         const unsigned int finished = player->getMissionFinish();
         mainUI->glimAction();

@@ -51,7 +51,7 @@ BaseView* openTaskPanel() {
     BaseView* panel = Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask);
     if (!panel) return nullptr;
     auto* tabs = dynamic_cast<xTab*>(panel);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getLevel() < player->getMissionDailyOpen()) return tabs ? nullptr : panel;
     return tabs ? dynamic_cast<BaseView*>(tabs->getViewByIndex(0)) : nullptr;
 }
@@ -96,7 +96,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
             if (mainUI) mainUI->iconAction(2);
             break;
         case 2: {
-            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            PlayerInfo* player = ::player();
             player->setRewardDailyNum(player->getRewardDailyNum() + 1);
             if (mainUI) mainUI->flashingGround(3, true);
             break;
@@ -123,7 +123,7 @@ void CityScene::showActivityNewIndex(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body) return;
     const int step = static_cast<int>(decimalOf(body->objectForKey("GuideProcessId")));
-    Singleton<PlayerInfo>::instance()->setGuideProcessId(static_cast<unsigned short>(step));
+    player()->setGuideProcessId(static_cast<unsigned short>(step));
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     guide->updateNewTask(step, 0);
     guide->removeAllTaskandNew();

@@ -16,7 +16,7 @@ constexpr int kUpperRowCount = 3;
 } // namespace
 
 FuLiPanel::SignIn FuLiPanel::signInState() {
-    engine::Dictionary* stored = Singleton<Global>::instance()->getSigninInfo();
+    engine::Dictionary* stored = global()->getSigninInfo();
     auto* signin = stored ? dynamic_cast<engine::Dictionary*>(stored->objectForKey("signin")) : nullptr;
     auto* info = signin ? dynamic_cast<engine::Dictionary*>(signin->objectForKey("SignInfo")) : nullptr;
     // A record without the day's entry says nothing about it.
@@ -68,7 +68,7 @@ void FuLiPanel::initData(std::vector<int> types) {
         x += cell.width;
         if (i + 1 == kUpperRowCount) x = 0;
     }
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const SignIn signIn = signInState();
     for (int type : types) {
         GainGroundCell* icon = getIcon(type);

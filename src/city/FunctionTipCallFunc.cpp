@@ -66,7 +66,7 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
         if (auto* shade = dynamic_cast<RGBAProtocol*>(m_pRoot->getChildByTag(kShadeTag)))
             shade->setOpacity(0);
         if (auto* message = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
-            SystemStyle* style = Singleton<SystemStyle>::instance();
+            SystemStyle* style = ::style();
             // Other platforms than the phone take the style's default label size.
             const float fontSize = Application::getTargetPlatform() == kTargetAndroid
                                        ? static_cast<float>(style->getFontSize17())
@@ -87,7 +87,7 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
         m_pButton = XButton::create(buttonText, this, callfunc_selector(FunctionTipCallFunc::runCallBack), 0,
                                     110, 38, 2, 0);
         if (m_pButton) {
-            m_pButton->setLabelColor(Singleton<SystemStyle>::instance()->getColorValue(kButtonColour));
+            m_pButton->setLabelColor(style()->getColorValue(kButtonColour));
             m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
             m_pButton->ignoreAnchorPointForPosition(false);
             m_pButton->setButtonPriority(PanelTouch::priority(kButtonPriorityOffset));
@@ -99,7 +99,7 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
     setTouchEnabled(true);
 
     // A refusal says nothing: the share stays waiting for the next dialog.
-    if (Singleton<PlayerInfo>::instance()->getWXShaerState())
+    if (player()->getWXShaerState())
         m_pDesk->request(kShareType, nullptr, callfuncO_selector(FunctionTipCallFunc::WXshareSuccess),
                          {.quiet = true});
 }
@@ -117,7 +117,7 @@ void FunctionTipCallFunc::runCallBack() {
 
 void FunctionTipCallFunc::WXshareSuccess(Object*) {
     toastText(panelText("shareSuccess"), kShareToastSeconds);
-    Singleton<PlayerInfo>::instance()->setWXShaerState(false);
+    player()->setWXShaerState(false);
 }
 
 bool FunctionTipCallFunc::ccTouchBegan(Touch* touch, Event*) {

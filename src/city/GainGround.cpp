@@ -36,8 +36,8 @@ void GainGround::refrechView(std::vector<int> types) {
         x += cell.width;
         icons.push_back(icon);
     }
-    Global* global = Singleton<Global>::instance();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Global* global = ::global();
+    PlayerInfo* player = ::player();
     for (GainGroundCell* icon : icons) {
         if (global->getRestDailyNum() >= 1) icon->showHaveRichang(true);
         switch (icon->getType()) {

@@ -87,7 +87,7 @@ void GainGroundCell::setData(int type, bool mainPriority, int glowStyle) {
         engine::log("GainGroundCell: no picture %s", picture);
         return;
     }
-    if (mainPriority) m_pButton->setButtonPriority(Singleton<Global>::instance()->getMainUIPriority(), false);
+    if (mainPriority) m_pButton->setButtonPriority(global()->getMainUIPriority(), false);
     m_pEffect = engine::Sprite::create();
     m_pButton->setPosition(engine::Point(m_cellSize.width / 2, m_cellSize.height / 2));
     engine::Point effectPoint(m_pButton->getPositionX(), m_pButton->getPositionY() + 4);

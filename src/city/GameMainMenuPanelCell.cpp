@@ -78,9 +78,7 @@ void GameMainMenuPanelCell::setInfo(int index, std::vector<int> upper, std::vect
     const bool inRange = index >= 0;
     m_upperId = inRange && static_cast<std::size_t>(index) < upper.size() ? upper[index] : 0;
     if (m_upperId == kEntryMail) {
-        if (m_pCountLabel)
-            m_pCountLabel->setString(
-                std::to_string(Singleton<Global>::instance()->getUnReadMailNum()).c_str());
+        if (m_pCountLabel) m_pCountLabel->setString(std::to_string(global()->getUnReadMailNum()).c_str());
     } else {
         if (m_pCountLabel) m_pCountLabel->setString("");
         if (m_pCountMark) m_pCountMark->setVisible(false);

@@ -120,7 +120,7 @@ bool GetAwardPrompt::initPrompt() {
         m_logoY = m_pLogo->getPositionY();
     }
     if (m_pText) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pText, m_pText->getFontSize(), kTextColour, style->getDefFontName().c_str());
         setText(panelText("yanwuchangAward"));
     }
@@ -152,8 +152,8 @@ void GetAwardPrompt::showLogoFrame(const char* sheet, const char* frame) {
 
 bool GetAwardPrompt::chackCanGet() {
     ++m_checkCount;
-    Global* global = Singleton<Global>::instance();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Global* global = ::global();
+    PlayerInfo* player = ::player();
     const int targetType = global->getTodyTargetType();
     const int targetValue = global->getTodyTargetValue();
     bool reached = false;
@@ -305,6 +305,6 @@ void GetAwardPrompt::callbackYWCAward(Object* object) {
     if (!hasInstance() || !reply) return;
     auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
     if (!body) return;
-    Singleton<Global>::instance()->setYWCAward(body->valueForKey("CheckState")->intValue());
+    global()->setYWCAward(body->valueForKey("CheckState")->intValue());
     chackCanGet();
 }

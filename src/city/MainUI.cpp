@@ -90,7 +90,7 @@ engine::Integer* boxed(int value) {
 // Styles a status label: cyan fill with a dark outline, a stroke and a downward shadow.
 void styleStatusLabel(engine::LabelTTF* label) {
     if (!label) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const engine::Color3B fill(123, 255, 253);
     const engine::Color3B outline(0, 34, 32);
     style->setDefaultFontEx(label, style->getLabelDefaultFontSize(), fill, outline, 3.0f, 2.0f,
@@ -257,7 +257,7 @@ void MainUI::initLayer() {
     // 16. Welfare, buff button and the legion war.
     refrechFuli(nullptr);
     initBuffBtn();
-    if (Singleton<Global>::instance()->getLegionOpen() && player()->getHasLegion()) createLegionWarBtn(true);
+    if (global()->getLegionOpen() && player()->getHasLegion()) createLegionWarBtn(true);
 }
 
 void MainUI::buildStatusBoxes(const Size& win) {
@@ -357,7 +357,7 @@ void MainUI::buildChatEntry(const Size& win) {
     TopUI::setGlobalScaleByCCNode(m_pChatBtn);
     const float panelHeight = m_pFunctionPanel ? m_pFunctionPanel->getContentSize().height : 0;
     const Size chat = m_pChatBtn->getContentSize();
-    const float lower = Singleton<SystemStyle>::instance()->getGScaleSize_lower_1().y;
+    const float lower = style()->getGScaleSize_lower_1().y;
     m_pChatBtn->setPosition(Point(win.width - 0.75f * chat.width, (panelHeight + chat.height / 2) * lower));
     m_pChatNode->removeChildByTag(1, true);
 
@@ -402,7 +402,7 @@ void MainUI::placeAwardPrompt(const Size& win) {
 void MainUI::buildTreasureBox() {
     m_pTreasureBox = BaoXiangIcon::create();
     m_pTreasureBox->setAnimationButton("baoXianGQ.plist", "MUI_Baoxiang", 12, 0.1f,
-                                       Singleton<Global>::instance()->getMainUIPriority(),
+                                       global()->getMainUIPriority(),
                                        callfuncO_selector(MainUI::callFuncBackBox), this, boxed(0));
     m_pRoundPromptBox = engine::Sprite::createWithSpriteFrameName("mainRoundPromptBox.png");
     if (!m_pRoundPromptBox) m_pRoundPromptBox = engine::Sprite::create();
@@ -429,7 +429,7 @@ void MainUI::buildTreasureBox() {
 void MainUI::buildTaskIcon(const Size& win) {
     m_pTaskIcon = ZoomEffectButton::create();
     m_pTaskIcon->setTarGet(callfuncO_selector(MainUI::onTaskIcon), this, "mianTaskIcon.png", kSheet,
-                           Singleton<Global>::instance()->getMainUIPriority(), nullptr);
+                           global()->getMainUIPriority(), nullptr);
     m_pTaskIcon->setClickSize(10, 10, engine::Color4B(180, 180, 180, 0));
     addChild(m_pTaskIcon);
     engine::Sprite* icon = m_pTaskIcon->getIconObj();
@@ -498,7 +498,7 @@ void MainUI::setInfo() {
         addChild(m_pPingLuanIcon);
     }
     m_pPingLuanIcon->setVisible(false);
-    if (Singleton<Global>::instance()->getWorldBossIsOpen()) toWorldBossOpen(nullptr);
+    if (global()->getWorldBossIsOpen()) toWorldBossOpen(nullptr);
     if (Singleton<LegionController>::instance()->getClubBossOpen()) toLegionBossOpen(nullptr);
     Singleton<TimerManager>::instance()->addTimerObjectForKey(this, callfuncO_selector(MainUI::updateTime));
 }
@@ -520,8 +520,7 @@ void MainUI::setLevel(engine::Object* level) {
     engine::log("当前是否有面板开启这::%d", Singleton<PopUpViewManager>::instance()->getIsShowView());
     const int value = ReplyNumber::intOf(level);
     m_pTopUI->setLevel(boxed(value));
-    if (m_pGainGround &&
-        (value >= player()->getReChangOpenLevel() || Singleton<Global>::instance()->checkFightIsOpen(3)))
+    if (m_pGainGround && (value >= player()->getReChangOpenLevel() || global()->checkFightIsOpen(3)))
         m_pGainGround->refrechView(player()->getGainGroundList());
     functionTips(player()->getMissionTFlag() > 0 ? 1 : 0);
 }
@@ -624,7 +623,7 @@ Point MainUI::getTaskBottmLeftPointAR() const {
 Point MainUI::getTaskBottmLeftPoint() const {
     if (!m_pAttackBtn) return Point(0, 0);
     Point p = NewIndexController::getObjPoint(m_pAttackBtn, nullptr);
-    const float share = Singleton<SystemStyle>::instance()->getGlobalScaleSize().x < 1 ? 5.0f : 4.0f;
+    const float share = style()->getGlobalScaleSize().x < 1 ? 5.0f : 4.0f;
     p.y += m_pAttackBtn->getContentSize().height / share;
     return p;
 }
@@ -659,7 +658,7 @@ Point MainUI::getShoppingBtnPos() const {
 }
 
 int MainUI::getBtnPriority() const {
-    return Singleton<Global>::instance()->getMainUIPriority();
+    return global()->getMainUIPriority();
 }
 
 void MainUI::refreshGantanhao() {

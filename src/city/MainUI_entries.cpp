@@ -59,7 +59,7 @@ void removeHeld(Node* node) {
 
 // Removes every child of the bottom menu layer when the lord's function dialog (tag 67) is on it.
 void clearBottomMenuWithDialog() {
-    engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer();
+    engine::Layer* menu = global()->getBottomMenuLayer();
     if (!menu || !menu->getChildByTag(UPLevelDialog::kTag)) return;
     while (menu->getChildrenCount() > 0)
         removeHeld(static_cast<Node*>(menu->getChildren()->lastObject()));
@@ -146,7 +146,7 @@ void MainUI::clickHeadHD(engine::Object*) {
     cityPort().removeBuildButtomMenuItem();
     cityPort().setButtomBtnType(2);
     clearBottomMenuWithDialog();
-    if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer()) {
+    if (engine::Layer* menu = global()->getBottomMenuLayer()) {
         auto* dialog = new UPLevelDialog();
         menu->addChild(dialog, 0, UPLevelDialog::kTag);
         dialog->release();
@@ -166,7 +166,7 @@ void MainUI::clickChargeHD(engine::Object*) {
     engine::log("clickChargeHD");
     if (!guideCompleted()) return;
     Singleton<CityContext>::instance()->closeFriendList(false);
-    if (Singleton<Global>::instance()->getHideRecharge()) {
+    if (global()->getHideRecharge()) {
         SystemTip::showSystemTip(panelText("stopRecharge"), nullptr, nullptr, nullptr, nullptr,
                                  "loginsureBtn", 0);
         return;
@@ -286,7 +286,7 @@ void MainUI::toRefreshTarger(int state) {
     if (getChildByTag(kGameMenuIconTag)) removeChildByTag(kGameMenuIconTag, true);
     if (getChildByTag(kAbilityUpgradeTag)) removeChildByTag(kAbilityUpgradeTag, true);
     m_bFunTipFirst = true;
-    functionTips(Singleton<PlayerInfo>::instance()->getMissionTFlag() > 0 ? 1 : 0);
+    functionTips(player()->getMissionTFlag() > 0 ? 1 : 0);
 }
 
 void MainUI::stopTargSysAction() {

@@ -7,7 +7,7 @@
 #include "guide/TaskIndexController.h"
 
 void MainUI::callfunctionTips() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     engine::Layer* popup = global->getPopupLayer();
     if (global->getTipsId() <= 0 || !popup) return;
     FunctionTip* tip = FunctionTip::create(this);

@@ -201,7 +201,7 @@ void MainUI::initTreasureBox() {
 void MainUI::UpdateGiftNum() {
     if (!m_pTreasureBox) return;
     m_pTreasureBox->setVisible(true);
-    if (Singleton<Global>::instance()->getChestMark()) {
+    if (global()->getChestMark()) {
         m_pTreasureBox->starActionAndRemovie();
         setShown(m_pRoundPromptBox, true);
     } else {
@@ -211,7 +211,7 @@ void MainUI::UpdateGiftNum() {
 }
 
 void MainUI::getChestMark(engine::Object*) {
-    Singleton<Global>::instance()->setChestMark(1);
+    global()->setChestMark(1);
     UpdateGiftNum();
 }
 
@@ -222,7 +222,7 @@ void MainUI::getDictionaryVal(engine::Object* push) {
         engine::log("MainUI: push 109 without a body");
         return;
     }
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     // A count below 0 is no count of gifts.
     m_nGiftNum = std::max(0, body->valueForKey("GiftNum")->intValue());
     global->setUnGetGiftNum(m_nGiftNum);
@@ -251,7 +251,7 @@ void MainUI::callTreasureChest(engine::Object* object) {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     guide->removeTaskIndex();
     guide->removeClipAndNewindexCell();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     // The activities hub from the reply: behind the timed gifts while some wait, else alone; either row
     // places the guide's pointer on it.
     if (global->getUngetGiftNum() > 0) {
@@ -269,7 +269,7 @@ void MainUI::callTreasureChest(engine::Object* object) {
 // --- the welfare icon and panel ----------------------------------------------------------------------
 
 void MainUI::showFuliPanel(engine::Object*) {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     if (!popup) {
         engine::log("MainUI: no popup layer for the welfare panel");
         return;
@@ -278,19 +278,19 @@ void MainUI::showFuliPanel(engine::Object*) {
     FuLiPanel* panel = FuLiPanel::create();
     if (!panel) return;
     popup->addChild(panel, 0, FuLiPanel::kTag);
-    panel->initData(Singleton<PlayerInfo>::instance()->getFuLiList());
+    panel->initData(player()->getFuLiList());
     const engine::Point at = m_pGainGround ? m_pGainGround->getFuLiPos() : engine::Point(0, 0);
     const engine::Size size = panel->getContentSize();
     panel->setPosition(engine::Point(at.x + 2 - size.width / 2, at.y - (size.height + 12)));
 }
 
 void MainUI::closeFuliPanel(engine::Object*) {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     if (popup && popup->getChildByTag(FuLiPanel::kTag)) popup->removeChildByTag(FuLiPanel::kTag, true);
 }
 
 void MainUI::refrechFuli(engine::Object*) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const bool waiting = (player->checkFuliOpen(10) && player->getCanOpenBaiXiang()) ||
                          (player->checkFuliOpen(18) && player->getFuliYueKa()) ||
                          (player->checkFuliOpen(6) && player->getLotteryCanTime() > 0) ||
@@ -337,19 +337,19 @@ void MainUI::createWorldBossLogo() {
 }
 
 void MainUI::toWorldBossOpen(engine::Object*) {
-    Singleton<Global>::instance()->setWorldBossIsOpen(1, false);
+    global()->setWorldBossIsOpen(1, false);
     createWorldBossLogo();
 }
 
 void MainUI::toWorldBossClose(engine::Object*) {
-    Singleton<Global>::instance()->setWorldBossIsOpen(0, false);
+    global()->setWorldBossIsOpen(0, false);
     if (!m_pWorldBossBtn) return;
     m_pWorldBossBtn->removeFromParentAndCleanup(true);
     m_pWorldBossBtn = nullptr;
 }
 
 void MainUI::resetWorldBossBtn(engine::Object*) {
-    if (Singleton<Global>::instance()->getWorldBossIsOpen())
+    if (global()->getWorldBossIsOpen())
         createWorldBossLogo();
     else
         toWorldBossClose(nullptr);
@@ -358,10 +358,10 @@ void MainUI::resetWorldBossBtn(engine::Object*) {
 void MainUI::toTouchWorldBossBtn(engine::Object*) {
     if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
     engine::log("touch world boss Button");
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     WarCostInfo* cost = global->getWarCostInfoByType(kWorldBossFightKind);
     const int openLevel = cost ? cost->getOpenLevel() : 0;
-    if (Singleton<PlayerInfo>::instance()->getLevel() < openLevel) {
+    if (player()->getLevel() < openLevel) {
         panelToast("openLevel", {panelText("worldBossTitle"), std::to_string(openLevel)});
         return;
     }

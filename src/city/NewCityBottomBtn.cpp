@@ -66,13 +66,13 @@ bool holds(Condition condition) {
         return true;
     case kResidenceBelowMax:
     case kResidenceAtMax: {
-        const bool below = Singleton<PlayerInfo>::instance()->getShugunLevel() <
-                           Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel();
+        const bool below =
+            player()->getShugunLevel() < Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel();
         return below == (condition == kResidenceBelowMax);
     }
     case kNoRevenge:
     case kRevenge:
-        return (Singleton<Global>::instance()->getbuildValue() != 0) == (condition == kRevenge);
+        return (global()->getbuildValue() != 0) == (condition == kRevenge);
     case kFeatureOpen:
     case kFeatureClosed:
         return Singleton<NewIndexController>::instance()->checkFunIsOpen(kFeatureGeneralsInfo) ==
@@ -119,7 +119,7 @@ int itemIdOf(Object* object) {
 
 void styleLabel(LabelTTF* label, bool pad, bool name) {
     if (!label) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36,
                           style->getDefFontName().c_str());
     if (pad) {
@@ -169,7 +169,7 @@ bool NewCityBottomBtn::init(NewBuilding* building) {
     if (!Layer::init()) return false;
     m_pBuilding = building;
     m_buildType = building ? building->getBuildType() : 0;
-    Singleton<Global>::instance()->setbuildValue1(m_buildType);
+    global()->setbuildValue1(m_buildType);
     initDialogView();
     return true;
 }
@@ -338,7 +338,7 @@ void NewCityBottomBtn::NewindexTask() {
     Point position;
     Size size;
     if (!iconBox(tag, position, size)) return;
-    if (Singleton<PlayerInfo>::instance()->getLevel() > kTaskHandLevel) {
+    if (player()->getLevel() > kTaskHandLevel) {
         task->setButtonPos(position + Point(-5, 7), buildType, kHandDirection, nullptr);
     } else {
         ClipLayer::create(position, size, nullptr);
@@ -352,14 +352,14 @@ void NewCityBottomBtn::menuMessCallback1(Object* itemId) {
 
 void NewCityBottomBtn::menuMessCallback2(Object* itemId) {
     const int id = itemIdOf(itemId);
-    Singleton<Global>::instance()->setbuildValue(id);
+    global()->setbuildValue(id);
     engine::log("buildingId=%d", id);
     postNotification(id);
 }
 
 void NewCityBottomBtn::menuMessCallback3(Object* itemId) {
     const int id = itemIdOf(itemId);
-    Singleton<Global>::instance()->setbuildValue(id);
+    global()->setbuildValue(id);
     postNotification(id);
 }
 
@@ -370,7 +370,7 @@ void NewCityBottomBtn::menuMessCallback4(Object* itemId) {
 void NewCityBottomBtn::postNotification(int operation) {
     Singleton<MusicController>::instance()->playEffect(kClickSound);
     Dictionary* params = operationFor(operation, m_buildType);
-    engine::log("buildTypeId=%d,buildingId=%d", operation, Singleton<Global>::instance()->getbuildValue1());
+    engine::log("buildTypeId=%d,buildingId=%d", operation, global()->getbuildValue1());
     RefPtr<NewCityBottomBtn> hold(this);
     cityPort().openView(params);
 }

@@ -78,7 +78,7 @@ NewCityLayer::NewCityLayer()
 }
 
 NewCityLayer::~NewCityLayer() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (m_pController && Singleton<CityContext>::instance()->getBuildLayerController() == m_pController.get())
         Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
     if (m_pIconLayer && global->getMapIconLayer() == m_pIconLayer.get()) global->setMapIconLayer(nullptr);
@@ -181,7 +181,7 @@ void NewCityLayer::initCity() {
     m_pIconLayer = engine::Layer::create();
     m_pIconLayer->setPosition(engine::Point(0, 0));
     if (m_pLayerBg) m_pLayerBg->addChild(m_pIconLayer.get());
-    Singleton<Global>::instance()->setMapIconLayer(m_pIconLayer.get());
+    global()->setMapIconLayer(m_pIconLayer.get());
 
     initGenerals();
     initGive();
@@ -189,9 +189,9 @@ void NewCityLayer::initCity() {
         initIconLayer();
     else
         initTalkBtn();
-    if (Singleton<PlayerInfo>::instance()->getAchieveSum() > 0) showAchieveIcon(nullptr);
+    if (player()->getAchieveSum() > 0) showAchieveIcon(nullptr);
     if (!m_bMainCity && Singleton<VisitsController>::instance()->getVisitsModel()->haveBox()) initBox();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setSceneWidth(static_cast<int>(m_bgSize.width));
     global->setSceneHeight(static_cast<int>(m_bgSize.height));
     if (Singleton<BuildListModel>::instance()->getJubaoTime() > 0) toOpenJubaoCountDown();

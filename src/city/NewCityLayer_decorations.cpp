@@ -414,8 +414,7 @@ void NewCityLayer::initBox() {
         return;
     }
     XAnimationButton* button = XAnimationButton::create();
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150;
+    const int priority = global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150;
     button->setAnimationButton("baoxingLightEffect.plist", "baoxiangEffect_", 10, 0.08f, priority,
                                callfuncO_selector(NewCityLayer::toOpenBox), this, nullptr);
     if (!hasFrame("openBaoxiang_1.png")) {

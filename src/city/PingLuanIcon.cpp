@@ -1,5 +1,6 @@
 #include "city/PingLuanIcon.h"
 
+#include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -28,7 +29,6 @@ constexpr const char* kReset = "PINGLUAN_RESTETSTATE";
 constexpr int kButtonHolderTag = 1;
 constexpr int kLabelTag = 2;
 constexpr int kPacificationFunction = 8;
-constexpr int kTaskViewToClose = 349;
 constexpr int kOnColour = 41;
 constexpr int kOffColour = 1006;
 
@@ -57,7 +57,7 @@ bool PingLuanIcon::init() {
            PanelLayout::Load::Owned});
     m_pButton = ZoomEffectButton::create();
     m_pButton->setTarGet(callfuncO_selector(PingLuanIcon::openView), this, "mainUIDaojishi.png",
-                         "MainUI.plist", Singleton<Global>::instance()->getMainUIPriority(), nullptr);
+                         "MainUI.plist", global()->getMainUIPriority(), nullptr);
     m_pButton->setClickSize(10, 10, Color4B(180, 180, 180, 0));
     if (holder)
         holder->addChild(m_pButton);
@@ -115,7 +115,7 @@ void PingLuanIcon::resetState(Object*) {
 
 void PingLuanIcon::showText(const char* key, int colour) {
     if (!m_pLabel) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize16()), colour,
                           style->getDefFontName().c_str());
     m_pLabel->setString(text(key).c_str());
@@ -159,6 +159,6 @@ void PingLuanIcon::updateTime() {
 void PingLuanIcon::openView(Object*) {
     if (!isVisible()) return;
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    panels()->close(kTaskViewToClose);
+    panels()->close(ViewIds::kBattleEntry);
     panels()->open(ViewIds::kLimitTimeWar);
 }

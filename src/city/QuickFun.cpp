@@ -49,7 +49,7 @@ QuickFun* QuickFun::openQuickFun() {
 }
 
 QuickFun::QuickFun() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     m_openLevels = {{kRecruit, 1},     {kFormation, 1}, {kTreasure, player->getBaoWuOpenLevel()},
                     {kSealedBooks, 1}, {kScience, 1},   {kGenerals, 1}};
     m_candidates = {kSealedBooks, kScience, kGenerals};

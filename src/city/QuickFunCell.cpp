@@ -26,7 +26,7 @@ bool QuickFunCell::init() {
                      PanelLayout::Load::Owned});
     if (!m_pRoot) return false;
     m_pRoot->setTag(kRootTag);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int which : {0, 1})
         style->setDefaultFont(getNameLabel(which), -1, kNameColour, style->getDefFontName().c_str());
     if (m_pUpper) m_pUpper->setVisible(false);

@@ -51,7 +51,7 @@ void SiegeCountdown::callTimer(int seconds, const std::string& attackerName) {
                     m_pBackground != nullptr, m_pPanel != nullptr, m_pCountLabel != nullptr,
                     m_pTipLabel != nullptr);
     if (m_pTipLabel) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pTipLabel, 28, -1, style->getDefFontName().c_str());
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(LanguageManager::escapeMarkup(attackerName)));

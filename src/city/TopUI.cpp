@@ -133,7 +133,7 @@ bool TopUI::init(bool enabled) {
     }
     if (Node* hidden = layoutChild<Node>(m_pLeft, kHiddenTag, "TopUI hidden node")) hidden->setVisible(false);
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize()));
     for (LabelTTF* label : {m_pGoldLabel, m_pCopperLabel, m_pJianHunLabel})
         if (label)
@@ -156,8 +156,8 @@ bool TopUI::init(bool enabled) {
 }
 
 void TopUI::initButtons(bool enabled) {
-    const int priority = std::abs(Singleton<Global>::instance()->getMainUIPriority());
-    const std::string head = Singleton<PlayerInfo>::instance()->getHeadPicUrl();
+    const int priority = std::abs(global()->getMainUIPriority());
+    const std::string head = player()->getHeadPicUrl();
     m_pHeadBtn =
         XCustomButton::createWithFilePath(this, callfuncO_selector(TopUI::clickHeadHD), head, head, head, 10);
     if (m_pHeadBtn && m_pHeadFrame) {
@@ -197,8 +197,7 @@ void TopUI::refreshGantanhao() {
     Node* frame = m_pLeft ? m_pLeft->getChildByTag(kHeadFrameTag) : nullptr;
     if (!frame) return;
     const Size box = m_pHeadBtn ? m_pHeadBtn->boundingBox().size : Size();
-    showGantanhao(frame, Point(box.width * 0.4f, box.height * 0.4f),
-                  Singleton<Global>::instance()->getUnReadMailNum() > 0);
+    showGantanhao(frame, Point(box.width * 0.4f, box.height * 0.4f), global()->getUnReadMailNum() > 0);
 }
 
 void TopUI::hideProtectTime() {
@@ -210,7 +209,7 @@ void TopUI::setGlobalScaleByCCNode(Node* node) {
     if (!node) return;
     const float width = Director::sharedDirector()->getWinSize().width;
     if (static_cast<float>(m_nTotalModuleWidth) < width) return;
-    const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const Point scale = style()->getGlobalScaleSize();
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
 }

@@ -18,9 +18,7 @@ public:
     void setAwardQuality(int v) { m_quality = v; }
     DEFCOLOR getAwardQualityColor() const { return m_color; }
     void setAwardQualityColor(DEFCOLOR v) { m_color = v; }
-    engine::Color3B getAwardQualityCCColor3B() const {
-        return Singleton<SystemStyle>::instance()->getColorValue(m_color);
-    }
+    engine::Color3B getAwardQualityCCColor3B() const { return style()->getColorValue(m_color); }
     std::string getAwardIconPath() const { return m_iconPath; }
     void setAwardIconPath(std::string v) { m_iconPath = std::move(v); }
     std::string getAwardBgFrameName() const { return m_bgFrame; }

@@ -119,7 +119,7 @@ AwardConfig* GoodsConfig::getAwardConfigByClassAndType(int awardClass, int type)
         break;
     }
     award->setAwardQuality(quality);
-    award->setAwardQualityColor(Singleton<SystemStyle>::instance()->getQualityDefColor(quality));
+    award->setAwardQualityColor(style()->getQualityDefColor(quality));
     award->setAwardIconPath(icon);
     if (frameQuality < 0) frameQuality = quality;
     unselected = PathManager::getPropQualityUnselected(frameQuality);

@@ -74,8 +74,7 @@ Global::Global() {
     m_pCommonCfg = loadTable(Singleton<PathManager>::instance()->getCommonCfgFile());
     m_pPvxCfg = loadTable(ResourcePath::resourcePath(kPvxCfgFile));
     m_pOnlineLimitCfg = loadTable(ResourcePath::resourcePath(kOnlineLimitCfgFile));
-    Singleton<PlayerInfo>::instance()->setLotteryTotalCount(m_pOnlineLimitCfg ? m_pOnlineLimitCfg->count()
-                                                                              : 0);
+    player()->setLotteryTotalCount(m_pOnlineLimitCfg ? m_pOnlineLimitCfg->count() : 0);
 }
 
 Global::~Global() {
@@ -186,7 +185,7 @@ void Global::setUnReadFriendNum(int n) {
 }
 
 void Global::setUnReadFriChat(int friendId, int count) {
-    if (friendId == Singleton<PlayerInfo>::instance()->getID()) return;
+    if (friendId == player()->getID()) return;
     if (!m_pUnReadFriChat) m_pUnReadFriChat = engine::RefPtr<Dictionary>::adopt(new Dictionary());
     int stored = getUnReadFriChatCount(friendId);
     m_pUnReadFriChat->setObject(String::createWithFormat("%d", stored + count), friendId);
@@ -306,7 +305,7 @@ int Global::getOneKeyTrainTimes() const {
 }
 
 void Global::setCommonCfg() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     Dictionary* cfg = m_pCommonCfg.get();
     if (!cfg) {
         player->setPlayerLvLimit(499);

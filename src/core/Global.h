@@ -15,7 +15,7 @@
 // - Missing tables, rows and keys read as 0, empty or null; nothing is reported.
 // - What it asks of the city and the features above it goes through their ports (core/CityPort.h,
 //   core/GuidePort.h, core/LegionPort.h), which start-up installs.
-// Reached as Singleton<Global>::instance(). Main thread only; nothing is locked.
+// Reached as global(). Main thread only; nothing is locked.
 #pragma once
 
 #include "core/base/Singleton.h"

@@ -17,7 +17,7 @@ namespace {
 
 bool guideReached(int mode) {
     int step = guidePort().getFrighGuideProcessID(mode);
-    return step <= Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    return step <= player()->getGuideProcessId();
 }
 
 } // namespace
@@ -37,11 +37,11 @@ bool Global::checkFightIsOpen(int t) const {
     Dictionary* row = pvxRow(t);
     if (!row || ReplyNumber::intOf(row, "Status") == 0) return false;
     if (ReplyNumber::intOf(row, "GuideOpen") == 1) return guideReached(t);
-    return Singleton<PlayerInfo>::instance()->getLevel() > ReplyNumber::intOf(row, "OpenLevel");
+    return player()->getLevel() > ReplyNumber::intOf(row, "OpenLevel");
 }
 
 int Global::getNextOpenLevel(const std::vector<int>& modes) const {
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     int result = level;
     bool locked = false;
     for (int mode : modes) {

@@ -63,7 +63,7 @@ void Global::setGoldDiscount(Dictionary* d) {
 
 float Global::discountFactor() const {
     if (m_goldDiscount.empty()) return 1.0f; // before the first login: the full price
-    unsigned int vip = static_cast<unsigned int>(Singleton<PlayerInfo>::instance()->getVipLevel());
+    unsigned int vip = static_cast<unsigned int>(player()->getVipLevel());
     if (vip >= m_goldDiscount.size()) vip = static_cast<unsigned int>(m_goldDiscount.size() - 1);
     return m_goldDiscount[vip];
 }
@@ -170,7 +170,7 @@ void Global::attaptAttachment(int type, int kind, int value) {
         return;
     }
     if (type != 3) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (kind) {
     case 1:
         player->setGoldAdd(value);

@@ -130,7 +130,7 @@ void PlayerInfo::unsubscribe() {
 void PlayerInfo::setLevel(int level) {
     m_info.level = level;
     announce("BROADCAST_PLAYER_LEVEL_CHANGE", m_info.level);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     setPingLuanOpen(global->checkFightIsOpen(8));
     if (global->getHaveTodyTarget()) cityPort().chackCanGet();
 }
@@ -257,7 +257,7 @@ void PlayerInfo::setUserCamp(int camp) {
 
 void PlayerInfo::setGuideProcessId(unsigned short step) {
     m_info.guideProcessId = step;
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     setPingLuanOpen(global->checkFightIsOpen(8));
     if (global->checkFightIsOpen(3)) announce("REFRECH_GRAINGROUND");
 }
@@ -364,7 +364,7 @@ void PlayerInfo::setActionPoint(int n) {
 void PlayerInfo::setFightPower(int n) {
     m_FightPower = n;
     announce("UPDATA_PLAYER_FIGHT_POWER", m_FightPower);
-    if (Singleton<Global>::instance()->getHaveTodyTarget()) cityPort().chackCanGet();
+    if (global()->getHaveTodyTarget()) cityPort().chackCanGet();
 }
 
 void PlayerInfo::setRechargeTimes(int n) {
@@ -379,7 +379,7 @@ void PlayerInfo::setSoldierNum(int n) {
 
 std::vector<int> PlayerInfo::getGainGroundList() {
     m_gainGroundList.clear();
-    if (Singleton<Global>::instance()->checkFightIsOpen(3)) m_gainGroundList.push_back(5);
+    if (global()->checkFightIsOpen(3)) m_gainGroundList.push_back(5);
     m_gainGroundList.push_back(6);
     if (m_OpenServNum > 0) m_gainGroundList.push_back(7);
     if (m_info.level >= m_RiChangOpenLevel) m_gainGroundList.push_back(3);
@@ -403,7 +403,7 @@ int PlayerInfo::getSoldierLimit() const {
 }
 
 void PlayerInfo::updateRes(int type, int a, int b, bool) {
-    if (type == 3) Singleton<Global>::instance()->attaptAttachment(3, a, b);
+    if (type == 3) global()->attaptAttachment(3, a, b);
 }
 
 // --- bus handlers ----------------------------------------------------------------------------------
@@ -414,7 +414,7 @@ void PlayerInfo::updateLevelByEvent(engine::Object* reply) {
     setLevel(level);
     if (m_CurrScene == MAIN_CITY_SCENE) {
         cityPort().setUpgradeEffectType(6);
-        Dictionary* growUp = Singleton<Global>::instance()->getGrowUpAward();
+        Dictionary* growUp = global()->getGrowUpAward();
         const std::string key = std::to_string(level);
         if (growUp && growUp->objectForKey(key)) {
             growUp->setObject(String::create("1"), key);

@@ -31,7 +31,7 @@ void PlayerInfoPort::setHonor(int honor) {
     player()->setHonor(honor);
 }
 unsigned int PlayerInfoPort::getGoldDiscount(float price) const {
-    return Singleton<Global>::instance()->getGoldDiscount(price);
+    return global()->getGoldDiscount(price);
 }
 void PlayerInfoPort::setOneKeyVisitCoinType(int type) {
     player()->setOneKeyVisitCoinType(type);

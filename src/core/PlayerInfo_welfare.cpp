@@ -82,7 +82,7 @@ void PlayerInfo::setLotteryCount(int used, bool notify) {
     m_lotteryIconAnnounced = false;
     m_LotteryCount = used;
     int countdown = m_DayOnLineTime;
-    Dictionary* table = Singleton<Global>::instance()->getOnLineLimitCgf();
+    Dictionary* table = global()->getOnLineLimitCgf();
     const unsigned int rows = table ? table->count() : 0;
     bool settled = false;
     for (unsigned int i = 1; i <= rows; ++i) {

@@ -63,7 +63,7 @@ bool AddFriendCell::initView(int, bool) {
     addHalfRows(layout.rows, m_pTwo, "2");
     Node* root = buildLayout(this, layout);
     if (!root) return true;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     const SEL_CallFunc handlers[] = {callfunc_selector(AddFriendCell::cellOneButton),

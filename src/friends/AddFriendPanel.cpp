@@ -52,10 +52,9 @@ bool AddFriendPanel::initView() {
         }
         m_pTable = addBareAreaList(getTableLayer(), Size(700, 400), kScrollViewDirectionVertical);
         if (Node* box = gettextBox()) {
-            m_pName = xTextField::create(
-                text("inputNameTip").c_str(), box->getContentSize(), kTextAlignmentLeft,
-                SystemStyle::kDefFontName,
-                static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize15()), false);
+            m_pName = xTextField::create(text("inputNameTip").c_str(), box->getContentSize(),
+                                         kTextAlignmentLeft, SystemStyle::kDefFontName,
+                                         static_cast<float>(style()->getFontSize15()), false);
             if (m_pName) {
                 m_pName->setMaxChar(kMaxNameChars);
                 // Nicknames are text: the text keyboard.

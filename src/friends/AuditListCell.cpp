@@ -48,7 +48,7 @@ bool AuditListCell::initView(int, bool) {
                 node(this, &C::setTime, "3"), node(this, &C::setStatus, "4"), node(this, &C::setSelect, "5"),
                 node(this, &C::setGrade, "7"), node(this, &C::setnode, "8")}});
     if (!root) return true;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (LabelTTF* l : {getName(), getTime()})
         if (l) style->setDefaultFont(l, style->getLabelDefaultFontSize(), 28, SystemStyle::kDefFontName);
     if (LabelTTF* grade = getGrade())
@@ -81,7 +81,7 @@ void AuditListCell::setInfo(int row) {
     if (LabelTTF* grade = getGrade()) grade->setString(std::to_string(a->getUserLevel()).c_str());
     if (LabelTTF* time = getTime()) time->setString(StringUtils::SecondToDay(a->getLastChangeTime()).c_str());
     if (LabelTTF* status = getStatus()) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(status, style->getLabelDefaultFontSize(), a->getIsOnline() != 0 ? 41 : 42,
                               SystemStyle::kDefFontName);
         status->setString(kindText("friendStatus", a->getIsOnline()).c_str());

@@ -205,7 +205,7 @@ void AuditListPanel::getApplyResult(Object* reply) {
     RefPtr<AuditListPanel> hold(this);
     if (NetReply::succeeded(reply)) {
         toast(m_answerKind == 1 ? "friendAddSuccessTip" : "friendRefuseTip");
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         const int left = remainingUnread(global->getUnReadFriendNum(), AuditListCell::getSelectCount());
         global->setUnReadFriendNum(left);
         global->setUnRFriendNum(left);

@@ -55,7 +55,7 @@ bool loadSheet(const char* name) {
 // The value label stands right behind its caption's text.
 void behind(LabelTTF* value, LabelTTF* caption) {
     if (!value || !caption) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const Size text = measureText(caption->getString(), style->getDefaultFont(),
                                   static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
                                   kTextAlignmentCenter, Size(0, 0));
@@ -125,7 +125,7 @@ std::vector<std::string> FriendCardPanel::medalDescriptions(const std::vector<in
     std::vector<std::string> descs;
     for (int medal : medalIds) {
         std::string desc;
-        if (Array* buffs = Singleton<Global>::instance()->getBuffListByType(medal)) {
+        if (Array* buffs = global()->getBuffListByType(medal)) {
             for (Object* o : *buffs) {
                 const int buffId = dynamic_cast<Integer*>(o)  ? static_cast<Integer*>(o)->getValue()
                                    : dynamic_cast<String*>(o) ? static_cast<String*>(o)->intValue()

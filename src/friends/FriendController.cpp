@@ -21,7 +21,7 @@ constexpr const char* kOpenEvents[] = {"OPEN_FRIENDLIST", "OPEN_ADDFRIEND", "OPE
 constexpr const char* kPushes[] = {"106", "116", "217"};
 
 bool inCity() {
-    return Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity;
+    return player()->getCurrScene() == PlayerInfo::kSceneCity;
 }
 
 // The lord's menu refreshes its friends button on these.
@@ -35,7 +35,7 @@ engine::Dictionary* bodyOf(engine::Object* push) {
 }
 
 void addUnreadApplications(int n) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnReadFriendNum(global->getUnReadFriendNum() + n);
     global->setUnRFriendNum(global->getUnRFriendNum() + n);
 }
@@ -98,7 +98,7 @@ void FriendController::openPanel(engine::Object* object) {
 }
 
 void FriendController::openFriendList(engine::Dictionary* request) {
-    engine::Layer* layer = Singleton<Global>::instance()->getFriendLayer();
+    engine::Layer* layer = global()->getFriendLayer();
     if (!layer || layer->getChildByTag(FriendListPanel::kTag)) return;
     engine::Point restore(0, 0);
     int friendId = 0;
@@ -122,7 +122,7 @@ void FriendController::receiveFriendnNum(engine::Object* push) {
     if (NetReply::succeeded(push)) {
         addUnreadApplications(n);
         if (n >= 1) {
-            Global* global = Singleton<Global>::instance();
+            Global* global = ::global();
             global->setUnRFriendNum(global->getUnReadFriendNum());
             // The applications' notice, not the interactions'.
             notifyLordMenu("FRIEND_APPLY_NOTICE");
@@ -135,7 +135,7 @@ void FriendController::receiveFriendnNum(engine::Object* push) {
 
 void FriendController::receiveInteractionNum(engine::Object*) {
     if (!inCity()) return;
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnGetInteractionNum(global->getUnGetInteractionNum() + 1);
     notifyLordMenu("FRIEND_INTERACTION_NOTICE");
 }
@@ -143,6 +143,6 @@ void FriendController::receiveInteractionNum(engine::Object*) {
 void FriendController::receiveDeleteFriend(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body || !body->objectForKey("UserId")) return;
-    Singleton<Global>::instance()->removeUnReadFriChat(body->valueForKey("UserId")->intValue());
+    global()->removeUnReadFriChat(body->valueForKey("UserId")->intValue());
     FriendListPanel::refreshList();
 }

@@ -27,7 +27,7 @@ bool FriendGeneralInfoCell::initView(int, bool) {
            {node(this, &C::setlogoSprie, "0"), label(this, &C::setnameText, "1"),
             label(this, &C::setlevel, "2"), node(this, &C::setlogoBgSprie, "3"),
             node(this, &C::setlogoSelectBgSprie, "4")}});
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (LabelTTF* name = getnameText())
         style->setDefaultFont(name, style->getLabelDefaultFontSize(), 28, "FZZhunYuan-M02S");
     if (LabelTTF* level = getlevel())

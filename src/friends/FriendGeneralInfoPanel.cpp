@@ -110,7 +110,7 @@ bool FriendGeneralInfoPanel::initView(int friendUserId, const Point& position) {
           node(this, &P::setspeedcoutainer, "11"), label(this, &P::setskillLable, "12", "skillLabel"),
           node(this, &P::setskillArea, "13"), node(this, &P::setmingSprite, "14"),
           node(this, &P::setstar, "15")}});
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize()));
     if (LabelTTF* title = getname()) style->setDefaultFont(title, size, kNameColour, "FZZhunYuan-M02S");
     for (LabelTTF* caption : {getpropertyLable(), getskillLable(), getforceLabel(), getwitLabel(),
@@ -299,7 +299,7 @@ bool FriendGeneralInfoPanel::ccTouchBegan(Touch* touch, Event*) {
 
 void FriendGeneralInfoPanel::callBackFun() {
     RefPtr<FriendGeneralInfoPanel> hold(this);
-    panels()->removeViewById(ViewIds::kFriendGeneralInfo, false, true, true);
+    panels()->close(ViewIds::kFriendGeneralInfo);
     GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDCARD",
                                                                  backEvent(m_friendUserId, m_position));
 }

@@ -21,7 +21,7 @@ bool FriendGeneralInfoSkill::initView(int, bool) {
            "FriendGeneralInfoSkill.ccbi",
            {node(this, &S::setlogoSprie, "0"), label(this, &S::setnameText, "1"),
             node(this, &S::setnode, "4")}});
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (LabelTTF* name = getnameText())
         style->setDefaultFont(name, static_cast<float>(style->getFontSize15()), 28, "FZZhunYuan-M02S");
     return true;

@@ -87,8 +87,7 @@ bool FriendGive::initView() {
         m_pGiveButton->setAnchorPoint(Point(0.5f, 0.5f));
         root->addChild(m_pGiveButton);
     }
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 2;
+    const int priority = global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 2;
     for (int pos = 0; pos < kMaxKinds; ++pos) {
         char frame[32];
         std::snprintf(frame, sizeof frame, "giveLogo%d.png", pos + 1);
@@ -228,7 +227,7 @@ void FriendGive::sureGive() {
 void FriendGive::callbackSureGive(Object* reply) {
     RefPtr<FriendGive> hold(this);
     if (Dictionary* body = NetReply::body(reply)) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         Dictionary* box = Dictionary::create();
         box->setObject(String::create(body->valueForKey("PosId")->getString()), "PosId");
         box->setObject(String::create(std::to_string(body->valueForKey("SendType")->intValue() + 500)),

@@ -34,7 +34,7 @@ bool FriendListCell::initView(int, bool) {
                 label(m_pUnread, "0/90"), label(this, &FriendListCell::setName, "1"), node(m_pHighlight, "2"),
                 node(this, &FriendListCell::setFavorability, "4")}});
     if (!root) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const bool small = Application::getTargetPlatform() == 4;
     const float level = static_cast<float>(small ? style->getFontSize12() : style->getLevelFontSize());
     if (m_pUnread) style->setDefaultFont(m_pUnread, level, 41, SystemStyle::kDefFontName);
@@ -88,7 +88,7 @@ void FriendListCell::setInfo(int row) {
             }
         }
     }
-    setUnReadChat(Singleton<Global>::instance()->getUnReadFriChatCount(m_friendId));
+    setUnReadChat(global()->getUnReadFriChatCount(m_friendId));
 }
 
 void FriendListCell::setUnReadChat(int count) {
@@ -105,7 +105,7 @@ void FriendListCell::setUnReadChat(int count) {
 }
 
 void FriendListCell::refreshUnReadNum() {
-    setUnReadChat(Singleton<Global>::instance()->getUnReadFriChatCount(m_friendId));
+    setUnReadChat(global()->getUnReadFriChatCount(m_friendId));
 }
 
 void FriendListCell::twinkle() {

@@ -59,7 +59,7 @@ int mark(const char* key) {
 }
 
 int uiPriority() {
-    return Singleton<Global>::instance()->getUiBtnPriority();
+    return global()->getUiBtnPriority();
 }
 
 FriendModelList* friends() {
@@ -77,7 +77,7 @@ WeakPtr<FriendListPanel> s_lastList;
 } // namespace
 
 FriendListPanel* FriendListPanel::shown() {
-    Layer* layer = Singleton<Global>::instance()->getFriendLayer();
+    Layer* layer = global()->getFriendLayer();
     FriendListPanel* list = s_lastList.get();
     return layer && list && list->getParent() == layer ? list : nullptr;
 }
@@ -188,7 +188,7 @@ void FriendListPanel::getFriendList(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) {
         FriendModelList* list = friends();
         list->setFriendListInfo(body);
-        Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(body->valueForKey("CanOnkeyVisit")->intValue());
+        player()->setCanOneKeyVisit(body->valueForKey("CanOnkeyVisit")->intValue());
         const int n = list->getFriendNum();
         if (m_pCount)
             m_pCount->setString((std::to_string(n) + "/" + std::to_string(list->getFriendMaxNum())).c_str());
@@ -218,7 +218,7 @@ void FriendListPanel::getFriendList(Object* reply) {
             }
         }
     }
-    Dictionary* unread = Singleton<Global>::instance()->getUnReadFriChat();
+    Dictionary* unread = global()->getUnReadFriChat();
     if (m_openUnreadChat && unread && unread->count() > 0) {
         const int friendId = std::atoi(unread->firstKey().c_str());
         const int row = friends()->getFriendListIndex(friendId);
@@ -250,7 +250,7 @@ void FriendListPanel::TableListCellWithSelected(TableViewCell*, int index) {
         if (auto* c = dynamic_cast<FriendListCell*>(e->getObject())) c->setCellBg(false);
     if (FriendListCell* c = cellAt(index)) c->setCellBg(true);
     Menu* menu = Singleton<Menu>::instance();
-    menu->show(kMenuFriend, m_lastTouch, disabledMenuItems(Singleton<PlayerInfo>::instance()->getLevel()), 0);
+    menu->show(kMenuFriend, m_lastTouch, disabledMenuItems(player()->getLevel()), 0);
     menu->setCBFun(kItemChat, this, callfuncO_selector(FriendListPanel::privaitChat), Integer::create(index));
     menu->setCBFun(kItemCard, this, callfuncO_selector(FriendListPanel::showCard), nullptr);
     menu->setCBFun(kItemGather, this, callfuncO_selector(FriendListPanel::showGather),
@@ -261,7 +261,7 @@ void FriendListPanel::TableListCellWithSelected(TableViewCell*, int index) {
 
 void FriendListPanel::openPrivaitChat(int, int friendId) {
     if (!FriendsChat_New::opened()) {
-        Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+        Layer* popup = global()->getPopupLayer();
         FriendsChat_New* window = popup ? FriendsChat_New::create() : nullptr;
         if (!window) return;
         popup->addChild(window);
@@ -307,7 +307,7 @@ void FriendListPanel::getDeleteFriendResult(Object* reply) {
     RefPtr<FriendListPanel> hold(this);
     auto* message = dynamic_cast<Dictionary*>(reply);
     const int gone = message ? message->valueForKey("XcustomData")->intValue() : m_selectedFriendId;
-    Singleton<Global>::instance()->removeUnReadFriChat(gone);
+    global()->removeUnReadFriChat(gone);
     if (FriendsChat_New* chat = FriendsChat_New::opened()) chat->closeWhoChat(gone);
     m_selectedFriendId = 0;
     toast("friendDeleteTip");
@@ -322,7 +322,7 @@ void FriendListPanel::visitFriend() {
 }
 
 void FriendListPanel::visitFriendOneKey() {
-    Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(0);
+    player()->setCanOneKeyVisit(0);
     FriendModel* favourite = friends()->getFriendInfo(std::to_string(friends()->getMaxFavorIndex()));
     if (favourite)
         Singleton<VisitsController>::instance()->VisitsPlayer(
@@ -331,7 +331,7 @@ void FriendListPanel::visitFriendOneKey() {
 
 void FriendListPanel::btnCallBackVisit() {
     removeHandAndUpdate();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getCanOneKeyVisit() < 1) {
         visitFriend();
         return;
@@ -344,7 +344,7 @@ void FriendListPanel::btnCallBackVisit() {
 
 void FriendListPanel::btnCallBackLookUp() {
     removeHandAndUpdate();
-    const int unread = Singleton<Global>::instance()->getUnRFriendNum();
+    const int unread = global()->getUnRFriendNum();
     if (unread > 0 && unread != m_appliesSeen) {
         m_appliesSeen = unread;
         checkUnRFriend();
@@ -365,7 +365,7 @@ void FriendListPanel::btnCallBackLookUp() {
 }
 
 void FriendListPanel::btnCallBackInteract() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (global->getUnGetInteractionNum() >= 1) {
         if (m_pInteract && m_pInteractHolder) bob(m_pInteractHolder, m_interactRest, false);
         global->setUnGetInteractionNum(0);
@@ -384,7 +384,7 @@ void FriendListPanel::bob(Node* holder, float rest, bool on) {
 }
 
 void FriendListPanel::checkUnRFriend() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (!m_pLookUpHolder) return;
     const int unread = global->getUnRFriendNum();
     const bool fresh = unread > 0 && unread != m_appliesSeen && m_pLookUp;
@@ -433,7 +433,7 @@ void FriendListPanel::refreshCellUnRead(Object* friendId) {
 void FriendListPanel::cleanUnReadChatTip(Object* friendId) {
     auto* id = dynamic_cast<String*>(friendId);
     if (shown() != this || !id || !m_pTable) return;
-    Singleton<Global>::instance()->removeUnReadFriChat(id->intValue());
+    global()->removeUnReadFriChat(id->intValue());
     const int row = friends()->getFriendListIndex(id->intValue());
     if (row < 0 || row >= m_pTable->getRowNumber()) return;
     if (FriendListCell* c = cellAt(row)) c->setUnReadChat(0);

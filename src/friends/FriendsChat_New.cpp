@@ -188,7 +188,7 @@ bool FriendsChat_New::ccTouchBegan(Touch* touch, Event*) {
     m_bTouchInExpress = false;
     const Point at = touch->getLocation();
     // The lifted panel where it stands on the screen (the window need not be centred).
-    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1 && m_pExpressPanel && m_bExpressShown &&
+    if (style()->getTagPlatform() != 1 && m_pExpressPanel && m_bExpressShown &&
         screenBox(m_pExpressPanel).containsPoint(at))
         m_bTouchInExpress = true;
     return !m_passThrough.containsPoint(convertToNodeSpace(at));

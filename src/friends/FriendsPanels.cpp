@@ -90,8 +90,7 @@ void registerFriendsPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kPlayerInfo,
                  .name = "JubaoPanel",
                  .make = [](const PanelArgs& args) -> BaseView* {
-                     return JubaoPanel::create(args.first > 0 ? args.first
-                                                              : Singleton<PlayerInfo>::instance()->getID());
+                     return JubaoPanel::create(args.first > 0 ? args.first : player()->getID());
                  },
                  .titleKey = "jubao",
                  .titleColour = kFriendsTitleColour,

@@ -69,7 +69,7 @@ void GeneralTalkLogPanel::initPanel(Dictionary* body, int generalId) {
             m_pTable->reloadData();
         }
     }
-    if (m_mcoin > 0) Singleton<PlayerInfo>::instance()->setMcoinAdd(m_mcoin);
+    if (m_mcoin > 0) player()->setMcoinAdd(m_mcoin);
 }
 
 Dictionary* GeneralTalkLogPanel::entryAt(int index) const {

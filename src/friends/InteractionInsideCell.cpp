@@ -25,7 +25,7 @@ constexpr DEFCOLOR kOpenColour = 41;
 constexpr DEFCOLOR kDoneColour = 1006;
 
 std::string amount() {
-    return std::to_string(Singleton<Global>::instance()->getFriendGivingAct());
+    return std::to_string(global()->getFriendGivingAct());
 }
 } // namespace
 
@@ -47,7 +47,7 @@ bool InteractionInsideCell::initCell(InteractionInfoModel* record) {
                                      node(m_pStatus, "3"), node(m_pLevel, "4"), node(m_pPlace, "5")}});
     if (!root) return false;
     m_pRecord = record;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pIcon && record && m_pIcon->initWithFile(record->getFriendIcon().c_str())) {
         const float w = m_pIcon->getContentSize().width;
         if (w > 0 && m_pFrame) m_iconScale = m_pFrame->getContentSize().width / w;
@@ -99,7 +99,7 @@ void InteractionInsideCell::initButtonAndLabel(InteractionInfoModel* record) {
         colour = kDoneColour;
     }
     if (m_pStatus) {
-        m_pStatus->setColor(Singleton<SystemStyle>::instance()->getColorValue(colour));
+        m_pStatus->setColor(style()->getColorValue(colour));
         m_pStatus->setString(text.c_str());
     }
     if (m_pReceive) {
@@ -157,12 +157,11 @@ void InteractionInsideCell::onClickReceiveBtn(Object* reply) {
         m_pRecord->setIsReceive(true);
         initButtonAndLabel(m_pRecord.get());
         if (m_pRecord->getReceiveId() == 1) {
-            PlayerInfo* player = Singleton<PlayerInfo>::instance();
-            player->setActionPoint(player->getActionPoint() +
-                                   Singleton<Global>::instance()->getFriendGivingAct());
+            PlayerInfo* player = ::player();
+            player->setActionPoint(player->getActionPoint() + global()->getFriendGivingAct());
         }
     }
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnGetInteractionNum(global->getUnGetInteractionNum() - 1);
     panelToast("interactionAct", {amount()});
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_INTERACTION_BUTTON", reply);

@@ -57,8 +57,7 @@ bool InteractionPanel::init() {
             m_pTable->setDelegate(this);
         }
     }
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kButtonAhead;
+    const int priority = global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kButtonAhead;
     m_pGiveAll = XButton::create(text("allGiveLable"), this,
                                  callfunc_selector(InteractionPanel::showInteractionMsg), 0, 50, 49, 1, 0);
     m_pReceiveAll = XButton::create(text("allReceiveLable"), this,
@@ -167,8 +166,7 @@ void InteractionPanel::onAllGiveRefused(Object*) {
 
 void InteractionPanel::onClickAllGive(Object* reply) {
     if (m_pGiveAll) m_pGiveAll->setEnabled(true);
-    toast("givingTipAll",
-          {std::to_string(m_notGiven), std::to_string(Singleton<Global>::instance()->getFriendGivingAct())});
+    toast("givingTipAll", {std::to_string(m_notGiven), std::to_string(global()->getFriendGivingAct())});
     onServerDataCallBack(reply);
 }
 
@@ -193,7 +191,7 @@ void InteractionPanel::onClickAllReceive(Object* reply) {
     const int s = got->valueForKey("RecvStr")->intValue();
     toastText(text("yijianlinqutishi", {std::to_string(p), std::to_string(t), std::to_string(s)}),
               kReceiveAllFade);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setActionPoint(player->getActionPoint() + p);
 }
 

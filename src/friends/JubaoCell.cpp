@@ -77,7 +77,7 @@ bool JubaoCell::initCell(JubaoModel* slot) {
     bus->addEventListener(this, callfuncO_selector(JubaoCell::refreshCell), "JUBAO_UPDATE", nullptr);
     bus->addEventListener(this, callfuncO_selector(JubaoCell::stopAnimation), "STOP_JUBAO_MOIVE", nullptr);
     m_pSlot = slot;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pStatus) style->setDefaultFont(m_pStatus, 16, 41, SystemStyle::kDefFontName);
     if (m_pQuantity) {
         style->setDefaultFont(m_pQuantity, 14, 41, SystemStyle::kDefFontName);

@@ -30,7 +30,7 @@ bool JubaoFriendCell::init() {
                                  PanelLayout::Load::Plain,
                                  PanelLayout::Attach::None});
     if (!m_pRoot) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pHighlight) m_pHighlight->setVisible(false);
     if (m_pName) {
         style->setDefaultFont(m_pName, 16, 45, SystemStyle::kDefFontName);

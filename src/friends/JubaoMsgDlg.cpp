@@ -44,7 +44,7 @@ bool JubaoMsgDlg::initView(JubaoModel* slot) {
                          label(costCaption, "4", "reSelectCost", {18, 26}), label(cost, "5"),
                          node(surePlace, "6"), node(redrawPlace, "7")}});
     if (!root) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     AwardConfig* award =
         Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(slot->getType(), slot->getGoodsId());
     if (treasure) {
@@ -109,7 +109,7 @@ void JubaoMsgDlg::toTouchReSelect() {
         toastText(panelText("canNotReselecct"));
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getGold() < m_pSlot->getReselectCost()) {
+    if (player()->getGold() < m_pSlot->getReselectCost()) {
         RefPtr<JubaoMsgDlg> hold(this);
         dispatch("CLOSE_MESSAGE_DLG");
         panels()->showGoldNotEnough();
@@ -126,7 +126,7 @@ void JubaoMsgDlg::onReSelectJubao(Object* reply) {
     if (m_pReSelect) m_pReSelect->setEnabled(true);
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    Singleton<PlayerInfo>::instance()->setGoldSub(body->valueForKey("Pay")->intValue());
+    player()->setGoldSub(body->valueForKey("Pay")->intValue());
     RefPtr<Object> keep(reply);
     dispatch("CLOSE_MESSAGE_DLG");
     dispatch("RESTART_JUBAO", reply);

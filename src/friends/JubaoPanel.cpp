@@ -159,7 +159,7 @@ void JubaoPanel::onServerData(Object* reply) {
     if (!body) return;
     m_targetId = ReplyNumber::intOf(body, "TargetId");
     m_validCount = ReplyNumber::intOf(body, "ValidColTreaNum");
-    m_reselectFee = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
+    m_reselectFee = static_cast<int>(global()->getGoldDiscount(
         static_cast<float>(ReplyNumber::intOf(body, "ReSelectFee"))));
     refreshAllData(reply);
     if (m_pCollectTable) m_pCollectTable->reloadData();
@@ -316,7 +316,7 @@ void JubaoPanel::toTouchBtn() {
             toast("jubaoOpenLv");
             return;
         }
-        const int price = Singleton<Global>::instance()->getJubaoOpenCost(getOpenCollectIndex());
+        const int price = global()->getJubaoOpenCost(getOpenCollectIndex());
         panels()->showPayGoldMsg(price, this, callfunc_selector(JubaoPanel::toOpenCollect), nullptr,
                                  text("openCollectPrompt", {std::to_string(price)}), MessagePrompt::kPayGold);
         return;
@@ -324,7 +324,7 @@ void JubaoPanel::toTouchBtn() {
     case kProtect: {
         JubaoModel* slot = selectedSlot();
         if (!slot) return;
-        const int price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(kProtectPrice));
+        const int price = static_cast<int>(global()->getGoldDiscount(kProtectPrice));
         if (player()->getGold() < price) {
             panels()->showGoldNotEnough();
             return;
@@ -460,7 +460,7 @@ void JubaoPanel::onProtectingJubao(Object* reply) {
     if (!body) return;
     const int pay = body->objectForKey("Pay")
                         ? ReplyNumber::intOf(body, "Pay")
-                        : static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(kProtectPrice));
+                        : static_cast<int>(global()->getGoldDiscount(kProtectPrice));
     player()->setGoldSub(pay);
     if (JubaoModel* slot = selectedSlot()) slot->setIsProtecting(true);
     dispatch("JUBAO_UPDATE");
@@ -501,7 +501,7 @@ void JubaoPanel::changeJubaoData(Object* index) {
 
 void JubaoPanel::showMsgDlg(JubaoModel* slot) {
     JubaoMsgDlg* dialog = JubaoMsgDlg::create(slot);
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     if (!dialog || !popup) return;
     const Size win = Director::sharedDirector()->getWinSize();
     const Size size = dialog->getContentSize();

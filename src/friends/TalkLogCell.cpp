@@ -25,7 +25,7 @@ bool TalkLogCell::initCell(const std::string& time, const std::vector<std::strin
                                     "GeneralTalkLogCell.ccbi",
                                     {label(m_pTime, "0"), label(m_pTalk, "1"), node(m_pCoins, "2")}});
     if (!root) return false;
-    const SystemStyle* style = Singleton<SystemStyle>::instance();
+    const SystemStyle* style = ::style();
     // Negative: the style's label size.
     for (LabelTTF* label : {m_pTime, m_pTalk})
         style->setDefaultFont(label, -1, kTextColour, SystemStyle::kDefFontName);

@@ -49,7 +49,7 @@ bool VisitFriendLogo::initView(int, bool) {
     setfavor(favor);
     setnameText(name);
     if (name) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         const bool tablet = Application::getTargetPlatform() == kTabletPlatform;
         style->setDefaultFont(name, static_cast<float>(tablet ? style->getFontSize21() : 27), kNameColour,
                               SystemStyle::kDefFontName);

@@ -106,7 +106,7 @@ bool VisitPanel::init() {
                            PanelLayout::Load::Plain,
                            PanelLayout::Attach::Add});
     const Size win = Director::sharedDirector()->getWinSize();
-    const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const Point scale = style()->getGlobalScaleSize();
     const Size design(scale.x > 0 ? win.width / scale.x : win.width,
                       scale.y > 0 ? win.height / scale.y : win.height);
     if (m_pRoot) m_pRoot->setPosition(Point(0, 0));
@@ -134,8 +134,7 @@ bool VisitPanel::init() {
                 m_pGiveBadge = LabelTTF::create(std::to_string(data->getCanGiveCount()).c_str(),
                                                 SystemStyle::kDefFontName, 20);
                 if (m_pGiveBadge) {
-                    Singleton<SystemStyle>::instance()->setDefaultFont(m_pGiveBadge, -1, kBadgeColour,
-                                                                       SystemStyle::kDefFontName);
+                    style()->setDefaultFont(m_pGiveBadge, -1, kBadgeColour, SystemStyle::kDefFontName);
                     m_pGiveBadge->setAnchorPoint(Point(0.5f, 0.5f));
                     const Size s = badge->getContentSize();
                     m_pGiveBadge->setPosition(Point(s.width / 2, s.height / 2));
@@ -144,7 +143,7 @@ bool VisitPanel::init() {
             }
         }
     }
-    if (Singleton<PlayerInfo>::instance()->getCanOneKeyVisit() > 0 && m_pRoot) {
+    if (player()->getCanOneKeyVisit() > 0 && m_pRoot) {
         m_pOneKeyButton = XCustomButton::create(this, callfunc_selector(VisitPanel::btnOneKeyVisit),
                                                 "friendList_visits.png", "friendList_visits.png",
                                                 "friendList_visits.png", "FriendsNew.plist", kButtonPriority);
@@ -226,7 +225,7 @@ void VisitPanel::callbackBtnBx() {
 }
 
 void VisitPanel::btnOneKeyVisit() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     panels()->showPayGoldMsg(
         player->getOneKeyVisitCost(), this, callfunc_selector(VisitPanel::sendOneKeyVisit), nullptr,
         panelText("tipOneKeyVisite"),
@@ -241,7 +240,7 @@ void VisitPanel::sendOneKeyVisit() {
     panels()->removeAllView();
     panels()->open(ViewIds::kFriendOneKeyVisit);
     visitData()->refreshOneKeyVisit();
-    Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(0);
+    player()->setCanOneKeyVisit(0);
     if (m_pTable) m_pTable->reloadData();
 }
 

@@ -55,7 +55,7 @@ void VisitsController::getOtherPlayerInfo(Object* reply) {
     TransitionScene* scene = TransitionScene::create();
     if (!scene) return;
     m_pDesk->forget();
-    Singleton<Global>::instance()->setOpenTime(false);
+    global()->setOpenTime(false);
     scene->setData(nullptr);
     scene->setSelector(callfuncO_selector(TransitionScene::VisitFriendCallBack));
     scene->changeSceen(nullptr, 2, kCityLeaveVisit);
@@ -63,7 +63,7 @@ void VisitsController::getOtherPlayerInfo(Object* reply) {
 
 void VisitsController::showGeneralDialog(int generalType, int gainFavor, int gainMcoin) {
     if (generalType < 1) return;
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     if (!popup) return;
     hideGeneralDialog();
     GeneralTalkDialog* dialog = GeneralTalkDialog::create(generalType, gainFavor, gainMcoin);

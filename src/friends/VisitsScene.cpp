@@ -45,7 +45,7 @@ bool VisitsScene::initUI() {
 
 VisitsScene::~VisitsScene() {
     GameEventListener::shareGameEventListener()->removeEventListener(this, kSwitchOver);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (global->getPopupLayer() == m_pPopupLayer) global->setPopupLayer(nullptr);
     if (global->getTopLayer() == m_pTopLayer) global->setTopLayer(nullptr);
     global->setSN(0);
@@ -73,7 +73,7 @@ void VisitsScene::onEnterCity(engine::Object*) {
     if (Singleton<ChatGlobal>::hasInstance())
         if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController())
             chat->changeSceneInit(m_pTopLayer);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setTopLayer(m_pTopLayer);
     global->setPopupLayer(m_pPopupLayer);
     VisitsModel* visit = Singleton<VisitsController>::instance()->getVisitsModel();

@@ -59,7 +59,7 @@ bool BigTipPanel::initPanel(BigTipModelType type, int groupNumber, engine::Dicti
     setContentSize(engine::Size());
     if (m_pRoot) m_pRoot->setTag(1);
     if (engine::Application::getTargetPlatform() == SystemStyle::kIPhone) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         for (engine::LabelTTF* label : {m_pTitle, m_pDesc})
             if (label) label->setFontSize(static_cast<float>(style->getFontSize15()));
     }
@@ -126,7 +126,7 @@ void BigTipPanel::sCaleIconPcture() {
 
 void BigTipPanel::setTitle(const std::string& text, int colour) {
     if (!m_pTitle) return;
-    Singleton<SystemStyle>::instance()->setColor(m_pTitle, colour);
+    style()->setColor(m_pTitle, colour);
     m_pTitle->setString(text.c_str());
 }
 

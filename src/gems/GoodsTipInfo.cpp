@@ -30,7 +30,7 @@ void GoodsTipInfo::show(int goodsKind, int goodsId, const Point& at, int placeme
     ++info->m_shown;
     info->m_lastGoodsId = goodsId;
     info->m_lastRewardType = goodsKind;
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     if (!popup) return;
     Layer* tip = nullptr;
     int z = INT_MAX;

@@ -12,7 +12,7 @@ GrowthProperty* GrowthProperty::create() {
 }
 
 int GrowthProperty::getGrowthPropertyAdd(int level, int job) const {
-    auto* row = dynamic_cast<engine::Dictionary*>(Singleton<Global>::instance()->getJobAdd(job));
+    auto* row = dynamic_cast<engine::Dictionary*>(global()->getJobAdd(job));
     if (!row) return 0;
     const int base = row->valueForKey("Base")->intValue();
     const int grow = row->valueForKey("Grow")->intValue();

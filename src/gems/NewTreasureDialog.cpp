@@ -23,7 +23,7 @@ constexpr float kEnterX = -150;
 } // namespace
 
 NewTreasureDialog* NewTreasureDialog::create(const NewTreasureModel* record) {
-    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* layer = global()->getGuideLayer();
     if (!layer || !record) return nullptr;
     if (engine::Node* previous = layer->getChildByTag(kTag)) previous->removeFromParentAndCleanup(true);
     NewTreasureDialog* dialog = engine::create<NewTreasureDialog>(&NewTreasureDialog::initView, record);

@@ -190,7 +190,7 @@ void Refined::refined() {
     NewTreasureModel* main = held(kMainKey);
     NewTreasureModel* material = held(kMaterialKey);
     if (!main || !material) return;
-    if (Singleton<PlayerInfo>::instance()->getScoin() < m_cost) {
+    if (player()->getScoin() < m_cost) {
         toastKey("NotEnoughScoin");
         return;
     }
@@ -228,7 +228,7 @@ void Refined::synthesisCallBack(engine::Object* reply) {
     m_displayKey = kMainKey;
     AddsortProp(refinedGem, kMainKey);
     updateNameForceProp(refinedGem);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setScoin(player->getScoin() - m_sentCost);
     showCost(refinedGem->getGemGrade());
     emptySlot(1);

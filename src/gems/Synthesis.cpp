@@ -71,7 +71,7 @@ bool Synthesis::Artrefresh() {
         m_pHelpBtn->setScale(1.3f);
         m_pHelpBtn->setDefaultScale(1.3f);
     }
-    Singleton<Global>::instance()->setequipValue(0);
+    global()->setequipValue(0);
     m_pDan = SynthesisDan::create(0, this, callfuncO_selector(Synthesis::ClickDanCallBack));
     if (m_pDan) addChild(m_pDan, kHelpZOrder);
     return true;
@@ -99,7 +99,7 @@ NewTreasureModel* Synthesis::resetSynthesisModel(const NewTreasureModel* first,
 }
 
 void Synthesis::refresh() {
-    Singleton<Global>::instance()->setequipValue(isListOpen() ? 1 : 0);
+    global()->setequipValue(isListOpen() ? 1 : 0);
     NewTreasureModel* first = held(kFirstKey);
     NewTreasureModel* second = held(kSecondKey);
     if (first && first->getGemType() != 0 && !second) {

@@ -81,7 +81,7 @@ bool SynthesisDan::initView(int kind, Synthesis* owner, engine::SEL_CallFuncO se
     }
     m_pGradeLabel = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
     if (m_pGradeLabel) {
-        Singleton<SystemStyle>::instance()->setDefaultFont(m_pGradeLabel, 16, 45, SystemStyle::kDefFontName);
+        style()->setDefaultFont(m_pGradeLabel, 16, 45, SystemStyle::kDefFontName);
         m_pGradeLabel->setPosition(place - engine::Point(15, 0));
         m_pRoot->addChild(m_pGradeLabel, 1);
     }
@@ -152,7 +152,7 @@ void SynthesisDan::openUp(engine::Object*) {
 
 void SynthesisDan::showOpen(bool open) {
     m_open = open;
-    Singleton<Global>::instance()->setequipValue(open ? 1 : 0);
+    global()->setequipValue(open ? 1 : 0);
     if (m_pListPart) m_pListPart->setVisible(open);
     if (m_pFoldBtn) {
         m_pFoldBtn->setEnabled(open);

@@ -206,7 +206,7 @@ int Treasure::starCount() const {
 }
 
 void Treasure::getNormalLabel(int stars) {
-    m_fontSize = Singleton<SystemStyle>::instance()->getFontSize15();
+    m_fontSize = style()->getFontSize15();
     if (!m_pNameGroup) return;
     for (int j = 0; j < kStarPlaces; ++j)
         if (engine::Node* star = m_pNameGroup->getChildByTag(kStarTag + j))
@@ -231,8 +231,7 @@ void Treasure::getNormalLabel(int stars) {
     if (word.key)
         m_pRichName->setString(
             texts()
-                ->getHTMLText(text(word.key),
-                              Singleton<SystemStyle>::instance()->getQualityDefColor(word.colour), m_fontSize)
+                ->getHTMLText(text(word.key), style()->getQualityDefColor(word.colour), m_fontSize)
                 .c_str());
 }
 

@@ -71,14 +71,13 @@ void TreasureBase::CustomButtonCallBack(XCustomButton*& out, engine::SEL_CallFun
 }
 
 void TreasureBase::getNormalLabel(int stars, const std::string& name, int gemType) {
-    m_fontSize = Singleton<SystemStyle>::instance()->getFontSize15();
+    m_fontSize = style()->getFontSize15();
     if (!m_pRichName) return;
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(10, gemType);
     std::string line = texts()->getHTMLText(name, 1000 + (award ? award->getAwardQuality() : 0), m_fontSize);
     const GradeWord word = TreasureRules::gradeWordOf(stars);
     if (word.key)
-        line += texts()->getHTMLText(
-            text(word.key), Singleton<SystemStyle>::instance()->getQualityDefColor(word.colour), m_fontSize);
+        line += texts()->getHTMLText(text(word.key), style()->getQualityDefColor(word.colour), m_fontSize);
     m_pRichName->setString(line.c_str());
 }
 

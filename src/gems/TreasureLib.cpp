@@ -273,7 +273,7 @@ void TreasureLib::bagchushou() {
     NewTreasureModel* gem = focused();
     if (!gem) return;
     const int price = TreasureRules::salePrice(gem->getGemGrade());
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (price != 0 && static_cast<long long>(player->getCopper()) + price > player->getCopperLimit()) {
         toastKey("noEnougthMon");
         return;
@@ -307,7 +307,7 @@ void TreasureLib::saleTreasureCallBack(engine::Object* reply) {
     if (sold) {
         const int amount = TreasureRules::salePrice(sold->getGemGrade());
         if (amount > 0) {
-            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            PlayerInfo* player = ::player();
             const long long copper = static_cast<long long>(player->getCopper()) + amount;
             player->setCopper(static_cast<int>(std::min<long long>(copper, player->getCopperLimit())));
             toastKey("youhaveManey", {std::to_string(amount)});

@@ -44,7 +44,7 @@ GeneralDetailsInfo* GeneralDetailsInfo::create() {
 }
 
 GeneralDetailsInfo::~GeneralDetailsInfo() {
-    Singleton<Global>::instance()->setSelectGenInfo(0);
+    global()->setSelectGenInfo(0);
 }
 
 bool GeneralDetailsInfo::initView() {
@@ -89,9 +89,9 @@ bool GeneralDetailsInfo::initView() {
         if (m_aptitudeLabels[i])
             m_aptitudeLabels[i]->setString((text("soldiertype" + std::to_string(i + 1)) + "：").c_str());
         if (!m_statNames[i]) continue;
-        LabelTTF* value = LabelTTF::create("", Singleton<SystemStyle>::instance()->getDefaultFont(), 16);
+        LabelTTF* value = LabelTTF::create("", style()->getDefaultFont(), 16);
         if (!value) continue;
-        Singleton<SystemStyle>::instance()->setDefaultFont(value, 16, 41, nullptr);
+        style()->setDefaultFont(value, 16, 41, nullptr);
         value->setAnchorPoint(Point(0, 0));
         value->setPosition(Point(textWidth(m_statNames[i]), 0));
         m_statNames[i]->addChild(value);
@@ -201,10 +201,10 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
     GeneralModel* general = getSelectedGeneral();
     if (!general) return;
     const int type = general->getGeneralType();
-    Singleton<Global>::instance()->setSelectGenInfo(general->getGeneralId());
+    global()->setSelectGenInfo(general->getGeneralId());
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LanguageManager* language = Singleton<LanguageManager>::instance();
     if (row) {
         const int sorts[] = {row->getSoldSort1(), row->getSoldSort2(), row->getSoldSort3(),

@@ -207,7 +207,7 @@ void GeneralExclusiveSkill::updateSkillInfo(int row) {
 void GeneralExclusiveSkill::showSlots() {
     GeneralModel* general = getCurrentGeneral();
     LanguageManager* language = Singleton<LanguageManager>::instance();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int i = 0; i < kSlots; ++i) {
         const int id = general ? general->getSkillC(i) : 0;
         LabelTTF* name = m_slotNames[static_cast<std::size_t>(i)];
@@ -246,7 +246,7 @@ int GeneralExclusiveSkill::getSubLevel(int skillId) const {
 }
 
 int GeneralExclusiveSkill::chanceOf(int skillId) const {
-    const float base = Singleton<Global>::instance()->getSkillUpProbability() * 100.0f;
+    const float base = global()->getSkillUpProbability() * 100.0f;
     const int chance = static_cast<int>(base + getRatio(skillId) * 100.0f);
     return std::clamp(chance, 0, 100);
 }
@@ -281,10 +281,8 @@ void GeneralExclusiveSkill::setVisibleByRight(bool visible) {
 }
 
 void GeneralExclusiveSkill::LackOfMaterial() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (m_pScoinCost)
-        style->setColor(m_pScoinCost,
-                        Singleton<PlayerInfo>::instance()->getScoin() < m_ordinaryCost ? 1006 : 28);
+    SystemStyle* style = ::style();
+    if (m_pScoinCost) style->setColor(m_pScoinCost, player()->getScoin() < m_ordinaryCost ? 1006 : 28);
     if (m_pPillCost) style->setColor(m_pPillCost, m_pills > 0 ? 28 : 1006);
 }
 
@@ -298,8 +296,7 @@ int GeneralExclusiveSkill::firstLockedSlot(const GeneralModel* general) {
 std::pair<int, int> GeneralExclusiveSkill::openPriceOf(int slot) {
     SkillOpenPosCostT cost = Singleton<SkillOptCfg>::instance()->getOpenPosCost(slot);
     int price = cost.costGold;
-    if (cost.costType == 1)
-        price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
+    if (cost.costType == 1) price = static_cast<int>(global()->getGoldDiscount(static_cast<float>(price)));
     return {cost.costType, price};
 }
 
@@ -349,7 +346,7 @@ void GeneralExclusiveSkill::OpenSkill() {
     GeneralModel* general = getCurrentGeneral();
     if (!general || m_selectedSlot < 1) return;
     const auto [type, price] = openPriceOf(m_selectedSlot);
-    if (type == 1 && Singleton<PlayerInfo>::instance()->getGold() < price) {
+    if (type == 1 && player()->getGold() < price) {
         Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return;
     }
@@ -386,7 +383,7 @@ void GeneralExclusiveSkill::callOrdinarySuccinct() {
         toast("NotSelectPos");
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getScoin() < m_ordinaryCost) {
+    if (player()->getScoin() < m_ordinaryCost) {
         toast("ScoinShortage");
         return;
     }
@@ -431,7 +428,7 @@ void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     const int oldId = general->getSkillC(m_selectedSlot - 1);
     const int kind = m_requestKind;
     bool levelUp = false;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (kind == 2) {
         player->setScoin(player->getScoin() - m_ordinaryCost);
         const char* outcome = outcomeOf(oldId, newId);

@@ -148,7 +148,7 @@ void GeneralForward::updateprop(int index) {
     if (m_pWhole && !whole.empty()) m_pWhole->initWithFile(whole);
     showFrame(m_pStar, "star_" + std::to_string(row ? row->getQuality() : 0) + ".png");
     setText(m_pName, Singleton<LanguageManager>::instance()->getGeneralNameByType(type));
-    if (m_pName) Singleton<SystemStyle>::instance()->setColor(m_pName, 1000 + (row ? row->getQuality() : 0));
+    if (m_pName) style()->setColor(m_pName, 1000 + (row ? row->getQuality() : 0));
     setText(m_pLevel, "L" + std::to_string(g->getGeneralLevel()));
     if (m_pBadge) {
         m_pBadge->setVisible(advance > 0);

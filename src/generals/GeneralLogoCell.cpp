@@ -53,7 +53,7 @@ void GeneralLogoCell::changeGeneralInfo(int type, unsigned short level) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     if (m_pName) {
         m_pName->setString((Singleton<LanguageManager>::instance()->getGeneralNameByType(type)).c_str());
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setColor(m_pName, style->getQualityDefColor(row ? row->getQuality() : 0));
     }
     if (m_pLevel) m_pLevel->setString((std::to_string(level)).c_str());

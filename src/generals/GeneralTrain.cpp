@@ -275,8 +275,7 @@ void GeneralTrain::updateGeneralProp(int index) {
         ChangeProgress(trainedOf(general, stat), valueOf(general, stat), limitOf(general, stat), stat);
     if (m_mode == 1) setJcopperAndColor();
     if (m_mode == 2 && m_pConsumeCount) {
-        Singleton<SystemStyle>::instance()->setColor(
-            m_pConsumeCount, Singleton<PlayerInfo>::instance()->getGold() < m_goldCost ? 1006 : 26);
+        style()->setColor(m_pConsumeCount, player()->getGold() < m_goldCost ? 1006 : 26);
         setText(m_pConsumeCount, std::to_string(m_goldCost));
     }
     if (m_mode == 3) {
@@ -301,7 +300,7 @@ void GeneralTrain::setStar(int generalType) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     const int quality = row ? row->getQuality() : 0;
     if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
-    if (m_pNameAndLevel) Singleton<SystemStyle>::instance()->setColor(m_pNameAndLevel, 1000 + quality);
+    if (m_pNameAndLevel) style()->setColor(m_pNameAndLevel, 1000 + quality);
     Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pWorkIcon, generalType,
                                                                     row ? row->getWorkPos() : 0);
 }
@@ -396,8 +395,7 @@ int GeneralTrain::getCommonConsume(int) const {
 void GeneralTrain::setJcopperAndColor() {
     const int cost = getCommonConsume(s_currentIndex);
     if (m_pConsumeCount) {
-        Singleton<SystemStyle>::instance()->setColor(
-            m_pConsumeCount, Singleton<PlayerInfo>::instance()->getJCoin() < cost ? 1006 : 26);
+        style()->setColor(m_pConsumeCount, player()->getJCoin() < cost ? 1006 : 26);
         setText(m_pConsumeCount, std::to_string(cost));
     }
     setText(m_pConsumeLabel, text("trainNum", {std::to_string(trainCount())}));
@@ -431,7 +429,7 @@ void GeneralTrain::sendTrain(int coinType, XCustomButton* button, SEL_CallFuncO 
 
 void GeneralTrain::toTrainClick() {
     if (!currentGeneral() || isRequestPending()) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (m_mode == 1) {
         if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
         const int cost = getCommonConsume(s_currentIndex);
@@ -455,7 +453,7 @@ void GeneralTrain::toTrainClick() {
 
 void GeneralTrain::toTrainTenClick() {
     if (m_mode != 2 || !currentGeneral() || isRequestPending()) return;
-    if (Singleton<PlayerInfo>::instance()->getGold() < m_goldCost * 10) {
+    if (player()->getGold() < m_goldCost * 10) {
         Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return;
     }
@@ -477,7 +475,7 @@ void GeneralTrain::updatesword(Dictionary* body) {
     for (std::size_t i = 0; i < 4; ++i) {
         const int change = m_result[i];
         if (m_arrowLabels[i]) {
-            Singleton<SystemStyle>::instance()->setColor(m_arrowLabels[i], change < 0 ? 1006 : 41);
+            style()->setColor(m_arrowLabels[i], change < 0 ? 1006 : 41);
             setText(m_arrowLabels[i], std::to_string(change < 0 ? -static_cast<long long>(change) : change));
         }
         if (m_arrows[i]) showFrame(m_arrows[i], change < 0 ? "arrows_down.png" : "arrows_up.png");
@@ -487,7 +485,7 @@ void GeneralTrain::updatesword(Dictionary* body) {
 void GeneralTrain::onConsumejunziCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const int cost = body->valueForKey("CostValue")->intValue();
     if (player->getJCoin() - cost < 0) {
         // The server asked more than the player holds here: nothing is shown or kept.
@@ -571,7 +569,7 @@ void GeneralTrain::updateCurNature(int index) {
 void GeneralTrain::onConsumeGoldCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const int cost = body->valueForKey("CostValue")->intValue();
     if (player->getGold() - cost < 0) {
         Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
@@ -624,7 +622,7 @@ void GeneralTrain::onChosen(Object*) {
 
 void GeneralTrain::TrainSet() {
     if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
-    Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    Layer* guide = global()->getGuideLayer();
     if (!guide) return;
     if (TrainSelect* old = m_pSelect.get()) old->removeFromParentAndCleanup(true);
     GeneralModel* general = currentGeneral();
@@ -632,7 +630,7 @@ void GeneralTrain::TrainSet() {
     if (!select) return;
     m_pSelect = select;
     select->setAnchorPoint(Point(0.5f, 0.5f));
-    select->setPosition(Singleton<Global>::instance()->getScreenCenter());
+    select->setPosition(global()->getScreenCenter());
     // Its own tag, so that the guide's mask (999) and this panel never remove each other.
     guide->addChild(select, 50, TrainSelect::kTag);
 }

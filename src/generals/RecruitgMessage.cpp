@@ -133,7 +133,7 @@ void RecruitgMessage::updateNameAndLevel(int) {
     GeneralConfig* row = rowOf(held);
     if (!row) return;
     const int type = held->getGeneralType();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
         style->setColor(m_pName, style->getQualityDefColor(row->getQuality()));
@@ -353,8 +353,7 @@ void RecruitgMessage::hallRoad() {
     params->setObject(Integer::create(1), "viewindex");
     RefPtr<Dictionary> hold(params);
     PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
-    if (popups->getViewById(ViewIds::kRecruitgMessage))
-        popups->removeViewById(ViewIds::kRecruitgMessage, false, true, true);
+    if (popups->getViewById(ViewIds::kRecruitgMessage)) popups->close(ViewIds::kRecruitgMessage);
     cityPort().openView(params);
 }
 

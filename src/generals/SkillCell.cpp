@@ -39,9 +39,7 @@ void SkillCell::showQuality(Scale9Sprite* frame, const Size& size, LabelTTF* nam
     const int quality = Singleton<SkillCfg>::instance()->getSkillQuality(skillId);
     const std::string frameName = PathManager::getPropQualityUnselected(quality);
     reframe(frame, frameName, size);
-    if (name)
-        Singleton<SystemStyle>::instance()->setColor(
-            name, Singleton<SystemStyle>::instance()->getQualityDefColor(quality));
+    if (name) style()->setColor(name, style()->getQualityDefColor(quality));
 }
 
 void SkillCell::updateNameIcon(SkillcfgInfo* info) {

@@ -39,7 +39,7 @@ SkillUpAnimation::SkillUpAnimation(int skillId) : m_skillId(skillId) {
 }
 
 SkillUpAnimation* SkillUpAnimation::show(int skillId) {
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     if (!popup) return nullptr;
     auto* panel = new SkillUpAnimation(skillId);
     popup->addChild(panel);

@@ -111,7 +111,7 @@ void TrGeneral::showPortrait(int type) {
 }
 
 void TrGeneral::colourName(int type) {
-    if (m_pName) Singleton<SystemStyle>::instance()->setColor(m_pName, 1000 + qualityOf(type));
+    if (m_pName) style()->setColor(m_pName, 1000 + qualityOf(type));
 }
 
 void TrGeneral::showMark(const GeneralModel* general) {

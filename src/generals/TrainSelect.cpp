@@ -18,8 +18,7 @@ namespace {
 constexpr int kPriorityOffset = -1000;
 
 int priority() {
-    return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-           kPriorityOffset;
+    return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
 }
 } // namespace
 

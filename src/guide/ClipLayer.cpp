@@ -28,7 +28,7 @@ std::string glowName(int index) {
 } // namespace
 
 ClipLayer* ClipLayer::create(const engine::Point& point, const engine::Size& size, engine::Node* owner) {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kTag)) guide->removeChildByTag(kTag, true);
     ClipLayer* clip = engine::create<ClipLayer>(&ClipLayer::initView, point, size);
     if (!clip) {

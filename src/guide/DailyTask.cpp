@@ -229,7 +229,7 @@ void DailyTask::TouchBtnCallBack(Object* record) {
         if (m_nCurMID == kLegionTask) {
             NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
             NewBuilding* legion = map ? map->getBuildingByType(kLegionBuilding, 1) : nullptr;
-            if (!legion || !legion->getBuildOpen() || !Singleton<PlayerInfo>::instance()->getHasLegion()) {
+            if (!legion || !legion->getBuildOpen() || !player()->getHasLegion()) {
                 toast("haveNoWaishiyuan");
                 return;
             }
@@ -262,10 +262,10 @@ void DailyTask::getTaskAwardCallBack(Object*) {
 }
 
 void DailyTask::countDown() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     const int rest = global->getRestDailyNum();
     global->setRestDailyNum(rest - 1);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getRewardDailyNum() > 0) player->setRewardDailyNum(player->getRewardDailyNum() - 1);
     MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     if (hud && rest - 1 < 1) hud->refrechGainGround(nullptr);

@@ -39,17 +39,14 @@ bool DailyTaskTip::initView(int, int variant) {
         if (m_pItemGroup[g]) m_pItemGroup[g]->setVisible(variant == 1 ? g == 0 : g != 0);
     if (m_pItemFrame[0]) m_frameSize = m_pItemFrame[0]->getContentSize();
     setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 125;
-    });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 125; });
     setTouchEnabled(true);
     m_pButton = XButton::create(panelText("dailyTrack"), this, callfunc_selector(DailyTaskTip::callFunc), 1,
                                 50, 37, 3, 0);
     if (m_pButton) {
         m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pBtnAnchor) m_pButton->setPosition(m_pBtnAnchor->getPosition());
-        m_pButton->setButtonPriority(
-            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150);
+        m_pButton->setButtonPriority(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150);
         root->addChild(m_pButton);
     }
     return true;
@@ -71,7 +68,7 @@ void DailyTaskTip::showReward(int group, int awardClass, int id, int amount) {
         }
     if (LabelTTF* name = m_pItemName[group]) {
         name->setString(award->getAwardName().c_str());
-        Singleton<SystemStyle>::instance()->setColor(name, award->getAwardQualityColor());
+        style()->setColor(name, award->getAwardQualityColor());
     }
     if (m_pItemNum[group]) m_pItemNum[group]->setString(std::to_string(amount).c_str());
 }

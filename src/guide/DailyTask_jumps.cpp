@@ -51,7 +51,7 @@ State boxState(const Steps& s) {
     return {1, 0, s.s2, 1, s.s1, 0, 0};
 }
 void friends() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     int switchId = global->getUnGetInteractionNum() >= 1 ? 1 : global->getUnReadFriendNum() >= 1 ? 2 : 0;
     if (tasks()->getNumbyTag("markflag") == 101) switchId = 0;
     engine::Dictionary* params = engine::Dictionary::create();
@@ -75,7 +75,7 @@ const DailyJump kJumps[] = {
     {2005, nullptr, [] { cityPort().openEquipStrenXianlian(0, 0, 0); }},
     {2006, nullptr,
      [] {
-         Singleton<Global>::instance()->setSelectGenInfo(0);
+         global()->setSelectGenInfo(0);
          openPanel(ViewIds::kTraining);
      }},
     {2007, nullptr, [] { openPanel(ViewIds::kSealedNewBook); }},
@@ -86,7 +86,7 @@ const DailyJump kJumps[] = {
     {2011, boxState, activities},
     {2012, boxState,
      [] {
-         if (Singleton<PlayerInfo>::instance()->getHasLegion()) {
+         if (player()->getHasLegion()) {
              Singleton<LegionController>::instance()->showCreateOverallOpenAudience();
              return;
          }

@@ -34,8 +34,7 @@ bool DailyTasksCell::initView(int, Object* target, SEL_CallFuncO selector, Node*
                 labels(m_pNameLabel, "", 0, {15, 26}, "/3"), labels(m_pProgressLabel, "", 0, {15, 28}, "/4"),
                 nodes(m_pIconFrame, "", 0, "/5"), nodes(m_pStateMark, "", 0, "/6")}});
     setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom(
-        [] { return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel); });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel); });
     setSwallowsTouches(false);
     setTouchEnabled(true);
     return true;

@@ -24,7 +24,7 @@ constexpr int kFallbackCityText = 14;
 
 GeneralDialog* GeneralDialog::create(engine::Object* target, engine::SEL_CallFuncO selector, int generalType,
                                      int callbackValue) {
-    engine::Layer* layer = Singleton<Global>::instance()->getDialogLayer();
+    engine::Layer* layer = global()->getDialogLayer();
     if (!layer) return nullptr;
     replaceOn(layer, kDialogTag);
     cityPort().removeAllButtomMenuItem();

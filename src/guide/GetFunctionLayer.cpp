@@ -153,14 +153,14 @@ void fade(engine::Node* node) {
 }
 
 void removeGuideTip() {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(NewIndexController::kGuidePointerTextTag))
         guide->removeChildByTag(NewIndexController::kGuidePointerTextTag, true);
 }
 
 void styleName(engine::LabelTTF* label, bool outlined) {
     if (!label) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, 34, 26, SystemStyle::kDefFontName);
     if (!outlined) return;
     label->enableStroke(engine::Color3B(56, 22, 0), 3);
@@ -174,7 +174,7 @@ bool GetFunctionLayer::hasFunctionRow(int funcId) {
 }
 
 GetFunctionLayer* GetFunctionLayer::create(int kind) {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kTag)) guide->removeChildByTag(kTag, true);
     cityPort().removeBuildButtomMenuItem();
     if (!guide) return nullptr;
@@ -287,7 +287,7 @@ void GetFunctionLayer::popIcon(engine::FiniteTimeAction* after) {
 }
 
 void GetFunctionLayer::showGeneralFace(int generalType) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
         style->setColor(m_pName, style->getQualityDefColor(m_starCount));

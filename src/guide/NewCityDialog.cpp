@@ -18,7 +18,7 @@ constexpr int kGeneralText = 6;
 
 NewCityDialog* NewCityDialog::create(engine::Object* target, engine::SEL_CallFuncO onClose, int dialogIndex,
                                      int level, int generalType) {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (!guide) return nullptr;
     replaceOn(guide, kTag);
     NewCityDialog* dialog = engine::create<NewCityDialog>(&NewCityDialog::initView, target, onClose,
@@ -132,6 +132,6 @@ void NewCityDialog::removedlg() {
 }
 
 void NewCityDialog::removeThisDlalog() {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kTag)) guide->removeChildByTag(kTag, true);
 }

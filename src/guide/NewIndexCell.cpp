@@ -145,7 +145,7 @@ bool NewIndexCell::initView(int tipId, int pointKind, int layoutFlag, int textTi
     } else {
         initTextTip();
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pLabel) style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSizeOf(20)), 28, nullptr);
     if (m_pHands[0]) m_pHands[0]->setScale(1.3f);
     refreshAction();
@@ -203,7 +203,7 @@ void NewIndexCell::initTip() {
         m_pBubble->setAnchorPoint(engine::Point(0.5f, 0.5f));
         addChild(m_pBubble);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pTypedLabel = engine::LabelTTF::create("", SystemStyle::kDefFontName, 12);
     addChild(m_pTypedLabel, 1);
     style->setDefaultFont(m_pTypedLabel, static_cast<float>(style->getFontSizeOf(18)), 28, nullptr);

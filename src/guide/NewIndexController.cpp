@@ -80,7 +80,7 @@ namespace {
 constexpr int kYoungLevel = 5;
 
 void removeGuideChild(int tag) {
-    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* layer = global()->getGuideLayer();
     if (layer && layer->getChildByTag(tag)) layer->removeChildByTag(tag, true);
 }
 } // namespace
@@ -119,7 +119,7 @@ void anchorPointer(engine::Node* cell, int kind, int column) {
 void NewIndexController::setNewIndexPos(const engine::Point& point, const char*, engine::Node* parent,
                                         int kind, int step) {
     removeNewIndex();
-    engine::Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guideLayer = global()->getGuideLayer();
     engine::Node* holder = parent;
     if (!holder) holder = guideLayer;
     if (!holder) holder = engine::Director::sharedDirector()->getRunningScene();
@@ -146,13 +146,13 @@ void NewIndexController::CreateClipNewindexCell(const engine::Point& point, cons
 }
 
 void NewIndexController::removeClipAndNewindexCellByGuid() {
-    if (m_newTaskProcessid < 1 || !Singleton<Global>::instance()->getGuideLayer()) return;
+    if (m_newTaskProcessid < 1 || !global()->getGuideLayer()) return;
     removeGuideChild(kGuideMaskTag);
     removeNewIndex();
 }
 
 void NewIndexController::removeTaskIndex() {
-    if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
+    if (player()->getLevel() > kLeftoverPointerMaxLevel) return;
     if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
     removeGuideChild(kGuidePointerTag);
 }
@@ -160,7 +160,7 @@ void NewIndexController::removeTaskIndex() {
 // --- the main interface's task icon ---------------------------------------------------------------------
 
 void NewIndexController::removeClipAndNewindexCell() {
-    if (!Singleton<Global>::instance()->getGuideLayer()) return;
+    if (!global()->getGuideLayer()) return;
     removeGuideChild(kGuideMaskTag);
     removeNewIndex();
 }
@@ -173,7 +173,7 @@ void NewIndexController::removeGetFunc() {
 // --- the feature tip's follow-up -------------------------------------------------------------------
 
 void NewIndexController::finishdlgCallBack10(engine::Object*) {
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     if (level > kLeftoverPointerMaxLevel) return;
     if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
     ++m_taskIconPointings;
@@ -186,7 +186,7 @@ void NewIndexController::finishdlgCallBack10(engine::Object*) {
 bool NewIndexController::checkFunIsOpen(int feature) {
     engine::Dictionary* rows = guideRows();
     if (!rows) return false;
-    const int progress = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    const int progress = player()->getGuideProcessId();
     for (engine::DictElement* e : *rows) {
         auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
         if (row && row->valueForKey("OpenFunc")->intValue() == feature)
@@ -197,7 +197,7 @@ bool NewIndexController::checkFunIsOpen(int feature) {
 
 void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*, engine::Object* parent,
                                          int direction, int textNumber, int textTipKind, int clickRing) {
-    engine::Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guideLayer = global()->getGuideLayer();
     if (guideLayer && guideLayer->getChildByTag(kGuidePointerTag))
         guideLayer->removeChildByTag(kGuidePointerTag, true);
     NewIndexCell* pointer = NewIndexCell::create(textNumber, direction, 1, textTipKind, clickRing);
@@ -220,7 +220,7 @@ std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& ca
     std::vector<int> open;
     engine::Dictionary* rows = guideRows();
     if (!rows) return open;
-    const int progress = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    const int progress = player()->getGuideProcessId();
     for (int candidate : candidates) {
         for (engine::DictElement* e : *rows) {
             auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());

@@ -41,7 +41,7 @@ void NewIndexController::pointToTaskIcon(bool forced) {
     ++m_taskIconPointings;
     const engine::Point point = taskIconPoint();
     // Older players get the pointer alone: only the young (or a forced call) have the screen darkened.
-    if (forced || Singleton<PlayerInfo>::instance()->getLevel() < kTaskIconLevel)
+    if (forced || player()->getLevel() < kTaskIconLevel)
         ClipLayer::create(point, engine::Size(kTaskIconHole, kTaskIconHole), nullptr);
     setNewIndexPos1(point, nullptr, nullptr, 2, 54, 0, 0);
 }
@@ -53,7 +53,7 @@ void NewIndexController::setTaskIndexPos(int kind, int tipId, const engine::Poin
     pointer->ignoreAnchorPointForPosition(false);
     pointer->setAnchorPoint(engine::Point(1, 0.5f));
     pointer->setPosition(point);
-    if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+    if (engine::Layer* guide = global()->getGuideLayer())
         guide->addChild(pointer, 0, kGuidePointerTag);
     else if (engine::Node* scene = engine::Director::sharedDirector()->getRunningScene())
         scene->addChild(pointer, 0, kGuidePointerTag);

@@ -181,12 +181,12 @@ void NewIndexController::resetNewIndex(int step, int state) {
 }
 
 void NewIndexController::removeAllTaskandNew() {
-    const int step = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    const int step = player()->getGuideProcessId();
     panels()->removeAllView();
     removeNewIndex();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     cityPort().removeAllButtomMenuItem();
-    if (engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer())
+    if (engine::Layer* popup = global()->getPopupLayer())
         if (popup->getChildByTag(PopUpViewManager::kFunctionTipTag))
             popup->removeChildByTag(PopUpViewManager::kFunctionTipTag, true);
     if (!getActivityNew(step, 0)) return;
@@ -340,7 +340,7 @@ bool NewIndexController::checkIs() const {
 }
 
 void NewIndexController::UpdateUserdefault() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getLevel() > 1 || player->getGuideProcessId() > 4 || !checkIs()) return;
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     for (const char* flag : kHintFlags)

@@ -23,7 +23,7 @@ void NewIndexController::PointToZhanyi() {
 }
 
 void NewIndexController::removePointerText() {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kGuidePointerTextTag))
         guide->removeChildByTag(kGuidePointerTextTag, true);
 }

@@ -72,8 +72,7 @@ bool NewIndexDialog::initView(engine::Object* target, engine::SEL_CallFuncO sele
     const int speaker = speakerOf(lineIndex);
     if (speaker == 0) {
         if (m_pTitle) m_pTitle->setString(playerName.c_str());
-        const std::string half = "logo/player/playerHalf_" +
-                                 std::to_string(Singleton<PlayerInfo>::instance()->getHeadID()) + ".png";
+        const std::string half = "logo/player/playerHalf_" + std::to_string(player()->getHeadID()) + ".png";
         showPicture(m_pPortrait, ResourcePath::getResourcePath(half.c_str()));
     } else if (speaker > 0) {
         if (m_pTitle) m_pTitle->setString(texts->getGeneralNameByType(speaker).c_str());

@@ -23,7 +23,7 @@ constexpr int kOpenSound = 24;
 
 NewTaskDialog* NewTaskDialog::create(engine::Object* target, engine::SEL_CallFuncO selector, int step,
                                      int firstLine) {
-    engine::Layer* layer = Singleton<Global>::instance()->getDialogLayer();
+    engine::Layer* layer = global()->getDialogLayer();
     if (!layer) return nullptr;
     replaceOn(layer, kDialogTag);
     cityPort().removeAllButtomMenuItem();
@@ -37,11 +37,10 @@ NewTaskDialog* NewTaskDialog::create(engine::Object* target, engine::SEL_CallFun
 std::string NewTaskDialog::portraitFile(int step, int firstLine) {
     if (step != kConversationStep || firstLine <= 0) return ResourcePath::getResourcePath(kAdviserBust);
     if (firstLine == 1) {
-        const int camp = Singleton<PlayerInfo>::instance()->getUserCamp();
+        const int camp = player()->getUserCamp();
         return Singleton<PathManager>::instance()->getGeneralTalkLogo(camp == 1 ? 9 : camp == 2 ? 4 : 15);
     }
-    const std::string half =
-        "logo/player/playerHalf_" + std::to_string(Singleton<PlayerInfo>::instance()->getHeadID()) + ".png";
+    const std::string half = "logo/player/playerHalf_" + std::to_string(player()->getHeadID()) + ".png";
     return ResourcePath::getResourcePath(half.c_str());
 }
 

@@ -77,8 +77,7 @@ bool SelectMilitary::init() {
     }
     if (firstVisit()) {
         if (m_pConfirmButton) m_pConfirmButton->setEnabled(false);
-        if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
-            guide->removeAllChildrenWithCleanup(true);
+        if (engine::Layer* guide = global()->getGuideLayer()) guide->removeAllChildrenWithCleanup(true);
         pointAt(3, engine::Point(-490, -135));
     }
     return true;
@@ -87,7 +86,7 @@ bool SelectMilitary::init() {
 bool SelectMilitary::firstVisit() const {
     return engine::UserDefault::sharedUserDefault()->getIntegerForKey(accountKey("select_military").c_str(),
                                                                       0) == 0 &&
-           Singleton<PlayerInfo>::instance()->getLevel() <= kFirstVisitLevel;
+           player()->getLevel() <= kFirstVisitLevel;
 }
 
 void SelectMilitary::pointAt(int tipId, const engine::Point& offset) {
@@ -114,13 +113,12 @@ void SelectMilitary::toChangeMilitary() {
     if (m_pAdviserList) m_pAdviserList->gotoPointWhichNode(m_page);
     if (!firstVisit()) return;
     if (m_pConfirmButton) m_pConfirmButton->setEnabled(true);
-    if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
-        guide->removeAllChildrenWithCleanup(true);
+    if (engine::Layer* guide = global()->getGuideLayer()) guide->removeAllChildrenWithCleanup(true);
     pointAt(4, engine::Point(-350, -135));
 }
 
 void SelectMilitary::toOKMilitary() {
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSelectMilitary, false, true, true);
+    panels()->close(ViewIds::kSelectMilitary);
 }
 
 void SelectMilitary::onFrameClosed() {

@@ -16,8 +16,7 @@ bool SelectMilitaryCell::initView(int index, engine::Array* entries) {
     if (!buildLayout(this, {"SelectMilitaryCell",
                             "selectMilitarycell.ccbi",
                             {node(m_pPortrait, "1"),
-                             label(m_pLabel, "2", nullptr,
-                                   {Singleton<SystemStyle>::instance()->getChatFontSize(), 41})}}))
+                             label(m_pLabel, "2", nullptr, {style()->getChatFontSize(), 41})}}))
         return false;
     auto* entry = dynamic_cast<engine::String*>(entries->objectAtIndex(static_cast<unsigned>(index)));
     m_adviser = entry ? entry->intValue() : 0;

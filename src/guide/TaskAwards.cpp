@@ -35,7 +35,7 @@ Goods goodsOf(const TaskCfg* row, int kind, int awardClass) {
 bool creditMissionAwards(int mid) {
     engine::Array* rows = rowsOf(mid);
     if (!rows) return false;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(mid);
     bool askBag = false;
     for (engine::Object* o : *rows) {
@@ -64,7 +64,7 @@ bool creditMissionAwards(int mid) {
                 break;
             }
             const Goods goods = goodsOf(row, award->gettindex(), v);
-            Singleton<Global>::instance()->attaptAttachment(goods.awardClass, goods.id, goods.count);
+            global()->attaptAttachment(goods.awardClass, goods.id, goods.count);
             break;
         }
         default:
@@ -85,7 +85,7 @@ bool creditMissionGoods(int mid) {
             askBag = true;
             continue;
         }
-        Singleton<Global>::instance()->attaptAttachment(goods.awardClass, goods.id, goods.count);
+        global()->attaptAttachment(goods.awardClass, goods.id, goods.count);
     }
     return askBag;
 }
@@ -93,7 +93,7 @@ bool creditMissionGoods(int mid) {
 int limitNotes(int mid) {
     engine::Array* rows = rowsOf(mid);
     if (!rows) return 0;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     int notes = 0;
     for (engine::Object* o : *rows) {
         auto* award = dynamic_cast<TaskcfgInfo*>(o);

@@ -33,7 +33,7 @@ bool TaskCell::initView(int) {
 
 void TaskCell::setIsSelected(bool on) {
     if (m_pHighlight) m_pHighlight->setVisible(on);
-    if (m_pName) Singleton<SystemStyle>::instance()->setColor(m_pName, on ? 1030 : 1029);
+    if (m_pName) style()->setColor(m_pName, on ? 1030 : 1029);
 }
 
 bool TaskCell::isSelected() const {

@@ -17,7 +17,7 @@ constexpr const char* kAdviserBust = "logo/player/MilitaryAdviserBust.png";
 } // namespace
 
 TaskDialog* TaskDialog::create() {
-    engine::Layer* layer = Singleton<Global>::instance()->getDialogLayer();
+    engine::Layer* layer = global()->getDialogLayer();
     if (!layer) return nullptr;
     replaceOn(layer, kTag);
     TaskDialog* dialog = engine::create<TaskDialog>(&TaskDialog::initView);

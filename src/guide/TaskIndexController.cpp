@@ -41,7 +41,7 @@ std::string TaskIndexController::informServerTaskFinish(int eid, int buildingTyp
 void TaskIndexController::informServerTaskFinishBack(engine::Object*) {}
 
 void TaskIndexController::removeTaskHand() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     engine::Layer* upper = global->getUpperLayer();
     if (upper && upper->getChildByTag(kUpperHandTag)) upper->removeChildByTag(kUpperHandTag, true);
     engine::Layer* guide = global->getGuideLayer();
@@ -51,7 +51,7 @@ void TaskIndexController::removeTaskHand() {
 }
 
 void TaskIndexController::createTaskCell(int kind, const engine::Point& point, engine::Node* parent) {
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
     if (engine::Node* hand = m_pPanelHand.get()) hand->removeFromParentAndCleanup(true);
     m_pPanelHand.reset();
@@ -71,7 +71,7 @@ void TaskIndexController::createTaskCell(int kind, const engine::Point& point, e
 }
 
 void TaskIndexController::createTaskCellAtWorld(int kind, const engine::Point& world, engine::Node* parent) {
-    engine::Node* holder = parent ? parent : Singleton<Global>::instance()->getGuideLayer();
+    engine::Node* holder = parent ? parent : global()->getGuideLayer();
     createTaskCell(kind, holder ? holder->convertToNodeSpace(world) : world, parent);
 }
 
@@ -165,7 +165,7 @@ void TaskIndexController::placeTabHand(int panelId, engine::Node* parent, int ta
     auto* window = dynamic_cast<xTab*>(panels()->getPanelById(panelId));
     if (!window || !window->getTabBtnByIndex(tabIndex)) return;
     const engine::Point at = window->getBtnPosByIndex(tabIndex);
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
     engine::Node* holder = guide;
     if (parent) holder = engine::Director::sharedDirector()->getRunningScene();
@@ -184,7 +184,7 @@ void TaskIndexController::placeTabHand(int panelId, engine::Node* parent, int ta
 void TaskIndexController::removeTableTag() {
     ++m_tableTagDrops;
     if (getNumbyTag("tabtag") <= 1) return;
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kTabHandTag)) guide->removeChildByTag(kTabHandTag, true);
 }
 

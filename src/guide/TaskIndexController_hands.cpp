@@ -64,8 +64,8 @@ void TaskIndexController::setHandInBuildingbyBuildtype(int buildType, int kind) 
     if (!building || !building->getBuildOpen()) return;
     if (buildType == 1) kind = 1;
     if (buildType == 6) kind = 6;
-    if (Singleton<PlayerInfo>::instance()->getLevel() > 5) {
-        engine::Layer* layer = Singleton<Global>::instance()->getUpperLayer();
+    if (player()->getLevel() > 5) {
+        engine::Layer* layer = global()->getUpperLayer();
         TaskHand* hand = TaskHand::create(kind);
         if (!layer || !hand) return;
         engine::Point at = map->getBuildingPoint(type, 1);
@@ -93,7 +93,7 @@ void TaskIndexController::setHandInBuildingbyBuildtype(int buildType, int kind) 
 }
 
 void TaskIndexController::setHandInBuildingCreatebyBuildId(int buildId, int) {
-    engine::Layer* layer = Singleton<Global>::instance()->getUpperLayer();
+    engine::Layer* layer = global()->getUpperLayer();
     if (layer && layer->getChildByTag(kBuildingHandTag)) layer->removeChildByTag(kBuildingHandTag, true);
     m_marks["BuildId"] = buildId;
 }

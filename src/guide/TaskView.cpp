@@ -272,7 +272,7 @@ void TaskView::lookNewTaskCallBack(Object*) {
 }
 
 void TaskView::closeSelf() {
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTask, false, true, true);
+    panels()->close(ViewIds::kTask);
 }
 
 void TaskView::gotoGetaward() {
@@ -366,7 +366,7 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
     if (guideAtTen) {
         guide->informServerbyIndex(10);
         guide->updateNewTask(11, 0);
-        Singleton<PlayerInfo>::instance()->setGuideProcessId(11);
+        player()->setGuideProcessId(11);
         guide->removeAllTaskandNew();
     }
 }
@@ -441,7 +441,7 @@ void TaskView::afterItemMove() {
 }
 
 void TaskView::NewindexTask() {
-    if (Singleton<PlayerInfo>::instance()->getLevel() > 5 || !m_pFind) return;
+    if (player()->getLevel() > 5 || !m_pFind) return;
     TaskModel* task = getTask(m_selectedIndex);
     const Size size = m_pFind->getContentSize();
     const Point point = m_pFind->convertToWorldSpace(

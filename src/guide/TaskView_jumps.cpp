@@ -39,7 +39,7 @@ void write(const State& v) {
 }
 
 void buildingTask(const Steps& s) {
-    if (s.s1 == 15 && !Singleton<PlayerInfo>::instance()->getHasLegion()) {
+    if (s.s1 == 15 && !player()->getHasLegion()) {
         NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
         NewBuilding* legion = map ? map->getBuildingByType(15, 1) : nullptr;
         if (!legion || !legion->getBuildOpen()) {
@@ -63,8 +63,7 @@ void buildTask(const Steps& s) {
 }
 
 void campaignTask(const Steps&) {
-    if (Singleton<PlayerInfo>::instance()->getLevel() < 6 ||
-        Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 9)
+    if (player()->getLevel() < 6 || Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 9)
         Singleton<NewIndexController>::instance()->PointToZhanyi();
     else
         tasks()->setBuildOrBattle(2);

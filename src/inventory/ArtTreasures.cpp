@@ -101,10 +101,10 @@ bool ArtTreasures::initView() {
 }
 
 void ArtTreasures::refresh() {
-    const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
+    const int shown = player()->getGeneralCurIndex();
     if (shown >= 0) m_current = shown;
     if (m_pTreasures->count() == 0 && m_pGenerals->count() == 0) {
-        Singleton<Global>::instance()->setequipValue(1);
+        global()->setequipValue(1);
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(kTreasureKind), "GoodsType");
         params->setObject(engine::Integer::create(1), "GetGenerals");
@@ -117,8 +117,7 @@ void ArtTreasures::refresh() {
     updateprop();
     rebuildList(false);
     reloadEquipData();
-    if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
-        guide->removeChildByTag(kTaskListTag, true);
+    if (engine::Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(kTaskListTag, true);
 }
 
 void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
@@ -136,8 +135,7 @@ void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
     initGeneralTableView();
     initTableView();
     updateprop();
-    if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
-        guide->removeChildByTag(kTaskListTag, true);
+    if (engine::Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(kTaskListTag, true);
 }
 
 GeneralModel* ArtTreasures::getCurrentGeneral() const {
@@ -155,7 +153,7 @@ TreasureData* ArtTreasures::getWornTreasure() const {
 void ArtTreasures::selectGeneral(int index) {
     if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return;
     m_current = index;
-    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(index);
+    player()->setGeneralCurIndex(index);
     updateprop();
 }
 
@@ -176,7 +174,7 @@ void ArtTreasures::showGeneralLine(GeneralModel* general) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 1;
     if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) style->setColor(m_pName, style->getQualityDefColor(quality));
     if (m_pPosition)
         Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pPosition, type,
@@ -317,8 +315,7 @@ void ArtTreasures::clickCellShowTip() {
     if (!entry) return;
     BagGridTables::endGuideStep();
     removeChildByTag(kTipTag, true);
-    if (engine::Layer* top = Singleton<Global>::instance()->getTopLayer())
-        top->removeChildByTag(kTipTag, true);
+    if (engine::Layer* top = global()->getTopLayer()) top->removeChildByTag(kTipTag, true);
     NewTreasureTip* tip = NewTreasureTip::create(NewTreasureTip::kPutOnMode);
     if (!tip) return;
     tip->ignoreAnchorPointForPosition(false);

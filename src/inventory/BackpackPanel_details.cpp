@@ -50,7 +50,7 @@ Color3B qualityColour(int awardClass, int type) {
     return award ? award->getAwardQualityCCColor3B() : colour(28);
 }
 Color3B levelColour(int required) {
-    return colour(Singleton<PlayerInfo>::instance()->getLevel() < required ? kUnmetColour : kMetColour);
+    return colour(player()->getLevel() < required ? kUnmetColour : kMetColour);
 }
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -252,7 +252,7 @@ void BackpackPanel::onBtnTip() {
         tip->setPosition(engine::Point(tipX + width - 30, m_pNodeTipBtn ? m_pNodeTipBtn->getPositionY() : 0));
     else
         tip->setPosition(engine::Point(tipX + width / 3, (m_pRoot ? m_pRoot->getPositionY() : 0) + 10));
-    engine::Node* parent = Singleton<Global>::instance()->getTopLayer();
+    engine::Node* parent = global()->getTopLayer();
     if (!parent) parent = engine::Director::sharedDirector()->getRunningScene();
     if (parent) parent->addChild(tip);
 }

@@ -125,7 +125,7 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
         const int goodsId = gain->valueForKey("GoodsId")->intValue();
         const int rewardType = gain->valueForKey("RewardType")->intValue();
         const bool mailed = gain->valueForKey("Mailed")->intValue() >= 1;
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         LanguageManager* lang = Singleton<LanguageManager>::instance();
         for (engine::Object* o : *gains) {
             if (mailed) {
@@ -152,9 +152,8 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
 }
 
 int BackpackPanel::expansionCost() {
-    if (Singleton<PlayerInfo>::instance()->getVipLevel() > 0)
-        return static_cast<int>(
-            Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(kExpansionPrice)));
+    if (player()->getVipLevel() > 0)
+        return static_cast<int>(global()->getGoldDiscount(static_cast<float>(kExpansionPrice)));
     return kExpansionPrice;
 }
 
@@ -166,7 +165,7 @@ void BackpackPanel::showExpansionOffer() {
 
 void BackpackPanel::onPanelCBExtensionOK() {
     const int cost = expansionCost();
-    const int gold = Singleton<PlayerInfo>::instance()->getGold();
+    const int gold = player()->getGold();
     if (cost <= gold) {
         // A refusal shows nothing here: the connection shows the server's general error itself.
         request(kExpandType, nullptr, callfuncO_selector(BackpackPanel::onMsgExpandBag), {.quiet = true});
@@ -182,8 +181,8 @@ void BackpackPanel::onMsgExpandBag(engine::Object* reply) {
     BackPackModelList* bag = Singleton<BackPackModelList>::instance();
     bag->setFull(body->valueForKey("Full")->intValue());
     bag->setSize(body->valueForKey("Size")->intValue());
-    const long long left = static_cast<long long>(Singleton<PlayerInfo>::instance()->getGold()) -
-                           body->valueForKey("Cost")->intValue();
+    const long long left =
+        static_cast<long long>(player()->getGold()) - body->valueForKey("Cost")->intValue();
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         "PLAYER_RESET_GOLD_EVENT",
         engine::Integer::create(static_cast<int>(std::max<long long>(left, INT32_MIN))));

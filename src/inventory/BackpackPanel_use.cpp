@@ -339,7 +339,7 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
                     player()->updateCopper(engine::Integer::create(num));
                 }
             }
-        if (engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer()) {
+        if (engine::Layer* popup = global()->getPopupLayer()) {
             BigTipPanel* tip = BigTipPanel::create(BigTipUseReward, 0,
                                                    dynamic_cast<engine::Dictionary*>(reply), this, nullptr);
             if (!tip) return;

@@ -120,7 +120,7 @@ bool BagPackGrid::initView(Object* target, SEL_CallFuncO selector, BackPackModel
     }
     if (m_pSelectedBg) m_frameSize = m_pSelectedBg->getPreferredSize();
     if (m_pNum) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pNum, std::floor(style->getCellDefaultFontSize()), kLabelColour,
                               SystemStyle::kDefFontName);
     }
@@ -219,7 +219,7 @@ bool BagPackGrid::ccTouchBegan(Touch* touch, Event*) {
         guide->removeTaskHand();
         guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     }
-    if (Layer* topLayer = Singleton<Global>::instance()->getTopLayer())
+    if (Layer* topLayer = global()->getTopLayer())
         if (Node* tip = topLayer->getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
     m_pEntry->setClickPos(touch->getLocation());
     if (m_pTarget && m_selector) (m_pTarget->*m_selector)(m_pEntry);

@@ -141,7 +141,7 @@ bool ChangeEquip::initView(long buildingId) {
         if (auto* g = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(i))))
             if (g->getLocation() == buildingId) m_current = i;
     m_viewOffset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
-    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(m_current);
+    player()->setGeneralCurIndex(m_current);
     PanelTouch::follow(this);
     setTouchEnabled(true);
     return true;
@@ -166,15 +166,15 @@ Node* ChangeEquip::gete_layer(int index) const {
 
 Node* ChangeEquip::getOpenTip() const {
     if (Node* tip = getChildByTag(kTipTag)) return tip;
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     return top ? top->getChildByTag(kTipTag) : nullptr;
 }
 
 void ChangeEquip::refresh() {
-    const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
+    const int shown = player()->getGeneralCurIndex();
     if (shown >= 0) m_current = shown;
     if (m_pBag->count() == 0) {
-        Singleton<Global>::instance()->setequipValue(1);
+        global()->setequipValue(1);
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(kEquipKind), "GoodsType");
         params->setObject(Integer::create(1), "GetGenerals");
@@ -250,7 +250,7 @@ void ChangeEquip::returnTiejiangpu() {
     RefPtr<ChangeEquip> hold(this);
     auto* smithy = dynamic_cast<BuildingModel*>(buildings->getBuildsByType(kSmithyType)->objectAtIndex(0));
     Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
-    const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
+    const int shown = player()->getGeneralCurIndex();
     auto* general = all && shown >= 0 && shown < static_cast<int>(all->count())
                         ? dynamic_cast<GeneralModel*>(all->objectAtIndex(static_cast<unsigned>(shown)))
                         : nullptr;
@@ -410,7 +410,7 @@ void ChangeEquip::selectGeneral(int index) {
     updateprop();
     reloadEquipData();
     BagGridTables::lightStrip(m_pStrip, static_cast<int>(m_pGenerals->count()), index);
-    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(index);
+    player()->setGeneralCurIndex(index);
 }
 
 void ChangeEquip::updateprop() {
@@ -428,8 +428,7 @@ void ChangeEquip::updateprop() {
     if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
-        Singleton<SystemStyle>::instance()->setColor(
-            m_pName, Singleton<SystemStyle>::instance()->getQualityDefColor(quality));
+        style()->setColor(m_pName, style()->getQualityDefColor(quality));
     }
     if (m_pLevelFont) m_pLevelFont->setString(std::to_string(general->getGeneralLevel()).c_str());
     if (m_pPosition)
@@ -489,7 +488,7 @@ void ChangeEquip::updateGeneralBase(int value, int maximum, Node* place, LabelTT
 
 void ChangeEquip::removeTips() {
     removeChildByTag(kTipTag, true);
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(kTipTag, true);
+    if (Layer* top = global()->getTopLayer()) top->removeChildByTag(kTipTag, true);
 }
 
 void ChangeEquip::setTipEnabled(bool enabled) {
@@ -544,7 +543,7 @@ bool ChangeEquip::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void ChangeEquip::showForgeTip(int equipId, Object* item, bool worn, const Point& at, const Point& anchor) {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (!top) return;
     RefPtr<EquipForgeTip> tip(EquipForgeTip::create(equipId, 1));
     if (!tip) return;

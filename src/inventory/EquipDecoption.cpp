@@ -50,7 +50,7 @@ const ItemSlotLook kPreviewRow{"EquipDecoption", "EquipDecompositionReward.ccbi"
 const ItemSlotLook kRewardRow{"EquipDecoption", "EquipDecptRewardCell.ccbi", {1}, {3}};
 
 engine::Node* topOrScene() {
-    engine::Node* parent = Singleton<Global>::instance()->getTopLayer();
+    engine::Node* parent = global()->getTopLayer();
     return parent ? parent : engine::Director::sharedDirector()->getRunningScene();
 }
 } // namespace
@@ -84,7 +84,7 @@ bool EquipDecoption::initView() {
     setTouchEnabled(true);
     m_pDecomposeBtn =
         XButton::create(text("EquipDecomBtnTile"), this, callfunc_selector(EquipDecoption::DecoptSelect), 0,
-                        50, 37, 3, Singleton<SystemStyle>::instance()->getFontSize16());
+                        50, 37, 3, style()->getFontSize16());
     if (m_pDecomposeBtn) {
         m_pDecomposeBtn->setAnchorPoint(engine::Point(0, 0));
         if (m_pDecomposePlace) m_pDecomposeBtn->setPosition(m_pDecomposePlace->getPosition());
@@ -541,7 +541,7 @@ void EquipDecoption::showRewardWindow() {
     addChild(window, 1, kRewardTag);
     if (XButton* close =
             XButton::create(text("rewardbtn"), this, callfunc_selector(EquipDecoption::ClosePanel), 0, 50, 37,
-                            3, Singleton<SystemStyle>::instance()->getFontSize16())) {
+                            3, style()->getFontSize16())) {
         close->setAnchorPoint(engine::Point(0, 0));
         if (closePlace) close->setPosition(closePlace->getPosition());
         window->addChild(close);

@@ -103,7 +103,7 @@ bool EquipForge::initView() {
         }
     m_pForgeBtn =
         XButton::create(text("EquipForgeBtnTile"), this, callfunc_selector(EquipForge::EquipForgeResult), 0,
-                        50, 37, 3, Singleton<SystemStyle>::instance()->getFontSize16());
+                        50, 37, 3, style()->getFontSize16());
     if (m_pForgeBtn) {
         m_pForgeBtn->setAnchorPoint(engine::Point(0, 0));
         if (m_pForgePlace) m_pForgeBtn->setPosition(m_pForgePlace->getPosition());
@@ -216,7 +216,7 @@ void EquipForge::TableListCellWithSelected(engine::TableViewCell* cell, int inde
 }
 
 void EquipForge::showSuitTip() {
-    engine::Node* parent = Singleton<Global>::instance()->getTopLayer();
+    engine::Node* parent = global()->getTopLayer();
     if (!parent) parent = engine::Director::sharedDirector()->getRunningScene();
     if (!parent || m_chosenType == 0) return;
     parent->removeChildByTag(kTipTag, true);

@@ -311,7 +311,7 @@ void EquipForgeDexterous::TableListCellWithSelected(engine::TableViewCell* cell,
 }
 
 void EquipForgeDexterous::openTip(int equipId) {
-    engine::Node* parent = Singleton<Global>::instance()->getTopLayer();
+    engine::Node* parent = global()->getTopLayer();
     if (!parent) parent = engine::Director::sharedDirector()->getRunningScene();
     if (!parent || equipId <= 0) return;
     parent->removeChildByTag(kTipTag, true);

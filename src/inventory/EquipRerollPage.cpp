@@ -23,7 +23,7 @@ engine::LabelTTF* EquipRerollPage::getPropertyLabel(int property) const {
 XButton* EquipRerollPage::makeButton(const char* key, engine::SEL_CallFunc handler, engine::Node* place,
                                      int minWidth, int style, bool centred) {
     XButton* b = XButton::create(text(key), this, handler, 0, minWidth, centred ? 49 : 37, style,
-                                 Singleton<SystemStyle>::instance()->getFontSize16());
+                                 ::style()->getFontSize16());
     if (!b) return nullptr;
     b->setAnchorPoint(centred ? engine::Point(0.5f, 0.5f) : engine::Point(0, 0));
     if (place) {
@@ -77,7 +77,7 @@ bool EquipRerollPage::sendReroll() {
 void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {
     EquipReplyReader::readReroll(NetReply::body(reply), m_pendingId);
     if (m_pendingPrice > 0) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->setGold(player->getGold() - m_pendingPrice);
     }
     m_pendingPrice = 0;

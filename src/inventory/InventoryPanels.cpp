@@ -44,8 +44,8 @@ void openForgeWindow(const PanelArgs&) {
 // The treasure panel starts on no chosen general and no handed-over equipment, and asks for the bag's
 // treasures and the generals once it is up.
 void openTreasures(const PanelArgs&) {
-    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(-1);
-    Singleton<Global>::instance()->setequipValue(0);
+    player()->setGeneralCurIndex(-1);
+    global()->setequipValue(0);
     ArtTreasures* panel = ArtTreasures::create();
     if (!panel) return;
     PopUpOptions options;

@@ -25,7 +25,7 @@ constexpr int kSliderZ = 101;
 NumInputPanel* NumInputPanel::showPanel(int kind, engine::Object* target, engine::SEL_CallFuncO confirm,
                                         engine::SEL_CallFuncO cancel, int start, int maximum, int callerValue,
                                         int variant) {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     if (!popup) return nullptr;
     NumInputPanel* pane = engine::create<NumInputPanel>([&](NumInputPanel* made) {
         made->m_nNumber = start;

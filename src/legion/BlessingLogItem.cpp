@@ -47,7 +47,7 @@ bool BlessingLogItem::initItem(int rewardClass, int rewardType, const std::strin
                                  .c_str());
         if (AwardConfig* award =
                 Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardClass, rewardType))
-            Singleton<SystemStyle>::instance()->setColor(m_pReward, award->getAwardQualityColor());
+            style()->setColor(m_pReward, award->getAwardQualityColor());
         place(m_pReward);
     }
     if (m_pCount) {

@@ -18,7 +18,7 @@ float measured(const std::string& text, float size) {
 LabelTTF* lineLabel(Node* parent, const std::string& text, float x) {
     LabelTTF* l = LabelTTF::create(text.c_str(), "FZZhunYuan-M02S", 15);
     if (!l) return nullptr;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(l, style->getFontSize15(), 28, "FZZhunYuan-M02S");
     l->setAnchorPoint(Point(0, 0));
     l->setPosition(Point(x, 0));
@@ -42,7 +42,7 @@ void LegionConLogItem::setData(int time, const std::string& name, int coinType, 
     removeAllChildrenWithCleanup(true);
     m_pDate = m_pName = m_pDesc = nullptr;
     setAnchorPoint(Point(0, 0));
-    const bool tablet = Singleton<SystemStyle>::instance()->getTagPlatform() == 1;
+    const bool tablet = style()->getTagPlatform() == 1;
     const std::string date = StringUtils::SecondToDAndH(time);
     m_pDate = lineLabel(this, date, 0);
     const float nameX = measured(date, 20) + (tablet ? 20 : 2);

@@ -110,12 +110,11 @@ void LegionContributionPanel::setContribution(LegionModel* model) {
 }
 
 void LegionContributionPanel::setCopper(Object*) {
-    if (m_pCopper)
-        m_pCopper->setString(std::to_string(Singleton<PlayerInfo>::instance()->getCopper()).c_str());
+    if (m_pCopper) m_pCopper->setString(std::to_string(player()->getCopper()).c_str());
 }
 
 void LegionContributionPanel::setJCoin(Object*) {
-    if (m_pJCoin) m_pJCoin->setString(std::to_string(Singleton<PlayerInfo>::instance()->getJCoin()).c_str());
+    if (m_pJCoin) m_pJCoin->setString(std::to_string(player()->getJCoin()).c_str());
 }
 
 void LegionContributionPanel::setContributionValue(double amount, double limit) {
@@ -162,8 +161,8 @@ void LegionContributionPanel::selectType(int coinType) {
 }
 
 void LegionContributionPanel::updateColor() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    SystemStyle* style = ::style();
+    PlayerInfo* player = ::player();
     const float size = static_cast<float>(style->getFontSize15());
     for (LabelTTF* coin : {m_pCopper, m_pJCoin})
         if (coin) style->setDefaultFont(coin, size, 28, "FZZhunYuan-M02S");
@@ -175,7 +174,7 @@ void LegionContributionPanel::updateColor() {
 
 void LegionContributionPanel::contributionHandel() {
     if (m_amount <= 0) return toast("legioncontributiontip");
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const bool copper = m_coinType == kCopper;
     const int amount = static_cast<int>(m_amount);
     if ((copper ? player->getCopper() : player->getJCoin()) < m_amount) {

@@ -60,7 +60,7 @@ void LegionController::registerEvent() {
 void LegionController::setLegionID(int id) {
     m_legionId = id;
     m_bHasLegion = id > 0;
-    Singleton<PlayerInfo>::instance()->setHasLegion(m_bHasLegion);
+    player()->setHasLegion(m_bHasLegion);
     if (!m_bHasLegion) GameEventListener::shareGameEventListener()->dispatcherEvent("206", nullptr);
 }
 
@@ -128,7 +128,7 @@ void LegionController::onOpenLegionBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* hasClub = body ? dynamic_cast<String*>(body->objectForKey("HasClub")) : nullptr;
     const bool has = hasClub && hasClub->intValue() == 1;
-    Singleton<PlayerInfo>::instance()->setHasLegion(has);
+    player()->setHasLegion(has);
     if (!has) {
         showCreateView();
         return;

@@ -28,7 +28,7 @@ LegionCreatePanel* LegionCreatePanel::create() {
 LegionCreatePanel::~LegionCreatePanel() {
     m_flags.clear();
     if (m_pFlagList) m_pFlagList->removeFromParentAndCleanup(true);
-    Singleton<Global>::instance()->setbuildValue1(0);
+    global()->setbuildValue1(0);
 }
 
 int LegionCreatePanel::nameUnits(const std::string& name) {
@@ -45,7 +45,7 @@ int LegionCreatePanel::nameUnits(const std::string& name) {
 }
 
 int LegionCreatePanel::price() {
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(kPrice)));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(kPrice)));
 }
 
 bool LegionCreatePanel::init() {
@@ -60,14 +60,12 @@ bool LegionCreatePanel::init() {
     const int cost = price();
     if (m_pPrice) {
         m_pPrice->setString(std::to_string(cost).c_str());
-        if (Singleton<PlayerInfo>::instance()->getGold() < cost)
-            m_pPrice->setFontFillColor(Singleton<SystemStyle>::instance()->getColorValue(1006), true);
+        if (player()->getGold() < cost) m_pPrice->setFontFillColor(style()->getColorValue(1006), true);
     }
     const std::string hint = text("legionNameNum", {"2", "4", "4", "8"});
     const Size fieldSize = m_pNamePlace ? m_pNamePlace->getContentSize() : Size(200, 30);
-    m_pNameField =
-        xTextField::create(hint.c_str(), fieldSize, kTextAlignmentLeft, "FZZhunYuan-M02S",
-                           static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize15()), true);
+    m_pNameField = xTextField::create(hint.c_str(), fieldSize, kTextAlignmentLeft, "FZZhunYuan-M02S",
+                                      static_cast<float>(style()->getFontSize15()), true);
     if (m_pNameField) {
         m_pNameField->setInputType(5);
         if (m_pNameField->getInput()) m_pNameField->getInput()->setKeyboardType(3);
@@ -117,7 +115,7 @@ void LegionCreatePanel::clickCreteHandler() {
     const std::string name = typed ? typed : "";
     if (name.empty()) return toast("qingshurujuntuanminzi");
     if (nameUnits(name) < kMinUnits) return toast("legioncreateNameNotfit");
-    if (Singleton<PlayerInfo>::instance()->getGold() < price()) {
+    if (player()->getGold() < price()) {
         panels()->showGoldNotEnough();
         return;
     }
@@ -129,7 +127,7 @@ void LegionCreatePanel::clickCreteHandler() {
 }
 
 void LegionCreatePanel::onCreateBack(Object* reply) {
-    Singleton<PlayerInfo>::instance()->setGoldSub(price());
+    player()->setGoldSub(price());
     Dictionary* body = NetReply::body(reply);
     auto* id = body ? dynamic_cast<String*>(body->objectForKey("ClubId")) : nullptr;
     Singleton<LegionController>::instance()->setLegionID(id ? id->intValue() : 0);

@@ -47,7 +47,7 @@ LegionInfoPanel::~LegionInfoPanel() {
     cleanRecordLog();
     removeAllChildrenWithCleanup(true);
     // The contribution panel it opened goes with it.
-    if (Layer* popup = Singleton<Global>::instance()->getPopupLayer())
+    if (Layer* popup = global()->getPopupLayer())
         if (Node* contribution = popup->getChildByTag(LegionContributionPanel::kTag))
             contribution->removeFromParentAndCleanup(true);
 }
@@ -87,7 +87,7 @@ void LegionInfoPanel::onLegionInfoBack(Object* reply) {
     LegionController* legion = Singleton<LegionController>::instance();
     const bool has = ReplyNumber::intOf(body, "HasClub") == 1;
     legion->setHasLegion(has);
-    Singleton<PlayerInfo>::instance()->setHasLegion(has);
+    player()->setHasLegion(has);
     if (!has || !m_pModel) return;
     Dictionary* mine = dictOf(body, "MyInfo");
     const int donated = ReplyNumber::intOf(body, "DevoteValue");
@@ -100,8 +100,7 @@ void LegionInfoPanel::onLegionInfoBack(Object* reply) {
     m_jcoinStep = decimalOf(steps, "2");
     m_copperStep = decimalOf(steps, "3");
     legion->setCurContributionCopper(donated);
-    if (Dictionary* costs = dictOf(body, "BlessingCost"))
-        Singleton<PlayerInfo>::instance()->setBlessingCost(costs);
+    if (Dictionary* costs = dictOf(body, "BlessingCost")) player()->setBlessingCost(costs);
     m_bosses.clear();
     if (Dictionary* bosses = dictOf(body, "Boss"))
         for (DictElement* entry : *bosses)
@@ -207,7 +206,7 @@ void LegionInfoPanel::setMyContribution() {
 }
 
 void LegionInfoPanel::clickOpenCon() {
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     if (!popup || popup->getChildByTag(LegionContributionPanel::kTag)) return;
     LegionContributionPanel* panel = LegionContributionPanel::create();
     if (!panel) return;

@@ -50,7 +50,7 @@ LegionJoinPanel* LegionJoinPanel::create() {
 }
 
 LegionJoinPanel::~LegionJoinPanel() {
-    Singleton<Global>::instance()->setbuildValue1(0);
+    global()->setbuildValue1(0);
 }
 
 bool LegionJoinPanel::init() {

@@ -133,7 +133,7 @@ void LegionLucky::onRequestInfo(Object* reply) {
         if (!page.empty()) {
             shown = page.front();
         } else {
-            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            PlayerInfo* player = ::player();
             shown.userId = player->getID();
             shown.userIcon = player->getHeadID();
             shown.nickName = player->getNickName();
@@ -235,7 +235,7 @@ void LegionLucky::setRightInfo(const tagPlayerItem& record) {
         }
     }
     if (m_pRewardLabel) {
-        Singleton<SystemStyle>::instance()->setColor(m_pRewardLabel, award->getAwardQualityColor());
+        style()->setColor(m_pRewardLabel, award->getAwardQualityColor());
         m_pRewardLabel->setString((award->getAwardName() + "X" + std::to_string(record.goodsNum)).c_str());
     }
     if (m_pRewardFrame) {

@@ -16,7 +16,7 @@ LegionLuckyItem* LegionLuckyItem::create() {
 
 bool LegionLuckyItem::init() {
     if (!engine::Layer::init()) return false;
-    const LabelLook look{Singleton<SystemStyle>::instance()->getTagPlatform() == 1 ? 15 : 14, 28};
+    const LabelLook look{style()->getTagPlatform() == 1 ? 15 : 14, 28};
     buildLayout(this, {"LegionLuckyItem",
                        "LegionLuckItem.ccbi",
                        {label(m_pTime, "1", nullptr, look), label(m_pDesc, "2", nullptr, look)}});

@@ -43,7 +43,7 @@ bool LegionManagementPanel::init() {
             node(m_pNoticeArea, "13"), node(m_pModeArea, "14"), node(m_pSavePlace, "10"),
             node(m_pFlagPlace, "16")}});
     if (m_pSpare) m_pSpare->setVisible(false);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const std::string hint = text("legionmanagementshurutishi", {"25", "50"});
     const Size fieldSize = m_pNoticeArea ? m_pNoticeArea->getContentSize() : Size(400, 80);
     m_pNoticeField = xTextField::create(hint.c_str(), fieldSize, kTextAlignmentLeft, "FZZhunYuan-M02S",

@@ -42,7 +42,7 @@ void LegionMemberItem::setDate(const tagLEGIONMEMBERIFNO* record) {
     if (!record) return;
     setIcon();
     if (m_pName) {
-        Singleton<SystemStyle>::instance()->setDefaultFont(m_pName, -1, 28, kFont);
+        style()->setDefaultFont(m_pName, -1, 28, kFont);
         m_pName->setString(record->name.c_str());
     }
     setVip();
@@ -86,14 +86,14 @@ void LegionMemberItem::setVip() {
         engine::LabelBMFont::create(power, ResourcePath::getResourcePath("fnt/fntIconEffect.fnt"));
     if (!m_pPowerFigure) return;
     if (m_pPowerPlace) m_pPowerFigure->setPosition(m_pPowerPlace->getPosition());
-    m_pPowerFigure->setScale(Singleton<SystemStyle>::instance()->getTagPlatform() == 1 ? 0.45f : 0.6f);
+    m_pPowerFigure->setScale(style()->getTagPlatform() == 1 ? 0.45f : 0.6f);
     m_pPowerFigure->setAnchorPoint(engine::Point(0.5f, 0.5f));
     addChild(m_pPowerFigure);
 }
 
 void LegionMemberItem::setCon() {
     if (!m_pCon) return;
-    Singleton<SystemStyle>::instance()->setDefaultFont(m_pCon, -1, 28, kFont);
+    style()->setDefaultFont(m_pCon, -1, 28, kFont);
     if (m_pRecord->honour < 0)
         m_pCon->setString(
             (std::to_string(m_pRecord->devoteCurrent) + "/" + std::to_string(m_pRecord->devoteTotal))
@@ -104,7 +104,7 @@ void LegionMemberItem::setCon() {
 
 void LegionMemberItem::setState() {
     if (!m_pState) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(style->getFontSize15());
     if (m_pRecord->online == 1) {
         style->setDefaultFont(m_pState, size, 41, kFont);
@@ -116,7 +116,7 @@ void LegionMemberItem::setState() {
 }
 
 void LegionMemberItem::setLevel() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pCon) style->setDefaultFont(m_pCon, -1, 28, kFont);
     if (!m_pLevel) return;
     if (m_pRecord->honour < 0) {

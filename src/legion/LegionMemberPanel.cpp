@@ -52,7 +52,7 @@ bool LegionMemberPanel::init() {
 }
 
 float LegionMemberPanel::arrowTextSize() const {
-    return static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize20());
+    return static_cast<float>(style()->getFontSize20());
 }
 
 tagLEGIONMEMBERIFNO LegionMemberPanel::readRecord(Dictionary* entry) const {
@@ -190,7 +190,7 @@ void LegionMemberPanel::initDate(Object* reply) {
     m_page = ReplyNumber::intOf(body, "PageNum");
     m_lastPage = ReplyNumber::intOf(body, "MaxPage");
     readExtra(body);
-    const int me = Singleton<PlayerInfo>::instance()->getID();
+    const int me = player()->getID();
     bool ownSeen = false;
     auto* members = body ? dynamic_cast<Dictionary*>(body->objectForKey("Members")) : nullptr;
     const int count = members ? static_cast<int>(members->count()) : 0;
@@ -302,7 +302,7 @@ void LegionMemberPanel::TableListCellWithSelected(TableViewCell* cell, int) {
 }
 
 void LegionMemberPanel::rowChosen(LegionMemberItem* row) {
-    const bool own = row->getID() == Singleton<PlayerInfo>::instance()->getID();
+    const bool own = row->getID() == player()->getID();
     const int kind = menuKindFor(row->isLeader(), own, m_ownType);
     const Point at = m_pTableView ? m_pTableView->getTouchPos() : Point();
     Menu* menu = Singleton<Menu>::instance();

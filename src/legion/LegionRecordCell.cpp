@@ -32,7 +32,7 @@ bool LegionRecordCell::initView(int) {
 
 void LegionRecordCell::refreshTimeAndAward(const RevengeModel* entry, int) {
     if (!entry) return;
-    const int size = Singleton<SystemStyle>::instance()->getFontSize15();
+    const int size = style()->getFontSize15();
     if (m_pTime) m_pTime->setString(StringUtils::SecondToTodayHMS(entry->getCreateTime()).c_str());
     if (m_pLine) m_pLine->setString(LegionLogLines::line(*entry, size).c_str());
 }

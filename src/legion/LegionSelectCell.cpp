@@ -37,7 +37,7 @@ void LegionSelectCell::setInfo(int index) {
 void LegionSelectCell::showSelect(bool selected) {
     if (m_pHighlight) m_pHighlight->setVisible(selected);
     if (!m_pLabel) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pLabel, style->getFontSize16(), selected ? kChosenColour : kPlainColour,
                           "FZZhunYuan-M02S");
 }

@@ -104,7 +104,7 @@ void LegionTrasurePanel::showLogByDic(Array* logs) {
     for (Node* slot : m_pSlots)
         if (slot) slot->removeAllChildrenWithCleanup(true);
     if (!logs || logs->count() == 0) return;
-    const int me = Singleton<PlayerInfo>::instance()->getID();
+    const int me = player()->getID();
     const unsigned int n = logs->count() < 2 ? logs->count() : 2;
     for (unsigned int j = 0; j < n; ++j) {
         auto* entry = dynamic_cast<Dictionary*>(logs->objectAtIndex(j));
@@ -165,7 +165,7 @@ void LegionTrasurePanel::onInfoBack(Object* reply) {
                         Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(id->intValue(),
                                                                                               rewardType);
     } else {
-        Singleton<Global>::instance()->attaptAttachment(rewardClass, rewardType, amount);
+        global()->attaptAttachment(rewardClass, rewardType, amount);
     }
     if (bagFull != 0) toast("legionbeibaomantishi");
     upDateContribution();

@@ -33,7 +33,7 @@ const legionTrasureItem::Kind kKinds[] = {
 };
 
 int costOf(int type) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (type) {
     case 1:
         return player->getPopulaceBlessingCost();
@@ -60,7 +60,7 @@ legionTrasureItem::~legionTrasureItem() {
 }
 
 bool legionTrasureItem::isCostKnown() const {
-    return Singleton<PlayerInfo>::instance()->hasBlessingCost(m_type);
+    return player()->hasBlessingCost(m_type);
 }
 
 std::string legionTrasureItem::boxName() const {
@@ -82,7 +82,7 @@ bool legionTrasureItem::initialization(int type) {
     for (const char* sheet : {"component.plist", "legionBlessing.plist", "icon.plist", "legionTrasure.plist"})
         if (const char* path = paths->getPListFilePath(sheet))
             SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
-    const bool tablet = Singleton<SystemStyle>::instance()->getTagPlatform() == 1;
+    const bool tablet = style()->getTagPlatform() == 1;
     m_pInfoBtn = XCustomButton::create(this, callfunc_selector(legionTrasureItem::showTip),
                                        tablet ? "info.png" : "info_iphone.png",
                                        tablet ? "info.png" : "info_iphone.png", "", "component.plist", -25);
@@ -106,9 +106,7 @@ bool legionTrasureItem::initialization(int type) {
     setAnchorPoint(Point(0.5f, 0.5f));
     // The press feedback lets every touch on, ahead of the panel's buttons.
     setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100;
-    });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100; });
     setSwallowsTouches(false);
     setTouchEnabled(true);
     setDisable(false);
@@ -117,7 +115,7 @@ bool legionTrasureItem::initialization(int type) {
 
 void legionTrasureItem::setDisable(bool disabled) {
     m_isEnabled = !disabled;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(style->getFontSize15());
     if (m_pName) style->setDefaultFont(m_pName, size, disabled ? 42 : 26, "FZZhunYuan-M02S");
     if (m_pCost) style->setDefaultFont(m_pCost, size, disabled ? 42 : 28, "FZZhunYuan-M02S");
@@ -145,7 +143,7 @@ void legionTrasureItem::clickHandler(Object*, unsigned int) {
 
 void legionTrasureItem::showTip() {
     const Kind* kind = kindOf(m_type);
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     if (!kind || !popup) return;
     BigTipPanel* tip =
         BigTipPanel::create(static_cast<BigTipModelType>(kind->tipType), 0, nullptr, nullptr, nullptr);

@@ -69,7 +69,7 @@ void ArmsProduction::onExit() {
 }
 
 void ArmsProduction::removeTip() {
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer())
+    if (Layer* top = global()->getTopLayer())
         if (top->getChildByTag(kTipTag)) top->removeChildByTag(kTipTag, true);
 }
 
@@ -117,7 +117,7 @@ void ArmsProduction::getWorkshopInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     m_bHasData = true;
     m_pSlots->removeAllObjects();
-    const int me = Singleton<PlayerInfo>::instance()->getID();
+    const int me = player()->getID();
     if (auto* list = dynamic_cast<Array*>(body ? body->objectForKey("WorkshopInfo") : nullptr)) {
         for (Object* o : *list) {
             auto* entry = dynamic_cast<Dictionary*>(o);
@@ -293,7 +293,7 @@ void ArmsProduction::updateHaverst(Dictionary* crop) {
             toast("succharvestTreasure", {std::to_string(gainAt(0))});
     } else if (type == 3 && gained > 0) {
         const int amount = gainAt(0);
-        Singleton<Global>::instance()->attaptAttachment(3, m_awardType, amount);
+        global()->attaptAttachment(3, m_awardType, amount);
         toast("succharvestGood", {std::to_string(amount), productName()});
     }
 }
@@ -335,8 +335,8 @@ void ArmsProduction::showProductionTip(int position) {
         if (ProductionTip* tip = ProductionTip::create(m_awardClass, m_awardType, m_kind, rest)) {
             tip->ignoreAnchorPointForPosition(false);
             tip->setAnchorPoint(Point(0.5f, 0.5f));
-            tip->setPosition(Singleton<Global>::instance()->getScreenCenter());
-            if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->addChild(tip, 0, kTipTag);
+            tip->setPosition(global()->getScreenCenter());
+            if (Layer* top = global()->getTopLayer()) top->addChild(tip, 0, kTipTag);
         }
     }
     m_tipPosition = 0;

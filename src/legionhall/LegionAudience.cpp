@@ -126,7 +126,7 @@ void LegionAudience::onLegionInfoBack(Object* reply) {
     TableRow row(body);
     const bool has = row.integer("HasClub") == 1;
     Singleton<LegionController>::instance()->setHasLegion(has);
-    Singleton<PlayerInfo>::instance()->setHasLegion(has);
+    player()->setHasLegion(has);
     if (!has || !m_pModel) return;
     LegionController* legion = Singleton<LegionController>::instance();
     legion->setCurContribution(TableRow(TableRow::child(body, "MyInfo")).integer("DevoteCurrent"));

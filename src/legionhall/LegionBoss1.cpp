@@ -87,6 +87,6 @@ void LegionBoss1::LegionFightBoss1(engine::Object* index) {
     const int type = boss->getBossType();
     PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
     // The selection goes first; nothing of it is used after its frame closes.
-    views->removeViewById(ViewIds::kLegionBoss1, false, true, true);
+    views->close(ViewIds::kLegionBoss1);
     views->open(ViewIds::kLegionBoss, PanelArgs{.first = type, .title = panelText("legionBossTile")});
 }

@@ -40,7 +40,7 @@ bool LegionBoss1Cell::initView() {
 
 void LegionBoss1Cell::showNamecolor(engine::LabelTTF* label, int quality) {
     if (!label || quality < 1 || quality > 5) return;
-    Singleton<SystemStyle>::instance()->setColor(label, 1000 + quality);
+    style()->setColor(label, 1000 + quality);
 }
 
 void LegionBoss1Cell::setInfo(int index, engine::Object* target, engine::SEL_CallFuncO selector,
@@ -53,7 +53,7 @@ void LegionBoss1Cell::setInfo(int index, engine::Object* target, engine::SEL_Cal
     m_picture = Singleton<PathManager>::instance()->getGeneralRecruitFile(general);
     if (m_pPicture) m_pPicture->initWithFile(m_picture);
     if (m_pName) {
-        Singleton<SystemStyle>::instance()->setDefaultFont(m_pName, 16, kPlainColour, "FZZhunYuan-M02S");
+        style()->setDefaultFont(m_pName, 16, kPlainColour, "FZZhunYuan-M02S");
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(general).c_str());
         GeneralConfig* config = Singleton<GeneralConfigList>::instance()->getGeneralFromType(general);
         const int quality = config ? config->getQuality() : 0;

@@ -113,8 +113,7 @@ void LegionChat::sendChatInfo() {
     }
     const int now = Singleton<TimerManager>::instance()->getServerTime();
     const int elapsed = now - m_lastSend;
-    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(
-        kChannel, Singleton<PlayerInfo>::instance()->getLevel());
+    const int interval = Singleton<ChatCfg>::instance()->getTimeByType(kChannel, player()->getLevel());
     if (elapsed < interval) {
         toast("chatshurupinfantip", {std::to_string(interval - elapsed)});
         return;
@@ -146,7 +145,7 @@ void LegionChat::closeWindow() {
 bool LegionChat::ccTouchBegan(Touch* touch, Event*) {
     m_bBeganOnPanel = false;
     const Point at = touch->getLocation();
-    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1) {
+    if (style()->getTagPlatform() != 1) {
         const float shift = (Director::sharedDirector()->getWinSize().width - getContentSize().width) / 2;
         if (m_bExpressShown && inside(m_pExpressHolder, at, Point(shift, 0))) m_bBeganOnPanel = true;
     }

@@ -69,7 +69,7 @@ bool LegionContributionGold::init(int kind) {
 }
 
 int LegionContributionGold::held() const {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     return m_kind == 1 ? static_cast<int>(player->getGold()) : static_cast<int>(player->getCopper());
 }
 

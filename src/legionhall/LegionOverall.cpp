@@ -161,8 +161,7 @@ void LegionOverall::buildMarks() {
             workshop->addChild(m_pWorkshopPrompt, 1);
             const Size box = m_pWorkshopPrompt->getContentSize();
             if ((m_pWorkshopCount = LabelTTF::create("0", "FZZhunYuan-M02S", 14))) {
-                Singleton<SystemStyle>::instance()->setDefaultFont(m_pWorkshopCount, 14, 45,
-                                                                   "FZZhunYuan-M02S");
+                style()->setDefaultFont(m_pWorkshopCount, 14, 45, "FZZhunYuan-M02S");
                 m_pWorkshopCount->setPosition(Point(box.width / 2, box.height / 2));
                 m_pWorkshopCount->setVisible(false);
                 m_pWorkshopPrompt->addChild(m_pWorkshopCount);
@@ -216,7 +215,7 @@ void LegionOverall::showLegionInfo(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) {
         const bool has = TableRow(body).integer("HasClub") == 1;
         Singleton<LegionController>::instance()->setHasLegion(has);
-        Singleton<PlayerInfo>::instance()->setHasLegion(has);
+        player()->setHasLegion(has);
         if (has) {
             applyInfo(body);
             setNotice();
@@ -299,7 +298,7 @@ void LegionOverall::showMembersFadein() {
 }
 
 void LegionOverall::styleCaptions() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (LabelTTF* caption : m_pTabCaptions)
         if (caption)
             style->setDefaultFont(caption, style->getFontSize19(), kCaptionColour, "FZZhunYuan-M02S");
@@ -339,8 +338,7 @@ void LegionOverall::clickSelctBtn(Object* sender) {
         break;
     }
     if (m_pTabChosen[tab - 1]) m_pTabChosen[tab - 1]->setVisible(true);
-    if (LabelTTF* caption = m_pTabCaptions[tab - 1])
-        Singleton<SystemStyle>::instance()->setColor(caption, kChosenColour);
+    if (LabelTTF* caption = m_pTabCaptions[tab - 1]) style()->setColor(caption, kChosenColour);
 }
 
 void LegionOverall::cancelSelectBtn(Object*) {
@@ -401,7 +399,7 @@ void LegionOverall::showChatFadein(Object* push) {
     if (!shown) return;
     TableRow r(shown);
     if (r.integer("Channel") != 3 && r.integer("ShowChannel") != 3) return;
-    if (TableRow(body).text("PlayerName") == Singleton<PlayerInfo>::instance()->getNickName()) return;
+    if (TableRow(body).text("PlayerName") == player()->getNickName()) return;
     m_pChatMarker->stopAllActions();
     if (!loadSheet("MainUI.plist")) return;
     Animation* frames = Animation::create();

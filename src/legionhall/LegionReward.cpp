@@ -71,7 +71,7 @@ bool LegionReward::init(int kind) {
     // The award frames of the reward slots and rows.
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
-    m_richSize = Singleton<SystemStyle>::instance()->getFontSize15();
+    m_richSize = style()->getFontSize15();
     if (m_slotParts[0].frame) m_frameSize = m_slotParts[0].frame->getContentSize();
     if (m_pRichHolder) m_pRich = texts()->createHTML(m_pRichHolder);
     if ((m_pHelp = XCustomButton::create(this, callfunc_selector(LegionReward::helpMess), "helpunselect.png",
@@ -103,7 +103,7 @@ void LegionReward::stopTimer() {
 
 void LegionReward::removeTip() {
     // Whatever another panel left on the top layer under that tag goes.
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(kTipTag, true);
+    if (Layer* top = global()->getTopLayer()) top->removeChildByTag(kTipTag, true);
 }
 
 void LegionReward::refresh(Object*) {
@@ -149,8 +149,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
             Array* done = texts()->componentsSeparatedByString(r.text("FinishNum"), ",");
             if (auto* needs = dynamic_cast<Array*>(r.object("NeedGoods")))
                 for (unsigned int i = 0; i < needs->count(); ++i) {
-                    auto* row = new LegionStoreConfig();
-                    row->autorelease();
+                    auto* row = engine::create<LegionStoreConfig>();
                     row->setLegionCai(TableRow::asDictionary(needs->objectAtIndex(i)));
                     row->setLimitNum(gainOf(done, i));
                     row->setPosition(static_cast<int>(i));
@@ -159,8 +158,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
                 }
             if (auto* rewards = dynamic_cast<Array*>(r.object("Rewards")))
                 for (Object* o : *rewards) {
-                    auto* row = new LegionStoreConfig();
-                    row->autorelease();
+                    auto* row = engine::create<LegionStoreConfig>();
                     row->setLegionCaiRewards(TableRow::asDictionary(o));
                     m_pRewards->addObject(row);
                 }
@@ -179,8 +177,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
             for (int n = 1; n <= 3; ++n) {
                 const std::string g = std::to_string(n);
                 m_targets[n - 1] = c.integer("Num" + g);
-                auto* row = new LegionStoreConfig();
-                row->autorelease();
+                auto* row = engine::create<LegionStoreConfig>();
                 row->setGoodsId(c.integer("GoodsId" + g));
                 row->setGoodsType(c.integer("RewardType" + g));
                 row->setGoodsNum(c.integer("GoodsNum" + g));
@@ -227,7 +224,7 @@ void LegionReward::updateRightAward(int index, const RewardSlot& slot) {
     fitSize(slot.frame, m_frameSize);
     if (slot.name) {
         slot.name->setString(award->getAwardName().c_str());
-        Singleton<SystemStyle>::instance()->setColor(slot.name, award->getAwardQualityColor());
+        style()->setColor(slot.name, award->getAwardQualityColor());
     }
     if (slot.count) slot.count->setString(("x" + std::to_string(row->getGoodsNum())).c_str());
 }
@@ -279,7 +276,7 @@ void LegionReward::TouchCellCallBack(Object* object) {
     auto* row = dynamic_cast<LegionStoreConfig*>(object);
     if (!row) return;
     m_pChosen = row;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (m_kind == 1) {
         int maximum = row->getGoodsNum() - row->getLimitNum();
         if (row->getGoodsType() == 3) {
@@ -354,7 +351,7 @@ void LegionReward::offerCallBack(Object* reply) {
                     Singleton<BackPackModelList>::instance()->getModelByGoodsId(row->getGoodsId(), 2))
                 item->setGoodsNum(item->getGoodsNum() > real ? item->getGoodsNum() - real : 0);
         } else {
-            Singleton<Global>::instance()->attaptAttachment(row->getGoodsType(), row->getGoodsId(), -real);
+            global()->attaptAttachment(row->getGoodsType(), row->getGoodsId(), -real);
         }
     }
     toast("offerSucess", {std::to_string(real), row ? row->getAwardName() : std::string()});
@@ -390,7 +387,7 @@ void LegionReward::XungiveAwardCallBack(Object* reply) {
 void LegionReward::updateHaverst(Array* rewards) {
     if (!rewards) return;
     const unsigned int n = rewards->count();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     for (unsigned int i = 0; i < n; ++i) {
         TableRow r(rewards->objectAtIndex(i));
         const int goodsId = r.integer("GoodsId");

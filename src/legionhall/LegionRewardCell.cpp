@@ -85,7 +85,7 @@ void LegionRewardCell::setInfo(int index, LegionStoreConfig* row, Object* target
         row->setAwardName(award->getAwardName());
         if (m_pName) {
             m_pName->setString(award->getAwardName().c_str());
-            Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+            style()->setColor(m_pName, award->getAwardQualityColor());
         }
     }
     if (kind == 1) {

@@ -130,7 +130,7 @@ void LegionStore::refresh(Object*) {
         return;
     }
     m_pRows->removeAllObjects();
-    const int level = Singleton<Global>::instance()->getNewLegionLevel();
+    const int level = global()->getNewLegionLevel();
     RefPtr<Dictionary> table(Singleton<GoodsConfig>::instance()->getClubCommonCfg());
     std::vector<LegionStoreConfig*> kept;
     if (table)
@@ -151,7 +151,7 @@ void LegionStore::getArenaData(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     TableRow r(body);
     m_pRows->removeAllObjects();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setNewLegionlevel(r.integer("ClubLevel"));
     global->setNewLegionContr(r.integer("Devote"));
     const int seconds = r.integer("RefreshTime");
@@ -195,8 +195,7 @@ void LegionStore::onResetShopDic(Dictionary* rows) {
     const int n = static_cast<int>(rows->count());
     const int whole = (n + kScreenSlots - 1) / kScreenSlots * kScreenSlots;
     for (int key = n + 1; key <= whole; ++key) {
-        auto* filler = new LegionStoreConfig();
-        filler->autorelease();
+        auto* filler = engine::create<LegionStoreConfig>();
         filler->setPosition(-1);
         rows->setObject(filler, key);
     }
@@ -258,8 +257,7 @@ void LegionStore::TableListCellWithSelected(TableViewCell*, int index) {
 }
 
 void LegionStore::showContribution() {
-    write(m_kind == 1 ? m_pFirstValue : m_pContrValue,
-          std::to_string(Singleton<Global>::instance()->getNewLegionContr()));
+    write(m_kind == 1 ? m_pFirstValue : m_pContrValue, std::to_string(global()->getNewLegionContr()));
 }
 
 void LegionStore::updateNameForceProp(int position) {
@@ -347,8 +345,7 @@ void LegionStore::updateNameForceProp(int position) {
             showFrame(m_pFrame, award->getAwardBgFrameName());
             fitSize(m_pFrame, m_frameSize);
             if (m_pName) {
-                m_pName->setFontFillColor(
-                    Singleton<SystemStyle>::instance()->getColorValue(award->getAwardQualityColor()));
+                m_pName->setFontFillColor(style()->getColorValue(award->getAwardQualityColor()));
                 m_pName->setString(award->getAwardName().c_str());
             }
         }
@@ -360,8 +357,7 @@ void LegionStore::updateNameForceProp(int position) {
         write(m_pFirstValue, std::to_string(row->getPrice()));
         showContribution();
         write(m_pLevelNeed, texts()->getOnespellLanguage(row->getNeedClubLevel(), "legionLv"));
-        if (m_pBuy)
-            m_pBuy->setEnabled(Singleton<Global>::instance()->getNewLegionLevel() >= row->getNeedClubLevel());
+        if (m_pBuy) m_pBuy->setEnabled(global()->getNewLegionLevel() >= row->getNeedClubLevel());
     }
 }
 
@@ -375,13 +371,11 @@ void LegionStore::buyProp() {
 }
 
 void LegionStore::onBuyShopCallBack(Object* reply) {
-    Singleton<Global>::instance()->setNewLegionContr(
-        TableRow(NetReply::body(reply)).integer("DevoteCurrent"));
+    global()->setNewLegionContr(TableRow(NetReply::body(reply)).integer("DevoteCurrent"));
     showContribution();
     auto* row = dynamic_cast<LegionStoreConfig*>(m_pRows->objectForKey(m_selectedPosition));
     if (!row) return;
-    if (row->getGoodsType() == 3)
-        Singleton<Global>::instance()->attaptAttachment(3, row->getGoodsId(), row->getGoodsNum());
+    if (row->getGoodsType() == 3) global()->attaptAttachment(3, row->getGoodsId(), row->getGoodsNum());
     toast("usecontribution", {std::to_string(row->getPrice()), row->getAwardName()});
     if (m_kind == 1) {
         row->setLimitNum(row->getLimitNum() - 1);

@@ -51,10 +51,8 @@ bool LegionStoreCell::initView(int, Object* target, SEL_CallFuncO selector, Node
     m_selector = selector;
     m_pRows = Dictionary::create();
     setTouchMode(kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return static_cast<int>(
-            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
-    });
+    setTouchPriorityFrom(
+        [] { return static_cast<int>(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel)); });
     setSwallowsTouches(false);
     setTouchEnabled(true);
     std::vector<PanelRow> rows;
@@ -113,8 +111,8 @@ void LegionStoreCell::showSlot(Slot& s, LegionStoreConfig* row, int kind) {
     row->setCurObject(s.selection);
     for (Node* part : parts)
         if (part) part->setVisible(true);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    const int level = Singleton<Global>::instance()->getNewLegionLevel();
+    SystemStyle* style = ::style();
+    const int level = global()->getNewLegionLevel();
     bool overlay = false;
     if (kind == 1) {
         overlay = row->getLimitNum() < 1;

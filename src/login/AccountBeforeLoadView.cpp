@@ -81,7 +81,7 @@ bool AccountBeforeLoadView::initialization() {
     if (!VerifyMgr::getUserName().empty())
         m_iServerId = UserDefault::sharedUserDefault()->getIntegerForKey("server-ID");
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pChangeLink = xLineLabel::create();
     if (m_pChangeLink) {
         addChild(m_pChangeLink);

@@ -21,9 +21,8 @@ constexpr int kLoginSuccess = 10000;
 
 xTextField* makeField(const std::string& placeholder, Node* place, int inputType) {
     if (!place) return nullptr;
-    xTextField* field =
-        xTextField::create(placeholder.c_str(), place->getContentSize(), kTextAlignmentLeft,
-                           Singleton<SystemStyle>::instance()->getDefFontName().c_str(), -1, true);
+    xTextField* field = xTextField::create(placeholder.c_str(), place->getContentSize(), kTextAlignmentLeft,
+                                           style()->getDefFontName().c_str(), -1, true);
     if (!field) return nullptr;
     field->getInput()->setKeyboardType(xTextInput::kKeyBoardASCIICapable);
     field->setMaxChar(AccountForm::kMaxChars);

@@ -34,7 +34,7 @@ Node* AccountLoginView::makeButton(bool login) {
 void AccountLoginView::toRegistration() {
     Singleton<GameController>::instance()->setFormSwitch(true);
     RefPtr<AccountLoginView> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAccountLogin, false, true, true);
+    panels()->close(ViewIds::kAccountLogin);
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         "LOGIN_SHOW_REGISTERED_VIEW", Integer::create(RegisteredView::kReturnToAccountLogin));
 }

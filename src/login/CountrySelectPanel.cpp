@@ -116,7 +116,7 @@ bool CountrySelectPanel::initUI() {
         engine::log("CountrySelectPanel: the layout or its map node is missing");
         return false;
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (title) {
         style->setDefaultFont(title, static_cast<float>(style->getFontSize28()), kTitleColour,
                               style->getDefFontName().c_str());
@@ -127,8 +127,7 @@ bool CountrySelectPanel::initUI() {
         return false;
     }
 
-    const int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-                         kMapPriorityOffset;
+    const int priority = global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kMapPriorityOffset;
     for (int i = 0; i < kCampCount; ++i) {
         const std::string picture =
             ResourcePath::resourcePath("CountrySelectPanel/ForcesMap_" + std::to_string(i + 1) + ".png");
@@ -179,7 +178,7 @@ void CountrySelectPanel::RecommendEffect() {
 
 void CountrySelectPanel::initTipDesc() {
     if (!m_pTipFirst || !m_pTipSecond) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(style->getFontSize16());
     style->setDefaultFont(m_pTipFirst, size, kTipFirstColour, style->getDefFontName().c_str());
     style->setDefaultFont(m_pTipSecond, size, kTipSecondColour, style->getDefFontName().c_str());

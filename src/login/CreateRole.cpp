@@ -64,7 +64,7 @@ engine::Scene* CreateRole::scene() {
     if (EffectLayer* top = EffectLayer::create()) {
         top->setTouchEnabled(false);
         scene->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
     }
     return scene;
 }
@@ -78,7 +78,7 @@ CreateRole::~CreateRole() {
     if (m_pRotation) m_pRotation->release();
     // The top layer was this scene's; a scene that runs now keeps its own.
     if (Singleton<Global>::hasInstance()) {
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         engine::Layer* top = global->getTopLayer();
         if (top && top->getParent() != engine::Director::sharedDirector()->getRunningScene())
             global->setTopLayer(nullptr);
@@ -121,7 +121,7 @@ bool CreateRole::initUI() {
         return false;
     }
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const std::string placeholder =
         Singleton<LanguageManager>::instance()->getLanguageByKey("enterRoleName", nullptr, nullptr);
     m_pNameField =

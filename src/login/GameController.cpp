@@ -37,7 +37,7 @@ void GameController::welcomeToGameSelect() {
     if (EffectLayer* top = EffectLayer::create()) {
         top->setTouchEnabled(false);
         scene->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
     }
     if (QuickLoginView* view = QuickLoginView::create()) scene->addChild(view);
 }

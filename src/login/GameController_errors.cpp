@@ -82,7 +82,7 @@ void GameController::showSystemConnentError(int state, engine::Node* node) {
     const auto restart = callfuncO_selector(GameController::reStartGame);
     switch (state) {
     case 1: {
-        Singleton<Global>::instance()->setNetState(Global::kNetOk);
+        global()->setNetState(Global::kNetOk);
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(m_curServerName));
         showBox(

@@ -192,7 +192,7 @@ void GameController::reStartGame(engine::Object*) {
     m_bTokenLoginStarted = false;
     m_bPlatformInitDone = true;
     cutConnections();
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (engine::Layer* top = global->getTopLayer()) top->setTouchEnabled(false);
     Singleton<CityContext>::instance()->initLayer();
     Singleton<SystemGlobal>::instance()->reStartGame();
@@ -251,7 +251,7 @@ void GameController::changeSceen(engine::Dictionary* params) {
     releaseMode();
     disconnectBattle();
     chatChangeSceneBefore();
-    Singleton<Global>::instance()->setAcceptPush(false);
+    global()->setAcceptPush(false);
     LoginLayer* scene = LoginLayer::scene(false, true);
     if (!scene) {
         m_bSceneChanging = false;
@@ -272,7 +272,7 @@ void GameController::changeSceenEx() {
     m_bSceneChanging = true;
     disconnectBattle();
     chatChangeSceneBefore();
-    Singleton<Global>::instance()->setAcceptPush(false);
+    global()->setAcceptPush(false);
     Singleton<UpdatePacksTime>::instance()->starTime();
     if (city()->checkConnect())
         city()->changeScene(this, callfuncO_selector(GameController::onUserLogin), nullptr);

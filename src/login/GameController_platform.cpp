@@ -97,7 +97,7 @@ void GameController::setPostCallBack(engine::Object* target, engine::SEL_CallFun
 }
 
 void GameController::postClicked(int mode) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->printMillisecs();
     m_lastPostMode = mode;
     ++m_postCount;
@@ -176,7 +176,7 @@ void GameController::postClicked(int mode) {
 }
 
 void GameController::onGetData(engine::Node*, engine::HttpResponse* response) {
-    Singleton<Global>::instance()->printMillisecs();
+    global()->printMillisecs();
     if (!response) return;
     Dictionary* reply = PlatformRequest::receive(response, true, m_pDelegate->getLoginFunc().c_str());
     // No reply object, or a success without "body": dropped, nothing stored, the failure shown.
@@ -228,7 +228,7 @@ void GameController::analysisData(Dictionary* reply) {
     auto* versions = dynamic_cast<Dictionary*>(body->objectForKey("UpVerUrlList"));
     if (versions && versions->count() > 0) setUpVerUrlVecByDataCtrl(versions);
     m_pDelegate->analysisData(body);
-    Singleton<PlayerInfo>::instance()->setWebsite(textOf(body, "Website"));
+    player()->setWebsite(textOf(body, "Website"));
 
     std::string address = GethostByname::hostname2ipaddr(m_strServerHost);
     if (address.size() <= 6) address = getServerIP();
@@ -252,7 +252,7 @@ void GameController::analysisData(Dictionary* reply) {
         showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
                         false);
     } else if (ReplyNumber::intOf(info, "isPopup") != 0 &&
-               !Singleton<Global>::instance()->getSkipUpdataInfo()) {
+               !global()->getSkipUpdataInfo()) {
         showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
                         true);
     } else {

@@ -27,7 +27,7 @@ void GameController::resetCityData() {
 // sign-in tabs for a qualifying account, and the guide's current step again.
 void GameController::refreshCityAfterReset() {
     CityContext* city = Singleton<CityContext>::instance();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     MainUI* mainUI = city->getMainUI();
     if (mainUI) mainUI->toRefreshTarger(player->getMissionTFlag());

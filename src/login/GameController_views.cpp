@@ -162,7 +162,7 @@ void GameController::welcomeToGameAccount(int) {
     cleanAllPanel();
     AccountBeforeLoadView* form = AccountBeforeLoadView::create();
     if (!form) return;
-    const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const Point scale = style()->getGlobalScaleSize();
     form->setScaleX(scale.x);
     form->setScaleY(scale.y);
     scene->addChild(form, 0, kAccountFormTag);

@@ -59,7 +59,7 @@ bool IntroLayer::init() {
     setTouchMode(kTouchesOneByOne);
     setTouchEnabled(true);
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LabelTTF* version = nullptr;
     // 1 the bar's holder, 2 the tip, 3 and 4 the loading and intro decorations, 5 the plain one.
     if (Node* layout = buildLayout(this, {"IntroLayer",
@@ -109,7 +109,7 @@ bool IntroLayer::init() {
     LoginPetal(Point(-350 / s, 800 / s), 1);
     LoginPetal(Point(-100 / s, 1000 / s), 2);
     LoginPetal(Point(-100 / s, 1100 / s), 3);
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneIntro);
+    player()->setCurrScene(kSceneIntro);
     return true;
 }
 

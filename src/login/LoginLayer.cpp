@@ -127,8 +127,8 @@ void LoginLayer::doLogin(bool showBar) {
 }
 
 void LoginLayer::showProgressBar() {
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneLogin);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    player()->setCurrScene(kSceneLogin);
+    SystemStyle* style = ::style();
     const engine::Size win = director()->getWinSize();
     if (m_pLayoutRoot) m_pLayoutRoot->removeFromParentAndCleanup(true);
     m_pLayoutRoot = buildLayout(
@@ -178,7 +178,7 @@ void LoginLayer::showProgressBar() {
         Singleton<PathManager>::instance()->getPListFilePath("loadingEffect.plist"));
     m_loginState = kLoginStateDone;
     m_pLoadingBar = nullptr;
-    const int net = Singleton<Global>::instance()->getNetState();
+    const int net = global()->getNetState();
     if (net == Global::kNetConnectFailed || net == Global::kNetLost) {
         controller()->showSystemConnentError(net, this);
         return;
@@ -223,7 +223,7 @@ void LoginLayer::toStartLogin(engine::Object*) {
     if (m_pPercentLabel) m_pPercentLabel->removeFromParentAndCleanup(true);
     m_pPercentLabel = nullptr;
     if (!m_pBarContainer) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pPercentLabel = engine::LabelTTF::create("", style->getDefaultFont(), 16);
     style->setDefaultFont(m_pPercentLabel, -1, 28, style->getDefFontName().c_str());
     const engine::Size size = m_pBarContainer->getContentSize();
@@ -255,7 +255,7 @@ void LoginLayer::updataParogress(float) {
 void LoginLayer::onUserLogin(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     engine::RefPtr<engine::Dictionary> hold(reply);
-    Singleton<Global>::instance()->setAcceptPush(true);
+    global()->setAcceptPush(true);
     CJsonPrintObject::Print(reply);
     controller()->setSceneChanging(false);
 
@@ -343,7 +343,7 @@ void LoginLayer::update(float) {
     Singleton<NewIndexController>::instance()->UpdateUserdefault();
     const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "Fistbattle";
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    const unsigned short guide = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    const unsigned short guide = player()->getGuideProcessId();
     if (settings->getIntegerForKey(key.c_str()) == 0 && guide <= 2) {
         if (engine::Scene* battle = BattleNewIndexScene::startWithStory()) director()->replaceScene(battle);
         settings->setIntegerForKey(key.c_str(), 1);
@@ -414,7 +414,7 @@ void LoginLayer::comeToCity() {
 void LoginLayer::backToCity(engine::Object*) {
     Singleton<LoadingView>::instance()->closeLoading();
     director()->replaceScene(TransitionCrossFade::create(1.2f, CityScene::scene()));
-    Singleton<Global>::instance()->setAcceptPush(true);
+    global()->setAcceptPush(true);
 }
 
 void LoginLayer::initCloud() {

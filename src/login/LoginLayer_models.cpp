@@ -24,7 +24,7 @@ using engine::Dictionary;
 
 void readWarInfo(Dictionary* war) {
     // The cool-downs arrive as remaining seconds; Global keeps them as server times (now + remaining).
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setCastleCdValue(ReplyNumber::intOf(war, "CdSiege"));
     global->setCastleTimesValue(ReplyNumber::intOf(war, "RestTimesSiege"));
     global->setArmsCdValue(ReplyNumber::intOf(war, "CdRank"));
@@ -32,8 +32,8 @@ void readWarInfo(Dictionary* war) {
 }
 
 void readActivity(Dictionary* activity) {
-    Global* global = Singleton<Global>::instance();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Global* global = ::global();
+    PlayerInfo* player = ::player();
     player->setRechargeTimes(ReplyNumber::intOf(activity, "RechargeNum"));
     global->setSigninInfo(dynamic_cast<Dictionary*>(R::objectOf(activity, "SignInfo")));
     if (Dictionary* link = R::dictOf(activity, "ActLink")) {
@@ -44,7 +44,7 @@ void readActivity(Dictionary* activity) {
 }
 
 void readCounters(Dictionary* body) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (Dictionary* friends = R::dictOf(body, "Friend")) {
         const int apply = ReplyNumber::intOf(friends, "ApplyNum");
         const int interact = ReplyNumber::intOf(friends, "InteractNum");
@@ -68,8 +68,8 @@ void readCounters(Dictionary* body) {
 }
 
 void readSwitches(Dictionary* body) {
-    Global* global = Singleton<Global>::instance();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Global* global = ::global();
+    PlayerInfo* player = ::player();
     if (Dictionary* verify = R::dictOf(body, "VerifyInfo")) player->setVerifyInfo(verify);
     global->removeAllUnReadFriChat();
     if (Dictionary* unreadChats = R::dictOf(body, "UnReadMsg")) global->setUnReadFriChat(unreadChats);
@@ -95,14 +95,13 @@ void readGifts(Dictionary* body) {
     Array* gifts = R::arrayOf(body, "SendInfo");
     if (!gifts) gifts = R::arrayOf(R::dictOf(body, "Scene"), "SendInfo");
     if (gifts && gifts->count() > 0) Singleton<BuildListModel>::instance()->setGiveInfo(gifts);
-    if (Dictionary* welfare = R::dictOf(body, "WelFareInfo"))
-        Singleton<PlayerInfo>::instance()->setFuliInfo(welfare);
+    if (Dictionary* welfare = R::dictOf(body, "WelFareInfo")) player()->setFuliInfo(welfare);
 }
 } // namespace
 
 void LoginLayer::readFeatureModels(Dictionary* body) {
-    Global* global = Singleton<Global>::instance();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Global* global = ::global();
+    PlayerInfo* player = ::player();
     if (auto* soldier = dynamic_cast<Dictionary*>(R::objectOf(body, "Soldier")))
         Singleton<BarracksController>::instance()->setSoldiersInfo(soldier);
     readWarInfo(R::dictOf(body, "WarInfo"));
@@ -133,7 +132,7 @@ void LoginLayer::readFeatureModels(Dictionary* body) {
 }
 
 void LoginLayer::initCitySceneInfo(Dictionary* scene) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     BuildListModel* buildings = Singleton<BuildListModel>::instance();
     if (Array* info = R::arrayOf(scene, "BuildingInfo")) {
         const int busy = buildings->setBuildListInfo(info);

@@ -51,7 +51,7 @@ const HideRow kHideRows[] = {
 
 // Fills the role-creation model from a reply whose role has no camp yet and opens the camp choice.
 void startCampChoice(Dictionary* base) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
     model->setToken(Singleton<CitySocket>::instance()->getServerToken());
     model->setNickName(player->getNickName());
@@ -64,7 +64,7 @@ void startCampChoice(Dictionary* base) {
 }
 
 void readBaseInfo(Dictionary* base) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->SetID(ReplyNumber::intOf(base, "UserId"));
     player->setBuyActionCount(ReplyNumber::intOf(base, "ActPointBuyTimes"));
     player->setUserId(R::textOf(base, "SuserId"));
@@ -105,8 +105,8 @@ void readBaseInfo(Dictionary* base) {
 }
 
 void readCounters(Dictionary* body) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    Global* global = Singleton<Global>::instance();
+    PlayerInfo* player = ::player();
+    Global* global = ::global();
     player->setSoldierNum(ReplyNumber::intOf(body, "SoldierNum"));
     global->setTipsType(ReplyNumber::intOf(body, "TipsType"));
     global->setTipsId(ReplyNumber::intOf(body, "TipsId"));
@@ -133,7 +133,7 @@ void readCounters(Dictionary* body) {
 }
 
 void readNotice(Dictionary* config) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     engine::Array* notices = R::arrayOf(config, "NoticeLogin");
     auto* first =
         notices && notices->count() > 0 ? dynamic_cast<Dictionary*>(notices->objectAtIndex(0)) : nullptr;
@@ -146,8 +146,8 @@ void readNotice(Dictionary* config) {
 }
 
 void readConfig(Dictionary* config) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    Global* global = Singleton<Global>::instance();
+    PlayerInfo* player = ::player();
+    Global* global = ::global();
     GoodsConfig* goods = Singleton<GoodsConfig>::instance();
     readNotice(config);
     if (engine::Array* reward = R::arrayOf(config, "FirstRechargeReward")) global->setFirstReward(reward);
@@ -184,7 +184,7 @@ void readConfig(Dictionary* config) {
 }
 
 void readCurrencies(Dictionary* body) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setEquipSaleOff(R::floatOf(body, "SaleOff"));
     player->setJcoinPurNum(ReplyNumber::intOf(body, "BuyJcoin"));
     player->setCopperPurNum(ReplyNumber::intOf(body, "BuyGcoin"));
@@ -245,7 +245,7 @@ bool LoginLayer::saveLoginInfo(engine::Dictionary* reply) {
         return false;
     }
 
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->clearBattleInfo();
     player->setIsGuideAbility(ReplyNumber::intOf(base, "IsGuideAbility"));
     player->setIsOpenTargetSystemFlag(ReplyNumber::intOf(base, "TodayFirstLogin"));

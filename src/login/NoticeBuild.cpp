@@ -13,12 +13,12 @@
 namespace NoticeBuild {
 
 int menuPriority() {
-    return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+    return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
 }
 
 void styleTitle(engine::LabelTTF* label) {
     if (!label) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, static_cast<float>(style->getFontSize28()), 1013,
                           style->getDefFontName().c_str());
     label->enableStroke(engine::Color3B(56, 22, 0), 3);

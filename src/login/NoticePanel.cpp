@@ -22,8 +22,7 @@ bool NoticePanel::build(const Look& look, const std::string& title, const std::s
                                        look.buttonLayout3, NoticeBuild::menuPriority() + look.buttonPriority);
     engine::Node* area = m_pRoot->getChildByTag(1);
     m_pScrollText = NoticeBuild::addScrollText(m_pRoot, area, look.styledContent ? "" : content);
-    if (m_pScrollText && look.styledContent)
-        m_pScrollText->updataText(content, 45, Singleton<SystemStyle>::instance()->getFontSize18());
+    if (m_pScrollText && look.styledContent) m_pScrollText->updataText(content, 45, style()->getFontSize18());
     return true;
 }
 

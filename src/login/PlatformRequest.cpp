@@ -11,12 +11,12 @@
 #include "net/base/CJsonWriter.h"
 
 std::string PlatformRequest::apiUrl() {
-    const std::string base = Singleton<Global>::instance()->getPlatform();
+    const std::string base = global()->getPlatform();
     return base.empty() ? std::string() : base + kApi;
 }
 
 std::string PlatformRequest::notifyUrl() {
-    const std::string base = Singleton<Global>::instance()->getPlatform();
+    const std::string base = global()->getPlatform();
     return base.empty() ? std::string() : base + kNotifyPath;
 }
 
@@ -64,9 +64,9 @@ bool PlatformRequest::send(const std::string& func, engine::Dictionary* param, e
     request->setUserData(userData);
     request->setResponseCallback(target, selector);
     engine::TransferPolicy policy = engine::HttpRequest::defaultPolicy();
-    policy.allowLoopbackHttp = Singleton<Global>::instance()->getLoopbackHttp();
+    policy.allowLoopbackHttp = global()->getLoopbackHttp();
     request->setPolicy(policy);
-    Singleton<Global>::instance()->printMillisecs();
+    global()->printMillisecs();
     engine::log("PlatformRequest: %s to %s", func.c_str(), url.c_str());
     engine::HttpClient::getInstance()->send(request);
     return true;

@@ -34,7 +34,7 @@ Node* QuickLoginView::fallbackLayout() {
     Node* link = Node::create();
     link->setPosition(Point(600, 250));
     root->addChild(link, 0, kLinkPlaceTag);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LabelTTF* name =
         LabelTTF::create("", style->getDefaultFont(), static_cast<float>(style->getFontSize16()));
     name->setPosition(Point(480, 250));
@@ -68,7 +68,7 @@ bool QuickLoginView::init() {
         buttonPlace = layout->getChildByTag(kButtonPlaceTag);
     }
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LanguageManager* texts = Singleton<LanguageManager>::instance();
     m_serverLink = xLineLabel::create();
     if (m_serverLink) {

@@ -73,7 +73,7 @@ void QuickSdkController::reception(engine::Object* push) {
         engine::log("QuickSdkController::reception: no body, ignored");
         return;
     }
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // The push carries the amount credited; the sum stays within the gold's 32 bits.
     const long long gold =
         static_cast<long long>(player->getGold()) + body->valueForKey("Gold")->int64Value();
@@ -92,7 +92,7 @@ void QuickSdkController::setPlaceholderAccount(const std::string& account, const
 }
 
 std::map<std::string, std::string> QuickSdkController::fillRoleInfo(bool newRole) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     m_lastRole.id = player->getID();
     m_lastRole.level = player->getLevel();
     m_lastRole.nickName = player->getNickName();
@@ -138,7 +138,7 @@ bool QuickSdkController::CreateOrder(int position) {
         engine::log("QuickSdkController::CreateOrder: no product at position %d", position);
         return false;
     }
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     engine::Dictionary* param = engine::Dictionary::create();
     auto put = [param](const char* key, const std::string& value) {
         param->setObject(engine::String::create(value), key);

@@ -45,8 +45,7 @@ bool RegisterBeforeLoadView::init() {
 bool RegisterBeforeLoadView::initialization() {
     m_pReturnButton = nullptr;
     Node* backPlace = nullptr;
-    if (!buildForm("RegisterBeforeView.ccbi", Singleton<SystemStyle>::instance()->getFontSize16(),
-                   {node(backPlace, "11")}))
+    if (!buildForm("RegisterBeforeView.ccbi", style()->getFontSize16(), {node(backPlace, "11")}))
         return false;
     m_pSubmitButton = pictureButton(this, callfuncO_selector(RegisterForm::logionButton),
                                     "loading/loadBefore_lijizhuce.png");

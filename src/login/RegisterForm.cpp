@@ -55,7 +55,7 @@ bool RegisterForm::buildForm(const char* layout, int fontSize, std::vector<Panel
     if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet))
         engine::log("icon.plist 加载有问题");
     // The captions take the form's own font size, in device points.
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const char* keys[] = {"loginshuruzhanghao", "loginshurumima", "loginquerenmima"};
     for (int i = 0; i < 3; ++i) {
         if (!captions[i]) continue;
@@ -110,8 +110,7 @@ void RegisterForm::createEditBox() {
         if (row.field || !row.place) continue;
         row.field = xTextField::create(getLanguage(row.placeholder, nullptr, nullptr).c_str(),
                                        row.place->getContentSize(), kTextAlignmentLeft,
-                                       Singleton<SystemStyle>::instance()->getDefaultFont(),
-                                       static_cast<float>(m_fontSize), true);
+                                       style()->getDefaultFont(), static_cast<float>(m_fontSize), true);
         if (!row.field) continue;
         row.field->getInput()->setKeyboardType(xTextInput::kKeyBoardASCIICapable);
         placeOn(fieldParent(), row.field, row.place);
@@ -163,14 +162,14 @@ void RegisterForm::logion() {
 std::string RegisterForm::privacyUrl() {
     std::string url = UserDefault::sharedUserDefault()->getStringForKey("privacyUrl");
     if (url.empty()) {
-        const std::string platform = Singleton<Global>::instance()->getPlatform();
+        const std::string platform = global()->getPlatform();
         if (!platform.empty()) url = platform + "privacy.html";
     }
     return url;
 }
 
 void RegisterForm::gotoYinShi() {
-    const Size size = Singleton<Global>::instance()->getCurWinSize();
+    const Size size = global()->getCurWinSize();
     Singleton<WebView>::instance()->callWeb(privacyUrl(), 0, 0, static_cast<int>(size.width),
                                             static_cast<int>(size.height));
 }

@@ -23,8 +23,7 @@ bool RegisteredView::init() {
 }
 
 bool RegisteredView::initialization() {
-    if (!buildForm("LoginRegisteredView.ccbi", Singleton<SystemStyle>::instance()->getFontSize15()))
-        return false;
+    if (!buildForm("LoginRegisteredView.ccbi", style()->getFontSize15())) return false;
     m_pSubmitButton = XButton::create(getLanguage("loginsureBtn", nullptr, nullptr), this,
                                       callfunc_selector(RegisterForm::logion), 0, 50, 49, 1, 0);
     placeOn(this, m_pSubmitButton, m_pSubmitPlace);

@@ -103,7 +103,7 @@ void RoleRotation::initDesc(int role) {
 
     const int w = static_cast<int>(box->getContentSize().width);
     const int h = static_cast<int>(box->getContentSize().height);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     auto makeLabel = [&](const std::string& text, int size, int colour) {
         engine::LabelTTF* label =
             engine::LabelTTF::create(text.c_str(), style->getDefFontName().c_str(), static_cast<float>(size),

@@ -100,7 +100,7 @@ void SelectServerView::setServerName() {
 void SelectServerView::initWelcome() {
     setServerName();
     setPlayerName();
-    const int size = Singleton<SystemStyle>::instance()->getFontSize16();
+    const int size = style()->getFontSize16();
     m_welcomeText = texts()->getHTMLText(LanguageManager::escapeMarkup(m_playerName), 32, size) +
                     texts()->getHTMLText(getLanguage("Welcome", nullptr, nullptr), 26, size) +
                     texts()->getHTMLText(LanguageManager::escapeMarkup(m_loginServerName), 32, size);

@@ -29,7 +29,7 @@ ServerView* ServerView::create() {
 ServerView* ServerView::showOnPopupLayer() {
     engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
     if (!scene) return nullptr;
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (engine::Layer* old = global->getPopupLayer()) {
         if (old->getParent()) old->removeFromParentAndCleanup(true);
         global->setPopupLayer(nullptr);
@@ -118,7 +118,7 @@ void ServerView::selectHandler(engine::Object* object) {
 
 void ServerView::closeWithLayer() {
     removeFromParentAndCleanup(true);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (engine::Layer* layer = global->getPopupLayer()) {
         layer->removeFromParentAndCleanup(true);
         global->setPopupLayer(nullptr);

@@ -30,7 +30,7 @@ bool VersionUpgradeInfo::initView(const std::string& description, bool skippable
     NoticeBuild::styleTitle(title);
     if (title) title->setString(panelText("versionUpdataLable").c_str());
     if (m_pVersionLabel) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pVersionLabel, static_cast<float>(style->getFontSize20()), 41,
                               style->getDefFontName().c_str());
         m_pVersionLabel->enableStroke(engine::Color3B(3, 36, 49), 3);
@@ -77,7 +77,7 @@ void VersionUpgradeInfo::toTouchUpdata() {
 }
 
 void VersionUpgradeInfo::toTouchSkip() {
-    Singleton<Global>::instance()->setSkipUpdataInfo(true);
+    global()->setSkipUpdataInfo(true);
     engine::RefPtr<VersionUpgradeInfo> hold(this);
     removeFromParentAndCleanup(true);
     engine::CallFuncO skip = m_skip;

@@ -66,9 +66,8 @@ bool MailBoxView::initialization(int type) {
         engine::logWarn("MailBoxView: icon.plist cannot be read; the list stays without its controls");
         return true;
     }
-    const int priority = static_cast<int16_t>(Singleton<Global>::instance()->getCCMenuHandlerPriority(
-                             kMenuHandlerPriorityPanel)) -
-                         175;
+    const int priority =
+        static_cast<int16_t>(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel)) - 175;
     m_pSelectAllBox = xCheckBox::create(priority);
     if (m_pSelectAllBox) {
         (m_pRoot ? m_pRoot : static_cast<Node*>(this))->addChild(m_pSelectAllBox);
@@ -100,7 +99,7 @@ bool MailBoxView::initialization(int type) {
 
 void MailBoxView::setUnread(int n) {
     n = std::max(n, 0);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnReadMailNum(n);
     global->setUnRMailNum(n);
 }
@@ -257,7 +256,7 @@ void MailBoxView::TableListCellWithSelected(TableViewCell* cell, int) {
     MailModel* mail = row ? row->getDate() : nullptr;
     if (!mail) return;
     if (!mail->hadRead() && m_eMailType == kMailReceived)
-        setUnread(std::max(Singleton<Global>::instance()->getUnReadMailNum() - 1, 0));
+        setUnread(std::max(global()->getUnReadMailNum() - 1, 0));
     mail->setReadState(true);
     row->setRead();
     GameEventListener::shareGameEventListener()->dispatcherEvent(
@@ -339,7 +338,7 @@ void MailBoxView::onDelMailBack(Object* reply) {
         return;
     }
     requestInfo();
-    setUnread(Singleton<Global>::instance()->getUnReadMailNum() - m_nDelUnread);
+    setUnread(global()->getUnReadMailNum() - m_nDelUnread);
     m_nMailCount -= m_nDelCount;
     showCount();
     m_bSelectAll = false;
@@ -369,7 +368,7 @@ void MailBoxView::onAttachmentBack(Object* reply) {
     m_bSelectAll = false;
     if (m_pSelectAllBox) m_pSelectAllBox->setSelected(false);
     Dictionary* body = NetReply::body(reply);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (Array* rewards = MailRead::arrayOf(body, "Result")) {
         for (unsigned int i = 0; i < rewards->count(); ++i) {
             auto* reward = dynamic_cast<Dictionary*>(rewards->objectAtIndex(i));

@@ -254,13 +254,13 @@ void MailController::closeContactViewHandler() {
 }
 
 void MailController::receiveMail(Object*) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     const int n = global->getUnReadMailNum() + 1;
     global->setUnReadMailNum(n);
     global->setUnRMailNum(n);
     if (MailView* received = m_pReceivedView.get()) received->reFrechData();
     cityPort().lordMailArrived();
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity)
+    if (player()->getCurrScene() == kSceneCity)
         if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->refreshGantanhao();
 }
 
@@ -292,7 +292,7 @@ void MailController::cancelClose() {
 }
 
 void MailController::closeMailList() {
-    Singleton<Global>::instance()->setUnRMailNum(0);
+    global()->setUnRMailNum(0);
     forgetWindow();
 }
 
@@ -315,7 +315,7 @@ void MailController::getUnReadMailNum(Object* reply) {
     cleanList();
     // A count below 0 is no count: none unread.
     const int unread = std::max(ReplyNumber::intOf(NetReply::body(reply), "UnReadNum"), 0);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnReadMailNum(unread);
     global->setUnRMailNum(unread);
 }

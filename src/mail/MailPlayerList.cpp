@@ -94,7 +94,7 @@ void MailPlayerListItem::setIcon() {
 
 void MailPlayerListItem::setState() {
     if (!m_pStateLabel) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(style->getFontSize15());
     if (m_pModel->getState()) {
         style->setDefaultFont(m_pStateLabel, size, 41, kFont);
@@ -149,9 +149,8 @@ bool MailPlayerList::initialization(const MailPlayers* models, int listType) {
           label(m_pTitles[5], "11", listType == 2 ? "youjiangognxiangdu" : "youjianhaogandu", title)}});
     if (m_pBoxPlace) m_pBoxPlace->setVisible(false);
     if (!loadIconSheet()) return true;
-    const int priority = static_cast<int16_t>(Singleton<Global>::instance()->getCCMenuHandlerPriority(
-                             kMenuHandlerPriorityPanel)) -
-                         175;
+    const int priority =
+        static_cast<int16_t>(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel)) - 175;
     m_pSelectAllBox = xCheckBox::create(priority);
     if (m_pSelectAllBox) {
         addChild(m_pSelectAllBox);

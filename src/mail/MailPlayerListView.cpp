@@ -72,7 +72,7 @@ void MailPlayerListView::takeList(Object* reply) {
 }
 
 void MailPlayerListView::showView() {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (!top) {
         engine::logWarn("MailPlayerListView: no top layer to show on");
         return;
@@ -87,6 +87,6 @@ void MailPlayerListView::showView() {
 }
 
 void MailPlayerListView::closeView() {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (top && getParent() == top) removeFromParentAndCleanup(false);
 }

@@ -61,7 +61,7 @@ bool AttachMentItem::initialization(AttachmentModel* attachment) {
     if (!attachment) return true;
     RefPtr<AwardConfig> award(Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
         attachment->getMailType(), attachment->getGoodID()));
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pIcon && award && m_pIcon->initWithFile(award->getAwardIconPath()) && m_pIconArea) {
         fitWidth(m_pIcon, m_pIconArea);
     }
@@ -314,7 +314,7 @@ void MailReadBox::onReceiveRefused(Object*) {
 
 void MailReadBox::receiveByClick(Object* reply) {
     if (!m_pMailModel) return;
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     std::vector<int> removed;
     if (Array* results = MailRead::arrayOf(NetReply::body(reply), "Result")) {
         for (unsigned int i = 0; i < results->count(); ++i) {

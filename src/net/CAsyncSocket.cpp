@@ -115,7 +115,7 @@ void CAsyncSocket::send(int type, engine::Object* target, engine::SEL_CallFuncO 
                         "stime");
     envelope->setObject(para.get(), "para");
     NetMessage::applyBattleResult(para.get(), type);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     engine::Dictionary* test = engine::Dictionary::create();
     // The engine's free- and used-memory queries answer 0 on this platform.
     test->setObject(engine::Integer::create(0), "freeMemory");
@@ -232,7 +232,7 @@ void CAsyncSocket::loginPVP(engine::Object* target, engine::SEL_CallFuncO select
 
     const int lockTime = Singleton<TimerManager>::instance()->getServerTime();
     auto code = engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
-    code->setObject(engine::String::create(Singleton<PlayerInfo>::instance()->getUserId()), "SuserId");
+    code->setObject(engine::String::create(player()->getUserId()), "SuserId");
     code->setObject(engine::Integer::create(lockTime), "LockTime");
     code->setObject(engine::String::create(lockKey(ScrambleKeys::payloadKey(), lockTime)), "LockKey");
     std::string text;
@@ -323,7 +323,7 @@ void CAsyncSocket::OnReceive(const unsigned char* data, int length) {
     CJsonPrintObject::Print(message);
     engine::logDebug(">>>>>CAsyncSocket::OnReceive>>>>>>>");
     if (optId >= 99 && optId <= 999) {
-        if (Singleton<Global>::instance()->getAcceptPush() || optId == 902)
+        if (global()->getAcceptPush() || optId == 902)
             GameEventListener::shareGameEventListener()->dispatcherEvent(std::to_string(optId).c_str(),
                                                                          message);
         return;
@@ -356,7 +356,7 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
             break;
         }
     m_registry.answer(key, message);
-    if (!success && Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity) {
+    if (!success && player()->getCurrScene() == PlayerInfo::kSceneCity) {
         Disconnect();
         OnConnectFail();
         removeAllCallBack();

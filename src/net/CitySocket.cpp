@@ -49,7 +49,7 @@ int CitySocket::getLocalTime() {
 }
 
 int CitySocket::pantLimit() {
-    return Singleton<Global>::instance()->getPantRate() * 3 + 5;
+    return global()->getPantRate() * 3 + 5;
 }
 
 std::string CitySocket::sendWithType(int type, engine::Object* target, engine::SEL_CallFuncO selector,
@@ -57,7 +57,7 @@ std::string CitySocket::sendWithType(int type, engine::Object* target, engine::S
     if (!m_bConnect) {
         if (type != kLoginType) {
             reportError(2);
-        } else if (Singleton<Global>::instance()->getNetState() == Global::kNetConnectFailed) {
+        } else if (global()->getNetState() == Global::kNetConnectFailed) {
             if (engine::Node* scene = loginPort().loginScene()) reportError(1, scene);
         }
         return std::string();
@@ -153,7 +153,7 @@ void CitySocket::checkLogin(float) {
 
 void CitySocket::changeScene(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary*) {
     engine::Dictionary* parameters = nullptr;
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneBattle) {
+    if (player()->getCurrScene() == PlayerInfo::kSceneBattle) {
         parameters = engine::Dictionary::create();
         parameters->setObject(engine::Integer::create(1), "FB");
     }
@@ -194,7 +194,7 @@ void CitySocket::OnConnectFail() {
 }
 
 void CitySocket::connectionLost() {
-    Singleton<Global>::instance()->setNetState(Global::kNetLost);
+    global()->setNetState(Global::kNetLost);
 }
 
 void CitySocket::reportError(int state, engine::Node* node) {
@@ -202,7 +202,7 @@ void CitySocket::reportError(int state, engine::Node* node) {
 }
 
 void CitySocket::OnPeerClosed() {
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneBattle) {
+    if (player()->getCurrScene() == PlayerInfo::kSceneBattle) {
         stopAllAction();
         return;
     }
@@ -259,7 +259,7 @@ void CitySocket::OnReceive(const unsigned char* data, int length) {
         return;
     }
     if (isPush(optId)) {
-        if (Singleton<Global>::instance()->getAcceptPush() || optId == 902)
+        if (global()->getAcceptPush() || optId == 902)
             GameEventListener::shareGameEventListener()->dispatcherEvent(std::to_string(optId).c_str(),
                                                                          message);
         return;
@@ -329,7 +329,7 @@ void CitySocket::checkPant(float) {
         m_nextBattleRetry = 0;
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneBattle) {
+    if (player()->getCurrScene() == PlayerInfo::kSceneBattle) {
         // The battle connection is retried with a growing pause, not at every tick.
         if (now < m_nextBattleRetry) return;
         m_nextBattleRetry = now + m_battleRetryPause;

@@ -14,10 +14,10 @@ bool CitySocketTCPClient::Connect(const char* host, unsigned short port) {
     if (ok) {
         engine::logDebug("2222222222");
         engine::logDebug("11111111111");
-        Singleton<Global>::instance()->setNetState(Global::kNetOk);
+        global()->setNetState(Global::kNetOk);
     } else {
         engine::log("33333333333333");
-        Singleton<Global>::instance()->setNetState(Global::kNetConnectFailed);
+        global()->setNetState(Global::kNetConnectFailed);
     }
     return ok;
 }

@@ -58,7 +58,7 @@ bool NetMessage::encodeRequest(const char* connection, engine::Dictionary* envel
 void NetMessage::applyBattleResult(engine::Dictionary* para, int type) {
     engine::Dictionary* result = nullptr;
     if (CAsyncSocket::isSendBattleResult(type)) {
-        const std::string stored = Singleton<PlayerInfo>::instance()->getBattleInfo();
+        const std::string stored = player()->getBattleInfo();
         if (!stored.empty())
             result = dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(stored.c_str()));
     }

@@ -64,9 +64,9 @@ bool GeneralsRecruited::init() {
                node(m_pTipPlace, "8"),
            }});
     RefPtr<Dictionary> table = TableFile::read(Singleton<PathManager>::instance()->getGeneralsRecruitedCfg());
-    auto* camp = table ? dynamic_cast<Dictionary*>(table->objectForKey(
-                             std::to_string(Singleton<PlayerInfo>::instance()->getUserCamp())))
-                       : nullptr;
+    auto* camp = table
+                     ? dynamic_cast<Dictionary*>(table->objectForKey(std::to_string(player()->getUserCamp())))
+                     : nullptr;
     // The panel's own copy: prices are rewritten in it.
     m_pOffers = camp ? camp->copy() : Dictionary::create();
     request(kInfoType, nullptr, callfuncO_selector(GeneralsRecruited::getServetData), {.spinner = true});
@@ -74,7 +74,7 @@ bool GeneralsRecruited::init() {
 }
 
 void GeneralsRecruited::showCounters() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int i = 0; i < 3; ++i) {
         if (!m_pCounters[i]) continue;
         style->setDefaultFont(m_pCounters[i], -1, 28, SystemStyle::kDefFontName);
@@ -88,7 +88,7 @@ void GeneralsRecruited::getServetData(Object* reply) {
     m_pItemInfos = infos ? infos : Dictionary::create();
     showCounters();
     auto* invite = body ? dynamic_cast<Dictionary*>(body->objectForKey("InviteInfo")) : nullptr;
-    const float discount = Singleton<Global>::instance()->getJobsMuseumDiscount();
+    const float discount = global()->getJobsMuseumDiscount();
     const unsigned count = m_pOffers->count();
     for (unsigned k = 1; k <= count; ++k) {
         auto* offer = dynamic_cast<Dictionary*>(m_pOffers->objectForKey(std::to_string(k)));

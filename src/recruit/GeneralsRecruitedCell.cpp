@@ -61,7 +61,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
     half.posId = offer ? position : 0;
     if (half.root) half.root->setVisible(offer != nullptr);
     if (!offer) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const int type = ReplyNumber::intOf(offer, "GeneralType");
     const int costId = ReplyNumber::intOf(offer, "CostId");
     const int unlock = ReplyNumber::intOf(offer, "UnlockType");

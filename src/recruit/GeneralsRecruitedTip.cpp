@@ -87,7 +87,7 @@ void GeneralsRecruitedTip::initData() {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_type);
     if (!row) return;
     LanguageManager* texts = Singleton<LanguageManager>::instance();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) {
         m_pName->setString(texts->getGeneralNameByType(m_type).c_str());
         style->setColor(m_pName, style->getQualityDefColor(row->getQuality()));

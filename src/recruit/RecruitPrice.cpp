@@ -8,18 +8,17 @@ int recruitPrice(const GeneralConfig* row, bool* gold) {
     const bool inGold = row && row->getinviteCostType() == 1;
     if (gold) *gold = inGold;
     if (!row) return 0;
-    return inGold ? static_cast<int>(
-                        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row->getPrice())))
+    return inGold ? static_cast<int>(global()->getGoldDiscount(static_cast<float>(row->getPrice())))
                   : row->getPrice();
 }
 
 int recruitMoney(bool gold) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     return gold ? player->getGold() : player->getJCoin();
 }
 
 void payRecruit(int price, bool gold) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (gold)
         player->setGold(player->getGold() - price);
     else

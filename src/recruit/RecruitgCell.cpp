@@ -71,9 +71,7 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
         fitWidth(m_pIcon, m_pLogoNode);
     }
     RecruitSheet::show(m_pCorper, row->getinviteCostType() == 1 ? "iconGold.png" : "IconJCoin.png");
-    if (m_pName)
-        Singleton<SystemStyle>::instance()->setColor(
-            m_pName, Singleton<SystemStyle>::instance()->getQualityDefColor(row->getQuality()));
+    if (m_pName) style()->setColor(m_pName, style()->getQualityDefColor(row->getQuality()));
     return true;
 }
 
@@ -83,12 +81,12 @@ void RecruitgCell::updatename(int state) {
         m_pName->setString(
             Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType).c_str());
     if (row) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         const bool gold = row->getinviteCostType() == 1;
         RecruitSheet::show(m_pFlag, gold ? "famousGeneral.png" : "normalGeneral.png");
-        const int price = gold ? static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
-                                     static_cast<float>(row->getPrice())))
-                               : row->getPrice();
+        const int price =
+            gold ? static_cast<int>(global()->getGoldDiscount(static_cast<float>(row->getPrice())))
+                 : row->getPrice();
         const int held = gold ? player->getGold() : player->getJCoin();
         if (m_pPrice) {
             m_pPrice->setString(std::to_string(price).c_str());

@@ -140,14 +140,13 @@ void RecruitgView::initView() {
     }
     ZhaoXinGuangModel* hall = record();
     if (hall && hall->getConsumeGold() != 0)
-        m_refreshCost = static_cast<int>(
-            Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(hall->getConsumeGold())));
+        m_refreshCost =
+            static_cast<int>(global()->getGoldDiscount(static_cast<float>(hall->getConsumeGold())));
     if (m_pCost) m_pCost->setString(std::to_string(m_refreshCost).c_str());
     m_owned = static_cast<int>(Singleton<GeneralListModel>::instance()->getGeneralListInfo()->count());
     m_platforms = Singleton<BuildListModel>::instance()->getBuildSumByType(kPlatformType);
     if (m_pRatio) m_pRatio->setString((std::to_string(m_owned) + "/" + std::to_string(m_platforms)).c_str());
-    if (m_pCost && Singleton<PlayerInfo>::instance()->getGold() < m_refreshCost)
-        Singleton<SystemStyle>::instance()->setColor(m_pCost, 1006);
+    if (m_pCost && player()->getGold() < m_refreshCost) style()->setColor(m_pCost, 1006);
     initTableView();
     if (m_pRefreshTime && hall)
         m_pRefreshTime->setString(
@@ -241,7 +240,7 @@ void RecruitgView::TableListCellWithSelected(TableViewCell*, int position) {
         const Size size = m_pRecruit->getContentSize();
         Point at = NewIndexController::getObjPoint(m_pRecruit, nullptr) +
                    Point(size.width / 1.5f, size.height / 1.2f);
-        const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+        const Point scale = style()->getGlobalScaleSize();
         at = Point(at.x * scale.x, at.y * scale.y);
         guide()->setNewIndexPos(at, settingKey("build2").c_str(), nullptr, 2, 17);
         m_pRecruit->setEnabled(true);
@@ -293,9 +292,9 @@ void RecruitgView::updateTime(float) {
 
 void RecruitgView::toRefreshTime() {
     if (m_pRefresh) m_pRefresh->setEnabled(false);
-    if (Singleton<PlayerInfo>::instance()->getGold() - m_refreshCost < 0) {
+    if (player()->getGold() - m_refreshCost < 0) {
         Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(1, 5, this, nullptr, nullptr, nullptr);
-        if (m_pCost) Singleton<SystemStyle>::instance()->setColor(m_pCost, 1006);
+        if (m_pCost) style()->setColor(m_pCost, 1006);
         if (m_pRefresh) m_pRefresh->setEnabled(true);
         return;
     }
@@ -319,7 +318,7 @@ void RecruitgView::CanceRefreshButton() {
 }
 
 void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge) {
-    m_refreshCost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
+    m_refreshCost = static_cast<int>(global()->getGoldDiscount(
         static_cast<float>(ReplyNumber::intOf(body, "CostValue"))));
     const int remained = ReplyNumber::intOf(body, "RemainedTime");
     if (remained != 0) {
@@ -330,7 +329,7 @@ void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge
         }
         applyOffers(body);
         if (charge) {
-            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            PlayerInfo* player = ::player();
             player->setGold(player->getGold() - m_refreshCost);
         }
     }

@@ -197,7 +197,7 @@ void RisingStar::TableListCellWithSelected(TableViewCell*, int index) {
 void RisingStar::showStar(LabelTTF* name, LabelTTF* level, Sprite* star, int index, int stars) {
     RisingModel* record = getGeneral(index);
     if (!record) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (name) {
         name->setString(
             Singleton<LanguageManager>::instance()->getGeneralNameByType(record->getGeneralType()).c_str());
@@ -306,7 +306,7 @@ void RisingStar::refreshSkillDesc(GeneralConfig* row) {
     model->setWitvalue(r->getIntelBaseprop());
     model->setLeaderValue(r->getComBaseprop());
     model->setSpeedValue(r->getSpeedBaseprop());
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pSkillName) {
         const char* name =
             texts->getSkillNameDesLanguageByKey("skillName" + std::to_string(skill), nullptr, nullptr);
@@ -344,7 +344,7 @@ void RisingStar::updateProp(int held, int awardClass, int awardId, int required,
         showFrame(frame, award->getAwardBgFrameName(), m_costFrameSize);
         if (nameLabel) {
             nameLabel->setString(award->getAwardName().c_str());
-            Singleton<SystemStyle>::instance()->setColor(nameLabel, award->getAwardQualityColor());
+            style()->setColor(nameLabel, award->getAwardQualityColor());
         }
     }
     if (requiredLabel) {

@@ -68,7 +68,7 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
     if (m_pLevel) m_pLevel->setString(("LV." + std::to_string(level)).c_str());
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) style->setColor(m_pName, style->getQualityDefColor(quality));
     RecruitSheet::show(m_pStar, "star_" + std::to_string(quality) + ".png");
     const float nameWidth = m_pName ? m_pName->getContentSize().width : 0;

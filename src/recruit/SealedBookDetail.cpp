@@ -113,7 +113,7 @@ Array* SealedBookDetail::addedSkills(Dictionary* book) {
 
 void SealedBookDetail::style(LabelTTF* label, int role, int colour) {
     if (!label) return;
-    SystemStyle* sheet = Singleton<SystemStyle>::instance();
+    SystemStyle* sheet = ::style();
     sheet->setDefaultFont(label, static_cast<float>(sheet->getFontSizeOf(role)), colour,
                           SystemStyle::kDefFontName);
 }
@@ -145,8 +145,7 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
         } else {
             const int cost = trainCost(subTrain, level);
             nodes.cost->setString(std::to_string(cost).c_str());
-            style(nodes.cost, kCostRole,
-                  Singleton<PlayerInfo>::instance()->getScoin() < cost ? kShortColour : kAffordColour);
+            style(nodes.cost, kCostRole, player()->getScoin() < cost ? kShortColour : kAffordColour);
         }
     }
     Dictionary* r = row(bookSkills, kind, level);
@@ -177,9 +176,8 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
     list->setPosition(at);
     list->setViewToWorldOffset(
         Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(panel->getContentSize()) + at);
-    list->setTouchsetProiority(
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-        kListPriorityOffset);
+    list->setTouchsetProiority(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+                               kListPriorityOffset);
     panel->addChild(list);
     return list;
 }

@@ -27,13 +27,13 @@ sealedBookScrollDsc::sealedBookScrollDsc(const Size& size, int mode, Array* skil
 
 void sealedBookScrollDsc::setSkillDescColor(LabelTTF* label, int quality) {
     if (!label || quality < 1 || quality > 6) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(kFontRole)), 1000 + quality,
                           SystemStyle::kDefFontName);
 }
 
 void sealedBookScrollDsc::addEntry(Node* container, const std::string& text, int quality, bool hint) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LabelTTF* label = LabelTTF::create(text.c_str(), SystemStyle::kDefFontName,
                                        static_cast<float>(style->getFontSizeOf(kFontRole)),
                                        Size(m_viewSize.width - kWrapMargin, 0), kTextAlignmentLeft);

@@ -66,9 +66,8 @@ sealedNewBook::sealedNewBook() : m_pSlots(Dictionary::create()) {
     m_pTrain = XButton::create(text("sealedBookSelectBtnTile1"), this,
                                callfunc_selector(sealedNewBook::sealedBookPartice), 1, 50, 37, 3, 0);
     if (m_pTrain) {
-        m_pTrain->setButtonPriority(
-            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-            kTrainPriorityOffset);
+        m_pTrain->setButtonPriority(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+                                    kTrainPriorityOffset);
         m_pTrain->setEnabled(false);
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pTrain);
     }
@@ -234,7 +233,7 @@ void sealedNewBook::sealedBookPartice() {
         toastText(text("sealedBookFullLeve"));
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getScoin() < trainCost(level)) {
+    if (player()->getScoin() < trainCost(level)) {
         toastText(text("NotEnoughScoin"));
         guide()->updateNewTask(0, 0);
         tasks()->removeAndUpdate();
@@ -268,7 +267,7 @@ void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
 void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     m_bAnimating = true;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // A cost of 0 or less charges nothing, and none takes the Scoin below 0.
     const int cost = ReplyNumber::intOf(body, "TrainCost");
     if (cost > 0) player->setScoin(player->getScoin() - std::min(cost, player->getScoin()));
@@ -325,13 +324,12 @@ void sealedNewBook::selectSealedBook1(Object* choice) {
     if (slot < 1 || slot > kSlots || isBlocked()) return;
     if (m_pTrain) m_pTrain->setEnabled(false);
     RefPtr<sealedNewBook> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
+    panels()->close(ViewIds::kSealedNewBook);
     sealedNewBookSelect::open(slot);
 }
 
 void sealedNewBook::removeSealedDescAnima() {
-    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
-        guide->removeChildByTag(StrengEquipAnm::kTag, true);
+    if (Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(StrengEquipAnm::kTag, true);
 }
 
 void sealedNewBook::PointsealedNewBookBtn(bool flag) {

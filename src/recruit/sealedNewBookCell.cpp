@@ -47,9 +47,8 @@ bool sealedNewBookCell::initView() {
     m_pChoice = XButton::create(text("selectlib"), this,
                                 callfunc_selector(sealedNewBookCell::selectSealedBook), 1, 50, 37, 2, 0);
     if (m_pChoice) {
-        m_pChoice->setButtonPriority(
-            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-            kButtonPriorityOffset);
+        m_pChoice->setButtonPriority(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+                                     kButtonPriorityOffset);
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pChoice);
     }
     const float width = m_pBarPlace ? m_pBarPlace->getContentSize().width : 0;

@@ -249,7 +249,7 @@ void sealedNewBookSelect::getChangeSealedBook(Object*) {
     if (guide->getNewTaskProcessid() == kGuideStep) guide->informServerbyIndex(kGuideStep);
     guide->removeClipAndNewindexCell();
     RefPtr<sealedNewBookSelect> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
+    panels()->close(ViewIds::kSealedNewBookSelect);
 }
 
 void sealedNewBookSelect::onRefused(Object* reply) {
@@ -279,7 +279,7 @@ void sealedNewBookSelect::sendSellsealedBook() {
 void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     const int gained = ReplyNumber::intOf(NetReply::body(reply), "GC");
     toastText(text("sealedBookSalePromit", {std::to_string(gained)}));
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // Only what the sale brought is added: a sum of 0 or less adds nothing.
     if (gained > 0) player->setScoin(player->getScoin() + gained);
     Singleton<GoodsConfig>::instance()->sellSealedBool(m_pChosen.get());
@@ -293,7 +293,7 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
 }
 
 void sealedNewBookSelect::onFrameClosed() {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     // The return road has reopened the book panel already.
     if (!global->getSealedBookFlag())
         Singleton<PopUpViewManager>::instance()->addCloseViewCallBack(
@@ -310,8 +310,8 @@ void sealedNewBookSelect::closeSelectWindow(Object*) {
 
 void sealedNewBookSelect::toOpenSealedBook() {
     RefPtr<sealedNewBookSelect> hold(this);
-    Singleton<Global>::instance()->setSealedBookFlag(1);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
+    global()->setSealedBookFlag(1);
+    panels()->close(ViewIds::kSealedNewBookSelect);
     sealedNewBook::open("sealedPanelTile");
 }
 

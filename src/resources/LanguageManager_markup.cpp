@@ -42,7 +42,7 @@ std::string LanguageManager::escapeMarkup(const std::string& text) {
 }
 
 std::string LanguageManager::getHTMLText(const std::string& text, int colour, int size) {
-    const engine::Color3B rgb = Singleton<SystemStyle>::instance()->getColorValue(colour);
+    const engine::Color3B rgb = style()->getColorValue(colour);
     char digits[8];
     std::snprintf(digits, sizeof digits, "%02x%02x%02x", rgb.r, rgb.g, rgb.b);
     return buffer("<font size=" + StringUtils::intToString(size) + " color='#" + digits + "'>" + text +

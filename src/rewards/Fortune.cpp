@@ -126,13 +126,13 @@ void Fortune::getPanelData(engine::Object* reply) {
         m_amounts.push_back(amount);
         show(m_amountLabels[n - 1], "x" + std::to_string(amount));
     }
-    m_cost = Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_cost));
+    m_cost = global()->getGoldDiscount(static_cast<float>(m_cost));
     show(m_descLabel, text("CliffordDesc", {std::to_string(m_cost), std::to_string(m_amounts[0])}));
 }
 
 void Fortune::callFuncBtn() {
     if (m_running || isRequestPending()) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (player->getGold() < m_cost) {
         toast("noenoughgold");
         return;
@@ -163,7 +163,7 @@ void Fortune::getRewardData(engine::Object* reply) {
     m_restTimes = ReplyNumber::intOf(body, "RestTimes");
     showRestTimes();
     m_targetPos = index - 1;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(player->getGold() - m_cost + m_amounts[m_targetPos]);
     player->setFuliHongYun(m_restTimes, true);
 }

@@ -60,7 +60,7 @@ void Gallery::getServerInfo(engine::Object* reply) {
 }
 
 void Gallery::updateCell(engine::Dictionary* boxInfo) {
-    Singleton<PlayerInfo>::instance()->setBaiBaoXiang(boxInfo, true);
+    player()->setBaiBaoXiang(boxInfo, true);
     if (m_table) {
         m_table->setDelegate(nullptr);
         m_table->removeFromParentAndCleanup(true);
@@ -93,7 +93,7 @@ void Gallery::callFuncServer(int boxId, bool fromButton) {
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(boxId), "BoxId");
     RequestOptions options{.refusalFade = 2.0f};
-    if (fromButton) options.shield = Singleton<Global>::instance()->getTopLayer();
+    if (fromButton) options.shield = global()->getTopLayer();
     if (request(kOpenRequest, params, callfuncO_selector(Gallery::getcallFuncServerInfo), options))
         m_curBoxId = boxId;
 }
@@ -127,7 +127,7 @@ void Gallery::updatePlayInfo(engine::Object*) {
     auto* rewards = result ? dynamic_cast<engine::Array*>(result->objectForKey("RewardInfo")) : nullptr;
     if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
         applier->setUpdateRewardPlayInfo(rewards, false);
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     BigTipPanel* tip =
         popup ? BigTipPanel::create(BigTipServerRewardInfo, 0, m_lastOpen.get(), nullptr, nullptr) : nullptr;
     if (tip) {
@@ -148,5 +148,5 @@ void Gallery::updatePlayInfo(engine::Object*) {
     }
     Singleton<MusicController>::instance()->playEffect(kOpenSound);
     // The opening effect swallowed every touch while it played.
-    if (engine::Layer* top = Singleton<Global>::instance()->getTopLayer()) top->setTouchEnabled(false);
+    if (engine::Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
 }

@@ -30,9 +30,7 @@ bool GalleryCell::initView(Gallery* gallery) {
     if (!engine::Layer::init()) return false;
     m_gallery = gallery;
     setTouchMode(engine::kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100;
-    });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100; });
     setSwallowsTouches(true);
     setTouchEnabled(true);
     // The layout's box button names a frame of this sheet: it is in the cache before it is looked up.
@@ -92,7 +90,7 @@ void GalleryCell::setInfo(int index, engine::Dictionary* boxInfo) {
     m_countdown = ReplyNumber::intOf(box, "NextReceiveTime");
     if (m_openBtn) m_openBtn->setEnabled(canOpenNow());
     if (m_needTime > kDayLong || m_receiveTimes < m_maxReceiveTimes) {
-        if (m_timeLabel) Singleton<SystemStyle>::instance()->setColor(m_timeLabel, 1006);
+        if (m_timeLabel) style()->setColor(m_timeLabel, 1006);
         setCounting(true);
     } else {
         if (m_openBtn) m_openBtn->setEnabled(false);
@@ -106,7 +104,7 @@ void GalleryCell::showTime(engine::Object*) {
     if (m_countdown < 1) {
         // Only a box with openings left can be opened once its wait is over.
         if (m_openBtn) m_openBtn->setEnabled(m_receiveTimes < m_maxReceiveTimes);
-        if (m_timeLabel) Singleton<SystemStyle>::instance()->setColor(m_timeLabel, 28);
+        if (m_timeLabel) style()->setColor(m_timeLabel, 28);
         m_countdown = 0;
     }
     show(m_timeLabel, StringUtils::formatTime(m_countdown));

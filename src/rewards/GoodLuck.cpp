@@ -26,7 +26,7 @@ engine::Scheduler* scheduler() {
 }
 
 int gold() {
-    return Singleton<PlayerInfo>::instance()->getGold();
+    return player()->getGold();
 }
 } // namespace
 
@@ -143,7 +143,7 @@ void GoodLuck::onBetRefused(engine::Object* reply) {
 
 void GoodLuck::Recharge() {
     panels()->close(ViewIds::kGoodLuck);
-    Singleton<Global>::instance()->openShoppingMall();
+    global()->openShoppingMall();
 }
 
 void GoodLuck::call(engine::Object* reply) {
@@ -154,7 +154,7 @@ void GoodLuck::call(engine::Object* reply) {
     m_less = ReplyNumber::intOf(body, "Less");
     m_lastGain = ReplyNumber::intOf(body, "LastGain");
     m_myCoin = ReplyNumber::intOf(body, "MyCoin");
-    Singleton<PlayerInfo>::instance()->setGoldSub(getNextPrice());
+    player()->setGoldSub(getNextPrice());
     ++m_bets;
     m_nextPay = ReplyNumber::intOf(body, "Pay");
     m_coinPending = true;
@@ -181,11 +181,11 @@ void GoodLuck::Completed(float) {
     show(m_maxGoldLabel, text("MaxGold", {std::to_string(m_max)}));
     show(m_lessTimeLabel, text("LessTime", {std::to_string(m_less)}));
     show(m_betGoldLabel, text("BetGold", {std::to_string(m_nextPay)}));
-    Singleton<PlayerInfo>::instance()->setGold(m_myCoin);
+    player()->setGold(m_myCoin);
     m_coinPending = false;
     // Here a gold equal to the next price is short.
     if (m_myCoin <= m_nextPay && m_less >= 1) {
-        if (m_betGoldLabel) Singleton<SystemStyle>::instance()->setColor(m_betGoldLabel, kShort);
+        if (m_betGoldLabel) style()->setColor(m_betGoldLabel, kShort);
         setAction(Action::Recharge);
     }
     m_rolling = false;
@@ -204,7 +204,7 @@ void GoodLuck::Completed(float) {
 void GoodLuck::onFrameClosed() {
     scheduler()->unscheduleAllForTarget(this);
     // A roll cut short by the close: its reply's gold still stands.
-    if (m_coinPending) Singleton<PlayerInfo>::instance()->setGold(m_myCoin);
+    if (m_coinPending) player()->setGold(m_myCoin);
     m_coinPending = false;
     m_rolling = false;
     BaseView::onFrameClosed();

@@ -40,7 +40,7 @@ bool GrowUpReward::initView() {
     // Each row takes the login's state of its own level: the rows and the states are paired by level,
     // so a table and a login list that differ in length or order never shift a state onto another row.
     engine::Dictionary* states = global()->getGrowUpAward();
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     const int rows = static_cast<int>(m_pRewardTable->count());
     m_firstClaimable = -1;
     for (int i = 0; i < rows; ++i) {

@@ -44,7 +44,7 @@ void ImproveAbilityTip::initView() {
                                      engine::Point(m_pNoTipBox->getContentSize().width / 2, 0));
         m_pNoTipBox->setText(text("ImpAbility_NoTip").c_str());
         if (engine::LabelTTF* caption = m_pNoTipBox->getTextLabPtr()) {
-            SystemStyle* style = Singleton<SystemStyle>::instance();
+            SystemStyle* style = ::style();
             style->setDefaultFont(caption, static_cast<float>(style->getFontSizeOf(15)), 41,
                                   SystemStyle::kDefFontName);
         }

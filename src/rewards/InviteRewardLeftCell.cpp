@@ -32,7 +32,5 @@ void InviteRewardLeftCell::setInfo(int index, const std::vector<std::string>& ca
 void InviteRewardLeftCell::setSelected(bool selected) {
     m_selected = selected;
     if (m_selectedMark) m_selectedMark->setVisible(selected);
-    if (m_captionLabel)
-        Singleton<SystemStyle>::instance()->setColor(m_captionLabel,
-                                                     selected ? kSelectedColour : kPlainColour);
+    if (m_captionLabel) style()->setColor(m_captionLabel, selected ? kSelectedColour : kPlainColour);
 }

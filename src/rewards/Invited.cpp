@@ -55,7 +55,7 @@ void Invited::initView() {
         if (m_confirmPlace) m_pConfirm->setPosition(m_confirmPlace->getPosition());
         addChild(m_pConfirm);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float fontSize = static_cast<float>(
         style->getFontSizeOf(engine::Application::getTargetPlatform() == kAndroid ? 17 : 18));
     engine::Size fieldSize = m_fieldPlace ? m_fieldPlace->getContentSize() : engine::Size(200, 30);

@@ -68,7 +68,7 @@ void InvitedCell::showSlot(engine::Dictionary* record, int reward, engine::Sprit
     if (frame) frame->initWithSpriteFrameName(award->getAwardBgFrameName());
     if (icon) icon->initWithFile(award->getAwardIconPath());
     if (name) {
-        Singleton<SystemStyle>::instance()->setColor(name, award->getAwardQualityColor());
+        style()->setColor(name, award->getAwardQualityColor());
         name->setString(award->getAwardName().c_str());
     }
     if (num) num->setString(("x" + std::to_string(ReplyNumber::intOf(record, "GoodsNum" + k))).c_str());

@@ -32,9 +32,7 @@ bool LoginRewardCell_Bottom::init() {
           label(m_numLabel, "4", nullptr, {12, 1002}), node(m_frameSizeRef, "5"), node(m_iconSizeRef, "6")}});
     if (!m_layoutRoot) return false;
     setTouchMode(engine::kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100;
-    });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100; });
     setSwallowsTouches(true);
     setTouchEnabled(true);
     return true;
@@ -69,7 +67,7 @@ void LoginRewardCell_Bottom::setInfo(int row, engine::Array* rewards) {
         fitWidth(m_rewardIcon, m_iconSizeRef);
     }
     show(m_nameLabel, award->getAwardName());
-    if (m_nameLabel) Singleton<SystemStyle>::instance()->setColor(m_nameLabel, award->getAwardQualityColor());
+    if (m_nameLabel) style()->setColor(m_nameLabel, award->getAwardQualityColor());
     show(m_numLabel, amountText(amount));
 }
 
@@ -87,6 +85,5 @@ bool LoginRewardCell_Bottom::ccTouchBegan(engine::Touch* touch, engine::Event*) 
 void LoginRewardCell_Bottom::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     const bool began = m_touchOnIcon;
     m_touchOnIcon = false;
-    if (began && onIcon(touch))
-        GoodsTipInfo::show(m_rewardType, m_goodsId, Singleton<Global>::instance()->getScreenCenter(), 0);
+    if (began && onIcon(touch)) GoodsTipInfo::show(m_rewardType, m_goodsId, global()->getScreenCenter(), 0);
 }

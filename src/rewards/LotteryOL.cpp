@@ -130,7 +130,7 @@ bool LotteryOL::init() {
         style(m_awardCountLabel, 16, 1002);
         addChild(m_awardCountLabel, 100);
     }
-    m_onlineCfg = Singleton<Global>::instance()->getOnLineLimitCgf();
+    m_onlineCfg = global()->getOnLineLimitCgf();
     request(kInfoRequest, nullptr, callfuncO_selector(LotteryOL::getServerInfo),
             {.spinner = true, .refusalFade = 2.0f});
     return true;
@@ -145,7 +145,7 @@ void LotteryOL::getServerInfo(engine::Object* reply) {
     m_goodsId = ReplyNumber::intOf(body, "GoodsId");
     m_goodsNum = static_cast<float>(ReplyNumber::intOf(body, "GoodsNum"));
     m_lotteryInfo = body->valueForKey("LotteryInfo")->getCString();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setDayOnLineTime(m_dayOnlineTime);
     player->setLotteryCount(m_lotteryCount, true);
     if (m_lotteryInfo.empty()) {
@@ -324,7 +324,7 @@ void LotteryOL::updateTime(float) {
     }
     ++s.drawsLeft;
     showDrawsLeft(s.drawsLeft);
-    if (m_hintLabel) m_hintLabel->setFontFillColor(Singleton<SystemStyle>::instance()->getColorValue(1006));
+    if (m_hintLabel) m_hintLabel->setFontFillColor(style()->getColorValue(1006));
     show(m_timeLabel, panelText("OnlineLotteryTip"));
     show(m_hintLabel, text("TomorrowAgaig"));
     m_ticking = false;
@@ -361,7 +361,7 @@ void LotteryOL::getLotteryInfo(engine::Object* reply) {
     m_awardType = ReplyNumber::intOf(award, "AwardType");
     m_lotteryCount = ReplyNumber::intOf(body, "LotteryCount");
     m_totalNum = ReplyNumber::intOf(body, "TotalNum");
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setDayOnLineTime(m_dayOnlineTime);
     player->setLotteryCount(m_lotteryCount, true);
     if (m_awardType == 3) rewards_look::setCurrency(m_drawGoodsId, m_totalNum);
@@ -440,7 +440,7 @@ void LotteryOL::callShowTipInfo(engine::Object* sender) {
     const int id = ReplyNumber::intOf(data, "GoodsId");
     if (type != 4 && type != 5) return;
     showTipWithAttributes* tip = showTipWithAttributes::create(0);
-    engine::Layer* top = Singleton<Global>::instance()->getTopLayer();
+    engine::Layer* top = global()->getTopLayer();
     if (!tip || !top) return;
     if (type == 4)
         tip->showBingshu(id, 1);
@@ -449,7 +449,7 @@ void LotteryOL::callShowTipInfo(engine::Object* sender) {
     top->addChild(tip, INT_MAX);
     tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
     tip->ignoreAnchorPointForPosition(false);
-    tip->setPosition(Singleton<Global>::instance()->getScreenCenter());
+    tip->setPosition(global()->getScreenCenter());
 }
 
 void LotteryOL::stopTimers() {

@@ -270,7 +270,7 @@ void RechargeGiftTypeCell::setInfo(int index, engine::Array* tiers, int activity
 
 void RechargeGiftTypeCell::setSelected(bool selected) {
     if (m_pMark) m_pMark->setVisible(selected);
-    if (m_pCaption) Singleton<SystemStyle>::instance()->setColor(m_pCaption, selected ? 1002 : 28);
+    if (m_pCaption) style()->setColor(m_pCaption, selected ? 1002 : 28);
 }
 
 RechargeGiftRewardInfoCell* RechargeGiftRewardInfoCell::create(int) {
@@ -310,7 +310,7 @@ void RechargeGiftRewardInfoCell::setInfo(int row, engine::Array* rewards) {
     if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getIconsFile()))
         return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const int count = rewards ? static_cast<int>(rewards->count()) : 0;
     for (int s = 0; s < kSlots; ++s) {
         const int at = row * kSlots + s;

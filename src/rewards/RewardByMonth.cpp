@@ -61,7 +61,7 @@ void RewardByMonth::getServer(engine::Object* reply) {
         auto* card = dynamic_cast<engine::Dictionary*>(m_pCards->objectForKey(std::to_string(r)));
         if (card && card->valueForKey("Flag")->intValue() == 1) ++m_claimable;
     }
-    Singleton<PlayerInfo>::instance()->setFuliYueKa(m_claimable > 0, true);
+    player()->setFuliYueKa(m_claimable > 0, true);
     updateCell();
     if (!m_pRecharge) {
         m_pRecharge = XCustomButton::create(this, callfunc_selector(RewardByMonth::callFuncRecharge),
@@ -120,7 +120,7 @@ void RewardByMonth::getRewardMonth(engine::Object* reply) {
     }
     // Only a card that could be claimed leaves the count, which never goes below none.
     if (wasClaimable && m_claimable > 0) --m_claimable;
-    Singleton<PlayerInfo>::instance()->setFuliYueKa(m_claimable > 0, true);
+    player()->setFuliYueKa(m_claimable > 0, true);
 }
 
 void RewardByMonth::callFuncRecharge() {

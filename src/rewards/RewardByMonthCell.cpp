@@ -80,7 +80,7 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
     m_cardType = ReplyNumber::intOf(card, "CardType");
     m_cardLevel = ReplyNumber::intOf(card, "CardLevel");
     LanguageManager* language = Singleton<LanguageManager>::instance();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_cardType == 1 && current >= 1) {
         if (m_pDays) m_pDays->setString("");
         if (m_pDaysLine) {

@@ -19,7 +19,7 @@ namespace rewards_look {
 
 // The default face at the device size of a nominal size, in a colour id of the style sheet.
 inline void style(engine::LabelTTF* label, int size, int colour) {
-    SystemStyle* s = Singleton<SystemStyle>::instance();
+    SystemStyle* s = ::style();
     if (label)
         s->setDefaultFont(label, static_cast<float>(s->getFontSizeOf(size)), colour,
                           SystemStyle::kDefFontName);
@@ -45,7 +45,7 @@ inline int intAt(engine::Array* a, int i) {
 // Sets the player's balance of a currency kind (1 gold, 2 JCoin, 3 copper, 4 Mcoin, 8 Scoin); false for
 // any other kind, which changes nothing.
 inline bool setCurrency(int kind, int total) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (kind) {
     case 1:
         player->setGold(total);

@@ -87,7 +87,7 @@ void HonorStore::UpdateTable() {
     if (!m_pArea) return;
     Size size = m_pArea->getContentSize();
     Point start;
-    const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const Point scale = style()->getGlobalScaleSize();
     if (scale.x > 1 && scale.y > 1) {
         size = Size(size.width * scale.x, size.height * scale.y);
         const Size root = m_pRoot->getContentSize();

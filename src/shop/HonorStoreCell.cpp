@@ -119,7 +119,7 @@ void HonorStoreCell::setInfo(int index, int columns) {
             std::string name = award->getAwardName();
             if (m_units[s] >= 2) name += "x" + std::to_string(m_units[s]);
             m_pName[s]->setString(name.c_str());
-            Singleton<SystemStyle>::instance()->setColor(m_pName[s], award->getAwardQualityColor());
+            style()->setColor(m_pName[s], award->getAwardQualityColor());
         }
     }
 }

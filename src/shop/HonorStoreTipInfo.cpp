@@ -75,7 +75,7 @@ void HonorStoreTipInfo::initData() {
             std::string name = award->getAwardName();
             if (m_units >= 2) name += "x" + std::to_string(m_units);
             m_pName->setString(name.c_str());
-            Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+            style()->setColor(m_pName, award->getAwardQualityColor());
         }
     }
     if (m_pPrice) m_pPrice->setString(std::to_string(m_price).c_str());

@@ -5,6 +5,4 @@
 namespace ViewIds {
 // VipPanel
 inline constexpr int kVip = 234;
-// The goods information the shop closes when a purchase tip is answered
-inline constexpr int kGoodsInfo = 213;
 } // namespace ViewIds

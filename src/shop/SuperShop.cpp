@@ -164,7 +164,6 @@ void SuperShop::clickEvent(Object* object) {
 }
 
 void SuperShop::OkButtonCallBack() {
-    if (panels()->getViewById(ViewIds::kGoodsInfo)) panels()->close(ViewIds::kGoodsInfo);
     PathManager* paths = Singleton<PathManager>::instance();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         paths->getPListFilePath("market.plist"));
@@ -193,9 +192,8 @@ void SuperShop::OkButtonCallBack() {
     }
 }
 
-void SuperShop::CancelCallBack() {
-    if (panels()->getViewById(ViewIds::kGoodsInfo)) panels()->close(ViewIds::kGoodsInfo);
-}
+// Cancel only closes the tip; nothing is sent.
+void SuperShop::CancelCallBack() {}
 
 void SuperShop::SureFullBack() {
     toastText(panelText(m_full != 0 ? "bagfull" : "bagnofull"), kBagFade);

@@ -39,8 +39,7 @@ void VipPanelLeftCell::setInfo(int row) {
 
 void VipPanelLeftCell::setSelected(bool selected) {
     m_selected = selected;
-    if (m_pLevel)
-        Singleton<SystemStyle>::instance()->setColor(m_pLevel, selected ? kChosenColour : kRowColour);
+    if (m_pLevel) style()->setColor(m_pLevel, selected ? kChosenColour : kRowColour);
     if (m_pMark) m_pMark->setVisible(selected);
 }
 

@@ -77,7 +77,7 @@ void VipPanelTipCell::setInfo(int row, Array* gifts) {
             }
             if (m_pNames[s]) {
                 m_pNames[s]->setString(award->getAwardName().c_str());
-                Singleton<SystemStyle>::instance()->setColor(m_pNames[s], award->getAwardQualityColor());
+                style()->setColor(m_pNames[s], award->getAwardQualityColor());
             }
             if (m_pCounts[s]) m_pCounts[s]->setString(countText(m_nums[s]).c_str());
         } else {

@@ -70,7 +70,7 @@ std::string keyText(const std::string& key) {
 // A label's look: a device size (negative: the label default) and a colour id.
 void look(engine::LabelTTF* label, float size, int colour) {
     if (!label) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, size, colour, style->getDefFontName().c_str());
 }
 } // namespace
@@ -128,7 +128,7 @@ bool BlacksmithShopPanel::initView() {
     setText(m_pEmpty, "");
     setText(labelA(6), "");
     if (m_pFrameA) m_frameSize = m_pFrameA->getContentSize();
-    const SystemStyle* style = Singleton<SystemStyle>::instance();
+    const SystemStyle* style = ::style();
     const float plain = style->getLabelDefaultFontSize();
     const float level = static_cast<float>(style->getLevelFontSize());
     const float name = style->getNameLabelDefaultFontSize();
@@ -292,8 +292,7 @@ void BlacksmithShopPanel::showGoodsLabel(int goodsType) {
 void BlacksmithShopPanel::showPrice(engine::LabelTTF* label, int cost) {
     if (!label) return;
     setText(label, std::to_string(cost));
-    Singleton<SystemStyle>::instance()->setColor(
-        label, cost > Singleton<PlayerInfo>::instance()->getCopper() ? kCostAbove : kCostWithin);
+    style()->setColor(label, cost > player()->getCopper() ? kCostAbove : kCostWithin);
 }
 
 void BlacksmithShopPanel::showPicture(engine::Scale9Sprite* frame, engine::Sprite* picture,
@@ -348,8 +347,7 @@ void BlacksmithShopPanel::showGoodsInfo(int position) {
         award = goods()->getAwardConfigByClassAndType(2, entry->getGoodsId());
         setText(labelB(3), "");
         setText(labelB(4), texts()->getPropNameByType(entry->getGoodsId()));
-        if (award && labelB(4))
-            Singleton<SystemStyle>::instance()->setColor(labelB(4), award->getAwardQualityColor());
+        if (award && labelB(4)) style()->setColor(labelB(4), award->getAwardQualityColor());
         setText(labelB(9), "");
         setText(labelB(5), keyText("propsExplanationLabel"));
         const char* description = texts()->getGoodsDesByGoodsType(entry->getGoodsId());
@@ -402,7 +400,7 @@ void BlacksmithShopPanel::showGoodsInfo(int position) {
     std::string name = award->getAwardName();
     if (level >= 1) name += " + " + std::to_string(level);
     setText(labelA(4), name);
-    if (labelA(4)) Singleton<SystemStyle>::instance()->setColor(labelA(4), award->getAwardQualityColor());
+    if (labelA(4)) style()->setColor(labelA(4), award->getAwardQualityColor());
     setText(labelA(3), "");
 }
 
@@ -472,7 +470,7 @@ void BlacksmithShopPanel::toClickBuyButton() {
     RepoGoodsModel* entry = shop()->getShopInfo(m_selected);
     if (!entry) return;
     const int price = priceOf(m_selected);
-    if (price > Singleton<PlayerInfo>::instance()->getCopper()) {
+    if (price > player()->getCopper()) {
         Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
             kCopperPrompt, price, this, callfunc_selector(BlacksmithShopPanel::toClickBuyButton), nullptr,
             nullptr);
@@ -510,7 +508,7 @@ void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
     Singleton<EquipListModel>::instance()->insertEquipModel(owned);
     Singleton<BackPackModelList>::instance()->insertEquip(id);
     const int cost = static_cast<int>(base->getPrice());
-    Singleton<PlayerInfo>::instance()->setCopperSub(cost);
+    player()->setCopperSub(cost);
     showToast("shopBuyTip", {std::to_string(cost), texts()->getEquipNameByType(base->getEquipType())});
     // The copper changed: the shown price takes its colour again.
     const int shown = m_shown;
@@ -528,7 +526,7 @@ void BlacksmithShopPanel::onBackgroudBuyEquip(engine::Object*) {
             Singleton<BackPackModelList>::instance()->insertEquip(static_cast<int>(sold->getEquipId()));
         }
     const std::string name = nameOf(m_selected);
-    Singleton<PlayerInfo>::instance()->setCopperSub(cost);
+    player()->setCopperSub(cost);
     askList(false);
     showToast("shopBuyTip", {std::to_string(cost), name});
     m_selected = std::max(m_selected - 1, 0);

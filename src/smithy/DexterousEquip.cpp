@@ -408,7 +408,7 @@ void DexterousEquip::sendMsgDexterous() {
         return;
     }
     m_nGoldCost = m_locks.price();
-    if (Singleton<PlayerInfo>::instance()->getGold() < m_nGoldCost) {
+    if (player()->getGold() < m_nGoldCost) {
         Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return;
     }

@@ -85,8 +85,7 @@ Inheritance::~Inheritance() {
 }
 
 int Inheritance::fee() {
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
-        static_cast<float>(Singleton<Global>::instance()->getDivertCost())));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(global()->getDivertCost())));
 }
 
 int Inheritance::pickerRows(int bagSize, int modelRows) {
@@ -283,9 +282,8 @@ void Inheritance::initTable() {
         style()->setDefaultFont(m_pEquipName, style()->getFontSize16(), kNameColour,
                                 SystemStyle::kDefFontName);
     if (m_pFee)
-        m_pFee->setString(Singleton<Global>::instance()->getDivertCostType() == kGoldCurrency
-                              ? std::to_string(fee()).c_str()
-                              : "error");
+        m_pFee->setString(global()->getDivertCostType() == kGoldCurrency ? std::to_string(fee()).c_str()
+                                                                         : "error");
     colourFee();
     UniversalBackpackModel* m = picker();
     m->setSourceSize(m_pChuanBox, m_pChuanPicture);
@@ -300,7 +298,7 @@ void Inheritance::initTable() {
 void Inheritance::colourFee() {
     if (!m_pFee) return;
     // The fee shown is the one tested and coloured.
-    const bool shortPurse = Singleton<PlayerInfo>::instance()->getGold() - fee() < 0;
+    const bool shortPurse = player()->getGold() - fee() < 0;
     style()->setDefaultFont(m_pFee, style()->getFontSize16(), shortPurse ? kShortColour : kFeeColour,
                             SystemStyle::kDefFontName);
 }
@@ -450,7 +448,7 @@ void Inheritance::Exchange() {
 
 void Inheritance::callInheritanceBut() {
     BuildListModel* c = choice();
-    if (Singleton<PlayerInfo>::instance()->getGold() - fee() < 0) {
+    if (player()->getGold() - fee() < 0) {
         Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return;
     }
@@ -498,7 +496,7 @@ void Inheritance::getServerInfo(Object* reply) {
         if (n) n->setVisible(false);
     if (m_pInheritBtn) m_pInheritBtn->setEnabled(false);
     toastText(panelText("chuanChengSuccer"), kToastFade);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(player->getGold() - cost);
     colourFee();
     if (m_pSourceLevel) m_pSourceLevel->setString("");

@@ -54,7 +54,7 @@ const char* rowLayoutOf(int kind) {
 
 StrengEquipAnm* StrengEquipAnm::create(int kind) {
     StrengEquipAnm* popup = engine::create<StrengEquipAnm>(&StrengEquipAnm::initWithKind, kind);
-    Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    Layer* guide = global()->getGuideLayer();
     if (popup && guide) {
         guide->removeChildByTag(kTag, true);
         guide->addChild(popup, 0, kTag);
@@ -87,7 +87,7 @@ bool StrengEquipAnm::initWithKind(int kind) {
                                  PanelLayout::Attach::None});
     if (m_pRoot) {
         m_pRoot->setAnchorPoint(Point(0.5f, 0.5f));
-        m_pRoot->setPosition(Singleton<Global>::instance()->getScreenCenter());
+        m_pRoot->setPosition(global()->getScreenCenter());
         setContentSize(m_pRoot->getContentSize());
         addChild(m_pRoot);
     }
@@ -129,7 +129,7 @@ void StrengEquipAnm::addFuncFinshed(Object* target, SEL_CallFunc action) {
 
 void StrengEquipAnm::showSkillDescColor(LabelTTF* label, int quality) {
     if (!label || quality < 1 || quality > 6) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, style->getFontSize16(), 1000 + quality, SystemStyle::kDefFontName);
 }
 
@@ -160,7 +160,7 @@ void StrengEquipAnm::setSealedBookLogo(int bookType) {
     if (m_pNameLabel) {
         m_pNameLabel->setString(
             Singleton<LanguageManager>::instance()->getSealedBookNameByType(bookType).c_str());
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pNameLabel, style->getFontSize16(), kBookNameColour,
                               SystemStyle::kDefFontName);
     }
@@ -244,7 +244,7 @@ void StrengEquipAnm::tableListCellWithShowed(TableViewCell* cell, int index, boo
     const int colour = rowColour(id);
     line->setString(rowText(id).c_str());
     if (colour > 0) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(line, style->getFontSize16(), colour, SystemStyle::kDefFontName);
     }
     if (Node* lead = row->getChildByTag(kRowLeadTag))
@@ -269,7 +269,7 @@ void StrengEquipAnm::refreshList() {
     m_rowColours.assign(m_rows.size(), 0);
     if (m_pListTitle) {
         m_pListTitle->setString(panelText("sealedBookaAttribute").c_str());
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pListTitle, style->getFontSize16(), kTitleColour, SystemStyle::kDefFontName);
     }
     refreshTableView();

@@ -127,7 +127,7 @@ bool StrengthenPanel::initPanel(int) {
                         }});
     if (!m_pCcbRoot) return false;
     if (generalLogo && Application::getTargetPlatform() == SystemStyle::kIPad) generalLogo->setScale(0.8f);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int row = 0; row < kRows; ++row) {
         if (LabelTTF* name = m_pRowNames[row]) {
             name->setString("");
@@ -416,7 +416,7 @@ void StrengthenPanel::closeview() {
 // --- costs and requests -----------------------------------------------------------------------------
 
 int StrengthenPanel::coinStock(int coinType) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (coinType) {
     case 1:
         return player->getGold();
@@ -601,7 +601,7 @@ int leftAfter(int held, int spent) {
 
 void StrengthenPanel::subStrengGoodsNum(int goodsId, int amount) {
     if (goodsId == kCopper) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->setCopper(leftAfter(player->getCopper(), amount));
     }
     const std::string key = std::to_string(goodsId);

@@ -165,7 +165,7 @@ void StrengthenPanel::initArrows() {
 void StrengthenPanel::showEquipNameColor(LabelTTF* label, int quality) {
     if (!label) return;
     if (quality >= 1 && quality <= 6) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(label, style->getFontSize16(), 1000 + quality, SystemStyle::kDefFontName);
     }
 }
@@ -223,7 +223,7 @@ void StrengthenPanel::showCostLine(int line, const Cost& cost) {
         label->setString(costText(name, cost.amount).c_str());
         const int colour = payable ? kPayable : kUnpayable;
         m_costColour[line - 1] = colour;
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(label, style->getFontSize16(), colour, SystemStyle::kDefFontName);
     }
 }
@@ -302,7 +302,7 @@ void StrengthenPanel::showEquipInfo(int equipId) {
     m_state = stateOf(level, limit);
     showMaxSteng(m_state != DisplayState::Maximum);
     m_costColour[0] = m_costColour[1] = kPayable;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (LabelTTF* l : {strengthenCostText, m_pSecondCostText})
         if (l) style->setDefaultFont(l, style->getFontSize16(), kPayable, SystemStyle::kDefFontName);
     setVisibleIf(m_pSecondCostText, true);
@@ -432,7 +432,7 @@ void StrengthenPanel::showStrengthenUpdataValue(Node* sender) {
     else if (m_pOneKeyButton)
         m_pOneKeyButton->setEnabled(false);
     if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(false);
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->setTouchEnabled(false);
+    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
 }
 
 void StrengthenPanel::initPropertyValue() {

@@ -37,7 +37,7 @@ bool UniversalBackpackCell::initView(int, int, int) {
                                  }});
     if (!m_pRoot) return false;
     const int platform = Application::getTargetPlatform();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const int fontSize = platform >= 3 && platform <= 5 ? style->getFontSize16() : 0;
     for (int k = 0; k < 4; ++k) {
         if (m_pFrames[k] && m_pFrameWidth && m_pFrames[k]->getContentSize().width > 0)

@@ -172,7 +172,7 @@ void UniversalBackpackModel::setStrengtheningLV(const EquipModel* item) {
         ++level;
     }
     if (m_worn) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         level = std::min(level, player->getLevel() + player->getLevelOffset());
     }
     // The limits cap what is added, never the piece's own level.
@@ -200,7 +200,7 @@ void UniversalBackpackModel::showName(LabelTTF* label, int equipType) {
     GoodsConfig* goods = Singleton<GoodsConfig>::instance();
     EquipConfig* row = goods->getEquipCfgByType(static_cast<unsigned>(equipType));
     AwardConfig* award = goods->getAwardConfigByClassAndType(1, equipType);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(label, style->getFontSize16(),
                           award ? award->getAwardQualityColor() : style->getQualityDefColor(1),
                           SystemStyle::kDefFontName);

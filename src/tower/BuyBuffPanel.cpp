@@ -42,7 +42,7 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         if (m_pScoreSign)
             m_pScoreSign->setPositionX(m_pScore->getPositionX() + m_pScore->getContentSize().width);
     }
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const int count = offers ? static_cast<int>(offers->count()) : 0;
     for (int i = 0; i < count && i < kRows; ++i) {
         auto* offer = dynamic_cast<engine::Dictionary*>(offers->objectForKey(std::to_string(i)));
@@ -70,9 +70,8 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         if (!buy) continue;
         if (m_pPlaces[i]) buy->setPosition(m_pPlaces[i]->getPosition());
         if (!fromCity)
-            buy->setButtonPriority(
-                kBattleButtonFactor *
-                Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
+            buy->setButtonPriority(kBattleButtonFactor *
+                                   global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
         row->addChild(buy);
         m_pButtons[i] = buy;
     }

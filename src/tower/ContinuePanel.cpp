@@ -29,7 +29,7 @@ bool ContinuePanel::initpanel(engine::Dictionary* price, bool restartAllowed, bo
     m_restartAllowed = restartAllowed;
     m_bFromCity = fromCity;
     m_price = price ? price->valueForKey("GoodsNum")->intValue() : 0;
-    m_short = Singleton<PlayerInfo>::instance()->getScoin() < m_price;
+    m_short = player()->getScoin() < m_price;
     if (!build({"ContinuePanel",
                 "ContinuePanel.ccbi",
                 {label(m_pMessage, "0", m_short ? "soulNoEnough" : "continueContent", {0, kMessageColour}),
@@ -104,7 +104,7 @@ void ContinuePanel::toTouchContinue() {
 }
 
 void ContinuePanel::onTouchContinue(engine::Object*) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setScoin(player->getScoin() - m_price);
     engine::RefPtr<ContinuePanel> keep(this);
     removeFromParentAndCleanup(true);

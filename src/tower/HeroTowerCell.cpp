@@ -50,7 +50,7 @@ bool HeroTowerCell::initCell(int npcId, int index, bool canFight) {
     if (m_pName) {
         m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(npcId).c_str());
         if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(npcId)) {
-            SystemStyle* style = Singleton<SystemStyle>::instance();
+            SystemStyle* style = ::style();
             style->setColor(m_pName, style->getQualityDefColor(row->getQuality()));
         }
     }

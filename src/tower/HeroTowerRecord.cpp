@@ -5,7 +5,7 @@
 
 namespace HeroTowerRecord {
 engine::Dictionary* body() {
-    engine::Dictionary* kept = Singleton<Global>::instance()->geHeroTowerByDic();
+    engine::Dictionary* kept = global()->geHeroTowerByDic();
     return kept ? dynamic_cast<engine::Dictionary*>(kept->objectForKey("HeroTowerBody")) : nullptr;
 }
 

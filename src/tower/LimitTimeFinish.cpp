@@ -40,7 +40,7 @@ bool LimitTimeFinish::init() {
             XButton::create(text(key), this, action, "battle_btnbg2UnSelect.png", "battle_btnbg2Select.png",
                             "battle_btnbg2Disable.png", sheet.c_str(), 0, 110, 49);
         if (!b) return nullptr;
-        b->setLabelColor(Singleton<SystemStyle>::instance()->getColorValue(35));
+        b->setLabelColor(style()->getColorValue(35));
         if (holder) holder->addChild(b);
         return b;
     };

@@ -321,7 +321,7 @@ void LimitTimeWarView::tableListCellWithShowed(engine::TableViewCell* cell, int 
         name = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
         name->setAnchorPoint(engine::Point(0.5f, 0));
         name->setPosition(row / 2, 5);
-        Singleton<SystemStyle>::instance()->setColor(name, 28);
+        style()->setColor(name, 28);
         cell->addChild(name, 0, kNameTag);
     }
     auto* reward =

@@ -95,7 +95,7 @@ void MushoudenListCell::setBoss(int generalType) {
         labelBossName->setString(
             Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
         if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType)) {
-            SystemStyle* s = Singleton<SystemStyle>::instance();
+            SystemStyle* s = style();
             s->setColor(labelBossName, s->getQualityDefColor(row->getQuality()));
         }
     }

@@ -36,7 +36,7 @@ void PatchCell::setinfo(engine::Dictionary* reward) {
     const int count = reward->valueForKey("GoodsNum")->intValue();
     const int kind = reward->valueForKey("RewardType")->intValue();
     if (m_pIcon) {
-        TowerSheet::show(m_pIcon, Singleton<Global>::instance()->getAttachmentIcon(kind, goods));
+        TowerSheet::show(m_pIcon, global()->getAttachmentIcon(kind, goods));
         const float own = m_pIcon->getContentSize().width;
         const float frame = m_pFrame ? m_pFrame->getContentSize().width : own;
         if (own > 0) m_pIcon->setScale((frame + (kind == 3 && goods == 5 ? 5 : 0)) / own);

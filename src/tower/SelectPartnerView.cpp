@@ -50,7 +50,7 @@ bool onPlatform5() {
 }
 } // namespace
 
-SelectPartnerView::SelectPartnerView() : m_totalFighting(Singleton<PlayerInfo>::instance()->getFightPower()) {
+SelectPartnerView::SelectPartnerView() : m_totalFighting(player()->getFightPower()) {
     Singleton<BattleGlobal>::instance()->setIsOperationing(false);
 }
 
@@ -321,7 +321,7 @@ void SelectPartnerView::onGetPVMinfo(engine::Object* reply) {
     engine::RefPtr<SelectPartnerView> hold(this);
     engine::RefPtr<engine::Object> setup(reply);
     // The attempt is spent only once the server has set up its battle.
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (m_pWard) player->setActionPoint(player->getActionPoint() - m_pWard->m_actPointNeed);
     if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneTeamInstance, reply, "team instance"))
         onPVMRefused(nullptr);
@@ -386,7 +386,7 @@ void SelectPartnerView::setBossLogo() {
     if (labelBossName) {
         labelBossName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
         if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type)) {
-            SystemStyle* s = Singleton<SystemStyle>::instance();
+            SystemStyle* s = style();
             s->setColor(labelBossName, s->getQualityDefColor(row->getQuality()));
         }
     }
@@ -399,8 +399,7 @@ void SelectPartnerView::setBossLogo() {
 }
 
 void SelectPartnerView::toCheckGotoCity(engine::Object*) {
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity ||
-        Singleton<BattleGlobal>::instance()->getIsOperationing())
+    if (player()->getCurrScene() == kSceneCity || Singleton<BattleGlobal>::instance()->getIsOperationing())
         return;
     panels()->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
     BattleGlobal::restoreMusic();

@@ -9,7 +9,7 @@ namespace TowerLayout {
 
 void style(engine::LabelTTF* label, int size, int colour) {
     if (!label) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
+    SystemStyle* s = ::style();
     label->setFontName(SystemStyle::kDefFontName);
     if (size > 0) label->setFontSize(static_cast<float>(s->getFontSizeOf(size)));
     s->setColor(label, colour);

@@ -55,7 +55,7 @@ void openTeamInstances(const PanelArgs& args) {
     tabs->switchTo(index);
     PopUpViewManager* manager = panels();
     manager->PopUpView(tabs, ViewIds::kTeamInstanceFirst, {});
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() != kSceneCity)
+    if (player()->getCurrScene() != kSceneCity)
         manager->addCloseViewCallBack(ViewIds::kTeamInstanceFirst, pages[0].get(),
                                       callfuncO_selector(MushoudenView::toCheckGotoCity), nullptr);
     pages[index]->updateView();
@@ -119,7 +119,7 @@ void registerTowerPanels(PanelCatalog& catalog) {
                  .shown =
                      [](BaseView* panel, const PanelArgs& args) {
                          auto* view = static_cast<SelectPartnerView*>(panel);
-                         if (Singleton<PlayerInfo>::instance()->getCurrScene() != kSceneCity)
+                         if (player()->getCurrScene() != kSceneCity)
                              panels()->addCloseViewCallBack(
                                  ViewIds::kTeamInstanceSecond, view,
                                  callfuncO_selector(SelectPartnerView::toCheckGotoCity), nullptr);

@@ -25,5 +25,5 @@ void heroRankInfoCell::setInfo(int index, const std::vector<std::string>& texts)
 void heroRankInfoCell::setSelected(bool flag) {
     m_bSelected = flag;
     if (m_pUnselected) m_pUnselected->setVisible(!flag);
-    if (m_pLabel) Singleton<SystemStyle>::instance()->setColor(m_pLabel, flag ? 45 : 26);
+    if (m_pLabel) style()->setColor(m_pLabel, flag ? 45 : 26);
 }

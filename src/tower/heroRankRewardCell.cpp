@@ -62,7 +62,7 @@ void heroRankRewardCell::setInfo(int index, engine::Array* rewards, int count) {
         showPicture(m_pIcon, award->getAwardIconPath());
         if (m_pName) {
             m_pName->setString(award->getAwardName().c_str());
-            Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+            style()->setColor(m_pName, award->getAwardQualityColor());
         }
     } else {
         if (m_pName) m_pName->setString("");

@@ -57,8 +57,7 @@ void heroRewardPanel::showInfo(engine::Object*) {
 }
 
 void heroRewardPanel::ResetData(engine::Object* reply) {
-    Singleton<Global>::instance()->setHeroTowerByDic(
-        dynamic_cast<engine::Dictionary*>(NetReply::body(reply)));
+    global()->setHeroTowerByDic(dynamic_cast<engine::Dictionary*>(NetReply::body(reply)));
     if (m_pInfo) m_pInfo->updateInfo();
 }
 

@@ -51,7 +51,7 @@ void logUnbound(const char* panel, const char* file, const std::string& path, bo
 }
 
 void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (row.look.size > 0)
         style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(row.look.size)), row.look.colour,
                               style->getDefFontName().c_str());

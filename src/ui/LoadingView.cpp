@@ -19,7 +19,7 @@ constexpr const char* kSheet = "skin1024_768/loadingView.plist";
 constexpr int kTouchPriorityOffset = 50;
 
 void setTopBlocker(bool on) {
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->setTouchEnabled(on);
+    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(on);
 }
 } // namespace
 

@@ -64,7 +64,7 @@ bool Menu::init() {
 }
 
 engine::Size Menu::itemSize() {
-    if (Singleton<SystemStyle>::instance()->getTagPlatform() == 1) return engine::Size(140, 44);
+    if (style()->getTagPlatform() == 1) return engine::Size(140, 44);
     return engine::Size(162, 50);
 }
 
@@ -166,7 +166,7 @@ void Menu::show(int type, const engine::Point& position, engine::Array* disabled
     }
     m_pBackground->setPosition(at);
 
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* popup = global()->getPopupLayer();
     if (!popup) {
         engine::log("Menu: no popup layer to show the menu in");
         return;

@@ -57,7 +57,7 @@ bool shown(const engine::LabelTTF* label) {
 // The width of the label's text as the style sheet's default face renders it.
 int measure(const engine::LabelTTF* label) {
     if (!label) return 0;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     return static_cast<int>(StringUtils::getStringSize(label->getString(), style->getDefaultFont(),
                                                        static_cast<int>(style->getLabelDefaultFontSize()))
                                 .width);
@@ -146,7 +146,7 @@ void MessagePrompt::bindNodes() {
     goldText = taggedAs<engine::LabelTTF>(box, 1);
     buyText = taggedAs<engine::LabelTTF>(box, 2);
     copperText = taggedAs<engine::LabelTTF>(box, 3);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (engine::LabelTTF* label : {useText.get(), goldText.get(), buyText.get(), copperText.get()}) {
         if (!label) continue;
         style->setDefaultFont(label, -1, kTextColour, kFace);
@@ -192,8 +192,8 @@ void MessagePrompt::initLogo() {
 
 void MessagePrompt::initPromptText() {
     const float rootWidth = m_pRootNode->getContentSize().width;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    Global* global = Singleton<Global>::instance();
+    PlayerInfo* player = ::player();
+    Global* global = ::global();
     std::string coinName = text("coin1");
     const std::string useLabel = text("useLabel");
     m_bGoldEnough = false;
@@ -265,8 +265,7 @@ void MessagePrompt::initPromptText() {
 
     setText(goldText.get(), std::to_string(m_nGoldCost));
     if (player->getGold() >= m_nGoldCost) {
-        if (goldText)
-            Singleton<SystemStyle>::instance()->setDefaultFont(goldText.get(), -1, kTextColour, kFace);
+        if (goldText) style()->setDefaultFont(goldText.get(), -1, kTextColour, kFace);
         m_bGoldEnough = true;
     } else if (m_nType == kPayCopper) {
         // Its copper is checked on OK.
@@ -289,9 +288,7 @@ void MessagePrompt::initPromptText() {
     if (label) label->setHorizontalAlignment(engine::kTextAlignmentCenter);
     hide(container.get());
     if (label)
-        Singleton<SystemStyle>::instance()->setDefaultFont(
-            label, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize17()), kTextColour,
-            kFace);
+        style()->setDefaultFont(label, static_cast<float>(style()->getFontSize17()), kTextColour, kFace);
 
     std::string message = useText ? useText->getString() : "";
     for (engine::LabelTTF* part : {goldText.get(), buyText.get(), copperText.get()})
@@ -309,7 +306,7 @@ void MessagePrompt::composeShortage(int64_t held, int coinType, std::string& par
     const int64_t shortfall = static_cast<int64_t>(m_nValue) - held;
     const int64_t rounded = roundUpToHundred(shortfall);
     const int price = static_cast<int>(std::clamp<int64_t>(rounded, INT32_MIN, INT32_MAX));
-    m_nGoldCost = Singleton<Global>::instance()->countGoldBuyResources(price, coinType);
+    m_nGoldCost = global()->countGoldBuyResources(price, coinType);
     part1 = text("buyText");
     part2 = std::to_string(shortfall);
     part3 = text(coinType == 2 ? "coin2" : "coin3");

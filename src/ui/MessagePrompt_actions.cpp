@@ -71,10 +71,10 @@ void MessagePrompt::toClickOk() {
         engine::log("黄金不足打开充值页面");
         run(m_shortageSelector);
         panels()->removeAllView();
-        Singleton<Global>::instance()->openShoppingMall();
+        global()->openShoppingMall();
         return;
     }
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (m_nType) {
     case kJCoinShortage:
         buyShortfall(player->getJCoin());
@@ -182,7 +182,7 @@ void MessagePrompt::onRequest(engine::Object* object) {
     engine::Dictionary* reply = dictionaryOf(object);
     if (!reply) return;
     engine::Dictionary* body = dictionaryOf(reply->objectForKey("body"));
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (m_nType) {
     case kJCoinShortage:
     case kCopperShortage:
@@ -205,7 +205,7 @@ void MessagePrompt::onRequest(engine::Object* object) {
 }
 
 void MessagePrompt::applyCoinPurchase(engine::Dictionary* body) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const int value = ReplyNumber::intOf(body, "CoinValue");
     if (ReplyNumber::intOf(body, "CoinType") == 2) {
         player->setJCoinAdd(value);
@@ -218,7 +218,7 @@ void MessagePrompt::applyCoinPurchase(engine::Dictionary* body) {
 }
 
 void MessagePrompt::applyWorkerHire(engine::Dictionary* body) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const bool priced = body && body->objectForKey("Cost");
     player->setGoldSub(priced ? ReplyNumber::intOf(body, "Cost") : m_nGoldCost);
     // A body without the total leaves the one the player has.

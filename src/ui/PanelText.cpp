@@ -29,7 +29,7 @@ void panelToast(const std::string& key, std::initializer_list<std::string> value
 }
 
 void toastText(const std::string& text, float fade) {
-    toastTextAt(text, Singleton<Global>::instance()->getScreenCenter(), fade);
+    toastTextAt(text, global()->getScreenCenter(), fade);
 }
 
 void toastTextAt(const std::string& text, const engine::Point& at, float fade) {

@@ -5,7 +5,7 @@
 #include "engine/TouchDispatcher.h"
 
 int PanelTouch::priority(int offset) {
-    return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + offset;
+    return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + offset;
 }
 
 void PanelTouch::follow(engine::Layer* layer, int offset, bool swallowsTouches) {

@@ -82,7 +82,7 @@ void ParticleController::addEffectData(Object* data, Object* target, SEL_CallFun
 
 void ParticleController::startTagged(int tag) {
     m_running.insert(tag);
-    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->setTouchEnabled(true);
+    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(true);
 }
 
 void ParticleController::endTagged(int tag) {
@@ -95,7 +95,7 @@ void ParticleController::endTagged(int tag) {
         record->run();
     }
     if (m_running.empty())
-        if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->setTouchEnabled(false);
+        if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
 }
 
 void ParticleController::effectCallBack(Node* node) {
@@ -120,7 +120,7 @@ Node* ParticleController::flyTarget(int awardClass, int awardId, float& endScale
 void ParticleController::showGoodsFlyMovie(int awardClass, int awardId, const Point& from, Object* target,
                                            SEL_CallFuncO callback, Object* data, const Point& to,
                                            float duration) {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (!top) {
         CallFuncO(target, callback).invoke(data);
         return;
@@ -161,7 +161,7 @@ void ParticleController::showGoodsFlyMovie(int awardClass, int awardId, const Po
 void ParticleController::showLegionBlessingOpenEffect(const Point& point, Object* target,
                                                       SEL_CallFuncO callback, Object* data,
                                                       float frameDelay) {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (!top) {
         CallFuncO(target, callback).invoke(data);
         return;
@@ -197,7 +197,7 @@ Sprite* ParticleController::createAchieveEffect() {
 }
 
 void ParticleController::showFollow(Object* target, SEL_CallFunc callback) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     Layer* top = global->getTopLayer();
     if (!top) return;
     m_follow = CallFunc(target, callback);
@@ -244,7 +244,7 @@ void ParticleController::CollectMoneyByParticleSystem(const Point& point, int co
         old->removeFromParentAndCleanup(true);
     }
     m_pCoinBurst = nullptr;
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (!top || particleCount < 1) return;
     ParticleSystemQuad* burst =
         ParticleSystemQuad::createWithTotalParticles(static_cast<unsigned int>(particleCount));
@@ -295,7 +295,7 @@ void ParticleController::stopEmitterSystem(float) {
 }
 
 void ParticleController::showCoinAddEffect(const Point& point, int amount, int multiplier) {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (!top) return;
     LabelBMFont* label = LabelBMFont::create("0", ResourcePath::resourcePath("fnt/fntIconEffect.fnt"));
     if (!label) return;

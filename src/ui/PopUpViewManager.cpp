@@ -88,7 +88,7 @@ engine::Node* PopUpViewManager::openCcbiFile(const char* file, const char* class
     const std::string path =
         (directory ? std::string(directory) : Singleton<PathManager>::instance()->getCCBIFilePath()) + file;
     engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromFile(path, nullptr);
-    const engine::Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const engine::Point scale = style()->getGlobalScaleSize();
     rescaleDesignRoot(root, scale.x, scale.y);
     return root;
 }
@@ -108,7 +108,7 @@ engine::Node* PopUpViewManager::openCCBIFile(const char* file, const engine::Siz
 }
 
 engine::Point PopUpViewManager::getTargetRelativeViewOffset(const engine::Size& size) const {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const engine::Point o = style->getViewOffset();
     const engine::Point r = style->getViewRightOffset();
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
@@ -202,7 +202,7 @@ void PopUpViewManager::PopUpView(BaseView* view, unsigned int viewId, const PopU
         }
     }
 
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     engine::Layer* popup = global->getPopupLayer();
     if (popup && getShowFunTip()) {
         popup->removeChildByTag(kFunctionTipTag, true);
@@ -310,7 +310,7 @@ void PopUpViewManager::removeViewById(long viewId, bool restoreToolBar, bool cle
     if (restoreToolBar) {
         cityPort().showSelectedBuildToolBar();
     }
-    if (clearCache) Singleton<Global>::instance()->clearUnusedCache();
+    if (clearCache) global()->clearUnusedCache();
 }
 
 void PopUpViewManager::closeView(long viewId, bool restoreToolBar, bool clearCache) {

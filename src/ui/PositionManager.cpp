@@ -5,6 +5,6 @@
 
 PositionManager::PositionManager() {
     const float height = engine::Director::sharedDirector()->getWinSizeInPixels().height;
-    const float halfTile = Singleton<Global>::instance()->getCityHalfTileHeight();
+    const float halfTile = global()->getCityHalfTileHeight();
     goodWineOffset = static_cast<int>((height == 640 ? 2 : 5) * halfTile);
 }

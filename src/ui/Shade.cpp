@@ -33,13 +33,13 @@ bool Shade::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 void Shade::hideTip() {
     if (Shade* shade = lastShade().get()) shade->removeFromParentAndCleanup(true);
     lastShade() = engine::WeakPtr<Shade>();
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (guide && guide->getChildByTag(kTag)) guide->removeChildByTag(kTag, true);
 }
 
 Shade* Shade::showTip(const engine::Rect& hole, engine::Layer* layer) {
     hideTip();
-    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guide = global()->getGuideLayer();
     if (!layer && !guide) {
         engine::log("Shade: no layer to show the shade on");
         return nullptr;

@@ -76,7 +76,7 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
     const Size layout = m_pRoot->getContentSize();
     m_pRoot->setPosition(Point(win.width / 2 - layout.width / 2, win.height / 2 - layout.height / 2));
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (message) {
         style->setDefaultFontEx(message, static_cast<float>(style->getFontSize20()), Color3B(112, 255, 112),
                                 Color3B(0, 34, 32), 3.0f, 2.0f, SystemStyle::kDefFontName);

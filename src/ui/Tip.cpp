@@ -30,7 +30,7 @@ Tip* Tip::showTip(const std::string& text, Object* target, SEL_CallFunc sureSele
     if (!tip) return nullptr;
     if (parent) {
         parent->addChild(tip);
-    } else if (Layer* top = Singleton<Global>::instance()->getTopLayer()) {
+    } else if (Layer* top = global()->getTopLayer()) {
         tip->setTag(kTag);
         top->addChild(tip);
     }
@@ -38,14 +38,14 @@ Tip* Tip::showTip(const std::string& text, Object* target, SEL_CallFunc sureSele
 }
 
 void Tip::closTip() {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     if (!top) return;
     while (Node* tip = top->getChildByTag(kTag))
         tip->removeFromParentAndCleanup(true);
 }
 
 bool Tip::isOpen() {
-    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    Layer* top = global()->getTopLayer();
     return top && top->getChildByTag(kTag) != nullptr;
 }
 
@@ -96,7 +96,7 @@ bool Tip::initTip(const std::string& text, Object* target, SEL_CallFunc sureSele
                   SEL_CallFunc cancelSelector, bool richText) {
     // A failed view still makes a tip when the layout is there (no widget sheet: no mask, no rich text).
     if (!init() && !m_pBackground) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (richText && m_pRichLabel) {
         if (m_pMessage) m_pMessage->setString("");
         m_pRichLabel->setString(text.c_str());

@@ -119,7 +119,7 @@ void ZoomTip::setPropInfo(int goodsType) {
     setText(m_pName, texts->getPropNameByType(goodsType));
     setText(m_pDescription, texts->getGoodsDesByGoodsType(goodsType));
     if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, goodsType)) {
-        if (m_pName) Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+        if (m_pName) style()->setColor(m_pName, award->getAwardQualityColor());
         showQualityFrame(award->getAwardBgFrameName());
     }
 }
@@ -127,7 +127,7 @@ void ZoomTip::setPropInfo(int goodsType) {
 void ZoomTip::setSkillInfo(int skillId, GeneralModel* general) {
     LanguageManager* texts = Singleton<LanguageManager>::instance();
     SkillCfg* skills = Singleton<SkillCfg>::instance();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const std::string description = texts->getSkillDescribeByType1(skillId, general, "");
     const std::string icon = ResourcePath::resourcePath("skill/" + skills->getSkillIcon(skillId, ".jpg"));
     const std::string name = texts->getSkillNameByType(skillId);
@@ -207,7 +207,7 @@ void ZoomTip::setFirstRechargeTip(int rewardClass, int rewardId, const std::stri
     setText(m_pDescription, description);
     if (AwardConfig* award =
             Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardClass, rewardId)) {
-        if (m_pName) Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+        if (m_pName) style()->setColor(m_pName, award->getAwardQualityColor());
         showQualityFrame(award->getAwardBgFrameName());
     }
 }
@@ -217,7 +217,7 @@ void ZoomTip::setSkyBook(int skyBookId) {
         showIconFile(award->getAwardIconPath());
         showQualityFrame(award->getAwardBgFrameName());
         setText(m_pName, award->getAwardName());
-        if (m_pName) Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+        if (m_pName) style()->setColor(m_pName, award->getAwardQualityColor());
     }
     setText(m_pDescription, Singleton<LanguageManager>::instance()->getSkillDesc(skyBookId));
 }

@@ -60,7 +60,7 @@ xTextInput::~xTextInput() {
 
 bool xTextInput::initInput(const char* placeholder, const Size& size, TextHAlignment alignment,
                            const char* fontName, float fontSize) {
-    const SystemStyle& style = *Singleton<SystemStyle>::instance();
+    const SystemStyle& style = *::style();
     const Point scale = style.getGlobalScaleSize();
     m_touchRect = Rect(0, -size.height, size.width * scale.x, size.height * scale.y);
     m_alignment = alignment;

@@ -88,13 +88,13 @@ void BarStyle::resetTextureDefaults() {
 }
 
 float BarStyle::fontSize() {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     DefaultStyle* look = style->getProgressBarDefaultStyle();
     return look ? look->getDefaultFontSize() : static_cast<float>(style->getFontSize16());
 }
 
 engine::LabelTTF* BarStyle::label(const std::string& text, const engine::Size& dimensions) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     DefaultStyle* look = style->getProgressBarDefaultStyle();
     const std::string face = look ? look->getDefaultFont() : style->getDefaultFont();
     const float size = fontSize();

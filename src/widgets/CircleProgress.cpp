@@ -40,7 +40,7 @@ bool CircleProgress::initData(std::string fillFrame, std::string bgFrame, float 
     m_pTimer = engine::ProgressTimer::create(m_pFill);
     if (!m_pTimer) return false;
     addChild(m_pTimer);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pLabel = engine::LabelTTF::create("", kFace, static_cast<float>(style->getFontSize16()));
     if (!m_pLabel) return false;
     style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize16()), 26, kFace);
@@ -60,7 +60,7 @@ void CircleProgress::setString(std::string text) {
 }
 
 void CircleProgress::setLabDef(int size, int colour) {
-    Singleton<SystemStyle>::instance()->setDefaultFont(m_pLabel, static_cast<float>(size), colour, kFace);
+    style()->setDefaultFont(m_pLabel, static_cast<float>(size), colour, kFace);
 }
 
 void CircleProgress::addFinshTgrGet(engine::SEL_CallFunc selector, engine::Object* target, int priority) {

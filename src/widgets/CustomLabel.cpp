@@ -4,7 +4,6 @@
 
 engine::LabelTTF* CustomLabel::createLabel(const std::string& text, const std::string& fontName,
                                            uint16_t fontSize) {
-    const float size = fontSize == 0 ? Singleton<SystemStyle>::instance()->getLabelDefaultFontSize()
-                                     : static_cast<float>(fontSize);
+    const float size = fontSize == 0 ? style()->getLabelDefaultFontSize() : static_cast<float>(fontSize);
     return engine::LabelTTF::create(text.c_str(), fontName.c_str(), size);
 }

@@ -104,7 +104,7 @@ bool GeneralAwardCell::show(engine::Dictionary* row) {
     m_pIcon->setAnchorPoint(engine::Point(0, 0));
     m_pIcon->setPosition(picturePos);
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (!m_pCountLabel) {
         m_pCountLabel = engine::LabelTTF::create("", kFace, static_cast<float>(style->getFontSize14()));
         if (!m_pCountLabel) return false;

@@ -22,7 +22,7 @@ constexpr std::size_t kCodeLength = 5;
 const engine::Color3B kPlainColor(250, 255, 0);
 
 float widthOf(const std::string& text) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     return engine::measureText(text, style->getDefaultFont(), static_cast<float>(style->getFontSize20()),
                                engine::kTextAlignmentCenter, engine::Size(-1, -1))
         .width;
@@ -181,7 +181,7 @@ bool MultiLineLabel::colorForCode(const std::string& code, engine::Color3B& colo
     case 108: {
         GeneralConfig* general = Singleton<GeneralConfigList>::instance()->getGeneralFromType(value);
         if (!general) return false;
-        color = Singleton<SystemStyle>::instance()->getQualityCCColor(general->getQuality());
+        color = style()->getQualityCCColor(general->getQuality());
         return true;
     }
     default:
@@ -200,7 +200,7 @@ bool MultiLineLabel::colorForCode(const std::string& code, engine::Color3B& colo
 void MultiLineLabel::setData(const std::string& text, float width) {
     engine::Array* lines = convertText(text, width);
     if (!lines) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (unsigned int i = 0; i < lines->count(); ++i) {
         auto* line = static_cast<labelMode*>(lines->objectAtIndex(i));
         float x = 0;

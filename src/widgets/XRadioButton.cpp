@@ -50,7 +50,7 @@ bool XRadioButton::initRadio(const char* text, RadioButtonState state) {
     image->setPosition(engine::Point(pic.width / 2, pic.height / 2));
     addChild(image);
 
-    SystemStyle& style = *Singleton<SystemStyle>::instance();
+    SystemStyle& style = *::style();
     const float size = static_cast<float>(style.getFontSize16());
     m_pLabel = engine::LabelTTF::create("", style.getDefaultFont(), size);
     style.setDefaultFont(m_pLabel, -1, 28, SystemStyle::kDefFontName);

@@ -27,7 +27,7 @@ bool XScrollLabel::initLabel(const Size& size, const std::string& text) {
     m_tSize = size;
     LabelTTF* label = LabelTTF::create();
     if (!label) return false;
-    const SystemStyle* style = Singleton<SystemStyle>::instance();
+    const SystemStyle* style = ::style();
     style->setDefaultFont(label, static_cast<float>(style->getFontSize18()), kTextColour, kFace);
     label->setDimensions(Size(size.width, 0));
     label->enableStroke(Color3B(3, 36, 49), 3, false);
@@ -51,7 +51,7 @@ void XScrollLabel::updataText(const std::string& text, DEFCOLOR color, int fontS
     if (!m_pScrollView) return;
     LabelTTF* label = LabelTTF::create();
     if (!label) return;
-    Singleton<SystemStyle>::instance()->setDefaultFont(label, static_cast<float>(fontSize), color, kFace);
+    style()->setDefaultFont(label, static_cast<float>(fontSize), color, kFace);
     label->setDimensions(Size(m_tSize.width, 0));
     label->setString(barsToReturns(text).c_str());
     label->setAnchorPoint(Point(0, 0));
@@ -63,7 +63,7 @@ void XScrollLabel::updataText(const std::string& text, DEFCOLOR color, int fontS
 
 void XScrollLabel::setColor(DEFCOLOR color) {
     if (!m_pLabel) return;
-    const SystemStyle* style = Singleton<SystemStyle>::instance();
+    const SystemStyle* style = ::style();
     style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize18()), color, kFace);
 }
 

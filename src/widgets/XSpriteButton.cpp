@@ -33,8 +33,8 @@ bool XSpriteButton::initSpriteButton(const std::string& frame, int parts, const 
     m_bRelativePriority = relativePriority;
     setTouchMode(engine::kTouchesOneByOne);
     setTouchPriorityFrom([this] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(
-                   m_bRelativePriority ? kMenuHandlerPriorityPanel : kMenuHandlerPriorityBase) +
+        return global()->getCCMenuHandlerPriority(m_bRelativePriority ? kMenuHandlerPriorityPanel
+                                                                      : kMenuHandlerPriorityBase) +
                kPriorityOffset;
     });
     m_callback = engine::CallFuncO(target, selector);

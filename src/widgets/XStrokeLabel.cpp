@@ -16,7 +16,7 @@ XStrokeLabel::~XStrokeLabel() = default;
 
 bool XStrokeLabel::initStroke(const std::string& text, float fontSize, DEFCOLOR color, const char* fontName) {
     if (!engine::Sprite::init()) return false;
-    SystemStyle& style = *Singleton<SystemStyle>::instance();
+    SystemStyle& style = *::style();
     m_fontName = fontName ? fontName : style.getDefaultFont();
     m_fontSize = fontSize != 0 ? fontSize : style.getLabelDefaultFontSize();
     m_fillColor = style.getColorValue(color != 0 ? color : 28);

@@ -38,7 +38,7 @@ bool xCheckBox::init() {
     m_pMark->ignoreAnchorPointForPosition(false);
     m_pMark->setAnchorPoint(engine::Point(0, 0.5f));
 
-    SystemStyle& style = *Singleton<SystemStyle>::instance();
+    SystemStyle& style = *::style();
     const float size = static_cast<float>(style.getFontSize15());
     m_pTextLabel = engine::LabelTTF::create("", style.getDefaultFont(), size);
     addChild(m_pTextLabel);

@@ -17,7 +17,7 @@ bool xLineLabel::init() {
     if (!BaseButton::init()) return false;
     PanelTouch::follow(this, kPriorityOffset);
     setTouchEnabled(true);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pLabel =
         engine::LabelTTF::create("", style->getDefaultFont(), static_cast<float>(style->getFontSize15()));
     m_pLabel->setAnchorPoint(engine::Point(0, 0.5f));
@@ -47,7 +47,7 @@ void xLineLabel::drawUnderLine() {
     box.origin.y -= 2;
     const float c = engine::Director::sharedDirector()->getContentScaleFactor();
     const int w = static_cast<int>(box.size.width * c);
-    const engine::Color3B color = Singleton<SystemStyle>::instance()->getColorValue(kColor);
+    const engine::Color3B color = style()->getColorValue(kColor);
     // One pixel of the colour, stretched over the line.
     const unsigned char pixel[4] = {color.r, color.g, color.b, 255};
     engine::Texture2D* texture = engine::create<engine::Texture2D>([&](engine::Texture2D* t) {

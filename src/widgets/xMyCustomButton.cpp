@@ -63,7 +63,7 @@ bool xMyCustomButton::initCustom(const std::string& text, engine::Object* target
     const std::string disabled = frame3.empty() ? frame1 : frame3;
     if (!buildBackgrounds({disabled.c_str(), frame2.c_str(), frame1.c_str()}, W, H)) return false;
 
-    SystemStyle& sheetStyle = *Singleton<SystemStyle>::instance();
+    SystemStyle& sheetStyle = *style();
     DefaultStyle* look = sheetStyle.getButtonDefaultStyle();
     m_fontSize = static_cast<int>(sheetStyle.getDefaultButtonFontSize());
     m_pLabel = engine::LabelTTF::create("", look->getDefaultFont().c_str(), look->getDefaultFontSize());
@@ -88,7 +88,7 @@ bool xMyCustomButton::initCustom(const std::string& text, engine::Object* target
 void xMyCustomButton::setLabelFont(int fontSize, DEFCOLOR color, std::string text) {
     if (!m_pLabel) return;
     m_pLabel->setFontSize(static_cast<float>(fontSize));
-    m_pLabel->setFontFillColor(Singleton<SystemStyle>::instance()->getColorValue(color), false);
+    m_pLabel->setFontFillColor(style()->getColorValue(color), false);
     m_pLabel->setString(text.c_str());
     m_pLabel->updateTexture();
 }

@@ -47,7 +47,7 @@ bool xSlider::init() {
     if (!engine::Layer::init()) return false;
     PanelTouch::follow(this, kThumbOffset);
     setTouchEnabled(true);
-    m_inset = Singleton<SystemStyle>::instance()->getTagPlatform() == 1 ? 21 : 23;
+    m_inset = style()->getTagPlatform() == 1 ? 21 : 23;
     const bool pad = onPad();
     if (!pad) {
         const char* sheet = Singleton<PathManager>::instance()->getPListFilePath(kSheet);

@@ -324,10 +324,7 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 }
 
 const std::map<int, std::string>& omittedPanels() {
-    static const std::map<int, std::string> omitted = {
-        {213, "the goods information the item shop closes when a purchase tip is answered; no panel of its "
-              "own yet"},
-    };
+    static const std::map<int, std::string> omitted = {};
     return omitted;
 }
 

@@ -1,11 +1,11 @@
 #include "arena/model/ArenaShopModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
 ArenaShopModel* ArenaShopModel::create(const engine::Dictionary* row) {
-    auto* model = new ArenaShopModel();
-    model->autorelease();
+    auto* model = engine::create<ArenaShopModel>();
     if (!row) return model;
     auto read = [row](const char* key) { return row->valueForKey(key)->intValue(); };
     model->setIeSaleId(read("Id"));

@@ -1,5 +1,6 @@
 #include "arena/model/DefeatedModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
@@ -19,7 +20,5 @@ DefeatedModel::DefeatedModel(engine::Dictionary* d) {
 }
 
 DefeatedModel* DefeatedModel::create(engine::Dictionary* d) {
-    auto* model = new DefeatedModel(d);
-    model->autorelease();
-    return model;
+    return engine::create<DefeatedModel>(d);
 }

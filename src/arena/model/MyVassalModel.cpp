@@ -1,5 +1,6 @@
 #include "arena/model/MyVassalModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
@@ -17,7 +18,5 @@ MyVassalModel::MyVassalModel(engine::Dictionary* d) {
 }
 
 MyVassalModel* MyVassalModel::create(engine::Dictionary* d) {
-    auto* model = new MyVassalModel(d);
-    model->autorelease();
-    return model;
+    return engine::create<MyVassalModel>(d);
 }

@@ -1,6 +1,7 @@
 #include "arena/model/RankingDataList.h"
 
 #include "engine/Clock.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -9,9 +10,8 @@
 #include <string>
 
 RankingDataList* RankingDataList::create(int rankType) {
-    auto* list = new RankingDataList();
+    auto* list = engine::create<RankingDataList>();
     list->m_rankType = rankType;
-    list->autorelease();
     return list;
 }
 

@@ -1,13 +1,12 @@
 #include "arena/model/RankingModelBase.h"
 
 #include "arena/model/PortraitNumber.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
 RankingModelBase* RankingModelBase::create() {
-    auto* model = new RankingModelBase();
-    model->autorelease();
-    return model;
+    return engine::create<RankingModelBase>();
 }
 
 void RankingModelBase::readPlayer(const engine::Dictionary* row, const char* valueKey) {

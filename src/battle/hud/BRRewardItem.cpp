@@ -32,7 +32,7 @@ void BRRewardItem::setData(engine::Dictionary* reward) {
     if (!reward) return;
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("generalBattleReward.plist"));
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(
         style->getFontSizeOf(engine::Application::getTargetPlatform() == SystemStyle::kIPad ? 23 : 22));
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(

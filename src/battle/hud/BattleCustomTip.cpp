@@ -17,7 +17,7 @@ BattleCustomTip* BattleCustomTip::showMessageTip(engine::Dictionary* reply) {
     auto* message = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
     const std::string text =
         Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
-    return showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    return showTip(text.c_str(), global()->getScreenCenter(), 0.2f, 0);
 }
 
 bool BattleCustomTip::initBattleTip(const char* text, const engine::Point& point, float fadeTime,

@@ -28,7 +28,7 @@ constexpr const char* kPveDialogs = "config/battle/pve_dailog.plist";
 
 void style(engine::LabelTTF* label, DEFCOLOR colour) {
     if (!label) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
+    SystemStyle* s = ::style();
     label->setFontName(SystemStyle::kDefFontName);
     label->setFontSize(static_cast<float>(s->getFontSizeOf(kTextSize)));
     s->setColor(label, colour);
@@ -170,13 +170,12 @@ void BattleDialog::showDialogByIndex(int index) {
         if (m_pLayerText) m_pLayerText->setPosition(m_textGeneral);
     } else {
         const std::string half = ResourcePath::getResourcePath(
-            engine::String::createWithFormat("logo/player/playerHalf_%d.png",
-                                             Singleton<PlayerInfo>::instance()->getHeadID())
+            engine::String::createWithFormat("logo/player/playerHalf_%d.png", player()->getHeadID())
                 ->getCString());
         setPicture(m_pLeft, half);
         if (m_pLeft) m_pLeft->setVisible(true);
         if (m_pRight) m_pRight->setVisible(false);
-        if (m_pName) m_pName->setString(Singleton<PlayerInfo>::instance()->getNickName().c_str());
+        if (m_pName) m_pName->setString(player()->getNickName().c_str());
         if (m_pLayerText) m_pLayerText->setPosition(m_textPlayer);
     }
     m_pText->removeAllDialog();

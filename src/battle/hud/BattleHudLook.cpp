@@ -23,15 +23,13 @@ void BattleHudLook::loadBattleSheet() {
 }
 
 void BattleHudLook::nameStyle(engine::LabelTTF* label, float size) {
-    Singleton<SystemStyle>::instance()->setDefaultFontEx(label, size, engine::Color3B(255, 243, 140),
-                                                         engine::Color3B(56, 22, 0), kOutline, kShadow,
-                                                         SystemStyle::kDefFontName);
+    style()->setDefaultFontEx(label, size, engine::Color3B(255, 243, 140), engine::Color3B(56, 22, 0),
+                              kOutline, kShadow, SystemStyle::kDefFontName);
 }
 
 void BattleHudLook::greenStyle(engine::LabelTTF* label, float size) {
-    Singleton<SystemStyle>::instance()->setDefaultFontEx(label, size, engine::Color3B(118, 253, 119),
-                                                         engine::Color3B(0, 34, 32), kOutline, kShadow,
-                                                         SystemStyle::kDefFontName);
+    style()->setDefaultFontEx(label, size, engine::Color3B(118, 253, 119), engine::Color3B(0, 34, 32),
+                              kOutline, kShadow, SystemStyle::kDefFontName);
 }
 
 void BattleHudLook::setLevel(engine::LabelBMFont* label, int level) {

@@ -69,7 +69,7 @@ void BattleResultBox::initView(engine::Array* rewards, XCustomButton* gotoCity, 
     if (m_battleType == 1 && m_pRoot) {
         m_pTip = tip;
         if (auto* tip = dynamic_cast<engine::LabelTTF*>(m_pTip)) {
-            SystemStyle* style = Singleton<SystemStyle>::instance();
+            SystemStyle* style = ::style();
             tip->setFontName(SystemStyle::kDefFontName);
             tip->setFontSize(static_cast<float>(style->getFontSizeOf(kTipSize)));
             style->setColor(tip, kTipColour);
@@ -232,7 +232,7 @@ void BattleResultBox::removeGuideMarks(engine::Node* root, const engine::Node* k
 }
 
 void BattleResultBox::NewindexTask() {
-    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    const int level = player()->getLevel();
     if (level > kTaskHandLevel || m_guideShown || !m_pRoot) return;
     const int mark = level > kGuideLevel ? kTaskHandTag : kGuideMaskTag;
     for (engine::Object* o : *m_pRoot->getChildren()) {

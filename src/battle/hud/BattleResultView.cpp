@@ -293,7 +293,7 @@ void BattleResultView::showReward() {
             icon->setAnchorPoint(engine::Point(0, 0));
             if (frame) icon->setPosition(frame->getPosition());
         }
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         const DEFCOLOR colour = award->getAwardQualityColor();
         if (engine::LabelTTF* count = m_pGridCounts[at]) {
             style->setDefaultFont(count, static_cast<float>(style->getFontSizeOf(kGridCountSize)), colour,
@@ -317,7 +317,7 @@ void BattleResultView::restoreMusic() {
 void BattleResultView::toTouchGotoCity() {
     engine::log("toTouchGotoCity");
     if (m_pContinue) m_pContinue->setEnabled(false);
-    if (Singleton<PlayerInfo>::instance()->getLevel() <= 10) {
+    if (player()->getLevel() <= 10) {
         const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "newTask3";
         engine::UserDefault::sharedUserDefault()->setStringForKey(key.c_str(), "0");
         engine::UserDefault::sharedUserDefault()->flush();

@@ -46,12 +46,11 @@ bool BattleSubtitle::initWithCCB(const char* file) {
                             PanelLayout::Attach::Add}))
         return false;
     setTouchMode(engine::kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 655350;
-    });
+    setTouchPriorityFrom(
+        [] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 655350; });
     setTouchEnabled(true);
     if (m_pSkipLabel) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         m_pSkipLabel->setFontName(SystemStyle::kDefFontName);
         m_pSkipLabel->setFontSize(static_cast<float>(style->getFontSizeOf(kSkipSize)));
         style->setColor(m_pSkipLabel, kSkipColour);

@@ -27,7 +27,7 @@ BattleTip* BattleTip::showTip(const char* text, engine::Object* target, engine::
     }
     if (parent) {
         parent->addChild(tip);
-    } else if (engine::Layer* top = Singleton<Global>::instance()->getTopLayer()) {
+    } else if (engine::Layer* top = global()->getTopLayer()) {
         tip->setTag(kTopTag);
         top->addChild(tip);
     } else {
@@ -73,7 +73,7 @@ bool BattleTip::initTip(const char* text, engine::Object* target, engine::SEL_Ca
     root->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
     addChild(root);
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const std::string shown = text ? text : "";
     if (richText) {
         if (m_pText) {

@@ -33,8 +33,7 @@ constexpr int kCostTag = 1;
 
 void outlined(engine::LabelTTF* label, float size, const engine::Color3B& fill,
               const engine::Color3B& outline) {
-    Singleton<SystemStyle>::instance()->setDefaultFontEx(label, size, fill, outline, 3, 2,
-                                                         SystemStyle::kDefFontName);
+    style()->setDefaultFontEx(label, size, fill, outline, 3, 2, SystemStyle::kDefFontName);
 }
 } // namespace
 
@@ -95,7 +94,7 @@ bool BattleUIUpsideBoss::init() {
     }
     m_smaller = engine::Application::getTargetPlatform() == SystemStyle::kIPhone ? kIPhoneSmaller : 0;
     const float r = m_smaller;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     BattleHudLook::nameStyle(m_pLabelLeftName, 17 - r);
     if (m_pLabelRightName)
         style->setDefaultFont(m_pLabelRightName, m_pLabelRightName->getFontSize(), kRightNameColour,
@@ -211,10 +210,8 @@ void BattleUIUpsideBoss::fillInspire(CorpsModel* room) {
         m_pLabelCurInspire->setString(
             panelText("curInspire", {std::to_string(info->getAddPercent())}).c_str());
     if (!can || !m_pLabelInspireCost) return;
-    const unsigned int price =
-        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(info->getNextEmbraveFee()));
-    const bool shortOfGold =
-        static_cast<long long>(Singleton<PlayerInfo>::instance()->getGold()) < static_cast<long long>(price);
+    const unsigned int price = global()->getGoldDiscount(static_cast<float>(info->getNextEmbraveFee()));
+    const bool shortOfGold = static_cast<long long>(player()->getGold()) < static_cast<long long>(price);
     outlined(m_pLabelInspireCost, 16 - m_smaller,
              shortOfGold ? engine::Color3B(255, 0, 0) : engine::Color3B(118, 253, 119),
              engine::Color3B(0, 34, 32));
@@ -227,8 +224,8 @@ void BattleUIUpsideBoss::setRightName(const char* name) {
         m_pLabelRightName->setPosition(
             engine::Point(m_pLabelBattleTime->getPositionX() + m_pLabelBattleTime->getContentSize().width,
                           m_pLabelBattleTime->getPositionY()));
-        Singleton<SystemStyle>::instance()->setDefaultFont(
-            m_pLabelRightName, m_pLabelRightName->getFontSize(), kRightNameColour, SystemStyle::kDefFontName);
+        style()->setDefaultFont(m_pLabelRightName, m_pLabelRightName->getFontSize(), kRightNameColour,
+                                SystemStyle::kDefFontName);
         m_pLabelBattleTime->getParent()->addChild(m_pLabelRightName);
     }
     if (m_pLabelRightName) m_pLabelRightName->setString(name ? name : "");

@@ -58,7 +58,7 @@ bool BattleUIUpsideNormal::init() {
     if (m_pProcessBar) m_pProcessBar->setValue(0, 3);
     BattleHudLook::nameStyle(m_pLabelLeftName, kNameSize);
     BattleHudLook::nameStyle(m_pLabelRightName, kNameSize);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pLabelPwLeft, kPowerSize, kPowerColour, SystemStyle::kDefFontName);
     style->setDefaultFont(m_pLabelPwRight, kPowerSize, kPowerColour, SystemStyle::kDefFontName);
     style->setDefaultFont(m_pLabelFightProcess, kPowerSize, kProcessColour, SystemStyle::kDefFontName);

@@ -43,7 +43,7 @@ bool BattleUIUpsidePvc::init() {
     m_pRightLogo = BattleHudLook::makeLogo(m_pNodeRightIcon);
     BattleHudLook::nameStyle(m_pLabelLeftName, kNameSize);
     BattleHudLook::nameStyle(m_pLabelRightName, kNameSize);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const std::pair<engine::LabelTTF*, DEFCOLOR> colours[] = {
         {m_pLabelAddHonour, 41}, {m_pLabelSubHonour, 1006}, {m_pLabelCopper, 28}, {m_pLabelJCoin, 28}};
     for (const auto& [label, colour] : colours)

@@ -17,9 +17,7 @@ bool DialogText::initWithLabel(engine::LabelTTF* label) {
     if (!engine::Layer::init()) return false;
     m_pLabel = label;
     setTouchMode(engine::kTouchesOneByOne);
-    setTouchPriorityFrom([] {
-        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150;
-    });
+    setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150; });
     return true;
 }
 

@@ -108,7 +108,7 @@ void GeneralBattleBonusCell::onCardTurnBack() {
     GeneralBattleRewardCell::fillFrame(m_pFrame, award);
     GeneralBattleRewardCell::fillIcon(m_pIcon, m_pIconArea, award, true);
     if (m_pLabel) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         m_pLabel->setFontName(SystemStyle::kDefFontName);
         m_pLabel->setFontSize(static_cast<float>(style->getFontSizeOf(kLabelSize)));
         if (award) style->setColor(m_pLabel, award->getAwardQualityColor());

@@ -69,7 +69,7 @@ void GeneralBattleRewardCell::updataCell(engine::Dictionary* reward) {
     fillFrame(m_pFrame, award);
     fillIcon(m_pIcon, m_pIconArea, award, false);
     if (!m_pLabel) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     m_pLabel->setFontName(SystemStyle::kDefFontName);
     m_pLabel->setFontSize(static_cast<float>(style->getFontSizeOf(kLabelSize)));
     if (award) style->setColor(m_pLabel, award->getAwardQualityColor());

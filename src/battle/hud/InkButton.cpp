@@ -63,9 +63,8 @@ bool InkButton::init() {
         addChild(m_pTouch);
     }
     const bool tablet = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
-    Singleton<SystemStyle>::instance()->setDefaultFont(
-        m_pLabelName, tablet ? kTabletCaptionSize : m_pLabelName->getFontSize(), kCaptionColour,
-        SystemStyle::kDefFontName);
+    style()->setDefaultFont(m_pLabelName, tablet ? kTabletCaptionSize : m_pLabelName->getFontSize(),
+                            kCaptionColour, SystemStyle::kDefFontName);
     return true;
 }
 

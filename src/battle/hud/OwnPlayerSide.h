@@ -6,7 +6,7 @@
 
 template <class TopBar> void showOwnPlayer(TopBar* bar) {
     if (!bar) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     bar->setLeftPlayer(player->getNickName().c_str(), player->getLevel(), player->getUserCamp());
     bar->setLeftLogo(player->getHeadPicUrl().c_str());
 }

@@ -33,7 +33,7 @@ bool SkillWordEffect::initWithType(int type) {
     m_type = static_cast<WordEffectType>(type);
     BattleFrames::loadSheet(Singleton<PathManager>::instance()->getPListFilePath("battleUI.plist"));
     BattleFrames::loadSheet(kBeamSheet);
-    const engine::Point centre = Singleton<Global>::instance()->getScreenCenter();
+    const engine::Point centre = global()->getScreenCenter();
     const char* prefix = type == kWordBurningTheCamps ? "BurningTheCamps_" : "SnowAndIce_";
     float width = 0;
     for (int i = 0; i < kWords; ++i) {
@@ -86,7 +86,7 @@ void SkillWordEffect::popWord(engine::Node* word) {
 }
 
 void SkillWordEffect::flyWords() {
-    const float rise = 2 * Singleton<Global>::instance()->getScreenCenter().y;
+    const float rise = 2 * global()->getScreenCenter().y;
     for (int i = 0; i < kWords; ++i) {
         std::vector<engine::FiniteTimeAction*> steps;
         if (i > 0) steps.push_back(engine::DelayTime::create(kFlySeconds * static_cast<float>(i)));

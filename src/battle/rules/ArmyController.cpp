@@ -282,7 +282,7 @@ bool ArmyController::isEnemyToPlayer(const PlayerController* player) const {
 }
 
 bool ArmyController::isMyArmy() const {
-    return m_pArmyModel && m_pArmyModel->getArmyUserId() == Singleton<PlayerInfo>::instance()->getUserId();
+    return m_pArmyModel && m_pArmyModel->getArmyUserId() == player()->getUserId();
 }
 
 bool ArmyController::isInSameLine(const ArmyController* other) const {

@@ -64,7 +64,7 @@ void ArmyModel::initDataFromDict(const engine::Dictionary* army) {
                                      static_cast<float>(N::readInt(army, "initY")));
     m_styleLevel = N::readInt(army, "styleLevel");
     if (m_armyUserId == "-999") {
-        const int head = Singleton<PlayerInfo>::instance()->getHeadID();
+        const int head = player()->getHeadID();
         if (head >= 1 && head <= 5) m_modelID = kHeadModels[head - 1];
         m_headID = head;
     }

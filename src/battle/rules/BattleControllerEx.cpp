@@ -42,7 +42,7 @@ BattleControllerEx::BattleControllerEx()
       m_pNetworkManage(engine::RefPtr<NetworkManage>::adopt(new NetworkManage())),
       m_pDictArmyPos(engine::Dictionary::create()),
       m_pBattleResManage(engine::RefPtr<BattleResManage>::adopt(new BattleResManage())) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     m_isAutoUsePS = player->getAutoUsePS();
     m_hasSpeedUp = player->getVipLevel() >= 1 && player->getHasSpeed();
 }
@@ -73,7 +73,7 @@ void BattleControllerEx::init(BattleBaseSceneEx* scene, engine::Dictionary* setu
     engine::RefPtr<engine::Dictionary> empty(engine::Dictionary::create());
     m_pBattleSceneModel->initDataWithData(body ? body : empty.get());
     if (!m_pBattleSceneModel->getHasIndexPlayerSkill()) m_pBattleNewIndex->openPlayerSkillIndex();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     m_isAutoUsePS = m_pBattleSceneModel->getCanAutoBtn() && player->getAutoUsePS();
     m_pLeftPlayer->resetForBattle();
     m_pRightPlayer->resetForBattle();
@@ -194,7 +194,7 @@ void BattleControllerEx::update(float dt) {
 }
 
 void BattleControllerEx::endFight(int code) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (m_hasSpeedUp != player->getHasSpeed()) {
         player->setHasSpeed(m_hasSpeedUp);
         engine::UserDefault::sharedUserDefault()->setBoolForKey("battleHasSpeed", m_hasSpeedUp);

@@ -43,8 +43,7 @@ engine::Dictionary* asIntegers(engine::Dictionary* texts) {
 } // namespace
 
 engine::Dictionary* BattleControllerEx::getResultExpend() {
-    WarCostInfo* cost =
-        Singleton<Global>::instance()->getWarCostInfoByType(m_pBattleSceneModel->getBattleType());
+    WarCostInfo* cost = global()->getWarCostInfoByType(m_pBattleSceneModel->getBattleType());
     const float cut = cost ? cost->getCutSoldRatio() : 0.0f;
     engine::Dictionary* generals = engine::Dictionary::create();
     engine::Dictionary* types = engine::Dictionary::create();

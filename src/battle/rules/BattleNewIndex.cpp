@@ -36,7 +36,7 @@ void BattleNewIndex::onEnoughPower(engine::Object* object) {
     if (!m_bOpen || !button || !scene) return;
     Singleton<BattleControllerEx>::instance()->pauseFight();
     // The spotlight lies on the scene, not on the guide layer of the city.
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
     removeSpotlight();
     const engine::Size size = button->getContentSize();
     const engine::Point origin = button->getParent()

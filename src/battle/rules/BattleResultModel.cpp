@@ -3,6 +3,7 @@
 #include "battle/rules/BattleNumber.h"
 #include "battle/rules/RewardModel.h"
 #include "core/PlayerInfo.h"
+#include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
@@ -42,12 +43,11 @@ engine::Dictionary* dictOr(engine::Object* object) {
 } // namespace
 
 BattleResultModel* BattleResultModel::create() {
-    auto* model = new BattleResultModel();
+    auto* model = engine::create<BattleResultModel>();
     model->m_pGeneralExpend = engine::Dictionary::create();
     model->m_pLostSoldiers = engine::Dictionary::create();
     model->m_pRewards = engine::Array::create();
     model->m_pBReward = engine::Array::create();
-    model->autorelease();
     return model;
 }
 
@@ -92,7 +92,7 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
             long long sum = 0;
             for (const auto* lost : *model->m_pLostSoldiers)
                 sum += model->m_pLostSoldiers->valueForKey(lost->getStrKey())->intValue();
-            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            PlayerInfo* player = ::player();
             const long long left = static_cast<long long>(player->getSoldierNum()) - sum;
             player->setSoldierNum(left < INT_MIN ? INT_MIN
                                                  : (left > INT_MAX ? INT_MAX : static_cast<int>(left)));

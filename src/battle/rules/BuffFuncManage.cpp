@@ -126,7 +126,7 @@ float BuffFuncManage::getFuncParamValue(const BuffObj& buff, int object, float p
         case 14:
             return static_cast<float>(getTotalSurviveCount(o));
         case 15:
-            return static_cast<float>(Singleton<PlayerInfo>::instance()->getLevel());
+            return static_cast<float>(player()->getLevel());
         case 16:
             return static_cast<float>(getTotalArmyAttack(s));
         case 17:

@@ -109,7 +109,7 @@ void NetworkManage::onReceiveVerification(engine::Dictionary* data) {
         CAsyncSocket::GetInstance()->sendWithType(93009, nullptr, nullptr, params, nullptr);
         engine::RefPtr<engine::Dictionary> result(battle->getBattleResult(expend.get()));
         onReceiveBattleOverInfo(result.get());
-        Singleton<PlayerInfo>::instance()->writeBattleInfo(asyn.get());
+        player()->writeBattleInfo(asyn.get());
         return;
     }
     m_awaitingResult = true;

@@ -1,8 +1,9 @@
 #include "battle/rules/RewardModel.h"
 
+#include "engine/Create.h"
+
 RewardModel* RewardModel::create() {
-    auto* model = new RewardModel();
+    auto* model = engine::create<RewardModel>();
     model->m_pEquipIds = engine::Array::create();
-    model->autorelease();
     return model;
 }

@@ -48,7 +48,7 @@ BattleBaseSceneEx::~BattleBaseSceneEx() {
         effects->clearLayers();
     }
     // Only the layers this scene gave Global; a newer scene's stay.
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     if (global->getPopupLayer() == m_pPopupLayer) global->setPopupLayer(nullptr);
     if (global->getTopLayer() == m_pTopLayer) global->setTopLayer(nullptr);
     if (global->getBattleExtraLayer() == m_pBannerLayer) global->setBattleExtraLayer(nullptr);
@@ -79,7 +79,7 @@ bool BattleBaseSceneEx::init() {
     addChild(m_pPopupLayer, 5);
     m_pTopLayer = engine::Layer::create();
     addChild(m_pTopLayer, 6);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setPopupLayer(m_pPopupLayer);
     global->setTopLayer(m_pTopLayer);
     m_pScreenEffectLayer = engine::Layer::create();

@@ -39,7 +39,7 @@ BattleBossScene* BattleBossScene::create() {
 }
 
 BattleBossScene::BattleBossScene() : m_pModel(engine::RefPtr<CorpsModel>::adopt(new CorpsModel())) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     m_pModel->setLoggedInPlayer(player->getID(), player->getNickName());
 }
 

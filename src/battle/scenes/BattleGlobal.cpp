@@ -85,7 +85,7 @@ void BattleGlobal::failPve(const char* why) {
     m_pveUnderWay = false;
     engine::Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (m_pveRefund > 0) player->setActionPoint(player->getActionPoint() + m_pveRefund);
     m_pveRefund = 0;
     Singleton<LoadingView>::instance()->closeLoading();

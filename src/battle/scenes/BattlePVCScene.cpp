@@ -47,7 +47,7 @@ void BattlePVCScene::initBattleData(engine::Dictionary* setup) {
     battleController()->getRightPlayer()->initWithUserInfo(user ? user : none.get());
     m_pTarget->initWithUserInfo(user ? user : none.get());
     m_canFind = setup && setup->valueForKey("CanFind")->intValue() == 1;
-    m_searchCost = static_cast<float>(getSearchCostByLevel(Singleton<PlayerInfo>::instance()->getLevel()));
+    m_searchCost = static_cast<float>(getSearchCostByLevel(player()->getLevel()));
 }
 
 void BattlePVCScene::fightPrepareToStart() {
@@ -68,9 +68,9 @@ void BattlePVCScene::fightResult(engine::Dictionary* reply) {
 bool BattlePVCScene::handelBtn(int tag) {
     switch (tag) {
     case 5: {
-        if (m_searchCost > static_cast<float>(Singleton<PlayerInfo>::instance()->getCopper())) {
-            BattleCustomTip::showTip(panelText("unEnoughCopperToSearch").c_str(),
-                                     Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        if (m_searchCost > static_cast<float>(player()->getCopper())) {
+            BattleCustomTip::showTip(panelText("unEnoughCopperToSearch").c_str(), global()->getScreenCenter(),
+                                     0.2f, 0);
             return true;
         }
         engine::Dictionary* params = engine::Dictionary::create();

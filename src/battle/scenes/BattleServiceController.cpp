@@ -154,17 +154,17 @@ bool BattleServiceController::loadRemainInfo(engine::Object* reply) {
     engine::log("BattleServiceController: points %s / %s", body->valueForKey("RestPoint")->getCString(),
                 body->valueForKey("MaxPoint")->getCString());
     m_restPoint = body->valueForKey("RestPoint")->intValue();
-    Singleton<PlayerInfo>::instance()->setActionPoint(m_restPoint);
+    player()->setActionPoint(m_restPoint);
     m_maxPoint = body->valueForKey("MaxPoint")->intValue();
     return true;
 }
 
 int BattleServiceController::getRestPoint() const {
-    return Singleton<PlayerInfo>::instance()->getActionPoint();
+    return player()->getActionPoint();
 }
 
 int BattleServiceController::getTotalPoint() const {
-    return Singleton<PlayerInfo>::instance()->getActionPointLimit();
+    return player()->getActionPointLimit();
 }
 
 int BattleServiceController::getCost() const {
@@ -176,11 +176,11 @@ int BattleServiceController::getCost() const {
                                                   : m_buyPrices.find(static_cast<int>(n));
         if (it != m_buyPrices.end()) price = it->second;
     }
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(price)));
 }
 
 int BattleServiceController::getResetCampaignBuyCost() const {
-    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_resetFee)));
+    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(m_resetFee)));
 }
 
 void BattleServiceController::resetMaxStoryAddWar() {

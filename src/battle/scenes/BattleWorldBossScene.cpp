@@ -26,9 +26,8 @@ int amount(int value) {
 
 // The discounted price when the player's gold covers it, else -1 after the shortage tip.
 int affordable(int fee) {
-    const int price =
-        static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(fee)));
-    if (Singleton<PlayerInfo>::instance()->getGold() < price) {
+    const int price = static_cast<int>(global()->getGoldDiscount(static_cast<float>(fee)));
+    if (player()->getGold() < price) {
         panelToast("noenoughgold");
         return -1;
     }
@@ -114,7 +113,7 @@ void BattleWorldBossScene::onReceiveInspire(engine::Object* reply) {
     }
     InspireInfoModel* offer = m_pModel->getInspireInfo();
     offer->initWithDict(dynamic_cast<engine::Dictionary*>(dict->objectForKey("body")), true);
-    Singleton<PlayerInfo>::instance()->setGoldSub(amount(offer->getPay()));
+    player()->setGoldSub(amount(offer->getPay()));
     if (m_pRoom) m_pRoom->updateInspire(m_pModel.get());
     ownSideEach(&inspireArmy, static_cast<float>(offer->getAddPercent()));
 }
@@ -128,7 +127,7 @@ void BattleWorldBossScene::onReceiveRevive(engine::Object* reply) {
     }
     InspireInfoModel* offer = m_pModel->getInspireInfo();
     offer->initWithDict(body, false);
-    Singleton<PlayerInfo>::instance()->setGoldSub(amount(offer->getPay()));
+    player()->setGoldSub(amount(offer->getPay()));
     m_revivePending = true;
     scheduleOnce(schedule_selector(BattleWorldBossScene::onReviveStart), 0.5f);
 }

@@ -95,7 +95,7 @@ bool ArmyView::initView() {
 void ArmyView::initWithArmyModel(ArmyModel* model) {
     if (!model) return;
     m_resourceName = model->getModelID();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pLabelName)
         style->setDefaultFont(m_pLabelName, static_cast<float>(style->getFontSize18()),
                               model->getArmyTypeEx() == 3 ? 1006
@@ -119,7 +119,7 @@ void ArmyView::initWithArmyModel(ArmyModel* model) {
     }
     const std::string name =
         model->getArmyUserId() == "-999"
-            ? Singleton<PlayerInfo>::instance()->getNickName()
+            ? player()->getNickName()
             : Singleton<LanguageManager>::instance()->getGeneralNameByType(model->getGeneralType());
     if (m_pLabelName) {
         char text[160];
@@ -139,7 +139,7 @@ void ArmyView::initWithArmyModel(ArmyModel* model) {
 
 void ArmyView::initBoardName(const std::string& name, int colour) {
     if (!m_pLabelName) return;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pLabelName, static_cast<float>(style->getFontSize24()), colour,
                           SystemStyle::kDefFontName);
     m_pLabelName->setString(name.c_str());

@@ -300,7 +300,7 @@ void BattleZoomController::moveZoom(const Point& a, const Point& b) {
         scale = m_fMinScale;
     m_fPreviousScale = node->getScale();
     node->setScale(scale);
-    Singleton<Global>::instance()->setScaling(scale);
+    global()->setScaling(scale);
     if (m_bCenterOnPinch)
         centerOnPoint(m_gesturePoint, m_fScrollDamping);
     else

@@ -69,7 +69,7 @@ void DefenseView::initWithDefenseModel(DefenseModel* model) {
     const std::string name =
         Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key, nullptr, nullptr);
     if (m_pLabelName) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pLabelName, static_cast<float>(style->getFontSize24()), kNameColour,
                               SystemStyle::kDefFontName);
         char text[160];

@@ -83,7 +83,7 @@ void DisplayEffectManage::frames(Layer* layer, const Point& point, const std::st
 void DisplayEffectManage::showBattleStartEffect(Object* target, SEL_CallFuncO selector, Object* object) {
     Layer* layer = m_pScreenLayer.get();
     if (!layer) return;
-    const Point centre = Singleton<Global>::instance()->getScreenCenter();
+    const Point centre = global()->getScreenCenter();
     frames(layer, centre, "1024_768/battle/battleStartEffect.plist", "startEffect_%d.png", 10, 57, 0.1f,
            target, selector, object);
     Sprite* ticks = Sprite::create();
@@ -121,7 +121,7 @@ void DisplayEffectManage::showBattleEndEffect(Object* target, SEL_CallFuncO sele
     Singleton<MusicController>::instance()->setBackgroundMusicVolume(
         static_cast<float>(std::strtod(stored.c_str(), nullptr) / 2));
     Singleton<MusicController>::instance()->playEffect(win ? 102 : 103);
-    frames(layer, Singleton<Global>::instance()->getScreenCenter(),
+    frames(layer, global()->getScreenCenter(),
            Singleton<PathManager>::instance()->getBattleFile(win ? "battleEndEffect_Win.plist"
                                                                  : "battleEndEffect_Fail.plist"),
            win ? "win_%d.png" : "fail_%d.png", 1, 15, 0.1f, target, selector, object);

@@ -1,10 +1,11 @@
 #include "battle/view/HurtNumParam.h"
 
+#include "engine/Create.h"
+
 HurtNumParam* HurtNumParam::create(int value, int kind, bool critical) {
-    auto* p = new HurtNumParam();
+    auto* p = engine::create<HurtNumParam>();
     p->m_value = value;
     p->m_kind = kind;
     p->m_critical = critical;
-    p->autorelease();
     return p;
 }

@@ -69,7 +69,7 @@ bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFunc
     }
 
     if (m_pLabel) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize17()), 36,
                               SystemStyle::kDefFontName);
         if (!onPad())

@@ -43,7 +43,7 @@ void ChatIconTip::initView() {
     addChild(m_pLayout, 1, kLayoutTag);
     setContentSize(m_pLayout->getContentSize());
     setAnchorPoint(Point(0.5f, 0.5f));
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     style->setDefaultFont(m_pTitle, static_cast<float>(style->getFontSize16()), kTitleColour,
                           SystemStyle::kDefFontName);
     style->setDefaultFont(m_pSubtitle, static_cast<float>(style->getFontSize14()), kSubtitleColour,
@@ -53,7 +53,7 @@ void ChatIconTip::initView() {
 void ChatIconTip::initData() {
     m_vecInfo.clear();
     m_buffName.clear();
-    if (Array* buffs = Singleton<Global>::instance()->getBuffListByType(m_kind)) {
+    if (Array* buffs = global()->getBuffListByType(m_kind)) {
         for (Object* o : *buffs) {
             auto* id = dynamic_cast<String*>(o);
             BuffConfig* row =
@@ -79,7 +79,7 @@ void ChatIconTip::showInfo() {
     const int step =
         static_cast<int>(m_pLineBox->getContentSize().height / static_cast<float>(m_lineCount + 1));
     m_pLineBox->removeAllChildrenWithCleanup(true);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int i = 0; i < m_lineCount; ++i) {
         LabelTTF* line =
             LabelTTF::create(m_vecInfo[static_cast<std::size_t>(i)].c_str(), SystemStyle::kDefFontName, 14);
@@ -100,7 +100,7 @@ void ChatIconTip::show(int kind, const Point& point) {
     setPosition(point.y - height > 0 ? Point(point.x, point.y - height) : point);
     if (getParent()) return;
     setTag(kTag);
-    if (Layer* popup = Singleton<Global>::instance()->getPopupLayer()) popup->addChild(this, 0, kTag);
+    if (Layer* popup = global()->getPopupLayer()) popup->addChild(this, 0, kTag);
 }
 
 void ChatIconTip::closeTip() {

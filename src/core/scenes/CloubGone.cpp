@@ -95,7 +95,7 @@ void CloubGone::showCloud(int mode) {
     if (m_pAnimationSprite) m_pAnimationSprite->removeFromParentAndCleanup(true);
     m_pAnimationSprite = engine::Sprite::create();
     addChild(m_pAnimationSprite.get());
-    m_pAnimationSprite->setPosition(Singleton<Global>::instance()->getScreenCenter());
+    m_pAnimationSprite->setPosition(global()->getScreenCenter());
     m_pAnimationSprite->setScale(1.2f);
     if (mode == kFightMode)
         CloudAnimation::playFrames(m_pAnimationSprite.get(), "changesceenFight.plist", "T_081_%02d.png", 12);

@@ -96,14 +96,14 @@ void crossFadeInto(engine::Scene* scene, float duration) {
 
 void CloudScene::transToCloudScene(BattleServiceSceneType type, engine::Dictionary* data, bool preload) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Singleton<Global>::instance()->setAcceptPush(false);
+    global()->setAcceptPush(false);
     if (engine::Scene* running = engine::Director::sharedDirector()->getRunningScene())
         running->addChild(ExcessiveLayer::create());
     CloudScene* cloud = CloudScene::create();
     if (!cloud) {
         // Nothing to switch to: the running scene stays, and so must the pushes.
         engine::log("CloudScene: the cloud scene could not be made; type %d stays where it is", type);
-        Singleton<Global>::instance()->setAcceptPush(true);
+        global()->setAcceptPush(true);
         return;
     }
     cloud->setData(data);
@@ -137,7 +137,7 @@ bool CloudScene::init() {
     if (!m_pLayoutNode) engine::log("CloudScene: no cloud layout; the clouds stay away");
 
     m_pAnimationSprite = engine::Sprite::create();
-    m_pAnimationSprite->setPosition(Singleton<Global>::instance()->getScreenCenter());
+    m_pAnimationSprite->setPosition(global()->getScreenCenter());
     m_pAnimationSprite->setScale(1.2f);
     addChild(m_pAnimationSprite.get());
 
@@ -229,7 +229,7 @@ void CloudScene::gotoNextScene() {
     m_bSwitched = true;
     Singleton<LoadingView>::instance()->closeLoading();
     Singleton<PopUpViewManager>::instance()->removeAllView();
-    Singleton<Global>::instance()->setAcceptPush(true);
+    global()->setAcceptPush(true);
 
     if (m_nextSceneType == kBattleServiceSceneFortressMap) {
         gotoFortressMap();
@@ -261,7 +261,7 @@ void CloudScene::gotoNextScene() {
     controller->init(scene, m_pData.get(), true);
     controller->setBattleType(m_nextSceneType);
     crossFadeInto(scene, kCrossFade);
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneBattle);
+    player()->setCurrScene(kSceneBattle);
 }
 
 void CloudScene::gotoFortressMap() {
@@ -272,7 +272,7 @@ void CloudScene::gotoFortressMap() {
     scene->addChild(fortress);
     engine::Layer* panels = engine::Layer::create();
     scene->addChild(panels);
-    Singleton<Global>::instance()->setPopupLayer(panels);
+    global()->setPopupLayer(panels);
     crossFadeInto(scene, kCrossFade);
 }
 

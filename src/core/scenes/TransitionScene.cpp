@@ -52,13 +52,13 @@ void TransitionScene::setSelector(engine::SEL_CallFuncO selector) {
 
 void TransitionScene::changeSceen(engine::Scene*, int mode, cityLeaveState state) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Singleton<Global>::instance()->setAcceptPush(false);
+    global()->setAcceptPush(false);
     if (engine::Scene* running = engine::Director::sharedDirector()->getRunningScene())
         running->addChild(ExcessiveLayer::create());
     crossFadeInto(this);
     if (m_pCurtain) m_pCurtain->showCloud(mode);
     if (state == kCityLeaveVisit) {
-        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneTransition);
+        player()->setCurrScene(kSceneTransition);
         Singleton<CityContext>::instance()->setPreparedCityMap(NewCityLayer::create(false));
     }
 }
@@ -102,10 +102,10 @@ void TransitionScene::showVisit() {
     m_bVisitShown = true;
     unschedule(schedule_selector(TransitionScene::pictureChainTimedOut));
     crossFadeInto(VisitsScene::create());
-    Singleton<Global>::instance()->setAcceptPush(true);
+    global()->setAcceptPush(true);
 }
 
 void TransitionScene::backTocity(engine::Object*) {
     crossFadeInto(CityScene::scene());
-    Singleton<Global>::instance()->setAcceptPush(true);
+    global()->setAcceptPush(true);
 }

@@ -140,9 +140,9 @@ void CommonFunc::showErrorMessage(Dictionary* reply) {
 }
 
 bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (type == kGold) {
-        const unsigned int cost = Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(amount));
+        const unsigned int cost = global()->getGoldDiscount(static_cast<float>(amount));
         const bool enough = player->getGold() >= 0 && static_cast<unsigned int>(player->getGold()) >= cost;
         if (!enough && tell) Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return enough;
@@ -157,10 +157,9 @@ bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
 }
 
 void CommonFunc::deductCost(int type, int amount) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     if (type == kGold)
-        player->setGoldSub(
-            static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(amount))));
+        player->setGoldSub(static_cast<int>(global()->getGoldDiscount(static_cast<float>(amount))));
     else if (type == kScoin)
         player->setScoin(player->getScoin() - amount);
     else

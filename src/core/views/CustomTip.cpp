@@ -28,7 +28,7 @@ constexpr float kPaddingHeight = 16;
 } // namespace
 
 void CustomTip::showCentreTip(const std::string& text, float fadeTime) {
-    showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fadeTime, 0);
+    showTip(text.c_str(), global()->getScreenCenter(), fadeTime, 0);
 }
 
 void CustomTip::showTip(const char* text, const Point& point, float fadeTime, int fontSize) {
@@ -41,8 +41,7 @@ void CustomTip::showMessageTip(Dictionary* reply) {
     // Copied at once: the text lives in the language manager's buffer.
     const std::string text =
         Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
-    engine::create<CustomTip>(&CustomTip::initTip, text.c_str(),
-                              Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    engine::create<CustomTip>(&CustomTip::initTip, text.c_str(), global()->getScreenCenter(), 0.2f, 0);
 }
 
 bool CustomTip::initTip(const char* text, const Point& point, float fadeTime, int fontSize) {
@@ -55,7 +54,7 @@ bool CustomTip::initTipOn(const char* text, const Point& point, float fadeTime, 
     if (!Layer::init()) return false;
     const std::string shown = text ? text : "";
     m_fadeTime = fadeTime;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float size = static_cast<float>(fontSize == 0 ? style->getFontSize20() : fontSize);
 
     LabelTTF* label = LabelTTF::create(shown.c_str(), style->getDefaultFont(), size);

@@ -26,7 +26,7 @@ bool GeneralTipCell::initCell(const std::string& text, float width) {
     if (!bullet) return false;
     const Size b = bullet->getContentSize();
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LabelTTF* label = LabelTTF::create("", style->getDefaultFont(), 12);
     if (!label) return false;
     style->setDefaultFont(label, static_cast<float>(style->getFontSize15()), kTextColour, kTipFont);

@@ -93,7 +93,7 @@ Sprite* UpgradeEffectFnt::playBurst(int first, int last) {
     if (!burst) return nullptr;
     burst->setScale(2);
     burst->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f))));
-    burst->setPosition(Singleton<Global>::instance()->getScreenCenter());
+    burst->setPosition(global()->getScreenCenter());
     addChild(burst, kBurstZOrder);
     return burst;
 }

@@ -8,7 +8,7 @@ void UpgradeEffectSing::setUpgradeEffectType(int kind) {
     if (!effect) return;
     m_pCurrent = effect;
     effect->ChooseEffect(kind);
-    engine::Layer* top = Singleton<Global>::instance()->getTopLayer();
+    engine::Layer* top = global()->getTopLayer();
     if (!top) {
         engine::log("UpgradeEffectSing: no top layer for level-up effect %d", kind);
         return;

@@ -36,7 +36,7 @@ void updateRewardPlayInfo::showBackpackTip() {
 }
 
 void updateRewardPlayInfo::applyCurrency(int goodsId, int amount) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (goodsId) {
     case 1:
         player->setGold(ReplyNumber::add(player->getGold(), amount));

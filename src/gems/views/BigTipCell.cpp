@@ -30,7 +30,7 @@ bool BigTipCell::initView(int, BigTipModel* model) {
                                      node(m_pIconReference, "6"),
                                  }});
     if (m_pName && Application::getTargetPlatform() == SystemStyle::kAndroid) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pName, style->getFontSize14(), kTextColour, SystemStyle::kDefFontName);
     }
     m_pModel = model;

@@ -44,7 +44,7 @@ bool GoodsCell::initCell(unsigned id, int itemClass, int activeClass, int layout
                PanelLayout::Load::Plain,
                PanelLayout::Attach::None});
     if (!m_pRoot) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pNumber)
         style->setDefaultFont(m_pNumber, style->getChatFontSize(), kNumberColour, SystemStyle::kDefFontName);
     const float side = m_pRoot->getContentSize().width;

@@ -100,14 +100,14 @@ void showBigTipPanel::setAmount(const std::string& text) {
 }
 
 void showBigTipPanel::colourBoth(int colour) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     if (m_pName) style->setColor(m_pName, colour);
     if (m_pAmount) style->setColor(m_pAmount, colour);
 }
 
 void showBigTipPanel::colourByQuality(int q) {
     if (q < 1 || q > 6) return;
-    colourBoth(Singleton<SystemStyle>::instance()->getQualityDefColor(q));
+    colourBoth(style()->getQualityDefColor(q));
 }
 
 void showBigTipPanel::setInfomarKetTipsTips(int row) {
@@ -221,9 +221,7 @@ void showBigTipPanel::Gold(int, int n, int q) {
             paths()->getPListFilePath("FirstRecharge.plist")))
         setIconFrame("Reward_Ingot.png");
     setName(panelText("coin1") + std::to_string(n));
-    if (m_pName && q >= 1 && q <= 6)
-        Singleton<SystemStyle>::instance()->setColor(
-            m_pName, Singleton<SystemStyle>::instance()->getQualityDefColor(q));
+    if (m_pName && q >= 1 && q <= 6) style()->setColor(m_pName, style()->getQualityDefColor(q));
     setGoodsScale(m_pFrame, m_pIcon);
 }
 

@@ -100,7 +100,7 @@ int showTipWithAttributes::getLineColour(int pieces) const {
 
 void showTipWithAttributes::style(int n, int size, int colour) {
     if (LabelTTF* l = slotLabel(n)) {
-        SystemStyle* s = Singleton<SystemStyle>::instance();
+        SystemStyle* s = ::style();
         s->setDefaultFont(l, s->getFontSizeOf(size), colour, SystemStyle::kDefFontName);
     }
 }
@@ -111,7 +111,7 @@ void showTipWithAttributes::setText(int n, const std::string& text) {
 
 void showTipWithAttributes::EquipSkillQualityColor(LabelTTF* label, int quality) {
     if (!label || quality < 1 || quality > 6) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
+    SystemStyle* s = ::style();
     s->setDefaultFont(label, s->getFontSize16(), 1000 + quality, SystemStyle::kDefFontName);
 }
 
@@ -160,7 +160,7 @@ void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentI
             EquipSkillQualityColor(l, goods->getEquipSkillQuality(id));
         } else {
             l->setString(panelText("EquipForgeTipDesc" + std::to_string(k + 1)).c_str());
-            SystemStyle* s = Singleton<SystemStyle>::instance();
+            SystemStyle* s = ::style();
             s->setDefaultFont(l, s->getFontSize16(), 1001, SystemStyle::kDefFontName);
         }
     }
@@ -173,7 +173,7 @@ void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentI
     TableRow suit(TableRow::child(goods->getSuitEffect(), m_suitType));
     if (config->isSuit() && suit.exists()) {
         const char* counts[3] = {"2", "4", "6"};
-        SystemStyle* s = Singleton<SystemStyle>::instance();
+        SystemStyle* s = ::style();
         for (int k = 0; k < 3; ++k)
             if (m_pSuit[k]) {
                 m_pSuit[k]->setString((std::string("( ") + counts[k] + " )" +
@@ -233,7 +233,7 @@ void showTipWithAttributes::SetEquipDescribeColor(int count) {
     m_lineColours[0] = count >= 2 ? kLit : kGrey;
     m_lineColours[1] = count >= 4 ? kLit : kGrey;
     m_lineColours[2] = count >= 6 ? kLit : kGrey;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
+    SystemStyle* s = ::style();
     for (int k = 0; k < 3; ++k)
         if (m_pSuit[k])
             s->setDefaultFont(m_pSuit[k], s->getFontSizeOf(14), m_lineColours[k], SystemStyle::kDefFontName);

@@ -36,7 +36,7 @@ bool EquipCellLook::build(Node* owner, int part, int colourId) {
         if (m_pBackground->initWithFile(file)) scaleToBox(m_pBackground);
     }
     if (m_pLevel) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pLevel, std::floor(style->getCellDefaultFontSize()), colourId,
                               SystemStyle::kDefFontName);
         m_pLevel->setString("");

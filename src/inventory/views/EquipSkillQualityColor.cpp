@@ -5,7 +5,7 @@
 
 void EquipSkillQualityColor::style(engine::LabelTTF* label, LabelLook look) {
     if (!label || look.size <= 0) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
+    SystemStyle* s = ::style();
     s->setDefaultFont(label, static_cast<float>(s->getFontSizeOf(look.size)), look.colour,
                       s->getDefFontName().c_str());
 }

@@ -91,7 +91,7 @@ void NewTreasureTip::showTreasureInfo(Object* object, int equipId, Object* targe
         reframe(m_pFrame, frame, m_frameSize);
         if (m_pName) {
             m_pName->setString(owned->getGemName().c_str());
-            Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
+            style()->setColor(m_pName, award->getAwardQualityColor());
         }
     }
     if (m_pPicture && m_pPicture->initWithFile(owned->getGemlogoPath()) && m_pBox) {
@@ -105,8 +105,7 @@ void NewTreasureTip::showTreasureInfo(Object* object, int equipId, Object* targe
             Singleton<LanguageManager>::instance()->getOnespellLanguage(needed, "gradeCanUse1").c_str());
         GeneralModel* general =
             generalId > 0 ? Singleton<GeneralListModel>::instance()->getGeneralFromID(generalId) : nullptr;
-        if (general && general->getAdvanceNum() < needed)
-            Singleton<SystemStyle>::instance()->setColor(m_pAdvance, kRed);
+        if (general && general->getAdvanceNum() < needed) style()->setColor(m_pAdvance, kRed);
     }
     if (Array* texts = goods->getNewTreasureGemPropByType(owned->getEquipType())) {
         size_t i = 0;

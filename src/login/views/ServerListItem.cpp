@@ -73,7 +73,7 @@ void ServerListItem::bindHalf(Half& half, engine::Node* node, engine::SEL_CallFu
     half.isIn = node->getChildByTag(4);
     half.state = dynamic_cast<engine::Sprite*>(node->getChildByTag(5));
     if (half.name) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(half.name, -1, kNameColour, style->getDefFontName().c_str());
     }
     if (!half.buttonHolder) return;

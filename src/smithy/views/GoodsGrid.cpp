@@ -50,7 +50,7 @@ bool GoodsGrid::initCell() {
     m_cellSize = m_pRoot->getContentSize();
     setFrame(kEmptyFrame);
     if (m_pSum) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         style->setDefaultFont(m_pSum, static_cast<float>(style->getLevelFontSize()), kLabelColour,
                               SystemStyle::kDefFontName);
         m_pSum->setString("");

@@ -194,7 +194,7 @@ void ShopTip::qualityFrame(Scale9Sprite* frame, int quality) {
 void ShopTip::colourByMode(LabelTTF* requirement, float requirementSize, int requiredLevel, LabelTTF* price,
                            int priceValue) {
     if (m_mode == 0) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     setFont(requirement, requirementSize, player->getLevel() < requiredLevel ? kRed : 41);
     if (m_mode == 1)
         setFont(price, style()->getLabelDefaultFontSize(), player->getCopper() < priceValue ? kRed : 28);
@@ -347,7 +347,7 @@ void ShopTip::showTreasureInfo(int goodsId, int count, int source) {
     setFont(m_pEquipPrice, style()->getLabelDefaultFontSize(), 28);
     if (m_mode == 1)
         setFont(m_pEquipPrice, style()->getLabelDefaultFontSize(),
-                Singleton<PlayerInfo>::instance()->getCopper() < gem->getPrice() ? kRed : 28);
+                player()->getCopper() < gem->getPrice() ? kRed : 28);
 }
 
 void ShopTip::showNewTreasureInfo(const NewTreasureModel* gem) {
