@@ -159,8 +159,8 @@ void JubaoPanel::onServerData(Object* reply) {
     if (!body) return;
     m_targetId = ReplyNumber::intOf(body, "TargetId");
     m_validCount = ReplyNumber::intOf(body, "ValidColTreaNum");
-    m_reselectFee = static_cast<int>(global()->getGoldDiscount(
-        static_cast<float>(ReplyNumber::intOf(body, "ReSelectFee"))));
+    m_reselectFee = static_cast<int>(
+        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "ReSelectFee"))));
     refreshAllData(reply);
     if (m_pCollectTable) m_pCollectTable->reloadData();
     TableListCellWithSelected(nullptr, 0);
@@ -458,9 +458,8 @@ void JubaoPanel::toSureProtecting() {
 void JubaoPanel::onProtectingJubao(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    const int pay = body->objectForKey("Pay")
-                        ? ReplyNumber::intOf(body, "Pay")
-                        : static_cast<int>(global()->getGoldDiscount(kProtectPrice));
+    const int pay = body->objectForKey("Pay") ? ReplyNumber::intOf(body, "Pay")
+                                              : static_cast<int>(global()->getGoldDiscount(kProtectPrice));
     player()->setGoldSub(pay);
     if (JubaoModel* slot = selectedSlot()) slot->setIsProtecting(true);
     dispatch("JUBAO_UPDATE");

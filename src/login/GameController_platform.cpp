@@ -251,8 +251,7 @@ void GameController::analysisData(Dictionary* reply) {
     } else if (ReplyNumber::intOf(info, "isUpdate") == 1) {
         showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
                         false);
-    } else if (ReplyNumber::intOf(info, "isPopup") != 0 &&
-               !global()->getSkipUpdataInfo()) {
+    } else if (ReplyNumber::intOf(info, "isPopup") != 0 && !global()->getSkipUpdataInfo()) {
         showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
                         true);
     } else {

@@ -318,8 +318,8 @@ void RecruitgView::CanceRefreshButton() {
 }
 
 void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge) {
-    m_refreshCost = static_cast<int>(global()->getGoldDiscount(
-        static_cast<float>(ReplyNumber::intOf(body, "CostValue"))));
+    m_refreshCost = static_cast<int>(
+        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "CostValue"))));
     const int remained = ReplyNumber::intOf(body, "RemainedTime");
     if (remained != 0) {
         if (ZhaoXinGuangModel* hall = record()) {
