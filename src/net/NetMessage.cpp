@@ -9,6 +9,7 @@
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
 #include "net/base/CJsonWriter.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "net/base/WireFormat.h"
 
@@ -34,7 +35,7 @@ NetMessage::Read NetMessage::readPayload(const char* connection, unsigned char* 
     if (!message) return Read::NotAnObject;
     const std::string* key = textOf(message, "opt_key");
     logLine(connection, "received", ReplyNumber::intOf(message, "opt_id"), key ? *key : std::string(),
-            ReplyNumber::intOf(message, "flag"), json.size());
+            NetReply::flagOf(message), json.size());
     CJsonPrintObject::dumpMessage("后台数据：", message);
     *out = message;
     return Read::Message;
