@@ -76,22 +76,14 @@ bool RoadPlayer::play(const Road::Step& step, Stage& stage) {
     case Road::Kind::Text:
         return stage.holds(step);
     case Road::Kind::Touch:
-        switch (stage.act(step, reason)) {
-        case Act::Done:
-            // What the touch sets off comes after it, from the next frame on.
-            m_lines.clear();
-            m_yield = true;
-            return true;
-        case Act::NotYet:
-            return false;
-        case Act::Refused:
-            fail(reason);
-            return false;
-        }
-        return false;
     case Road::Kind::Type:
         switch (stage.act(step, reason)) {
         case Act::Done:
+            // What a touch sets off comes after it, from the next frame on; typed text sets off nothing.
+            if (step.kind == Road::Kind::Touch) {
+                m_lines.clear();
+                m_yield = true;
+            }
             return true;
         case Act::NotYet:
             return false;
