@@ -11,7 +11,7 @@
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/ActionManager.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

@@ -14,7 +14,7 @@
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"

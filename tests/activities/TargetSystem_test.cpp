@@ -14,7 +14,7 @@
 #include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"

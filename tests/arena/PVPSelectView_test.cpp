@@ -11,7 +11,7 @@
 #include "city/CityContext.h"
 #include "city/MainCityPort.h"
 #include "core/CityPort.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"

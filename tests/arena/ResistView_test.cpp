@@ -7,7 +7,7 @@
 #include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

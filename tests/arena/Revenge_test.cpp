@@ -12,7 +12,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "support/PanelNetTest.h"

@@ -5,7 +5,7 @@
 #include "core/SoldierBase.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"

@@ -3,7 +3,7 @@
 #include "config/ConfigTest.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 

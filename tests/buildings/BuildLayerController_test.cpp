@@ -5,7 +5,7 @@
 #include "city/CityContext.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "support/CoreTest.h"

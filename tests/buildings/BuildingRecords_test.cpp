@@ -12,7 +12,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "generals/model/GeneralModel.h"

@@ -4,7 +4,7 @@
 
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

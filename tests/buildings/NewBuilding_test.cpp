@@ -8,7 +8,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"

@@ -3,7 +3,7 @@
 #include "buildings/TrainingItem.h"
 
 #include "core/base/TimerManager.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Application.h"
 #include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"

@@ -6,7 +6,7 @@
 #include "chat/ChatItem.h"
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -9,7 +9,7 @@
 #include "chat/model/ChatLinkModel.h"
 #include "chat/model/ChatText.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"

@@ -7,7 +7,7 @@
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "resources/TextsTest.h"

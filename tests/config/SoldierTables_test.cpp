@@ -6,7 +6,7 @@
 #include "config/SoldierBaseCfg.h"
 #include "config/SoldierLevelTable.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/String.h"
 
 #include <algorithm>

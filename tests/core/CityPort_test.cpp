@@ -8,7 +8,7 @@
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/UserDefault.h"

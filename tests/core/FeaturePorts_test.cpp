@@ -8,7 +8,7 @@
 #include "bridge/ProductManager.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "legion/LegionController.h"
 #include "login/QuickSdkController.h"
 #include "support/StateTest.h"

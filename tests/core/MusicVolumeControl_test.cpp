@@ -3,7 +3,7 @@
 #include "city/CityViewIds.h"
 #include "city/GameMainMenuPanel.h"
 #include "core/CityPort.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "core/views/CoreViewIds.h"
 #include "core/views/MusicVolumeControl.h"
 #include "engine/AudioEngine.h"

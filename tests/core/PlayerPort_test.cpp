@@ -3,7 +3,7 @@
 #include "core/base/PlayerPort.h"
 
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
 

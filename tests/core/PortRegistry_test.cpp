@@ -5,7 +5,7 @@
 
 #include "bridge/AppDelegate.h"
 #include "core/CityPort.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/FileUtils.h"
 #include "net/LoginPort.h"
 #include "support/CoreTest.h"

@@ -4,7 +4,7 @@
 #include "config/GeneralConfigList.h"
 #include "config/GeneralLimitConfig.h"
 #include "core/base/GameEventListener.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -3,7 +3,7 @@
 #include "friends/model/FriendModelList.h"
 
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "friends/model/FriendModel.h"
 #include "generals/model/GeneralModel.h"

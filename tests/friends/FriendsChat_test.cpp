@@ -11,7 +11,7 @@
 #include "chat/model/ChatText.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/AssetMisses.h"

@@ -5,7 +5,7 @@
 #include "city/CityContext.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"

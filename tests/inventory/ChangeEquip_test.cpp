@@ -9,7 +9,7 @@
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BagPackGrid.h"

@@ -8,7 +8,7 @@
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/Global.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 // Rich-text markup: font elements, the two-colour form, escaping of server and player text, and the
 // rich-text label under a text label.
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/LabelTTF.h"
 #include "resources/MarkupPort.h"
 #include "resources/TextsTest.h"

@@ -4,7 +4,7 @@
 // refusals, the end of the game, recharging through the panel manager, and closing mid-roll.
 #include "city/MainCityPort.h"
 #include "core/PlayerInfo.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

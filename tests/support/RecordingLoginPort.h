@@ -3,7 +3,7 @@
 // with a set answer. Installed for its lifetime; the game's answerers come back when it goes.
 #pragma once
 
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "net/LoginPort.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // Test entry: every suite runs with the engine reset between tests (see EngineTest).
-#include "core/scenes/GameHooks.h"
-#include "core/scenes/GamePanels.h"
+#include "GameHooks.h"
+#include "GamePanels.h"
 #include "engine/Object.h"
 #include "support/PanelRegistry.h"
 #include "support/ShuffledShards.h"

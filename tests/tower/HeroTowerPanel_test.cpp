@@ -6,7 +6,7 @@
 #include "battle/scenes/BattleRunWarSceneEx.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"

@@ -2,7 +2,7 @@
 // forgetRequests() and by destruction; its return-view record and the return road; its text look-ups.
 #include "ui/BaseView.h"
 
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/String.h"
 #include "net/CitySocket.h"

@@ -5,7 +5,7 @@
 #include "ui/ParticleController.h"
 
 #include "city/MainUI.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Animate.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"

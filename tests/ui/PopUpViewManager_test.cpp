@@ -5,7 +5,7 @@
 #include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -2,7 +2,7 @@
 // return buttons, the guide's close-button point, and frames that cannot be built.
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"

@@ -3,7 +3,7 @@
 #include "ui/Tip.h"
 
 #include "core/GuidePort.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "support/TouchCounter.h"

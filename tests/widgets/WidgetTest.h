@@ -5,7 +5,7 @@
 
 #include "core/Global.h"
 #include "core/GuidePort.h"
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"

@@ -1,4 +1,4 @@
-#include "core/scenes/GameHooks.h"
+#include "GameHooks.h"
 
 #include "activities/TargetTrackJumps.h"
 #include "barracks/BarracksUnitPort.h"

@@ -1,4 +1,4 @@
-#include "core/scenes/GamePanels.h"
+#include "GamePanels.h"
 
 #include "academy/AcademyPanels.h"
 #include "activities/ActivitiesPanels.h"
