@@ -388,7 +388,7 @@ void HeadlessApplication::reportSceneChange() {
         }
     }
     // Panels the panel manager opened or closed since the last frame.
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     std::map<unsigned long long, long> shown;
     for (long viewId : panels->getViewIds()) {
         if (BaseView* panel = panels->getPanelById(viewId)) shown[panel->getObjectId()] = viewId;
@@ -485,7 +485,7 @@ std::vector<Node*> HeadlessApplication::viewsOf(Node* scene) {
 
 bool HeadlessApplication::holds(const Road::Step& step) {
     Scene* scene = Director::sharedDirector()->getRunningScene();
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     switch (step.kind) {
     case Road::Kind::Scene:
         return scene && (classOf(scene) == step.name || sceneName(scene) == step.name);
@@ -506,7 +506,7 @@ bool HeadlessApplication::holds(const Road::Step& step) {
 }
 
 RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& reason) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     switch (step.kind) {
     case Road::Kind::Touch: {
         if (step.name.find('/') == std::string::npos && step.name != "login") {
@@ -705,7 +705,7 @@ int HeadlessApplication::run() {
             if (!sentLaunched) {
                 sentLaunched = true;
                 // After the launch set the search paths: Global reads its tables when it is made.
-                Global* global = Singleton<Global>::instance();
+                Global* global = ::global();
                 if (!m_options.platformHost.empty()) global->setPlatform(m_options.platformHost);
                 global->setLoopbackHttp(m_options.loopbackHttp);
                 if (SDKPlatformAndroid* bridge = delegate->getSDKPlatform()) bridge->appFinishLaunching();

@@ -72,7 +72,7 @@ const Sample& sample() {
 
 void BM_BagSortedAndPropsFirst(benchmark::State& state) {
     engine::LogCapture quiet;
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     bag->setBackPackListInfo(sample().body.get());
     for (auto _ : state) {
         benchmark::DoNotOptimize(bag->getEquipSequenceListInfo());
@@ -86,7 +86,7 @@ void BM_BagSortedAndPropsFirst(benchmark::State& state) {
 // stands on that read.
 void BM_BagSortedAfterAChange(benchmark::State& state) {
     engine::LogCapture quiet;
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     bag->setBackPackListInfo(sample().body.get());
     EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(1000);
     int flip = 0;
@@ -108,14 +108,14 @@ struct Keyed {
 // the props-first order.
 void BM_BareStableSort(benchmark::State& state) {
     engine::LogCapture quiet;
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     bag->setBackPackListInfo(sample().body.get());
     std::vector<Keyed> keyed;
     const int groupOfSlot[] = {0, 1, 2, 0, 3, 4, 5};
     engine::Array* list = bag->getBackPackListInfo();
     for (unsigned int i = 0; i < list->count(); ++i) {
         auto* e = static_cast<BackPackModel*>(list->objectAtIndex(i));
-        GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+        GoodsConfig* goods = ::goods();
         Keyed k{9, 0, 0, static_cast<int>(i)};
         if (e->getGoodsType() == 1) {
             EquipConfig* cfg = goods->getEquipCfgByType(static_cast<unsigned int>(e->getEquipType()));

@@ -26,7 +26,7 @@ void BM_LargestSampleBattle(benchmark::State& state, BattleDriver::Views views) 
     VirtualClock clock;
     engine::setClock(&clock);
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-    Singleton<PlayerInfo>::instance()->setUserId("70001");
+    player()->setUserId("70001");
     const testsupport::BattleRecording recording =
         testsupport::BattleRecording::read(BattleDriver::battleData("recorded_large.json"));
     const std::string setup = BattleDriver::battleData(recording.setup);

@@ -34,7 +34,7 @@ void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
     VirtualClock clock;
     engine::setClock(&clock);
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-    Singleton<PlayerInfo>::instance()->setUserId("70001");
+    player()->setUserId("70001");
     const std::string setup =
         testsupport::BattleDriver::readFile(std::string(VELMO_TEST_DATA) + "/battle/setup_large.json");
     double sceneSeconds = 0;
@@ -62,10 +62,10 @@ void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
                 director->replaceScene(scene);
             else
                 director->runWithScene(scene);
-            Singleton<BattleControllerEx>::instance()->init(scene, reply.get(), false);
+            battleController()->init(scene, reply.get(), false);
             director->step(0);
             // Through the start step first, so that both time 600 frames of fight.
-            for (int i = 0; i < 600 && !Singleton<BattleControllerEx>::instance()->isFighting(); ++i) {
+            for (int i = 0; i < 600 && !battleController()->isFighting(); ++i) {
                 clock.advance(kDt);
                 director->step(kDt);
             }

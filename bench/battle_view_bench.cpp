@@ -35,7 +35,7 @@ void BM_BattleWithEveryView(benchmark::State& state) {
     VirtualClock clock;
     engine::setClock(&clock);
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-    Singleton<PlayerInfo>::instance()->setUserId("70001");
+    player()->setUserId("70001");
     const testsupport::BattleRecording recording =
         testsupport::BattleRecording::read(testsupport::BattleDriver::battleData("recorded_large.json"));
     const std::string setup = testsupport::BattleDriver::battleData(recording.setup);

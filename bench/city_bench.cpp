@@ -4,6 +4,7 @@
 // frames. The full city adds ten gift boxes counting down, both hub timers (vassal and arena) and the
 // training ground of 30 generals with its display refresh, on the one-second timer. The game's ports
 // are installed as the app installs them at start-up, so that the tables read the player's values.
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
 #include "city/BuffViewMgr.h"
@@ -11,7 +12,6 @@
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/ActionManager.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -40,7 +40,7 @@ void startCity() {
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
     // As after a login: a player of level 1 and the one-second timer running, so that both cities
     // tick what the started city ticks (the barracks' production, the buffs).
-    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+    player()->setShugunLevel(1);
     testsupport::startCity();
     Singleton<TimerManager>::instance()->openTimer();
     engine::Director* director = engine::Director::sharedDirector();
@@ -126,9 +126,9 @@ void BM_FullCityFrames(benchmark::State& state) {
     for (int p = 1; map && p <= 10; ++p)
         map->addGiveBox(p, static_cast<BuildType>(500 + p), far, "friend", 100 + p);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
-        Singleton<PlayerInfo>::instance()->setHoldEndTime(static_cast<unsigned int>(far));
+        player()->setHoldEndTime(static_cast<unsigned int>(far));
         hub->addSlaveTime();
-        Singleton<PlayerInfo>::instance()->setArenaTime(far);
+        player()->setArenaTime(far);
         hub->addArenaTime();
     }
     TrainingPanel* ground = TrainingPanel::create(1, 0);
@@ -143,8 +143,8 @@ void BM_FullCityFrames(benchmark::State& state) {
     if (ground) ground->removeFromParentAndCleanup(true);
     // The player is no vassal and has no arena entry again: a plain city started after this one (the
     // runs interleave) must not count those down.
-    Singleton<PlayerInfo>::instance()->setHoldEndTime(0);
-    Singleton<PlayerInfo>::instance()->setArenaTime(0);
+    player()->setHoldEndTime(0);
+    player()->setArenaTime(0);
 }
 BENCHMARK(BM_FullCityFrames)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 

@@ -107,7 +107,7 @@ engine::Array* bagEntries() {
                   ",\"GoodsType\":1,\"GoodsId\":" + std::to_string(id) +
                   ",\"GoodsNum\":1,\"EquipType\":" + std::to_string(1001 + id % 10) + "}";
         }
-        BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+        BackPackModelList* bag = ::bag();
         bag->setBackPackListInfo(dynamic_cast<engine::Dictionary*>(
             CJsonReader::CJsonToObjectHaveInt(("{\"Size\":1000,\"GS\":{" + gs + "}}").c_str())));
         return engine::RefPtr<engine::Array>(bag->getGoodsInfobyGoodType(1));
@@ -150,7 +150,7 @@ void BM_GridOrderBareStableSort(benchmark::State& state) {
     for (engine::Object* item : *entries) {
         EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(
             static_cast<BackPackModel*>(item)->getGoodsId());
-        EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(record->getEquipType());
+        EquipConfig* row = goods()->getEquipCfgByType(record->getEquipType());
         keys.push_back({i++, row->getEquipPart() == 3, row->getQuality(), record->getStrengthenLv()});
     }
     for (auto _ : state) {

@@ -150,7 +150,7 @@ struct LayoutPanel : BaseView, engine::LayoutMemberAssigner, engine::LayoutSelec
         setContentSize(size);
         // The sheet of its frames, which a close with cache clearing drops again.
         Singleton<PathManager>::instance()->getComponentSkinFile();
-        engine::Node* root = Singleton<PopUpViewManager>::instance()->openCCBIFile(kLayoutName, size, this);
+        engine::Node* root = panels()->openCCBIFile(kLayoutName, size, this);
         if (!root) return false;
         addChild(root);
         return true;
@@ -216,7 +216,7 @@ std::size_t countNodes(const engine::Node* node) {
 
 // Open, one frame, close as the close button does; the panel and its frame are gone once the pool drains.
 void openStepClose() {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     manager->PopUpView(LayoutPanel::create(), kViewId, {.title = "bench"});
     engine::Director::sharedDirector()->step(1.0f / 60);
     manager->closeView(kViewId, true, true);
@@ -226,7 +226,7 @@ void openStepClose() {
 // One open that misses a frame, layout or member would measure the wrong road: false (the bench skipped)
 // when the first open is not the panel the layout describes, or logs a miss.
 bool opensAsLaidOut(benchmark::State& state) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     engine::LogCapture lines;
     manager->PopUpView(LayoutPanel::create(), kViewId, {.title = "bench"});
     auto* panel = dynamic_cast<LayoutPanel*>(manager->getPanelById(kViewId));

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
     engine::Dictionary* body =
         reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setMcoin(form % 200);
     player->setScoin(form % 150);
     switch (form % 12) {

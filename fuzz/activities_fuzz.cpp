@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: {
         // Push "109": the count and the gifts, then a few ticks.
         auto* body = dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey("body")) : nullptr;
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         global->setUnGetGiftNum(body ? body->valueForKey("GiftNum")->intValue() : 0);
         if (global->getUngetGiftNum() < 0) global->setUnGetGiftNum(0);
         UpdatePacksTime* clock = Singleton<UpdatePacksTime>::instance();

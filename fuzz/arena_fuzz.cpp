@@ -46,8 +46,8 @@ struct Targets {
 
 Targets makeTargets() {
     Targets t;
-    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+    player()->setShugunLevel(1);
+    player()->setCurrScene(kSceneCity);
     CityScene* scene = testsupport::startCity();
     check(scene != nullptr);
     t.arena = ArenaPanel::create();

@@ -29,8 +29,8 @@ struct Targets {
 };
 
 Targets makeTargets() {
-    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+    player()->setShugunLevel(1);
+    player()->setCurrScene(kSceneCity);
     check(testsupport::startCity() != nullptr);
     Targets t;
     t.stage = fuzzpanels::newStage();

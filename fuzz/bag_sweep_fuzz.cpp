@@ -48,7 +48,7 @@ engine::Dictionary* replyOf(engine::Object* body) {
 }
 
 void checkBag(BackpackPanel* panel) {
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     check(bag->getSize() >= 0);
     for (engine::Object* o : *bag->getBackPackListInfo()) {
         auto* entry = dynamic_cast<BackPackModel*>(o);
@@ -61,7 +61,7 @@ void checkBag(BackpackPanel* panel) {
 
 // The bag ids of the sorted bag by key, of the props-first view and of the equipment list, in order.
 std::vector<int> viewIds() {
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     std::vector<int> ids;
     engine::Dictionary* sorted = bag->getEquipSequenceListInfo();
     for (unsigned int i = 0; i < sorted->count(); ++i) {
@@ -81,7 +81,7 @@ std::vector<int> viewIds() {
 // Strengthens the bag's equipment and war books by the input's bytes, then checks that the views the
 // inventory keeps up to date are those a new read of the same bag builds.
 void checkChangedViews(engine::Dictionary* body, const uint8_t* data, size_t size) {
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     EquipListModel* equips = Singleton<EquipListModel>::instance();
     size_t at = 1;
     auto next = [&] { return at < size ? data[at++] : 0; };
@@ -120,7 +120,7 @@ void build(Stage& stage) {
     }
     stage.popup = engine::Layer::create();
     director->getRunningScene()->addChild(stage.popup);
-    Singleton<Global>::instance()->setPopupLayer(stage.popup);
+    global()->setPopupLayer(stage.popup);
     stage.panel = BackpackPanel::create(kBackpackAll);
     stage.war = WarModel::create();
     stage.war->setWarId(101);
@@ -148,8 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BackpackPanel* panel = stage.panel.get();
     switch (data[0] % 6) {
     case 0:
-        Singleton<BackPackModelList>::instance()->setBackPackListInfo(
-            dynamic_cast<engine::Dictionary*>(body));
+        bag()->setBackPackListInfo(dynamic_cast<engine::Dictionary*>(body));
         checkBag(nullptr);
         checkChangedViews(dynamic_cast<engine::Dictionary*>(body), data, size);
         break;
@@ -163,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     case 3:
     case 4: {
-        Singleton<BackPackModelList>::instance()->setBackPackListInfo(
+        bag()->setBackPackListInfo(
             dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kBag)));
         panel->selectGoods(0, data[0] % 2);
         if (data[0] % 6 == 3)

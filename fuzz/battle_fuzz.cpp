@@ -31,7 +31,7 @@ void check(bool ok) {
 }
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 const int kButtons[] = {0, 1, 2, 3, 4, 1001, 1002, 1003, 99};

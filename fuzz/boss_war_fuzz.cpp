@@ -25,7 +25,7 @@ struct Targets {
 };
 
 Targets makeTargets() {
-    Singleton<PlayerInfo>::instance()->setLevel(30);
+    player()->setLevel(30);
     Targets t;
     t.stage = fuzzpanels::newStage();
     t.boss = WorldBossInfo::create();

@@ -7,6 +7,7 @@
 // never exceeds the entries, the list never holds more records than the array had entries, every
 // record's type, level and state are what 16 bits hold, and a gift box's id is its friend's plus its
 // type's share.
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UPLevel.h"
@@ -14,7 +15,6 @@
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ready) {
         engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
         installGameHooks();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
         hub = makeHub();
         ready = true;
     }
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // nothing piles up; now and then every panel they opened closes, as a player would.
     static int runs = 0;
     if (++runs % 32 == 0) engine::Director::sharedDirector()->step(2.0f);
-    if (runs % 1024 == 0) Singleton<PopUpViewManager>::instance()->removeAllView();
+    if (runs % 1024 == 0) panels()->removeAllView();
     engine::AutoreleasePool::current().drain();
     quiet.clear();
     return 0;

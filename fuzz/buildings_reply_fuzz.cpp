@@ -44,8 +44,8 @@ struct Targets {
 
 Targets makeTargets() {
     Targets t;
-    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+    player()->setShugunLevel(1);
+    player()->setCurrScene(kSceneCity);
     t.scene = testsupport::startCity();
     check(t.scene && t.scene->isStarted());
     t.training = TrainingPanel::create(1, 0);

@@ -52,7 +52,7 @@ City startCity() {
 }
 
 bool layersPublished() {
-    Global* g = Singleton<Global>::instance();
+    Global* g = global();
     return Singleton<CityContext>::instance()->getCityMapLayer() &&
            Singleton<CityContext>::instance()->getMainUI() && g->getLowerLayer() && g->getBottomMenuLayer() &&
            g->getFriendLayer() && g->getChatEntryLayer() && g->getPopupLayer() && g->getTopLayer() &&

@@ -28,7 +28,7 @@ void check(bool ok) {
 }
 
 TaskIndexController* registry() {
-    return Singleton<TaskIndexController>::instance();
+    return tasks();
 }
 
 void checkGem(const NewTreasureModel* gem) {

@@ -23,7 +23,7 @@ struct Targets {
 };
 
 Targets makeTargets() {
-    Singleton<PlayerInfo>::instance()->setLevel(30);
+    player()->setLevel(30);
     Targets t;
     t.stage = fuzzpanels::newStage();
     for (int kind = 0; kind < 2; ++kind) {

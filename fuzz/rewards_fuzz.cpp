@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int runs = 0;
     if (!ready) {
         engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        Singleton<PlayerInfo>::instance()->setGold(100000);
+        player()->setGold(100000);
         ready = true;
     }
     if (!t.lottery) t = makeTargets();

@@ -123,11 +123,11 @@ Panels& panels() {
 
 // What an input may have changed, put back as the panels were built.
 void reset(Panels& p) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(kGold);
     player->setHonor(kHonour);
     player->setVipLevel(0);
-    Singleton<GoodsConfig>::instance()->removeMysterious();
+    goods()->removeMysterious();
     if (engine::Dictionary* rows = p.levels ? p.levels->getRewardTable() : nullptr)
         for (unsigned int i = 1; i <= rows->count() && i <= p.levelStates.size(); ++i)
             if (auto* row = dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(i))))
@@ -189,14 +189,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     engine::RefPtr<engine::Object> held(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
     auto* reply = dynamic_cast<engine::Dictionary*>(held.get());
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     switch (form % 10) {
     case 0: {
         SuperShop* shop = p.mystery.get();
         shop->refreshSecret(reply);
         const int index = form % 5;
         shop->clickEvent(engine::Integer::create(index));
-        SellPropEquipcfg* slot = Singleton<GoodsConfig>::instance()->getmysteriousByPosid(index + 1);
+        SellPropEquipcfg* slot = goods()->getmysteriousByPosid(index + 1);
         const int before = slot ? slot->getTimesRest() : 0;
         const bool counted = slot && slot->getTimesMax() >= 1;
         shop->buysteriousCallBack(reply);
@@ -219,8 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         EquipListModel* equips = Singleton<EquipListModel>::instance();
         const std::set<int> ids = boughtIds(reply);
         check(equips->getEquipCount() <= static_cast<int>(ids.size()));
-        SellPropEquipcfg* row =
-            Singleton<GoodsConfig>::instance()->getPropEquipcfgByType(shop->getGoodsIndex() + 1);
+        SellPropEquipcfg* row = goods()->getPropEquipcfgByType(shop->getGoodsIndex() + 1);
         if (row && row->getSaleType() == kEquipment && NetReply::body(reply))
             for (int id : ids)
                 check(equips->hasEquip(id));

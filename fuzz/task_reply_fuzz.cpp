@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Dictionary* reply = engine::Dictionary::create();
     reply->setObject(engine::Integer::create(1), "flag");
     if (root) reply->setObject(root.get(), "body");
-    Singleton<NewIndexController>::instance()->getGeneralCallBack(reply);
+    guide()->getGeneralCallBack(reply);
     check(!Singleton<EquipListModel>::instance()->hasEquip(0));
     check(!Singleton<EquipListModel>::instance()->hasEquip(-1));
     Singleton<EquipListModel>::releaseInstance();

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int runs = 0;
     if (!ready) {
         engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        Singleton<PlayerInfo>::instance()->setLevel(20);
+        player()->setLevel(20);
         ready = true;
     }
     if (!t.tower) t = makeTargets();

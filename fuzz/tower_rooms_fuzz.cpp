@@ -38,7 +38,7 @@ struct Targets {
 };
 
 Targets makeTargets() {
-    Singleton<PlayerInfo>::instance()->setLevel(40);
+    player()->setLevel(40);
     Targets t;
     // A scene of the run's own, so that a battle's scene change shows.
     engine::Director* director = engine::Director::sharedDirector();

@@ -26,7 +26,7 @@ inline engine::Scene* openPanelStage(const std::vector<std::string>& searchPaths
     director->step(0);
     engine::Layer* popup = engine::Layer::create();
     scene->addChild(popup);
-    Singleton<Global>::instance()->setPopupLayer(popup);
+    global()->setPopupLayer(popup);
     return scene;
 }
 

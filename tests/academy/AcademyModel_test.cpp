@@ -174,8 +174,8 @@ TEST_F(AcademyModelTest, CampFilterOnlyWithACamp) {
             out.push_back(e->getIntKey());
         return out;
     };
-    Singleton<PlayerInfo>::instance()->setUserCamp(1);
+    player()->setUserCamp(1);
     EXPECT_EQ(keys(), (std::vector<intptr_t>{1, 8}));
-    Singleton<PlayerInfo>::instance()->setUserCamp(0);
+    player()->setUserCamp(0);
     EXPECT_EQ(keys(), (std::vector<intptr_t>{1, 2, 3, 8}));
 }

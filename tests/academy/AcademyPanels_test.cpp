@@ -39,7 +39,7 @@ using namespace engine;
 
 namespace {
 PopUpViewManager* views() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 AcademyController* academy() {
     return Singleton<AcademyController>::instance();
@@ -67,9 +67,9 @@ protected:
             CJsonReader::CJsonToObject(R"({"BuildingId":"9","BuildingLevel":"3"})")));
         academy()->initModel(model.get());
         player()->setVipLevel(0);
-        Singleton<Global>::instance()->setGoldDiscount(nullptr);
+        global()->setGoldDiscount(nullptr);
     }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
     AcademyItemModel* item(int tree, int id) { return model->getModelByTypeAddID(tree, id); }
     template <class T> T* shown(int id) { return dynamic_cast<T*>(views()->getPanelById(id)); }
     static BarracksModel* barracks(int type, int level) {
@@ -383,12 +383,12 @@ TEST_F(AcademyPanelsTest, TheTickRefreshesAStudyPanelHeldByTheHubAndSkipsADetach
 }
 
 TEST_F(AcademyPanelsTest, TheGuidePointsAtItsTabOnlyWhenTheAskedTabDiffers) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     task->setNumbyTag("markflag", 0);
     task->setNumbyTag("tabtag", 2);
     RefPtr<Layer> guide(Layer::create());
     Director::sharedDirector()->getRunningScene()->addChild(guide.get());
-    Singleton<Global>::instance()->setGuideLayer(guide.get());
+    global()->setGuideLayer(guide.get());
     const struct {
         int index;
         bool hand;
@@ -411,7 +411,7 @@ TEST_F(AcademyPanelsTest, TheGuidePointsAtItsTabOnlyWhenTheAskedTabDiffers) {
         }
     }
     views()->removeAllView();
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
     guide->removeFromParent();
 }
 

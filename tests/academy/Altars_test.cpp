@@ -40,7 +40,7 @@ using namespace engine;
 
 namespace {
 PopUpViewManager* views() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 Dictionary* json(const char* text) {
     return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(text));

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 PopUpViewManager* views() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 
 class DitanTest : public PanelNetTest {
@@ -32,8 +32,7 @@ protected:
         player()->setScoin(100);
     }
     static void setFee(const char* fee) {
-        Singleton<GoodsConfig>::instance()->setAltarLandFee(
-            fee ? dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(fee)) : nullptr);
+        goods()->setAltarLandFee(fee ? dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(fee)) : nullptr);
     }
     Ditan* open(int building = 7) {
         views()->removeAllView();

@@ -49,8 +49,8 @@ class ActivitiesHubTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setLevel(10);
-        Singleton<PlayerInfo>::instance()->setGuideProcessId(100);
+        player()->setLevel(10);
+        player()->setGuideProcessId(100);
         g_PanelID = PanelID{};
     }
     void TearDown() override {
@@ -163,7 +163,7 @@ TEST_F(ActivitiesHubTest, BadgesShowFromOneAndLocksShowGray) {
 }
 
 TEST_F(ActivitiesHubTest, TheReplyStaysAsItWasGiven) {
-    Singleton<PlayerInfo>::instance()->setGuideProcessId(10);
+    player()->setGuideProcessId(10);
     Dictionary* reply = replyOf(5, ",\"Status\":3");
     ActivitiesEntrance_New* hub = open(reply);
     ASSERT_NE(hub, nullptr);
@@ -189,7 +189,7 @@ TEST_F(ActivitiesHubTest, FindIconByIdScrollsToALateEntryAndTheGuidePointsAtIt) 
     Sprite* second = hub->FindIconByID(14);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(hub->isSecondIcon());
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     tasks->setNumbyTag("markflag", ActivitiesEntrance_New::kGuideMark);
     tasks->setNumbyTag("t_tag", 13);
     hub->PointToIconByType();
@@ -243,7 +243,7 @@ TEST_F(ActivitiesHubTest, AnActivityOpensByIdAndItsReturnAsksForTheHubAgain) {
 }
 
 TEST_F(ActivitiesHubTest, TheTreasureGatheringOpensThePlayersOwnUnderTheSharedIdAndReturnsToTheHub) {
-    Singleton<PlayerInfo>::instance()->SetID(4321);
+    player()->SetID(4321);
     ASSERT_NE(open(replyOf(2)), nullptr);
     EXPECT_EQ(ActivitiesEntrance_NewCell::viewIdOf(21), ViewIds::kPlayerInfo);
     EXPECT_TRUE(ActivitiesEntrance_NewCell::showPanel(21, 1));
@@ -264,7 +264,7 @@ TEST_F(ActivitiesHubTest, TheTreasureGatheringOpensThePlayersOwnUnderTheSharedId
 
 TEST_F(ActivitiesHubTest, TheRechargeEntranceReturnsToTheHubAndThePlatformAndRankingBringItBackAsTheyClose) {
     // Activity 1: the recharge entrance, whose frame's return target is the hub.
-    Singleton<PlayerInfo>::instance()->setRechargeTimes(0);
+    player()->setRechargeTimes(0);
     ASSERT_NE(open(replyOf(2)), nullptr);
     EXPECT_TRUE(ActivitiesEntrance_NewCell::showPanel(ActivitiesEntrance_NewCell::kRechargeActivity, 1));
     EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr);

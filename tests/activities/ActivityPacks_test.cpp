@@ -158,7 +158,7 @@ TEST_F(ActivityPacksTest, AnActionRowShowsItsPointsInTheColourOfItsState) {
         EXPECT_EQ(std::string(cell->getPointsLabel()->getString()), "+" + std::to_string(c.points));
         EXPECT_EQ(std::string(cell->getActionLabel()->getString()),
                   "done " + std::to_string(c.dayTimes) + "/5");
-        const Color3B want = Singleton<SystemStyle>::instance()->getColorValue(c.colour);
+        const Color3B want = style()->getColorValue(c.colour);
         const Color3B got = cell->getPointsLabel()->getFontFillColor();
         EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << c.dayTimes;
     }
@@ -220,16 +220,15 @@ TEST_F(ActivityPacksTest, AnEmptyCodeSendsNothingAndAnAcceptedOneShowsItsPopupOn
     EXPECT_EQ(game.countOf(ActivationPacks::kCodeType), 0u);
     EXPECT_EQ(toastsOf(panelText("InputActivationPacksPlese")), 1);
 
-    const int copper = Singleton<PlayerInfo>::instance()->getCopper();
+    const int copper = player()->getCopper();
     codes->getCodeField()->setContentText("GIFT_2026");
     codes->callFuncReward();
     ASSERT_TRUE(pumpUntil([&] { return !codes->isRequestPending(); }));
     const auto sent = game.messagesOfType(ActivationPacks::kCodeType);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].paraText("code"), "GIFT_2026");
-    EXPECT_NE(Singleton<Global>::instance()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag),
-              nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper + 1000) << "the awards once";
+    EXPECT_NE(global()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag), nullptr);
+    EXPECT_EQ(player()->getCopper(), copper + 1000) << "the awards once";
     EXPECT_EQ(std::string(codes->getCodeField()->getContentText()), "GIFT_2026");
 }
 
@@ -238,14 +237,13 @@ TEST_F(ActivityPacksTest, ARefusedCodeAppliesNothing) {
     panels()->open(ViewIds::kActivationPacks);
     auto* codes = dynamic_cast<ActivationPacks*>(panels()->getPanelById(ViewIds::kActivationPacks));
     ASSERT_NE(codes, nullptr);
-    const int copper = Singleton<PlayerInfo>::instance()->getCopper();
+    const int copper = player()->getCopper();
     codes->getCodeField()->setContentText("USED");
     codes->callFuncReward();
     settle();
     EXPECT_EQ(game.countOf(ActivationPacks::kCodeType), 1u);
-    EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag),
-              nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper);
+    EXPECT_EQ(global()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag), nullptr);
+    EXPECT_EQ(player()->getCopper(), copper);
 }
 
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(ActivityRewardTest, TheCountdownShowsTheChosenGiftsTimeOnTheClock) {
 }
 
 TEST_F(ActivityRewardTest, AClaimTakesItsRowOutAndSetsTheCountToTheRowsLeft) {
-    Singleton<Global>::instance()->setUnGetGiftNum(3);
+    global()->setUnGetGiftNum(3);
     ActivityReward_New* p = make(kReply);
     ASSERT_NE(p, nullptr);
     ActivityRewardType_New* list = p->getTypeList();
@@ -147,11 +147,11 @@ TEST_F(ActivityRewardTest, AClaimTakesItsRowOutAndSetsTheCountToTheRowsLeft) {
     EXPECT_EQ(list->getGifts()->count(), 2u);
     EXPECT_EQ(list->getSelect(), 0);
     EXPECT_EQ(list->getGiftId(), 11);
-    EXPECT_EQ(Singleton<Global>::instance()->getUngetGiftNum(), 2);
+    EXPECT_EQ(global()->getUngetGiftNum(), 2);
 }
 
 TEST_F(ActivityRewardTest, AClaimThatWouldPassTheCopperLimitSendsNothing) {
-    Singleton<PlayerInfo>::instance()->setCopper(INT_MAX - 50);
+    player()->setCopper(INT_MAX - 50);
     ActivityReward_New* p = make(kReply); // gift 11 holds 100 copper
     ASSERT_NE(p, nullptr);
     p->getTypeList()->callFuncReward();
@@ -193,7 +193,7 @@ TEST_F(ActivityRewardTest, AnExpiryTakesItsRowOutAndOneNotListedChangesNothing) 
 
 TEST_F(ActivityRewardTest, TheLastClaimClosesTheWindow) {
     const char* one = R"({"flag":1,"body":{"GL":{"1":{"GiftId":12,"ActivityId":3,"RewardId":1}}}})";
-    Singleton<Global>::instance()->setUnGetGiftNum(1);
+    global()->setUnGetGiftNum(1);
     panels()->open(ViewIds::kActivities,
                    {.first = 0, .obj = json(one), .panel = "reward and activities tabs"});
     ASSERT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr);
@@ -202,7 +202,7 @@ TEST_F(ActivityRewardTest, TheLastClaimClosesTheWindow) {
     p->getTypeList()->callFuncReward();
     ASSERT_TRUE(pumpUntil([&] { return !p->getTypeList()->isRequestPending(); }));
     EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr);
-    EXPECT_EQ(Singleton<Global>::instance()->getUngetGiftNum(), 0);
+    EXPECT_EQ(global()->getUngetGiftNum(), 0);
 }
 
 } // namespace

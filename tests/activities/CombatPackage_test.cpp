@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setLevel(10);
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setLevel(10);
+        player()->setGold(1000);
     }
     void TearDown() override {
         panels()->removeAllView();
@@ -63,7 +63,7 @@ TEST_F(CombatPackageTest, PacksShowTheirDiscountedPricesAndBoughtState) {
     ASSERT_NE(packs->getPacks(), nullptr);
     EXPECT_EQ(packs->getTable()->getRowNumber(), 2);
     EXPECT_FALSE(packs->getTable()->getIsScroll());
-    const unsigned int price = Singleton<Global>::instance()->getGoldDiscount(100.0f);
+    const unsigned int price = global()->getGoldDiscount(100.0f);
     CombatPackageCell* first = row(packs, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::string(first->getPriceLabel()->getString()), std::to_string(price));
@@ -98,7 +98,7 @@ TEST_F(CombatPackageTest, ARowsLabelsTakeTheirOwnOutlinesAndShadows) {
         {"description", cell->getDescLabel(), 20, 41, green, -1, 1},
         {"price", cell->getPriceLabel(), 18, 41, green, -1, 1},
     };
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.label, nullptr);
@@ -117,12 +117,12 @@ TEST_F(CombatPackageTest, ARowsLabelsTakeTheirOwnOutlinesAndShadows) {
 TEST_F(CombatPackageTest, TheLevelAndGoldChecksSendNothing) {
     CombatPackage* packs = open();
     ASSERT_NE(packs, nullptr);
-    Singleton<PlayerInfo>::instance()->setLevel(9);
+    player()->setLevel(9);
     row(packs, 0)->callFuncReward();
     EXPECT_EQ(toastsOf(panelText("LevelNotEnough")), 1);
-    Singleton<PlayerInfo>::instance()->setLevel(10);
-    const int price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(100.0f));
-    Singleton<PlayerInfo>::instance()->setGold(price - 1);
+    player()->setLevel(10);
+    const int price = static_cast<int>(global()->getGoldDiscount(100.0f));
+    player()->setGold(price - 1);
     row(packs, 0)->callFuncReward();
     EXPECT_EQ(toastsOf(panelText("noenoughgold")), 1);
     settle();
@@ -132,15 +132,15 @@ TEST_F(CombatPackageTest, TheLevelAndGoldChecksSendNothing) {
 TEST_F(CombatPackageTest, APurchaseOnItsOwnRowTakesTheDiscountedGoldOnceAccepted) {
     CombatPackage* packs = open();
     ASSERT_NE(packs, nullptr);
-    const int price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(100.0f));
-    Singleton<PlayerInfo>::instance()->setGold(price); // exactly enough
+    const int price = static_cast<int>(global()->getGoldDiscount(100.0f));
+    player()->setGold(price); // exactly enough
     CombatPackageCell* first = row(packs, 0);
     first->callFuncReward();
     ASSERT_TRUE(pumpUntil([&] { return !packs->isRequestPending(); }));
     const auto sent = game.messagesOfType(CombatPackage::kBuyType);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].paraNumber("PowItemId"), 101);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 0);
+    EXPECT_EQ(player()->getGold(), 0);
     EXPECT_FALSE(first->getBuyButton()->getEnabled());
     auto* pack = dynamic_cast<Dictionary*>(packs->getPacks()->objectForKey("1"));
     EXPECT_EQ(pack->valueForKey("AlreadyBuy")->intValue(), 1);
@@ -153,7 +153,7 @@ TEST_F(CombatPackageTest, ARefusedPurchaseKeepsTheGoldAndTheRow) {
     row(packs, 0)->callFuncReward();
     settle();
     EXPECT_EQ(game.countOf(CombatPackage::kBuyType), 1u);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_TRUE(row(packs, 0)->getBuyButton()->getEnabled());
 }
 

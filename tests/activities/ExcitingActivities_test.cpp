@@ -153,7 +153,7 @@ TEST_F(ExcitingActivitiesPanelTest, ItStartsOnTheRewardToClaimAndTheRowsOwnButto
     EXPECT_EQ(std::string(toClaim->getNumLabel(0)->getString()), "x500");
     EXPECT_EQ(toClaim->getGoodsType(2), 0) << "a filler slot";
 
-    const int copper = Singleton<PlayerInfo>::instance()->getCopper();
+    const int copper = player()->getCopper();
     // Its own button, no row selected first.
     toClaim->callFuncReward();
     ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
@@ -165,7 +165,7 @@ TEST_F(ExcitingActivitiesPanelTest, ItStartsOnTheRewardToClaimAndTheRowsOwnButto
     EXPECT_EQ(list->getRecord()->isFlag(0), 2);
     EXPECT_FALSE(toClaim->getRewardBtn()->getEnabled());
     EXPECT_EQ(std::string(toClaim->getRewardBtn()->getButtonText()->getString()), panelText("haveGetReward"));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper + 500);
+    EXPECT_EQ(player()->getCopper(), copper + 500);
 }
 
 TEST_F(ExcitingActivitiesPanelTest, APickedActivityKeepsItsListAndTheRankJoinsThePeriod) {

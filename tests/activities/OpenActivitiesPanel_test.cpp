@@ -62,7 +62,7 @@ TEST_F(OpenActivitiesPanelTest, AnIdOutsideTheTableOnlyClosesThePanels) {
 }
 
 TEST_F(OpenActivitiesPanelTest, TheRechargeEntranceFollowsThePlayersRecharges) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setRechargeTimes(0);
     openSomething();
     EXPECT_TRUE(jump->OpenPanel(1));

@@ -31,7 +31,7 @@ void storeFirstRewards(int count) {
         rows += std::string(i ? "," : "") + R"({"AwardType":"3","GoodsId":"1","GoodsNum":")" +
                 std::to_string(i == 0 ? 25000 : 100 * (i + 1)) + "\"}";
     engine::RefPtr<engine::Object> array(CJsonReader::CJsonToObject(("[" + rows + "]").c_str()));
-    Singleton<Global>::instance()->setFirstReward(array.get());
+    global()->setFirstReward(array.get());
 }
 
 class RechargeGiftsTest : public PanelNetTest {
@@ -65,7 +65,7 @@ TEST_F(RechargeGiftsTest, TheEntranceShowsTheGiftsBeforeAFirstRechargeAndTheRech
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recharges);
         storeFirstRewards(3);
-        Singleton<PlayerInfo>::instance()->setRechargeTimes(c.recharges);
+        player()->setRechargeTimes(c.recharges);
         engine::RefPtr<RechargeMgr> entrance(new RechargeMgr());
         entrance->release();
         EXPECT_EQ(entrance->setEntrance(0, 0), ViewIds::kResourcePurchase);

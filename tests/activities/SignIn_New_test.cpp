@@ -44,7 +44,7 @@ void storeSignIn(int count, int taken) {
     const std::string text = R"({"SignInfo":{"SignInCount":")" + std::to_string(count) + R"(","IsGet":")" +
                              std::to_string(taken) + R"("},"SignReward":{)" + rewards + "}}";
     engine::RefPtr<engine::Object> data(CJsonReader::CJsonToObject(text.c_str()));
-    Singleton<Global>::instance()->setSigninInfo(dynamic_cast<engine::Dictionary*>(data.get()));
+    global()->setSigninInfo(dynamic_cast<engine::Dictionary*>(data.get()));
 }
 
 struct Heard : engine::Object {
@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setGold(1000);
     }
     SignIn_New* open() {
         EXPECT_TRUE(panels()->open(ViewIds::kSignInTabs, {.panel = "SignIn_New"}));
@@ -114,9 +114,8 @@ TEST_F(SignInTest, AClaimAppliesTheRewardsMarksTodayClosesTheViewAndTellsTheWelf
     ASSERT_NE(panel, nullptr);
     panel->callReward();
     ASSERT_TRUE(pumpUntil([&] { return panels()->getViewById(ViewIds::kSignInTabs) == nullptr; }));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1050);
-    auto* stored = dynamic_cast<engine::Dictionary*>(
-        Singleton<Global>::instance()->getSigninInfo()->objectForKey("signin"));
+    EXPECT_EQ(player()->getGold(), 1050);
+    auto* stored = dynamic_cast<engine::Dictionary*>(global()->getSigninInfo()->objectForKey("signin"));
     auto* info = dynamic_cast<engine::Dictionary*>(stored->objectForKey("SignInfo"));
     EXPECT_EQ(std::string(info->valueForKey("IsGet")->getCString()), "1");
     EXPECT_EQ(heard.events, (std::vector<std::string>{"2/0"}));
@@ -140,7 +139,7 @@ TEST_F(SignInTest, ARefusedClaimShowsTheServersMessageAndChangesNothing) {
     EXPECT_FALSE(panel->isTaken());
     EXPECT_TRUE(panel->getTakeButton()->getEnabled());
     EXPECT_NE(panels()->getViewById(ViewIds::kSignInTabs), nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     panels()->close(ViewIds::kSignInTabs);
 }
 
@@ -156,8 +155,7 @@ TEST_F(SignInTest, ADayAlreadyTakenSendsNothing) {
 }
 
 TEST_F(SignInTest, WithoutStoredDataTheDaysStayAsLaidOut) {
-    if (engine::Dictionary* all = Singleton<Global>::instance()->getSigninInfo())
-        all->removeObjectForKey("signin");
+    if (engine::Dictionary* all = global()->getSigninInfo()) all->removeObjectForKey("signin");
     SignIn_New* panel = open();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(toastShown("数据错误"));
@@ -169,7 +167,7 @@ TEST_F(SignInTest, ATipShowsTheDayTheTouchBeganOnAndACancelledTouchEndsIt) {
     storeSignIn(3, 0);
     SignIn_New* panel = open();
     ASSERT_NE(panel, nullptr);
-    engine::Layer* tips = Singleton<Global>::instance()->getPopupLayer();
+    engine::Layer* tips = global()->getPopupLayer();
     const engine::Point day2 = centre(panel->getDayIcon(2));
     const engine::Point day5 = centre(panel->getDayIcon(5));
     // Begun on day 2 (an item), ended on day 5: day 2's tip.

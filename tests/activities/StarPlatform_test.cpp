@@ -47,8 +47,8 @@ protected:
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
         gold(1000);
     }
-    static void gold(int amount) { Singleton<PlayerInfo>::instance()->setGold(amount); }
-    static int gold() { return Singleton<PlayerInfo>::instance()->getGold(); }
+    static void gold(int amount) { player()->setGold(amount); }
+    static int gold() { return player()->getGold(); }
     StarPlatformView* open() {
         EXPECT_TRUE(panels()->open(ViewIds::kStarPlatform));
         auto* panel = dynamic_cast<StarPlatformView*>(panels()->getPanelById(ViewIds::kStarPlatform));
@@ -105,7 +105,7 @@ TEST_F(StarPlatformTest, APickShowsTheScoreGainedTakesTheCostShownBeforeAndStore
     // The sample pick: score 100 -> 120, star 3 next, 40 the next cost; the numbers stay.
     EXPECT_TRUE(toastShown(panelText("ObtainStar", {"20"})));
     EXPECT_EQ(gold(), 980);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getScoin(), 120);
+    EXPECT_EQ(player()->getScoin(), 120);
     EXPECT_EQ(panel->getCurrentStar(), 2);
     EXPECT_EQ(panel->getStarNumber(2), "30");
     EXPECT_TRUE(panel->getStarButton(2)->getEnabled());

@@ -3,6 +3,7 @@
 // without a "D"), the panel over the loopback game peer (the reported day selected, the claim button by
 // status, a claim of 22003 accepted and refused, one at a time, a late reply), and the track buttons
 // (the table of gates, a shut gate's toast, a jump closing the panel while its tap runs).
+#include "GameHooks.h"
 #include "activities/ActivitiesViewIds.h"
 #include "activities/TargetSysLists.h"
 #include "activities/TargetSysMgr.h"
@@ -14,7 +15,6 @@
 #include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -262,7 +262,7 @@ TEST_F(TargetRecordsTest, TheLevelGatesAgainstTheDailyTaskAndTreasureLevels) {
         TrackGate gate;
         bool open;
     };
-    Singleton<PlayerInfo>::instance()->setRiChangOpenLevel(15);
+    player()->setRiChangOpenLevel(15);
     const Case cases[] = {{14, TrackGate::DailyTaskLevel, false},
                           {15, TrackGate::DailyTaskLevel, true},
                           {11, TrackGate::TreasureLevel, false},
@@ -270,7 +270,7 @@ TEST_F(TargetRecordsTest, TheLevelGatesAgainstTheDailyTaskAndTreasureLevels) {
                           {1, TrackGate::None, true}};
     TargetTrackJumps jumps;
     for (const Case& c : cases) {
-        Singleton<PlayerInfo>::instance()->setLevel(c.level);
+        player()->setLevel(c.level);
         EXPECT_EQ(jumps.isGateOpen(c.gate, 0), c.open) << "level " << c.level;
     }
 }
@@ -379,7 +379,7 @@ TEST_F(TargetSystemTest, TheClaimButtonFollowsTheShownTargetsStatus) {
 TEST_F(TargetSystemTest, AnAcceptedClaimAppliesTheRewardsOnceAndMarksTheTargetTaken) {
     TargetSystemView* view = openLoaded();
     ASSERT_NE(view, nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setCopper(1000);
     game.holdReplies(true);
     view->RecvReward_Btn_Event();
@@ -411,7 +411,7 @@ TEST_F(TargetSystemTest, ARefusedClaimChangesNothingAndTakesANewTap) {
     game.refuse(TargetSystemView::kClaimType, R"({"-22003001":"not yet"})");
     TargetSystemView* view = openLoaded();
     ASSERT_NE(view, nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setCopper(1000);
     view->RecvReward_Btn_Event();
     ASSERT_TRUE(
@@ -473,8 +473,8 @@ TEST_F(TargetSystemTest, AShutTrackToastsAndKeepsThePanelAnOpenOneClosesItFromIt
     TargetSystemView* view = openLoaded();
     ASSERT_NE(view, nullptr);
     // Day 2 (mission 2002): tracks 2 (the daily tasks, gated by level) and 7 (recruitment).
-    Singleton<PlayerInfo>::instance()->setRiChangOpenLevel(30);
-    Singleton<PlayerInfo>::instance()->setLevel(10);
+    player()->setRiChangOpenLevel(30);
+    player()->setLevel(10);
     view->getDayDelegate()->TableListCellWithSelected(nullptr, 1);
     view->getTrackDelegate()->TableListCellWithSelected(nullptr, 0);
     EXPECT_TRUE(toastShown(panelText("tagSystemNoFunTip")));

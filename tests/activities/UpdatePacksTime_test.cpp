@@ -87,7 +87,7 @@ TEST_F(UpdatePacksTimeTest, ExpiriesLowerTheCountTellTheListenerAndNeverGoBelowZ
     RefPtr<Listener> listener(new Listener());
     listener->release();
     RefPtr<String> data(String::create("page"));
-    Singleton<Global>::instance()->setUnGetGiftNum(3);
+    global()->setUnGetGiftNum(3);
     clock->setTarGet(listener.get(), callfuncO_selector(Listener::onExpired), data.get());
     clock->AddData(gifts(R"([{"GiftId":11,"RestTime":0.4},{"GiftId":12,"RestTime":0.9},)"
                          R"({"GiftId":13,"RestTime":30}])"),
@@ -97,14 +97,14 @@ TEST_F(UpdatePacksTimeTest, ExpiriesLowerTheCountTellTheListenerAndNeverGoBelowZ
     EXPECT_EQ(listener->calls, 2);
     EXPECT_EQ(listener->lastData, data.get());
     EXPECT_EQ(clock->getGiftId(), 12) << "the one handled second";
-    EXPECT_EQ(Singleton<Global>::instance()->getUngetGiftNum(), 1);
+    EXPECT_EQ(global()->getUngetGiftNum(), 1);
     EXPECT_EQ(clock->getPackCount(), 1u);
     EXPECT_DOUBLE_EQ(clock->getRestTime(13), 29);
 
     // More expiries than the count: it stops at 0.
-    Singleton<Global>::instance()->setUnGetGiftNum(0);
+    global()->setUnGetGiftNum(0);
     stepFrames(30, 1.0f);
-    EXPECT_EQ(Singleton<Global>::instance()->getUngetGiftNum(), 0);
+    EXPECT_EQ(global()->getUngetGiftNum(), 0);
     EXPECT_EQ(listener->calls, 3);
     EXPECT_EQ(clock->getPackCount(), 0u);
     stepFrames(2, 1.0f);
@@ -112,14 +112,14 @@ TEST_F(UpdatePacksTimeTest, ExpiriesLowerTheCountTellTheListenerAndNeverGoBelowZ
 }
 
 TEST_F(UpdatePacksTimeTest, AClaimedGiftNoLongerLowersTheCount) {
-    Singleton<Global>::instance()->setUnGetGiftNum(2);
+    global()->setUnGetGiftNum(2);
     clock->AddData(gifts(R"([{"GiftId":21,"RestTime":1.5},{"GiftId":22,"RestTime":1.5}])"), true);
     EXPECT_TRUE(clock->removeGift(21));
     EXPECT_FALSE(clock->removeGift(21));
     startTicking();
-    Singleton<Global>::instance()->setUnGetGiftNum(1); // the claim took one off
+    global()->setUnGetGiftNum(1); // the claim took one off
     stepFrames(2, 1.0f);
-    EXPECT_EQ(Singleton<Global>::instance()->getUngetGiftNum(), 0);
+    EXPECT_EQ(global()->getUngetGiftNum(), 0);
     EXPECT_EQ(clock->getPackCount(), 0u);
 }
 

@@ -200,7 +200,7 @@ TEST_F(VipGiftTest, TheChosenRowIsHighlightedAndTheGridFollowsItsRewards) {
     ASSERT_TRUE(pumpUntil([&] { return gift->getRewardGrid() != nullptr; }));
     VipGiftType* list = gift->getTierList();
     VipGiftRightInfo* grid = gift->getRewardGrid();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     auto selectedRows = [&] {
         std::vector<int> rows;
         for (engine::Object* o : *list->getRowCells()) {

@@ -66,7 +66,7 @@ std::string shopBody(int n) {
 
 class ArenaPagesTest : public PanelNetTest {
 protected:
-    PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    PopUpViewManager* manager() { return panels(); }
     template <class P> P* openPage(int viewId, PanelArgs args = {}) {
         EXPECT_TRUE(manager()->open(viewId, args));
         auto* page = dynamic_cast<P*>(manager()->getPanelById(viewId));
@@ -202,7 +202,7 @@ TEST_F(ArenaPagesTest, APropCanBeBoughtWithTheCoinAndTheGrade) {
 }
 
 TEST_F(ArenaPagesTest, BuyingUpdatesTheCoinsAndTheRestOfThatGoodInEveryGrade) {
-    Singleton<Global>::instance()->setAcoin(75);
+    global()->setAcoin(75);
     game.accept(ArenaShop::kListType, shopBody(2));
     ArenaShop* shop = openPage<ArenaShop>(ViewIds::kArenaShop, {.first = 0});
     ASSERT_NE(shop, nullptr);
@@ -217,12 +217,12 @@ TEST_F(ArenaPagesTest, BuyingUpdatesTheCoinsAndTheRestOfThatGoodInEveryGrade) {
     ASSERT_TRUE(pumpUntil([&] { return !shop->isRequestPending(); }));
     EXPECT_EQ(lastPara(ArenaShop::kBuyType, "Id"), good->getIeSaleId());
     EXPECT_NE(shop->getTip(), nullptr);
-    EXPECT_EQ(Singleton<Global>::instance()->getAcoin(), 75);
+    EXPECT_EQ(global()->getAcoin(), 75);
     game.accept(ArenaShop::kBuyType,
                 R"({"Mailed":"1","GoodsId":"1710","RestNum":"2","Acoin":"45","RewardType":"2","Gain":[]})");
     shop->OkButtonCallBack(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !shop->isRequestPending(); }));
-    EXPECT_EQ(Singleton<Global>::instance()->getAcoin(), 45);
+    EXPECT_EQ(global()->getAcoin(), 45);
     EXPECT_EQ(std::string(shop->getCoinLabel()->getString()), panelText("MyArenaCoin") + "45");
     EXPECT_EQ(shop->getTip(), nullptr);
     for (const auto& model : shop->getAllGoods())
@@ -230,7 +230,7 @@ TEST_F(ArenaPagesTest, BuyingUpdatesTheCoinsAndTheRestOfThatGoodInEveryGrade) {
 }
 
 TEST_F(ArenaPagesTest, TooLittleCoinSendsNothingAndAHigherGradesPropCannotBeBought) {
-    Singleton<Global>::instance()->setAcoin(10);
+    global()->setAcoin(10);
     game.accept(ArenaShop::kListType, shopBody(1));
     ArenaShop* shop = openPage<ArenaShop>(ViewIds::kArenaShop, {.first = 0});
     ASSERT_NE(shop, nullptr);
@@ -241,7 +241,7 @@ TEST_F(ArenaPagesTest, TooLittleCoinSendsNothingAndAHigherGradesPropCannotBeBoug
     settle();
     EXPECT_EQ(game.countOf(ArenaShop::kBuyType), 0u);
     // The grade list open shows grade 2; the player (grade 0) with coin enough still cannot buy there.
-    Singleton<Global>::instance()->setAcoin(1000);
+    global()->setAcoin(1000);
     shop->showDanLayer(false);
     shop->ClickDanCallBack(Integer::create(2));
     EXPECT_EQ(shop->getShownGrade(), 2);
@@ -321,7 +321,7 @@ TEST_F(ArenaPagesTest, AReplyAfterItsPageClosedReachesNobody) {
 }
 
 TEST_F(ArenaPagesTest, AShopTapOpensTheGoodsTipAndASidewaysDragOfMoreThanSevenPointsDoesNot) {
-    Singleton<Global>::instance()->setAcoin(100);
+    global()->setAcoin(100);
     game.accept(ArenaShop::kListType, shopBody(2));
     ArenaShop* shop = openPage<ArenaShop>(ViewIds::kArenaShop, {.first = 0});
     ASSERT_NE(shop, nullptr);
@@ -345,9 +345,9 @@ TEST_F(ArenaPagesTest, AShopTapOpensTheGoodsTipAndASidewaysDragOfMoreThanSevenPo
     // With the grade list open, the same tap closes the list and opens the good's tip.
     shop->removeChildByTag(ShopTip::kTag, true);
     shop->showDanLayer(false);
-    EXPECT_EQ(Singleton<Global>::instance()->getequipValue(), 1);
+    EXPECT_EQ(global()->getequipValue(), 1);
     testsupport::tap(id++, at);
-    EXPECT_EQ(Singleton<Global>::instance()->getequipValue(), 0);
+    EXPECT_EQ(global()->getequipValue(), 0);
     EXPECT_NE(shop->getTip(), nullptr);
     // An empty slot shows the empty frame and opens nothing.
     shop->removeChildByTag(ShopTip::kTag, true);
@@ -382,5 +382,5 @@ TEST_F(ArenaPagesTest, TheGradeListSwitchesTheGradeOnlyWhileOpen) {
     EXPECT_EQ(shop->getShownGoods().size(), 9u) << "grade 0's two goods in one page";
     dan->openUp(nullptr);
     EXPECT_FALSE(dan->getContainer()->isVisible());
-    EXPECT_EQ(Singleton<Global>::instance()->getequipValue(), 0);
+    EXPECT_EQ(global()->getequipValue(), 0);
 }

@@ -47,22 +47,22 @@ class ArenaTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
         testsupport::startCity();
         hub = Singleton<CityContext>::instance()->getBuildLayerController();
         ASSERT_NE(hub, nullptr);
-        top = Singleton<Global>::instance()->getTopLayer();
+        top = global()->getTopLayer();
         if (!top) {
             top = Layer::create();
             Director::sharedDirector()->getRunningScene()->addChild(top);
-            Singleton<Global>::instance()->setTopLayer(top);
+            global()->setTopLayer(top);
         }
         Singleton<TimerManager>::instance()->openTimer();
     }
     ArenaPanel* openArena(const char* body = kStanding) {
         game.accept(ArenaPanel::kDataType, body);
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kArena, PanelArgs{}));
-        auto* arena = dynamic_cast<ArenaPanel*>(Singleton<PopUpViewManager>::instance()->getPanelById(503));
+        EXPECT_TRUE(panels()->open(ViewIds::kArena, PanelArgs{}));
+        auto* arena = dynamic_cast<ArenaPanel*>(panels()->getPanelById(503));
         if (arena) {
             EXPECT_TRUE(pumpUntil([&] { return !arena->isRequestPending(); }));
         }
@@ -85,7 +85,7 @@ TEST_F(ArenaTest, TheStandingFillsItsLinesAndCountsTheTimeLeftDown) {
     ArenaPanel* arena = openArena();
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->getDan(), 3);
-    EXPECT_EQ(Singleton<Global>::instance()->getAcoin(), 75);
+    EXPECT_EQ(global()->getAcoin(), 75);
     ASSERT_NE(arena->getLine(3), nullptr);
     EXPECT_NE(std::string(arena->getLine(3)->getString()).find("50.0％"), std::string::npos)
         << arena->getLine(3)->getString();
@@ -111,18 +111,18 @@ TEST_F(ArenaTest, TimeLeftIsWholeDaysHoursAndMinutes) {
 }
 
 TEST_F(ArenaTest, ARefusedStandingLeavesTheLinesEmptyAndTheCoins) {
-    Singleton<Global>::instance()->setAcoin(9);
+    global()->setAcoin(9);
     game.refuseWith(ArenaPanel::kDataType, 0, "closed");
-    EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kArena, PanelArgs{}));
-    auto* arena = dynamic_cast<ArenaPanel*>(Singleton<PopUpViewManager>::instance()->getPanelById(503));
+    EXPECT_TRUE(panels()->open(ViewIds::kArena, PanelArgs{}));
+    auto* arena = dynamic_cast<ArenaPanel*>(panels()->getPanelById(503));
     ASSERT_NE(arena, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !arena->isRequestPending(); }));
     EXPECT_EQ(std::string(arena->getLine(0)->getString()), "");
-    EXPECT_EQ(Singleton<Global>::instance()->getAcoin(), 9);
+    EXPECT_EQ(global()->getAcoin(), 9);
 }
 
 TEST_F(ArenaTest, MatchingWaitsAfterThePvpLoginAndTheCancelShowsTheMatchButtonAgain) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setMatchState(0);
     ArenaPanel* arena = openArena();
     ASSERT_NE(arena, nullptr);
@@ -138,7 +138,7 @@ TEST_F(ArenaTest, MatchingWaitsAfterThePvpLoginAndTheCancelShowsTheMatchButtonAg
 }
 
 TEST_F(ArenaTest, APushWithTheArenaOpenUpdatesItAndItsAnimationOpensTheDialogOnce) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setMatchState(1);
     ArenaPanel* arena = openArena();
     ASSERT_NE(arena, nullptr);
@@ -167,7 +167,7 @@ TEST_F(ArenaTest, APushWithTheArenaOpenUpdatesItAndItsAnimationOpensTheDialogOnc
 }
 
 TEST_F(ArenaTest, APushWithTheArenaClosedOpensTheDialogAndARefusalOpensNothing) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setMatchState(1);
     game.refuse(BuildLayerController::kMatchConfirmType, R"({"-91069001":"gone"})");
     push901();
@@ -193,16 +193,16 @@ TEST_F(ArenaTest, TheDialogCountsTenSecondsThenEntersOnce) {
     ASSERT_NE(shown->getNowButton(), nullptr);
     EXPECT_TRUE(shown->getCountdown()->isVisible());
     const int now = Singleton<TimerManager>::instance()->getServerTime();
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getArenaTime(), now + 10);
+    EXPECT_EQ(player()->getArenaTime(), now + 10);
     // A second dialog replaces the first.
     ArenaDialog* second = ArenaDialog::create(nullptr, nullptr);
     EXPECT_EQ(dialog(), second);
     stepSeconds(0.4, 0.1f);
     stepSeconds(3);
-    EXPECT_STREQ(second->getCountdown()->getString(),
-                 std::to_string(Singleton<PlayerInfo>::instance()->getArenaTime() -
-                                Singleton<TimerManager>::instance()->getServerTime())
-                     .c_str());
+    EXPECT_STREQ(
+        second->getCountdown()->getString(),
+        std::to_string(player()->getArenaTime() - Singleton<TimerManager>::instance()->getServerTime())
+            .c_str());
     stepSeconds(9);
     EXPECT_EQ(dialog(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return entries() >= 1; }));
@@ -260,7 +260,7 @@ TEST_F(ArenaTest, TheWindowButtonsStandInTheirPlacesAndTheInfoBoxsOnesInsideIt) 
 }
 
 TEST_F(ArenaTest, EachWindowButtonClosesTheArenaAndItsReturnOpensAFreshOne) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     const struct {
         const char* name;
         int viewId;
@@ -314,7 +314,7 @@ TEST_F(ArenaTest, EachWindowButtonClosesTheArenaAndItsReturnOpensAFreshOne) {
 }
 
 TEST_F(ArenaTest, TheCloseButtonGivesTheCityItsMenuBackAndTheAddButtonDoesNothing) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     ArenaPanel* arena = openArena();
     ASSERT_NE(arena, nullptr);
     settle();
@@ -330,7 +330,7 @@ TEST_F(ArenaTest, TheCloseButtonGivesTheCityItsMenuBackAndTheAddButtonDoesNothin
 }
 
 TEST_F(ArenaTest, TheWindowsOpenByTheirViewIds) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     EXPECT_TRUE(panels->open(ViewIds::kArenaShop, PanelArgs{0, 6, 0, nullptr}));
     auto* shop = dynamic_cast<ArenaShop*>(panels->getPanelById(ViewIds::kArenaShop));
     ASSERT_NE(shop, nullptr);

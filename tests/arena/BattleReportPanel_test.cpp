@@ -230,7 +230,7 @@ TEST_F(BattleReportPanelTest, TheStrikeBackRoad) {
     cost->setObject(engine::String::create("5"), "NeedPoint");
     global()->getPvxCfg()->setObject(cost, std::to_string(BattleReportPanel::kStrikeBackFightType));
     refresh(list({report(5, 1, 1)}));
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // Protection left: the question comes first, then the cost.
     player->setProtectEndTime(Singleton<TimerManager>::instance()->getServerTime() + 60);
     page->helpClick();

@@ -3,6 +3,7 @@
 // the snatch: only an accepted battle login sends 93001 and closes the vassal window.
 #include "arena/DefeatedGeneral.h"
 
+#include "GameHooks.h"
 #include "arena/DefeatedCell.h"
 #include "arena/model/DefeatedModel.h"
 #include "buildings/BuildingsViewIds.h"
@@ -11,7 +12,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
@@ -142,7 +142,7 @@ TEST_F(DefeatedGeneralTest, ARefusedListKeepsTheRows) {
 }
 
 TEST_F(DefeatedGeneralTest, TheOwnVassalOnlyToasts) {
-    Singleton<PlayerInfo>::instance()->SetID(7001);
+    player()->SetID(7001);
     page->tosnatchVassal(Integer::create(2));
     settle();
     EXPECT_EQ(toastsOf(panelText("ownVassal")), 1);

@@ -43,7 +43,7 @@ std::string boardPage(int page, int maxPage, int myRank) {
 
 class LeaderboardsTest : public PanelNetTest {
 protected:
-    PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    PopUpViewManager* manager() { return panels(); }
     void pagedBoard(int maxPage, int myRank) {
         game.setScript(RankingPanel::kPageType, [this, maxPage, myRank](const WirePeer::Message& m) {
             if (refusing.load())

@@ -51,7 +51,7 @@ TEST_F(MyVassalTest, TheListComesFromHolds) {
 }
 
 TEST_F(MyVassalTest, ACollectPaysThePlayerAndLowersTheRowNeverBelowZero) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setCopper(1000);
     player->setJCoin(5);
     page->toPaytribute(Integer::create(0));
@@ -68,7 +68,7 @@ TEST_F(MyVassalTest, ACollectPaysThePlayerAndLowersTheRowNeverBelowZero) {
 }
 
 TEST_F(MyVassalTest, FullStoresSendNothing) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setCopper(INT_MAX);
     player->setJCoin(INT_MAX);
     page->toPaytribute(Integer::create(0));

@@ -53,8 +53,8 @@ class PlayPorceViewTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
-        Singleton<PlayerInfo>::instance()->setGold(100);
+        player()->setCurrScene(kSceneCity);
+        player()->setGold(100);
     }
     void TearDown() override {
         battle.refuse(0);
@@ -235,8 +235,7 @@ TEST_F(PlayPorceViewTest, AnAcceptedChallengeEntersTheRankFight) {
     page->onChallenge();
     ASSERT_TRUE(driveUntil([&] {
         engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
-        return !engine::TransitionScene::isTransition(scene) &&
-               Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneBattle;
+        return !engine::TransitionScene::isTransition(scene) && player()->getCurrScene() == kSceneBattle;
     }));
     EXPECT_EQ(battle.messagesOfType(PlayPorceView::kChallengeRequest).back().paraNumber("OpUserId"), 501);
 }
@@ -275,7 +274,7 @@ TEST_F(PlayPorceViewTest, OnlyAnAcceptedSpeedUpTakesTheGold) {
     } cases[] = {{"refused", false, 100}, {"accepted", true, 80}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Singleton<PlayerInfo>::instance()->setGold(100);
+        player()->setGold(100);
         if (c.accepted)
             game.accept(PlayPorceView::kSpeedUpRequest, "{}");
         else
@@ -288,12 +287,12 @@ TEST_F(PlayPorceViewTest, OnlyAnAcceptedSpeedUpTakesTheGold) {
             return game.countOf(PlayPorceView::kSpeedUpRequest) == asked + 1 && !page->isRequestPending();
         }));
         EXPECT_EQ(game.messagesOfType(PlayPorceView::kSpeedUpRequest).back().paraNumber("CdType"), 1);
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), c.gold);
+        EXPECT_EQ(player()->getGold(), c.gold);
         panels()->close(ViewIds::kPlayPorce);
         settle();
     }
     // Short of gold: the shortage prompt, no request.
-    Singleton<PlayerInfo>::instance()->setGold(5);
+    player()->setGold(5);
     PlayPorceView* page = open(reply(opponents(2)));
     ASSERT_NE(page, nullptr);
     const std::size_t asked = game.countOf(PlayPorceView::kSpeedUpRequest);
@@ -325,7 +324,7 @@ TEST_F(PlayPorceViewTest, TheMagnifierLeadsToTodaysBoardWhoseReturnAsksAgain) {
 }
 
 TEST_F(PlayPorceViewTest, OutsideTheCityThereIsNoMagnifier) {
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneBattle);
+    player()->setCurrScene(kSceneBattle);
     PlayPorceView* page = open(reply(opponents(2)));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getMagnifier(), nullptr);

@@ -66,12 +66,12 @@ TEST_F(RankFightModelTest, TheReplyFillsTheCountersListsAndBoxes) {
     EXPECT_EQ(first->boxRewardModelByIndex(1)->Ranking, 1);
     EXPECT_EQ(first->boxRewardModelByIndex(2), nullptr);
     EXPECT_TRUE(model()->getRankRewardModelByIndex(2)->BoxRewardModels.empty());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getHonor(), 120);
+    EXPECT_EQ(player()->getHonor(), 120);
 }
 
 TEST_F(RankFightModelTest, ASectionTheReplyLacksKeepsItsListsAndAMissingStreakIsZero) {
     load(kReply);
-    Singleton<PlayerInfo>::instance()->setHonor(7);
+    player()->setHonor(7);
     load(R"({"flag":1,"body":{"RankFightInfo":{"RankId":"40","Opponent":{"4":{"NickName":"D"}}}}})");
     EXPECT_EQ(model()->getCurRankId(), 40);
     EXPECT_EQ(model()->getWinStreak(), 0);
@@ -80,7 +80,7 @@ TEST_F(RankFightModelTest, ASectionTheReplyLacksKeepsItsListsAndAMissingStreakIs
     EXPECT_EQ(model()->getLogRecordModels().size(), 2u) << "no LogRecord: the logs stay";
     EXPECT_EQ(model()->getRankRewardModels().size(), 2u) << "no RankReward: the boxes stay";
     EXPECT_EQ(model()->getRewardTime(), "22:00");
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getHonor(), 7) << "no Hcoin: the honour stays";
+    EXPECT_EQ(player()->getHonor(), 7) << "no Hcoin: the honour stays";
 }
 
 TEST_F(RankFightModelTest, NoBrightBoxIsPlaceZeroAndTimesAreHoursMinutesSeconds) {

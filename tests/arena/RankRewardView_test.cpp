@@ -195,7 +195,7 @@ TEST_F(RankRewardViewTest, OnlyAnAcceptedClaimClaimsAndOnce) {
     EXPECT_TRUE(page->getClaimButton()->getEnabled());
     EXPECT_FALSE(page->isClaimed());
     // Accepted: the gains (40 gold), the toast, the button hidden for good.
-    Singleton<PlayerInfo>::instance()->setGold(10);
+    player()->setGold(10);
     game.accept(RankRewardView::kClaimRequest,
                 R"({"gainRewardList":[{"RewardType":"3","GoodsId":"1","GoodsNum":"40"}]})");
     page->onGetReward();
@@ -203,7 +203,7 @@ TEST_F(RankRewardViewTest, OnlyAnAcceptedClaimClaimsAndOnce) {
     EXPECT_TRUE(toastShown("achievementTip"));
     EXPECT_FALSE(page->getClaimButton()->isVisible());
     EXPECT_EQ(Singleton<RankFightModel>::instance()->getCanGetReward(), 0);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 50);
+    EXPECT_EQ(player()->getGold(), 50);
     page->TableListCellWithSelected(nullptr, 0);
     page->TableListCellWithSelected(nullptr, 1);
     EXPECT_FALSE(page->getClaimButton()->isVisible()) << "claimed: the bright box offers nothing more";
@@ -213,7 +213,7 @@ TEST_F(RankRewardViewTest, OnlyAnAcceptedClaimClaimsAndOnce) {
 TEST_F(RankRewardViewTest, AClaimReplyAfterTheWindowClosedReachesNobody) {
     RankRewardView* page = open(boxes({{1, 1}, {11, 20}}, 2, 1));
     ASSERT_NE(page, nullptr);
-    Singleton<PlayerInfo>::instance()->setGold(10);
+    player()->setGold(10);
     game.accept(RankRewardView::kClaimRequest,
                 R"({"gainRewardList":[{"RewardType":"3","GoodsId":"1","GoodsNum":"40"}]})");
     game.holdReplies(true);
@@ -227,7 +227,7 @@ TEST_F(RankRewardViewTest, AClaimReplyAfterTheWindowClosedReachesNobody) {
     game.releaseHeld();
     settle();
     EXPECT_FALSE(Singleton<RankFightModel>::hasInstance()) << "no handler reached for the record";
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 10) << "nothing gained";
+    EXPECT_EQ(player()->getGold(), 10) << "nothing gained";
     EXPECT_FALSE(toastShown("achievementTip"));
 }
 

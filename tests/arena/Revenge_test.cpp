@@ -4,6 +4,7 @@
 // removal (19020, the count never below 0).
 #include "arena/Revenge.h"
 
+#include "GameHooks.h"
 #include "arena/RevengeCell.h"
 #include "arena/model/RevengeModel.h"
 #include "city/CityContext.h"
@@ -12,7 +13,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "support/PanelNetTest.h"
@@ -42,7 +42,7 @@ protected:
         city = CityScene::create();
         Director::sharedDirector()->getRunningScene()->addChild(city.get());
         Singleton<CityContext>::instance()->setCityScene(city.get());
-        Singleton<PlayerInfo>::instance()->setProtectEndTime(0);
+        player()->setProtectEndTime(0);
         page = new Revenge();
         page->release();
         popup->addChild(page.get());
@@ -128,9 +128,9 @@ TEST_F(RevengeTest, ARefusedListChangesNothing) {
 }
 
 TEST_F(RevengeTest, ASiegeDuringTheCoolDownWaitsForThePaidSpeedUp) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(100);
-    const int cost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(10));
+    const int cost = static_cast<int>(global()->getGoldDiscount(10));
     page->becomePoe();
     EXPECT_TRUE(page->isSiegePending());
     page->clickCanceButton();
@@ -160,7 +160,7 @@ TEST_F(RevengeTest, ASiegeDuringTheCoolDownWaitsForThePaidSpeedUp) {
 }
 
 TEST_F(RevengeTest, ShortOfGoldSendsNoSpeedUp) {
-    Singleton<PlayerInfo>::instance()->setGold(0);
+    player()->setGold(0);
     page->clickCallOkButton();
     settle();
     EXPECT_EQ(game.countOf(Revenge::kCoolType), 0u);
@@ -211,14 +211,14 @@ TEST_F(RevengeTest, ARemovalTakesTheSelectedFoeAndTheCountStaysAtOrAboveZero) {
 TEST_F(RevengeTest, TheBattleEntryCarriesTheFoeTabUnlessTheLoginHidesIt) {
     for (bool hide : {false, true}) {
         SCOPED_TRACE(hide);
-        Singleton<Global>::instance()->setHideRevenge(hide ? 1 : 0);
+        global()->setHideRevenge(hide ? 1 : 0);
         ASSERT_TRUE(panels()->open(ViewIds::kBattleEntry));
         auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kBattleEntry));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(dynamic_cast<Revenge*>(tab->getViewByIndex(2)) != nullptr, !hide);
         panels()->close(ViewIds::kBattleEntry);
     }
-    Singleton<Global>::instance()->setHideRevenge(0);
+    global()->setHideRevenge(0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "GameHooks.h"
 #include "barracks/BarracksController.h"
 #include "barracks/SoldierProduction.h"
 #include "config/ConfigTest.h"
@@ -5,7 +6,6 @@
 #include "core/SoldierBase.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         ConfigTest::SetUp();
         installGameHooks();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1); // cap 100
-        Singleton<PlayerInfo>::instance()->setUserCamp(2);
+        player()->setShugunLevel(1); // cap 100
+        player()->setUserCamp(2);
     }
     BarracksController* hub() { return Singleton<BarracksController>::instance(); }
 };

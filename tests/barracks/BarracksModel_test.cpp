@@ -1,9 +1,9 @@
+#include "GameHooks.h"
 #include "barracks/model/BarracksModel.h"
 #include "config/BarracksPort.h"
 #include "config/ConfigTest.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         ConfigTest::SetUp();
         installGameHooks();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(BarracksModelTest, ALookUpTakesTheHubsLevel) {
 
 TEST_F(BarracksModelTest, TheCapIsTheResidenceLevelsStorage) {
     EXPECT_EQ(barracksWith({})->getMaxNum(), 100);
-    Singleton<PlayerInfo>::instance()->setShugunLevel(3);
+    player()->setShugunLevel(3);
     EXPECT_EQ(barracksWith({})->getMaxNum(), 300);
 }
 

@@ -92,7 +92,7 @@ class BarracksPanelTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
     }
     // n soldier types of building 12, the type of index i opening at level openLevels[i].
     BarracksPanel* panelOf(const std::vector<int>& types, int buildingLevel) {
@@ -162,17 +162,17 @@ TEST_F(BarracksPanelTest, ALockedTypeOnlyTellsAnOpenOneClosesAndAnnounces) {
     GameEventListener::shareGameEventListener()->addEventListener(
         listener.get(), callfuncO_selector(Listener::on), BarracksController::kDraftEvent, nullptr);
     panelOf({4, 1}, 2);
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), ViewIds::kBarracks, {});
+    panels()->PopUpView(panel.get(), ViewIds::kBarracks, {});
     XCustomButton* lockedButton = panel->getSoldierItemByIndex(1)->getTouchButton();
     ASSERT_NE(lockedButton, nullptr);
     lockedButton->setTag(1);
     panel->clickEvent(lockedButton);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBarracks), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kBarracks), nullptr);
     EXPECT_EQ(drafts, 0);
     XCustomButton* openButton = panel->getSoldierItemByIndex(0)->getTouchButton();
     openButton->setTag(0);
     panel->clickEvent(openButton);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBarracks), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBarracks), nullptr);
     EXPECT_EQ(drafts, 1);
     GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
                                                                      BarracksController::kDraftEvent);
@@ -207,7 +207,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setCopper(1000);
+        player()->setCopper(1000);
     }
     void TearDown() override {
         tree = nullptr;
@@ -275,7 +275,7 @@ TEST_F(BarracksScienceTest, AnAcceptedUpgradeTakesTheCopperAndMergesTheSelectedT
     const auto sent = game.messagesOfType(BarracksUpWindow::kUpgradeType)[0];
     EXPECT_EQ(sent.paraNumber("PosId"), 10);
     EXPECT_EQ(sent.paraNumber("TechId"), 100);
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<PlayerInfo>::instance()->getCopper() == 900; }));
+    ASSERT_TRUE(pumpUntil([&] { return player()->getCopper() == 900; }));
     EXPECT_EQ(up->getRecord()->valueForKey("Lv")->intValue(), 3);
     EXPECT_EQ(tree->getRecord(10)->valueForKey("Lv")->intValue(), 3);
     EXPECT_EQ(tree->getRecord(12), nullptr); // a grid id without a record stays without one
@@ -290,7 +290,7 @@ TEST_F(BarracksScienceTest, ARefusedUpgradeBringsTheButtonBackAndTakesNothing) {
     window()->SendMsgBarrackUpGrage();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1; }));
     ASSERT_TRUE(pumpUntil([&] { return window()->getButton()->getEnabled(); }));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), 1000);
+    EXPECT_EQ(player()->getCopper(), 1000);
     EXPECT_EQ(tree->getRecord(10)->valueForKey("Lv")->intValue(), 2);
 }
 
@@ -312,8 +312,8 @@ TEST_F(BarracksScienceTest, TooLittleCopperSendsNothingAndTheMaximumLevelCloses)
 }
 
 TEST_F(BarracksScienceTest, TheFirstShortItemIsNamedBeforeCopper) {
-    Singleton<GoodsConfig>::instance()->setPropNumByitemId(1701, 5);
-    Singleton<GoodsConfig>::instance()->setPropNumByitemId(1702, 0);
+    goods()->setPropNumByitemId(1701, 5);
+    goods()->setPropNumByitemId(1702, 0);
     auto costs = [](const char* text) { return dynamic_cast<engine::Array*>(json(text)); };
     EXPECT_EQ(BarracksUpWindow::firstShortage(costs(R"([{"RewardType":"3","GoodsId":"1","GoodsNum":"5000"},
         {"RewardType":"2","GoodsId":"1701","GoodsNum":"3"},{"RewardType":"2","GoodsId":"1702","GoodsNum":"1"},
@@ -333,19 +333,19 @@ protected:
         BarracksPanelTest::SetUp();
         guide = engine::Layer::create();
         popup->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
     void TearDown() override {
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setGuideLayer(nullptr);
         BarracksPanelTest::TearDown();
     }
     static int setting(const char* name) {
         return engine::UserDefault::sharedUserDefault()->getIntegerForKey(
-            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name).c_str());
+            (texts()->getServerIdAndUserId() + name).c_str());
     }
     static void setSetting(const char* name, int value) {
         engine::UserDefault::sharedUserDefault()->setIntegerForKey(
-            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name).c_str(), value);
+            (texts()->getServerIdAndUserId() + name).c_str(), value);
     }
     engine::Node* hand() const { return guide->getChildByTag(TaskIndexController::kTaskHandTag); }
     engine::Layer* guide = nullptr;
@@ -353,7 +353,7 @@ protected:
 
 TEST_F(BarracksGuideTest, TheGuidedSoldierTypeGetsTheHandAmongTheFirstFive) {
     setSetting("hand2", 1);
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     const struct {
         int buildType, soldierType;
         bool points;
@@ -372,7 +372,7 @@ TEST_F(BarracksGuideTest, TheGuidedSoldierTypeGetsTheHandAmongTheFirstFive) {
 }
 
 TEST_F(BarracksGuideTest, UntilTheBarracksGuideIsDoneATouchClosesEveryPanelAndMarksTheStep) {
-    PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* popups = panels();
     for (const int done : {1, 0}) {
         setSetting("hand2", done);
         setSetting("barrack", 0);
@@ -382,7 +382,7 @@ TEST_F(BarracksGuideTest, UntilTheBarracksGuideIsDoneATouchClosesEveryPanelAndMa
         panelOf({1, 1, 1, 1, 1, 1, 1}, 5);
         EXPECT_EQ(setting("barrack"), done ? 0 : 10);
         // The new-player pointer stands on the first item once its column holds its lower item.
-        EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerStep(), done ? 0 : 7) << done;
+        EXPECT_EQ(::guide()->getPointerStep(), done ? 0 : 7) << done;
         popups->PopUpView(panel.get(), ViewIds::kBarracks, {});
         XCustomButton* button = panel->getSoldierItemByIndex(0)->getTouchButton();
         button->setTag(0);
@@ -391,16 +391,16 @@ TEST_F(BarracksGuideTest, UntilTheBarracksGuideIsDoneATouchClosesEveryPanelAndMa
         EXPECT_EQ(popups->getPanelById(9001) != nullptr, done == 1) << done;
         EXPECT_EQ(setting("barrack"), done ? 0 : 11);
         popups->removeAllView();
-        Singleton<NewIndexController>::instance()->removeNewIndex();
+        ::guide()->removeNewIndex();
     }
 }
 
 TEST_F(BarracksScienceTest, TheScienceGuideMasksStartThenTheUpgradeAndEndsWhenTheTreeCloses) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
-    Singleton<TaskIndexController>::instance()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
-    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    global()->setGuideLayer(guide);
+    tasks()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
+    NewIndexController* pointer = ::guide();
     open();
     ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
     EXPECT_NE(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
@@ -419,12 +419,12 @@ TEST_F(BarracksScienceTest, TheScienceGuideMasksStartThenTheUpgradeAndEndsWhenTh
     EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1; }));
     ASSERT_TRUE(pumpUntil([&] { return up->getButton()->getEnabled(); }));
-    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("t_buildtype"), 0);
+    EXPECT_EQ(tasks()->getNumbyTag("t_buildtype"), 0);
     // Guided again, closing the tree ends the step and points on at the task icon.
-    Singleton<TaskIndexController>::instance()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
+    tasks()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
     const int pointings = pointer->getTaskIconPointings();
     tree->onFrameClosed();
-    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("t_buildtype"), 0);
+    EXPECT_EQ(tasks()->getNumbyTag("t_buildtype"), 0);
     EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }

@@ -240,8 +240,7 @@ TEST_F(ArmyViewEffectsTest, BossAndMemberViewsHaveNoBarAndFaceTheirWay) {
     EXPECT_EQ(bossView->getHPBar(), nullptr);
     ASSERT_NE(bossView->getNameLabel(), nullptr);
     EXPECT_EQ(std::string(bossView->getNameLabel()->getString()), "Dong Zhuo");
-    EXPECT_FLOAT_EQ(bossView->getNameLabel()->getFontSize(),
-                    static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize24()));
+    EXPECT_FLOAT_EQ(bossView->getNameLabel()->getFontSize(), static_cast<float>(style()->getFontSize24()));
     EXPECT_TRUE(bossView->getGeneralSprite()->isFlipX()) << "face 6 is face 8 flipped";
     bossView->updateBlood(10, 100);
 

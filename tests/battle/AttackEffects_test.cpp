@@ -21,7 +21,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 AttackEffectManage* effects() {

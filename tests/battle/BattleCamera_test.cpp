@@ -345,7 +345,7 @@ TEST_F(BattleCameraTest, ScrollAndPinchStepsThatNothingInTheBattleCalls) {
     controller->moveZoom(Point(400, 400), Point(700, 400));
     EXPECT_NEAR(node->getScale(), 1.0 + 100 * 0.002 * 0.9, 1e-6);
     EXPECT_FLOAT_EQ(controller->getPreviousScale(), 1.0f);
-    EXPECT_NEAR(Singleton<Global>::instance()->getScaling(), 1.18, 1e-6);
+    EXPECT_NEAR(global()->getScaling(), 1.18, 1e-6);
     controller->moveZoom(Point(0, 0), Point(3000, 0));
     EXPECT_FLOAT_EQ(node->getScale(), 2.0f);
     controller->beginZoom(Point(0, 0), Point(1000, 0));

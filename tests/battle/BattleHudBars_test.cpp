@@ -48,7 +48,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 engine::Dictionary* json(const std::string& text) {
@@ -368,7 +368,7 @@ TEST_F(BattleHudBarsTest, TheBossBarFlagsThePlayersCampNotTheLastCampaign) {
     room->release();
     DistinctCampFlags flags;
     ASSERT_TRUE(flags.complete());
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setUserCamp(3);
     player->setCampaignId(1);
     BattleUIUpsideBoss* top = BattleUIUpsideBoss::create();
@@ -382,7 +382,7 @@ TEST_F(BattleHudBarsTest, TheBossBarFlagsThePlayersCampNotTheLastCampaign) {
 TEST_F(BattleHudBarsTest, TheFightAndPreviewHudsFlagThePlayersCampNotTheLastCampaign) {
     DistinctCampFlags flags;
     ASSERT_TRUE(flags.complete());
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     struct Case {
         int camp;
         int campaign;
@@ -426,15 +426,15 @@ TEST_F(BattleHudBarsTest, TheInspirePriceIsRedOnlyWhenGoldIsShort) {
     room->getInspireInfo()->setAddPercent(20);
     BattleUIUpsideBoss* top = BattleUIUpsideBoss::create();
     scene->addChild(top);
-    const unsigned int price = Singleton<Global>::instance()->getGoldDiscount(50);
-    Singleton<PlayerInfo>::instance()->setGold(static_cast<int>(price) - 1);
+    const unsigned int price = global()->getGoldDiscount(50);
+    player()->setGold(static_cast<int>(price) - 1);
     top->initWithCorpsModel(room.get());
     ASSERT_NE(top->getInspireButton(), nullptr);
     EXPECT_EQ(top->getInspireButton()->getTag(), BattleUIUpsideBoss::kInspireTag);
     EXPECT_TRUE(top->getInspireBG()->isVisible());
     EXPECT_EQ(std::string(top->getCurInspire()->getString()), panelText("curInspire", {"20"}));
     EXPECT_EQ(top->getInspireCost()->getColor(), engine::Color3B(255, 0, 0));
-    Singleton<PlayerInfo>::instance()->setGold(static_cast<int>(price));
+    player()->setGold(static_cast<int>(price));
     top->updateInfo(room.get());
     EXPECT_EQ(top->getInspireCost()->getColor(), engine::Color3B(118, 253, 119));
     EXPECT_EQ(std::string(top->getInspireCost()->getString()),
@@ -531,8 +531,7 @@ TEST_F(BattleHudBarsTest, TheCampaignHudTakesTheNpcAndThePlayersButtonsInOrder) 
     }
     const tagPVENPCINFO npc = Singleton<PveNPCCfg>::instance()->getPveNpcInfo(pve->getShowNpcId());
     EXPECT_EQ(std::string(hud->getUpsideUI()->getRightName()->getString()), npc.name);
-    EXPECT_EQ(std::string(hud->getUpsideUI()->getLeftName()->getString()),
-              Singleton<PlayerInfo>::instance()->getNickName());
+    EXPECT_EQ(std::string(hud->getUpsideUI()->getLeftName()->getString()), player()->getNickName());
 }
 
 TEST_F(BattleHudBarsTest, TheSkipButtonOfTheHudAsksBeforeSkipping) {
@@ -639,7 +638,7 @@ TEST_F(BattleHudBarsTest, TheWordEffectSlidesPopsEachWordInTurnThenFliesThemUp) 
     SkillWordEffect* words = SkillWordEffect::create(kWordSnowAndIce);
     ASSERT_NE(words, nullptr);
     scene->addChild(words);
-    const engine::Point centre = Singleton<Global>::instance()->getScreenCenter();
+    const engine::Point centre = global()->getScreenCenter();
     for (engine::Sprite* word : words->getWords()) {
         EXPECT_FALSE(word->isVisible());
         EXPECT_FLOAT_EQ(word->getPositionY(), centre.y);

@@ -65,7 +65,7 @@ protected:
         scene = runEmptyScene();
         top = engine::Layer::create();
         scene->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
     }
     template <class T> std::vector<T*> onScene() const {
         std::vector<T*> out;
@@ -151,8 +151,7 @@ TEST_F(BattleHudTest, TheToastsPlateIsTheTextPlusFiftyBySixteenAndItsSizeDefault
     auto* label = dynamic_cast<engine::LabelTTF*>(plain->getChildByTag(CustomTip::kLabelTag));
     auto* bigLabel = dynamic_cast<engine::LabelTTF*>(big->getChildByTag(CustomTip::kLabelTag));
     ASSERT_NE(label, nullptr);
-    EXPECT_FLOAT_EQ(label->getFontSize(),
-                    static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize20()));
+    EXPECT_FLOAT_EQ(label->getFontSize(), static_cast<float>(style()->getFontSize20()));
     EXPECT_FLOAT_EQ(bigLabel->getFontSize(), 24);
     EXPECT_FLOAT_EQ(plain->getContentSize().width, label->getContentSize().width + 50);
     EXPECT_FLOAT_EQ(plain->getContentSize().height, label->getContentSize().height + 16);
@@ -292,15 +291,14 @@ TEST_F(BattleHudTest, AGridCellShowsTheIconOnItsFrameAndTheLabelsInTheAwardsColo
     EXPECT_FLOAT_EQ(icon->getScaleY(), icon->getScaleX());
     EXPECT_EQ(icon->getAnchorPoint(), engine::Point(0, 0));
     EXPECT_EQ(icon->getPosition(), frame->getPosition());
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     auto* count = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(2));
     auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(4));
     ASSERT_NE(count, nullptr);
     ASSERT_NE(name, nullptr);
     EXPECT_FLOAT_EQ(count->getFontSize(), static_cast<float>(style->getFontSizeOf(16)));
     EXPECT_FLOAT_EQ(name->getFontSize(), static_cast<float>(style->getFontSizeOf(20)));
-    EXPECT_EQ(std::string(name->getString()),
-              Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 3)->getAwardName());
+    EXPECT_EQ(std::string(name->getString()), goods()->getAwardConfigByClassAndType(3, 3)->getAwardName());
     EXPECT_EQ(std::string(count->getFontName()), SystemStyle::kDefFontName);
 }
 
@@ -348,10 +346,10 @@ TEST_F(BattleHudTest, GoingBackToTheCityResetsTheNewTaskMarkOnlyUpToLevelTen) {
     calls->release();
     GameEventListener::shareGameEventListener()->addEventListener(
         calls.get(), callfuncO_selector(Calls::onEvent), "CHANGE_SCENE_EX", nullptr);
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "newTask3";
+    const std::string key = texts()->getServerIdAndUserId() + "newTask3";
     for (int level : {10, 11}) {
         engine::UserDefault::sharedUserDefault()->setStringForKey(key.c_str(), "1");
-        Singleton<PlayerInfo>::instance()->setLevel(level);
+        player()->setLevel(level);
         BattleResultView* view = result(won(3), 8);
         engine::Node* mark = engine::Node::create();
         view->getRoot()->addChild(mark, 0, 999);
@@ -422,7 +420,7 @@ protected:
     // Past the guide's levels: no spotlight over the result for a young player.
     void SetUp() override {
         BattleBoxTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setLevel(30);
+        player()->setLevel(30);
     }
     // A finger drawn along the strip by dx, stopping before it lifts (no glide); a frame to settle. The
     // row is 6 x 200 wide in a 600 view: 600 is from one end to the other.
@@ -670,8 +668,7 @@ TEST_F(BattleBoxTest, ACardTurnsOnItsRootsCameraAndSwapsFacesEdgeOn) {
 }
 
 TEST_F(BattleBoxTest, ARewardRowReadsNameThenXAndNumberOrTheNegativeNumberDirectly) {
-    const std::string name =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 3)->getAwardName();
+    const std::string name = goods()->getAwardConfigByClassAndType(3, 3)->getAwardName();
     ASSERT_FALSE(name.empty());
     const struct {
         const char* num;
@@ -686,8 +683,7 @@ TEST_F(BattleBoxTest, ARewardRowReadsNameThenXAndNumberOrTheNegativeNumberDirect
             json(std::string("{\"RewardType\":\"3\",\"GoodsId\":\"3\",\"GoodsNum\":\"") + c.num + "\"}"));
         cell->updataCell(reward.get());
         EXPECT_EQ(std::string(cell->getLabel()->getString()), c.text) << c.num;
-        EXPECT_FLOAT_EQ(cell->getLabel()->getFontSize(),
-                        static_cast<float>(Singleton<SystemStyle>::instance()->getFontSizeOf(15)));
+        EXPECT_FLOAT_EQ(cell->getLabel()->getFontSize(), static_cast<float>(style()->getFontSizeOf(15)));
         ASSERT_GT(cell->getIcon()->getContentSize().width, 0) << "the coin picture loaded";
         EXPECT_NEAR(cell->getIcon()->getContentSize().width * cell->getIcon()->getScaleX(), 110, 1e-3);
         EXPECT_FLOAT_EQ(cell->getIcon()->getScaleY(), cell->getIcon()->getScaleX()) << "uniform";
@@ -726,8 +722,8 @@ TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
     for (const auto& c : cases) {
         engine::Layer* guide = engine::Layer::create();
         scene->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
-        Singleton<PlayerInfo>::instance()->setLevel(c.level);
+        global()->setGuideLayer(guide);
+        player()->setLevel(c.level);
         BattleResultView* view = result(won(3, ",\"ShowWarMap\":\"1\"", rewards(1, {0})), 1);
         BattleResultBox* box = boxes(view);
         ASSERT_NE(box, nullptr);
@@ -752,7 +748,7 @@ TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
         }
         view->removeFromParentAndCleanup(true);
         guide->removeFromParentAndCleanup(true);
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setGuideLayer(nullptr);
     }
 }
 

@@ -274,7 +274,7 @@ TEST_F(BattleMapTest, TheStaggeredGridRoundTripsItsCells) {
 
 TEST_F(BattleMapTest, TheBattleLayerPlacesAnArmyAtScaleEightTenthsAndATowerAsItIs) {
     ASSERT_TRUE(driver.start(data("setup_small.json"), 1700000000000, 1.0f / 60));
-    BattleSceneModel* model = Singleton<BattleControllerEx>::instance()->getBattleSceneModel();
+    BattleSceneModel* model = battleController()->getBattleSceneModel();
     ASSERT_FALSE(model->getArmyModels().empty());
     BattleLayerEx* layer = BattleLayerEx::create();
     driver.scene()->addChild(layer); // the driver's scene replaced the empty one
@@ -357,11 +357,11 @@ TEST_F(BattleMapTest, TheRecordedBattlesEndTheSameOnTheMapWithItsCameraShakesAnd
         ASSERT_TRUE(driver.start(data(r.setup), r.startMillis, 1.0f / static_cast<float>(r.fps), r.buttons));
         driver.showViews();
         // As the battle layer places them.
-        for (ArmyController* army : Singleton<BattleControllerEx>::instance()->armyList())
+        for (ArmyController* army : battleController()->armyList())
             if (army->getArmyView()) army->getArmyView()->setScale(BattleLayerEx::kArmyScale);
         BattleMapLayerEx* layer = BattleMapLayerEx::create();
         driver.scene()->addChild(layer, -1);
-        layer->initWithMapID(Singleton<BattleControllerEx>::instance()->getBattleSceneModel()->getMapID());
+        layer->initWithMapID(battleController()->getBattleSceneModel()->getMapID());
         EXPECT_EQ(layer->getMapSize(), Size(1536, 1152)) << "the sample map of the fixture battles";
         layer->setScale(layer->getBestScale());
         layer->zoomCamera(1.0f, 3.0f);
@@ -372,7 +372,7 @@ TEST_F(BattleMapTest, TheRecordedBattlesEndTheSameOnTheMapWithItsCameraShakesAnd
         const int frames = driver.runToEnd(r.frames + 600);
         EXPECT_EQ(frames, r.frames) << file;
         EXPECT_EQ(driver.digestHex(), r.digest) << file;
-        EXPECT_EQ(Singleton<BattleControllerEx>::instance()->getResultType(), r.result) << file;
+        EXPECT_EQ(battleController()->getResultType(), r.result) << file;
         EXPECT_FLOAT_EQ(layer->getScale(), 1.0f) << file;
         EXPECT_LE(layer->getPosition().x, 0) << file;
         EXPECT_LE(layer->getPosition().y, 0) << file;

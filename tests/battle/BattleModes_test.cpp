@@ -65,7 +65,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 using testsupport::setupBodyOf;
@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
-        Singleton<PlayerInfo>::instance()->setUserId("70001");
+        player()->setUserId("70001");
         CAsyncSocket::GetInstance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
         ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
     }
@@ -299,7 +299,7 @@ TEST_F(BossRoomTest, TheOwnResultFillsTheFinishViewAndTheRankingFromTheBattleSer
 TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(5);
     controller()->handleTag(14);
     settle();
@@ -320,20 +320,20 @@ TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
 TEST_F(BossRoomPayTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
-    Singleton<PlayerInfo>::instance()->setGold(100);
+    player()->setGold(100);
     controller()->handleTag(9);
     ASSERT_TRUE(pumpUntil([&] { return scene->isRevivePending(); }));
     EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 0);
     stepSeconds(0.6, 0.1f);
     EXPECT_FALSE(scene->isRevivePending());
     EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 1);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 80);
+    EXPECT_EQ(player()->getGold(), 80);
 }
 
 TEST_F(BossRoomPayTest, ARefusedRevivePaysNothingAndStartsNothing) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
-    Singleton<PlayerInfo>::instance()->setGold(100);
+    player()->setGold(100);
     battle.refuse(BattleWorldBossScene::kReviveRequest);
     controller()->handleTag(9);
     ASSERT_TRUE(driveUntil([&] { return battle.countOf(BattleWorldBossScene::kReviveRequest) == 1; }));
@@ -342,7 +342,7 @@ TEST_F(BossRoomPayTest, ARefusedRevivePaysNothingAndStartsNothing) {
     stepSeconds(0.6, 0.1f);
     EXPECT_FALSE(scene->isRevivePending());
     EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 0);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 100) << "a refusal pays nothing";
+    EXPECT_EQ(player()->getGold(), 100) << "a refusal pays nothing";
 }
 
 // The room shows the whole map (its best scale); a challenge fills the window: a map smaller than the
@@ -431,11 +431,11 @@ TEST_F(PlunderTest, ASearchCostsByLevel) {
 }
 
 TEST_F(PlunderTest, ASearchNeedsTheCopperAndARefusalKeepsTheTarget) {
-    Singleton<PlayerInfo>::instance()->setLevel(11);
+    player()->setLevel(11);
     BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->getCanFind());
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setCopper(499);
     battle.messagesOfType(93001);
     const std::size_t before = battle.countOf(93001);
@@ -595,11 +595,10 @@ TEST_F(BattleModesTest, TheRankFieldOpensOnlyOnAnAcceptedReply) {
     global->openField();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(24001) == 1; }));
     settle();
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewById(401), nullptr);
+    EXPECT_EQ(panels()->getViewById(401), nullptr);
     game.clearScript(24001);
     global->openField();
-    ASSERT_TRUE(
-        pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewById(401) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getViewById(401) != nullptr; }));
 }
 
 TEST_F(BattleModesTest, TheChapterAfterABattleAndTheTeamCache) {
@@ -664,7 +663,7 @@ LegionFightingFortress* fortressOf(engine::Scene* scene) {
 }
 
 TEST_F(GarrisonBarsTest, TheGarrisonsBarsShowTheGarrisonItsHitPointsAndTheAllowedButtons) {
-    Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
+    player()->setAutoUsePS(false);
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13, "\"ShowNpcId\":101"));
     ASSERT_NE(scene, nullptr);
     const BossFightBars& bars = scene->getBars();
@@ -690,7 +689,7 @@ TEST_F(GarrisonBarsTest, TheGarrisonsBarsShowTheGarrisonItsHitPointsAndTheAllowe
 }
 
 TEST_F(GarrisonBarsTest, TheGarrisonsAutoButtonSwitchesBothWays) {
-    Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
+    player()->setAutoUsePS(false);
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
@@ -712,9 +711,9 @@ TEST_F(GarrisonBarsTest, TheGarrisonsAutoButtonSwitchesBothWays) {
 }
 
 TEST_F(GarrisonBarsTest, WithAutoUseOnTheGarrisonsAutoButtonStartsAsTheSwitchOff) {
-    Singleton<PlayerInfo>::instance()->setAutoUsePS(true);
+    player()->setAutoUsePS(true);
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
-    Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
+    player()->setAutoUsePS(false);
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(controller()->getIsAutoUsePS());
     EXPECT_EQ(funcTags(scene->getBars().bottom()), (std::vector<int>{2, 3}));
@@ -900,7 +899,7 @@ TEST_F(PlunderTest, AnAcceptedSearchBuildsANewPlunderOnTheNewTarget) {
     BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getTargetInfo()->getNickName(), "<b>Rival</b>");
-    Singleton<PlayerInfo>::instance()->setCopper(100000);
+    player()->setCopper(100000);
     battle.setBattleSetup(setupBodyOf(
         setup(3, R"("UserInfo":{"UserId":"80005","NickName":"Second","Level":20,"HeadId":2,"Camp":2})")));
     EXPECT_TRUE(scene->handelBtn(5));

@@ -29,7 +29,7 @@ CAsyncSocket* socket() {
 }
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 std::string bodyOf(const std::string& reply) {
@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
-        Singleton<PlayerInfo>::instance()->setUserId("70001");
+        player()->setUserId("70001");
         socket()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
         ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
         probe.replies.clear();
@@ -279,8 +279,7 @@ TEST_F(BattleNetTest, AClientSettledResultTravelsWithTheNextBattleRequest) {
     auto* result = dynamic_cast<engine::Dictionary*>(
         dynamic_cast<engine::Dictionary*>(shown->objectForKey("body"))->objectForKey("0"));
     ASSERT_NE(result, nullptr);
-    EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getBattleInfo().empty())
-        << "the asynchronous result is stored";
+    EXPECT_FALSE(player()->getBattleInfo().empty()) << "the asynchronous result is stored";
     // The next battle request carries it.
     battle.setBattleSetup(bodyOf(data("setup_small.json")));
     probe.replies.clear();

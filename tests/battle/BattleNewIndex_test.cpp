@@ -29,7 +29,7 @@ protected:
     static void send(const char* name, engine::Object* object) {
         GameEventListener::shareGameEventListener()->dispatcherEvent(name, object);
     }
-    BattleControllerEx* controller() { return Singleton<BattleControllerEx>::instance(); }
+    BattleControllerEx* controller() { return battleController(); }
     int spotlights() const {
         int n = 0;
         if (engine::Array* children = scene->getChildren())
@@ -52,7 +52,7 @@ TEST_F(BattleNewIndexTest, AClosedGuideIgnoresTheSkillsEvents) {
 
 TEST_F(BattleNewIndexTest, AUsableSkillPausesUnderOneSpotlightUntilItIsUsed) {
     engine::RefPtr<engine::Layer> cityGuide(engine::Layer::create());
-    Singleton<Global>::instance()->setGuideLayer(cityGuide.get());
+    global()->setGuideLayer(cityGuide.get());
     auto guide = engine::RefPtr<BattleNewIndex>::adopt(new BattleNewIndex(scene.get()));
     guide->openPlayerSkillIndex();
     guide->openPlayerSkillIndex(); // once is enough
@@ -61,7 +61,7 @@ TEST_F(BattleNewIndexTest, AUsableSkillPausesUnderOneSpotlightUntilItIsUsed) {
     EXPECT_FALSE(controller()->isPaused());
     send("PLAYER_SKILL_ENOUGH_POWER", button);
     EXPECT_TRUE(controller()->isPaused());
-    EXPECT_EQ(Singleton<Global>::instance()->getGuideLayer(), nullptr);
+    EXPECT_EQ(global()->getGuideLayer(), nullptr);
     ClipLayer* spotlight = guide->getSpotlight();
     ASSERT_NE(spotlight, nullptr);
     EXPECT_EQ(spotlight->getParent(), scene.get());

@@ -19,7 +19,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 std::string army(int id, int side, int hp, int general, int soldierType, const char* user = "70001") {
@@ -137,7 +137,7 @@ TEST_F(BattleResultTest, AnUntouchedEnemyAndAnEnemyWithoutHpReadZeroNotNan) {
 }
 
 TEST_F(BattleResultTest, AReplysInventoryAndSoldierChangesApplyOnceHoweverOftenItIsParsed) {
-    Singleton<PlayerInfo>::instance()->setSoldierNum(500);
+    player()->setSoldierNum(500);
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObject(
         R"({"flag":1,"body":{"0":{"Result":1,"Star":2,"Expend":{"11":"40","12":"10"},"GeneralExpend":{"501":"50"},)"
         R"("bReward":[{"RewardType":7,"GoodsNum":30},{"RewardType":3,"GoodsId":2,"GoodsNum":9}],)"
@@ -157,7 +157,7 @@ TEST_F(BattleResultTest, AReplysInventoryAndSoldierChangesApplyOnceHoweverOftenI
     EXPECT_EQ(won->getLostSoldiers(11), 40);
     ASSERT_NE(won->getRewardModelByType(1), nullptr);
     EXPECT_EQ(won->getRewardModelByType(1)->getEquipIds()->count(), 1u);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getSoldierNum(), 450) << "50 lost, once";
+    EXPECT_EQ(player()->getSoldierNum(), 450) << "50 lost, once";
     EXPECT_EQ(Singleton<EquipListModel>::instance()->getEquipCount(), 1) << "equipment 88 added once";
     EXPECT_TRUE(Singleton<EquipListModel>::instance()->hasEquip(88));
     EXPECT_EQ(second->count(), 2u) << "the records are built every time";

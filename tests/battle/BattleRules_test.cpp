@@ -23,7 +23,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 // An army of the set-up: side, slot, HP, soldier type and skill; placed on the diagonal by slot.

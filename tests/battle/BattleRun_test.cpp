@@ -33,7 +33,7 @@ public:
 };
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 } // namespace

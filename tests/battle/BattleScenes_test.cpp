@@ -37,7 +37,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 // Frames of 0.1 s past the 4.8 s start animation.
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(BattleScenesTest, TheSceneHandsGlobalItsLayersAndTakesThemBackWhenItGoes) {
     engine::RefPtr<BattlePVEScene> scene(open());
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     EXPECT_EQ(global->getTopLayer(), scene->getTopLayer());
     ASSERT_NE(global->getPopupLayer(), nullptr);
     ASSERT_NE(global->getBattleExtraLayer(), nullptr);

@@ -15,7 +15,7 @@ protected:
         CoreTest::SetUp();
         engine::FileUtils::resetShared();
         engine::FileUtils::sharedFileUtils()->setSearchPaths({tempDir(), std::string(VELMO_ASSETS) + "/"});
-        Singleton<PlayerInfo>::instance()->setUserId("70001");
+        player()->setUserId("70001");
     }
     void TearDown() override {
         CoreTest::TearDown();

@@ -24,7 +24,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 engine::Dictionary* json(const std::string& text) {

@@ -23,7 +23,7 @@
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 std::string army(int id, int side, int x, int y) {

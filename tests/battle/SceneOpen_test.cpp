@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const SceneCase& c) {
 }
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 using testsupport::setupBodyOf;
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
-        Singleton<PlayerInfo>::instance()->setUserId("70001");
+        player()->setUserId("70001");
         CAsyncSocket::GetInstance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
         ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
     }

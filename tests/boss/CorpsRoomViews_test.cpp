@@ -128,7 +128,7 @@ TEST_F(CorpsRoomViewsTest, TheReviveCostIsGoldWhenCoveredAndRedWhenShort) {
     ASSERT_NE(counter, nullptr);
     const struct { int gold, colour; } cases[] = {{50, 28}, {49, 1006}, {500, 28}};
     for (const auto& c : cases) {
-        Singleton<PlayerInfo>::instance()->setGold(c.gold);
+        player()->setGold(c.gold);
         counter->startTimer(30, true, 50, false);
         EXPECT_EQ(counter->getReviveTipsColour(), c.colour) << c.gold;
         EXPECT_TRUE(counter->getReviveButton()->isVisible());
@@ -205,7 +205,7 @@ TEST_F(CorpsRoomViewsTest, TheRoomCountsFromFightRestTimeThenWaitTimeAndAnnounce
     layer->refreshByCropModel(room.get(), false);
     layer->openRoomViews(0, false);
     EXPECT_EQ(layer->getCounter()->getCurrentValue(), 2) << "the wait between fights";
-    const std::string fee = std::to_string(Singleton<Global>::instance()->getGoldDiscount(30.0f));
+    const std::string fee = std::to_string(global()->getGoldDiscount(30.0f));
     EXPECT_EQ(std::string(layer->getCounter()->getReviveTips()->getString()),
               panelText("reviveCostTips", {fee}));
     stepSeconds(2.1, 0.05f);
@@ -270,7 +270,7 @@ TEST_F(CorpsRoomViewsTest, TheHitLogShowsTheTwelveLatestHitsNewestFirstWithTheir
     auto* rewards = dynamic_cast<engine::LabelTTF*>(page->getChildByTag(CorpsHurtListDetail::kRewardLineTag));
     ASSERT_TRUE(hit && rewards);
     EXPECT_EQ(std::string(hit->getString()), panelText("CorpsHurtDetail", {"u13", "77"})) << "newest first";
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     EXPECT_EQ(std::string(rewards->getString()),
               goods->getAwardConfigByClassAndType(3, 2)->getAwardName() + "," +
                   goods->getAwardConfigByClassAndType(7, 1)->getAwardName() + "X5");
@@ -288,7 +288,7 @@ TEST_F(CorpsRoomViewsTest, TheHitLogShowsTheTwelveLatestHitsNewestFirstWithTheir
 class CorpsRoomOverlayTest : public CorpsRoomViewsTest {
 protected:
     void TearDown() override {
-        BattleControllerEx* battle = Singleton<BattleControllerEx>::instance();
+        BattleControllerEx* battle = battleController();
         battle->setShowBtnExit(false);
         battle->setShowBtnSkip(false);
         battle->setShowBtnSpeedUp(false);
@@ -326,7 +326,7 @@ TEST_F(CorpsRoomOverlayTest, EachStateHoldsItsOwnBarAndTheChatEntranceOnlyInTheR
     ASSERT_NE(layer->getBossBar(), nullptr);
     EXPECT_EQ(std::string(layer->getBossBar()->getBloodLabel()->getString()), "40/90");
     // The fight: the function buttons the battle asks for, in order; no skill, no auto button.
-    BattleControllerEx* battle = Singleton<BattleControllerEx>::instance();
+    BattleControllerEx* battle = battleController();
     const struct {
         bool exit, skip, speed;
         int buttons;

@@ -274,7 +274,7 @@ TEST_F(LegionBossTest, TheQualityLookOnlyForOneToFive) {
     engine::RefPtr<LegionBoss> boss(LegionBoss::create(nullptr));
     boss->initView();
     ASSERT_NE(boss->getNameLabel(), nullptr);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (int q = 1; q <= 5; ++q) {
         boss->updateGenerallogobg(q);
         EXPECT_EQ(boss->getNameLabel()->getFontFillColor(),

@@ -161,9 +161,7 @@ TEST_F(LegionFightingTest, TheRulesShareTheFramesHeightAndGoOnTheNextTouch) {
     panel->callFuncTip();
     auto* rules = dynamic_cast<LegionWarRule*>(panel->getChildByTag(LegionFightingPanel::kRuleTag));
     ASSERT_NE(rules, nullptr);
-    const unsigned int lines = Singleton<LanguageManager>::instance()
-                                   ->componentsSeparatedByString(panelText("LegionWarRule"), "|")
-                                   ->count();
+    const unsigned int lines = texts()->componentsSeparatedByString(panelText("LegionWarRule"), "|")->count();
     ASSERT_EQ(rules->getLines()->count(), lines);
     ASSERT_GT(lines, 1u);
     EXPECT_EQ(rules->getTable()->getRowNumber(), static_cast<int>(lines));

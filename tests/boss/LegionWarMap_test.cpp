@@ -141,7 +141,7 @@ TEST_F(LegionWarMapTest, TheFortressesShowTheirHoldersByStateWithNamesEscaped) {
 }
 
 TEST_F(LegionWarMapTest, TheMapHoldsTheScenesTopLayerWhichTakesEveryTouchWhileTheSpinnerTurns) {
-    Global* g = Singleton<Global>::instance();
+    Global* g = global();
     battle.accept(LegionFightingFortress::kEnterRequest, kEnter);
     battle.holdReplies(true);
     const std::size_t before = battle.countOf(LegionFightingFortress::kEnterRequest);
@@ -346,18 +346,18 @@ TEST_F(LegionWarMapTest, TheReviveTipCountsDownAndRevivesOnlyWithTheGoldForTheDi
     ASSERT_TRUE(battle.push(212, R"({"CdTime":3,"ReliveFee":100})"));
     ASSERT_TRUE(pumpUntil([&] { return map->getReviveTip() != nullptr; }));
     LegionFightingTip* tip = map->getReviveTip();
-    const int fee = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(100.0f));
+    const int fee = static_cast<int>(global()->getGoldDiscount(100.0f));
     EXPECT_EQ(tip->getFee(), fee);
     EXPECT_EQ(text(tip->getFeeLabel()), panelText("LegionFightingTipResurrection", {std::to_string(fee)}));
     // Short of gold: the toast, nothing sent.
-    Singleton<PlayerInfo>::instance()->setGold(fee - 1);
+    player()->setGold(fee - 1);
     tip->callFuncBtn(engine::Integer::create(LegionFightingTip::kRevive));
     EXPECT_EQ(lastToast(), panelText("noenoughgold"));
     settle();
     EXPECT_EQ(battle.countOf(LegionFightingTip::kReviveRequest), 0u);
     EXPECT_FALSE(tip->isBusy());
     // Refused: usable again.
-    Singleton<PlayerInfo>::instance()->setGold(fee);
+    player()->setGold(fee);
     battle.refuse(LegionFightingTip::kReviveRequest);
     tip->callFuncBtn(engine::Integer::create(LegionFightingTip::kRevive));
     EXPECT_TRUE(tip->isBusy());
@@ -372,7 +372,7 @@ TEST_F(LegionWarMapTest, TheReviveTipCountsDownAndRevivesOnlyWithTheGoldForTheDi
     engine::WeakPtr<LegionFightingTip> gone(tip);
     tip->callFuncBtn(engine::Integer::create(LegionFightingTip::kRevive));
     ASSERT_TRUE(pumpUntil([&] { return map->getReviveTip() == nullptr; }));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), fee - 30);
+    EXPECT_EQ(player()->getGold(), fee - 30);
     EXPECT_EQ(map->getReviveMarker(), 0);
 }
 

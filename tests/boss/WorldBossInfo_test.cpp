@@ -39,7 +39,7 @@ protected:
         PanelNetTest::SetUp();
         Singleton<TimerManager>::instance()->setServerTime(1700000000);
         Singleton<TimerManager>::instance()->openTimer();
-        Singleton<Global>::instance()->setWorldBossIsOpen(0, false);
+        global()->setWorldBossIsOpen(0, false);
     }
     // The page opened by its id, its first answer taken in.
     WorldBossInfo* openWith(const std::string& body) {
@@ -236,7 +236,7 @@ TEST_F(WorldBossInfoTest, TheBossFrameAndNameColourFollowItsQuality) {
         engine::SpriteFrame* expected = cache->spriteFrameByName(c.frame);
         ASSERT_NE(expected, nullptr);
         EXPECT_TRUE(page->getQualityFrame()->isFrameDisplayed(expected));
-        const engine::Color3B colour = Singleton<SystemStyle>::instance()->getQualityCCColor(c.colourQuality);
+        const engine::Color3B colour = style()->getQualityCCColor(c.colourQuality);
         EXPECT_EQ(page->getName()->getColor().r, colour.r);
         EXPECT_EQ(page->getName()->getColor().g, colour.g);
         EXPECT_EQ(page->getName()->getColor().b, colour.b);

@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(VerifyMgr::writeIntoConfigFile());
         stepFrames(1, 0);
     }
-    void inScene(enumSceneType scene) { Singleton<PlayerInfo>::instance()->setCurrScene(scene); }
+    void inScene(enumSceneType scene) { player()->setCurrScene(scene); }
     GameController* game() { return Singleton<GameController>::instance(); }
     RefPtr<AppDelegate> delegate;
 };
@@ -96,7 +96,7 @@ TEST_F(AppDelegateLifecycleTest, ForegroundBySceneAndWhatFollows) {
         inScene(c.scene);
         delegate->applicationDidEnterBackground();
         EXPECT_FALSE(Director::sharedDirector()->isAnimating());
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         global->setNetState(3);
         delegate->applicationWillEnterForeground();
         EXPECT_TRUE(Director::sharedDirector()->isAnimating());
@@ -155,7 +155,7 @@ std::vector<int> tagsOf(Layer* layer) {
 TEST_F(AppDelegateLifecycleTest, TheCityClearsPopUpsTipGuideAndTaskPointersAndOtherScenesKeepThem) {
     for (enumSceneType scene : {kSceneCity, kSceneLogin, kSceneBattle, kSceneIntro}) {
         SCOPED_TRACE(scene);
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         Layer* popUps = layerWith({1, 4321, 2});
         global->setPopupLayer(popUps);
         Layer* top = layerWith({Tip::kTag, 7, Tip::kTag});
@@ -164,7 +164,7 @@ TEST_F(AppDelegateLifecycleTest, TheCityClearsPopUpsTipGuideAndTaskPointersAndOt
         global->setGuideLayer(guide);
         Layer* upper = layerWith({1001, 6});
         global->setUpperLayer(upper);
-        TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+        TaskIndexController* tasks = ::tasks();
         tasks->setNumbyTag("markflag", 3);
         const int updates = tasks->getUpdates();
         inScene(scene);

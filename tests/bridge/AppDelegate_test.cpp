@@ -90,7 +90,7 @@ TEST_F(AppDelegateTest, FitsTheDesignResolutionAndStoresTheFrame) {
         ASSERT_TRUE(delegate->applicationDidFinishLaunching());
         EXPECT_EQ(d->getDesignResolutionSize(), Size(c.designW, c.designH)) << c.w << "x" << c.h;
         EXPECT_EQ(d->getWinSize(), Size(c.designW, c.designH));
-        EXPECT_EQ(Singleton<Global>::instance()->getCurWinSize(), Size(c.w, c.h));
+        EXPECT_EQ(global()->getCurWinSize(), Size(c.w, c.h));
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(AppDelegateTest, SetsTheIntervalTheRestartFlagAndRunsTheIntro) {
     ASSERT_NE(d->getRunningScene(), nullptr);
     auto* intro = dynamic_cast<IntroLayer*>(d->getRunningScene()->getChildByTag(IntroLayer::kLayerTag));
     ASSERT_NE(intro, nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneIntro);
+    EXPECT_EQ(player()->getCurrScene(), kSceneIntro);
 }
 
 TEST_F(AppDelegateTest, StartUpShowsTheIntroThenTheLoginScreenWithMusicOneOnTheFirstTick) {
@@ -132,8 +132,8 @@ TEST_F(AppDelegateTest, StartUpShowsTheIntroThenTheLoginScreenWithMusicOneOnTheF
     EXPECT_TRUE(audio->isBackgroundMusicLooping());
     EXPECT_EQ(audio->getBackgroundMusicPath(),
               std::string(VELMO_TEST_DATA) + "/package/1024_768/music/M_001.Ogg");
-    EXPECT_NE(Singleton<Global>::instance()->getTopLayer(), nullptr);
-    EXPECT_FALSE(Singleton<Global>::instance()->getTopLayer()->isTouchEnabled());
+    EXPECT_NE(global()->getTopLayer(), nullptr);
+    EXPECT_FALSE(global()->getTopLayer()->isTouchEnabled());
 
     // Once only.
     const std::size_t requests = audio->getRequests().size();

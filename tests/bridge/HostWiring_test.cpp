@@ -128,7 +128,7 @@ TEST_F(HostWiringTest, TheWifiChoiceFromTheHostsThreadEndsOrStartsTheWaitingDown
     const std::string zip = tempPath("pkg.zip");
     ASSERT_TRUE(testsupport::makeZip(zip, {{"Resources/p.txt", "pkg"}}));
     ASSERT_TRUE(peer.serveFile("/1.zip", zip));
-    Singleton<Global>::instance()->setLoopbackHttp(true);
+    global()->setLoopbackHttp(true);
     struct Case {
         const char* answer;
         bool restarts;
@@ -139,7 +139,7 @@ TEST_F(HostWiringTest, TheWifiChoiceFromTheHostsThreadEndsOrStartsTheWaitingDown
         startHost();
         start();
         ASSERT_TRUE(testsupport::pumpUntil([&] { return onScene<IntroLayer>() != nullptr; }));
-        Singleton<Global>::instance()->setLoopbackHttp(true);
+        global()->setLoopbackHttp(true);
         UpdateResMgr* updater = AndroidGameController::getUpdateResMgr();
         ASSERT_NE(updater, nullptr);
         // The quiet listener: a declined download restarts the game, a finished one is recorded.

@@ -113,12 +113,11 @@ TEST_F(JniExportsTest, KeyboardOpenedByTheGlueHiddenByTheHost) {
 
 TEST_F(JniExportsTest, WeChatShareResultReachesThePlayerOnTheMainThread) {
     for (bool viaEntry : {true, false}) {
-        Singleton<PlayerInfo>::instance()->setWXShaerState(false);
+        player()->setWXShaerState(false);
         host().completeWXShare(viaEntry).wait();
-        EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getWXShaerState())
-            << "posted, not run on the host thread";
+        EXPECT_FALSE(player()->getWXShaerState()) << "posted, not run on the host thread";
         drainMainQueue();
-        EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getWXShaerState()) << viaEntry;
+        EXPECT_TRUE(player()->getWXShaerState()) << viaEntry;
     }
 }
 
@@ -149,7 +148,7 @@ TEST_F(JniExportsTest, PlatformLoginByActivityAndPlatform) {
 }
 
 TEST_F(JniExportsTest, LoginAndSignOutEachFireOnceHalfASecondLater) {
-    Singleton<PlayerInfo>::instance();
+    player();
     call(AndroidHost::kMainActivity, "nativePlatformLogin", {"u", "n", "s"});
     call(AndroidHost::kMainActivity, "nativePlatformLogin", {"u2", "n2", "s2"});
     call(AndroidHost::kWXEntryActivity, "nativeSignoutByJava");

@@ -37,13 +37,13 @@ protected:
         fs::create_directories(tempPath("pics/1024_768/loading"));
         ASSERT_TRUE(testsupport::writeBytes(tempPath("pics/1024_768/loading/ui_loading.png"), png));
         files->addSearchPath(tempPath("pics/"), true);
-        Singleton<Global>::instance()->setLoopbackHttp(true);
+        global()->setLoopbackHttp(true);
         VerifyMgr::sharedVerifyMgr();
         ASSERT_TRUE(peer.start());
     }
     void TearDown() override {
         TestUpdateLayer::setUpdateHost(TestUpdateLayer::kDefaultUpdateHost);
-        Singleton<Global>::instance()->setLoopbackHttp(false);
+        global()->setLoopbackHttp(false);
         CoreTest::TearDown();
     }
     TestUpdateLayer* layerOf(engine::Scene* scene) {

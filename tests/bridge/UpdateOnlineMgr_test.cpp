@@ -48,11 +48,11 @@ protected:
         ASSERT_TRUE(peer.start());
         ASSERT_TRUE(secure.start());
         engine::HttpTransfer::setExtraCaFile(secure.certificatePath());
-        Singleton<Global>::instance()->setLoopbackHttp(true);
+        global()->setLoopbackHttp(true);
     }
     void TearDown() override {
         mgr = nullptr;
-        Singleton<Global>::instance()->setLoopbackHttp(false);
+        global()->setLoopbackHttp(false);
         engine::HttpTransfer::setExtraCaFile("");
         EngineTest::TearDown();
     }
@@ -123,7 +123,7 @@ TEST_F(UpdateOnlineMgrTest, RefusedArchiveIsError3) {
 }
 
 TEST_F(UpdateOnlineMgrTest, PlainHttpWithoutTheSwitchIsError1AndNeverRequested) {
-    Singleton<Global>::instance()->setLoopbackHttp(false);
+    global()->setLoopbackHttp(false);
     peer.serve("/1.zip", package("1.zip", {{"one.txt", "1"}}));
     run({{"1", peer.url("/1.zip")}}, "1");
     EXPECT_EQ(bar.events, (std::vector<std::string>{"error 1"}));

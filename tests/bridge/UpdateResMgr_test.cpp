@@ -61,11 +61,11 @@ protected:
         VerifyMgr::sharedVerifyMgr();
         UpdateResMgr::initChooseCode();
         ASSERT_TRUE(peer.start());
-        Singleton<Global>::instance()->setLoopbackHttp(true);
+        global()->setLoopbackHttp(true);
     }
     void TearDown() override {
         mgr = nullptr;
-        Singleton<Global>::instance()->setLoopbackHttp(false);
+        global()->setLoopbackHttp(false);
         installUpdateHost(UpdateHost());
         VerifyMgr::resetForTests();
         UpdateResMgr::initChooseCode();

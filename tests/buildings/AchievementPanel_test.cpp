@@ -47,9 +47,8 @@ class AchievementPanelTest : public PanelNetTest {
 protected:
     AchievementPanel* openWith(const std::string& body) {
         game.accept(AchievementPanel::kListType, body);
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kAchievement, PanelArgs{}));
-        auto* panel = dynamic_cast<AchievementPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kAchievement));
+        EXPECT_TRUE(panels()->open(ViewIds::kAchievement, PanelArgs{}));
+        auto* panel = dynamic_cast<AchievementPanel*>(panels()->getPanelById(ViewIds::kAchievement));
         if (panel) {
             EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
         }
@@ -93,7 +92,7 @@ TEST_F(AchievementPanelTest, RowsScrollFromFiveAndShowTheirState) {
     EXPECT_FLOAT_EQ(ready->getprogressBar()->getCurValue(), 100);
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAchievement, false, false, true);
+    panels()->removeViewById(ViewIds::kAchievement, false, false, true);
     panel = openWith(
         achieves({row(0, 1, 3, 1), row(0, 1, 3, 1), row(0, 1, 3, 1), row(0, 1, 3, 1), row(0, 1, 3, 1)}));
     ASSERT_NE(panel, nullptr);
@@ -113,7 +112,7 @@ TEST_F(AchievementPanelTest, AClaimSendsOnceAndAGoldRewardIsAddedOnlyWhenAccepte
     AchievementCell* cell = show(panel, 0);
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->getButton()->isVisible());
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(1000);
 
     game.refuse(AchievementCell::kClaimType, R"({"-15112001":"not yet"})");
@@ -152,7 +151,7 @@ TEST_F(AchievementPanelTest, ClosingLightsOrRemovesTheCityIcon) {
         bus->addEventListener(removed.get(), callfuncO_selector(Recorder::on), "REMOVE_ACHIEVEMENT_ICON",
                               nullptr);
         ASSERT_NE(openWith(c.body), nullptr);
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAchievement, false, false, true);
+        panels()->removeViewById(ViewIds::kAchievement, false, false, true);
         EXPECT_EQ(lit->count, c.lit ? 1 : 0);
         EXPECT_EQ(removed->count, c.lit ? 0 : 1);
         bus->removeEventListener(lit.get(), "103");

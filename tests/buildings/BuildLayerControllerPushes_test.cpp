@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         // A mansion level the tables have, for what the city reads each second.
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
         testsupport::startCity();
         hub = Singleton<CityContext>::instance()->getBuildLayerController();
         map = Singleton<CityContext>::instance()->getCityMapLayer();
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(HubPushesTest, TheGiftPushPutsABoxOfItsTypeInTheOwnCityOnly) {
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+    player()->setCurrScene(kSceneCity);
     push(
         "215",
         R"({"opt_id":215,"body":{"PosId":"3","UserId":"77","EndTime":"0","NickName":"Ann","SendType":"16"}})");
@@ -65,7 +65,7 @@ TEST_F(HubPushesTest, TheGiftPushPutsABoxOfItsTypeInTheOwnCityOnly) {
     // Outside the own city, and with a send type outside the gift boxes, nothing is added.
     push("215", R"({"opt_id":215,"body":{"PosId":"4","SendType":"900"}})");
     EXPECT_EQ(boxAt(4), nullptr);
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneBattle);
+    player()->setCurrScene(kSceneBattle);
     push("215", R"({"opt_id":215,"body":{"PosId":"5","SendType":"1"}})");
     EXPECT_EQ(boxAt(5), nullptr);
 }
@@ -86,7 +86,7 @@ TEST_F(HubPushesTest, TheGoodWinePushNeedsAGeneral) {
 }
 
 TEST_F(HubPushesTest, TheFightingPowerChangesOnlyOnAnAcceptedReply) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setFightPower(100);
     game.refuse(BuildLayerController::kFightPowerType, R"({"-13014001":"no"})");
     hub->updateFighting();
@@ -108,7 +108,7 @@ TEST_F(HubPushesTest, TheArenaTimerRegistersOnceAndEntersOnce) {
     TimerManager* timers = Singleton<TimerManager>::instance();
     timers->openTimer();
     const unsigned before = timers->timerObjectCount();
-    Singleton<PlayerInfo>::instance()->setArenaTime(timers->getServerTime() + 3);
+    player()->setArenaTime(timers->getServerTime() + 3);
     hub->addArenaTime();
     hub->addArenaTime();
     EXPECT_EQ(timers->timerObjectCount(), before + 1);
@@ -122,7 +122,7 @@ TEST_F(HubPushesTest, TheArenaTimerRegistersOnceAndEntersOnce) {
 TEST_F(HubPushesTest, TheVassalTimerWaitsForTheLoginsHoldEndTimeAndAsksOnce) {
     TimerManager* timers = Singleton<TimerManager>::instance();
     timers->openTimer();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const unsigned before = timers->timerObjectCount();
     const auto now = static_cast<unsigned int>(timers->getServerTime());
     // A hold already over registers nothing and asks nothing.
@@ -169,7 +169,7 @@ TEST_F(HubPushesTest, TheSoldiersNoGeneralLeadsAreTheBarracksLessThoseTakenAlong
 }
 
 TEST_F(HubPushesTest, TheMatchConfirmationResetsTheMatchStateOnlyWhenAccepted) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setMatchState(3);
     game.refuse(BuildLayerController::kMatchConfirmType, R"({"-91069001":"gone"})");
     push("901", R"({"opt_id":901,"body":{"opUser":{"UserLevel":"12","NickName":"Zhang","UserIcon":"2"}}})");
@@ -188,7 +188,7 @@ TEST_F(HubPushesTest, TheMatchConfirmationResetsTheMatchStateOnlyWhenAccepted) {
 
 // Mission 1 of the sample table: 50 experience, 100 JCoin, 200 copper, no gold, goods of reward type 2.
 TEST_F(HubPushesTest, ATaskAwardWithTheViewClosedAppliesTheMissionOnlyWhenAccepted) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setUserExp(10);
     player->setJCoin(5);
     player->setCopper(7);
@@ -215,9 +215,9 @@ TEST_F(HubPushesTest, ATaskAwardWithTheViewClosedAppliesTheMissionOnlyWhenAccept
 }
 
 TEST_F(HubPushesTest, ATaskAwardWithTheViewOpenGoesToTheViewAlone) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setUserExp(10);
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTask, PanelArgs{}));
+    ASSERT_TRUE(panels()->open(ViewIds::kTask, PanelArgs{}));
     settle();
     const std::size_t asked = game.countOf(TaskView::kTaskListRequest);
     engine::RefPtr<engine::Object> reply =

@@ -2,10 +2,10 @@
 // reaching it through the hook start-up installs, and the bottom menu cleared.
 #include "buildings/BuildLayerController.h"
 
+#include "GameHooks.h"
 #include "city/CityContext.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
-#include "GameHooks.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "support/CoreTest.h"
@@ -74,11 +74,11 @@ TEST_F(BuildLayerControllerTest, APanelsReturnRoadReachesTheHubOfTheRunningCity)
     recordOpens(30);
     auto* panel = new BaseView();
     panel->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, 12, {});
+    panels()->PopUpView(panel, 12, {});
     panel->setReturnViewId(12, 30, 0, 7, nullptr);
     panel->returnPreView(); // no city hub yet: the panel closes, nothing opens
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(12), nullptr);
+    EXPECT_EQ(panels()->getPanelById(12), nullptr);
 
     BuildLayerController* hub = BuildLayerController::create();
     Singleton<CityContext>::instance()->setBuildLayerController(hub);
@@ -95,7 +95,7 @@ TEST_F(BuildLayerControllerTest, RemovesEveryItemOfTheBottomMenu) {
     Layer* menu = Layer::create();
     menu->addChild(Node::create());
     menu->addChild(Node::create());
-    Singleton<Global>::instance()->setBottomMenuLayer(menu);
+    global()->setBottomMenuLayer(menu);
     hub->removeAllButtomMenuItem();
     EXPECT_EQ(menu->getChildrenCount(), 0u);
 }

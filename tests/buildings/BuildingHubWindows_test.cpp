@@ -6,6 +6,7 @@
 #include "inventory/InventoryViewIds.h"
 #include "smithy/SmithyViewIds.h"
 
+#include "GameHooks.h"
 #include "arena/DefeatedGeneral.h"
 #include "arena/MyVassal.h"
 #include "arena/ResistView.h"
@@ -17,7 +18,6 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -78,7 +78,6 @@ protected:
         hub = nullptr;
         PanelNetTest::TearDown();
     }
-    PopUpViewManager* panels() { return Singleton<PopUpViewManager>::instance(); }
     void operate(int type, int buildingId = 0, int viewIndex = 1) {
         hub->openView(integers({{"operateType", type}, {"buildingId", buildingId}, {"viewindex", viewIndex}}),
                       0, 0, nullptr);
@@ -113,7 +112,7 @@ TEST_F(BuildingHubWindowsTest, TheFriendListSlidesInOnceAndOnlyOnTheFriendLayer)
     hub->openViewByViewId(0, 173, 0, 0, nullptr);
     RefPtr<Layer> friends(Layer::create());
     Director::sharedDirector()->getRunningScene()->addChild(friends.get());
-    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    global()->setFriendLayer(friends.get());
     EXPECT_EQ(friends->getChildrenCount(), 0u);
 
     hub->openViewByViewId(0, 173, 0, 0, nullptr);
@@ -131,12 +130,12 @@ TEST_F(BuildingHubWindowsTest, TheFriendListSlidesInOnceAndOnlyOnTheFriendLayer)
                                                                  integers({{"operateType", 28}}));
     EXPECT_EQ(friends->getChildrenCount(), 1u);
     friends->removeFromParentAndCleanup(true);
-    Singleton<Global>::instance()->setFriendLayer(nullptr);
+    global()->setFriendLayer(nullptr);
 }
 
 TEST_F(BuildingHubWindowsTest, TheFriendControllerReadsTheListRequest) {
     RefPtr<Layer> friends(Layer::create());
-    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    global()->setFriendLayer(friends.get());
     FriendController* controller = Singleton<FriendController>::instance();
     controller->init();
     controller->init(); // once however often
@@ -173,7 +172,7 @@ TEST_F(BuildingHubWindowsTest, TheFriendControllerReadsTheListRequest) {
     controller->openPanel(nullptr);
     controller->openPanel(String::create("28"));
     EXPECT_EQ(friends->getChildrenCount(), 0u);
-    Singleton<Global>::instance()->setFriendLayer(nullptr);
+    global()->setFriendLayer(nullptr);
 }
 
 TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuidesTabHand) {
@@ -199,8 +198,8 @@ TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuide
 
     // The task guide on the second tab: the hand under it on the guide layer, once.
     RefPtr<Layer> guide(Layer::create());
-    Singleton<Global>::instance()->setGuideLayer(guide.get());
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    global()->setGuideLayer(guide.get());
+    TaskIndexController* task = tasks();
     task->setNumbyTag("markflag", 0);
     task->setNumbyTag("tabtag", 2);
     operate(10, 44, 1);
@@ -224,7 +223,7 @@ TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuide
         panels()->removeViewById(156, false, true, true);
     }
     task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }
 
 TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistDataHeld) {
@@ -255,7 +254,7 @@ TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistDataHeld) {
 }
 
 TEST_F(BuildingHubWindowsTest, TheGeneralWindowsTabsReloadTheirPageWhenTouched) {
-    Singleton<Global>::instance()->setFreeTrainNum(2);
+    global()->setFreeTrainNum(2);
     const std::size_t rosterAsks = game.countOf(GeneralDetailsInfo::kListType);
     operate(100);
     xTab* tab = window(553);
@@ -274,11 +273,11 @@ TEST_F(BuildingHubWindowsTest, TheGeneralWindowsTabsReloadTheirPageWhenTouched) 
     touchTab(tab, 1);
     settle();
     EXPECT_EQ(game.countOf(15092), trainingAsks + 1);
-    Singleton<Global>::instance()->setFreeTrainNum(0);
+    global()->setFreeTrainNum(0);
 }
 
 TEST_F(BuildingHubWindowsTest, TheFormationAfterASoldierAdjustmentAsksNothing) {
-    Singleton<TaskIndexController>::instance()->setRequire(5);
+    tasks()->setRequire(5);
     operate(5, 1); // the building the window is for
     hub->openSelectSoilder(nullptr);
     xTab* tab = window(103);
@@ -290,11 +289,11 @@ TEST_F(BuildingHubWindowsTest, TheFormationAfterASoldierAdjustmentAsksNothing) {
     EXPECT_EQ(embattle->getRefreshCount(), 1);
     settle();
     EXPECT_EQ(embattle->getDataRequests(), 0);
-    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getRequire(), 5);
+    EXPECT_EQ(tasks()->getRequire(), 5);
     // Its close callback is the formation page's.
     panels()->closeView(103, true, false);
     EXPECT_EQ(embattle->getCloseCount(), 1);
-    Singleton<TaskIndexController>::instance()->setRequire(0);
+    tasks()->setRequire(0);
 }
 
 TEST_F(BuildingHubWindowsTest, ClosingTheFormationRefreshesThePowerUnlessTheSoldiersPanelTakesOver) {
@@ -304,7 +303,7 @@ TEST_F(BuildingHubWindowsTest, ClosingTheFormationRefreshesThePowerUnlessTheSold
     };
     for (const Case c : {Case{0, 1}, Case{1, 0}}) {
         SCOPED_TRACE(c.tempValue);
-        TaskIndexController* task = Singleton<TaskIndexController>::instance();
+        TaskIndexController* task = tasks();
         task->setTempValue(7);
         operate(5, 1);
         hub->openSelectSoilder(nullptr);
@@ -313,7 +312,7 @@ TEST_F(BuildingHubWindowsTest, ClosingTheFormationRefreshesThePowerUnlessTheSold
         EXPECT_EQ(task->getTempValue(), 0);
         RefPtr<Layer> guide(Layer::create());
         Director::sharedDirector()->getRunningScene()->addChild(guide.get());
-        Singleton<Global>::instance()->setGuideLayer(guide.get());
+        global()->setGuideLayer(guide.get());
         guide->addChild(Node::create(), 0, Shade::kTag);
         settle();
         task->setTempValue(c.tempValue);
@@ -322,7 +321,7 @@ TEST_F(BuildingHubWindowsTest, ClosingTheFormationRefreshesThePowerUnlessTheSold
         settle();
         EXPECT_EQ(game.countOf(BuildLayerController::kFightPowerType), before + c.asks);
         EXPECT_EQ(guide->getChildByTag(Shade::kTag), nullptr);
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setGuideLayer(nullptr);
         guide->removeFromParent();
         task->setTempValue(0);
     }
@@ -424,10 +423,10 @@ TEST_F(BuildingHubWindowsTest, TheEquipmentChangesBagIsStoredOnSuccessAndTheChan
 }
 
 TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonOnlyWhileTheGuideMarksIt) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     RefPtr<Layer> guide(Layer::create());
     guide->setPosition(Point(7, 3)); // the hand's place is converted into the guide layer's space
-    Singleton<Global>::instance()->setGuideLayer(guide.get());
+    global()->setGuideLayer(guide.get());
     const char* goods = R"({"flag":1,"body":{"Equip":[],"WarBook":[],"Treasure":[]}})";
     struct Case {
         int markflag;
@@ -457,5 +456,5 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonO
     }
     task->setNumbyTag("markflag", 0);
     task->setNumbyTag("t_buildtype", 0);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "barracks/BarracksNewScience.h"
 #include "buildings/BuildLayerController.h"
 
+#include "GameHooks.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/TrainingPanel.h"
 #include "buildings/model/BuildListModel.h"
@@ -16,7 +17,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -135,17 +135,14 @@ protected:
         });
     }
     bool toastShown(const std::string& key) const {
-        const std::string text =
-            Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+        const std::string text = texts()->getLanguageByKey(key, nullptr, nullptr);
         for (CustomTip* tip : runningToasts())
             if (tip->getText() == text) return true;
         return false;
     }
     void setHand(int n, int value) {
         UserDefault::sharedUserDefault()->setIntegerForKey(
-            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand" + std::to_string(n))
-                .c_str(),
-            value);
+            (texts()->getServerIdAndUserId() + "hand" + std::to_string(n)).c_str(), value);
     }
 
     RefPtr<BuildLayerController> hub;
@@ -264,15 +261,12 @@ TEST_F(BuildingHubTest, ASharedViewIdOpensOnlyThePanelOfItsClass) {
     // The science has a row of its own under the training ground's id: it opens by that row, never
     // through the id's own row of another class.
     for (int type : {6, 8, 9}) {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         operate(type);
         EXPECT_TRUE(opened.empty()) << type;
-        EXPECT_NE(
-            dynamic_cast<BarracksNewScience*>(Singleton<PopUpViewManager>::instance()->getPanelById(170)),
-            nullptr)
-            << type;
+        EXPECT_NE(dynamic_cast<BarracksNewScience*>(panels()->getPanelById(170)), nullptr) << type;
     }
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     operate(20, 14);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, 14);
@@ -289,7 +283,7 @@ TEST_F(BuildingHubTest, MissingGeneralsAndLegionAreToasts) {
     EXPECT_TRUE(toastShown("createLegion"));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(tech.count + box.count, 0);
-    Singleton<PlayerInfo>::instance()->setHasLegion(true);
+    player()->setHasLegion(true);
     operate(22);
     operate(23);
     EXPECT_EQ(tech.count, 1);
@@ -313,13 +307,13 @@ TEST_F(BuildingHubTest, TheAcademyListAndTheGeneralWindowsStartTab) {
     };
     const Case cases[] = {
         {0, 0, 0, 0, 0}, {2, 0, 0, 0, 1}, {0, 101, 1, 3, 2}, {2, 101, 1, 9, 2}, {2, 101, 2, 3, 1}};
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    TaskIndexController* task = tasks();
+    PopUpViewManager* panels = ::panels();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.freeTrain) + "/" + std::to_string(c.mark) + "/" +
                      std::to_string(c.tabTag));
         opened.clear();
-        Singleton<Global>::instance()->setFreeTrainNum(c.freeTrain);
+        global()->setFreeTrainNum(c.freeTrain);
         task->setNumbyTag("markflag", c.mark);
         task->setNumbyTag("t_tag", c.tTag);
         task->setNumbyTag("tabtag", c.tabTag);
@@ -340,7 +334,7 @@ TEST_F(BuildingHubTest, TheAcademyListAndTheGeneralWindowsStartTab) {
         panels->removeViewById(553, false, true, true);
     }
     task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-    Singleton<Global>::instance()->setFreeTrainNum(0);
+    global()->setFreeTrainNum(0);
 }
 
 TEST_F(BuildingHubTest, ViewIdsBecomeOperationsOrTheirOwnRoad) {
@@ -372,7 +366,7 @@ TEST_F(BuildingHubTest, ViewIdsBecomeOperationsOrTheirOwnRoad) {
         }
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].viewId, c.openedView);
-        EXPECT_EQ(opened[0].first, c.first == -2 ? Singleton<PlayerInfo>::instance()->getID() : c.first);
+        EXPECT_EQ(opened[0].first, c.first == -2 ? player()->getID() : c.first);
     }
     LogCapture log;
     hub->openViewByViewId(0, 31, 0, 0, nullptr);
@@ -397,7 +391,7 @@ TEST_F(BuildingHubTest, TheTreasureTakesItsGeneralPlatform) {
     hub->openViewByViewId(0, 152, 0, 0, nullptr);
     EXPECT_EQ(hub->getBuildingId(), 21);
     // With the guide's scratch value the treasure panel opens directly.
-    Singleton<TaskIndexController>::instance()->setTempValue(1);
+    tasks()->setTempValue(1);
     PanelCatalog::Scoped treasure(152, [this](const PanelArgs& a) {
         opened.push_back({152, a.operation, a.first, a.second});
     });
@@ -419,7 +413,7 @@ TEST_F(BuildingHubTest, AChapterNeedsItsMapAndStory) {
 }
 
 TEST_F(BuildingHubTest, TheVassalSumAndTheDefenceNumbersOnlyOnSuccess) {
-    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+    player()->setShugunLevel(1);
     Dictionary* office = integers({});
     office->setObject(String::create("10"), "BuildingType");
     office->setObject(String::create("41"), "BuildingId");
@@ -483,7 +477,7 @@ TEST_F(BuildingHubTest, GeneralTrainingOpensOnTheDataHeldWhenRefused) {
     EXPECT_EQ(opened[0].first, 8);
     EXPECT_EQ(opened[0].second, 1);
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 1);
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     EXPECT_EQ(bag->getSize(), 0);
 
     // Accepted: the reply is the whole bag as well as the roster.
@@ -570,7 +564,7 @@ TEST_F(BuildingHubTest, TheGuideKeepsTheQuickMenuBetweenItsSteps) {
     };
     Layer* bottom = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(bottom);
-    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    global()->setBottomMenuLayer(bottom);
     Singleton<ChatGlobal>::instance()->init();
     ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
     for (const Case& c : cases) {
@@ -613,7 +607,7 @@ TEST_F(BuildingHubTest, TheCameraKeepsTheMapOverTheWindow) {
 TEST_F(BuildingHubTest, TheRecordedMenuComesBackAndTheLegionHallShowsNone) {
     Layer* bottom = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(bottom);
-    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    global()->setBottomMenuLayer(bottom);
     RefPtr<NewBuilding> hall(NewBuilding::create(15, true));
     hub->showBuildButtomMenuItem(hall.get());
     EXPECT_EQ(hub->getButtomBtnType(), 0);
@@ -644,10 +638,10 @@ TEST_F(BuildingHubTest, TheItemShopShowsTheMysteryPageOnlyWhileItIsOpen) {
         {0, 3, {4, 3}, 0},    {1, 3, {4, 3, 5}, 2}, {1, 0, {4, 3, 5}, 0},
         {1, 1, {4, 3, 5}, 0}, {1, 9, {4, 3, 5}, 2},
     };
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.open) + "/" + std::to_string(c.tab));
-        Singleton<Global>::instance()->setIsOpenShop(c.open);
+        global()->setIsOpenShop(c.open);
         hub->openSuperShop(c.tab);
         auto* window = dynamic_cast<xTab*>(panels->getPanelById(161));
         ASSERT_NE(window, nullptr);
@@ -660,11 +654,11 @@ TEST_F(BuildingHubTest, TheItemShopShowsTheMysteryPageOnlyWhileItIsOpen) {
         EXPECT_EQ(dynamic_cast<SuperShop*>(window->getViewByIndex(c.start))->getRefreshCount(), 1);
         panels->removeViewById(161, false, true, true);
     }
-    Singleton<Global>::instance()->setIsOpenShop(0);
+    global()->setIsOpenShop(0);
 }
 
 TEST_F(BuildingHubTest, TheCampaignMapOpensUnderTheIdAskedForAloneDuringTheGuide) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     rows.clear(); // the real rows: the map is the hub's own window here
     for (int viewId : {241, 242}) {
         SCOPED_TRACE(viewId);
@@ -685,7 +679,7 @@ TEST_F(BuildingHubTest, TheCampaignMapOpensUnderTheIdAskedForAloneDuringTheGuide
 
     // Between the guide's hands 3 and 4: the map alone.
     UserDefault* settings = UserDefault::sharedUserDefault();
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     settings->setIntegerForKey((prefix + "hand3").c_str(), 1);
     settings->setIntegerForKey((prefix + "hand4").c_str(), 0);
     hub->openViewByViewId(0, 241, 5, 0, nullptr);
@@ -713,12 +707,12 @@ TEST_F(BuildingHubTest, TheTalkLogIsAskedFirstAndShowsOnlyOnAnAcceptedReply) {
 
 TEST_F(BuildingHubTest, TheSkillBooksReturnRoadAndTheStarRisingAnswer) {
     PanelCatalog::Scoped choice(187, [](const PanelArgs&) {});
-    Singleton<Global>::instance()->setSealedBookFlag(0);
+    global()->setSealedBookFlag(0);
     hub->toOpenSealedBook();
-    EXPECT_EQ(Singleton<Global>::instance()->getSealedBookFlag(), 1);
+    EXPECT_EQ(global()->getSealedBookFlag(), 1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].viewId, 183);
-    Singleton<Global>::instance()->setSealedBookFlag(0);
+    global()->setSealedBookFlag(0);
 
     const struct {
         const char* reply;

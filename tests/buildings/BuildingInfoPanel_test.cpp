@@ -44,10 +44,8 @@ protected:
         Singleton<BuildListModel>::instance()->insertBuildInfo(building);
     }
     BuildingInfoPanel* open(long id) {
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kBuildingInfo,
-                                                                  PanelArgs{.first = static_cast<int>(id)}));
-        return dynamic_cast<BuildingInfoPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBuildingInfo));
+        EXPECT_TRUE(panels()->open(ViewIds::kBuildingInfo, PanelArgs{.first = static_cast<int>(id)}));
+        return dynamic_cast<BuildingInfoPanel*>(panels()->getPanelById(ViewIds::kBuildingInfo));
     }
     // A touch going down at a world point on the panel.
     static void touchAt(BuildingInfoPanel* panel, const engine::Point& world) {
@@ -56,13 +54,11 @@ protected:
         touch->setTouchInfo(1, engine::Point(world.x, height - world.y), height);
         panel->ccTouchBegan(touch.get(), nullptr);
     }
-    void closeIt() {
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kBuildingInfo, false, false, true);
-    }
+    void closeIt() { panels()->removeViewById(ViewIds::kBuildingInfo, false, false, true); }
 };
 
 TEST_F(BuildingInfoPanelTest, ShowsTheBuildingItWasGiven) {
-    Singleton<PlayerInfo>::instance()->setShugunLevel(4);
+    player()->setShugunLevel(4);
     addBuilding(31, 10, 3);
     addBuilding(32, 19, 2);
     addBuilding(33, 17, 1);
@@ -102,7 +98,7 @@ TEST_F(BuildingInfoPanelTest, ShowsTheBuildingItWasGiven) {
 TEST_F(BuildingInfoPanelTest, BarsCompareTheCurrentRowWithTheHighest) {
     // The sample table: level 3 has copper speed 150, training experience 90, soldier speed 30 and
     // storage 1500; the highest (30) 1500, 900, 300, 15000.
-    Singleton<PlayerInfo>::instance()->setShugunLevel(3);
+    player()->setShugunLevel(3);
     BuildingInfoPanel* panel = open(0);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->getBars().size(), 4u);
@@ -112,7 +108,7 @@ TEST_F(BuildingInfoPanelTest, BarsCompareTheCurrentRowWithTheHighest) {
         EXPECT_FLOAT_EQ(panel->getBars()[i]->getMaxValue(), values[i][1]) << i;
     }
     closeIt();
-    Singleton<PlayerInfo>::instance()->setShugunLevel(30);
+    player()->setShugunLevel(30);
     panel = open(0);
     ASSERT_NE(panel, nullptr);
     for (KWProgressBar* bar : panel->getBars())

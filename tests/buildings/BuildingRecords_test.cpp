@@ -1,4 +1,5 @@
 // The records by building type and the building list's fill, look-ups by type, smithy and wall links.
+#include "GameHooks.h"
 #include "academy/AcademyController.h"
 #include "barracks/BarracksController.h"
 #include "buildings/model/BuildListModel.h"
@@ -12,7 +13,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "generals/model/GeneralModel.h"
@@ -39,7 +39,7 @@ protected:
         CityTest::SetUp();
         installGameHooks();
         // The barracks record reads the soldier cap of the player's lord's-mansion level.
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
     }
     BuildListModel* list() { return Singleton<BuildListModel>::instance(); }
 };
@@ -143,7 +143,7 @@ TEST_F(BuildingRecordsTest, AFillReplacesTheCityAndCountsWorkers) {
 
 TEST_F(BuildingRecordsTest, TheLordsMansionGivesThePlayerItsLevel) {
     list()->setBuildListInfo(json(R"([{"BuildingId":"0","BuildingType":"1","BuildingLevel":"7"}])"));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getShugunLevel(), 7);
+    EXPECT_EQ(player()->getShugunLevel(), 7);
     EXPECT_EQ(list()->getGeneralLevel(), 7);
     EXPECT_EQ(list()->getGradebyjiangjunfuLevel(), 1);
     list()->setBuildListInfo(json(R"([{"BuildingId":"0","BuildingType":"1","BuildingLevel":"11"}])"));
@@ -151,7 +151,7 @@ TEST_F(BuildingRecordsTest, TheLordsMansionGivesThePlayerItsLevel) {
     // Without an answer above, the list keeps to itself.
     installBuildListPort(nullptr);
     list()->setBuildListInfo(json(R"([{"BuildingId":"0","BuildingType":"1","BuildingLevel":"3"}])"));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getShugunLevel(), 11);
+    EXPECT_EQ(player()->getShugunLevel(), 11);
     EXPECT_EQ(list()->getGeneralLevel(), 3);
     installGameHooks();
 }
@@ -290,14 +290,14 @@ TEST_F(BuildingRecordsTest, TheAcademyAndLegionRecordsGoToTheirControllers) {
     BuildingModel* plain = list()->getBuildinginfoByType(1);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(typeid(*plain), typeid(BuildingModel));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getShugunLevel(), 7);
+    EXPECT_EQ(player()->getShugunLevel(), 7);
 
     list()->setBuildListInfo(json(R"([{"BuildingId":"3","BuildingType":"1","BuildingLevel":"9"},
                                       {"BuildingId":"12","BuildingType":"15","BuildingLevel":"2"}])"));
     auto* academy = dynamic_cast<AcademyModel*>(list()->getBuildInfoFromID(3, false));
     ASSERT_NE(academy, nullptr);
     EXPECT_EQ(Singleton<AcademyController>::instance()->getAcademyModel(), academy);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getShugunLevel(), 9);
+    EXPECT_EQ(player()->getShugunLevel(), 9);
     // The academy's technologies carry its building id.
     engine::Dictionary* items = academy->getItems();
     ASSERT_GT(items->count(), 0u);

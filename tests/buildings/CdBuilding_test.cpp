@@ -27,8 +27,8 @@ class CdBuildingTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
-        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+        player()->setShugunLevel(1);
+        player()->setCurrScene(kSceneCity);
         testsupport::startCity();
         map = Singleton<CityContext>::instance()->getCityMapLayer();
         ASSERT_NE(map, nullptr);
@@ -146,7 +146,7 @@ TEST_F(CdBuildingTest, AFreeOpeningOfEquipmentAddsEachGainedIdThenTheBoxGoes) {
 }
 
 TEST_F(CdBuildingTest, AGoldOpeningPaysTheDiscountedCostAfterTheReply) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGoldOpenCost(50);
     const int cost = CdBuilding::openCost();
     CdBuilding* box = addBox(5, 0);
@@ -210,7 +210,7 @@ TEST_F(CdBuildingTest, ABoxGoneBeforeItsReplyDropsIt) {
 
 TEST_F(CdBuildingTest, TheUpgradeEffectLoopsOverThePictureOnceAndGoes) {
     engine::AssetMisses misses;
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     const bool openTime = global->getOpenTime();
     CdBuilding* box = addBox(4, 0);
     ASSERT_NE(box, nullptr);

@@ -2,9 +2,9 @@
 // what the map records, on the sample assets (general types 103 quality 4, 104 quality 5).
 #include "buildings/DianJiangTai.h"
 
+#include "GameHooks.h"
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -28,7 +28,7 @@ protected:
         testsupport::useSampleAssets(tempDir());
         scene = runEmptyScene();
         installGameHooks();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
         map = NewCityLayer::create(true);
         scene->addChild(map);
     }

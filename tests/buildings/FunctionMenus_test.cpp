@@ -68,7 +68,7 @@ public:
 };
 
 std::string languageText(const std::string& key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 
 int intOf(Dictionary* d, const char* key) {
@@ -81,7 +81,7 @@ protected:
         PanelNetTest::SetUp();
         bottom = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(bottom);
-        Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+        global()->setBottomMenuLayer(bottom);
     }
     Layer* bottom = nullptr;
 };
@@ -138,10 +138,10 @@ TEST_F(FunctionMenusTest, AGeneralsButtonIsEightPointsHigherThanItsLayout) {
 
 TEST_F(FunctionMenusTest, TheLordsQuickMenuHasFourButtonsAndBlinksForUnreadMail) {
     for (int unread : {0, 3}) {
-        Singleton<Global>::instance()->setUnReadMailNum(unread);
-        Singleton<Global>::instance()->setbuildValue1(9);
+        global()->setUnReadMailNum(unread);
+        global()->setbuildValue1(9);
         RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog());
-        EXPECT_EQ(Singleton<Global>::instance()->getbuildValue1(), 0);
+        EXPECT_EQ(global()->getbuildValue1(), 0);
         const int functions[] = {36, 37, 51, 53};
         for (int slot = 0; slot < 4; ++slot) {
             ASSERT_NE(dialog->getCell(slot), nullptr) << slot;
@@ -217,8 +217,8 @@ TEST_F(FunctionMenusTest, ARowOfZeroOrSixChangesNoHolder) {
 }
 
 TEST_F(FunctionMenusTest, TheTreasureButtonSendsThePlayersIdAndTheOthersTheSelectedBuilding) {
-    Singleton<PlayerInfo>::instance()->SetID(812);
-    Singleton<Global>::instance()->setbuildValue1(0);
+    player()->SetID(812);
+    global()->setbuildValue1(0);
     for (int type : {36, 37, 51, 53, 50, 1}) {
         Dictionary* op = UPLevelDialog::operationFor(type);
         EXPECT_EQ(intOf(op, "operateType"), type);
@@ -229,7 +229,7 @@ TEST_F(FunctionMenusTest, TheTreasureButtonSendsThePlayersIdAndTheOthersTheSelec
 
 TEST_F(FunctionMenusTest, TheMarkerFormRecordsTheBuildingAndBuildsNothing) {
     RefPtr<UPLevelDialog> marker = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(33));
-    EXPECT_EQ(Singleton<Global>::instance()->getbuildValue1(), 33);
+    EXPECT_EQ(global()->getbuildValue1(), 33);
     EXPECT_EQ(marker->getPanel(), nullptr);
     EXPECT_EQ(marker->getChildrenCount(), 0u);
 }
@@ -259,8 +259,8 @@ TEST_F(FunctionMenusTest, TheRowBuilderGivesEachBuildingTypeItsButtons) {
         {0, 10, {1, 10}},          {0, 13, {1, 15, 42}}, {0, 14, {1, 20, 46, 47}},
         {0, 16, {1, 32, 33}},      {0, 17, {}},
     };
-    Singleton<Global>::instance()->setbuildValue(0);
-    Singleton<PlayerInfo>::instance()->setLevel(10);
+    global()->setbuildValue(0);
+    player()->setLevel(10);
     for (const auto& c : cases) {
         RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(c.id));
         dialog->updateCCbi();
@@ -307,13 +307,12 @@ TEST_F(FunctionMenusTest, AGeneralPlatformsRowNamesTheGeneralPlacedOnIt) {
     // The platform of general 7: its name (function 16, the general's type as value), then equipment.
     auto [dialog, shown] = rowOf(70);
     EXPECT_EQ(shown, std::vector<int>({16, 18}));
-    EXPECT_EQ(dialog->getCell(0)->getLabel()->getString(),
-              Singleton<LanguageManager>::instance()->getGeneralNameByType(101));
+    EXPECT_EQ(dialog->getCell(0)->getLabel()->getString(), texts()->getGeneralNameByType(101));
     generals->setGeneralListInfo(nullptr);
 }
 
 TEST_F(FunctionMenusTest, TheRowsGuidePointerAndTaskHandStandOnTheDialog) {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     UserDefault* settings = UserDefault::sharedUserDefault();
     const std::string prefix = texts->getServerIdAndUserId();
     auto* barracks = new BuildingModel();
@@ -325,7 +324,7 @@ TEST_F(FunctionMenusTest, TheRowsGuidePointerAndTaskHandStandOnTheDialog) {
     // Between the guide's hands 2 and 3 the barracks' formation button is pointed at.
     settings->setIntegerForKey((prefix + "hand2").c_str(), 1);
     settings->setIntegerForKey((prefix + "hand3").c_str(), 0);
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     // The task guide leads to the barracks' second button.
     task->updateTaskData(1, 7, 2, 0, 0, 64, 0);
     RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(64));
@@ -337,13 +336,13 @@ TEST_F(FunctionMenusTest, TheRowsGuidePointerAndTaskHandStandOnTheDialog) {
     Node* pointer = panel->getChildByTag(NewIndexController::kGuidePointerTag);
     ASSERT_NE(pointer, nullptr);
     EXPECT_EQ(pointer->getZOrder(), 1000);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerStep(), 57);
+    EXPECT_EQ(guide()->getPointerStep(), 57);
     Node* hand = panel->getChildByTag(TaskIndexController::kTaskHandTag);
     ASSERT_NE(hand, nullptr);
     const Point icon = NewIndexController::getObjPoint(dialog->getCell(1)->getIcon(), dialog->getSlot(1));
     EXPECT_EQ(hand->getPosition(), icon + Point(-5, 10));
     // Both go with the guide's clean-ups, though they stand on the dialog.
-    Singleton<NewIndexController>::instance()->removeNewIndex();
+    guide()->removeNewIndex();
     task->removeTaskHand();
     EXPECT_EQ(panel->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
     EXPECT_EQ(panel->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
@@ -371,9 +370,9 @@ TEST_F(FunctionMenusTest, TheChatBubbleOpensTheFriendListWithItsUnreadChats) {
     Recorder recorder;
     GameEventListener::shareGameEventListener()->addEventListener(
         &recorder, callfuncO_selector(Recorder::onEvent), "OPEN_FRIENDLIST", nullptr);
-    Singleton<Global>::instance()->setUnGetInteractionNum(0);
-    Singleton<Global>::instance()->setUnReadFriendNum(3);
-    Singleton<Global>::instance()->setUnReadFriChat(5, 2);
+    global()->setUnGetInteractionNum(0);
+    global()->setUnReadFriendNum(3);
+    global()->setUnReadFriChat(5, 2);
     MainRole* menu = MainRole::create();
     ASSERT_NE(menu, nullptr);
     bottom->addChild(menu, 0, MainRole::kTag);
@@ -400,8 +399,8 @@ TEST_F(FunctionMenusTest, TheChatBubbleOpensTheFriendListWithItsUnreadChats) {
 }
 
 TEST_F(FunctionMenusTest, TheBubbleGoesWhenNoChatIsLeftAndTheBlinkComesOnce) {
-    Singleton<Global>::instance()->setUnReadFriChat(5, 2);
-    Singleton<Global>::instance()->setUnRFriendNum(1);
+    global()->setUnReadFriChat(5, 2);
+    global()->setUnRFriendNum(1);
     RefPtr<MainRole> menu(MainRole::create());
     ASSERT_NE(menu->getChatBubble(), nullptr);
     MessCell* friends = menu->getCell(4);
@@ -410,7 +409,7 @@ TEST_F(FunctionMenusTest, TheBubbleGoesWhenNoChatIsLeftAndTheBlinkComesOnce) {
     menu->resetFriApply();
     menu->resetInteractionNum();
     EXPECT_EQ(friends->getChildrenCount(), children);
-    Singleton<Global>::instance()->getUnReadFriChat()->removeAllObjects();
+    global()->getUnReadFriChat()->removeAllObjects();
     menu->initBtnPaopao();
     EXPECT_EQ(menu->getChatBubble(), nullptr);
     EXPECT_EQ(friends->getChildrenCount(), children - 1);
@@ -461,7 +460,7 @@ protected:
         Singleton<TimerManager>::instance()->openTimer();
         guide = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
         map = NewCityLayer::create(true);
         ASSERT_NE(map, nullptr);
         Director::sharedDirector()->getRunningScene()->addChild(map);
@@ -470,30 +469,30 @@ protected:
     }
     void TearDown() override {
         task()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-        Singleton<Global>::instance()->setFreeTrainNum(0);
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        global()->setFreeTrainNum(0);
+        panels()->removeAllView();
         Singleton<CityContext>::instance()->setCityMapLayer(nullptr);
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setGuideLayer(nullptr);
         if (map) map->removeFromParentAndCleanup(true);
         guide->removeFromParentAndCleanup(true);
         FunctionMenusTest::TearDown();
     }
-    static TaskIndexController* task() { return Singleton<TaskIndexController>::instance(); }
+    static TaskIndexController* task() { return tasks(); }
     // Touches the lord's menu's generals button; the window it opened.
     xTab* openFromMenu() {
         MainRole* menu = MainRole::create();
         if (!menu) return nullptr;
         bottom->addChild(menu, 0, MainRole::kTag);
         menu->getCell(1)->click();
-        return dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(553));
+        return dynamic_cast<xTab*>(panels()->getPanelById(553));
     }
     // The frame's close button, as the player touches it.
     void closeWindow() {
-        XCustomButton* close = Singleton<PopUpViewManager>::instance()->getSystemCloseBtn(553);
+        XCustomButton* close = panels()->getSystemCloseBtn(553);
         ASSERT_NE(close, nullptr);
         testsupport::tap(1, testsupport::centreOf(close));
         settle(1);
-        ASSERT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(553), nullptr);
+        ASSERT_EQ(panels()->getPanelById(553), nullptr);
     }
     Layer* guide = nullptr;
     NewCityLayer* map = nullptr;
@@ -507,7 +506,7 @@ TEST_F(GeneralsWindowTest, TheTrainingPageIsTheSecondTabOnlyWhileTheTrainingGrou
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open);
         map->setBuildOpen(14, open);
-        Singleton<Global>::instance()->setFreeTrainNum(2);
+        global()->setFreeTrainNum(2);
         const std::size_t infos = game.countOf(TrainingPanel::kInfoType);
         xTab* window = openFromMenu();
         ASSERT_NE(window, nullptr);
@@ -537,8 +536,8 @@ TEST_F(GeneralsWindowTest, TheGuidedTrainingEndsAtTheWindowsCloseWhichTakesTheGu
     game.accept(TrainingPanel::kRapidType,
                 R"({"IsOverFlow":"0","CDValue":"0","Multiple":"1","TrainExp":"30",)"
                 R"("CostValue":"5","General":{"GeneralId":"502","ExpValue":"60","GeneralLevel":"1"}})");
-    Singleton<PlayerInfo>::instance()->setGold(100000);
-    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    player()->setGold(100000);
+    NewIndexController* pointer = ::guide();
     // The guide leads from the generals button to the training tab.
     task()->updateTaskData(1, 14, 1, 2, 101, 0, 0);
     xTab* window = openFromMenu();
@@ -577,7 +576,7 @@ TEST_F(GeneralsWindowTest, TheGuidedTrainingEndsAtTheWindowsCloseWhichTakesTheGu
 }
 
 TEST_F(GeneralsWindowTest, WithoutTheGuideOrTheTrainingPageClosingLeavesTheGuidesMarks) {
-    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    NewIndexController* pointer = ::guide();
     struct Case {
         bool open;
         int mark, tabTag;
@@ -614,7 +613,7 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bottom->removeAllChildrenWithCleanup(true);
-        Singleton<Global>::instance()->setbuildValue(-1);
+        global()->setbuildValue(-1);
         const int flag = c.flag;
         game.setScript(BuildLayerController::kVassalInfoType, [flag](const GamePeer::Message& m) {
             return std::vector<std::string>{
@@ -628,13 +627,13 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
             pumpUntil([&] { return game.countOf(BuildLayerController::kVassalInfoType) == before + 1; }));
         // The reply's mark: the count stored, or the refusal's message as a toast.
         ASSERT_TRUE(pumpUntil([&] {
-            if (c.menu) return Singleton<Global>::instance()->getbuildValue() != -1;
+            if (c.menu) return global()->getbuildValue() != -1;
             for (CustomTip* tip : runningToasts())
                 if (tip->getText() == "refused") return true;
             return false;
         }));
         EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag) != nullptr, c.menu);
-        EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
+        EXPECT_EQ(global()->getbuildValue(), c.stored);
         // The resistance data are the accepted reply's; a refusal keeps them.
         Dictionary* resist = Singleton<GeneralListModel>::instance()->getResistInfo();
         ASSERT_NE(resist, nullptr);
@@ -659,7 +658,7 @@ TEST_F(FunctionMenusTest, TheLegionAnswerGivesTheLegionHallItsButtons) {
         {R"({"flag":2,"body":{"IsExisted":"1","DevoteCurrent":"35"}})", {}, false},
     };
     for (const auto& c : cases) {
-        Singleton<PlayerInfo>::instance()->setHasLegion(false);
+        player()->setHasLegion(false);
         RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(0));
         dialog->updateCCbi();
         RefPtr<Object> reply = CJsonReader::CJsonToObject(c.reply);
@@ -669,7 +668,7 @@ TEST_F(FunctionMenusTest, TheLegionAnswerGivesTheLegionHallItsButtons) {
             if (dialog->getSlot(slot)->isVisible() && dialog->getCell(slot))
                 shown.push_back(dialog->getCell(slot)->getType());
         EXPECT_EQ(shown, c.functions) << c.reply;
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getHasLegion(), c.hasLegion) << c.reply;
+        EXPECT_EQ(player()->getHasLegion(), c.hasLegion) << c.reply;
     }
 }
 
@@ -678,10 +677,10 @@ TEST_F(FunctionMenusTest, TheGuidesSmithyAndBackpackStepsMaskTheirButtons) {
         int step;
         int tip;
     } cases[] = {{6, 67}, {11, 75}};
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     Layer* guideLayer = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
-    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    global()->setGuideLayer(guideLayer);
     for (const auto& c : cases) {
         guide->updateNewTask(c.step, 0);
         RefPtr<MainRole> menu(MainRole::create());

@@ -72,7 +72,7 @@ TEST_F(InternalAffairsPanelTest, FourTypesStayFiveScroll) {
 
 TEST_F(InternalAffairsPanelTest, ARowShowsItsTruncatedPerCentAndWeighsTechnologyAgainstVip) {
     AssetMisses misses;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setMaxLevel_Inter(10);
     player->setMaxLevel_Vip(5);
     RefPtr<InternalAffairsPanel> page = openPage(kFour);
@@ -141,7 +141,7 @@ TEST_F(InternalAffairsPanelTest, APageGoneBeforeItsReplyGetsNothing) {
 TEST_F(InternalAffairsPanelTest, TheAcademyWindowHoldsTheTechnologiesAndThePageOnTheTabAsked) {
     AssetMisses misses;
     game.accept(InternalAffairsPanel::kListType, kFour);
-    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* views = panels();
     ASSERT_TRUE(views->open(ViewIds::kInternalAffairs, PanelArgs{.operation = 3, .first = 1, .second = 1}));
     auto* tab = dynamic_cast<xTab*>(views->getPanelById(ViewIds::kInternalAffairs));
     ASSERT_NE(tab, nullptr);

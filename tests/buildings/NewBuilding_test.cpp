@@ -3,12 +3,12 @@
 // switch and the tap's bounce.
 #include "buildings/NewBuilding.h"
 
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -38,7 +38,7 @@ protected:
         testsupport::useSampleAssets(tempDir());
         scene = runEmptyScene();
         installGameHooks();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        player()->setShugunLevel(1);
     }
     void TearDown() override {
         Director::sharedDirector()->setContentScaleFactor(1);
@@ -155,11 +155,11 @@ TEST_F(NewBuildingTest, TheMansionsUpgradeSwapsThePictureOnlyAtABandChange) {
     const Case cases[] = {{10, 11, true}, {11, 12, false}, {20, 21, true}, {5, 10, false}, {21, 3, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
-        Singleton<PlayerInfo>::instance()->setShugunLevel(c.from);
+        player()->setShugunLevel(c.from);
         NewBuilding* building = place(7, Point(300, 200));
         const int band = building->getImageBand();
         const Size before = building->getBuildRect().size;
-        Singleton<PlayerInfo>::instance()->setShugunLevel(c.to);
+        player()->setShugunLevel(c.to);
         GameEventListener::shareGameEventListener()->dispatcherEvent("SHOGUN_UPGRADE", nullptr);
         EXPECT_EQ(building->getImageBand() != band, c.swaps);
         // The sample sheets grow with the band, and the touch rectangle follows the picture.
@@ -192,14 +192,14 @@ TEST_F(NewBuildingTest, TheNamePlateAndTheChosenMark) {
 TEST_F(NewBuildingTest, OpeningAClosedBuildingFadesItInAndOnlyThen) {
     Array* open = Array::create();
     open->addObject(String::create("14"));
-    Singleton<Global>::instance()->setOpenBuilds(open);
+    global()->setOpenBuilds(open);
     NewBuilding* barracks = place(6, Point(300, 200));
     NewBuilding* training = place(14, Point(500, 200));
     EXPECT_FALSE(barracks->isBuildOpen());
     EXPECT_FALSE(barracks->isVisible());
     EXPECT_FALSE(barracks->getChildByTag(NewBuilding::kNameTag)->isVisible());
     EXPECT_TRUE(training->isBuildOpen());
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getCanXunlian());
+    EXPECT_TRUE(player()->getCanXunlian());
     barracks->setBuildOpen(true);
     EXPECT_TRUE(barracks->isVisible());
     EXPECT_EQ(barracks->getPicture()->getOpacity(), 0);
@@ -243,7 +243,7 @@ TEST_F(NewBuildingTest, TwoQuickTapsBounceOnceAndBothChoose) {
 }
 
 TEST_F(NewBuildingTest, TheLegionHallsBounceOpensTheLegionOnce) {
-    Singleton<Global>::instance()->setOpenBuilds(nullptr);
+    global()->setOpenBuilds(nullptr);
     struct Probe : Object {
         int overall = 0, create = 0;
         void onOverall(Object*) { ++overall; }
@@ -259,7 +259,7 @@ TEST_F(NewBuildingTest, TheLegionHallsBounceOpensTheLegionOnce) {
     stepFrames(5, 0.05f);
     EXPECT_EQ(probe->create, 1);
     EXPECT_FALSE(hall->isChoose());
-    EXPECT_EQ(Singleton<Global>::instance()->getbuildValue1(), 15);
+    EXPECT_EQ(global()->getbuildValue1(), 15);
     hall->clickBuild();
     stepFrames(5, 0.05f);
     EXPECT_EQ(probe->create + probe->overall, 1);

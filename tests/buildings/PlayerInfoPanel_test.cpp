@@ -55,15 +55,13 @@ protected:
         PanelNetTest::SetUp();
         top = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
     }
     Layer* top = nullptr;
     // Opens the card of userId (0: the player's own) through the catalog and waits for its reply.
     PlayerInfoPanel* openCard(int userId = 0) {
-        EXPECT_TRUE(
-            Singleton<PopUpViewManager>::instance()->open(ViewIds::kPlayerInfo, PanelArgs{.first = userId}));
-        auto* card = dynamic_cast<PlayerInfoPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo));
+        EXPECT_TRUE(panels()->open(ViewIds::kPlayerInfo, PanelArgs{.first = userId}));
+        auto* card = dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
         if (card) {
             EXPECT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
         }
@@ -78,7 +76,7 @@ TEST_F(PlayerInfoPanelTest, ACardWithALegionShowsEverythingAfterItsCaptions) {
     game.accept(PlayerInfoPanel::kCardType, fixture("13003.json"));
     PlayerInfoPanel* card = openCard();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->getUserId(), Singleton<PlayerInfo>::instance()->getID());
+    EXPECT_EQ(card->getUserId(), player()->getID());
     EXPECT_EQ(game.countOf(PlayerInfoPanel::kCardType), 1u);
     // Server text stands as it is in a plain label.
     EXPECT_EQ(textOf(card->getName()), "Cao <b>Ren</b>");
@@ -141,7 +139,7 @@ TEST_F(PlayerInfoPanelTest, ARefusedCardKeepsTheLayoutsTextsAndAnEmptyList) {
 
 TEST_F(PlayerInfoPanelTest, AnotherPlayersCardAsksForThatPlayerAndHasNoBar) {
     game.accept(PlayerInfoPanel::kCardType, fixture("13003.json"));
-    const int other = Singleton<PlayerInfo>::instance()->getID() + 17;
+    const int other = player()->getID() + 17;
     PlayerInfoPanel* card = openCard(other);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getUserId(), other);
@@ -158,8 +156,8 @@ TEST_F(PlayerInfoPanelTest, FiveMedalsScrollTheirFourRowsAndTheFifthOpensItsBuff
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getMedalIds(), (std::vector<int>{1, 2, 3, 1, 2}));
     // Kind 1's last buff is 102, kind 2's is 201; kind 3 has none and takes the name before it.
-    const std::string strength = Singleton<LanguageManager>::instance()->getBuffNameByType(102);
-    const std::string wit = Singleton<LanguageManager>::instance()->getBuffNameByType(201);
+    const std::string strength = texts()->getBuffNameByType(102);
+    const std::string wit = texts()->getBuffNameByType(201);
     ASSERT_FALSE(strength.empty());
     EXPECT_EQ(card->getMedalNames(), (std::vector<std::string>{strength, wit, wit, strength, wit}));
     ZZ_TableView* table = card->getTable();
@@ -176,9 +174,8 @@ TEST_F(PlayerInfoPanelTest, FiveMedalsScrollTheirFourRowsAndTheFifthOpensItsBuff
     card->TableListCellWithSelected(cell.get(), 4);
     EXPECT_EQ(card->getSelectedMedal(), 4);
     ChatIconTip* tip = Singleton<ChatIconTip>::instance();
-    EXPECT_EQ(tip->getLines(),
-              (std::vector<std::string>{Singleton<LanguageManager>::instance()->getBuffDescByType(201)}));
-    EXPECT_EQ(tip->getParent(), Singleton<Global>::instance()->getPopupLayer());
+    EXPECT_EQ(tip->getLines(), (std::vector<std::string>{texts()->getBuffDescByType(201)}));
+    EXPECT_EQ(tip->getParent(), global()->getPopupLayer());
     EXPECT_EQ(tip->getTag(), ChatIconTip::kTag);
     // A row outside the list selects nothing.
     card->TableListCellWithSelected(cell.get(), 5);
@@ -188,12 +185,12 @@ TEST_F(PlayerInfoPanelTest, FiveMedalsScrollTheirFourRowsAndTheFifthOpensItsBuff
 TEST_F(PlayerInfoPanelTest, ACardClosedBeforeItsReplyGetsNothing) {
     game.holdReplies(true);
     game.accept(PlayerInfoPanel::kCardType, fixture("13003.json"));
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kPlayerInfo, PanelArgs{}));
-    RefPtr<PlayerInfoPanel> card = dynamic_cast<PlayerInfoPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo));
+    ASSERT_TRUE(panels()->open(ViewIds::kPlayerInfo, PanelArgs{}));
+    RefPtr<PlayerInfoPanel> card =
+        dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
     ASSERT_TRUE(card);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(PlayerInfoPanel::kCardType) == 1; }));
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kPlayerInfo, false, true, true);
+    panels()->removeViewById(ViewIds::kPlayerInfo, false, true, true);
     LogCapture log;
     game.holdReplies(false);
     game.releaseHeld();
@@ -219,7 +216,7 @@ TEST_F(PlayerInfoPanelTest, ClosingACardFromTheLuckyListGoesBackOnlyToAListedAlt
         PlayerInfoPanel* card = PlayerInfoPanel::openOwnCard(true);
         ASSERT_NE(card, nullptr);
         card->backtoLuckNotice();
-        PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+        PopUpViewManager* views = panels();
         EXPECT_EQ(views->getPanelById(ViewIds::kPlayerInfo), nullptr);
         auto* list = dynamic_cast<LuckNotice*>(views->getPanelById(ViewIds::kLuckNotice));
         EXPECT_EQ(list != nullptr, row.back) << row.building << " " << row.type;

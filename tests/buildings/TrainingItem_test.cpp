@@ -2,8 +2,8 @@
 // total of 0, the marks by general state, the name and the selection.
 #include "buildings/TrainingItem.h"
 
-#include "core/base/TimerManager.h"
 #include "GameHooks.h"
+#include "core/base/TimerManager.h"
 #include "engine/Application.h"
 #include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
@@ -80,10 +80,8 @@ TEST_F(TrainingItemTest, ATrainingGeneralShowsItsTimeLeftAndHalfABar) {
     EXPECT_STREQ(item->getLevelLabel()->getString(), "");
     EXPECT_TRUE(item->getTrainingMark()->isVisible());
     EXPECT_TRUE(item->getStateIcon()->isVisible());
-    EXPECT_STREQ(item->getNameLabel()->getString(),
-                 Singleton<LanguageManager>::instance()->getGeneralNameByType(103).c_str());
-    EXPECT_EQ(item->getNameLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1004));
+    EXPECT_STREQ(item->getNameLabel()->getString(), texts()->getGeneralNameByType(103).c_str());
+    EXPECT_EQ(item->getNameLabel()->getFontFillColor(), style()->getColorValue(1004));
     // The frames are squares of each other's width.
     EXPECT_FLOAT_EQ(item->getUnselectedFrame()->getPreferredSize().height,
                     item->getUnselectedFrame()->getPreferredSize().width);

@@ -67,12 +67,11 @@ protected:
         player()->setGold(100000);
         player()->setCopper(100000);
     }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
     TrainingPanel* openLoaded(const std::string& body) {
         game.accept(TrainingPanel::kInfoType, body);
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTraining, PanelArgs{.first = 9}));
-        auto* panel = dynamic_cast<TrainingPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTraining));
+        EXPECT_TRUE(panels()->open(ViewIds::kTraining, PanelArgs{.first = 9}));
+        auto* panel = dynamic_cast<TrainingPanel*>(panels()->getPanelById(ViewIds::kTraining));
         if (!panel) return nullptr;
         EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
         return panel;
@@ -119,8 +118,7 @@ TEST_F(TrainingPanelTest, OpensWithTheInformationReplyInItsOrder) {
     EXPECT_TRUE(panel->getRapidButton()->getEnabled());
     EXPECT_FALSE(panel->getClearButton()->getEnabled());
     // Gold rapid training: the price of 3600 s.
-    EXPECT_EQ(labelText(panel, 19),
-              std::to_string(Singleton<Global>::instance()->getQuickenCostGold(3600, kQuickenTrain)));
+    EXPECT_EQ(labelText(panel, 19), std::to_string(global()->getQuickenCostGold(3600, kQuickenTrain)));
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }
 
@@ -186,7 +184,7 @@ TEST_F(TrainingPanelTest, TheTrainingGeneralShowsItsCountdownAndTheGainOfFullPer
     EXPECT_FALSE(panel->getTrainButton()->getEnabled());
     // Under 600 s since the start gains nothing yet.
     TrainingPanel* again = nullptr;
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
+    panels()->removeViewById(ViewIds::kTraining, false, false, true);
     again = openLoaded(bodyWith("\"TimeStamp\": \"1700000700\"", "\"TimeStamp\": \"1700000499\""));
     ASSERT_NE(again, nullptr);
     again->TableListCellWithSelected(nullptr, 2);
@@ -206,7 +204,7 @@ TEST_F(TrainingPanelTest, EachInformationReplySetsTheRowsAndClampsTheSelection) 
     EXPECT_EQ(panel->getTable()->getRowNumber(), 1);
     EXPECT_FALSE(panel->getTable()->getIsScroll());
     EXPECT_EQ(panel->getSelectedIndex(), 0);
-    EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), 0);
+    EXPECT_EQ(global()->getSelectGenInfo(), 0);
     EXPECT_EQ(panel->getGeneralId(), 9);
     // All queues owned: the buy-queue button goes.
     EXPECT_FALSE(panel->getQueueButton()->isVisible());
@@ -214,9 +212,8 @@ TEST_F(TrainingPanelTest, EachInformationReplySetsTheRowsAndClampsTheSelection) 
 
 TEST_F(TrainingPanelTest, ARefusedInformationReplyClosesTheSpinnerAndChangesNothing) {
     game.refuse(TrainingPanel::kInfoType, R"({"-15092001":"closed"})");
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTraining, PanelArgs{}));
-    auto* panel = dynamic_cast<TrainingPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTraining));
+    ASSERT_TRUE(panels()->open(ViewIds::kTraining, PanelArgs{}));
+    auto* panel = dynamic_cast<TrainingPanel*>(panels()->getPanelById(ViewIds::kTraining));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Singleton<LoadingView>::instance()->loadingIsShow());
     settleRequest(panel, TrainingPanel::kInfoType, 1);
@@ -228,9 +225,8 @@ TEST_F(TrainingPanelTest, ARefusedInformationReplyClosesTheSpinnerAndChangesNoth
 TEST_F(TrainingPanelTest, TheSpinnerGoesWithTheTimeOutOfASilentServer) {
     BaseView::setRequestTimeout(2);
     game.setSilent(TrainingPanel::kInfoType);
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTraining, PanelArgs{}));
-    auto* panel = dynamic_cast<TrainingPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTraining));
+    ASSERT_TRUE(panels()->open(ViewIds::kTraining, PanelArgs{}));
+    auto* panel = dynamic_cast<TrainingPanel*>(panels()->getPanelById(ViewIds::kTraining));
     ASSERT_NE(panel, nullptr);
     stepSeconds(1.5, 0.25f);
     EXPECT_TRUE(Singleton<LoadingView>::instance()->loadingIsShow());
@@ -242,7 +238,7 @@ TEST_F(TrainingPanelTest, TheSpinnerGoesWithTheTimeOutOfASilentServer) {
 TEST_F(TrainingPanelTest, TrainingStartsOnlyOnAnAcceptedReply) {
     TrainingPanel* panel = openLoaded(sampleBody());
     ASSERT_NE(panel, nullptr);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(2);
     // 40 copper a minute at mansion level 3, eight hours.
     EXPECT_EQ(panel->trainCopperCost(), 60 * 480);
@@ -284,7 +280,7 @@ TEST_F(TrainingPanelTest, TrainingStartsOnlyOnAnAcceptedReply) {
 TEST_F(TrainingPanelTest, TheFreeTrainingCountRisesOnAnAcceptedCancelOnly) {
     TrainingPanel* panel = openLoaded(sampleBody());
     ASSERT_NE(panel, nullptr);
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(0);
     panel->TableListCellWithSelected(nullptr, 2);
     // The confirmation alone changes nothing.
@@ -314,15 +310,15 @@ TEST_F(TrainingPanelTest, RapidTrainingToasts) {
     } cases[] = {
         // Two levels up (1 to 3).
         {R"("GeneralId":"505","ExpValue":"10","GeneralLevel":"4")", "1",
-         Singleton<LanguageManager>::instance()->getOnespellLanguage(4, "updateLevelPromit"), 2},
+         texts()->getOnespellLanguage(4, "updateLevelPromit"), 2},
         // No level, beyond the next level's 900 (level 2 to 3).
         {R"("GeneralId":"505","ExpValue":"901","GeneralLevel":"2")", "2",
-         Singleton<LanguageManager>::instance()->getOnespellLanguage(30, "GetExpNeedAdvance"), 0},
+         texts()->getOnespellLanguage(30, "GetExpNeedAdvance"), 0},
         // Exactly at the requirement: the multiple's text.
         {R"("GeneralId":"505","ExpValue":"900","GeneralLevel":"2")", "3",
-         Singleton<LanguageManager>::instance()->getOnespellLanguage(30, "sealedBookPracticeTile3"), 0},
+         texts()->getOnespellLanguage(30, "sealedBookPracticeTile3"), 0},
         {R"("GeneralId":"505","ExpValue":"100","GeneralLevel":"2")", "5",
-         Singleton<LanguageManager>::instance()->getOnespellLanguage(30, "sealedBookPracticeTile4"), 0},
+         texts()->getOnespellLanguage(30, "sealedBookPracticeTile4"), 0},
         {R"("GeneralId":"505","ExpValue":"100","GeneralLevel":"2")", "4", "", 0},
     };
     std::size_t sent = 0;
@@ -344,7 +340,7 @@ TEST_F(TrainingPanelTest, RapidTrainingToasts) {
         EXPECT_EQ(player()->getGold(), gold - 5);
         // A cooldown of 0 runs no timer and leaves the clear button off.
         EXPECT_FALSE(panel->getClearButton()->getEnabled());
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
+        panels()->removeViewById(ViewIds::kTraining, false, false, true);
         // The toast has gone before the next case.
         stepSeconds(6, 0.25f);
     }
@@ -382,7 +378,7 @@ TEST_F(TrainingPanelTest, ClearingTheCooldownAndBuyingAQueue) {
     EXPECT_EQ(panel->getCdValue(), 0);
     EXPECT_FALSE(panel->getClearButton()->getEnabled());
 
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setFreeTrainNum(0);
     const int price = panel->queueGoldCost();
     game.refuse(TrainingPanel::kBuyQueueType, R"({"-15099001":"no"})");
@@ -421,13 +417,13 @@ TEST_F(TrainingPanelTest, TheDisplayAsksAgainAtEachFullPeriodAndAtTheEnd) {
 TEST_F(TrainingPanelTest, ClosingStopsTheTimersAndAsksNothingMore) {
     TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"5\""));
     ASSERT_NE(panel, nullptr);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
+    panels()->removeViewById(ViewIds::kTraining, false, false, true);
     settle();
     stepSeconds(700);
     settle();
     EXPECT_EQ(game.countOf(TrainingPanel::kInfoType), 1u);
     EXPECT_EQ(game.countOf(TrainingPanel::kCooldownType), 0u);
-    EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), 0);
+    EXPECT_EQ(global()->getSelectGenInfo(), 0);
 }
 
 // The guide's marks of a task that leads to the training tab, and a guide layer to point on.
@@ -439,18 +435,18 @@ protected:
         top = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
         engine::Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setGuideLayer(guide);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setGuideLayer(guide);
+        global()->setTopLayer(top);
     }
     void TearDown() override {
         task()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
-        Singleton<Global>::instance()->setTopLayer(nullptr);
+        global()->setGuideLayer(nullptr);
+        global()->setTopLayer(nullptr);
         guide->removeFromParentAndCleanup(true);
         top->removeFromParentAndCleanup(true);
         TrainingPanelTest::TearDown();
     }
-    static TaskIndexController* task() { return Singleton<TaskIndexController>::instance(); }
+    static TaskIndexController* task() { return tasks(); }
     static void leadHere() { task()->updateTaskData(1, 14, 1, 2, 101, 0, 0); }
     engine::Layer* guide = nullptr;
     engine::Layer* top = nullptr;
@@ -476,7 +472,7 @@ TEST_F(TrainingPanelTest, TheWorkPositionIconFollowsTheShownGeneral) {
 }
 
 TEST_F(TrainingGuideTest, TheGuideSelectsTheFirstQualityFiveGeneralAndPointsAtTheRapidButton) {
-    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    NewIndexController* pointer = ::guide();
     const struct {
         const char* name;
         bool led;
@@ -497,7 +493,7 @@ TEST_F(TrainingGuideTest, TheGuideSelectsTheFirstQualityFiveGeneralAndPointsAtTh
         TrainingPanel* panel = openLoaded(c.body);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->getSelectedIndex(), c.selected);
-        EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), c.selected);
+        EXPECT_EQ(global()->getSelectGenInfo(), c.selected);
         if (c.selected == 2) {
             EXPECT_EQ(panel->getGeneralId(), 502);
         }
@@ -514,7 +510,7 @@ TEST_F(TrainingGuideTest, TheGuideSelectsTheFirstQualityFiveGeneralAndPointsAtTh
             EXPECT_EQ(guide->getChildByTag(999), nullptr);
             EXPECT_EQ(guide->getChildByTag(111), nullptr);
         }
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
+        panels()->removeViewById(ViewIds::kTraining, false, false, true);
     }
 }
 
@@ -535,7 +531,7 @@ TEST_F(TrainingGuideTest, TheTrainButtonTakesTheTaskHandAndClearsTheGuidedTask) 
 }
 
 TEST_F(TrainingGuideTest, ClosingTheGeneralsWindowUnderTheGuideTakesItsMarksAway) {
-    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    NewIndexController* pointer = ::guide();
     TrainingPanel* panel = openLoaded(sampleBody());
     ASSERT_NE(panel, nullptr);
     const int updates = task()->getUpdates();
@@ -564,7 +560,7 @@ TEST_F(TrainingGuideTest, AnAcceptedRapidTrainingPointsAtTheGeneralsWindowsClose
     game.accept(TrainingPanel::kInfoType, sampleBody());
     TrainingPanel* panel = TrainingPanel::create(0, 0);
     ASSERT_NE(panel, nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kGeneralsInfoControl, {.title = ""});
+    panels()->PopUpView(panel, ViewIds::kGeneralsInfoControl, {.title = ""});
     panel->ShowfreshInfo(0);
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     game.accept(TrainingPanel::kRapidType,
@@ -575,10 +571,9 @@ TEST_F(TrainingGuideTest, AnAcceptedRapidTrainingPointsAtTheGeneralsWindowsClose
     panel->suddenTrain();
     settleRequest(panel, TrainingPanel::kRapidType, 1);
     ASSERT_NE(guide->getChildByTag(111), nullptr);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerDirection(), 7);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 81);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsInfoControl, false, false,
-                                                            true);
+    EXPECT_EQ(::guide()->getPointerDirection(), 7);
+    EXPECT_EQ(::guide()->getPointerTipId(), 81);
+    panels()->removeViewById(ViewIds::kGeneralsInfoControl, false, false, true);
 }
 
 TEST_F(TrainingGuideTest, TheThirtyMinuteRapidPromptAsksThenTrains) {

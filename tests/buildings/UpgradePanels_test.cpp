@@ -88,18 +88,14 @@ protected:
         });
     }
     UPLevel* openUpgrade(int first) {
-        Singleton<PopUpViewManager>::instance()->open(ViewIds::kUPLevel,
-                                                      PanelArgs{.operation = 2, .first = first, .second = 1});
-        return dynamic_cast<UPLevel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUPLevel));
+        panels()->open(ViewIds::kUPLevel, PanelArgs{.operation = 2, .first = first, .second = 1});
+        return dynamic_cast<UPLevel*>(panels()->getPanelById(ViewIds::kUPLevel));
     }
     UpGrading* openProgress(int first) {
-        Singleton<PopUpViewManager>::instance()->open(ViewIds::kUpGrading,
-                                                      PanelArgs{.operation = 2, .first = first, .second = 1});
-        return dynamic_cast<UpGrading*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUpGrading));
+        panels()->open(ViewIds::kUpGrading, PanelArgs{.operation = 2, .first = first, .second = 1});
+        return dynamic_cast<UpGrading*>(panels()->getPanelById(ViewIds::kUpGrading));
     }
-    bool isOpen(int viewId) const { return Singleton<PopUpViewManager>::instance()->getPanelById(viewId); }
+    bool isOpen(int viewId) const { return panels()->getPanelById(viewId); }
 };
 
 std::string textOf(LabelTTF* label) {
@@ -349,7 +345,7 @@ TEST_F(UpgradePanelsTest, SpeedUpItemsTakeTwoHoursEachAndFinishAtZero) {
     game.accept(UpGrading::kItemType, "{}");
     for (const auto& c : cases) {
         BuildingModel* record = addRecord(5, 2, 3, c.secondsLeft);
-        Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
+        goods()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
         UpGrading* panel = openProgress(5);
         ASSERT_NE(panel, nullptr);
         panel->getPropnNum();
@@ -363,20 +359,19 @@ TEST_F(UpgradePanelsTest, SpeedUpItemsTakeTwoHoursEachAndFinishAtZero) {
                    (!weak.get() || !weak.get()->isRequestPending());
         })) << c.secondsLeft;
         settle();
-        EXPECT_EQ(Singleton<GoodsConfig>::instance()->getPropNumByitemId(UpGrading::kSpeedItemId), 1)
-            << c.secondsLeft;
+        EXPECT_EQ(goods()->getPropNumByitemId(UpGrading::kSpeedItemId), 1) << c.secondsLeft;
         EXPECT_EQ(isOpen(ViewIds::kUpGrading), !c.finished) << c.secondsLeft;
         EXPECT_EQ(record->getUpGradeFlag(), !c.finished) << c.secondsLeft;
         EXPECT_EQ(record->getBuildLevel(), c.finished ? 4 : 3) << c.secondsLeft;
         EXPECT_EQ(static_cast<int>(record->getUpTime()) - now(), c.leftAfter) << c.secondsLeft;
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kUpGrading, false, true, true);
+        panels()->removeViewById(ViewIds::kUpGrading, false, true, true);
     }
 }
 
 TEST_F(UpgradePanelsTest, ARefusedItemKeepsTheCount) {
     addRecord(5, 2, 3, 9000);
     refuseWithFlag2(UpGrading::kItemType);
-    Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
+    goods()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
     UpGrading* panel = openProgress(5);
     ASSERT_NE(panel, nullptr);
     panel->getPropnNum();
@@ -384,13 +379,13 @@ TEST_F(UpgradePanelsTest, ARefusedItemKeepsTheCount) {
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(UpGrading::kItemType) == 1 && !panel->isRequestPending(); }));
     EXPECT_EQ(panel->getItemCount(), 2);
-    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getPropNumByitemId(UpGrading::kSpeedItemId), 2);
+    EXPECT_EQ(goods()->getPropNumByitemId(UpGrading::kSpeedItemId), 2);
     EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
 }
 
 TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft) {
     addRecord(5, 2, 3, 9000);
-    Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 0);
+    goods()->setPropNumByitemId(UpGrading::kSpeedItemId, 0);
     // Built but not yet shown: the layout's places.
     RefPtr<UpGrading> held(UpGrading::create(5));
     UpGrading* panel = held.get();
@@ -416,7 +411,7 @@ TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft)
 
 TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
     Singleton<TimerManager>::instance()->openTimer();
-    const std::string hand6 = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand6";
+    const std::string hand6 = texts()->getServerIdAndUserId() + "hand6";
     const struct {
         const char* name;
         int level;
@@ -444,7 +439,7 @@ TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
         EXPECT_FALSE(record->getUpGradeFlag());
         EXPECT_EQ(isOpen(ViewIds::kUPLevel), c.upgradeOpens);
         EXPECT_EQ(record->getBuildLevel(), c.level);
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
     }
     UserDefault::sharedUserDefault()->setIntegerForKey(hand6.c_str(), 0);
 }
@@ -464,7 +459,7 @@ TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
     EXPECT_TRUE(barracks->getUpGradeFlag());
     progress->sureMessBox();
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 2; }));
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kUpGrading, false, true, true);
+    panels()->removeViewById(ViewIds::kUpGrading, false, true, true);
 
     UPLevel* upgrade = openUpgrade(41);
     ASSERT_NE(upgrade, nullptr);
@@ -481,7 +476,7 @@ TEST_F(UpgradePanelsTest, TheHubsUpgradeOpensTheProgressPanelOnlyForAnUpgradingB
     Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     addRecord(5, 2, 3, 600);
     addRecord(6, 2, 3, 0);
-    Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 3);
+    goods()->setPropNumByitemId(UpGrading::kSpeedItemId, 3);
     const struct {
         int building;
         int viewId;
@@ -493,13 +488,12 @@ TEST_F(UpgradePanelsTest, TheHubsUpgradeOpensTheProgressPanelOnlyForAnUpgradingB
         params->setObject(Integer::create(1), "viewindex");
         hub->openView(params, 0, 0, nullptr);
         EXPECT_TRUE(isOpen(c.viewId)) << c.building;
-        if (auto* progress = dynamic_cast<UpGrading*>(
-                Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUpGrading))) {
+        if (auto* progress = dynamic_cast<UpGrading*>(panels()->getPanelById(ViewIds::kUpGrading))) {
             // Shown by the hub, its item section is filled.
             EXPECT_EQ(progress->getItemCount(), 3);
             EXPECT_EQ(progress->getBuildingId(), 5);
         }
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         AutoreleasePool::current().drain();
     }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
@@ -508,7 +502,7 @@ TEST_F(UpgradePanelsTest, TheHubsUpgradeOpensTheProgressPanelOnlyForAnUpgradingB
 TEST_F(UpgradePanelsTest, TheMansionsMenuOpensTheUpgradePanelThroughTheHub) {
     Layer* bottom = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(bottom);
-    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    global()->setBottomMenuLayer(bottom);
     RefPtr<BuildLayerController> hub(BuildLayerController::create());
     Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     RefPtr<NewBuilding> mansion(NewBuilding::create(1, true));
@@ -520,8 +514,7 @@ TEST_F(UpgradePanelsTest, TheMansionsMenuOpensTheUpgradePanelThroughTheHub) {
         if (MessCell* item = menu->getItem(i); item && item->getType() == 2) upgrade = item;
     ASSERT_NE(upgrade, nullptr);
     upgrade->click();
-    auto* panel =
-        dynamic_cast<UPLevel*>(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUPLevel));
+    auto* panel = dynamic_cast<UPLevel*>(panels()->getPanelById(ViewIds::kUPLevel));
     ASSERT_NE(panel, nullptr);
     // Whatever the menu handed on, the request names the mansion's record.
     EXPECT_EQ(panel->requestBuildingId(), 41);
@@ -570,8 +563,8 @@ TEST_F(UpgradePanelsTest, APictureRowScalesItsPictureToItsFrame) {
 TEST_F(UpgradePanelsTest, TheGuidesGoldStepShadesAllButTheSpeedUpAndLocksTheCancel) {
     Layer* guideLayer = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
-    Singleton<Global>::instance()->setGuideLayer(guideLayer);
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    global()->setGuideLayer(guideLayer);
+    const std::string prefix = texts()->getServerIdAndUserId();
     UserDefault* settings = UserDefault::sharedUserDefault();
     const struct {
         int hand4;
@@ -589,11 +582,11 @@ TEST_F(UpgradePanelsTest, TheGuidesGoldStepShadesAllButTheSpeedUpAndLocksTheCanc
         EXPECT_EQ(shade != nullptr, c.shaded) << c.hand4;
         EXPECT_EQ(panel->getCancelButton()->getEnabled(), !c.shaded) << c.hand4;
         if (shade) {
-            EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 34);
+            EXPECT_EQ(guide()->getPointerTipId(), 34);
         }
         // While the sixth hand is not done the mansion's step is marked.
         EXPECT_EQ(settings->getIntegerForKey((prefix + "jjf").c_str()), 10) << c.hand4;
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
     }
     for (const char* key : {"hand4", "hand5", "hand6", "jjf"})
         settings->setIntegerForKey((prefix + key).c_str(), 0);

@@ -27,7 +27,7 @@ TEST_F(BattleServiceControllerTest, TheFrontierIsTheHighestOpenBattleOfTheHighes
 }
 
 TEST_F(BattleServiceControllerTest, ThePointsOfAChaptersReplyAreKeptOnlyFromASuccess) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     struct Case {
         const char* reply;
         bool kept;
@@ -150,15 +150,13 @@ TEST_F(BattleServiceControllerTest, AChapterTheFrontierNamesButTheCampaignLacksI
 }
 
 TEST_F(BattleServiceControllerTest, PastTheTablesLastEntryThePriceIsTheLastEntrys) {
-    Singleton<PlayerInfo>::instance()->setVipLevel(0);
+    player()->setVipLevel(0);
     const struct { int bought, price; } cases[] = {{0, 10}, {1, 20}, {2, 40}, {7, 40}};
     for (const auto& c : cases) {
         ASSERT_TRUE(load({{1, {war(101, 0, 1)}}},
                          ",\"BuyTimesPrice\":{\"1\":10,\"2\":20,\"3\":40},\"AlreadyBuyTimes\":" +
                              std::to_string(c.bought)));
-        EXPECT_EQ(service()->getCost(),
-                  static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(c.price)))
-            << c.bought;
+        EXPECT_EQ(service()->getCost(), static_cast<int>(global()->getGoldDiscount(c.price))) << c.bought;
     }
 }
 

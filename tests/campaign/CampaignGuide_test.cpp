@@ -26,7 +26,7 @@ protected:
     engine::Node* hand() const { return guide->getChildByTag(kTaskHandTag); }
     engine::Layer* guide = nullptr;
     void TearDown() override {
-        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
         CampaignTest::TearDown();
     }
     static engine::Dictionary* params(int chapter, int kind = 1) {
@@ -34,15 +34,14 @@ protected:
                     ",\"campaignModel\":" + std::to_string(kind) + "}");
     }
     static void guideTo(int zhanyitag, int tab = 1) {
-        TaskIndexController* task = Singleton<TaskIndexController>::instance();
+        TaskIndexController* task = tasks();
         task->setNumbyTag("t_flag", 1);
         task->setNumbyTag("markflag", 102);
         task->setNumbyTag("tabtag", tab);
         task->setNumbyTag("zhanyitag", zhanyitag);
     }
     static bool toasted(const char* key) {
-        const std::string text =
-            Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+        const std::string text = texts()->getLanguageByKey(key, nullptr, nullptr);
         for (CustomTip* tip : runningToasts())
             if (tip->getText() == text) return true;
         return false;
@@ -80,12 +79,12 @@ TEST_F(CampaignGuideTest, TheMapPointsAtTheGuidedChapterOnlyWhenItIsOpen) {
     const engine::Point at = three->convertToWorldSpace(onMap->getPosition());
     EXPECT_NEAR(at.x, centre.x, 0.5);
     EXPECT_NEAR(at.y, centre.y, 0.5);
-    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getHandKind(), 2);
+    EXPECT_EQ(tasks()->getHandKind(), 2);
 }
 
 TEST_F(CampaignGuideTest, TappingAnotherChapterOrBattleClearsTheTaskGuide) {
     ASSERT_TRUE(load({{1, {war(101, 1, 1), war(102, 1, 1)}}, {2, {war(201, 0, 1)}}}));
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     guideTo(102);
     engine::RefPtr<ZhanYiView> chapter(ZhanYiView::create(params(1)));
     ASSERT_NE(chapter, nullptr);

@@ -42,9 +42,7 @@ protected:
             out.push_back(tip->getText());
         return out;
     }
-    static std::string lang(const char* key) {
-        return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-    }
+    static std::string lang(const char* key) { return texts()->getLanguageByKey(key, nullptr, nullptr); }
     static engine::Dictionary* params(int chapter, int kind = 1) {
         return json("{\"mapId\":1,\"storyId\":" + std::to_string(chapter) +
                     ",\"campaignModel\":" + std::to_string(kind) + "}");
@@ -86,10 +84,10 @@ TEST_F(CampaignPanelsTest, TheMapShowsOnlyOpenChaptersAndChestsOfEveryClaimableO
 
 TEST_F(CampaignPanelsTest, DuringTheGuidedStepOnlyChapterOneOpensAndItIsNoted) {
     ASSERT_TRUE(load({{1, {war(101, 1, 1)}}, {2, {war(201, 0, 1)}}}));
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand3").c_str(), 1);
     engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand4").c_str(), 0);
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     ASSERT_TRUE(panels->open(ViewIds::kWorldMap, PanelArgs{}));
     auto* map = dynamic_cast<WorldMapView*>(panels->getPanelById(ViewIds::kWorldMap));
     ASSERT_NE(map, nullptr);

@@ -23,18 +23,18 @@ protected:
         PanelNetTest::SetUp();
         top = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
         // The campaign's panels open in the city unless a test leaves it.
         player()->setCurrScene(kSceneCity);
         player()->setActionPoint(37);
         player()->setActionPointLimit(120);
     }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
     // A guide layer on the running scene, as Global holds it, for the guide's pointers and hands.
     static engine::Layer* addGuideLayer() {
         engine::Layer* layer = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(layer);
-        Singleton<Global>::instance()->setGuideLayer(layer);
+        global()->setGuideLayer(layer);
         return layer;
     }
     static BattleServiceController* service() {

@@ -26,10 +26,10 @@ namespace {
 class CampaignWindowsTest : public CampaignTest {
 protected:
     void TearDown() override {
-        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
         CampaignTest::TearDown();
     }
-    static PopUpViewManager* panels() { return Singleton<PopUpViewManager>::instance(); }
+    static PopUpViewManager* panels() { return ::panels(); }
     static engine::Dictionary* params(int chapter, const std::string& more = "") {
         return json("{\"mapId\":1,\"storyId\":" + std::to_string(chapter) + ",\"campaignModel\":1" + more +
                     "}");
@@ -144,12 +144,12 @@ TEST_F(CampaignWindowsTest, TheMarkersAloneLeaveTheChestsAndTheOnePageWindowGets
     ASSERT_NE(window, nullptr);
     // The campaign hand points at a second tab, which the map's one-page window does not have.
     engine::RefPtr<engine::Layer> guide(engine::Layer::create());
-    Singleton<Global>::instance()->setGuideLayer(guide.get());
-    Singleton<TaskIndexController>::instance()->updateTaskData(1, 0, 0, 2, 102, 0, 101);
+    global()->setGuideLayer(guide.get());
+    tasks()->updateTaskData(1, 0, 0, 2, 102, 0, 101);
     mapIn(ViewIds::kWorldMap)->pointtabIndex(ViewIds::kWorldMap);
     EXPECT_EQ(window->getTabBtnByIndex(1), nullptr);
     EXPECT_EQ(guide->getChildrenCount(), 0u);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }
 
 TEST_F(CampaignWindowsTest, TheChaptersOwnSweepOpensForItsFirstBattle) {

@@ -46,7 +46,7 @@ protected:
     FightPanel* open() {
         auto* hub = new FightPanel();
         hub->autorelease();
-        Singleton<PopUpViewManager>::instance()->PopUpView(hub, ViewIds::kBattleEntry, {});
+        panels()->PopUpView(hub, ViewIds::kBattleEntry, {});
         hub->toUpdataEntryState(nullptr);
         return hub;
     }
@@ -65,8 +65,8 @@ TEST_F(FightPanelTest, ColumnsAreTwoRowsOfAtLeastFour) {
 }
 
 TEST_F(FightPanelTest, TheHubListsTheOpenModesByPositionAndCountsTheSiegeDown) {
-    Singleton<Global>::instance()->setCastleCdValue(3);
-    Singleton<Global>::instance()->setCastleTimesValue(4);
+    global()->setCastleCdValue(3);
+    global()->setCastleTimesValue(4);
     FightPanel* hub = open();
     // Modes of the sample table switched on and open at level 30 (hero tower 25, world boss 30), in
     // position order.
@@ -91,14 +91,14 @@ TEST_F(FightPanelTest, TheHubListsTheOpenModesByPositionAndCountsTheSiegeDown) {
     }
     EXPECT_EQ(seen.back(), 0);
     EXPECT_NE(std::find(seen.begin(), seen.end(), 1), seen.end());
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kBattleEntry, false, true, true);
+    panels()->removeViewById(ViewIds::kBattleEntry, false, true, true);
 }
 
 TEST_F(FightPanelTest, TheCampaignEntryClosesTheHubForTheWorldMap) {
     FightPanel* hub = open();
     engine::RefPtr<FightPanel> hold(hub);
     hub->toClickEntry(0, 0); // the campaign, first by position
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
     BaseView* map = panels->getPanelById(ViewIds::kWorldMap);
     ASSERT_NE(map, nullptr);
@@ -110,22 +110,22 @@ TEST_F(FightPanelTest, TheCampaignEntryClosesTheHubForTheWorldMap) {
 TEST_F(FightPanelTest, TheSiegeCoolDownEndsOnlyOnAnAcceptedSpeedUp) {
     player()->setGold(500);
     player()->setActionPoint(50);
-    Singleton<Global>::instance()->setCastleCdValue(600);
+    global()->setCastleCdValue(600);
     FightPanel* hub = open();
     engine::RefPtr<FightPanel> hold(hub);
-    const long endBefore = Singleton<Global>::instance()->getCastleCdValue();
+    const long endBefore = global()->getCastleCdValue();
     game.refuse(FightPanel::kSpeedUpType, R"({"-91030001":"No"})");
     hub->speedUpSiege();
     ASSERT_TRUE(pumpUntil([&] { return !hub->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(FightPanel::kSpeedUpType)[0].paraNumber("CdType"), 2);
-    EXPECT_EQ(Singleton<Global>::instance()->getCastleCdValue(), endBefore);
+    EXPECT_EQ(global()->getCastleCdValue(), endBefore);
     EXPECT_EQ(player()->getGold(), 500);
     EXPECT_GT(hub->getFightPanelModel(2)->getCdValue(), 0);
     game.clearScript(FightPanel::kSpeedUpType);
     hub->speedUpSiege();
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(FightPanel::kSpeedUpType) == 2 && !hub->isRequestPending(); }));
-    EXPECT_EQ(Singleton<Global>::instance()->getCastleCdValue(), 1700000000);
+    EXPECT_EQ(global()->getCastleCdValue(), 1700000000);
     EXPECT_LT(player()->getGold(), 500);
     EXPECT_EQ(hub->getFightPanelModel(2)->getCdValue(), 0);
 }
@@ -137,7 +137,7 @@ TEST_F(FightPanelTest, ARefusedRankFightKeepsTheHubAndThePurchasePathsAreSent) {
     hub->toClickEntry(1, 0); // the rank fight, second by position
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(FightPanel::kRankInfoType) == 1 && !hub->isRequestPending(); }));
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBattleEntry), hub);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBattleEntry), hub);
     hub->toBuySiegeTimes();
     ASSERT_TRUE(pumpUntil([&] { return !hub->isRequestPending(); }));
     hub->speedUpRob();
@@ -153,7 +153,7 @@ TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
     FightPanel* hub = open();
     engine::RefPtr<FightPanel> hold(hub);
     hub->toClickEntry(1, 0); // the rank fight, second by position
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     ASSERT_TRUE(pumpUntil([&] { return panels->getPanelById(401) != nullptr; }));
     engine::Dictionary* info = Singleton<RankFightModel>::instance()->getInfo();
     ASSERT_NE(info, nullptr);
@@ -181,9 +181,9 @@ TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
 // The entries whose view had no panel: each opens its panel by id, framed and asking what it shows first.
 TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
     player()->setActionPoint(50);
-    Singleton<Global>::instance()->setCastleCdValue(0);
-    Singleton<Global>::instance()->setWorldBossIsOpen(0, false);
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    global()->setCastleCdValue(0);
+    global()->setWorldBossIsOpen(0, false);
+    PopUpViewManager* panels = ::panels();
     // Listed by position: 1, 3, 2, 4 in the first row; 6, 5, 8 in the second.
     const struct Case {
         int column, row, viewId;
@@ -235,7 +235,7 @@ TEST_F(FightPanelTest, TheTeamInstanceClosesTheHubForItsScreen) {
     hub->toClickEntry(3, 0); // the team instance, fourth by position
     EXPECT_EQ(team->getEntries(), before + 1);
     EXPECT_EQ(team->getLastFrom(), 0);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBattleEntry), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBattleEntry), nullptr);
     // Below its opening level it only toasts.
     player()->setLevel(1);
     hub->toUpdataEntryState(nullptr);
@@ -281,16 +281,16 @@ protected:
         guide = addGuideLayer();
     }
     void TearDown() override {
-        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        ::guide()->updateNewTask(0, 0);
         FightPanelTest::TearDown();
     }
     engine::Layer* guide = nullptr;
 };
 
 TEST_F(FightPanelGuideTest, TheGuidePointsAtTheGuidedModesIcon) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    NewIndexController* newGuide = Singleton<NewIndexController>::instance();
+    TaskIndexController* task = tasks();
+    NewIndexController* newGuide = ::guide();
     const struct Case {
         int level, markflag, mode, step;
         int pointerKind, pointerTip; // 0: no pointer
@@ -331,7 +331,7 @@ TEST_F(FightPanelGuideTest, TheGuidePointsAtTheGuidedModesIcon) {
             EXPECT_NEAR(shown.x, at.x, 0.5) << c.mode;
             EXPECT_NEAR(shown.y, at.y, 0.5) << c.mode;
         }
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kBattleEntry, false, true, true);
+        panels()->removeViewById(ViewIds::kBattleEntry, false, true, true);
     }
 }
 

@@ -40,14 +40,14 @@ public:
         player()->setActionPoint(50);
         Singleton<TimerManager>::instance()->setServerTime(1700000000);
         Singleton<TimerManager>::instance()->openTimer();
-        Singleton<Global>::instance()->setCastleCdValue(0);
-        Singleton<Global>::instance()->setWorldBossIsOpen(0, false);
+        global()->setCastleCdValue(0);
+        global()->setWorldBossIsOpen(0, false);
         city = BuildLayerController::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(city.get());
         Singleton<CityContext>::instance()->setBuildLayerController(city.get());
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         city = nullptr;
         CampaignTest::TearDown();
     }
@@ -56,7 +56,7 @@ public:
         auto* hub = new FightPanel();
         hub->autorelease();
         engine::RefPtr<FightPanel> hold(hub);
-        Singleton<PopUpViewManager>::instance()->PopUpView(hub, ViewIds::kBattleEntry, {});
+        panels()->PopUpView(hub, ViewIds::kBattleEntry, {});
         hub->toUpdataEntryState(nullptr);
         const auto& entries = hub->getEntries();
         for (size_t i = 0; i < entries.size(); ++i)
@@ -72,7 +72,7 @@ public:
 } // namespace
 
 TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     const struct Case {
         int viewId;
         std::function<void(HubEntriesTest*)> open;

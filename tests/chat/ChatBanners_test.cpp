@@ -1,12 +1,12 @@
 // The horn and announcement banners on the sample assets, on the virtual clock: a wide text scrolls at 25
 // pixels a second (25 points at content scale 1, 12.5 at 2), a short one stays its least time and then
 // fades, and the announcement's font size on tablets and elsewhere.
+#include "GameHooks.h"
 #include "chat/ChatAnnouncement.h"
 #include "chat/ChatHorn.h"
 #include "chat/ChatItem.h"
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
-#include "GameHooks.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -102,7 +102,7 @@ TEST_F(ChatBannersTest, AnAnnouncementUsesTheDefaultSizeOnATabletAndNineteenElse
         store->addAnnoRecord(hi);
         announcement->showAnnouncement(hi);
         ASSERT_NE(announcement->getItem(), nullptr);
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         EXPECT_EQ(announcement->getItem()->getFontSize(),
                   platform == SystemStyle::kIPad ? style->getFontSize20() : style->getFontSize19());
         announcement->removeFromParentAndCleanup(true);

@@ -2,6 +2,7 @@
 // oldest first, an older page in front with the oldest chat id, refusals that keep the records, a body
 // without "MsgInfo"; the bubbles' sides by the sender's id; a legion notice's go-to words opening the
 // workshop page (168) of the link's product type, and one of no known type opening nothing.
+#include "GameHooks.h"
 #include "chat/ChatBaseView.h"
 #include "chat/ChatCell.h"
 #include "chat/ChatItem.h"
@@ -9,7 +10,6 @@
 #include "chat/model/ChatLinkModel.h"
 #include "chat/model/ChatText.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
@@ -40,8 +40,8 @@ protected:
         PanelNetTest::SetUp();
         installGameHooks();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->SetID(812);
-        Singleton<PlayerInfo>::instance()->setNickName("Someone Else");
+        player()->SetID(812);
+        player()->setNickName("Someone Else");
         frame = Layer::create();
         frame->setContentSize(Size(700, 420));
         popup->addChild(frame);
@@ -160,8 +160,7 @@ TEST_F(ChatBaseViewTest, ThePlayersOwnMessagesStandRightUnderHisOwnWordAndOthers
             if (auto* l = dynamic_cast<LabelTTF*>(o); l && s == l->getString()) return true;
         return false;
     };
-    EXPECT_TRUE(shows(
-        mine, Singleton<LanguageManager>::instance()->getLanguageByKey("friendChatWo", nullptr, nullptr)));
+    EXPECT_TRUE(shows(mine, ::texts()->getLanguageByKey("friendChatWo", nullptr, nullptr)));
     EXPECT_TRUE(shows(theirs, "Guan Yu"));
 }
 

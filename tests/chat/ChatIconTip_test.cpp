@@ -24,20 +24,17 @@ class ChatIconTipTest : public CityAssetsTest {
 protected:
     void SetUp() override {
         CityAssetsTest::SetUp();
-        Singleton<Global>::instance()->setCommonCfg();
+        global()->setCommonCfg();
         // Kind 7: three buffs of the sample table (102 twice, then 201).
         Array* kind = Array::create();
         for (const char* id : {"102", "201", "102"})
             kind->addObject(String::create(id));
-        auto* medals = dynamic_cast<Dictionary*>(
-            Singleton<Global>::instance()->getCommonCfg()->objectForKey("MedalBuff"));
+        auto* medals = dynamic_cast<Dictionary*>(global()->getCommonCfg()->objectForKey("MedalBuff"));
         ASSERT_NE(medals, nullptr);
         medals->setObject(kind, "7");
     }
     ChatIconTip* tip() { return Singleton<ChatIconTip>::instance(); }
-    std::string language(const std::string& key) {
-        return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-    }
+    std::string language(const std::string& key) { return texts()->getLanguageByKey(key, nullptr, nullptr); }
     std::vector<float> lineHeights() {
         std::vector<float> ys;
         if (Array* lines = tip()->getLineBox()->getChildren())
@@ -52,7 +49,7 @@ TEST_F(ChatIconTipTest, TheKindsBuffsStandEvenlyInTheLineBoxTheFirstLowest) {
     ASSERT_NE(tip()->getLineBox(), nullptr);
     ASSERT_FLOAT_EQ(tip()->getLineBox()->getContentSize().height, 120);
     EXPECT_EQ(lineHeights(), (std::vector<float>{30, 60, 90}));
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     ASSERT_FALSE(texts->getBuffDescByType(102).empty());
     ASSERT_NE(texts->getBuffDescByType(102), texts->getBuffDescByType(201));
     EXPECT_EQ(tip()->getLines(),

@@ -38,8 +38,8 @@ protected:
     void SetUp() override {
         CityAssetsTest::SetUp();
         m_platform = Application::getTargetPlatform();
-        Singleton<PlayerInfo>::instance()->SetID(812);
-        Singleton<PlayerInfo>::instance()->setNickName("Peer Lord");
+        player()->SetID(812);
+        player()->setNickName("Peer Lord");
     }
     void TearDown() override {
         Application::setTargetPlatform(m_platform);
@@ -47,7 +47,7 @@ protected:
         CityAssetsTest::TearDown();
     }
     static std::string text(const char* key) {
-        return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key, nullptr, nullptr);
+        return ::texts()->getCCStringByKeyChar(key, nullptr, nullptr);
     }
     // A line of a normalised message (JSON), first line or not, with its segments.
     static ChatText* line(const std::string& json, bool first) {
@@ -238,7 +238,7 @@ TEST_F(ChatItemTest, SegmentsTakeTheirCodesColourAndOnlyLinksAnswer) {
     l->addChatLabel("odd", "99900");
     l->addChatLabel("    " + text("legionlijiqianwang"), "50100");
     ChatItem* item = draw(l);
-    const Color3B style45 = Singleton<SystemStyle>::instance()->getColorValue(45);
+    const Color3B style45 = style()->getColorValue(45);
     EXPECT_EQ(labelOf(item, "Liu")->getColor(), style45);
     EXPECT_EQ(labelOf(item, "Camp")->getColor(), style45);
     EXPECT_EQ(labelOf(item, "odd")->getColor(), Color3B(0, 255, 0));
@@ -255,9 +255,8 @@ TEST_F(ChatItemTest, SegmentsTakeTheirCodesColourAndOnlyLinksAnswer) {
     // Only the go-to words answer: the rectangle ends 6 before the label's end, as wide as the words.
     LabelTTF* go = labelOf(item, "    " + text("legionlijiqianwang"));
     ASSERT_NE(go, nullptr);
-    const Size words =
-        measureText(text("legionlijiqianwang"), Singleton<SystemStyle>::instance()->getDefaultFont(),
-                    static_cast<float>(item->getFontSize()), kTextAlignmentLeft, Size(0, 0));
+    const Size words = measureText(text("legionlijiqianwang"), style()->getDefaultFont(),
+                                   static_cast<float>(item->getFontSize()), kTextAlignmentLeft, Size(0, 0));
     ASSERT_GT(go->getContentSize().width, words.width);
     const Rect& r = k[2]->getLinkRect();
     EXPECT_FLOAT_EQ(r.origin.x, go->getPositionX() + go->getContentSize().width - words.width - 6);
@@ -297,7 +296,7 @@ TEST_F(ChatItemTest, UnderlinesAreWholePixelsWideAndTwoPixelsHighAtEveryScale) {
         EXPECT_FLOAT_EQ(bar->getContentSize().height * scale, 2);
         EXPECT_FLOAT_EQ(bar->getPositionX(), name->getPositionX() + 2.5f);
         EXPECT_FLOAT_EQ(bar->getPositionY(), -2 + 3);
-        EXPECT_EQ(bar->getColor(), Singleton<SystemStyle>::instance()->getColorValue(45));
+        EXPECT_EQ(bar->getColor(), style()->getColorValue(45));
     }
 }
 

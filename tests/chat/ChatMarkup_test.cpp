@@ -1,13 +1,13 @@
 // Chat lines, the record store, the markup scanner and line breaker, and the normaliser: segment
 // splitting, filing per list, emoticons and marked segments, breaking at a width (every line fits),
 // links that move whole, head widths, and system templates with their names and items.
+#include "GameHooks.h"
 #include "chat/model/ChatLabelModel.h"
 #include "chat/model/ChatLineBreaker.h"
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "resources/TextsTest.h"
@@ -34,7 +34,7 @@ protected:
         writeLanguage(section("broadcast_cn", {{"tpl_gift", "{S0} got {S1}"}, {"tpl_one", "[{S0}]"}}) +
                       section("equipName", {{"equipName88", "Sword"}}) +
                       section("language", {{"legionlijiqianwang", "Go"}, {"newChatxitongxinxi", "[N]"}}));
-        Singleton<PlayerInfo>::instance()->SetID(500);
+        player()->SetID(500);
     }
     static ChatTool* tool() { return Singleton<ChatTool>::instance(); }
     static Dictionary* json(const std::string& text) {
@@ -390,7 +390,7 @@ TEST_F(ChatMarkupTest, ThePlayersTextIsDataAndTheSenderIsKnownById) {
     Dictionary* mine = tool()->dealInfo(json(sent), 0);
     EXPECT_EQ(mine->valueForKey("PlayerId")->getString(), "9");
     EXPECT_EQ(dynamic_cast<Array*>(mine->objectForKey("MedalList"))->count(), 2u);
-    Singleton<PlayerInfo>::instance()->setNickName("someone");
+    player()->setNickName("someone");
     Dictionary* theirs = tool()->dealInfo(
         json(R"({"Channel":"4","PlayerId":"501","PlayerName":"someone","ToUserId":"500","MedalList":["1"]})"),
         0);

@@ -1,5 +1,6 @@
 // The chat window's "look" on a record's sender: the player's own card or the friend card, with the
 // window closed first and the city hub's menus as they are after it.
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/PlayerInfoPanel.h"
@@ -11,7 +12,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -46,13 +46,13 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         installGameHooks();
-        Singleton<PlayerInfo>::instance()->SetID(4100);
+        player()->SetID(4100);
         hub = BuildLayerController::create();
         Director::sharedDirector()->getRunningScene()->addChild(hub.get());
         Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         bottom = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(bottom);
-        Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+        global()->setBottomMenuLayer(bottom);
         Singleton<ChatGlobal>::instance()->init();
         chat = Singleton<ChatGlobal>::instance()->getChatController();
         view = ChatView::create();
@@ -65,10 +65,10 @@ protected:
         GameEventListener* bus = GameEventListener::shareGameEventListener();
         bus->removeEventListener(card.get(), "OPEN_FRIENDCARD");
         bus->removeEventListener(entry.get(), "CHAT_SHOW_CHATENTRY");
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kPlayerInfo, false, false, true);
+        panels()->removeViewById(ViewIds::kPlayerInfo, false, false, true);
         Singleton<ChatIconTip>::instance()->closeTip();
         Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
-        Singleton<Global>::instance()->setBottomMenuLayer(nullptr);
+        global()->setBottomMenuLayer(nullptr);
         bottom->removeFromParentAndCleanup(true);
         hub->removeFromParentAndCleanup(true);
         hub = nullptr;
@@ -81,11 +81,11 @@ protected:
         view->showChat();
         Layer* top = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
         Singleton<ChatIconTip>::instance()->show(1, Point(10, 300));
         tops.emplace_back(top);
     }
-    static int other() { return Singleton<PlayerInfo>::instance()->getID() + 17; }
+    static int other() { return player()->getID() + 17; }
     static RefPtr<Recorder> recorder() {
         RefPtr<Recorder> r(new Recorder);
         r->release();
@@ -106,10 +106,9 @@ TEST_F(ChatViewTest, LookingAtOneselfClosesTheChatAndOpensTheOwnCardWithoutTheLo
     ASSERT_NE(Singleton<ChatIconTip>::instance()->getParent(), nullptr);
     bottom->addChild(Node::create(), 0, BuildLayerController::kRoleMenuTag);
     const int shows = hub->getRoleMenuShows();
-    view->clickMenuLook(Integer::create(Singleton<PlayerInfo>::instance()->getID()));
+    view->clickMenuLook(Integer::create(player()->getID()));
 
-    auto* panel = dynamic_cast<PlayerInfoPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo));
+    auto* panel = dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(view->isShown());
     EXPECT_FALSE(chat->getIsOpen());
@@ -141,7 +140,7 @@ TEST_F(ChatViewTest, LookingAtAnotherPlayerAsksForTheFriendCard) {
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->valueForKey("operateType")->intValue(), 30);
         EXPECT_EQ(data->valueForKey("FriendUserId")->intValue(), other());
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kPlayerInfo), nullptr);
         EXPECT_FALSE(chat->getIsOpen());
         // The chat closed: the lord's menu was asked back, and nothing took it away.
         EXPECT_EQ(hub->getRoleMenuShows() - shows, 1);
@@ -161,7 +160,7 @@ TEST_F(ChatViewTest, AnIdThatIsNoNumberLooksAtNobodyAndLeavesTheChatOpen) {
         EXPECT_EQ(card->count, 0);
         EXPECT_EQ(entry->count, 0);
         EXPECT_EQ(hub->getRoleMenuShows(), 0);
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kPlayerInfo), nullptr);
     }
     settle();
     EXPECT_EQ(game.countOf(13003), 0u);

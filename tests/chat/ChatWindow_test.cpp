@@ -5,6 +5,7 @@
 // Under a finger: where the record table and the emoticon grid lie, taps on the grid and around the
 // open panel, the refusal's toast over the input box, the tablet's sheet and fixed grid, the reload
 // thresholds, and taps on a record's links (the sender menu in the city only; the workshop pages).
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/MainRole.h"
 #include "chat/ChatAnnouncement.h"
@@ -22,7 +23,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/AssetMisses.h"
@@ -74,14 +74,14 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         installGameHooks();
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->SetID(812);
         player->setNickName("Peer Lord");
         player->setLevel(1);
         player->setHasLegion(true);
         top = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
         Singleton<ChatGlobal>::instance()->init();
         chat = Singleton<ChatGlobal>::instance()->getChatController();
         chat->initChatView(false, true);
@@ -93,7 +93,7 @@ protected:
     }
     void TearDown() override {
         GameEventListener::shareGameEventListener()->removeEventListener(marks.get(), "CHAR_ENTRANCE_ICON");
-        Singleton<Global>::instance()->setTopLayer(nullptr);
+        global()->setTopLayer(nullptr);
         top->removeFromParentAndCleanup(true);
         PanelNetTest::TearDown();
     }
@@ -359,15 +359,15 @@ TEST_F(ChatWindowTest, ABannerLeavingItsSceneDropsItsTextAndAnimations) {
 TEST_F(ChatWindowTest, APrivateChatInTheCityPutsTheBubbleOnTheLordsMenu) {
     Layer* bottom = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(bottom);
-    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
-    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
+    global()->setBottomMenuLayer(bottom);
+    player()->setCurrScene(PlayerInfo::kSceneCity);
     MainRole* menu = MainRole::create();
     ASSERT_NE(menu, nullptr);
     bottom->addChild(menu, 0, MainRole::kTag);
     ASSERT_EQ(menu->getChatBubble(), nullptr);
     game.push(110, R"({"Channel":"12","PlayerId":"9","PlayerName":"Ma","ToUserId":"812","Content":"hi"})");
     ASSERT_TRUE(pumpUntil([&] { return menu->getChatBubble() != nullptr; }));
-    Singleton<Global>::instance()->setBottomMenuLayer(nullptr);
+    global()->setBottomMenuLayer(nullptr);
     bottom->removeFromParentAndCleanup(true);
 }
 
@@ -602,7 +602,7 @@ TEST_F(ChatWindowTouchTest, ARefusalsToastStandsOverTheInputBox) {
     const std::vector<CustomTip*> toasts = runningToasts();
     ASSERT_FALSE(toasts.empty());
     EXPECT_NEAR(toasts.back()->getPositionY(), screenBox(inputBox()).getMaxY(), 0.5f);
-    EXPECT_NEAR(toasts.back()->getPositionX(), Singleton<Global>::instance()->getScreenCenter().x, 0.5f);
+    EXPECT_NEAR(toasts.back()->getPositionX(), global()->getScreenCenter().x, 0.5f);
     EXPECT_EQ(game.countOf(11001), 0u);
 }
 

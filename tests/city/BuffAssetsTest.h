@@ -14,7 +14,7 @@ protected:
         CityAssetsTest::SetUp();
         guide = engine::Layer::create();
         scene->addChild(guide, 10);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
 
     // The JSON text as an engine dictionary, auto-released.

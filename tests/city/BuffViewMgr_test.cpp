@@ -333,7 +333,7 @@ TEST_F(BuffPushTest, APush214BodyFromTheWireReplacesTheList) {
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
     ReplyProbe probe;
     ASSERT_NE(loginGame(probe), nullptr);
-    Singleton<Global>::instance()->setAcceptPush(true);
+    global()->setAcceptPush(true);
     PushSubscriber subscriber;
     auto* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(&subscriber, callfuncO_selector(PushSubscriber::onPush), "214", nullptr);

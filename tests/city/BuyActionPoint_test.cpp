@@ -33,7 +33,7 @@ protected:
         player()->setActionSpeed(2.0f);
         player()->setBuyActionCount(0);
     }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
     BuyActionPoint* shown() const {
         return dynamic_cast<BuyActionPoint*>(popup->getChildByTag(CityModalPanel::kModalTag));
     }
@@ -87,7 +87,7 @@ TEST_F(BuyActionPointTest, ShowsItsTextsCentredOnThePopupLayer) {
 }
 
 TEST_F(BuyActionPointTest, WithoutAPopupLayerNothingIsShown) {
-    Singleton<Global>::instance()->setPopupLayer(nullptr);
+    global()->setPopupLayer(nullptr);
     BuyActionPoint::showPanel();
     EXPECT_EQ(popup->getChildByTag(CityModalPanel::kModalTag), nullptr);
 }
@@ -97,7 +97,7 @@ TEST_F(BuyActionPointTest, TooLittleGoldShowsTheShortagePromptAndSendsNothing) {
     BuyActionPoint* panel = open();
     ASSERT_NE(panel, nullptr);
     press(panel->getOkButton());
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
     settle();
     EXPECT_EQ(game.countOf(BuyActionPoint::kBuyType), 0u);
     EXPECT_EQ(shown(), panel);

@@ -33,7 +33,7 @@ protected:
         // Residence level 1: a soldier limit of 500 and a recruiting speed of 10.
         player()->setShugunLevel(1);
         player()->setVipLevel(0);
-        Singleton<Global>::instance()->setGoldDiscount(nullptr);
+        global()->setGoldDiscount(nullptr);
         player()->setSoldierNum(100);
         player()->setGold(1000);
     }
@@ -76,7 +76,7 @@ TEST_F(BuySoldierTest, ThePriceIsTheDiscountedCeilingOfTheShareOf500) {
     // VIP 1 pays 90 %.
     Dictionary* discounts = Dictionary::create();
     discounts->setObject(String::create("0.9"), "1");
-    Singleton<Global>::instance()->setGoldDiscount(discounts);
+    global()->setGoldDiscount(discounts);
     player()->setVipLevel(1);
     EXPECT_EQ(BuySoldier::priceFor(500, 500, 500), 450);
 }
@@ -189,7 +189,7 @@ TEST_F(BuySoldierTest, TheGoldCheckUsesTheFormulasPriceNotTheLabel) {
     slide(panel, 400);
     panel->getPriceLabel()->setString("0");
     panel->buyTip();
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
     settle();
     EXPECT_EQ(game.countOf(BuySoldier::kBuyType), 0u);
 }

@@ -19,7 +19,7 @@ protected:
         scene = runEmptyScene();
         popup = engine::Layer::create();
         scene->addChild(popup, 7);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
     }
     engine::Scene* scene = nullptr;
     engine::Layer* popup = nullptr;

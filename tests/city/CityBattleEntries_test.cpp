@@ -35,7 +35,7 @@ protected:
         std::vector<std::string> paths = FileUtils::sharedFileUtils()->getSearchPaths();
         paths.push_back(std::string(VELMO_TEST_DATA) + "/scenes/");
         FileUtils::sharedFileUtils()->setSearchPaths(paths);
-        Singleton<Global>::instance()->setAcceptPush(true);
+        global()->setAcceptPush(true);
         city = CityScene::create();
         Director::sharedDirector()->getRunningScene()->addChild(city.get());
         // As CityScene::scene publishes it.
@@ -59,8 +59,7 @@ protected:
     }
     bool stillInCity() {
         settle();
-        return Director::sharedDirector()->getRunningScene() == outgoing &&
-               Singleton<Global>::instance()->getAcceptPush();
+        return Director::sharedDirector()->getRunningScene() == outgoing && global()->getAcceptPush();
     }
     static bool isCloud(Scene* s, BattleServiceSceneType type) {
         auto* cloud = dynamic_cast<CloudScene*>(s);
@@ -87,7 +86,7 @@ TEST_F(CityBattleEntriesTest, AnAcceptedDefenceInfoLeavesForTheDefenceBattle) {
     city->loginDefenseScene(nullptr);
     ASSERT_TRUE(switchedTo(isTransition));
     EXPECT_EQ(game.countOf(92004), 1u);
-    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
+    EXPECT_FALSE(global()->getAcceptPush());
 }
 
 TEST_F(CityBattleEntriesTest, ARefusedDefenceInfoStaysInTheCity) {
@@ -139,7 +138,7 @@ TEST_F(CityBattleEntriesTest, ARefusedLegionBossBattleStaysInTheCity) {
 TEST_F(CityBattleEntriesTest, TheBattleReportLogsInThenOpensView400WithTheReports) {
     game.accept(92009, "[{\"Id\":1},{\"Id\":2}]");
     city->loginBattleReport(nullptr);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kBattleReport) != nullptr; }));
     EXPECT_EQ(battle.countOf(10008), 1u);
     auto* panel = dynamic_cast<BattleReportPanel*>(manager->getPanelById(ViewIds::kBattleReport));
@@ -152,7 +151,7 @@ TEST_F(CityBattleEntriesTest, ARefusedBattleReportOpensNothing) {
     city->enterBattleReport(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(92009) == 1; }));
     settle();
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBattleReport), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBattleReport), nullptr);
 }
 
 TEST_F(CityBattleEntriesTest, AMatchCarriesTheArenaTypeAndItsBroadcastStartsTheBattle) {

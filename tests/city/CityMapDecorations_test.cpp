@@ -68,12 +68,12 @@ class CityMapDecorationsTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<Global>::instance()->setAcceptPush(true);
+        global()->setAcceptPush(true);
         addBuildingPicture("building18_1.png", 80, 40, false);
         scene = Director::sharedDirector()->getRunningScene();
         top = Layer::create();
         scene->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
     }
     void TearDown() override { PanelNetTest::TearDown(); }
     NewCityLayer* makeMap(bool mainCity) {
@@ -190,7 +190,7 @@ TEST_F(CityMapDecorationsTest, GiftBoxesComeFromTheGiftListAndAreReplacedByPosit
 }
 
 TEST_F(CityMapDecorationsTest, TheAchievementIconFollowsPush103AndItsRemovalAndOpensTheAchievements) {
-    Singleton<PlayerInfo>::instance()->setAchieveSum(2);
+    player()->setAchieveSum(2);
     NewCityLayer* map = makeMap(true);
     Layer* icons = map->getMapIconLayer();
     EXPECT_EQ(childrenWithTag(icons, 42), 1);
@@ -203,8 +203,8 @@ TEST_F(CityMapDecorationsTest, TheAchievementIconFollowsPush103AndItsRemovalAndO
     ASSERT_TRUE(pumpUntil([&] { return childrenWithTag(icons, 42) == 1; }));
 
     // The achievements open once the guide's sixth hand step is done.
-    UserDefault::sharedUserDefault()->setIntegerForKey(
-        (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand6").c_str(), 1);
+    UserDefault::sharedUserDefault()->setIntegerForKey((texts()->getServerIdAndUserId() + "hand6").c_str(),
+                                                       1);
     int opened = 0, building = -1, index = -1;
     PanelCatalog::Scoped row(172, [&](const PanelArgs& args) {
         ++opened;
@@ -230,7 +230,7 @@ TEST_F(CityMapDecorationsTest, FlowersFromAFriendEndInAToastWithTheSendersName) 
 }
 
 TEST_F(CityMapDecorationsTest, AVisitedCityIgnoresFlowersAndTheAchievementIcon) {
-    Singleton<PlayerInfo>::instance()->setAchieveSum(2);
+    player()->setAchieveSum(2);
     NewCityLayer* map = makeMap(false);
     EXPECT_EQ(childrenWithTag(map->getMapIconLayer(), 42), 0);
     ASSERT_TRUE(game.push(115, "{\"NickName\":\"Zhao\"}"));
@@ -381,7 +381,7 @@ TEST_F(CityMapDecorationsTest, AVisitedCityShowsTheTalkButtonOverItsTalkingGener
 }
 
 TEST_F(CityMapDecorationsTest, ADestroyedMapTakesItsHubAndIconLayerOutOfGlobal) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     {
         RefPtr<NewCityLayer> map(NewCityLayer::create(true));
         ASSERT_NE(Singleton<CityContext>::instance()->getBuildLayerController(), nullptr);

@@ -70,7 +70,7 @@ RefPtr<Dictionary> pushOf(const std::string& json) {
 }
 
 void setHands(int hand5, int hand6) {
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand5").c_str(), hand5);
     UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand6").c_str(), hand6);
 }
@@ -213,7 +213,7 @@ TEST_F(CitySceneTest, TheGuideResumesByItsStepStateAndActivityRow) {
         CityScene* city = runCity();
         ASSERT_NE(city, nullptr);
         city->resumeGuide();
-        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        NewIndexController* guide = ::guide();
         EXPECT_EQ(guide->getNewTaskProcessid(), c.step);
         EXPECT_EQ(guide->getNewTaskProcessidStare(), c.state);
     }
@@ -312,8 +312,8 @@ TEST_F(CityPushTest, TaskPushesThatTheGuideHoldsOrThatCarryNoTaskChangeNothing) 
 TEST_F(CityPushTest, FinishedTasksReachAnOpenTaskPanel) {
     player()->setMissionDailyOpen(99);
     TaskView* view = TaskView::create();
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kTask, {});
-    ASSERT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), view);
+    panels()->PopUpView(view, ViewIds::kTask, {});
+    ASSERT_EQ(panels()->getPanelById(ViewIds::kTask), view);
     for (int mid : {1004, 1005, 1006}) {
         TaskModel* task = TaskModel::create();
         task->setMID(mid);
@@ -332,7 +332,7 @@ TEST_F(CityPushTest, FinishedTasksReachAnOpenTaskPanel) {
 }
 
 TEST_F(CityPushTest, ItemCountsAndTheGuideStepComeFromTheirPushes) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     push("218", R"({"opt_id":218,"body":{"4001":"5","4002":7,"bad":3}})");
     EXPECT_EQ(goods->getPropNumByitemId(4001), 5);
     EXPECT_EQ(goods->getPropNumByitemId(4002), 7);
@@ -341,7 +341,7 @@ TEST_F(CityPushTest, ItemCountsAndTheGuideStepComeFromTheirPushes) {
 
     push("123", R"({"opt_id":123,"body":{"GuideProcessId":"12"}})");
     EXPECT_EQ(player()->getGuideProcessId(), 12);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getNewTaskProcessid(), 12);
+    EXPECT_EQ(guide()->getNewTaskProcessid(), 12);
     push("123", R"({"opt_id":123})");
     EXPECT_EQ(player()->getGuideProcessId(), 12);
 }
@@ -373,7 +373,7 @@ TEST_F(CitySceneTest, TheDestructorClearsEveryCityPointerWhateverTheLeaveState) 
         ASSERT_NE(city, nullptr);
         city->setCityLeaveState(state);
         Singleton<BuffViewMgr>::instance();
-        Singleton<NewIndexController>::instance();
+        guide();
         RefPtr<EventProbe> survivor = RefPtr<EventProbe>::adopt(new EventProbe(nullptr));
         WeakPtr<CityScene> weak(city);
 
@@ -427,9 +427,7 @@ protected:
         Layer* popup = global()->getPopupLayer();
         return popup && dynamic_cast<FunctionTip*>(popup->getChildByTag(PopUpViewManager::kFunctionTipTag));
     }
-    static bool panelOpen(int viewId) {
-        return Singleton<PopUpViewManager>::instance()->getPanelById(viewId) != nullptr;
-    }
+    static bool panelOpen(int viewId) { return panels()->getPanelById(viewId) != nullptr; }
 };
 
 TEST_F(CityLoginPanelsTest, TheFeatureTipFollowsALoginWhenItsConditionsHold) {
@@ -439,7 +437,7 @@ TEST_F(CityLoginPanelsTest, TheFeatureTipFollowsALoginWhenItsConditionsHold) {
         global()->getPopupLayer()->getChildByTag(PopUpViewManager::kFunctionTipTag));
     EXPECT_EQ(tip->getTipsType(), 1);
     EXPECT_EQ(tip->getTipsId(), 7);
-    EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->getShowFunTip());
+    EXPECT_TRUE(panels()->getShowFunTip());
     EXPECT_FALSE(player()->getFunctionTipsState());
 }
 
@@ -487,7 +485,7 @@ TEST_F(CityLoginPanelsTest, TheImproveAbilityTipOrTheTargetSystemFollowTheFlags)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         player()->setIsGuideAbility(c.ability);
         player()->setIsOpenTargetSystemFlag(c.openTarget);
         player()->setIsHasRewardToOpenTargetSysFlag(c.reward);
@@ -498,7 +496,7 @@ TEST_F(CityLoginPanelsTest, TheImproveAbilityTipOrTheTargetSystemFollowTheFlags)
         EXPECT_EQ(panelOpen(ViewIds::kSignInTabs), c.signInTabs);
         if (c.signInTabs) {
             // The tabs of the sign-in and the monthly card, in the framed window style.
-            PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+            PopUpViewManager* panels = ::panels();
             auto* tabs = dynamic_cast<xTab*>(panels->getPanelById(ViewIds::kSignInTabs));
             ASSERT_NE(tabs, nullptr);
             EXPECT_NE(dynamic_cast<SignIn_New*>(tabs->getViewByIndex(0)), nullptr);

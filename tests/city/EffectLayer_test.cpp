@@ -20,8 +20,7 @@ class EffectLayerTest : public CoreTest {};
 TEST_F(EffectLayerTest, WhileOnItClaimsEveryTouchBeforeThePanelsMenus) {
     Scene* scene = runEmptyScene();
     // Just after the top layer's priority: the first a panel's menu could take.
-    const int menuPriority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+    const int menuPriority = global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
     testsupport::TouchCounter* under = testsupport::TouchCounter::make(menuPriority - 65534);
     scene->addChild(under);
     EffectLayer* top = EffectLayer::create();

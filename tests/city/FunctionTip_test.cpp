@@ -40,7 +40,7 @@ class FunctionTipTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setLevel(30);
+        player()->setLevel(30);
         ui = MainUI::create();
         Director::sharedDirector()->getRunningScene()->addChild(ui.get());
         Singleton<CityContext>::instance()->setMainUI(ui.get());
@@ -48,10 +48,8 @@ protected:
         Director::sharedDirector()->getRunningScene()->addChild(hub.get());
         Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     }
-    static PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
-    static std::string text(const char* key) {
-        return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-    }
+    static PopUpViewManager* manager() { return panels(); }
+    static std::string text(const char* key) { return texts()->getLanguageByKey(key, nullptr, nullptr); }
     FunctionTip* shownTip() const {
         return dynamic_cast<FunctionTip*>(popup->getChildByTag(PopUpViewManager::kFunctionTipTag));
     }
@@ -79,7 +77,7 @@ protected:
 } // namespace
 
 TEST_F(FunctionTipTest, TipTextsComeFromTheSectionOfTheirKindByDecimalId) {
-    Dictionary* language = Singleton<LanguageManager>::instance()->getLanguageDict();
+    Dictionary* language = texts()->getLanguageDict();
     ASSERT_NE(language, nullptr);
     auto entry = [&](const char* section, const char* id) {
         return static_cast<Dictionary*>(language->objectForKey(section))->valueForKey(id)->getString();
@@ -104,14 +102,14 @@ TEST_F(FunctionTipTest, TipTextsComeFromTheSectionOfTheirKindByDecimalId) {
 }
 
 TEST_F(FunctionTipTest, TheMainInterfaceAsksTheServerAndShowsTheTipItNames) {
-    Singleton<Global>::instance()->setTipsId(3);
+    global()->setTipsId(3);
     game.accept(FunctionTip::kAskType, "{\"TipsId\":4,\"TipsType\":1}");
     ui->callfunctionTips();
     FunctionTip* tip = shownTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(manager()->getShowFunTip());
     EXPECT_FALSE(ui->getCanShowFunTip());
-    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getFistDlalogue(), 1);
+    EXPECT_EQ(tasks()->getFistDlalogue(), 1);
     ASSERT_TRUE(pumpUntil([&] { return dialogOf(tip) != nullptr; }));
     EXPECT_EQ(game.countOf(FunctionTip::kAskType), 1u);
     FunctionTipCallFunc* dialog = dialogOf(tip);
@@ -124,7 +122,7 @@ TEST_F(FunctionTipTest, TheMainInterfaceAsksTheServerAndShowsTheTipItNames) {
 }
 
 TEST_F(FunctionTipTest, WithoutAnAnnouncedTipNothingIsAsked) {
-    Singleton<Global>::instance()->setTipsId(0);
+    global()->setTipsId(0);
     ui->callfunctionTips();
     EXPECT_EQ(shownTip(), nullptr);
     EXPECT_TRUE(ui->getCanShowFunTip());
@@ -139,7 +137,7 @@ TEST_F(FunctionTipTest, ARefusedOrEmptyAnswerLeavesNoEmptyTipBehind) {
         size_t toasts;
     };
     const Case cases[] = {{true, "{\"m\":\"no tip today\"}", 1}, {false, "{\"TipsId\":0,\"TipsType\":1}", 0}};
-    Singleton<Global>::instance()->setTipsId(3);
+    global()->setTipsId(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         if (c.refused)
@@ -176,7 +174,7 @@ TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " id " << c.id);
         manager()->removeAllView();
-        Singleton<Global>::instance()->setSelectGenInfo(5);
+        global()->setSelectGenInfo(5);
         const int roleMenu = hub->getRoleMenuShows();
         FunctionTip* tip = cityTip(c.kind, c.id);
         FunctionTipCallFunc* dialog = dialogOf(tip);
@@ -201,7 +199,7 @@ TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
             auto* training = dynamic_cast<TrainingPanel*>(manager()->getPanelById(170));
             ASSERT_NE(training, nullptr);
             EXPECT_EQ(training->getRefreshes(), 1);
-            EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), 0);
+            EXPECT_EQ(global()->getSelectGenInfo(), 0);
         }
     }
 }
@@ -251,7 +249,7 @@ TEST_F(FunctionTipTest, TheDrillGroundTipOpensItsRankingOnlyOnASuccessfulReply) 
 }
 
 TEST_F(FunctionTipTest, ATouchOutsideTheBoxClosesWithoutTheActionAndOneInsideDoesNothing) {
-    Singleton<Global>::instance()->setTipsId(3);
+    global()->setTipsId(3);
     game.accept(FunctionTip::kAskType, "{\"TipsId\":4,\"TipsType\":1}");
     ui->callfunctionTips();
     FunctionTip* tip = shownTip();
@@ -266,16 +264,16 @@ TEST_F(FunctionTipTest, ATouchOutsideTheBoxClosesWithoutTheActionAndOneInsideDoe
     EXPECT_EQ(dialogOf(shownTip()), dialog);
     EXPECT_FALSE(ui->getCanShowFunTip());
 
-    Singleton<PlayerInfo>::instance()->setLevel(10);
+    player()->setLevel(10);
     const int roleMenu = hub->getRoleMenuShows();
-    const int pointings = Singleton<NewIndexController>::instance()->getTaskIconPointings();
-    Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+    const int pointings = guide()->getTaskIconPointings();
+    tasks()->setFistDlalogue(0);
     testsupport::tap(1, Point(2, 2));
     stepFrames(1, 0);
     expectGone();
     EXPECT_TRUE(ui->getCanShowFunTip());
     EXPECT_EQ(hub->getRoleMenuShows(), roleMenu + 1);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getTaskIconPointings(), pointings + 1);
+    EXPECT_EQ(guide()->getTaskIconPointings(), pointings + 1);
     EXPECT_EQ(manager()->getIsShowView(), 0) << "no action ran";
 }
 
@@ -289,7 +287,7 @@ TEST_F(FunctionTipTest, TheButtonIsServedBeforeTheDialog) {
 }
 
 TEST_F(FunctionTipTest, APendingWeChatShareIsReportedUntilTheServerTakesIt) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     cityTip(2, 1);
     settle();
     EXPECT_EQ(game.countOf(FunctionTipCallFunc::kShareType), 0u) << "no share waits";

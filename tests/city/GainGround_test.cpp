@@ -74,7 +74,7 @@ protected:
         r->refrechView(types);
         return r;
     }
-    PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    PlayerInfo* player() { return ::player(); }
 };
 
 } // namespace
@@ -160,7 +160,7 @@ TEST_F(EntryIconTest, ATouchClosesTheWelfarePanelBeforeAnythingElse) {
             RefPtr<EventRecorder>::adopt(new EventRecorder("SHOW_FULI_PANEL", &arrivals));
         cell(c.type)->onClick(nullptr);
         EXPECT_EQ(arrivals, c.events);
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewCount(), 0u);
+        EXPECT_EQ(panels()->getViewCount(), 0u);
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(EntryIconTest, EachFeatureIconOpensItsPanelUnderItsViewIdAndFrame) {
         {9, 336, typeid(LotteryOL), "在线抽奖", 0},
         {10, 356, typeid(CombatPackage), "战斗礼包", 4},
     };
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         cell(c.type)->onClick(nullptr);
@@ -200,7 +200,7 @@ TEST_F(EntryIconTest, EachFeatureIconOpensItsPanelUnderItsViewIdAndFrame) {
 }
 
 TEST_F(EntryIconTest, GalleryAndLotteryCloseTheActivitiesHubFirst) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     for (int type : {8, 9}) {
         SCOPED_TRACE(type);
         manager->PopUpView(RechargeGifts::create(), 330, {});
@@ -248,7 +248,7 @@ TEST_F(EntryIconTest, TheRowGlowsWhereThePlayerHasSomethingWaiting) {
         SCOPED_TRACE(testing::Message() << c.rewardDaily << " " << c.exciting << " " << c.restDaily);
         player()->setRewardDailyNum(c.rewardDaily);
         player()->setExcitingActivitiesNum(c.exciting);
-        Singleton<Global>::instance()->setRestDailyNum(c.restDaily);
+        global()->setRestDailyNum(c.restDaily);
         GainGround* r = row({3, 7, 1});
         EXPECT_EQ(r->isFlashing(3), c.dailyGlows);
         EXPECT_EQ(r->isFlashing(7), c.excitingGlows);
@@ -298,7 +298,7 @@ TEST_F(EntryIconTest, TheWelfareGridGlowsFromThePlayersState) {
         info->setObject(String::create(isGet), "IsGet");
         Dictionary* signin = Dictionary::create();
         signin->setObject(info, "SignInfo");
-        Singleton<Global>::instance()->setSigninInfo(signin);
+        global()->setSigninInfo(signin);
     };
     player()->setFuliYueKa(true, false);
     player()->setFuliHongYun(0, false);

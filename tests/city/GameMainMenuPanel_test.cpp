@@ -70,9 +70,7 @@ TEST_F(GameMainMenuPanelTest, ShowsTheFeatureTipsTheVolumeAndTheLeaderboardsAndA
         EXPECT_EQ(cell->getUpperEntry()->isVisible(), columns[i].nameKey != nullptr);
         EXPECT_FALSE(cell->getLowerEntry()->isVisible());
         const std::string name =
-            columns[i].nameKey ? Singleton<LanguageManager>::instance()->getLanguageByKey(columns[i].nameKey,
-                                                                                          nullptr, nullptr)
-                               : "";
+            columns[i].nameKey ? texts()->getLanguageByKey(columns[i].nameKey, nullptr, nullptr) : "";
         EXPECT_EQ(cell->getUpperName()->getString(), name);
         // No column counts mails: no count, no mark.
         EXPECT_STREQ(cell->getCountLabel()->getString(), "");
@@ -116,13 +114,11 @@ TEST_F(GameMainMenuPanelTest, TheFeatureTipEntryAsksTheMainInterfaceForItsTip) {
     MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
     ASSERT_NE(mainUI, nullptr);
     // A tip announced by the server.
-    Singleton<Global>::instance()->setTipsId(1);
+    global()->setTipsId(1);
     testsupport::tap(1, iconPoint(0, 1));
     EXPECT_FALSE(open(ViewIds::kGameMainMenu));
-    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getFistDlalogue(), 1);
-    EXPECT_NE(
-        Singleton<Global>::instance()->getPopupLayer()->getChildByTag(PopUpViewManager::kFunctionTipTag),
-        nullptr);
+    EXPECT_EQ(tasks()->getFistDlalogue(), 1);
+    EXPECT_NE(global()->getPopupLayer()->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
 }
 
 TEST_F(GameMainMenuPanelTest, ATouchThatEndsOffTheIconsOrFallsOnTheEmptyColumnOpensNothing) {
@@ -142,11 +138,11 @@ TEST_F(GameMainMenuPanelTest, ATouchThatEndsOffTheIconsOrFallsOnTheEmptyColumnOp
 }
 
 TEST_F(GameMainMenuPanelTest, AGuideMarkOnTheMenuIsClearedByATouchThatStillOpensTheEntry) {
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     tasks->setNumbyTag("markflag", GameMainMenuPanelCell::kGuideMarkFlag);
     tasks->setNumbyTag("t_tag", 6);
     menu->PosToCell();
-    Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    Layer* guide = global()->getGuideLayer();
     Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->getPosition(), iconPoint(1, 1));
@@ -159,8 +155,8 @@ TEST_F(GameMainMenuPanelTest, AGuideMarkOnTheMenuIsClearedByATouchThatStillOpens
 }
 
 TEST_F(GameMainMenuPanelTest, TheGuideHandGoesOnlyToAnEntryTheMenuShows) {
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
-    Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    TaskIndexController* tasks = ::tasks();
+    Layer* guide = global()->getGuideLayer();
     struct Case {
         int mark, entry;
     };

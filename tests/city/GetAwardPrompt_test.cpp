@@ -39,7 +39,7 @@ using namespace engine;
 namespace {
 
 PopUpViewManager* manager() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 
 // {key, value} pairs as a dictionary of texts, in order.

@@ -51,15 +51,15 @@ protected:
         ui = nullptr;
         PanelNetTest::TearDown();
     }
-    Global* global() { return Singleton<Global>::instance(); }
-    PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    Global* global() { return ::global(); }
+    PopUpViewManager* manager() { return panels(); }
     bool loading() { return Singleton<LoadingView>::instance()->isLoading(); }
     void setAccountFlag(const char* name, int value) {
-        const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+        const std::string key = texts()->getServerIdAndUserId() + name;
         UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), value);
     }
     int accountFlag(const char* name) {
-        const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+        const std::string key = texts()->getServerIdAndUserId() + name;
         return UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str());
     }
     // The cloud scene the battle is entered through, once the cross-fade has begun.
@@ -103,7 +103,7 @@ TEST_F(MainUIEntriesNetTest, WithGiftsWaitingTheHubOpensOnTheAskedTabOrTheGuides
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.asked << " " << c.markflag);
         global()->setUnGetGiftNum(2);
-        Singleton<TaskIndexController>::instance()->setNumbyTag("markflag", c.markflag);
+        tasks()->setNumbyTag("markflag", c.markflag);
         ui->callFuncBackBox(Integer::create(c.asked));
         ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(ViewIds::kActivities) != nullptr; }));
         auto* tabs = dynamic_cast<xTab*>(manager()->getPanelById(ViewIds::kActivities));
@@ -151,7 +151,7 @@ class BossEntryTest : public MainUIEntriesNetTest, public ::testing::WithParamIn
 TEST_P(BossEntryTest, TheBossButtonsEnterTheirBattleOnlyOnAcceptedReplies) {
     const BossCase& c = GetParam();
     setAccountFlag("isCompleted", 1);
-    Singleton<PlayerInfo>::instance()->setLevel(60);
+    player()->setLevel(60);
     const int loginFlag = c.loginAccepted ? 1 : 2;
     battle.setScript(kBattleLogin, [loginFlag](const WirePeer::Message& m) {
         return std::vector<std::string>{WirePeer::replyJson(m, loginFlag)};
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BossEntryTest, ::testing::ValuesIn(kBossCases),
 
 TEST_F(MainUIEntriesNetTest, BelowTheOpeningLevelTheWorldBossOnlyTellsTheLevel) {
     setAccountFlag("isCompleted", 1);
-    Singleton<PlayerInfo>::instance()->setLevel(10);
+    player()->setLevel(10);
     ASSERT_NE(global()->getWarCostInfoByType(5), nullptr);
     ui->toTouchWorldBossBtn(nullptr);
     EXPECT_FALSE(loading());
@@ -196,7 +196,7 @@ TEST_F(MainUIEntriesNetTest, BelowTheOpeningLevelTheWorldBossOnlyTellsTheLevel) 
     EXPECT_EQ(battle.countOf(kBattleLogin), 0u);
 
     setAccountFlag("isCompleted", 0);
-    Singleton<PlayerInfo>::instance()->setLevel(60);
+    player()->setLevel(60);
     ui->toTouchWorldBossBtn(nullptr);
     EXPECT_FALSE(loading()) << "nothing before the guide is completed";
     EXPECT_EQ(runningToasts().size(), 1u);
@@ -214,9 +214,7 @@ TEST_F(MainUIEntriesNetTest, TheDrillGroundIconOpensTheDrillGroundOnlyOnAnAccept
     icon->onClick(nullptr);
     EXPECT_TRUE(loading());
     ASSERT_TRUE(pumpUntil([&] { return !loading(); }));
-    auto drillGroundShown = [] {
-        return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayPorce) != nullptr;
-    };
+    auto drillGroundShown = [] { return panels()->getPanelById(ViewIds::kPlayPorce) != nullptr; };
     EXPECT_FALSE(drillGroundShown());
 
     game.accept(GainGroundCell::kDrillGroundRequest, R"({"Rank":3})");
@@ -242,7 +240,7 @@ TEST_F(MainUIEntriesNetTest, EachOpeningOfTheTaskPanelAsksForTheList) {
 }
 
 TEST_F(MainUIEntriesNetTest, AFinishedGuideStepIsReportedAndMarksTheHandHintsDone) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     EXPECT_FALSE(guide->informServerbyIndex(8).empty());
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kGuideStepRequest) == 1; }));
     EXPECT_EQ(game.messagesOfType(NewIndexController::kGuideStepRequest).at(0).paraNumber("GuideProcessId"),

@@ -50,11 +50,11 @@ using namespace engine;
 namespace {
 
 PopUpViewManager* manager() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 
 void setGuideCompleted(bool done) {
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    const std::string key = texts()->getServerIdAndUserId() + "isCompleted";
     UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), done ? 1 : 0);
 }
 
@@ -70,7 +70,7 @@ protected:
         Scene* scene = Director::sharedDirector()->getRunningScene();
         bottom = Layer::create();
         scene->addChild(bottom);
-        Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+        global()->setBottomMenuLayer(bottom);
         hub = BuildLayerController::create();
         scene->addChild(hub.get());
         Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
@@ -145,7 +145,7 @@ TEST_F(MainUIEntriesTest, TheLeaderboardsReturnLeadsToTheGameMenuAsFromTheMenuIt
 
 TEST_F(MainUIEntriesTest, TheBattleEntryShowsTheModesTabAndLetsTheGuidePointIntoIt) {
     ui->addChild(Node::create(), 0, MainUI::kGuideCellTag);
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand4").c_str(), 1);
     ui->clickAttackHD(nullptr);
     BaseView* panel = manager()->getPanelById(ViewIds::kBattleEntry);
@@ -229,12 +229,12 @@ TEST_F(MainUIEntriesTest, TheQuickMenuClearsTheBottomMenuWithTheLordsDialog) {
     bottom->addChild(Node::create(), 0, UPLevelDialog::kTag);
     // An open friend list closes too.
     engine::RefPtr<engine::Layer> friends = engine::Layer::create();
-    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    global()->setFriendLayer(friends.get());
     friends->addChild(Node::create());
     ui->clickBuildHD(nullptr);
     EXPECT_EQ(bottom->getChildrenCount(), 0u);
     EXPECT_EQ(friends->getChildrenCount(), 0u);
-    Singleton<Global>::instance()->setFriendLayer(nullptr);
+    global()->setFriendLayer(nullptr);
     auto* quick = dynamic_cast<QuickFun*>(manager()->getPanelById(ViewIds::kQuickFun));
     EXPECT_NE(quick, nullptr);
 }
@@ -263,7 +263,7 @@ TEST_F(MainUIEntriesTest, RechargeNeedsTheGuideAndShowsTheNoticeWhenHidden) {
         SCOPED_TRACE(testing::Message() << c.completed << c.hidden);
         SystemTip::removeTip();
         setGuideCompleted(c.completed);
-        Singleton<Global>::instance()->setHideRecharge(c.hidden ? 1 : 0);
+        global()->setHideRecharge(c.hidden ? 1 : 0);
         bottom->addChild(Node::create(), 0, BuildLayerController::kRoleMenuTag);
         const int before = RechargeMgr::entranceCallsForTests();
         ui->clickChargeHD(nullptr);
@@ -275,7 +275,7 @@ TEST_F(MainUIEntriesTest, RechargeNeedsTheGuideAndShowsTheNoticeWhenHidden) {
 }
 
 TEST_F(MainUIEntriesTest, BuyingActionPointsWaitsForTheGuide) {
-    Layer* popupLayer = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popupLayer = global()->getPopupLayer();
     setGuideCompleted(false);
     ui->toBuyActionPoint();
     EXPECT_EQ(popupLayer->getChildByTag(CityModalPanel::kModalTag), nullptr);
@@ -327,7 +327,7 @@ TEST_F(MainUIEntriesTest, TheBuffListOpensOnceDisablesItsButtonAndMayRemoveItsel
 }
 
 TEST_F(MainUIEntriesTest, TheFeatureTipIconIsBuiltOnceAndSwitchesOnlyWhenTheTargetStateFlips) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // Built with the interface: no mission target, the game-menu icon.
     EXPECT_EQ(ui->getFunTipMode(), 0);
     EXPECT_FALSE(ui->isFunTipFirst());
@@ -368,7 +368,7 @@ TEST_F(MainUIEntriesTest, TheFeatureTipIconIsBuiltOnceAndSwitchesOnlyWhenTheTarg
 
 TEST_F(MainUIEntriesTest, TheTargetPanelStopsTheSwingingButton) {
     setGuideCompleted(true);
-    Singleton<PlayerInfo>::instance()->setMissionTFlag(1);
+    player()->setMissionTFlag(1);
     ui->toRefreshTarger(1);
     ASSERT_NE(ui->getTargetSysBtn(), nullptr);
     ui->openTargetSystem();

@@ -286,7 +286,7 @@ TEST_F(MainUILayerTest, TheAnchorsAreTheirNodesWorldPositions) {
 
 TEST_F(MainUILayerTest, EachInterfaceClearsTheAccountsClickMarks) {
     UserDefault* settings = UserDefault::sharedUserDefault();
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     settings->setIntegerForKey((prefix + "buildClick").c_str(), 1);
     settings->setIntegerForKey((prefix + "attactClick").c_str(), 1);
     settings->setIntegerForKey("N1_1_buildClick", 1); // another account keeps its mark

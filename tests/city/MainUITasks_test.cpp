@@ -78,8 +78,8 @@ protected:
         ASSERT_NE(ui->getGainGround(), nullptr);
         ui->getGainGround()->refrechView(types);
     }
-    Global* global() { return Singleton<Global>::instance(); }
-    PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    Global* global() { return ::global(); }
+    PlayerInfo* player() { return ::player(); }
     RefPtr<MainUI> ui;
 };
 
@@ -159,7 +159,7 @@ TEST_F(MainUITasksTest, TheAnimatedLookRunsUntilTheStillLookStopsIt) {
 }
 
 TEST_F(MainUITasksTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     ui->iconAction(2);
     ui->openTaskPanel(nullptr);
     auto* panel = dynamic_cast<TaskView*>(manager->getPanelById(ViewIds::kTask));
@@ -351,7 +351,7 @@ TEST_F(MainUITasksTest, ALegionMemberGetsTheLegionWarButtonWithTheLayer) {
 TEST_F(MainUITasksTest, TheLegionWarButtonOpensTheCityList) {
     ui->createLegionWarBtn(true);
     ui->ResponseLegionWar();
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     ASSERT_NE(manager->getPanelById(ViewIds::kLegionFighting), nullptr);
     EXPECT_EQ(manager->getTitleById(ViewIds::kLegionFighting), "军团战");
 }

@@ -25,7 +25,7 @@ protected:
     Layer* withPopup() {
         Layer* popup = Layer::create();
         scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
         return popup;
     }
     Scene* scene = nullptr;
@@ -42,9 +42,9 @@ TEST_F(MainUITest, TheFunctionTipShowsOnlyWhenOneIsWaitingAndThereIsAPopupLayer)
         SCOPED_TRACE(testing::Message() << c.waiting << c.popup);
         SingletonRegistry::releaseAllForTests();
         Layer* popup = c.popup ? withPopup() : nullptr;
-        Singleton<Global>::instance()->setTipsId(c.waiting ? 3 : 0);
+        global()->setTipsId(c.waiting ? 3 : 0);
         ui->callfunctionTips();
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getShowFunTip(), c.shown);
+        EXPECT_EQ(panels()->getShowFunTip(), c.shown);
         if (popup) {
             EXPECT_EQ(popup->getChildByTag(PopUpViewManager::kFunctionTipTag) != nullptr, c.shown);
         }
@@ -53,13 +53,13 @@ TEST_F(MainUITest, TheFunctionTipShowsOnlyWhenOneIsWaitingAndThereIsAPopupLayer)
 
 TEST_F(MainUITest, TheNextPanelTakesTheFunctionTipAway) {
     Layer* popup = withPopup();
-    Singleton<Global>::instance()->setTipsId(3);
+    global()->setTipsId(3);
     ui->callfunctionTips();
     ASSERT_NE(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
     auto* panel = new BaseView();
     panel->init();
     panel->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, 10, {});
+    panels()->PopUpView(panel, 10, {});
     EXPECT_EQ(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
-    EXPECT_FALSE(Singleton<PopUpViewManager>::instance()->getShowFunTip());
+    EXPECT_FALSE(panels()->getShowFunTip());
 }

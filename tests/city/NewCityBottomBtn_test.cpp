@@ -63,10 +63,10 @@ protected:
         player()->setShugunLevel(1);
         player()->setLevel(10);
         global()->setbuildValue(0);
-        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        ::guide()->updateNewTask(0, 0);
         // The achievements open once the guide's sixth hand step is done.
         UserDefault::sharedUserDefault()->setIntegerForKey(
-            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand6").c_str(), 1);
+            (texts()->getServerIdAndUserId() + "hand6").c_str(), 1);
         for (int viewId : {100, 101, 103, 170, 172, 156, 158, 553}) {
             rows.push_back(
                 std::make_unique<PanelCatalog::Scoped>(viewId, [this, viewId](const PanelArgs& args) {
@@ -318,7 +318,7 @@ TEST_F(NewCityBottomBtnTest, TheNewPlayerGuidePointsAtItem1OfItsBuilding) {
         int text;
     } cases[] = {{1, 13, true, 12}, {1, 7, false, 0},  {2, 7, true, 18},
                  {7, 7, true, 18},  {2, 13, false, 0}, {3, 7, false, 0}};
-    NewIndexController* newIndex = Singleton<NewIndexController>::instance();
+    NewIndexController* newIndex = ::guide();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.step << " " << c.type);
         guide->removeAllChildrenWithCleanup(true);
@@ -342,7 +342,7 @@ TEST_F(NewCityBottomBtnTest, TheMenuRisesFromTheTaskCornerAndMarksWhenTheMovemen
     mainUI->setPosition(Point(0, 40));
     Director::sharedDirector()->getRunningScene()->addChild(mainUI.get(), 3);
     Singleton<CityContext>::instance()->setMainUI(mainUI.get());
-    Singleton<NewIndexController>::instance()->updateNewTask(1, 0);
+    ::guide()->updateNewTask(1, 0);
     RefPtr<NewBuilding> tavern(NewBuilding::create(13, true));
     hub->showBuildButtomMenuItem(tavern.get());
     NewCityBottomBtn* menu = hub->getBuildButtomMenu();
@@ -373,7 +373,7 @@ TEST_F(NewCityBottomBtnTest, TheTaskGuidesHandGoesOnTheItemOfItsTag) {
         {"no such item", 0, 3, 4, 10, false, false},
         {"tag out of range", 0, 3, 6, 10, false, false},
     };
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         guide->removeAllChildrenWithCleanup(true);
@@ -393,7 +393,7 @@ TEST_F(NewCityBottomBtnTest, TheTaskGuidesHandGoesOnTheItemOfItsTag) {
         }
         if (pointer) {
             EXPECT_EQ(pointer->getPosition(), icon);
-            EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 80);
+            EXPECT_EQ(::guide()->getPointerTipId(), 80);
         }
     }
 }

@@ -74,7 +74,7 @@ TEST_F(NewCityLayerTest, BindsEveryMemberAndPublishesItsHubAndIconLayer) {
         EXPECT_EQ(platform->getPlatformNumber(), n);
         EXPECT_EQ(platform->getParent(), map->getSlotNode(10 + n));
     }
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     EXPECT_EQ(Singleton<CityContext>::instance()->getBuildLayerController(), map->getBuildLayerController());
     EXPECT_EQ(map->getBuildLayerController()->getParent(), map);
     EXPECT_EQ(global->getMapIconLayer(), map->getMapIconLayer());
@@ -221,7 +221,7 @@ TEST_F(NewCityLayerTest, ATapOnATransparentPartFallsThroughToTheNextSlotExceptDu
     EXPECT_EQ(hub()->getSelectedBuilding(), mansion);
     EXPECT_FALSE(barracks->isChoose());
 
-    Singleton<NewIndexController>::instance()->updateNewTask(5, 0);
+    guide()->updateNewTask(5, 0);
     tap(1, clearPart);
     EXPECT_EQ(hub()->getSelectedBuilding(), mansion);
     EXPECT_EQ(hub()->getRoleMenuShows(), 0);
@@ -337,10 +337,10 @@ TEST_F(NewCityLayerTest, TheGuideStepsAndTheBarracksTaskHoldTheMapStill) {
         {0, 0, 6, 2, false}, {0, 1, 6, 2, true},  {0, 0, 6, 3, true},  {0, 0, 7, 2, true},
     };
     NewCityLayer* map = makeMap(true);
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.guideStep << " " << c.markflag << c.buildtype << c.tag);
-        Singleton<NewIndexController>::instance()->updateNewTask(c.guideStep, 0);
+        guide()->updateNewTask(c.guideStep, 0);
         task->setNumbyTag("markflag", c.markflag);
         task->setNumbyTag("t_buildtype", c.buildtype);
         task->setNumbyTag("t_tag", c.tag);

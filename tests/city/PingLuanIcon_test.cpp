@@ -32,11 +32,9 @@ protected:
         ASSERT_NE(icon.get(), nullptr);
         popup->addChild(icon.get());
     }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
     static int now() { return Singleton<TimerManager>::instance()->getServerTime(); }
-    static std::string text(const char* key) {
-        return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-    }
+    static std::string text(const char* key) { return texts()->getLanguageByKey(key, nullptr, nullptr); }
     // One refresh, then the 91017 it sent answered.
     void refreshAndAnswer() {
         const size_t sent = game.countOf(PingLuanIcon::kRequestType);
@@ -194,8 +192,8 @@ TEST_F(PingLuanIconTest, Push219StartsAPeriodAndTheResetAsksAgain) {
 }
 
 TEST_F(PingLuanIconTest, OnlyAShownIconOpensThePacificationPanel) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    PopUpViewManager* manager = panels();
+    TaskIndexController* tasks = ::tasks();
     icon->openView(nullptr);
     EXPECT_EQ(manager->getPanelById(ViewIds::kLimitTimeWar), nullptr);
     EXPECT_EQ(tasks->getUpdates(), 0);
@@ -216,5 +214,5 @@ TEST_F(PingLuanIconTest, AHiddenIconTakesNoTouch) {
     const Point at = testsupport::centreOf(icon->getButton()->getIconObj());
     icon->setVisible(false);
     testsupport::tap(1, at);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kLimitTimeWar), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kLimitTimeWar), nullptr);
 }

@@ -42,9 +42,9 @@ class PushStreamTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
-        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setShugunLevel(1);
+        player()->setCurrScene(kSceneCity);
+        player()->setGold(1000);
         testsupport::startCity();
         ASSERT_NE(Singleton<CityContext>::instance()->getCityScene(), nullptr);
         for (const std::string& name : GameEventListener::shareGameEventListener()->subscribedNames()) {
@@ -106,7 +106,7 @@ TEST_F(PushStreamTest, TheLegionBossFlowEndsUnderAStreamOfEveryPush) {
         SCOPED_TRACE(attempt);
         // Whatever windows the pushes opened are closed; the flow opens its panel.
         panels()->removeAllView();
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setGold(1000);
         const std::size_t asked = game.countOf(LegionBoss::kAwardRequest);
         ASSERT_TRUE(panels()->open(ViewIds::kLegionBoss, PanelArgs{.first = 3}));
         auto* boss = dynamic_cast<LegionBoss*>(panels()->getPanelById(ViewIds::kLegionBoss));
@@ -137,7 +137,7 @@ TEST_F(PushStreamTest, TheLegionBossFlowEndsUnderAStreamOfEveryPush) {
             ++closedByAPush;
             continue;
         }
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000 - 180);
+        EXPECT_EQ(player()->getGold(), 1000 - 180);
         ++done;
     }
     EXPECT_EQ(done, 3) << closedByAPush << " flows closed by a push's window";

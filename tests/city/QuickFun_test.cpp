@@ -41,16 +41,16 @@ class QuickFunTest : public BuffAssetsTest {
 protected:
     // A player of that level whose guide has come that far.
     void player(int level, int progress) {
-        Singleton<PlayerInfo>::instance()->setLevel(level);
-        Singleton<PlayerInfo>::instance()->setGuideProcessId(static_cast<unsigned short>(progress));
+        ::player()->setLevel(level);
+        ::player()->setGuideProcessId(static_cast<unsigned short>(progress));
     }
     QuickFun* openMenu() {
         QuickFun* menu = QuickFun::openQuickFun();
         stepFrames(1, 0.0f);
         return menu;
     }
-    PopUpViewManager* panels() { return Singleton<PopUpViewManager>::instance(); }
-    TaskIndexController* taskGuide() { return Singleton<TaskIndexController>::instance(); }
+    PopUpViewManager* panels() { return ::panels(); }
+    TaskIndexController* taskGuide() { return tasks(); }
     static Point worldAnchor(Node* node) { return node->convertToWorldSpace(node->getAnchorPointInPoints()); }
 };
 
@@ -102,8 +102,8 @@ TEST_F(QuickFunTest, EntriesByLevelAndGuideFillTheColumnsTopRowFirst) {
                 ASSERT_NE(entry, nullptr);
                 EXPECT_EQ(entry->isVisible(), ids[which] >= 0);
                 if (ids[which] < 0) continue;
-                const std::string name = Singleton<LanguageManager>::instance()->getLanguageByKey(
-                    "quickFun" + std::to_string(ids[which] - 1), nullptr, nullptr);
+                const std::string name =
+                    texts()->getLanguageByKey("quickFun" + std::to_string(ids[which] - 1), nullptr, nullptr);
                 EXPECT_NE(name.rfind("quickFun", 0), 0u) << name; // a text of its own
                 EXPECT_EQ(cell->getNameLabel(which)->getString(), name);
                 EXPECT_EQ(menu->getLogoByType(ids[which]), cell->getLogoSpr(which));
@@ -184,9 +184,7 @@ TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
             EXPECT_NE(panels()->getPanelById(c.viewId), nullptr);
             EXPECT_EQ(panels()->getIsShowView(), c.viewId);
             const std::string title =
-                c.titleKey
-                    ? Singleton<LanguageManager>::instance()->getLanguageByKey(c.titleKey, nullptr, nullptr)
-                    : std::string();
+                c.titleKey ? texts()->getLanguageByKey(c.titleKey, nullptr, nullptr) : std::string();
             EXPECT_EQ(panels()->getTitleById(c.viewId), title);
         }
     }
@@ -250,7 +248,7 @@ TEST_F(QuickFunTest, TheQuickMenusFormationAsksAtOnceAndTheHubsOnceTheWindowIsUp
 }
 
 TEST_F(QuickFunTest, TheGuideMarksLandOnTheirEntryOrNowhere) {
-    NewIndexController* newGuide = Singleton<NewIndexController>::instance();
+    NewIndexController* newGuide = ::guide();
     struct Case {
         int level, progress, step, markflag, tag;
         int maskOn; // entry id the mask is centred on, 0 none
@@ -288,7 +286,7 @@ TEST_F(QuickFunTest, TheGuideMarksLandOnTheirEntryOrNowhere) {
 
 TEST_F(QuickFunTest, ATouchOnTheMenuTakesTheGuideMarksAway) {
     player(1, 0);
-    Singleton<NewIndexController>::instance()->updateNewTask(1, 0);
+    ::guide()->updateNewTask(1, 0);
     taskGuide()->updateTaskData(0, 0, 102, 0, 100, 0, 0);
     QuickFun* menu = openMenu();
     ASSERT_NE(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
@@ -301,7 +299,7 @@ TEST_F(QuickFunTest, ATouchOnTheMenuTakesTheGuideMarksAway) {
 }
 
 TEST_F(QuickFunTest, TheGuideOpensEntriesInCandidateOrderUpToThePlayersProgress) {
-    NewIndexController* newGuide = Singleton<NewIndexController>::instance();
+    NewIndexController* newGuide = ::guide();
     struct Case {
         int progress;
         std::vector<int> open;

@@ -38,7 +38,7 @@ protected:
     }
     // The countdown the hub put on the top layer, or null.
     static SiegeCountdown* shown() {
-        Layer* top = Singleton<Global>::instance()->getTopLayer();
+        Layer* top = global()->getTopLayer();
         if (!top) return nullptr;
         for (Object* child : *top->getChildren())
             if (auto* countdown = dynamic_cast<SiegeCountdown*>(child)) return countdown;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, SiegeCountdownRunTest, testing::Values(3, 1));
 
 TEST_F(SiegeCountdownTest, ZeroSecondsEndAtOnceAndNothingIsLeftToShow) {
     RefPtr<SiegeCountdown> countdown(SiegeCountdown::create());
-    Singleton<Global>::instance()->getTopLayer()->addChild(countdown.get());
+    global()->getTopLayer()->addChild(countdown.get());
     countdown->callTimer(0, "Cao Cao");
     EXPECT_TRUE(countdown->hasEnded());
     EXPECT_EQ(countdown->getCountdownText(), "0");

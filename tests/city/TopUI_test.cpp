@@ -51,7 +51,7 @@ protected:
     TopUI* start(float width = 960, float height = 640, int platform = kTargetAndroid, bool enabled = true) {
         Application::setTargetPlatform(platform);
         Director::sharedDirector()->setFrameSize(width, height);
-        Singleton<PlayerInfo>::instance()->setHeadID(2);
+        player()->setHeadID(2);
         scene = runEmptyScene();
         bar = TopUI::create(enabled);
         if (bar) scene->addChild(bar);
@@ -145,7 +145,7 @@ TEST_F(TopUITest, AWindowWiderThanBothBlocksScalesNone) {
 TEST_F(TopUITest, AWindowExactlyAsWideAsBothBlocksScalesThem) {
     ASSERT_NE(start(static_cast<float>(kPhoneModules), 640), nullptr);
     ASSERT_EQ(Director::sharedDirector()->getWinSize().width, static_cast<float>(kPhoneModules));
-    const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const Point scale = style()->getGlobalScaleSize();
     EXPECT_FLOAT_EQ(bar->getLeftBlock()->getScaleX(), scale.x);
     EXPECT_FLOAT_EQ(bar->getLeftBlock()->getScaleY(), scale.y);
     EXPECT_FLOAT_EQ(bar->getRightBlock()->getScaleX(), scale.x);
@@ -305,13 +305,13 @@ TEST_F(TopUITest, TheBadgeIsAddedOnceAndRemovedByItsTag) {
 TEST_F(TopUITest, TheHeadFrameCarriesTheMailBadgeWhileMailIsUnread) {
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(bar->getHeadFrame()->getChildByTag(TopUI::kBadgeTag), nullptr);
-    Singleton<Global>::instance()->setUnReadMailNum(2);
+    global()->setUnReadMailNum(2);
     bar->refreshGantanhao();
     Node* badge = bar->getHeadFrame()->getChildByTag(TopUI::kBadgeTag);
     ASSERT_NE(badge, nullptr);
     const Size box = bar->getHeadButton()->boundingBox().size;
     EXPECT_EQ(badge->getPosition(), Point(box.width * 0.4f, box.height * 0.4f));
-    Singleton<Global>::instance()->setUnReadMailNum(0);
+    global()->setUnReadMailNum(0);
     bar->refreshGantanhao();
     EXPECT_EQ(bar->getHeadFrame()->getChildByTag(TopUI::kBadgeTag), nullptr);
 }
@@ -332,8 +332,7 @@ TEST_F(TopUITest, TheMainInterfaceOwnsTheBarAndItsNodesAreWhereGoodsFly) {
 
     // The recharge button reaches the main interface Global holds, at the interface's priority.
     EXPECT_EQ(own->getChargeButton()->getBtnTouchPriority(), 50);
-    const std::string guideDone =
-        Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    const std::string guideDone = texts()->getServerIdAndUserId() + "isCompleted";
     engine::UserDefault::sharedUserDefault()->setIntegerForKey(guideDone.c_str(), 1);
     const int before = RechargeMgr::entranceCallsForTests();
     stepFrames(1, 0);

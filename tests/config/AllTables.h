@@ -39,7 +39,7 @@
 // Returns a sum of answers, so that nothing is optimised away.
 inline long long loadAllTables() {
     long long sum = 0;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     sum += goods->getPropConfigByType(1710) != nullptr;
     sum += goods->getGoldByType(1) != nullptr;
     sum += goods->getTreasureConfigByType(1) != nullptr;

@@ -67,8 +67,7 @@ const AwardCase kMissingRows[] = {
 class AwardConfigTest : public ConfigTest {
 protected:
     void check(const AwardCase& c) {
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.type);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(c.awardClass, c.type);
         ASSERT_NE(award, nullptr);
         const std::string where = std::to_string(c.awardClass) + "/" + std::to_string(c.type);
         EXPECT_EQ(award->getAwardName().substr(0, std::string(c.name).size()), c.name) << where;
@@ -86,7 +85,7 @@ TEST_F(AwardConfigTest, EveryAwardClass) {
     for (const AwardCase& c : kCases)
         check(c);
     // A coin type the language table has no name for is named nothing, never by its key.
-    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 9)->getAwardName(), "");
+    EXPECT_EQ(goods()->getAwardConfigByClassAndType(3, 9)->getAwardName(), "");
 }
 
 TEST_F(AwardConfigTest, MissingRowsGiveASafeEmptyItem) {
@@ -96,7 +95,7 @@ TEST_F(AwardConfigTest, MissingRowsGiveASafeEmptyItem) {
 }
 
 TEST_F(AwardConfigTest, ClassesThatIgnoreTheTypeOrShareOneRule) {
-    GoodsConfig* g = Singleton<GoodsConfig>::instance();
+    GoodsConfig* g = goods();
     EXPECT_TRUE(*g->getAwardConfigByClassAndType(7, 1) == *g->getAwardConfigByClassAndType(7, 99));
     EXPECT_TRUE(*g->getAwardConfigByClassAndType(8, 2) == *g->getAwardConfigByClassAndType(8, 3));
     EXPECT_TRUE(*g->getAwardConfigByClassAndType(5, 6) == *g->getAwardConfigByClassAndType(10, 6));
@@ -105,7 +104,7 @@ TEST_F(AwardConfigTest, ClassesThatIgnoreTheTypeOrShareOneRule) {
 }
 
 TEST_F(AwardConfigTest, QualityColourReadsTheStyleSheet) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 1);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(3, 1);
     EXPECT_EQ(award->getAwardQualityCCColor3B(), engine::Color3B(255, 243, 140));
     AwardConfig* fresh = AwardConfig::create();
     EXPECT_EQ(fresh->getAwardQuality(), 1);

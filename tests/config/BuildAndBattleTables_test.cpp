@@ -30,7 +30,7 @@ TEST_F(BuildAndBattleTablesTest, MaximumLevelIsTheHighestKeyAndLevelsClampToIt) 
 }
 
 TEST_F(BuildAndBattleTablesTest, LevelsBelowOneMeanThePlayersResidence) {
-    Singleton<PlayerInfo>::instance()->setShugunLevel(3);
+    player()->setShugunLevel(3);
     EXPECT_EQ(levels()->getConfigByLevel(0)->getSoldierStorage(), 300);
     EXPECT_EQ(levels()->getConfigByLevel(-3)->getSoldierStorage(), 300);
     EXPECT_EQ(levels()->getCurSoldierLimit(), 300);
@@ -42,7 +42,7 @@ TEST_F(BuildAndBattleTablesTest, LevelWithoutARowAssertsAndGivesNull) {
     engine::LogCapture log;
     // The gap at 4, and residence level 0 with no row "0".
     EXPECT_EQ(levels()->getConfigByLevel(4), nullptr);
-    Singleton<PlayerInfo>::instance()->setShugunLevel(0);
+    player()->setShugunLevel(0);
     EXPECT_EQ(levels()->getCurSoldierLimit(), 0);
     EXPECT_EQ(log.count("配置表出错没有对应项"), 2);
 }

@@ -27,7 +27,7 @@ std::string textAt(engine::Array* a, unsigned int i) {
 
 class GoodsConfigTest : public ConfigTest {
 protected:
-    GoodsConfig* goods() { return Singleton<GoodsConfig>::instance(); }
+    GoodsConfig* goods() { return ::goods(); }
 };
 
 TEST_F(GoodsConfigTest, SectionsOfTheGoodsFileAreReadyFromConstruction) {

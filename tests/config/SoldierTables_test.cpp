@@ -1,3 +1,4 @@
+#include "GameHooks.h"
 #include "barracks/BarracksController.h"
 #include "config/AcademyTable.h"
 #include "config/BarracksPort.h"
@@ -6,7 +7,6 @@
 #include "config/SoldierBaseCfg.h"
 #include "config/SoldierLevelTable.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "engine/String.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ TEST_F(SoldierTablesTest, SoldierRecordsAndMissingIds) {
 }
 
 TEST_F(SoldierTablesTest, CampRuleForPlayerOfCampTwo) {
-    Singleton<PlayerInfo>::instance()->setUserCamp(2);
+    player()->setUserCamp(2);
     EXPECT_EQ(ids(barracks()->getAllInfoByType(6)), (std::vector<int>{2, 4, 8}));
     EXPECT_EQ(sorted(barracks()->getOtherSideID()), (std::vector<int>{1, 3}));
     // Workshops leave out class 3 even of the player's camp; mercenary camps keep it.
@@ -59,7 +59,7 @@ TEST_F(SoldierTablesTest, CampRuleForPlayerOfCampTwo) {
 }
 
 TEST_F(SoldierTablesTest, CampRuleWithoutACamp) {
-    Singleton<PlayerInfo>::instance()->setUserCamp(0);
+    player()->setUserCamp(0);
     EXPECT_EQ(ids(barracks()->getAllInfoByType(6)), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(barracks()->getOtherSideID(), (std::vector<int>{8}));
 }
@@ -137,7 +137,7 @@ TEST_F(SoldierTablesTest, UnitFactorComesThroughThePort) {
 }
 
 TEST_F(SoldierTablesTest, GroupMaxima) {
-    Singleton<PlayerInfo>::instance()->setUserCamp(2);
+    player()->setUserCamp(2);
     SoldierLevelTable table;
     int life = -1, attack = -1, defence = -1;
     table.getMaxValueByLevel(200, 1, life, attack, defence);

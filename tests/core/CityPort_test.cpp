@@ -3,12 +3,12 @@
 #include "city/CityContext.h"
 #include "core/CityPort.h"
 
+#include "GameHooks.h"
 #include "activities/RechargeMgr.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/UserDefault.h"
@@ -56,8 +56,7 @@ const CityCase kCityCases[] = {
     {"ButtonPriority", [](MainUI&) { return global()->getUiBtnPriority() == 50; }},
     {"ShoppingMall",
      [](MainUI&) {
-         const std::string key =
-             Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+         const std::string key = texts()->getServerIdAndUserId() + "isCompleted";
          engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
          const int before = RechargeMgr::entranceCallsForTests();
          global()->openShoppingMall();
@@ -66,7 +65,7 @@ const CityCase kCityCases[] = {
     {"OtherMoney",
      [](MainUI&) {
          global()->otherMoney();
-         return Singleton<PopUpViewManager>::instance()->getViewById(161) != nullptr;
+         return panels()->getViewById(161) != nullptr;
      }},
     {"AwardPromptRecheck",
      [](MainUI&) {

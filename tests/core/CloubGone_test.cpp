@@ -239,8 +239,8 @@ TEST_F(TransitionToVisitTest, PushesStayOffUntilTheThirdPictureLoadedAndTheVisit
     TouchCounter* below = TouchCounter::make();
     m_pScene->addChild(below);
     TransitionScene* scene = visit();
-    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneTransition);
+    EXPECT_FALSE(global()->getAcceptPush());
+    EXPECT_EQ(player()->getCurrScene(), kSceneTransition);
     ASSERT_NE(Singleton<CityContext>::instance()->getPreparedCityMap(), nullptr);
     EXPECT_FALSE(Singleton<CityContext>::instance()->getPreparedCityMap()->isOwnCity());
     engine::TouchDispatcher::sharedDispatcher()->injectTouchBegan(1, engine::Point(50, 50));
@@ -253,13 +253,13 @@ TEST_F(TransitionToVisitTest, PushesStayOffUntilTheThirdPictureLoadedAndTheVisit
     EXPECT_EQ(scene->getNextImage(), 1u);
     loaderFrame();
     EXPECT_EQ(scene->getNextImage(), 2u);
-    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
+    EXPECT_FALSE(global()->getAcceptPush());
     loaderFrame();
     EXPECT_EQ(scene->getNextImage(), 3u);
-    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush()) << "the third picture is still loading";
+    EXPECT_FALSE(global()->getAcceptPush()) << "the third picture is still loading";
     EXPECT_EQ(visitScene(), nullptr);
     loaderFrame();
-    EXPECT_TRUE(Singleton<Global>::instance()->getAcceptPush());
+    EXPECT_TRUE(global()->getAcceptPush());
     EXPECT_NE(engine::TextureCache::sharedTextureCache()->textureForKey(scene->getImages()[2]), nullptr);
 
     stepFrames(12, 0.1f); // the cross-fade into the visit
@@ -276,20 +276,20 @@ TEST_F(TransitionToVisitTest, APictureThatNeverCompletesHoldsTheVisitBackOnlyUnt
     // The cache goes with its pending request: that completion never comes.
     engine::TextureCache::purgeSharedTextureCache();
     stepFrames(static_cast<int>(TransitionScene::kPictureLimit * 10) - 5, 0.1f);
-    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
+    EXPECT_FALSE(global()->getAcceptPush());
     EXPECT_EQ(visitScene(), nullptr);
     stepFrames(10, 0.1f);
-    EXPECT_TRUE(Singleton<Global>::instance()->getAcceptPush());
+    EXPECT_TRUE(global()->getAcceptPush());
     EXPECT_NE(visitScene(), nullptr);
 }
 
 TEST_F(TransitionToVisitTest, AFightCurtainLeavesTheCurrentSceneAndTheCityMapAlone) {
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+    player()->setCurrScene(kSceneCity);
     engine::RefPtr<Receiver> never = receiver();
     TransitionScene* scene = TransitionScene::create();
     scene->setSelector(callfuncO_selector(TransitionScene::defCallBack));
     scene->changeSceen(nullptr, 1, kCityLeaveBattle);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneCity);
+    EXPECT_EQ(player()->getCurrScene(), kSceneCity);
     EXPECT_EQ(Singleton<CityContext>::instance()->getPreparedCityMap(), nullptr);
     stepFrames(40, 0.1f);
     EXPECT_EQ(director()->getRunningScene(), scene) << "it stays until another scene replaces it";

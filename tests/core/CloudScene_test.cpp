@@ -160,20 +160,20 @@ TEST_P(CloudSceneTypeTest, EachTypeLandsOnItsSceneWithItsButtonsAndPushesOn) {
     const TypeCase& c = GetParam();
     const bool rowless = c.lands == Lands::City && c.type != 16;
     if (rowless) expectAssertions(1);
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneLogin);
+    player()->setCurrScene(kSceneLogin);
     engine::Dictionary* data = fortressReply("7", "1");
 
     CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(c.type), data, false);
-    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
+    EXPECT_FALSE(global()->getAcceptPush());
     ASSERT_TRUE(stepUntilSwitched());
-    EXPECT_TRUE(Singleton<Global>::instance()->getAcceptPush()) << "pushes are on again";
+    EXPECT_TRUE(global()->getAcceptPush()) << "pushes are on again";
     EXPECT_TRUE(engine::TouchDispatcher::sharedDispatcher()->isDispatchEvents());
 
     switch (c.lands) {
     case Lands::Battle: {
         ASSERT_NE(running(), nullptr);
         EXPECT_EQ(std::type_index(typeid(*running())), c.scene);
-        BattleControllerEx* controller = Singleton<BattleControllerEx>::instance();
+        BattleControllerEx* controller = battleController();
         EXPECT_EQ(controller->getShowBtnAuto(), c.showAuto);
         EXPECT_EQ(controller->getShowBtnSpeedUp(), c.showSpeedUp);
         EXPECT_EQ(controller->getShowBtnSkip(), c.showSkip);
@@ -181,7 +181,7 @@ TEST_P(CloudSceneTypeTest, EachTypeLandsOnItsSceneWithItsButtonsAndPushesOn) {
         EXPECT_EQ(controller->getBattleType(), c.type);
         EXPECT_EQ(controller->getBattleScene(), running());
         EXPECT_EQ(controller->getSetupData(), data);
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneBattle);
+        EXPECT_EQ(player()->getCurrScene(), kSceneBattle);
         break;
     }
     case Lands::Fortress: {
@@ -192,16 +192,16 @@ TEST_P(CloudSceneTypeTest, EachTypeLandsOnItsSceneWithItsButtonsAndPushesOn) {
         EXPECT_EQ(fortress->getCityId(), 7);
         EXPECT_EQ(fortress->getAfterWin(), 1);
         EXPECT_TRUE(fortress->isSceneChangeComplete()) << "the cloud scene is gone";
-        EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer(), running()->getChildren()->objectAtIndex(1));
+        EXPECT_EQ(global()->getPopupLayer(), running()->getChildren()->objectAtIndex(1));
         EXPECT_FALSE(Singleton<BattleControllerEx>::hasInstance()) << "no battle controller call";
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneLogin) << "no current-scene code";
+        EXPECT_EQ(player()->getCurrScene(), kSceneLogin) << "no current-scene code";
         break;
     }
     case Lands::City: {
         CityScene* city = cityLayerOf(running());
         ASSERT_NE(city, nullptr);
         EXPECT_TRUE(city->isStarted());
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneCity) << "set by the city itself";
+        EXPECT_EQ(player()->getCurrScene(), kSceneCity) << "set by the city itself";
         EXPECT_FALSE(Singleton<BattleControllerEx>::hasInstance());
         break;
     }
@@ -219,7 +219,7 @@ TEST_F(CloudSceneTest, TheOutgoingSceneIsFrozenAndPushesStayOffUntilTheSwitch) {
 
     CloudScene::transToCloudScene(kBattleServiceScenePVE, nullptr, false);
     EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
-    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
+    EXPECT_FALSE(global()->getAcceptPush());
     bool blocked = false;
     for (engine::Object* o : *m_pOutgoing->getChildren())
         blocked = blocked || dynamic_cast<ExcessiveLayer*>(o) != nullptr;
@@ -231,7 +231,7 @@ TEST_F(CloudSceneTest, TheOutgoingSceneIsFrozenAndPushesStayOffUntilTheSwitch) {
 
     for (int i = 0; i < 15; ++i) {
         stepFrames(1, 0.1f);
-        EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush()) << "frame " << i;
+        EXPECT_FALSE(global()->getAcceptPush()) << "frame " << i;
     }
 }
 
@@ -350,8 +350,8 @@ TEST_F(CloudSceneTest, TheBattleMusicIsPreloadedUnderItsRealNames) {
 TEST_F(CloudSceneTest, WithoutAPreloadNoResourceIsQueued) {
     CloudScene::transToCloudScene(kBattleServiceScenePVE, setupWithArmies(3), false);
     ASSERT_TRUE(stepUntilSwitched());
-    EXPECT_TRUE(Singleton<BattleControllerEx>::instance()->getBattleResManage()->getResQueue().empty());
-    EXPECT_EQ(Singleton<BattleControllerEx>::instance()->getBattleResManage()->getLoadIndex(), 0);
+    EXPECT_TRUE(battleController()->getBattleResManage()->getResQueue().empty());
+    EXPECT_EQ(battleController()->getBattleResManage()->getLoadIndex(), 0);
 }
 
 TEST_F(CloudSceneTest, AShortPreloadEndsBeforeTheCloudsAndTheSwitchComesAtTwoPointOne) {
@@ -366,7 +366,7 @@ TEST_F(CloudSceneTest, AShortPreloadEndsBeforeTheCloudsAndTheSwitchComesAtTwoPoi
 TEST_F(CloudSceneTest, ALongPreloadDelaysTheSwitchToTheFrameAfterItEnds) {
     CloudScene::transToCloudScene(kBattleServiceScenePVE, setupWithArmies(60), true);
     const float dt = 1.0f / 30;
-    BattleResManage* resources = Singleton<BattleControllerEx>::instance()->getBattleResManage();
+    BattleResManage* resources = battleController()->getBattleResManage();
     int frame = 0;
     int loadedAt = -1;
     while (frame < 1000) {
@@ -390,7 +390,7 @@ TEST_F(CloudSceneTest, APreloadThatRunsPastItsLimitIsGivenUp) {
     // Frames far longer than the limit: the first poll already finds the time used up.
     for (int i = 0; i < 30 && cloud() && cloud()->isPreloadPending(); ++i)
         stepFrames(1, CloudScene::kPreloadLimit + 1);
-    BattleResManage* resources = Singleton<BattleControllerEx>::instance()->getBattleResManage();
+    BattleResManage* resources = battleController()->getBattleResManage();
     EXPECT_LT(resources->getLoadIndex(), 10) << "given up long before the queue's end";
     EXPECT_TRUE(stepUntilSwitched());
 }
@@ -406,7 +406,7 @@ TEST_F(ExcessiveLayerTest, SwallowsEveryTouchAheadOfPanelsButBehindWhatComesBefo
     engine::Layer* popup = engine::Layer::create();
     scene->addChild(popup);
     popup->addChild(engine::Node::create());
-    Singleton<Global>::instance()->setPopupLayer(popup); // two panels' worth: P = -300
+    global()->setPopupLayer(popup); // two panels' worth: P = -300
     TouchCounter* before = TouchCounter::make(-300 - 65535 - 1);
     TouchCounter* after = TouchCounter::make(-300 - 65535 + 1);
     scene->addChild(before);

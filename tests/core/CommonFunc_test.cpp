@@ -33,7 +33,7 @@ protected:
         scene = runEmptyScene();
         ASSERT_TRUE(SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             "1024_768/skin1024_768/UpgradeEffect.plist"));
-        Singleton<Global>::instance()->setCurWinSize(Size(960, 640));
+        global()->setCurWinSize(Size(960, 640));
     }
     std::vector<std::string> toasts() const {
         std::vector<std::string> out;
@@ -51,8 +51,8 @@ protected:
     void discount80() {
         Dictionary* d = Dictionary::create();
         d->setObject(String::create("0.8"), "1");
-        Singleton<Global>::instance()->setGoldDiscount(d);
-        Singleton<PlayerInfo>::instance()->setVipLevel(1);
+        global()->setGoldDiscount(d);
+        player()->setVipLevel(1);
     }
     Scene* scene = nullptr;
 };
@@ -160,8 +160,8 @@ TEST_F(CommonFuncTest, AFailedReplyShowsItsFirstMessage) {
 
 TEST_F(CommonFuncTest, GoldIsCheckedAtTheDiscountedPrice) {
     discount80();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PlayerInfo* player = ::player();
+    PopUpViewManager* manager = panels();
     player->setGold(80);
     EXPECT_TRUE(CommonFunc::isEnoughCost(1, 100, true));
     EXPECT_EQ(manager->getPanelById(ViewIds::kGoldNotEnough), nullptr);
@@ -182,7 +182,7 @@ TEST_F(CommonFuncTest, GoldIsCheckedAtTheDiscountedPrice) {
 }
 
 TEST_F(CommonFuncTest, ScoinIsCheckedAtTheAmount) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setScoin(30);
     EXPECT_TRUE(CommonFunc::isEnoughCost(8, 30, true));
     EXPECT_FALSE(CommonFunc::isEnoughCost(8, 31, false));
@@ -194,7 +194,7 @@ TEST_F(CommonFuncTest, ScoinIsCheckedAtTheAmount) {
 }
 
 TEST_F(CommonFuncTest, OtherCostTypes) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(0);
     player->setScoin(0);
     for (int type = 2; type <= 7; ++type) {

@@ -161,7 +161,7 @@ TEST_F(CustomTipTest, NothingIsShownWithoutTextSceneOrSkinSheet) {
 }
 
 TEST_F(CustomTipTest, AReplyMessageShowsAtTheScreenCentreEvenWhenEmpty) {
-    Singleton<Global>::instance()->setCurWinSize(Size(1136, 640));
+    global()->setCurWinSize(Size(1136, 640));
     Dictionary* reply = Dictionary::create();
     Dictionary* message = Dictionary::create();
     message->setObject(String::create("背包已满"), "3001");

@@ -156,7 +156,7 @@ TEST_F(GeneralTextTipTest, ACellHasItsBulletAtTheFirstLine) {
     EXPECT_EQ(label->getFontName(), "FZZhunYuan-M02S");
     EXPECT_FLOAT_EQ(label->getFontSize(), 22);
     // Colour 28 is the text's fill with its outline, not a tint.
-    EXPECT_EQ(label->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(28));
+    EXPECT_EQ(label->getFontFillColor(), style()->getColorValue(28));
     EXPECT_EQ(label->getColor(), colors::white);
     EXPECT_EQ(label->getStrokeColor(), Color3B(0, 34, 48));
     EXPECT_EQ(label->getAnchorPoint(), Point(0, 0));

@@ -1,6 +1,7 @@
 #include "city/CityContext.h"
 #include "core/Global.h"
 
+#include "GameHooks.h"
 #include "activities/RechargeMgr.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityScene.h"
@@ -8,7 +9,6 @@
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -225,7 +225,7 @@ TEST_F(GlobalTest, CounterSettersStoreBeforeTheyAnnounce) {
 // A listener that reads the counter while the event is delivered.
 class MailCounterReader : public engine::Object {
 public:
-    void onChange(engine::Object*) { seen = Singleton<Global>::instance()->getUnReadMailNum(); }
+    void onChange(engine::Object*) { seen = global()->getUnReadMailNum(); }
     int seen = -1;
 };
 
@@ -535,13 +535,13 @@ TEST_F(GlobalTest, ShoppingMallGoesThroughTheLiveInterface) {
     engine::RefPtr<MainUI> mainUI = MainUI::create();
     cityContext()->setMainUI(mainUI);
     EXPECT_EQ(global()->getUiBtnPriority(), 50);
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    const std::string key = ::texts()->getServerIdAndUserId() + "isCompleted";
     engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
     const int before = RechargeMgr::entranceCallsForTests();
     global()->openShoppingMall();
     EXPECT_EQ(RechargeMgr::entranceCallsForTests(), before + 1);
     global()->otherMoney();
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getViewById(161), nullptr);
+    EXPECT_NE(panels()->getViewById(161), nullptr);
     global()->setHideRecharge(1);
     global()->openShoppingMall();
     EXPECT_EQ(RechargeMgr::entranceCallsForTests(), before + 1);

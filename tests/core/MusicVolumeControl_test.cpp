@@ -1,9 +1,9 @@
 // The volume panel: its sliders from the stored volumes, slider moves that apply and store the volume,
 // and its close, which reopens the game menu.
+#include "GameHooks.h"
 #include "city/CityViewIds.h"
 #include "city/GameMainMenuPanel.h"
 #include "core/CityPort.h"
-#include "GameHooks.h"
 #include "core/views/CoreViewIds.h"
 #include "core/views/MusicVolumeControl.h"
 #include "engine/AudioEngine.h"
@@ -30,7 +30,7 @@ protected:
     }
     engine::UserDefault* settings() { return engine::UserDefault::sharedUserDefault(); }
     double stored(const char* key) { return std::strtod(settings()->getStringForKey(key).c_str(), nullptr); }
-    PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    PopUpViewManager* manager() { return panels(); }
     // The panel opened as the game menu opens it, closing through callBackFun.
     MusicVolumeControl* popUpPanel() {
         auto* panel = new MusicVolumeControl();

@@ -99,7 +99,7 @@ TEST_F(PlayerWelfareTest, LotteryTickEarnsTheNextDrawAndAnnouncesItOnce) {
 }
 
 TEST_F(PlayerWelfareTest, LotteryTickNeverGoesBeyondTheDaysDraws) {
-    Singleton<Global>::instance();     // built first: it sets the day's total from its table
+    global();                          // built first: it sets the day's total from its table
     player()->setLotteryTotalCount(1); // the day allows one draw, already taken
     player()->setDayOnLineTime(1799);
     player()->setLotteryCount(1, false);

@@ -2,8 +2,8 @@
 // installed its forwarder, a freshly made PlayerInfo's without one.
 #include "core/base/PlayerPort.h"
 
-#include "core/PlayerInfo.h"
 #include "GameHooks.h"
+#include "core/PlayerInfo.h"
 #include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
 
@@ -51,7 +51,7 @@ protected:
 } // namespace
 
 TEST_F(PlayerPortTest, InstalledPortFollowsThePlayer) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->SetID(812);
     player->setSerVerId(7);
     player->setUserCamp(3);
@@ -70,12 +70,12 @@ TEST_F(PlayerPortTest, InstalledPortFollowsThePlayer) {
 TEST_F(PlayerPortTest, WithoutThePortAFreshPlayersValuesAndNoPlayerIsMade) {
     installPlayerPort(nullptr);
     const Facts uninstalled = read(playerPort());
-    EXPECT_EQ(Singleton<LanguageManager>::instance()->getServerIdAndUserId(), "N0_0_");
+    EXPECT_EQ(texts()->getServerIdAndUserId(), "N0_0_");
     EXPECT_FALSE(Singleton<PlayerInfo>::hasInstance());
 
-    expectSame(uninstalled, read(*Singleton<PlayerInfo>::instance()));
+    expectSame(uninstalled, read(*player()));
     // A live player is not seen until the forwarder is installed again.
-    Singleton<PlayerInfo>::instance()->setUserCamp(2);
+    player()->setUserCamp(2);
     EXPECT_EQ(playerPort().getUserCamp(), 0);
     installGameHooks();
     EXPECT_EQ(playerPort().getUserCamp(), 2);

@@ -37,8 +37,8 @@ protected:
         Scene* scene = runEmptyScene();
         top = Layer::create();
         scene->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
-        Singleton<Global>::instance()->setCurWinSize(Size(960, 640));
+        global()->setTopLayer(top);
+        global()->setCurWinSize(Size(960, 640));
     }
     std::vector<UpgradeEffectFnt*> effects() const {
         std::vector<UpgradeEffectFnt*> out;
@@ -152,7 +152,7 @@ TEST_F(UpgradeEffectTest, AKindWithoutATitleOnlyPlaysTheSound) {
 }
 
 TEST_F(UpgradeEffectTest, WithoutATopLayerNothingIsShown) {
-    Singleton<Global>::instance()->setTopLayer(nullptr);
+    global()->setTopLayer(nullptr);
     Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(6);
     EXPECT_TRUE(effects().empty());
     seconds(0.1);

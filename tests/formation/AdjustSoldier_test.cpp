@@ -73,7 +73,7 @@ protected:
             readFile(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str());
         auto* dict = static_cast<engine::Dictionary*>(reply.get());
         roster()->updateGeneralListInfo(dynamic_cast<engine::Array*>(dict->objectForKey("Generals")));
-        Singleton<PlayerInfo>::instance()->setGeneralFactor(100);
+        player()->setGeneralFactor(100);
         engine::Dictionary* levels = engine::Dictionary::create();
         for (const char* type : {"1", "2", "4", "102"})
             levels->setObject(engine::String::create("1"), type);
@@ -89,15 +89,13 @@ protected:
         g->setTakeNum(400);
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         PanelNetTest::TearDown();
     }
     GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
     BarracksController* hub() { return Singleton<BarracksController>::instance(); }
     GeneralModel* general() { return roster()->getGeneralFromID(1); }
-    AdjustSoldier* shown() {
-        return dynamic_cast<AdjustSoldier*>(Singleton<PopUpViewManager>::instance()->getPanelById(110));
-    }
+    AdjustSoldier* shown() { return dynamic_cast<AdjustSoldier*>(panels()->getPanelById(110)); }
     bool told(std::size_t n) {
         return pumpUntil([&] { return game.countOf(AdjustSoldier::kSoldierType) >= n; }) &&
                pumpUntil([&] { return shown() && !shown()->isRequestPending(); });
@@ -194,8 +192,7 @@ TEST_F(AdjustSoldierTest, GoingBackRebuildsTheFormationWindow) {
     ASSERT_TRUE(told(1));
     shown()->backtoembattleView();
     EXPECT_EQ(shown(), nullptr);
-    auto* tab =
-        dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kEmbattle));
+    auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kEmbattle));
     ASSERT_NE(tab, nullptr);
     auto* page = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
     ASSERT_NE(page, nullptr);
@@ -207,7 +204,7 @@ TEST_F(AdjustSoldierTest, GoingBackRebuildsTheFormationWindow) {
 TEST_F(AdjustSoldierTest, ClosingEveryPanelRebuildsTheWindowOnTheNextFrame) {
     AdjustSoldier::showPanel(101, 1);
     ASSERT_TRUE(told(1));
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     manager->removeAllView();
     EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kEmbattle) != nullptr; }));

@@ -109,7 +109,7 @@ protected:
         panel = nullptr;
         PanelNetTest::TearDown();
     }
-    PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    PlayerInfo* player() { return ::player(); }
     bool settled(long long type, std::size_t count) {
         return pumpUntil([&] { return game.countOf(type) >= count; }) &&
                pumpUntil([&] { return !panel->isRequestPending(); });
@@ -136,7 +136,7 @@ TEST_F(AssistFightTest, ActivationCostsGoldOnlyWhenAccepted) {
     load();
     EXPECT_TRUE(panel->selectColumn(1));
     EXPECT_EQ(panel->getSelectedId(), 102);
-    const int cost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(100));
+    const int cost = static_cast<int>(global()->getGoldDiscount(100));
     EXPECT_EQ(panel->getActivationCost(), cost);
     EXPECT_EQ(panel->getLastTip(), "sureopenassist");
 
@@ -245,7 +245,7 @@ TEST_F(AssistFightTest, APurchaseAddsToEveryColumnAndWaitsForTheGuide) {
     // The guide is not finished: the buy button does nothing.
     panel->gotoSuperMarket();
     EXPECT_NE(panel->getLastTip(), "buytiexueling");
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    const std::string key = texts()->getServerIdAndUserId() + "isCompleted";
     engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
     panel->gotoSuperMarket();
     EXPECT_EQ(panel->getLastTip(), "buytiexueling");
@@ -254,15 +254,14 @@ TEST_F(AssistFightTest, APurchaseAddsToEveryColumnAndWaitsForTheGuide) {
     for (int id = 101; id <= 105; ++id)
         EXPECT_EQ(panel->getAssistInfobyType(id)->getUserHaveNum(), 5) << id;
     // Price 10 x column 103's two items.
-    EXPECT_EQ(player()->getGold(),
-              100000 - static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(20)));
+    EXPECT_EQ(player()->getGold(), 100000 - static_cast<int>(global()->getGoldDiscount(20)));
     engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 0);
 }
 
 TEST_F(AssistFightTest, ARefusedRosterOpensNoChoiceAnAcceptedOneOpensIt) {
     panel->removeFromParent();
     EmbattleView::showWindow(1, 1, false);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
     ASSERT_NE(tab, nullptr);
     panel = dynamic_cast<AssistFight*>(tab->getViewByIndex(1));
@@ -299,13 +298,11 @@ protected:
             record(R"({"CfgAssistId":"103","Status":"1","TerseId1":"5","TerseId2":"2","GeneralId":"3"})");
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         PanelNetTest::TearDown();
     }
     GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
-    AssistChange* shown() {
-        return dynamic_cast<AssistChange*>(Singleton<PopUpViewManager>::instance()->getPanelById(111));
-    }
+    AssistChange* shown() { return dynamic_cast<AssistChange*>(panels()->getPanelById(111)); }
     bool settled(long long type, std::size_t count) {
         return pumpUntil([&] { return game.countOf(type) >= count; }) &&
                pumpUntil([&] { return !shown() || !shown()->isRequestPending(); });
@@ -353,7 +350,7 @@ TEST_F(AssistChangeTest, ChoosingMovesTheAssistAndRebuildsTheWindowOnItsAssistTa
     EXPECT_EQ(game.countOf(AssistChange::kRosterType), 0u);
     game.accept(AssistChange::kChooseType, "{}");
     shown()->assistFight();
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kEmbattle) != nullptr; }));
     const auto sent = game.messagesOfType(AssistChange::kChooseType)[1];
     EXPECT_EQ(sent.paraNumber("CfgAssistId"), 103);

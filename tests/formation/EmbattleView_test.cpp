@@ -184,7 +184,7 @@ protected:
         PanelNetTest::TearDown();
     }
     GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
-    PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    PlayerInfo* player() { return ::player(); }
     BarracksController* hub() { return Singleton<BarracksController>::instance(); }
     bool settled(long long type, std::size_t count) {
         return pumpUntil([&] { return game.countOf(type) >= count; }) &&
@@ -532,12 +532,12 @@ TEST_F(EmbattleViewTest, TheLongPressHintShowsItsMemberAndTip) {
 // The unscheduled guide step points (kind 7, step 19) at the formation window's close button, and at
 // nothing while the window is not open.
 TEST_F(EmbattleViewTest, TheCloseStepPointsAtTheWindowsCloseButton) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     openLoaded();
     panel->pointclose(0);
     EXPECT_EQ(guide->getPointerStep(), 0);
     EmbattleView::showWindow(1, 0, false);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     StyleCommon* frame = manager->getViewById(ViewIds::kEmbattle);
     ASSERT_NE(frame, nullptr);
     XCustomButton* close = frame->getCloseBtn();
@@ -545,7 +545,7 @@ TEST_F(EmbattleViewTest, TheCloseStepPointsAtTheWindowsCloseButton) {
     panel->pointclose(0);
     EXPECT_EQ(guide->getPointerStep(), 19);
     EXPECT_EQ(guide->getPointerDirection(), 7);
-    engine::Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer();
+    engine::Layer* guideLayer = global()->getGuideLayer();
     engine::Node* holder = guideLayer ? static_cast<engine::Node*>(guideLayer)
                                       : engine::Director::sharedDirector()->getRunningScene();
     ASSERT_NE(holder, nullptr);

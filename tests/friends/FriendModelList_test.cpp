@@ -2,8 +2,8 @@
 // the one-key visit price and a friend's generals.
 #include "friends/model/FriendModelList.h"
 
-#include "core/PlayerInfo.h"
 #include "GameHooks.h"
+#include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "friends/model/FriendModel.h"
 #include "generals/model/GeneralModel.h"
@@ -107,7 +107,7 @@ TEST_F(FriendModelListTest, AFriendsPowerIsItsWholePartHeldToTheIntegerRange) {
 }
 
 TEST_F(FriendModelListTest, TheOneKeyVisitPriceIsKeptUntilAReplyNamesANewOne) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     list()->setFriendListInfo(body(friends({{1, 1}}, R"("OneKeyVisit":{"CostType":"2","CostValue":"40"},)")));
     EXPECT_EQ(player->getOneKeyVisitCoinType(), 2);
     EXPECT_EQ(player->getOneKeyVisitCost(), 40);

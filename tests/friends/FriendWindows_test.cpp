@@ -1,12 +1,12 @@
 // The friend windows over the loopback game peer: the controller's windows by operation and its pushes
 // ("106", "116", "217"), the friend list (19001, 19006), the applications (19002, 19003), finding
 // friends (19005, 19010) and the interactions (19013 to 19017), each accepted and refused.
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -81,10 +81,10 @@ protected:
         PanelNetTest::SetUp();
         installGameHooks();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
+        player()->setCurrScene(PlayerInfo::kSceneCity);
         friends = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(friends.get());
-        Singleton<Global>::instance()->setFriendLayer(friends.get());
+        global()->setFriendLayer(friends.get());
         Singleton<FriendController>::instance()->init();
     }
     void TearDown() override {
@@ -147,7 +147,7 @@ TEST_F(FriendWindowsTest, ACardFromOutsideTheListOpensOverWhatIsOpenAndFromTheLi
 }
 
 TEST_F(FriendWindowsTest, ApplicationPushesCountOnlyInTheCity) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     struct Case {
         int apply;
         int flag;
@@ -163,7 +163,7 @@ TEST_F(FriendWindowsTest, ApplicationPushesCountOnlyInTheCity) {
     for (const Case& c : cases) {
         global->setUnReadFriendNum(2);
         global->setUnRFriendNum(2);
-        Singleton<PlayerInfo>::instance()->setCurrScene(static_cast<enumSceneType>(c.scene));
+        player()->setCurrScene(static_cast<enumSceneType>(c.scene));
         Dictionary* push = Dictionary::create();
         push->setObject(Integer::create(c.flag), "flag");
         Dictionary* body = Dictionary::create();
@@ -176,11 +176,11 @@ TEST_F(FriendWindowsTest, ApplicationPushesCountOnlyInTheCity) {
 }
 
 TEST_F(FriendWindowsTest, PushesOverTheConnectionRaiseInteractionsAndRemoveAFriend) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnGetInteractionNum(0);
     ASSERT_TRUE(game.push(116, "{}"));
     ASSERT_TRUE(pumpUntil([&] { return global->getUnGetInteractionNum() == 1; }));
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneTransition);
+    player()->setCurrScene(kSceneTransition);
     ASSERT_TRUE(game.push(116, "{}"));
     settle();
     EXPECT_EQ(global->getUnGetInteractionNum(), 1) << "not outside the city";
@@ -200,7 +200,7 @@ TEST_F(FriendWindowsTest, PushesOverTheConnectionRaiseInteractionsAndRemoveAFrie
 }
 
 TEST_F(FriendWindowsTest, ApplicationsPushOverTheConnection) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setUnReadFriendNum(0);
     global->setUnRFriendNum(0);
     ASSERT_TRUE(game.push(106, R"({"ApplyNum":"2"})"));
@@ -220,7 +220,7 @@ TEST_F(FriendWindowsTest, TheListShowsTheFriendsAgainstTheLimit) {
     EXPECT_FALSE(list->getTable()->getIsScroll());
     ASSERT_NE(list->getVisitButton(), nullptr);
     EXPECT_TRUE(list->getVisitButton()->isVisible());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCanOneKeyVisit(), 0);
+    EXPECT_EQ(player()->getCanOneKeyVisit(), 0);
 }
 
 TEST_F(FriendWindowsTest, ARefusedListChangesNothingAndAnEmptyOneHidesTheVisit) {
@@ -238,7 +238,7 @@ TEST_F(FriendWindowsTest, ARefusedListChangesNothingAndAnEmptyOneHidesTheVisit) 
 }
 
 TEST_F(FriendWindowsTest, ADeletedFriendsMessagesGoOnlyWhenTheServerAccepts) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     FriendListPanel* list = openList();
     ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
     list->getTable()->reloadData();
@@ -292,7 +292,7 @@ TEST_F(FriendWindowsTest, TreasureGatheringOpensFromLevelFifteen) {
 }
 
 TEST_F(FriendWindowsTest, TheApplicationsButtonOpensTheApplicationsOnceForACount) {
-    Singleton<Global>::instance()->setUnRFriendNum(1);
+    global()->setUnRFriendNum(1);
     FriendListPanel* list = openList();
     ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
     list->btnCallBackLookUp();
@@ -318,7 +318,7 @@ TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount
     game.accept(
         AuditListPanel::kListType,
         R"({"ApplyList":{"1":{"UserId":"91","NickName":"A","UserIcon":"1","UserLevel":"20","IsOnline":"1"},"2":{"UserId":"92","NickName":"B","UserIcon":"2","UserLevel":"21","IsOnline":"0"},"3":{"UserId":"93","NickName":"C","UserIcon":"3","UserLevel":"22","IsOnline":"1"}}})");
-    Singleton<Global>::instance()->setUnReadFriendNum(3);
+    global()->setUnReadFriendNum(3);
     panels()->open(ViewIds::kAuditList);
     auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
     ASSERT_NE(audit, nullptr);
@@ -349,7 +349,7 @@ TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount
     ASSERT_EQ(cJSON_GetArraySize(ids), 2);
     EXPECT_EQ(cJSON_GetArrayItem(ids, 0)->valueint, 91);
     EXPECT_EQ(cJSON_GetArrayItem(ids, 1)->valueint, 93);
-    EXPECT_EQ(Singleton<Global>::instance()->getUnReadFriendNum(), 1);
+    EXPECT_EQ(global()->getUnReadFriendNum(), 1);
 }
 
 TEST_F(FriendWindowsTest, ATickAnnouncesItselfAndThatNotAllAreTickedWhenSo) {
@@ -410,7 +410,7 @@ TEST_F(FriendWindowsTest, ATickAnnouncesItselfAndThatNotAllAreTickedWhenSo) {
 }
 
 TEST_F(FriendWindowsTest, ARefusedAnswerKeepsTheCount) {
-    Singleton<Global>::instance()->setUnReadFriendNum(1);
+    global()->setUnReadFriendNum(1);
     panels()->open(ViewIds::kAuditList);
     auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
     ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
@@ -419,7 +419,7 @@ TEST_F(FriendWindowsTest, ARefusedAnswerKeepsTheCount) {
     audit->refuseButtonCallBack();
     ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(AuditListPanel::kAnswerType).back().paraNumber("HandleType"), 0);
-    EXPECT_EQ(Singleton<Global>::instance()->getUnReadFriendNum(), 1);
+    EXPECT_EQ(global()->getUnReadFriendNum(), 1);
     EXPECT_EQ(game.countOf(AuditListPanel::kListType), 1u) << "the list is not asked again";
     EXPECT_FALSE(audit->getRefuseButton()->getEnabled());
 }
@@ -492,7 +492,7 @@ TEST_F(FriendWindowsTest, TheInteractionListSetsTheAllButtons) {
     EXPECT_EQ(game.messagesOfType(InteractionPanel::kGiveAllType).back().paraNumber("GiveId"), 3);
     EXPECT_FALSE(panel->getGiveAllButton()->getEnabled());
     // Claim-all: its action points are the player's.
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setActionPoint(10);
     panel->toClickAllReceive();
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
@@ -527,7 +527,7 @@ TEST_F(FriendWindowsTest, TheListsButtonsTakeTouchesAheadOfTheList) {
     ASSERT_NE(visit, nullptr);
     const Point at = visit->getParent()->convertToWorldSpace(visit->getPosition());
     const float h = Director::sharedDirector()->getWinSize().height;
-    Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(0);
+    player()->setCanOneKeyVisit(0);
     TouchDispatcher::sharedDispatcher()->injectTouchBegan(1, Point(at.x, h - at.y));
     TouchDispatcher::sharedDispatcher()->injectTouchEnded(1, Point(at.x, h - at.y));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(21001) == 1; })) << at.x << "," << at.y;
@@ -579,8 +579,8 @@ TEST_F(FriendWindowsTest, ARefusedCardKeepsItsLayoutAndALegionNameShows) {
 
 TEST_F(FriendWindowsTest, AMedalWithoutBuffsHasNoDescription) {
     // Medal 1 has buffs in the sample configuration, medal 9999 none: it borrows nothing from medal 1.
-    ASSERT_GT(Singleton<Global>::instance()->getBuffListByType(1)->count(), 0u);
-    ASSERT_EQ(Singleton<Global>::instance()->getBuffListByType(9999)->count(), 0u);
+    ASSERT_GT(global()->getBuffListByType(1)->count(), 0u);
+    ASSERT_EQ(global()->getBuffListByType(9999)->count(), 0u);
     const std::vector<std::string> descs = FriendCardPanel::medalDescriptions({1, 9999, 1});
     ASSERT_EQ(descs.size(), 3u);
     EXPECT_NE(descs[0], "");

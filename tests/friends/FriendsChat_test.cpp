@@ -1,6 +1,7 @@
 // The private chat with friends over the loopback game peer: the tabs, the history (11005, two pages),
 // pushes kept only for conversations opened here, sending (11004 with the friend's id as text) and
 // emoticons, closing the last tab; the friend list cell; the friend replies (19001 to 19010).
+#include "GameHooks.h"
 #include "chat/ChatBaseView.h"
 #include "chat/ChatCell.h"
 #include "chat/ChatController.h"
@@ -11,7 +12,6 @@
 #include "chat/model/ChatText.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/AssetMisses.h"
@@ -62,7 +62,7 @@ protected:
         PanelNetTest::SetUp();
         installGameHooks();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->SetID(812);
         player->setNickName("Peer Lord");
         player->setCurrScene(PlayerInfo::kSceneCity);
@@ -152,10 +152,10 @@ TEST_F(FriendsChatTest, TabsOpenOncePushesKeepToTheirConversationAndTheLastTabCl
     game.push(
         110, R"({"Channel":"12","PlayerId":"77","PlayerName":"Zhang Fei","ToUserId":"812","Content":"now"})");
     ASSERT_TRUE(pumpUntil([&] { return window->getConversation(77)->count() == 4; }));
-    EXPECT_EQ(Singleton<Global>::instance()->getUnReadFriChatCount(77), 0);
+    EXPECT_EQ(global()->getUnReadFriChatCount(77), 0);
     game.push(110,
               R"({"Channel":"12","PlayerId":"99","PlayerName":"Stranger","ToUserId":"812","Content":"hey"})");
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<Global>::instance()->getUnReadFriChatCount(99) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return global()->getUnReadFriChatCount(99) == 1; }));
     EXPECT_EQ(window->getConversation(99), nullptr);
     game.push(110, R"({"Channel":"1","PlayerId":"77","PlayerName":"Zhang Fei","Content":"world"})");
     settle();
@@ -345,5 +345,5 @@ TEST_F(FriendsChatTest, TheShownFriendIsRecordedOnlyWhileTheOpenedWindowLives) {
     game.push(
         110,
         R"({"Channel":"12","PlayerId":"77","PlayerName":"Zhang Fei","ToUserId":"812","Content":"back"})");
-    EXPECT_TRUE(pumpUntil([&] { return Singleton<Global>::instance()->getUnReadFriChatCount(77) == 1; }));
+    EXPECT_TRUE(pumpUntil([&] { return global()->getUnReadFriChatCount(77) == 1; }));
 }

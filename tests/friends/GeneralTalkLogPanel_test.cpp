@@ -1,11 +1,11 @@
 // The talk log of a general (310): opened by the city hub on the loopback game peer's 21005 reply, and
 // built directly from bodies that lack parts. Sample layouts: a 360-high table, a row template of five
 // 72-high rows; "talkContent" is "{S0}与{S1}对话", general type 1 is "武将1" and 102 "武将102".
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -46,10 +46,10 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         Singleton<TimerManager>::instance()->setTimezoneDif(0);
-        Singleton<PlayerInfo>::instance()->setMcoin(100);
+        player()->setMcoin(100);
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralTalkLog, false, false, true);
+        ::panels()->removeViewById(ViewIds::kGeneralTalkLog, false, false, true);
         cells.clear();
         PanelNetTest::TearDown();
     }
@@ -84,7 +84,7 @@ TEST_F(GeneralTalkLogPanelTest, TheHubAsksForTheLogThenShowsItsRowsAndCreditsThe
     game.accept(21005, R"({"GainMcoin":"30","InteractLog":{"1":)" + entry("Ann", "102", "15") + R"(,"2":)" +
                            entry("Bob", "", "7") + "}}");
     hub->openViewByViewId(0, ViewIds::kGeneralTalkLog, 0, 77, nullptr);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = ::panels();
     ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kGeneralTalkLog) != nullptr; }));
     ASSERT_EQ(game.messagesOfType(21005).size(), 1u);
     EXPECT_EQ(game.messagesOfType(21005)[0].paraNumber("GeneralId"), 77);
@@ -92,7 +92,7 @@ TEST_F(GeneralTalkLogPanelTest, TheHubAsksForTheLogThenShowsItsRowsAndCreditsThe
     auto* panel = dynamic_cast<GeneralTalkLogPanel*>(manager->getPanelById(ViewIds::kGeneralTalkLog));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getGeneralId(), 77);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), 130);
+    EXPECT_EQ(player()->getMcoin(), 130);
     ASSERT_NE(panel->getTable(), nullptr);
     EXPECT_EQ(panel->getTable()->getRowNumber(), 2);
     EXPECT_EQ(panel->getTable()->getRowHeight(), 72);
@@ -121,8 +121,8 @@ TEST_F(GeneralTalkLogPanelTest, ARefusedRequestOpensNothingAndCreditsNothing) {
     hub->openViewByViewId(0, ViewIds::kGeneralTalkLog, 0, 77, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(21005) >= 1; }));
     settle(20);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralTalkLog), nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), 100);
+    EXPECT_EQ(::panels()->getPanelById(ViewIds::kGeneralTalkLog), nullptr);
+    EXPECT_EQ(player()->getMcoin(), 100);
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
     hub->removeFromParentAndCleanup(true);
 }
@@ -147,15 +147,15 @@ TEST_F(GeneralTalkLogPanelTest, BodiesWithMissingOrOddPartsGiveTheirRowsAndCredi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Singleton<PlayerInfo>::instance()->setMcoin(100);
+        player()->setMcoin(100);
         GeneralTalkLogPanel* panel = built(c.body);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->getTable(), nullptr);
         EXPECT_EQ(panel->getTable()->getRowNumber(), c.rows);
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), c.mcoinAfter);
+        EXPECT_EQ(player()->getMcoin(), c.mcoinAfter);
     }
     // No body at all: an empty table, nothing credited.
-    Singleton<PlayerInfo>::instance()->setMcoin(100);
+    player()->setMcoin(100);
     GeneralTalkLogPanel* bare = GeneralTalkLogPanel::create();
     ASSERT_NE(bare, nullptr);
     panels.emplace_back(bare);
@@ -163,7 +163,7 @@ TEST_F(GeneralTalkLogPanelTest, BodiesWithMissingOrOddPartsGiveTheirRowsAndCredi
     ASSERT_NE(bare->getTable(), nullptr);
     EXPECT_EQ(bare->getTable()->getRowNumber(), 0);
     EXPECT_FALSE(bare->getTable()->getIsScroll());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), 100);
+    EXPECT_EQ(player()->getMcoin(), 100);
 }
 
 TEST_F(GeneralTalkLogPanelTest, TheCoinsAreCreditedOncePerOpening) {
@@ -171,7 +171,7 @@ TEST_F(GeneralTalkLogPanelTest, TheCoinsAreCreditedOncePerOpening) {
     ASSERT_NE(panel, nullptr);
     RefPtr<Dictionary> again = bodyOf(R"({"GainMcoin":"30","InteractLog":{}})");
     panel->initPanel(again.get(), 5);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), 130);
+    EXPECT_EQ(player()->getMcoin(), 130);
 }
 
 TEST_F(GeneralTalkLogPanelTest, ARowWithoutItsEntryShowsEmptyTextsAndAReusedCellIsRefilled) {

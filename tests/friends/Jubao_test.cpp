@@ -1,12 +1,12 @@
 // Treasure gathering: the records' fill from a state reply and the slot states, the slot cell's texts,
 // the side list's marks and taps, and the panel over the loopback game peer (19030 to 19036 accepted and
 // refused) with its dialog, countdown and action button.
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -387,9 +387,9 @@ protected:
         PanelNetTest::SetUp();
         installGameHooks();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->SetID(kMe);
-        Singleton<PlayerInfo>::instance()->setGold(1000);
-        Singleton<PlayerInfo>::instance()->setLevel(20);
+        player()->SetID(kMe);
+        player()->setGold(1000);
+        player()->setLevel(20);
     }
     void TearDown() override {
         panels()->removeAllView();
@@ -486,7 +486,7 @@ TEST_F(JubaoPanelTest, ADrawThenItsConfirmationStartTheCountdown) {
     EXPECT_EQ(slot->getCD(), 3600);
     EXPECT_EQ(slot->getReselectTime(), 4);
     EXPECT_FALSE(slot->getReady());
-    EXPECT_EQ(panel->getMsgDlg()->getParent(), Singleton<Global>::instance()->getPopupLayer());
+    EXPECT_EQ(panel->getMsgDlg()->getParent(), global()->getPopupLayer());
     EXPECT_EQ(panel->getMsgDlg()->getTag(), JubaoMsgDlg::kTag);
     // "jubao" on the drawn slot shows the dialog again and sends nothing.
     panel->toTouchBtn();
@@ -543,12 +543,12 @@ TEST_F(JubaoPanelTest, CollectStealOpenAndProtectAcceptedAndRefused) {
     panel->toSureProtecting();
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(JubaoPanel::kProtectType).back().paraNumber("CollectId"), 1);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000 - 40);
+    EXPECT_EQ(player()->getGold(), 1000 - 40);
     EXPECT_TRUE(panel->selectedSlot()->getIsProtecting());
     EXPECT_FALSE(panel->getActionButton()->isVisible()) << "a protected gathering has no action";
 
     // Open a slot: level 14 gets the tip and no prompt.
-    Singleton<PlayerInfo>::instance()->setLevel(14);
+    player()->setLevel(14);
     panel->TableListCellWithSelected(nullptr, 2);
     ASSERT_EQ(panel->getBtnType(), JubaoPanel::kOpenSlot);
     panel->toTouchBtn();
@@ -557,7 +557,7 @@ TEST_F(JubaoPanelTest, CollectStealOpenAndProtectAcceptedAndRefused) {
     panel->toOpenCollect();
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     EXPECT_TRUE(panel->getViewed()->slotById(3)->getOpenFlag());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000 - 40 - 100);
+    EXPECT_EQ(player()->getGold(), 1000 - 40 - 100);
     EXPECT_EQ(panel->getSelectIndex(), 2);
     EXPECT_EQ(panel->getBtnType(), JubaoPanel::kStart);
 
@@ -623,14 +623,14 @@ TEST_F(JubaoPanelTest, TheDialogChecksRedrawsBeforeGoldAndSendsOneRedrawAtATime)
     RefPtr<JubaoMsgDlg> dialog(JubaoMsgDlg::create(slot.get()));
     ASSERT_NE(dialog, nullptr);
     popup->addChild(dialog.get());
-    Singleton<PlayerInfo>::instance()->setGold(10);
+    player()->setGold(10);
     dialog->toTouchReSelect();
     EXPECT_TRUE(toastShown(panelText("canNotReselecct")));
     EXPECT_EQ(panels()->getViewById(ViewIds::kGoldNotEnough), nullptr) << "no shortage prompt";
     EXPECT_EQ(game.countOf(JubaoMsgDlg::kDrawType), 0u);
 
     slot->setReselectTime(3);
-    Singleton<PlayerInfo>::instance()->setGold(100);
+    player()->setGold(100);
     dialog->toTouchReSelect();
     dialog->toTouchReSelect();
     ASSERT_TRUE(pumpUntil([&] { return !dialog->isRequestPending(); }));
@@ -638,14 +638,14 @@ TEST_F(JubaoPanelTest, TheDialogChecksRedrawsBeforeGoldAndSendsOneRedrawAtATime)
     const auto redraw = game.messagesOfType(JubaoMsgDlg::kDrawType).back();
     EXPECT_EQ(redraw.paraNumber("OpType"), 2);
     EXPECT_EQ(redraw.paraNumber("CollectId"), 2);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 80) << "the reply's pay";
+    EXPECT_EQ(player()->getGold(), 80) << "the reply's pay";
 
     game.refuse(JubaoMsgDlg::kDrawType, R"({"-19031":"no"})");
     dialog->toTouchReSelect();
     ASSERT_TRUE(pumpUntil([&] { return !dialog->isRequestPending(); }));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 80);
+    EXPECT_EQ(player()->getGold(), 80);
     // Too little gold with redraws left: the shortage prompt.
-    Singleton<PlayerInfo>::instance()->setGold(10);
+    player()->setGold(10);
     dialog->toTouchReSelect();
     EXPECT_NE(panels()->getViewById(ViewIds::kGoldNotEnough), nullptr);
     EXPECT_TRUE(dialog->getReSelectButton()->getEnabled());

@@ -2,6 +2,7 @@
 // the visit requests, the gift draw's stop point and the draw itself (21007, 21008), the talk (21003),
 // the flowers (21004), the one-key results, and a whole visit from the friend list to the visited city
 // and back home (13009) with nothing of the visit left.
+#include "GameHooks.h"
 #include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
@@ -9,7 +10,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -63,8 +63,8 @@ protected:
         PanelNetTest::SetUp();
         installGameHooks();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
-        Singleton<PlayerInfo>::instance()->setNickName("Peer Lord");
+        player()->setCurrScene(PlayerInfo::kSceneCity);
+        player()->setNickName("Peer Lord");
     }
     void TearDown() override {
         panels()->removeAllView();
@@ -348,21 +348,21 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
     Singleton<FriendController>::instance()->init();
     RefPtr<Layer> friends(Layer::create());
     Director::sharedDirector()->getRunningScene()->addChild(friends.get());
-    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    global()->setFriendLayer(friends.get());
     Dictionary* open = Dictionary::create();
     open->setObject(Integer::create(28), "operateType");
     GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST", open);
     auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
-    Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(0);
+    player()->setCanOneKeyVisit(0);
     list->btnCallBackVisit(); // the favourite friend: Ma Chao (78)
     ASSERT_TRUE(driveUntil([&] { return onStage<VisitsScene>() && onStage<VisitsScene>()->isStarted(); }));
     EXPECT_EQ(game.messagesOfType(VisitsController::kVisitType).back().paraNumber("FriendUserId"), 78);
     VisitsScene* scene = onStage<VisitsScene>();
     EXPECT_TRUE(visit()->getIsMyCity());
     EXPECT_EQ(visit()->getNickName(), "Ma Chao");
-    EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer(), scene->getPopupLayer());
+    EXPECT_EQ(global()->getPopupLayer(), scene->getPopupLayer());
     VisitPanel* panel = scene->getVisitPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->getCoinsLabel(), nullptr);

@@ -43,7 +43,7 @@ std::string textOf(const engine::LabelTTF* label) {
 }
 
 bool colouredAs(const engine::LabelTTF* label, int colour) {
-    const engine::Color3B want = Singleton<SystemStyle>::instance()->getColorValue(colour);
+    const engine::Color3B want = style()->getColorValue(colour);
     const engine::Color3B got = label->getFontFillColor();
     return got.r == want.r && got.g == want.g && got.b == want.b;
 }
@@ -89,7 +89,7 @@ protected:
         engine::TableViewCell* cell = panel->getTable() ? panel->getTable()->cellAtIndex(index) : nullptr;
         return cell ? dynamic_cast<BigTipCell*>(cell->getChildByTag(BigTipPanel::kCellTag)) : nullptr;
     }
-    static LanguageManager* texts() { return Singleton<LanguageManager>::instance(); }
+    static LanguageManager* texts() { return ::texts(); }
 };
 
 TEST(RewardAmounts, TheLargeFormWritesTenThousandsAndTheShortFormNever) {
@@ -119,7 +119,7 @@ TEST_F(BigTipPanelTest, TwoRewardsShowFourCellsTheLastTwoEmptyWithoutScrolling) 
     EXPECT_EQ(panel->getTable()->getRowHeight(), 95);
     for (unsigned i = 0; i < 4; ++i)
         ASSERT_NE(cellOf(panel, i), nullptr) << i;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, 1711);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(2, 1711);
     EXPECT_EQ(textOf(cellOf(panel, 1)->getNameLabel()), award->getAwardName());
     EXPECT_EQ(textOf(cellOf(panel, 1)->getAmountLabel()), "x6");
     EXPECT_TRUE(colouredAs(cellOf(panel, 1)->getNameLabel(), award->getAwardQualityColor()));
@@ -197,7 +197,7 @@ TEST_F(BigTipPanelTest, TheSkyAltarShowsItsGroupsEntriesOfThePlayersGradeAsGoods
 
 TEST_F(BigTipPanelTest, TheGroundAltarFillsEachGroupByItsKind) {
     engine::AssetMisses misses;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     {
         // Group 1, equipment: the short form, no ten-thousand rule.
         BigTipCell* cell = cellOf(place(BigTipAltarGround, 1), 0);
@@ -298,9 +298,8 @@ TEST_F(BigTipPanelTest, TheIconSettersAndTheFixedIconScale) {
 }
 
 TEST_F(BigTipPanelTest, TheSkyAltarDescribesAGroupOfOneRewardApart) {
-    Singleton<PopUpViewManager>::instance()->open(ViewIds::kSkyAltar, PanelArgs{.first = 7});
-    auto* altar =
-        dynamic_cast<SkyAltar*>(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kSkyAltar));
+    panels()->open(ViewIds::kSkyAltar, PanelArgs{.first = 7});
+    auto* altar = dynamic_cast<SkyAltar*>(panels()->getPanelById(ViewIds::kSkyAltar));
     ASSERT_NE(altar, nullptr);
     settle();
     engine::Director::sharedDirector()->step(0);

@@ -44,7 +44,7 @@ protected:
         PanelNetTest::SetUp();
         guide = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(guide, 10);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
         game.gems().setGenerals({{.id = 11, .type = 101, .level = 20},
                                  {.id = 12, .type = 102, .level = 5},
                                  {.id = 13, .type = 103, .level = 9}});
@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return !slots.replies.empty(); }));
         TreasureReplies::readSlots(slots.last());
     }
-    TaskIndexController* registry() { return Singleton<TaskIndexController>::instance(); }
+    TaskIndexController* registry() { return tasks(); }
     // A record of the peer's gem, as the gem bag leaves it in the registry.
     engine::RefPtr<NewTreasureModel> gemOf(int id) {
         engine::RefPtr<NewTreasureModel> m(new NewTreasureModel());
@@ -342,7 +342,7 @@ TEST_F(GemPagesTest, RefiningPreviewCostAndRefining) {
     EXPECT_EQ(registry()->getTreasureModel(6)->getGemGrade(), 5);
 
     // One Scoin short: refused before sending.
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setScoin(499);
     page->refined();
     settle();
@@ -459,7 +459,7 @@ TEST_F(GemPagesTest, TheDetailDialogSlidesInReplacesAnEarlierOneAndClosesOnATouc
                             box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2)));
     EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
     // Without a guide layer nothing is shown.
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
     EXPECT_EQ(NewTreasureDialog::create(gem.get()), nullptr);
 }
 

@@ -103,10 +103,10 @@ TEST_F(GemRecordTest, AGemTypeWithoutATableRowGivesAnAllZeroRecord) {
 <plist version="1.0"><dict><key>1</key><dict><key>GemType</key><integer>1</integer>
 <key>GemGrade</key><integer>1</integer><key>GemSort</key><integer>2</integer></dict></dict></plist>)");
     engine::FileUtils::sharedFileUtils()->setSearchPaths({tempDir()});
-    NewTreasureModel* row = Singleton<GoodsConfig>::instance()->getNewTreasureProp(1);
+    NewTreasureModel* row = goods()->getNewTreasureProp(1);
     EXPECT_EQ(row->getGemType(), 1);
     EXPECT_EQ(row->getGemSort(), 2);
-    NewTreasureModel* none = Singleton<GoodsConfig>::instance()->getNewTreasureProp(99);
+    NewTreasureModel* none = goods()->getNewTreasureProp(99);
     EXPECT_EQ(none->getGemType(), 0);
     EXPECT_EQ(none->getGemSort(), 0);
     EXPECT_EQ(none->getGemGrade(), 0);
@@ -114,7 +114,7 @@ TEST_F(GemRecordTest, AGemTypeWithoutATableRowGivesAnAllZeroRecord) {
 
 class GemRegistryTest : public CoreTest {
 protected:
-    TaskIndexController* registry() { return Singleton<TaskIndexController>::instance(); }
+    TaskIndexController* registry() { return tasks(); }
 };
 
 TEST_F(GemRegistryTest, StoringAGemUnderOneKeyTakesItFromAnother) {

@@ -92,7 +92,7 @@ TEST_F(GoodsTipInfoTest, TheEquipmentTipListsThePositiveBonusesAndTheStrengthenS
     // Quality 6 at level 150: the band's 50 and the weapon's first tier.
     EXPECT_EQ(textOf(tip->slotLabel(3)), "+50");
     EXPECT_NE(textOf(tip->slotLabel(4)).find("·" + panelText("EquipStrengLevel1")), std::string::npos);
-    EXPECT_EQ(textOf(tip->slotLabel(15)), Singleton<LanguageManager>::instance()->getEquipPropertDes(5));
+    EXPECT_EQ(textOf(tip->slotLabel(15)), texts()->getEquipPropertDes(5));
     EXPECT_EQ(textOf(tip->slotLabel(24)), panelText("EquipForgeTipDesc2"));
 }
 

@@ -38,7 +38,7 @@ protected:
         PanelNetTest::SetUp();
         game.gems().setGenerals({{.id = 11, .type = 101, .level = 20, .advance = 1}});
     }
-    TaskIndexController* registry() { return Singleton<TaskIndexController>::instance(); }
+    TaskIndexController* registry() { return tasks(); }
     TreasureLib* open(int generalId, int mode, std::size_t expected) {
         TreasureLib* bag = TreasureLib::create(generalId, mode, 3);
         EXPECT_NE(bag, nullptr);
@@ -160,7 +160,7 @@ TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {
         TreasureReplies::kSlotsType, &slots, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !slots.replies.empty(); }));
     TreasureReplies::readSlots(slots.last());
-    Singleton<PlayerInfo>::instance()->setCopper(1000);
+    player()->setCopper(1000);
     auto chosen = held(1, 2, 4);
     registry()->updateTreasureDic(chosen.get(), 1);
     TreasureLib* bag = open(0, 2, 2);
@@ -171,7 +171,7 @@ TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {
     EXPECT_EQ(game.messagesOfType(TreasureReplies::kSellType).back().paraNumber("GemId"), 1);
     EXPECT_FALSE(game.gems().gem(1).has_value());
     EXPECT_EQ(listed(bag), (std::vector<int>{2}));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), 1200);
+    EXPECT_EQ(player()->getCopper(), 1200);
     EXPECT_EQ(registry()->getTreasureModel(1), nullptr);
     EXPECT_EQ(bag->getSelectedKey(), 1);
     EXPECT_EQ(bag->getSelectedGemId(), 2);
@@ -181,7 +181,7 @@ TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {
     bag->sureOrNotTreasure();
     ASSERT_TRUE(pumpUntil([&] { return !bag->isRequestPending(); }));
     EXPECT_EQ(listed(bag), (std::vector<int>{2}));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), 1200);
+    EXPECT_EQ(player()->getCopper(), 1200);
     EXPECT_EQ(lastToast(), "No");
 
     // Selling the last gem leaves the empty bag: nothing in focus and both buttons off.

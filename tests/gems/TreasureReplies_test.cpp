@@ -73,7 +73,7 @@ TEST_F(TreasureRepliesTest, TheSlotsReplyGivesEveryGeneralsSlotAndStoresTheCostT
 TEST_F(TreasureRepliesTest, ARefusedReplyReadsAsNothing) {
     game.refuseWith(TreasureReplies::kSlotsType, 2, R"({"-16012001":"No"})");
     EXPECT_EQ(TreasureReplies::readSlots(ask(TreasureReplies::kSlotsType))->count(), 0u);
-    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getNewTreasureSaleDic("RefinedCost"), nullptr);
+    EXPECT_EQ(goods()->getNewTreasureSaleDic("RefinedCost"), nullptr);
     game.refuseWith(TreasureReplies::kBagType, 0, R"({"-16015001":"No"})");
     EXPECT_EQ(TreasureReplies::readGemBag(ask(TreasureReplies::kBagType))->count(), 0u);
 }

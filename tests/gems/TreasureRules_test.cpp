@@ -229,8 +229,8 @@ TEST_F(TreasureRulesTest, CostsComeFromTheEntryOfTheGradeAndCurrency) {
     odd->setObject(one, "3");
     EXPECT_EQ(TreasureRules::costOf(odd, 3, TreasureRules::kScoinKind), 0);
 
-    Singleton<GoodsConfig>::instance()->setNewTreasureSaleDic(table, "RefinedCost");
-    Singleton<GoodsConfig>::instance()->setNewTreasureSaleDic(table, "SaleCost");
+    goods()->setNewTreasureSaleDic(table, "RefinedCost");
+    goods()->setNewTreasureSaleDic(table, "SaleCost");
     EXPECT_EQ(TreasureRules::refineCost(4), 90);
     EXPECT_EQ(TreasureRules::salePrice(4), 70);
 }

@@ -98,8 +98,8 @@ TEST_F(GeneralForwardTest, AnEmptyListShowsAnEmptyPanel) {
 TEST_F(GeneralForwardTest, TheAdvancementStepPointsAtTheEnabledButtonAndClearsTheGuide) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    global()->setGuideLayer(guide);
+    TaskIndexController* tasks = ::tasks();
     const struct {
         int markflag, tag, tabtag;
         bool points;
@@ -125,5 +125,5 @@ TEST_F(GeneralForwardTest, TheAdvancementStepPointsAtTheEnabledButtonAndClearsTh
         // The step's state is cleared only when it was the advancement step.
         EXPECT_EQ(tasks->getNumbyTag("markflag"), c.points ? 0 : c.markflag);
     }
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }

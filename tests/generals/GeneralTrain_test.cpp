@@ -75,7 +75,7 @@ protected:
         PanelNetTest::TearDown();
     }
     GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
-    PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    PlayerInfo* player() { return ::player(); }
     GeneralTrain* open(int mode, long building = 77) {
         panel = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(building, mode));
         popup->addChild(panel.get());
@@ -218,7 +218,7 @@ class GeneralTrainCardTest : public GeneralTrainTest {
 protected:
     void SetUp() override {
         GeneralTrainTest::SetUp();
-        Singleton<BackPackModelList>::instance()->setBackPackListInfo(static_cast<engine::Dictionary*>(json(
+        bag()->setBackPackListInfo(static_cast<engine::Dictionary*>(json(
             R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"}}})")));
         // General 3 (quality 4) stands at the training building, so the card panel shows it first.
         roster()->getGeneralFromID(3)->setLocation(77);
@@ -261,10 +261,10 @@ TEST_F(GeneralTrainCardTest, ChoosingAnotherGeneralFirstAppliesTheResultToItsOwn
 TEST_F(GeneralTrainCardTest, ACardResultArrivingAfterAnotherChoiceSpendsTheTrainedGeneralsCard) {
     // General 1 becomes a type whose card is 1102, five of them held.
     roster()->getGeneralFromID(1)->setGeneralType(105);
-    Singleton<BackPackModelList>::instance()->setBackPackListInfo(static_cast<engine::Dictionary*>(
+    bag()->setBackPackListInfo(static_cast<engine::Dictionary*>(
         json(R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"},)"
              R"("2":{"BagId":"2","GoodsType":"2","GoodsId":"1102","GoodsNum":"5"}}})")));
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     open(3);
     GeneralModel* trained = panel->currentGeneral();
     ASSERT_EQ(trained->getGeneralId(), 3);
@@ -303,7 +303,7 @@ TEST_F(GeneralTrainTest, TheTipShowsTheStatsLegionTechnologyPicture) {
 TEST_F(GeneralTrainTest, TheSelectionPanelKeepsItsOwnTagAndStoresOnConfirm) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
+    global()->setGuideLayer(guide);
     engine::Node* mask = engine::Node::create();
     guide->addChild(mask, 10, 999);
     open(1);
@@ -322,7 +322,7 @@ TEST_F(GeneralTrainTest, TheSelectionPanelKeepsItsOwnTagAndStoresOnConfirm) {
     EXPECT_EQ(GeneralTrain::getTrainSetbyStr("TrainNum"), 10);
     EXPECT_EQ(GeneralTrain::trainOptions(), "10100");
     EXPECT_EQ(panel->getCommonConsume(0), 10000);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }
 
 struct TipCase {
@@ -372,8 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GeneralTrainTest, TheTrainingGuideLeadsFromTrainToKeepAndClearsOnAKeep) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    global()->setGuideLayer(guide);
+    TaskIndexController* tasks = ::tasks();
     const auto handY = [&] {
         engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
         return hand ? hand->getPositionY() : -1.0f;
@@ -408,14 +408,14 @@ TEST_F(GeneralTrainTest, TheTrainingGuideLeadsFromTrainToKeepAndClearsOnAKeep) {
     tasks->updateTaskData(1, 18, 1, 1, 101, 0, 0);
     panel->PointToTrainBtnOrSetBtn();
     EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }
 
 TEST_F(GeneralTrainTest, TheOptionsGuidePointsAtTheCountsThenAtConfirmOnTwenty) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
-    Singleton<TaskIndexController>::instance()->updateTaskData(1, 18, 1, 20, 0, 0, 0);
+    global()->setGuideLayer(guide);
+    tasks()->updateTaskData(1, 18, 1, 20, 0, 0, 0);
     open(1);
     panel->TrainSet();
     auto* select = dynamic_cast<TrainSelect*>(guide->getChildByTag(TrainSelect::kTag));
@@ -432,14 +432,14 @@ TEST_F(GeneralTrainTest, TheOptionsGuidePointsAtTheCountsThenAtConfirmOnTwenty) 
     // Confirmed: the training panel's hand stands above the train button.
     EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
     // Without the options step nothing points.
-    Singleton<TaskIndexController>::instance()->updateTaskData(1, 18, 1, 1, 0, 0, 0);
+    tasks()->updateTaskData(1, 18, 1, 1, 0, 0, 0);
     panel->TrainSet();
     select = dynamic_cast<TrainSelect*>(guide->getChildByTag(TrainSelect::kTag));
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->getRoot()->getChildByTag(TrainSelect::kCountHandTag), nullptr);
     select->chooseCount(20);
     EXPECT_EQ(select->getChildByTag(TrainSelect::kSureHandTag), nullptr);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }
 
 TEST_F(GeneralTrainTest, TheNameLineShowsTheAdvanceTheLevelAfterTheNameAndTheWorkIcon) {

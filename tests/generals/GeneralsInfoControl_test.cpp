@@ -120,12 +120,11 @@ TEST_F(GeneralsInfoControlTest, TheSkillIconButtonShowsTheSkillInItsQualityFrame
     for (engine::Object* child : *details->getChildren())
         if ((tip = dynamic_cast<ZoomTip*>(child))) break;
     ASSERT_NE(tip, nullptr);
-    EXPECT_STREQ(tip->getNameLabel()->getString(),
-                 Singleton<LanguageManager>::instance()->getSkillNameByType(skill).c_str());
+    EXPECT_STREQ(tip->getNameLabel()->getString(), texts()->getSkillNameByType(skill).c_str());
 }
 
 TEST_F(GeneralsInfoControlTest, ThePlayersOwnIdIsHisOwnRoster) {
-    Singleton<PlayerInfo>::instance()->setUserId("812");
+    player()->setUserId("812");
     holdOne();
     control()->openPanel(kOpenPanelInfoAndSkill, 812, false);
     ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
@@ -154,8 +153,7 @@ TEST_F(GeneralsInfoControlTest, AReplyAfterTheWindowClosedReachesNoPage) {
     game.holdReplies(true);
     control()->openPanel(kOpenPanelSkill, 0, false);
     ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralExclusiveSkill, false, false,
-                                                            true);
+    panels()->removeViewById(ViewIds::kGeneralExclusiveSkill, false, false, true);
     EXPECT_EQ(control()->getSkillPanel(), nullptr);
     game.releaseHeld();
     stepSeconds(0.3);
@@ -206,10 +204,10 @@ TEST_F(GeneralsInfoControlTest, ACountdownStopsAtZero) {
 TEST_F(GeneralsInfoControlTest, TheRisingStarStepShowsTheFirstGeneralOfQualityFourOrLessAndPointsOnItsTab) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
+    global()->setGuideLayer(guide);
     // The general in front (type 101) above quality 4: the next one in strip order (general 3) is shown.
     Singleton<GeneralConfigList>::instance()->getGeneralFromType(101)->setQuality(5);
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     for (const int tabtag : {1, 2}) {
         if (guide->getChildByTag(TaskIndexController::kTaskHandTag))
             guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
@@ -229,10 +227,10 @@ TEST_F(GeneralsInfoControlTest, TheRisingStarStepShowsTheFirstGeneralOfQualityFo
             EXPECT_EQ(tasks->getHandKind(), 6);
             EXPECT_EQ(tasks->getNumbyTag("markflag"), 0); // the step's state is cleared
         }
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         stepSeconds(0.1);
     }
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }
 
 TEST_F(GeneralsInfoControlTest, TheChosenSlotAloneShowsItsEffectAndTheHelpButtonShowsTheRules) {
@@ -275,8 +273,8 @@ TEST_F(GeneralsInfoControlTest, TheChosenSlotAloneShowsItsEffectAndTheHelpButton
                 stack.push_back(static_cast<engine::Node*>(c));
     }
     for (int i = 1; i <= 3; ++i)
-        EXPECT_NE(all.find(Singleton<LanguageManager>::instance()->getLanguageByKey(
-                      ("GeneralExclusiveSkillTip" + std::to_string(i)).c_str(), nullptr, nullptr)),
+        EXPECT_NE(all.find(texts()->getLanguageByKey(("GeneralExclusiveSkillTip" + std::to_string(i)).c_str(),
+                                                     nullptr, nullptr)),
                   std::string::npos)
             << i;
 }
@@ -284,9 +282,9 @@ TEST_F(GeneralsInfoControlTest, TheChosenSlotAloneShowsItsEffectAndTheHelpButton
 TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyAndTheGuideFollows) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
-    Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 11, 0, 100, 0, 0);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    global()->setGuideLayer(guide);
+    tasks()->updateTaskData(0, 0, 11, 0, 100, 0, 0);
+    PlayerInfo* player = ::player();
     player->setGold(100000);
     player->setScoin(100000);
     GeneralExclusiveSkill* skill = openSkillPanel();
@@ -313,7 +311,7 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     EXPECT_EQ(player->getGold(), 100000 - GeneralExclusiveSkill::openPriceOf(2).second);
     // Opened under the guide: the pointer goes to the window's close button.
     EXPECT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 81);
+    EXPECT_EQ(::guide()->getPointerTipId(), 81);
     // An ordinary re-roll of slot 1: refused, then accepted with skill 1002.
     skill->touchSlot(1);
     const int cost = skill->getOrdinaryCost();
@@ -330,11 +328,10 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     ASSERT_TRUE(pumpUntil([&] { return general->getSkillC(0) == 1002; }));
     EXPECT_EQ(player->getScoin(), 100000 - cost);
     // Closing the window of layout 4 ends the guided step and points on at the task icon.
-    const int pointings = Singleton<NewIndexController>::instance()->getTaskIconPointings();
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsInfoControl, false, false,
-                                                            false);
+    const int pointings = ::guide()->getTaskIconPointings();
+    panels()->removeViewById(ViewIds::kGeneralsInfoControl, false, false, false);
     stepSeconds(0.1);
-    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("markflag"), 0);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getTaskIconPointings(), pointings + 1);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    EXPECT_EQ(tasks()->getNumbyTag("markflag"), 0);
+    EXPECT_EQ(::guide()->getTaskIconPointings(), pointings + 1);
+    global()->setGuideLayer(nullptr);
 }

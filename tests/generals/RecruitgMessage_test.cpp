@@ -39,8 +39,8 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<Global>::instance()->setGoldDiscount(nullptr);
-        Singleton<PlayerInfo>::instance()->setVipLevel(0);
+        global()->setGoldDiscount(nullptr);
+        player()->setVipLevel(0);
         offer(kType);
         row()->setinviteCostType(1);
         row()->setPrice(100);
@@ -53,7 +53,7 @@ protected:
         return Singleton<GeneralConfigList>::instance()->getGeneralFromType(kType);
     }
     static GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
     // The hall's slots 0 and 1; slot 1 offers the type.
     static void offer(int type) {
         Array* types = Array::create();
@@ -72,7 +72,7 @@ protected:
     static void discount() {
         Dictionary* d = Dictionary::create();
         d->setObject(String::create("0.9"), "1");
-        Singleton<Global>::instance()->setGoldDiscount(d);
+        global()->setGoldDiscount(d);
         player()->setVipLevel(1);
     }
     bool recruited() {
@@ -147,8 +147,8 @@ TEST_F(RecruitgMessageTest, TheCostIsRedAndPromptedAtThePriceShown) {
         if (c.sends) {
             EXPECT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kRecruitType) == before + 1; }));
         }
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewById(2) != nullptr, !c.sends) << c.gold;
-        Singleton<PopUpViewManager>::instance()->removeViewById(2, false, true, true);
+        EXPECT_EQ(panels()->getViewById(2) != nullptr, !c.sends) << c.gold;
+        panels()->removeViewById(2, false, true, true);
         panel->removeFromParentAndCleanup(true);
     }
 }

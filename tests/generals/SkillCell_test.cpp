@@ -38,8 +38,7 @@ TEST_F(SkillCellTest, TheFrameAndTheNameFollowTheSkillsQuality) {
     EXPECT_EQ(cell->getNameLabel()->getString(), std::string("Thunder"));
     EXPECT_EQ(cell->getFrame()->getSpriteFrame(), frame("e_BlueUnselected.png"));
     EXPECT_EQ(cell->getFrame()->getPreferredSize().width, laidOut.width);
-    EXPECT_EQ(cell->getNameLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getQualityCCColor(3));
+    EXPECT_EQ(cell->getNameLabel()->getFontFillColor(), style()->getQualityCCColor(3));
 }
 
 TEST_F(SkillCellTest, TheTipTakesItsQualityFromTheIdText) {
@@ -47,6 +46,5 @@ TEST_F(SkillCellTest, TheTipTakesItsQualityFromTheIdText) {
     ASSERT_NE(tip, nullptr);
     tip->updateNameDesc(record("1001"), "1004"); // the id text names skill 1004: quality 4
     EXPECT_EQ(tip->getDescLabel()->getString(), std::string("Strikes twice"));
-    EXPECT_EQ(tip->getNameLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getQualityCCColor(4));
+    EXPECT_EQ(tip->getNameLabel()->getFontFillColor(), style()->getQualityCCColor(4));
 }

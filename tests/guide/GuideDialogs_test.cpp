@@ -94,13 +94,13 @@ protected:
         scene->addChild(dialogs, 9);
         guide = Layer::create();
         scene->addChild(guide, 10);
-        Singleton<Global>::instance()->setDialogLayer(dialogs);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setDialogLayer(dialogs);
+        global()->setGuideLayer(guide);
         log = RefPtr<EndLog>::adopt(new EndLog());
     }
     void TearDown() override {
-        Singleton<Global>::instance()->setDialogLayer(nullptr);
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setDialogLayer(nullptr);
+        global()->setGuideLayer(nullptr);
         PanelNetTest::TearDown();
     }
     // The middle of a dialogue's box, in the window.
@@ -163,13 +163,13 @@ TEST_F(GuideDialogsTest, ATwoRowTaskDialogueStartsTheNextRowThenLetsTheLastTouch
     EXPECT_EQ(dialog->getFullLine(), second) << "the row being typed is not completed first";
     EXPECT_EQ(below->touches, 0);
     // A panel is open: the task panel does not follow.
-    Singleton<PopUpViewManager>::instance()->open(ViewIds::kSelectMilitary);
-    const unsigned int open = Singleton<PopUpViewManager>::instance()->getViewCount();
+    panels()->open(ViewIds::kSelectMilitary);
+    const unsigned int open = panels()->getViewCount();
     testsupport::tap(3, inside(dialog.get()));
     EXPECT_EQ(dialogs->getChildByTag(TaskDialog::kTag), nullptr);
     EXPECT_EQ(dialog->getParent(), nullptr);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewCount(), open);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), nullptr);
+    EXPECT_EQ(panels()->getViewCount(), open);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kTask), nullptr);
 }
 
 TEST_F(GuideDialogsTest, AOneRowGuideStepDialogueShowsItsLineThenReportsTheStep) {
@@ -188,13 +188,13 @@ TEST_F(GuideDialogsTest, AOneRowGuideStepDialogueShowsItsLineThenReportsTheStep)
 }
 
 TEST_F(GuideDialogsTest, StepFiveIsAConversationOfOneRowAWindow) {
-    Singleton<PlayerInfo>::instance()->setUserCamp(2);
+    player()->setUserCamp(2);
     EXPECT_EQ(NewTaskDialog::portraitFile(5, 1), Singleton<PathManager>::instance()->getGeneralTalkLogo(4));
-    Singleton<PlayerInfo>::instance()->setUserCamp(1);
+    player()->setUserCamp(1);
     EXPECT_EQ(NewTaskDialog::portraitFile(5, 1), Singleton<PathManager>::instance()->getGeneralTalkLogo(9));
-    Singleton<PlayerInfo>::instance()->setUserCamp(3);
+    player()->setUserCamp(3);
     EXPECT_EQ(NewTaskDialog::portraitFile(5, 1), Singleton<PathManager>::instance()->getGeneralTalkLogo(15));
-    Singleton<PlayerInfo>::instance()->setHeadID(7);
+    player()->setHeadID(7);
     EXPECT_EQ(NewTaskDialog::portraitFile(5, 2),
               std::string(ResourcePath::getResourcePath("logo/player/playerHalf_7.png")));
     EXPECT_EQ(NewTaskDialog::portraitFile(4, 1),
@@ -240,7 +240,7 @@ TEST_F(GuideDialogsTest, TheCityDialogueOfAGeneralNamesHimTwice) {
     RefPtr<NewCityDialog> dialog(
         NewCityDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 6, 2, 101));
     ASSERT_NE(dialog.get(), nullptr);
-    const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(101);
+    const std::string name = texts()->getGeneralNameByType(101);
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(dialog->getFullLine(), name + "来了，" + name + "愿随主公征战。");
 }
@@ -278,10 +278,10 @@ TEST_F(GuideDialogsTest, AReplacedDialogueStillReportsItsEnd) {
 TEST_F(GuideDialogsTest, AGeneralWithoutATalkTextSaysCityTextFourteen) {
     RefPtr<GeneralDialog> dialog(GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 103, 9));
     ASSERT_NE(dialog.get(), nullptr);
-    EXPECT_EQ(dialog->getFullLine(), Singleton<LanguageManager>::instance()->getNewcityLanguageByKey(14));
+    EXPECT_EQ(dialog->getFullLine(), texts()->getNewcityLanguageByKey(14));
     RefPtr<GeneralDialog> speaking(
         GeneralDialog::create(log.get(), callfuncO_selector(EndLog::onEnd), 101, 9));
-    EXPECT_EQ(speaking->getFullLine(), Singleton<LanguageManager>::instance()->getGeneralDialogByKey(101));
+    EXPECT_EQ(speaking->getFullLine(), texts()->getGeneralDialogByKey(101));
     slideIn();
     testsupport::tap(1, inside(speaking.get()));
     testsupport::tap(2, inside(speaking.get()));
@@ -361,7 +361,7 @@ TEST_F(GuideDialogsTest, TheGlowCyclesThroughTwelvePictures) {
 }
 
 TEST_F(GuideDialogsTest, WithoutOwnerOrGuideLayerTheSpotlightIsHandedBackUnattached) {
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
     RefPtr<ClipLayer> clip(ClipLayer::create(Point(5, 5), Size(2, 2), nullptr));
     ASSERT_NE(clip.get(), nullptr);
     EXPECT_EQ(clip->getParent(), nullptr);
@@ -404,7 +404,7 @@ TEST_F(GuideDialogsTest, TheBubbleTypesItsGuideTextAndStops) {
     ASSERT_NE(cell.get(), nullptr);
     guide->addChild(cell.get());
     ASSERT_TRUE(cell->hasBubble());
-    const std::string text = Singleton<LanguageManager>::instance()->getNewIndexLanguageByKey(16);
+    const std::string text = texts()->getNewIndexLanguageByKey(16);
     EXPECT_EQ(cell->getTypingState(), 1);
     stepFrames(static_cast<int>(utf8Count(text)) * 5, 0.01f);
     EXPECT_EQ(cell->getTypedText(), text);
@@ -433,7 +433,7 @@ TEST_F(GuideDialogsTest, TheTextTipClampsItsWidthAndScrollsOnlyWhenItMust) {
 }
 
 TEST_F(GuideDialogsTest, ThePointerCellsAnchorByKindAndStayOne) {
-    NewIndexController* controller = Singleton<NewIndexController>::instance();
+    NewIndexController* controller = ::guide();
     controller->setNewIndexPos(Point(100, 100), nullptr, nullptr, 3, 80);
     auto* first = dynamic_cast<NewIndexCell*>(guide->getChildByTag(111));
     ASSERT_NE(first, nullptr);
@@ -459,7 +459,7 @@ TEST_F(GuideDialogsTest, ThePointerCellsAnchorByKindAndStayOne) {
 TEST_F(GuideDialogsTest, AClipMasksAllButTheRectangleAndReplacesTheMaskAndPointer) {
     engine::Layer* layer = guide;
     layer->addChild(engine::Node::create(), 0, NewIndexController::kGuideMaskTag);
-    NewIndexController* controller = Singleton<NewIndexController>::instance();
+    NewIndexController* controller = ::guide();
     controller->CreateClipNewindexCell(engine::Point(200, 100), engine::Size(40, 20), 1, 82, 0);
     auto* mask = dynamic_cast<ClipLayer*>(layer->getChildByTag(NewIndexController::kGuideMaskTag));
     ASSERT_NE(mask, nullptr) << "the old mask is replaced by the spotlight";
@@ -476,7 +476,7 @@ TEST_F(GuideDialogsTest, AClipMasksAllButTheRectangleAndReplacesTheMaskAndPointe
             NewIndexController::kGuideMaskTag)
             ++masks;
     EXPECT_EQ(masks, 1) << "one mask at a time";
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
     controller->CreateClipNewindexCell(engine::Point(10, 10), engine::Size(4, 4), 2, 3,
                                        0); // no layer: nothing
 }
@@ -513,8 +513,7 @@ TEST_F(GuideDialogsTest, TheConversationsSecondLineIsTheGeneralsOnTheOtherSide) 
     ASSERT_NE(first.get(), nullptr);
     ASSERT_NE(second.get(), nullptr);
     EXPECT_EQ(second->getParent(), nullptr) << "the opener places it";
-    EXPECT_EQ(second->getFullLine(),
-              Singleton<LanguageManager>::instance()->getNewNpcLanguageByKey("NewNpc_105", nullptr, nullptr));
+    EXPECT_EQ(second->getFullLine(), texts()->getNewNpcLanguageByKey("NewNpc_105", nullptr, nullptr));
     guide->addChild(second.get());
     slideIn();
     // Every touch is claimed: the first completes the line, the next ends it with the line index.

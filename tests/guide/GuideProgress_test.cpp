@@ -59,24 +59,24 @@ protected:
         scene->addChild(dialogs, 9);
         guide = Layer::create();
         scene->addChild(guide, 10);
-        Singleton<Global>::instance()->setDialogLayer(dialogs);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setDialogLayer(dialogs);
+        global()->setGuideLayer(guide);
         controller()->updateNewTask(0, 0);
     }
     void TearDown() override {
         controller()->updateNewTask(0, 0);
-        Singleton<Global>::instance()->setDialogLayer(nullptr);
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setDialogLayer(nullptr);
+        global()->setGuideLayer(nullptr);
         PanelNetTest::TearDown();
     }
-    static NewIndexController* controller() { return Singleton<NewIndexController>::instance(); }
+    static NewIndexController* controller() { return ::guide(); }
     static int stored(const char* suffix) {
         return UserDefault::sharedUserDefault()->getIntegerForKey(
-            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix).c_str(), 0);
+            (texts()->getServerIdAndUserId() + suffix).c_str(), 0);
     }
     static void store(const char* suffix, int value) {
-        UserDefault::sharedUserDefault()->setIntegerForKey(
-            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix).c_str(), value);
+        UserDefault::sharedUserDefault()->setIntegerForKey((texts()->getServerIdAndUserId() + suffix).c_str(),
+                                                           value);
     }
     GetFunctionLayer* presentation() const {
         return dynamic_cast<GetFunctionLayer*>(guide->getChildByTag(GetFunctionLayer::kTag));
@@ -157,7 +157,7 @@ TEST_F(GuideProgressTest, TheHintsAndTheThirdStepAreStoredForTheAccount) {
         EXPECT_EQ(stored(f), 1) << f;
     EXPECT_TRUE(controller()->checkIs());
 
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const struct {
         int level, step;
         bool reset;
@@ -321,7 +321,7 @@ TEST_F(GuideProgressTest, TheTaskIconPointerStandsAtEveryLevelAndOnlyTheYoungOrA
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << (c.forced ? " forced" : ""));
         controller()->removeClipAndNewindexCell();
-        Singleton<PlayerInfo>::instance()->setLevel(c.level);
+        player()->setLevel(c.level);
         const int pointings = controller()->getTaskIconPointings();
         controller()->pointToTaskIcon(c.forced);
         EXPECT_EQ(controller()->getTaskIconPointings(), pointings + 1);
@@ -341,7 +341,7 @@ TEST_F(GuideProgressTest, TheTaskIconPointerStandsAtEveryLevelAndOnlyTheYoungOrA
     }
     // The second form: the same point, never a spotlight.
     controller()->removeClipAndNewindexCell();
-    Singleton<PlayerInfo>::instance()->setLevel(3);
+    player()->setLevel(3);
     controller()->pointToTaskIcon1();
     EXPECT_EQ(guide->getChildByTag(ClipLayer::kTag), nullptr);
     auto* pointer = dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
@@ -354,7 +354,7 @@ TEST_F(GuideProgressTest, TheTaskIconPointerStandsAtEveryLevelAndOnlyTheYoungOrA
 
 TEST_F(GuideProgressTest, WithoutAMainInterfaceTheTaskIconIsTheZeroPoint) {
     ASSERT_EQ(Singleton<CityContext>::instance()->getMainUI(), nullptr);
-    Singleton<PlayerInfo>::instance()->setLevel(20);
+    player()->setLevel(20);
     controller()->pointToTaskIcon(false);
     auto* pointer = dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
     ASSERT_NE(pointer, nullptr);
@@ -369,7 +369,7 @@ TEST_F(GuideProgressTest, WithoutAMainInterfaceTheTaskIconIsTheZeroPoint) {
 }
 
 TEST_F(GuideProgressTest, AfterTheOpeningDialogueAYoungAccountIsPointedAtTheTaskIcon) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const struct {
         int level;
         bool spotlight, pointer;

@@ -16,7 +16,7 @@ class NewIndexControllerTest : public StateTest {};
 
 // The fixture's guide file: step 4 opens function 6, steps 7 and 9 open function 7 (7 comes first).
 TEST_F(NewIndexControllerTest, FightModeOpensAtTheStepOfItsFunction) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     EXPECT_EQ(guide->getFrighGuideProcessID(2), 4);
     EXPECT_EQ(guide->getFrighGuideProcessID(3), 7); // the first row in file order
     EXPECT_EQ(guide->getFrighGuideProcessID(4), 0); // function 8 has no row
@@ -26,7 +26,7 @@ TEST_F(NewIndexControllerTest, FightModeOpensAtTheStepOfItsFunction) {
 
 TEST_F(NewIndexControllerTest, WithoutTheGuideFileNoStepIsKnown) {
     hideTable("config/city/tb_cfg_guide.plist");
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getFrighGuideProcessID(2), 0);
+    EXPECT_EQ(guide()->getFrighGuideProcessID(2), 0);
 }
 
 namespace {
@@ -38,7 +38,7 @@ engine::Layer* guideLayerWith(std::initializer_list<int> tags) {
         child->setTag(tag);
         layer->addChild(child);
     }
-    Singleton<Global>::instance()->setGuideLayer(layer);
+    global()->setGuideLayer(layer);
     return layer;
 }
 bool has(engine::Node* layer, int tag) {
@@ -54,7 +54,7 @@ TEST_F(NewIndexControllerTest, AStepOfTheGuideTakesItsMaskAndPointerAwayOnAClick
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         engine::RefPtr<engine::Layer> layer(guideLayerWith({999, 111, 113, 201}));
-        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        NewIndexController* guide = ::guide();
         guide->updateNewTask(c.step, 0);
         EXPECT_EQ(guide->getNewTaskProcessid(), c.step);
         guide->removeClipAndNewindexCellByGuid();
@@ -66,13 +66,13 @@ TEST_F(NewIndexControllerTest, AStepOfTheGuideTakesItsMaskAndPointerAwayOnAClick
 }
 
 TEST_F(NewIndexControllerTest, WithoutAGuideLayerNothingIsTaken) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->updateNewTask(3, 1);
     EXPECT_EQ(guide->getNewTaskProcessidStare(), 1);
     guide->removeClipAndNewindexCellByGuid();
     guide->removeTaskIndex();
     guide->removeNewIndex();
-    EXPECT_EQ(Singleton<Global>::instance()->getGuideLayer(), nullptr);
+    EXPECT_EQ(global()->getGuideLayer(), nullptr);
 }
 
 TEST_F(NewIndexControllerTest, TheLeftoverPointerGoesForLowLevelsOnceTheGuideIsDone) {
@@ -84,11 +84,10 @@ TEST_F(NewIndexControllerTest, TheLeftoverPointerGoesForLowLevelsOnceTheGuideIsD
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         engine::RefPtr<engine::Layer> layer(guideLayerWith({111, 999}));
-        Singleton<PlayerInfo>::instance()->setLevel(c.level);
-        const std::string key =
-            Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+        player()->setLevel(c.level);
+        const std::string key = ::texts()->getServerIdAndUserId() + "isCompleted";
         engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), c.completed ? 1 : 0);
-        Singleton<NewIndexController>::instance()->removeTaskIndex();
+        guide()->removeTaskIndex();
         EXPECT_EQ(has(layer.get(), 111), !c.removed);
         EXPECT_TRUE(has(layer.get(), 999));
     }
@@ -97,7 +96,7 @@ TEST_F(NewIndexControllerTest, TheLeftoverPointerGoesForLowLevelsOnceTheGuideIsD
 TEST_F(NewIndexControllerTest, AButtonClickReachesTheGuideThroughTheInstalledHooks) {
     engine::Scene* scene = runEmptyScene();
     engine::RefPtr<engine::Layer> layer(guideLayerWith({999, 111}));
-    Singleton<NewIndexController>::instance()->updateNewTask(2, 0);
+    guide()->updateNewTask(2, 0);
     XButton* button = XButton::create("OK", nullptr, nullptr, 0, 50, 49, 1, 0);
     ASSERT_TRUE(button->isBuilt());
     scene->addChild(button);

@@ -28,13 +28,11 @@ protected:
         PanelNetTest::SetUp();
         guide = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(guide, 10);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
         setStored("select_military", 0);
         setStored("page_index", 0);
     }
-    static std::string key(const char* name) {
-        return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
-    }
+    static std::string key(const char* name) { return texts()->getServerIdAndUserId() + name; }
     static void setStored(const char* name, int value) {
         UserDefault::sharedUserDefault()->setIntegerForKey(key(name).c_str(), value);
     }
@@ -42,9 +40,8 @@ protected:
         return UserDefault::sharedUserDefault()->getIntegerForKey(key(name).c_str(), 0);
     }
     SelectMilitary* open() {
-        Singleton<PopUpViewManager>::instance()->open(ViewIds::kSelectMilitary);
-        return dynamic_cast<SelectMilitary*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kSelectMilitary));
+        panels()->open(ViewIds::kSelectMilitary);
+        return dynamic_cast<SelectMilitary*>(panels()->getPanelById(ViewIds::kSelectMilitary));
     }
     Layer* guide = nullptr;
 };
@@ -69,7 +66,7 @@ TEST_F(SelectMilitaryTest, ThePagesReplaceTheRolesPortraitByAdviserFour) {
 }
 
 TEST_F(SelectMilitaryTest, AFirstVisitConfirmsOnlyAfterAChangeAndChangeCycles) {
-    Singleton<PlayerInfo>::instance()->setLevel(3);
+    player()->setLevel(3);
     SelectMilitary* panel = open();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->getConfirmButton()->getEnabled());
@@ -82,7 +79,7 @@ TEST_F(SelectMilitaryTest, AFirstVisitConfirmsOnlyAfterAChangeAndChangeCycles) {
 }
 
 TEST_F(SelectMilitaryTest, ALaterPlayerConfirmsAtOnce) {
-    Singleton<PlayerInfo>::instance()->setLevel(5);
+    player()->setLevel(5);
     SelectMilitary* panel = open();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->getConfirmButton()->getEnabled());
@@ -90,13 +87,13 @@ TEST_F(SelectMilitaryTest, ALaterPlayerConfirmsAtOnce) {
 }
 
 TEST_F(SelectMilitaryTest, TheChoiceIsStoredOnAnAcceptedReplyAndTheDialogueFollows) {
-    Singleton<PlayerInfo>::instance()->setLevel(5);
+    player()->setLevel(5);
     SelectMilitary* panel = open();
     ASSERT_NE(panel, nullptr);
     panel->toChangeMilitary();
     const int adviser = panel->getAdviserAt(1);
     panel->toOKMilitary();
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kSelectMilitary), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kSelectMilitary), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return stored("select_military") == 1; }));
     EXPECT_EQ(game.messagesOfType(NewIndexController::kAdviserRequest).at(0).paraNumber("ArmyAdviserId"),
               adviser + 1);
@@ -111,7 +108,7 @@ TEST_F(SelectMilitaryTest, TheChoiceIsStoredOnAnAcceptedReplyAndTheDialogueFollo
 TEST_F(SelectMilitaryTest, ARefusedChoiceKeepsTheOldOne) {
     game.refuse(NewIndexController::kAdviserRequest, R"({"-13005001":"军师选择失败"})");
     setStored("page_index", 3);
-    Singleton<PlayerInfo>::instance()->setLevel(5);
+    player()->setLevel(5);
     SelectMilitary* panel = open();
     ASSERT_NE(panel, nullptr);
     panel->toOKMilitary();
@@ -127,7 +124,7 @@ TEST_F(SelectMilitaryTest, ARefusedChoiceKeepsTheOldOne) {
 }
 
 TEST_F(SelectMilitaryTest, AChoiceUnderWayIsNotOverwrittenByAnother) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     game.holdReplies(true);
     guide->chooseAdviser(1);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kAdviserRequest) == 1; }));

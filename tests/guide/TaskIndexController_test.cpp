@@ -32,7 +32,7 @@ protected:
 TEST_F(TaskIndexControllerTest, ResearchReportCarriesTheTechnology) {
     ReplyProbe probe;
     ASSERT_NE(loginGame(probe), nullptr);
-    Singleton<Global>::instance()->infromSeverFinishTask(3, 0, 2, 5);
+    global()->infromSeverFinishTask(3, 0, 2, 5);
     WirePeer::Message m;
     ASSERT_TRUE(lastReport(m));
     EXPECT_EQ(m.paraNumber("EID"), 3);
@@ -44,7 +44,7 @@ TEST_F(TaskIndexControllerTest, ResearchReportCarriesTheTechnology) {
 TEST_F(TaskIndexControllerTest, OtherReportsCarryTheBuilding) {
     ReplyProbe probe;
     ASSERT_NE(loginGame(probe), nullptr);
-    const std::string key = Singleton<TaskIndexController>::instance()->informServerTaskFinish(1, 7, 0, 0);
+    const std::string key = tasks()->informServerTaskFinish(1, 7, 0, 0);
     EXPECT_EQ(key.rfind("22004_", 0), 0u);
     WirePeer::Message m;
     ASSERT_TRUE(lastReport(m));
@@ -63,7 +63,7 @@ TEST_F(TaskIndexControllerHandTest, TheTaskHandLeavesBothGuideLayers) {
     } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.upper << c.guide);
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         engine::RefPtr<engine::Layer> upper(c.upper ? engine::Layer::create() : nullptr);
         engine::RefPtr<engine::Layer> guide(c.guide ? engine::Layer::create() : nullptr);
         global->setUpperLayer(upper.get());
@@ -77,7 +77,7 @@ TEST_F(TaskIndexControllerHandTest, TheTaskHandLeavesBothGuideLayers) {
                 layer->addChild(n);
             }
         }
-        Singleton<TaskIndexController>::instance()->removeTaskHand();
+        tasks()->removeTaskHand();
         if (upper) {
             EXPECT_EQ(upper->getChildByTag(1001), nullptr);
             EXPECT_NE(upper->getChildByTag(201), nullptr);
@@ -97,10 +97,10 @@ protected:
         guide = engine::Layer::create();
         guide->setPosition(engine::Point(7, 3));
         engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
     void TearDown() override {
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setGuideLayer(nullptr);
         PanelNetTest::TearDown();
     }
     engine::Node* hand() const { return guide->getChildByTag(TaskIndexController::kTaskHandTag); }
@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(TaskIndexControllerPlacementTest, EachPlacementAnswersItsOwnConditionWithItsOwnKind) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     const engine::Point at(100, 80);
     const struct Case {
         const char* name;
@@ -148,7 +148,7 @@ TEST_F(TaskIndexControllerPlacementTest, EachPlacementAnswersItsOwnConditionWith
 }
 
 TEST_F(TaskIndexControllerPlacementTest, OneTaskHandOnTheGuideLayerAndNoneVisibleOfAnUnknownKind) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     task->createTaskCell(1, engine::Point(10, 10), nullptr);
     task->createTaskCell(2, engine::Point(20, 20), nullptr);
     EXPECT_EQ(guide->getChildrenCount(), 1u);

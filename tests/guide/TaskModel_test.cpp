@@ -94,7 +94,7 @@ TEST_F(TaskModelTest, TheSummaryNamesEachAwardWithItsAmount) {
 }
 
 TEST_F(TaskModelTest, LimitsAreCheckedWithoutOverflow) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // 1001 pays 200 JCoin and 300 copper; the sums near the 32-bit limit would wrap in 32 bits.
     const int top = player->getJCoinLimit();
     ASSERT_EQ(player->getCopperLimit(), top);

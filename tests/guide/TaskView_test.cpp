@@ -57,24 +57,24 @@ protected:
         Scene* scene = Director::sharedDirector()->getRunningScene();
         guide = Layer::create();
         scene->addChild(guide, 10);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
         hub = BuildLayerController::create();
         scene->addChild(hub.get());
         Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         player()->setLevel(10);
-        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        ::guide()->updateNewTask(0, 0);
         tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
         PanelNetTest::TearDown();
     }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
-    static TaskIndexController* tasks() { return Singleton<TaskIndexController>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
+    static TaskIndexController* tasks() { return ::tasks(); }
     template <class P> P* open(int viewId) {
-        Singleton<PopUpViewManager>::instance()->open(viewId);
-        auto* panel = dynamic_cast<P*>(Singleton<PopUpViewManager>::instance()->getPanelById(viewId));
+        panels()->open(viewId);
+        auto* panel = dynamic_cast<P*>(panels()->getPanelById(viewId));
         if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
         return panel;
     }
@@ -146,7 +146,7 @@ TEST_F(TaskPanelsTest, ANewTaskSeenIsReportedAndThePushMakesTheFirstClaimable) {
     ASSERT_TRUE(pumpUntil([&] { return view->getTask(1)->getFIN() == TaskModel::kSeen; }));
     EXPECT_EQ(game.messagesOfType(TaskView::kTaskSeenRequest).at(0).paraNumber("MID"), 1003);
     EXPECT_EQ(view->getSelectedIndex(), 1);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kTask), nullptr);
     // What the city hands on of the peer's "102" push (the first task done) moves the selection to task 0,
     // now claimable.
     RefPtr<Array> done(Array::create());
@@ -161,17 +161,16 @@ TEST_F(TaskPanelsTest, ANewTaskSeenIsReportedAndThePushMakesTheFirstClaimable) {
 TEST_F(TaskPanelsTest, ANewTaskWithDialogueLinesHandsOverToTheAdviser) {
     RefPtr<Layer> dialogs(Layer::create());
     Director::sharedDirector()->getRunningScene()->addChild(dialogs.get(), 9);
-    Singleton<Global>::instance()->setDialogLayer(dialogs.get());
+    global()->setDialogLayer(dialogs.get());
     auto* view = open<TaskView>(ViewIds::kTask);
     ASSERT_NE(view, nullptr);
     fill(view, {{1001, TaskModel::kNew}}); // 1001 has two dialogue lines
     view->TableListCellWithSelected(view->getTaskTable(), nullptr, 0);
-    ASSERT_TRUE(pumpUntil(
-        [&] { return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask) == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kTask) == nullptr; }));
     auto* dialog = dynamic_cast<TaskDialog*>(dialogs->getChildByTag(TaskDialog::kTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getRows()->count(), 2u);
-    Singleton<Global>::instance()->setDialogLayer(nullptr);
+    global()->setDialogLayer(nullptr);
 }
 
 TEST_F(TaskPanelsTest, AClaimCreditsEachAwardAndTakesTheNewList) {
@@ -249,7 +248,7 @@ TEST_F(TaskPanelsTest, TheGoToWritesTheTaskGuideStateByTheFirstStep) {
         fill(view, {{c.mid, c.fin}});
         view->updateTaskDes(0);
         view->gotoTaskfindView();
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kTask), nullptr);
         EXPECT_EQ(state(), c.state);
         settle();
     }
@@ -286,7 +285,7 @@ TEST_F(TaskPanelsTest, ADailyClaimCreditsBothRewardsAndMarksTheTaskTaken) {
     ASSERT_NE(daily, nullptr);
     player()->setCopperByServer(0);
     player()->setGold(0);
-    Singleton<Global>::instance()->setRestDailyNum(3);
+    global()->setRestDailyNum(3);
     player()->setRewardDailyNum(2);
     auto* task = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2)); // 2005, done
     ASSERT_EQ(task->getFIN(), TaskModel::kDone);
@@ -295,7 +294,7 @@ TEST_F(TaskPanelsTest, ADailyClaimCreditsBothRewardsAndMarksTheTaskTaken) {
     EXPECT_EQ(game.messagesOfType(DailyTask::kClaimRequest).at(0).paraNumber("MID"), 2005);
     EXPECT_EQ(player()->getCopper(), 505); // class 3 kind 3: copper
     EXPECT_EQ(player()->getGold(), 5);     // the second reward, class 3 kind 1: gold
-    EXPECT_EQ(Singleton<Global>::instance()->getRestDailyNum(), 2);
+    EXPECT_EQ(global()->getRestDailyNum(), 2);
     EXPECT_EQ(player()->getRewardDailyNum(), 1u);
 }
 
@@ -304,14 +303,14 @@ TEST_F(TaskPanelsTest, ARefusedDailyClaimKeepsTheTaskAndTheCounts) {
     auto* daily = open<DailyTask>(ViewIds::kDailyTask);
     ASSERT_NE(daily, nullptr);
     player()->setCopperByServer(0);
-    Singleton<Global>::instance()->setRestDailyNum(3);
+    global()->setRestDailyNum(3);
     auto* task = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2));
     daily->TouchBtnCallBack(task);
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(DailyTask::kClaimRequest) == 1 && !daily->isRequestPending(); }));
     EXPECT_EQ(task->getFIN(), TaskModel::kDone);
     EXPECT_EQ(player()->getCopper(), 0);
-    EXPECT_EQ(Singleton<Global>::instance()->getRestDailyNum(), 3);
+    EXPECT_EQ(global()->getRestDailyNum(), 3);
     EXPECT_TRUE(toastShown("已领取过"));
 }
 
@@ -374,14 +373,14 @@ TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {
         auto* daily = open<DailyTask>(ViewIds::kDailyTask);
         ASSERT_NE(daily, nullptr);
         daily->gotoTaskfindView(c.mid);
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewCount(), 0u);
+        EXPECT_EQ(panels()->getViewCount(), 0u);
         EXPECT_EQ(state(), c.state.empty() ? std::vector<int>(7, 7) : c.state);
     }
     // A mission without a row of the table leaves everything, the panel included.
     auto* daily = open<DailyTask>(ViewIds::kDailyTask);
     ASSERT_NE(daily, nullptr);
     daily->gotoTaskfindView(2099);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kDailyTask), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kDailyTask), nullptr);
 }
 
 namespace {
@@ -411,8 +410,8 @@ TEST_F(TaskPanelsTest, TheFriendJumpsSwitchTakesInteractionsThenMessagesAndTheGu
     ASSERT_NE(row, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.interactions << "/" << c.unread << "/" << c.mark);
-        Singleton<Global>::instance()->setUnGetInteractionNum(c.interactions);
-        Singleton<Global>::instance()->setUnReadFriendNum(c.unread);
+        global()->setUnGetInteractionNum(c.interactions);
+        global()->setUnReadFriendNum(c.unread);
         RefPtr<Dictionary> steps(Dictionary::create());
         for (auto [key, value] :
              {std::pair<const char*, int>{"Arrow1", c.mark}, {"Arrow2", 2}, {"Arrow3", 1}})
@@ -428,8 +427,8 @@ TEST_F(TaskPanelsTest, TheFriendJumpsSwitchTakesInteractionsThenMessagesAndTheGu
         EXPECT_EQ(tasks()->getNumbyTag("markflag"), c.mark);
     }
     GameEventListener::shareGameEventListener()->removeEventListener(&asked, "OPEN_FRIENDLIST");
-    Singleton<Global>::instance()->setUnGetInteractionNum(0);
-    Singleton<Global>::instance()->setUnReadFriendNum(0);
+    global()->setUnGetInteractionNum(0);
+    global()->setUnReadFriendNum(0);
 }
 
 TEST_F(TaskPanelsTest, TheVassalJumpOpensBothPagesOfTheFirstBuildingOnTheFirstTabWithTheGuidesHand) {
@@ -439,7 +438,7 @@ TEST_F(TaskPanelsTest, TheVassalJumpOpensBothPagesOfTheFirstBuildingOnTheFirstTa
     ASSERT_NE(daily, nullptr);
     const std::size_t asked = game.countOf(MyVassal::kListType);
     daily->gotoTaskfindView(2008);
-    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* views = panels();
     EXPECT_EQ(views->getPanelById(ViewIds::kDailyTask), nullptr);
     auto* window = dynamic_cast<xTab*>(views->getPanelById(ViewIds::kMyVassal));
     ASSERT_NE(window, nullptr);
@@ -470,14 +469,12 @@ TEST_F(TaskPanelsTest, TheRankFightJumpHoldsTheSpinnerUntilItsReplyThenOpensTheD
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskIndexController::kRankFightType) == 1; }));
     LoadingView* spinner = Singleton<LoadingView>::instance();
     EXPECT_TRUE(spinner->isLoading()) << "the spinner is up while the reply is due";
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewCount(), 0u);
+    EXPECT_EQ(panels()->getViewCount(), 0u);
     // A second jump while the first is due sends nothing more.
     tasks()->askRankFight();
     game.holdReplies(false);
     game.releaseHeld();
-    ASSERT_TRUE(pumpUntil([&] {
-        return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayPorce) != nullptr;
-    }));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kPlayPorce) != nullptr; }));
     EXPECT_FALSE(spinner->isLoading());
     EXPECT_EQ(spinner->getHolds(), 0);
     EXPECT_EQ(game.countOf(TaskIndexController::kRankFightType), 1u);
@@ -495,7 +492,7 @@ TEST_F(TaskPanelsTest, ARefusedRankFightJumpShowsTheServersMessageAndOpensNothin
         ASSERT_TRUE(pumpUntil([&] { return toastShown(message); }));
         settle();
         EXPECT_EQ(game.countOf(TaskIndexController::kRankFightType), sent + 1);
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayPorce), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kPlayPorce), nullptr);
         EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     }
 }

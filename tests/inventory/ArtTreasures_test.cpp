@@ -60,9 +60,7 @@ protected:
             if (static_cast<BackPackModel*>(o)->getGoodsId() == id) return static_cast<BackPackModel*>(o);
         return nullptr;
     }
-    static TreasureData* owned(int id) {
-        return Singleton<GoodsConfig>::instance()->getNewTreasureDataByGemId(id);
-    }
+    static TreasureData* owned(int id) { return goods()->getNewTreasureDataByGemId(id); }
 };
 
 TEST_F(ArtTreasuresTest, TheFirstRefreshAsksForTreasuresAndGeneralsAndRecordsEveryTreasure) {
@@ -213,7 +211,7 @@ TEST_F(ArtTreasuresTest, TheWornTreasuresPropertiesListUnderTheSlotAndGoWithIt) 
     ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 1));
     ASSERT_EQ(owned(61)->getGeneralId(), 11);
     // The gem row's effect texts, in order, one row each.
-    engine::Array* expected = Singleton<GoodsConfig>::instance()->getNewTreasureGemPropByType(5);
+    engine::Array* expected = goods()->getNewTreasureGemPropByType(5);
     ASSERT_NE(expected, nullptr);
     ASSERT_GT(expected->count(), 0u);
     ASSERT_EQ(panel->getPropTexts().size(), expected->count());

@@ -58,7 +58,7 @@ TEST_F(BackPackModelListTest, TheInheritanceOrderTakesQualityThreeTwoOneEquipmen
                                     gsEntry(5, 1, 505, 1003) + "," + gsEntry(6, 1, 506, 1006) + "}")
                                        .c_str())));
     ASSERT_NE(entries, nullptr);
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     engine::Array* ordered = bag->ChuanChengSort(entries.get());
     std::vector<int> ids;
     for (engine::Object* o : *ordered)

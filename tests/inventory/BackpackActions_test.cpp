@@ -158,7 +158,7 @@ TEST_F(BackpackActionsTest, EveryUseResultKindChangesItsStateOnceAndAsksForTheBa
         EXPECT_EQ(uses.back().paraNumber("Position"), 1);
         EXPECT_EQ(panel->getSelectedEntry()->getGoodsNum(), 1) << c.item; // from the bag asked again
         EXPECT_TRUE(panel->getUseButton()->getEnabled());
-        Singleton<PopUpViewManager>::instance()->removeViewById(180, false, true, true);
+        panels()->removeViewById(180, false, true, true);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(BackpackActionsTest, GainedEquipmentIsRecordedFromItsIdsAndARewardListSho
     EquipListModel* equips = Singleton<EquipListModel>::instance();
     engine::Layer* guide = engine::Layer::create();
     engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
+    global()->setGuideLayer(guide);
     game.bag().set(20, 1, props({{2008, 1}, {2011, 1}}));
     player()->setGold(0);
     engine::RefPtr<BackpackPanel> first(open());
@@ -178,7 +178,7 @@ TEST_F(BackpackActionsTest, GainedEquipmentIsRecordedFromItsIdsAndARewardListSho
     EXPECT_EQ(equips->getEquipTypeById(7003), 1003);
     // The bag reply after it closes every panel and presents the general, once.
     EXPECT_EQ(first->getGainedGeneral(), 0);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBackpack), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBackpack), nullptr);
     auto* shown = dynamic_cast<GetFunctionLayer*>(guide->getChildByTag(GetFunctionLayer::kTag));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getKind(), 1);
@@ -210,7 +210,7 @@ TEST_F(BackpackActionsTest, AProtectionItemAsksFirstOnlyWhenItWouldPassEightHour
         // The peer counts a request when it has read it: wait for the reply before counting.
         ASSERT_TRUE(waitFor(panel));
         EXPECT_EQ(game.countOf(BackpackPanel::kUseType) - uses, hoursLeft == 3 ? 1u : 0u) << hoursLeft;
-        Singleton<PopUpViewManager>::instance()->removeViewById(180, false, true, true);
+        panels()->removeViewById(180, false, true, true);
     }
 }
 

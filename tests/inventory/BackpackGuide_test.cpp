@@ -22,10 +22,10 @@ protected:
         BackpackTest::SetUp();
         guide = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
     void TearDown() override {
-        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
         BackpackTest::TearDown();
     }
     engine::Node* hand() const { return guide->getChildByTag(201); }
@@ -44,7 +44,7 @@ TEST_F(BackpackGuideTest, APositionLiesInItsOneBasedRowAndColumn) {
 }
 
 TEST_F(BackpackGuideTest, TheTaskHandGoesToTheGuidedItemOrTheGuideEnds) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     // The guided item (goods id 1105) is the third entry: the hand on row 1, column 3.
     game.bag().set(20, 1, props({{1710, 1}, {1711, 1}, {1105, 1}}));
     task->setNumbyTag("markflag", 101);
@@ -57,7 +57,7 @@ TEST_F(BackpackGuideTest, TheTaskHandGoesToTheGuidedItemOrTheGuideEnds) {
     const engine::Point at = guide->convertToWorldSpace(hand()->getPosition());
     EXPECT_NEAR(at.x, cell.x, 0.5);
     EXPECT_NEAR(at.y, cell.y, 0.5);
-    Singleton<PopUpViewManager>::instance()->closeView(ViewIds::kBackpack, true, false);
+    panels()->closeView(ViewIds::kBackpack, true, false);
 
     // No guided item in the bag: the task guide is cleared.
     game.bag().set(20, 1, props({{1710, 1}}));
@@ -119,11 +119,10 @@ TEST_F(BackpackGuideTest, ClosingDuringTheSecondHandOpensTheAdvisersDialogue) {
         setAccountFlag("hand3", 0);
         BackpackPanel* panel = open();
         ASSERT_NE(panel, nullptr);
-        Singleton<NewIndexController>::instance()->setNewIndexPos(engine::Point(10, 10), nullptr, nullptr, 1,
-                                                                  1);
+        ::guide()->setNewIndexPos(engine::Point(10, 10), nullptr, nullptr, 1, 1);
         ASSERT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
-        Singleton<PopUpViewManager>::instance()->closeView(ViewIds::kBackpack, true, false);
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBackpack), nullptr);
+        panels()->closeView(ViewIds::kBackpack, true, false);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kBackpack), nullptr);
         NewCityDialog* dialog = nullptr;
         for (engine::Object* o : *guide->getChildren())
             if (auto* d = dynamic_cast<NewCityDialog*>(o)) dialog = d;
@@ -152,8 +151,8 @@ TEST_F(BackpackGuideTest, TheTabHandGoesOnTheTaskGuidesTab) {
         page->retain();
     window->initWithLayers(pages[0], pages[1], nullptr);
     window->intiLabel("a", "b", nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(window, 999, {});
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    panels()->PopUpView(window, 999, {});
+    TaskIndexController* task = tasks();
     engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
     const struct {
         int flag, buildType, tabTag, mark;
@@ -196,7 +195,7 @@ TEST_F(BackpackGuideTest, TheTabHandGoesOnTheTaskGuidesTab) {
     ASSERT_NE(campaign, nullptr);
     EXPECT_EQ(guide->convertToWorldSpace(campaign->getPosition()), window->getBtnPosByIndex(1));
     task->removeTaskHand();
-    Singleton<PopUpViewManager>::instance()->removeViewById(999, false, true, true);
+    panels()->removeViewById(999, false, true, true);
 }
 
 } // namespace

@@ -45,12 +45,12 @@ protected:
         ASSERT_TRUE(game.loadFeatureReplies(VELMO_TEST_DATA));
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         Singleton<CityContext>::instance()->setCityMapLayer(nullptr);
         if (map) map->removeFromParentAndCleanup(true);
         BackpackTest::TearDown();
     }
-    static PopUpViewManager* panels() { return Singleton<PopUpViewManager>::instance(); }
+    static PopUpViewManager* panels() { return ::panels(); }
     static GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
     static BarracksController* barracks() { return Singleton<BarracksController>::instance(); }
     static bool toastShown(const std::string& key) {

@@ -30,7 +30,7 @@ TEST_F(BackpackPanelTest, OperateType34OnTheBusOpensTheBagOnItsFirstCell) {
     engine::Dictionary* request = engine::Dictionary::create();
     request->setObject(engine::Integer::create(34), "operateType");
     GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_BACKPACK", request);
-    auto* panel = dynamic_cast<BackpackPanel*>(Singleton<PopUpViewManager>::instance()->getPanelById(180));
+    auto* panel = dynamic_cast<BackpackPanel*>(panels()->getPanelById(180));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(waitFor(panel));
     EXPECT_EQ(game.countOf(13061), 1u);
@@ -41,7 +41,7 @@ TEST_F(BackpackPanelTest, OperateType34OnTheBusOpensTheBagOnItsFirstCell) {
     EXPECT_EQ(panel->getSelectedCol(), 0);
     ASSERT_NE(panel->getSelectedEntry(), nullptr);
     EXPECT_EQ(panel->getSelectedEntry()->getGoodsId(), 1710);
-    EXPECT_EQ(textOf(panel->getNameLabel()), Singleton<LanguageManager>::instance()->getPropNameByType(1710));
+    EXPECT_EQ(textOf(panel->getNameLabel()), texts()->getPropNameByType(1710));
     EXPECT_TRUE(panel->getPropsLayer()->isVisible());
     EXPECT_FALSE(panel->getEquipLayer()->isVisible());
     EXPECT_FALSE(panel->getRightLabel()->isVisible());
@@ -77,7 +77,7 @@ TEST_F(BackpackPanelTest, RowsReachEveryEntryAndTheLockedRowFollowsFull) {
         const int last = c.entries - 1;
         EXPECT_NE(panel->getBackPackModel(last / 4, last % 4), nullptr);
         EXPECT_EQ(panel->getBackPackModel(c.entries / 4, c.entries % 4), nullptr);
-        Singleton<PopUpViewManager>::instance()->removeViewById(180, false, true, true);
+        panels()->removeViewById(180, false, true, true);
     }
 }
 
@@ -103,8 +103,7 @@ TEST_F(BackpackPanelTest, EachKindShowsItsPaneAndAnEmptyCellClearsTheSelection) 
     panel->selectGoods(1, 0);
     EXPECT_TRUE(panel->getEquipLayer()->isVisible());
     EXPECT_EQ(textOf(panel->getLeftLabel()), "兵书类别1");
-    EXPECT_EQ(panel->getRightLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1006));
+    EXPECT_EQ(panel->getRightLabel()->getFontFillColor(), style()->getColorValue(1006));
     EXPECT_EQ(textOf(panel->getValue(1)), "");
     EXPECT_EQ(textOf(panel->getValue(2)), "+5%");
     // The gem: its sort line and its effect texts; no right line.
@@ -131,17 +130,14 @@ TEST_F(BackpackPanelTest, AnEquipmentWithItsRecordShowsItsAttributesAndLevelColo
     // Equipment 1003 needs level 11: unmet at 10, met at 11.
     player()->setLevel(10);
     panel->selectGoods(0, 2);
-    EXPECT_EQ(panel->getRightLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1006));
+    EXPECT_EQ(panel->getRightLabel()->getFontFillColor(), style()->getColorValue(1006));
     player()->setLevel(11);
     panel->selectGoods(0, 2);
     EXPECT_TRUE(panel->getEquipLayer()->isVisible());
     EXPECT_FALSE(panel->getPropsLayer()->isVisible());
     EXPECT_EQ(textOf(panel->getLeftLabel()), "铠甲");
-    EXPECT_EQ(panel->getRightLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(41));
-    EXPECT_EQ(textOf(panel->getCaption(1)),
-              Singleton<LanguageManager>::instance()->getLanguageByKey("friendForceLabel", nullptr, nullptr));
+    EXPECT_EQ(panel->getRightLabel()->getFontFillColor(), style()->getColorValue(41));
+    EXPECT_EQ(textOf(panel->getCaption(1)), texts()->getLanguageByKey("friendForceLabel", nullptr, nullptr));
     EXPECT_TRUE(panel->getUseButton()->isVisible());
     EXPECT_EQ(textOf(panel->getUseButton()->getButtonText()), "穿戴");
 }

@@ -27,15 +27,15 @@ protected:
         PanelNetTest::SetUp();
         top = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
         setAccountFlag("isCompleted", 1);
     }
     static void setAccountFlag(const char* name, int value) {
-        const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+        const std::string key = texts()->getServerIdAndUserId() + name;
         engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), value);
     }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
-    static BackPackModelList* bag() { return Singleton<BackPackModelList>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
+    static BackPackModelList* bag() { return ::bag(); }
 
     // Opens the backpack and waits for its first bag.
     BackpackPanel* open() {

@@ -161,7 +161,7 @@ TEST_F(BagPackGridTest, EntriesItCannotShowAreEmptySlots) {
 }
 
 TEST_F(BagPackGridTest, TheGuidesHandGoesOnAHitOfTheEquipmentStep) {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     guide->updateTaskData(1, 18, 0, 0, 0, 0, 0);
     ASSERT_EQ(guide->getbuildType(), 18);
     BagPackGridCell* cell = row(entry(81, 1), nullptr, nullptr, nullptr, 1);

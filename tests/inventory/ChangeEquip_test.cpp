@@ -5,11 +5,11 @@
 #include "inventory/InventoryViewIds.h"
 #include "smithy/SmithyViewIds.h"
 
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
-#include "GameHooks.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BagPackGrid.h"
@@ -248,7 +248,7 @@ TEST_F(ChangeEquipTest, AnEmptyRosterShowsTheEmptyState) {
 TEST_F(ChangeEquipTest, TheBagAnswerOpensThePanelWhateverItsFlag) {
     // A refused answer keeps the models as they are and still opens the panel.
     openEquipmentChange(CJsonReader::CJsonToObjectHaveInt(R"({"flag":2,"message":{"-13061001":"Busy"}})"), 7);
-    StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(ViewIds::kArtTreasures);
+    StyleCommon* frame = panels()->getViewById(ViewIds::kArtTreasures);
     ASSERT_NE(frame, nullptr);
     auto* panel = dynamic_cast<ChangeEquip*>(frame->getView());
     ASSERT_NE(panel, nullptr);
@@ -270,13 +270,13 @@ protected:
         Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         hub = nullptr;
         ChangeEquipTest::TearDown();
     }
     ChangeEquip* shown(long buildingId) {
         ChangeEquip* panel = ChangeEquip::create(buildingId);
-        Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kArtTreasures, PopUpOptions{});
+        panels()->PopUpView(panel, ViewIds::kArtTreasures, PopUpOptions{});
         panel->refresh();
         EXPECT_TRUE(
             pumpUntil([&] { return panel->getGenerals()->count() == 2 && !panel->isRequestPending(); }));
@@ -289,9 +289,7 @@ protected:
         d->setObject(engine::String::create("0"), "BuildingState");
         Singleton<BuildListModel>::instance()->insertBuildInfo(BuildingModel::create(d));
     }
-    static bool open152() {
-        return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kArtTreasures);
-    }
+    static bool open152() { return panels()->getPanelById(ViewIds::kArtTreasures); }
     engine::RefPtr<BuildLayerController> hub;
 };
 
@@ -305,7 +303,7 @@ TEST_F(ChangeEquipHubTest, TheStrengthenButtonClosesThePanelAndOpensTheStrengthe
         std::vector<PanelArgs> opened;
         PanelCatalog::Scoped strengthen(ViewIds::kStrengthen,
                                         [&](const PanelArgs& args) { opened.push_back(args); });
-        Singleton<TaskIndexController>::instance()->setTempValue(5);
+        tasks()->setTempValue(5);
         ChangeEquip* panel = shown(c.building);
         XButton* button = panel->getStrengthButton();
         ASSERT_NE(button, nullptr);
@@ -316,13 +314,13 @@ TEST_F(ChangeEquipHubTest, TheStrengthenButtonClosesThePanelAndOpensTheStrengthe
         testsupport::tap(3, testsupport::centreOf(button));
         EXPECT_FALSE(open152());
         EXPECT_EQ(opened.size(), 1u);
-        EXPECT_EQ(Singleton<TaskIndexController>::instance()->getTempValue(), c.tempValue);
+        EXPECT_EQ(tasks()->getTempValue(), c.tempValue);
     }
 }
 
 TEST_F(ChangeEquipHubTest, TheStrengthenButtonEndsTheGuidesEquipmentStep) {
     PanelCatalog::Scoped strengthen(ViewIds::kStrengthen, [](const PanelArgs&) {});
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     guide->updateTaskData(1, 18, 1, 0, 0, 0, 0);
     ChangeEquip* panel = shown(0);
     panel->gotoStrength();
@@ -361,8 +359,8 @@ TEST_F(ChangeEquipHubTest, BackToTheFormationClosesThePanelAndOpensTheHubsFormat
 TEST_F(ChangeEquipTest, TheGuidesHandPointsAtTheFirstPieceOnlyOnTheEquipmentStep) {
     engine::Layer* guideLayer = engine::Layer::create();
     engine::Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
-    Singleton<Global>::instance()->setGuideLayer(guideLayer);
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    global()->setGuideLayer(guideLayer);
+    TaskIndexController* guide = tasks();
     struct Case {
         int buildType, tag, tabTag;
         bool hand;

@@ -44,7 +44,7 @@ protected:
         engine::LabelTTF* label = t->labelOf(tag);
         return label ? label->getString() : "<none>";
     }
-    static engine::Color3B colour(int id) { return Singleton<SystemStyle>::instance()->getColorValue(id); }
+    static engine::Color3B colour(int id) { return style()->getColorValue(id); }
     static bool coloured(EquipForgeTip* t, int tag, int id) {
         engine::LabelTTF* label = t->labelOf(tag);
         const engine::Color3B want = colour(id);
@@ -82,8 +82,8 @@ TEST_F(EquipForgeTipTest, TheSetBonusesLightByTheSuitPiecesTheWearerHasOn) {
         EXPECT_EQ(textOf(t, 13), "( " + std::to_string(c.count) + "/6 )");
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(coloured(t, 14 + i, c.colours[static_cast<size_t>(i)])) << i;
-        EXPECT_EQ(textOf(t, 14), "( 2 )" + Singleton<LanguageManager>::instance()->getEquipPropertDes(7));
-        EXPECT_EQ(textOf(t, 16), "( 6 )" + Singleton<LanguageManager>::instance()->getEquipPropertDes(9));
+        EXPECT_EQ(textOf(t, 14), "( 2 )" + texts()->getEquipPropertDes(7));
+        EXPECT_EQ(textOf(t, 16), "( 6 )" + texts()->getEquipPropertDes(9));
     }
 }
 
@@ -96,14 +96,12 @@ TEST_F(EquipForgeTipTest, TheDetailShowsTheWholeValuesThePriceRoundedUpAndThePro
     EXPECT_EQ(textOf(t, 5), "+40000");
     EXPECT_EQ(textOf(t, 23), "11");
     EXPECT_EQ(textOf(t, 31), "+7");
-    EXPECT_EQ(textOf(t, 1), Singleton<LanguageManager>::instance()->getEquipNameByType(1007));
-    EXPECT_EQ(textOf(t, 2),
-              Singleton<LanguageManager>::instance()->getLanguageByKey("equipPart1", nullptr, nullptr));
-    EXPECT_EQ(textOf(t, 33),
-              Singleton<LanguageManager>::instance()->getOnespellLanguage(31, "EquipLevelNewTip"));
+    EXPECT_EQ(textOf(t, 1), texts()->getEquipNameByType(1007));
+    EXPECT_EQ(textOf(t, 2), texts()->getLanguageByKey("equipPart1", nullptr, nullptr));
+    EXPECT_EQ(textOf(t, 33), texts()->getOnespellLanguage(31, "EquipLevelNewTip"));
     for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(textOf(t, 18 + n), Singleton<LanguageManager>::instance()->getLanguageByKey(
-                                         "EquipForgeTipDesc" + std::to_string(n), nullptr, nullptr));
+        EXPECT_EQ(textOf(t, 18 + n),
+                  texts()->getLanguageByKey("EquipForgeTipDesc" + std::to_string(n), nullptr, nullptr));
     // Each value stands right after its name.
     EXPECT_FLOAT_EQ(t->labelOf(5)->getPositionX(),
                     t->labelOf(4)->getPositionX() + t->labelOf(4)->getContentSize().width);
@@ -118,8 +116,7 @@ TEST_F(EquipForgeTipTest, TheForgePreviewShowsTheTableWithPriceZeroAndNobodyWear
     EXPECT_EQ(t->getSuitType(), 1);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(coloured(t, 14 + i, 42)) << i;
-    EXPECT_EQ(textOf(t, 2),
-              Singleton<LanguageManager>::instance()->getLanguageByKey("equipPart2", nullptr, nullptr));
+    EXPECT_EQ(textOf(t, 2), texts()->getLanguageByKey("equipPart2", nullptr, nullptr));
 }
 
 TEST_F(EquipForgeTipTest, TheButtonCallsItsOpenerOnceAndThenStaysOff) {

@@ -32,18 +32,18 @@ protected:
         PanelNetTest::SetUp();
         top = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
         engine::Dictionary* discounts = engine::Dictionary::create();
         discounts->setObject(engine::String::create("0.9"), "1");
-        Singleton<Global>::instance()->setGoldDiscount(discounts);
+        global()->setGoldDiscount(discounts);
         player()->setVipLevel(1);
         player()->setGold(1000);
         player()->setCopper(5000);
         game.equip().setPurse(1000, 5000);
     }
 
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
-    static BackPackModelList* bag() { return Singleton<BackPackModelList>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
+    static BackPackModelList* bag() { return ::bag(); }
     static EquipListModel* equips() { return Singleton<EquipListModel>::instance(); }
 
     // Pieces on both sides; the unworn ones in both bags, with the props given (goods id, count).

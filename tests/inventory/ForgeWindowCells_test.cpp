@@ -145,14 +145,13 @@ TEST_F(ForgeRerollCellsTest, PiecesStandTwoARowWithTheirWearers) {
     EXPECT_EQ(list->getRowNumber(), 2); // three suit pieces
     ASSERT_NE(cellLabel(list, 0, 5), nullptr);
     EXPECT_EQ(std::string(cellLabel(list, 0, 5)->getString()),
-              "(" + Singleton<LanguageManager>::instance()->getGeneralNameByType(101) + ")");
+              "(" + texts()->getGeneralNameByType(101) + ")");
     EXPECT_EQ(std::string(cellLabel(list, 0, 6)->getString()), panelText("EquipActivate2"));
     EXPECT_EQ(std::string(cellLabel(list, 1, 4)->getString()), "");
     EXPECT_EQ(slotIcon(list, 1, 2)->getStatus(), 0);
     // The first piece is shown, worn by general 11.
     EXPECT_EQ(page->getChosenId(), 41);
-    EXPECT_EQ(std::string(page->getWearerLabel()->getString()),
-              Singleton<LanguageManager>::instance()->getGeneralNameByType(101));
+    EXPECT_EQ(std::string(page->getWearerLabel()->getString()), texts()->getGeneralNameByType(101));
     EXPECT_EQ(std::string(page->getHeldLabel()->getString()), "2");
 }
 

@@ -279,7 +279,7 @@ TEST_F(ForgeRerollTest, LocksAskToPayAndTheGoldGoesOnlyWhenAccepted) {
     page->clickSelectHandler(1);
     page->clickSelectHandler(3);
     page->EquipForgeResult();
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(54), nullptr);
+    EXPECT_NE(panels()->getPanelById(54), nullptr);
     EXPECT_EQ(game.countOf(EquipForgeDexterous::kRerollType), 0u);
     game.holdReplies(true);
     page->sendmsg(); // the prompt's OK

@@ -26,7 +26,7 @@ public:
 };
 
 engine::Color3B colour(int id) {
-    return Singleton<SystemStyle>::instance()->getColorValue(id);
+    return style()->getColorValue(id);
 }
 
 bool same(const engine::Color3B& a, const engine::Color3B& b) {
@@ -39,7 +39,7 @@ protected:
         EquipNetTest::SetUp();
         owner = new TipOwner();
         // Owned treasure 81 of gem type 9: advance 2 needed, two property texts, quality 3.
-        Singleton<GoodsConfig>::instance()->setTreasureGemIdAndType(81, 9);
+        goods()->setTreasureGemIdAndType(81, 9);
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<
                                                                        engine::
                                                                            Array*>(CJsonReader::CJsonToObjectHaveInt(
@@ -80,8 +80,7 @@ TEST_F(NewTreasureTipTest, TheAdvanceLineTurnsRedOnlyForAGeneralBelowIt) {
         NewTreasureTip* t = tip(1);
         t->showTreasureInfo(owner, 81, owner, callfuncO_selector(TipOwner::onPress), c.generalId);
         EXPECT_EQ(same(t->getAdvance()->getFontFillColor(), colour(1006)), c.red) << c.generalId;
-        EXPECT_EQ(t->getAdvance()->getString(),
-                  Singleton<LanguageManager>::instance()->getOnespellLanguage(2, "gradeCanUse1"));
+        EXPECT_EQ(t->getAdvance()->getString(), texts()->getOnespellLanguage(2, "gradeCanUse1"));
     }
 }
 

@@ -65,15 +65,15 @@ LegionController* legion() {
     return Singleton<LegionController>::instance();
 }
 PopUpViewManager* views() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
+    return ::player();
 }
 // The fill a label takes from the style sheet's colour id.
 Color3B fillOf(int colour) {
     RefPtr<LabelTTF> probe(LabelTTF::create("x", "Arial", 15));
-    Singleton<SystemStyle>::instance()->setDefaultFont(probe.get(), 15, colour, nullptr);
+    style()->setDefaultFont(probe.get(), 15, colour, nullptr);
     return probe->getFontFillColor();
 }
 bool toasted(const std::string& text) {
@@ -141,7 +141,7 @@ protected:
         return info;
     }
     LegionContributionPanel* contributionPanel() {
-        Layer* layer = Singleton<Global>::instance()->getPopupLayer();
+        Layer* layer = global()->getPopupLayer();
         return layer ? dynamic_cast<LegionContributionPanel*>(
                            layer->getChildByTag(LegionContributionPanel::kTag))
                      : nullptr;
@@ -399,7 +399,7 @@ TEST_F(LegionPanelsTest, TheInfoReplyFillsTheRecordTheControllerAndThePanelOnce)
 TEST_F(LegionPanelsTest, AMemberLeavesAfterAskingAndOnlyAnAcceptedLeaveClosesThePanels) {
     Layer* top = Layer::create();
     Director::sharedDirector()->getRunningScene()->addChild(top);
-    Singleton<Global>::instance()->setTopLayer(top);
+    global()->setTopLayer(top);
     game.accept(15062, infoBody(3));
     LegionInfoPanel* info = openInfo();
     ASSERT_NE(info, nullptr);
@@ -580,7 +580,7 @@ protected:
         LegionPanelsTest::SetUp();
         Layer* top = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setTopLayer(top);
     }
     LegionTrasurePanel* open(int contribution) {
         legion()->setCurContribution(contribution);

@@ -50,7 +50,7 @@ LegionController* legion() {
     return Singleton<LegionController>::instance();
 }
 PopUpViewManager* views() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 bool toasted(const std::string& text) {
     for (CustomTip* tip : runningToasts())
@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
         legion()->initialization();
         // A city whose main building stands at level 3 (the copper allowance reads its row).
-        Singleton<PlayerInfo>::instance()->setShugunLevel(3);
+        player()->setShugunLevel(3);
     }
     xTab* createJoin() { return dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kLegionCreateJoin)); }
     LegionJoinPanel* openJoin() {
@@ -179,11 +179,11 @@ TEST_F(LegionTest, TheLegionIdTellsThePlayerAndTheMainInterface) {
     for (int id : {0, -1}) {
         legion()->setLegionID(id);
         EXPECT_FALSE(legion()->getHasLegion());
-        EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getHasLegion());
+        EXPECT_FALSE(player()->getHasLegion());
     }
     EXPECT_EQ(closed->count, 2);
     legion()->setLegionID(5);
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getHasLegion());
+    EXPECT_TRUE(player()->getHasLegion());
     EXPECT_EQ(closed->count, 2);
     // The day's copper limit of the level-3 main building is 300 in the sample table.
     const struct { int donated, left; } copper[] = {{0, 300}, {120, 180}, {300, 0}, {1 << 30, 0}};
@@ -308,7 +308,7 @@ TEST_F(LegionTest, CreatingChecksTheNameAndTheGoldAndPaysOnlyWhenAccepted) {
     ASSERT_NE(create, nullptr);
     ASSERT_EQ(create->getFlags().size(), 6u);
     const int price = LegionCreatePanel::price();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(price);
     create->getNameField()->setContentText("");
     create->clickCreteHandler();
@@ -341,7 +341,7 @@ TEST_F(LegionTest, CreatingChecksTheNameAndTheGoldAndPaysOnlyWhenAccepted) {
 TEST_F(LegionTest, TooLittleGoldOpensTheShortagePrompt) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION", nullptr);
     auto* create = dynamic_cast<LegionCreatePanel*>(createJoin()->getViewByIndex(0));
-    Singleton<PlayerInfo>::instance()->setGold(LegionCreatePanel::price() - 1);
+    player()->setGold(LegionCreatePanel::price() - 1);
     create->getNameField()->setContentText("abcd");
     create->clickCreteHandler();
     EXPECT_NE(views()->getViewById(1), nullptr);
@@ -383,7 +383,7 @@ TEST_F(LegionTest, LeavingChangesTheLegionOnlyWhenAccepted) {
     game.accept(15072, "{}");
     members->sureQuitLegion();
     ASSERT_TRUE(pumpUntil([&] { return legion()->getLegionID() == -1; }));
-    EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getHasLegion());
+    EXPECT_FALSE(player()->getHasLegion());
     EXPECT_EQ(views()->getViewById(ViewIds::kLegionMembers), nullptr);
     EXPECT_EQ(generals->count, 1);
 }
@@ -505,7 +505,7 @@ TEST_F(LegionTest, EachLogKindGivesItsLine) {
     cell->refreshTimeAndAward(joined.get(), 0);
     ASSERT_NE(cell->getLine(), nullptr);
     EXPECT_EQ(std::string(cell->getLine()->getString()),
-              LegionLogLines::line(*joined, Singleton<SystemStyle>::instance()->getFontSize15()));
+              LegionLogLines::line(*joined, style()->getFontSize15()));
     EXPECT_NE(std::string(cell->getLine()->getString()).find("曹仁"), std::string::npos);
 }
 

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->SetID(812);
+        player()->SetID(812);
     }
     // Opens the workshop by id and waits for the first page's slots.
     ArmsProduction* open(const PanelArgs& args = {}) {
@@ -115,7 +115,7 @@ TEST_F(ArmsProductionTest, TheRepliesSlotsShowTheirStatesAndCountdowns) {
 
     ArmsProductionCell* first = cellAt(page, 0);
     ASSERT_NE(first, nullptr);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     EXPECT_EQ(std::string(first->slot(0).owner->getString()),
               texts->getLanguageByKey("Workshopidle", nullptr, nullptr));
     EXPECT_EQ(std::string(first->slot(0).button->getButtonText()->getString()),
@@ -157,8 +157,7 @@ TEST_F(ArmsProductionTest, EachStateSendsItsActionWithTheSlotsKindAndId) {
         settle();
         ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     }
-    EXPECT_TRUE(
-        toasted(Singleton<LanguageManager>::instance()->getLanguageByKey("haveinvited", nullptr, nullptr)));
+    EXPECT_TRUE(toasted(texts()->getLanguageByKey("haveinvited", nullptr, nullptr)));
     panels()->close(ViewIds::kArmsProduction);
 }
 
@@ -211,7 +210,7 @@ TEST_F(ArmsProductionTest, AHarvestRecordsGainedEquipmentUnlessMailedAndClearsTh
         const int id = c.recorded ? 9102 : 9201;
         EXPECT_EQ(Singleton<EquipListModel>::instance()->getEquipModelById(id) != nullptr, c.recorded)
             << c.crop;
-        LanguageManager* texts = Singleton<LanguageManager>::instance();
+        LanguageManager* texts = ::texts();
         const std::string expected =
             c.recorded ? texts->getOneTwoStringSpell("3", texts->getPropNameByType(1715), "succharvestGood")
                        : texts->getLanguageByKey("Tipbackpack", nullptr, nullptr);

@@ -29,7 +29,7 @@ LegionController* legion() {
     return Singleton<LegionController>::instance();
 }
 std::string textOf(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 
 class LegionAudienceTest : public PanelNetTest {
@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setShugunLevel(3);
+        player()->setShugunLevel(3);
         record = engine::RefPtr<LegionModel>::adopt(new LegionModel());
         legion()->setModel(record.get());
     }
@@ -108,7 +108,7 @@ TEST_F(LegionAudienceTest, TheDonationAllowsTheSmallerOfHoldingsAndAllowanceAndE
                  {1, 400, 0, 0, true},
                  {3, 10000, 3000, 3000, false}};
     for (const auto& c : cases) {
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->setGold(c.kind == 1 ? c.held : 0);
         player->setCopper(c.kind == 1 ? 0 : c.held);
         legion()->setCurContributionGold(c.kind == 1 ? c.allowance : 0);
@@ -126,7 +126,7 @@ TEST_F(LegionAudienceTest, TheDonationAllowsTheSmallerOfHoldingsAndAllowanceAndE
 }
 
 TEST_F(LegionAudienceTest, AnAcceptedDonationSetsTheAllowanceLeftAndARefusalGivesTheGoldBack) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     LegionAudience* hall = open();
     ASSERT_NE(hall, nullptr);
     // Accepted: 500 allowed still, 200 gold left after giving 100 of 300.

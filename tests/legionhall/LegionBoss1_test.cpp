@@ -72,7 +72,7 @@ TEST_F(LegionBoss1Test, TheCardsFollowTheRepliesOrderWithTheirMarksAndScrollPast
         EXPECT_EQ(shown->getMarkFrame(), cases[i].mark) << "killed wins over opened";
         EXPECT_EQ(shown->getMark()->isVisible(), cases[i].marked);
         EXPECT_EQ(std::string(shown->getName()->getString()),
-                  Singleton<LanguageManager>::instance()->getGeneralNameByType(cases[i].general));
+                  texts()->getGeneralNameByType(cases[i].general));
         EXPECT_NE(shown->getPictureFile().find("recruit_" + std::to_string(cases[i].general)),
                   std::string::npos);
     }
@@ -91,14 +91,14 @@ TEST_F(LegionBoss1Test, ThreeBossesStandStill) {
 
 TEST_F(LegionBoss1Test, OnlyQualitiesOneToFiveColourTheName) {
     engine::RefPtr<engine::LabelTTF> name(engine::LabelTTF::create("x", "FZZhunYuan-M02S", 16));
-    Singleton<SystemStyle>::instance()->setDefaultFont(name.get(), 16, 26, "FZZhunYuan-M02S");
+    style()->setDefaultFont(name.get(), 16, 26, "FZZhunYuan-M02S");
     const engine::Color3B plain = name->getFontFillColor();
     for (int quality : {0, 6, -1}) {
         LegionBoss1Cell::showNamecolor(name.get(), quality);
         EXPECT_EQ(name->getFontFillColor(), plain) << "quality " << quality << " keeps the plain colour";
     }
     LegionBoss1Cell::showNamecolor(name.get(), 3);
-    EXPECT_EQ(name->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(1003));
+    EXPECT_EQ(name->getFontFillColor(), style()->getColorValue(1003));
 }
 
 TEST_F(LegionBoss1Test, ACardsButtonClosesTheSelectionAndAsksForThatBossesPanel) {

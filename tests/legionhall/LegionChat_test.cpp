@@ -29,7 +29,7 @@
 namespace {
 
 std::string textOf(const std::string& key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 bool toasted(const std::string& text) {
     for (CustomTip* tip : runningToasts())
@@ -90,7 +90,7 @@ TEST_F(LegionChatTest, SendingWaitsForTheChannelsIntervalAndNeverSendsNothing) {
     EXPECT_TRUE(toasted(textOf("chatshurukongtip")));
     settle();
     EXPECT_EQ(game.countOf(LegionChat::kSendType), 0u);
-    Singleton<PlayerInfo>::instance()->setLevel(1);
+    player()->setLevel(1);
     const int interval = Singleton<ChatCfg>::instance()->getTimeByType(3, 1);
     const int now = Singleton<TimerManager>::instance()->getServerTime();
     ASSERT_GT(interval, 0) << "the sample table holds the legion channel's interval";
@@ -98,8 +98,7 @@ TEST_F(LegionChatTest, SendingWaitsForTheChannelsIntervalAndNeverSendsNothing) {
         chat->setLastSendTime(now);
         chat->getInput()->setContentText("again");
         chat->sendChatInfo();
-        EXPECT_TRUE(toasted(
-            Singleton<LanguageManager>::instance()->getOnespellLanguage(interval, "chatshurupinfantip")));
+        EXPECT_TRUE(toasted(texts()->getOnespellLanguage(interval, "chatshurupinfantip")));
         EXPECT_EQ(std::string(chat->getInput()->getContentText()), "again") << "the text stays";
         settle();
         EXPECT_EQ(game.countOf(LegionChat::kSendType), 0u);

@@ -29,7 +29,7 @@ LegionController* legion() {
     return Singleton<LegionController>::instance();
 }
 std::string textOf(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 
 // The legion information of the sample legion with a body of "Club" and "MyInfo" of our own.
@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         // The copper allowance reads the main building's level row.
-        Singleton<PlayerInfo>::instance()->setShugunLevel(3);
+        player()->setShugunLevel(3);
         legion()->setLegionID(7);
         legion()->setModel(engine::RefPtr<LegionModel>::adopt(new LegionModel()).get());
     }
@@ -103,7 +103,7 @@ TEST_F(LegionOverallTest, TheInformationGoesToTheRecordAndTheController) {
     EXPECT_TRUE(hub->isBlinking(hub->getRewardTaskPrompt())) << "patrol 1 is finished and not taken";
     EXPECT_EQ(std::string(hub->getTabCaption(LegionOverall::kTabManage)->getString()),
               textOf("LegionManageBtnTile"));
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getHasLegion());
+    EXPECT_TRUE(player()->getHasLegion());
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
     panels()->close(ViewIds::kLegionOverall);
 }
@@ -171,7 +171,7 @@ TEST_F(LegionOverallTest, TheOpenHallFlagOpensTheHallOnceThenClears) {
 }
 
 TEST_F(LegionOverallTest, TheChatMarkerMovesForOthersLegionMessagesOnly) {
-    Singleton<PlayerInfo>::instance()->setNickName("自己");
+    player()->setNickName("自己");
     LegionOverall* hub = open(info(kQuietClub, 3));
     ASSERT_NE(hub, nullptr);
     const struct {

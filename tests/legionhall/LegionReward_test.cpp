@@ -30,7 +30,7 @@
 namespace {
 
 std::string textOf(const std::string& key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 int toastsOf(const std::string& text) {
     int n = 0;
@@ -116,7 +116,7 @@ TEST_F(LegionRewardTest, TheCollectButtonAndTheControllerFollowTheRows) {
 TEST_F(LegionRewardTest, AHandInIsLimitedToWhatIsMissingAndHeldAndTakesTheServersAmount) {
     LegionReward* page = openPage(0);
     ASSERT_NE(page, nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     // The copper row needs 1000 of which none is in; the player holds 300.
     player->setCopper(300);
     page->TouchCellCallBack(rowOf(page, 1));
@@ -149,7 +149,7 @@ TEST_F(LegionRewardTest, AHandInIsLimitedToWhatIsMissingAndHeldAndTakesTheServer
 TEST_F(LegionRewardTest, APatrolRewardPastACurrencysLimitIsRefusedBeforeAnythingIsSent) {
     LegionReward* patrol = openPage(1);
     ASSERT_NE(patrol, nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     LegionStoreConfig* copper = rowOf(patrol, 2);
     copper->setGoodsType(3);
     copper->setGoodsId(3);
@@ -171,7 +171,7 @@ TEST_F(LegionRewardTest, APatrolRewardPastACurrencysLimitIsRefusedBeforeAnything
 TEST_F(LegionRewardTest, GainedRewardsApplyToThePlayerWithOneToast) {
     engine::RefPtr<LegionReward> page(LegionReward::create(1));
     ASSERT_NE(page, nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setJCoin(100);
     engine::RefPtr<engine::Object> one(CJsonReader::CJsonToObject(
         R"([{"GoodsId":"2","GoodsNum":"500","RewardType":"3","Mailed":"0","Gain":["500"]}])"));
@@ -188,7 +188,7 @@ TEST_F(LegionRewardTest, GainedRewardsApplyToThePlayerWithOneToast) {
 }
 
 TEST_F(LegionRewardTest, CountsReadInTenThousands) {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     const struct {
         int count;
         std::string handed, needed;

@@ -66,7 +66,7 @@ TEST_F(LegionStoreConfigTest, AProcurementNeedTakesItsTypeFromGoodTypeAndAReward
 
 TEST_F(LegionStoreConfigTest, TheSampleCommonShopOffersItsRowsByLegionLevel) {
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-    engine::Dictionary* shop = Singleton<GoodsConfig>::instance()->getClubCommonCfg();
+    engine::Dictionary* shop = goods()->getClubCommonCfg();
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(shop->count(), 7u);
     const struct {
@@ -85,7 +85,7 @@ TEST_F(LegionStoreConfigTest, TheSampleCommonShopOffersItsRowsByLegionLevel) {
         }
         EXPECT_EQ(offered, c.offered) << "legion level " << c.level << " (sale 7 is never offered)";
     }
-    LegionStoreConfig* treasure = Singleton<GoodsConfig>::instance()->getStoreConfigByClubId(2, 1);
+    LegionStoreConfig* treasure = goods()->getStoreConfigByClubId(2, 1);
     ASSERT_NE(treasure, nullptr);
     EXPECT_EQ(treasure->getTreasureId(), 2);
     EXPECT_EQ(treasure->getPrice(), 500);

@@ -94,7 +94,7 @@ TEST_F(LegionStoreTest, SortingByNeededLevelKeepsTiesInTableOrder) {
 }
 
 TEST_F(LegionStoreTest, TheCommonStoreOffersByTheStoredLevelAndLocksAboveIt) {
-    Singleton<Global>::instance()->setNewLegionlevel(5);
+    global()->setNewLegionlevel(5);
     engine::RefPtr<LegionStore> store(LegionStore::create(2));
     ASSERT_NE(store, nullptr);
     store->refresh();
@@ -135,8 +135,8 @@ TEST_F(LegionStoreTest, TheTreasureListCountsDownMarksSoldOutAndAsksOnceWhenItRu
     engine::AssetMisses misses;
     LegionStore* store = openTreasure();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionLevel(), 3);
-    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionContr(), 2000);
+    EXPECT_EQ(global()->getNewLegionLevel(), 3);
+    EXPECT_EQ(global()->getNewLegionContr(), 2000);
     EXPECT_EQ(std::string(store->getCountdown()->getString()), "01:01:01");
     EXPECT_EQ(store->getRows()->count(), 6u) << "three offers and three fillers";
     engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
@@ -146,7 +146,7 @@ TEST_F(LegionStoreTest, TheTreasureListCountsDownMarksSoldOutAndAsksOnceWhenItRu
     EXPECT_FALSE(row->slot(0).overlayText->isVisible()) << "one purchase left";
     EXPECT_TRUE(row->slot(1).overlayText->isVisible()) << "none left: sold out";
     EXPECT_EQ(std::string(row->slot(1).overlayText->getString()),
-              Singleton<LanguageManager>::instance()->getLanguageByKey("haveSaleOut", nullptr, nullptr));
+              texts()->getLanguageByKey("haveSaleOut", nullptr, nullptr));
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 
     game.holdReplies(true);
@@ -194,7 +194,7 @@ TEST_F(LegionStoreTest, TheOfferIsAskedForAgainExactlyWhenTheCountdownReachesThe
 }
 
 TEST_F(LegionStoreTest, TheChosenPositionsParityPicksTheSlotOfItsGridRow) {
-    Singleton<Global>::instance()->setNewLegionlevel(5);
+    global()->setNewLegionlevel(5);
     engine::RefPtr<LegionStore> store(LegionStore::create(2));
     ASSERT_NE(store, nullptr);
     store->refresh();
@@ -233,7 +233,7 @@ TEST_F(LegionStoreTest, APurchaseLowersWhatIsLeftAndAddsAResourceAtOnce) {
     first->setGoodsType(3);
     first->setGoodsId(3);
     first->setGoodsNum(500);
-    Singleton<PlayerInfo>::instance()->setCopper(100);
+    player()->setCopper(100);
     store->buyProp();
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
@@ -241,8 +241,8 @@ TEST_F(LegionStoreTest, APurchaseLowersWhatIsLeftAndAddsAResourceAtOnce) {
     EXPECT_EQ(sent.paraNumber("Type"), 1);
     EXPECT_EQ(sent.paraNumber("Id"), first->getTreasureId());
     EXPECT_EQ(first->getLimitNum(), 0);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), 600);
-    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionContr(), 1500);
+    EXPECT_EQ(player()->getCopper(), 600);
+    EXPECT_EQ(global()->getNewLegionContr(), 1500);
     EXPECT_EQ(std::string(store->getContribution()->getString()), "1500");
     panels()->close(ViewIds::kLegionStore);
 }
@@ -257,7 +257,7 @@ TEST_F(LegionStoreTest, ARefusedPurchaseChangesNothing) {
         pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1 && !store->isRequestPending(); }));
     settle();
     EXPECT_EQ(rowAt(store, 1)->getLimitNum(), left);
-    EXPECT_EQ(Singleton<Global>::instance()->getNewLegionContr(), 2000);
+    EXPECT_EQ(global()->getNewLegionContr(), 2000);
     panels()->close(ViewIds::kLegionStore);
 }
 

@@ -166,8 +166,7 @@ TEST_F(AccountFormsTest, TheRememberedServerIsShownAndALongNameStoredWhole) {
     picked->setName(longName);
     GameEventListener::shareGameEventListener()->dispatcherEvent(ServerView::kSelectEvent, picked);
     EXPECT_EQ(form->getServerId(), 21);
-    EXPECT_EQ(form->getServerLabel()->getString(),
-              Singleton<LanguageManager>::instance()->interceptStrByLen(longName, 15));
+    EXPECT_EQ(form->getServerLabel()->getString(), texts()->interceptStrByLen(longName, 15));
     EXPECT_NE(form->getServerLabel()->getString(), longName);
     platform->setLoginFlag(-10001);
     form->setDefAccountAddPassWard("player01", kPassword);
@@ -203,7 +202,7 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
     VerifyMgr::saveUserName("old01");
     AccountLoginView* view = AccountLoginView::create();
     ASSERT_NE(view, nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kAccountLogin, {});
+    panels()->PopUpView(view, ViewIds::kAccountLogin, {});
     view->getRememberBox()->setSelected(false);
     view->setDefAccountAddPassWard("player01", kPassword);
     controller()->setLoginServerId(9);
@@ -212,14 +211,14 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
     EXPECT_EQ(lastParam("ServerId"), "0");
     EXPECT_EQ(VerifyMgr::getUserName(), "old01") << "a refused login leaves the remembered account";
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kAccountLogin), view);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kAccountLogin), view);
 }
 
 TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {
     auto listener = RefPtr<Listener>::adopt(new Listener());
     GameEventListener::shareGameEventListener()->addEventListener(
         listener.get(), callfuncO_selector(Listener::onEvent), "LOGIN_SHOW_REGISTERED_VIEW", nullptr);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     controller()->showLockError(3, "", nullptr);
     capture->clear();
 

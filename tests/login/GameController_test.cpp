@@ -46,7 +46,7 @@ GameController* controller() {
     return Singleton<GameController>::instance();
 }
 std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 SystemTip* shownTip() {
     return SystemTip::findOn(nullptr);
@@ -97,10 +97,10 @@ void makeAll() {
     Singleton<EquipListModel>::instance();
     Singleton<BackPackControllerNew>::instance();
     Singleton<BattleGlobal>::instance();
-    Singleton<BackPackModelList>::instance();
+    bag();
     Singleton<BuildCfgListModel>::instance();
     Singleton<MushoudenController>::instance();
-    Singleton<TaskIndexController>::instance();
+    tasks();
 }
 } // namespace
 
@@ -123,7 +123,7 @@ TEST_F(GameControllerTest, ReleaseModeToBattleKeepsBarracksBattleGlobalsInventor
     makeAll();
     BarracksController* barracks = Singleton<BarracksController>::instance();
     BattleGlobal* battleGlobal = Singleton<BattleGlobal>::instance();
-    BackPackModelList* inventory = Singleton<BackPackModelList>::instance();
+    BackPackModelList* inventory = bag();
     BuildCfgListModel* table = Singleton<BuildCfgListModel>::instance();
     Singleton<ChatGlobal>::instance()->init();
     controller()->releaseModeToBattle();
@@ -133,7 +133,7 @@ TEST_F(GameControllerTest, ReleaseModeToBattleKeepsBarracksBattleGlobalsInventor
         EXPECT_EQ(f.alive(), kept.count(f.name) == 1) << f.name;
     EXPECT_EQ(Singleton<BarracksController>::instance(), barracks);
     EXPECT_EQ(Singleton<BattleGlobal>::instance(), battleGlobal);
-    EXPECT_EQ(Singleton<BackPackModelList>::instance(), inventory);
+    EXPECT_EQ(bag(), inventory);
     EXPECT_EQ(Singleton<BuildCfgListModel>::instance(), table);
     EXPECT_EQ(Singleton<ChatGlobal>::instance()->getChatController()->getSceneChangeCount(), 1);
 }
@@ -198,9 +198,9 @@ TEST_F(GameControllerTest, ConnectionErrorsShowTheirTextButtonAndAction) {
 
 TEST_F(GameControllerTest, CodeOneNamesTheServerAndRepeatedLoginIsNeverReplaced) {
     controller()->setCurServerName("Loopback 7");
-    Singleton<Global>::instance()->setNetState(Global::kNetConnectFailed);
+    global()->setNetState(Global::kNetConnectFailed);
     controller()->showSystemConnentError(1, nullptr);
-    EXPECT_EQ(Singleton<Global>::instance()->getNetState(), Global::kNetOk);
+    EXPECT_EQ(global()->getNetState(), Global::kNetOk);
     EXPECT_EQ(shownTip()->getText(), "Cannot reach Loopback 7");
     EXPECT_EQ(shownTip()->getButtonText(), "Reconnect");
     controller()->showSystemConnentError(8, nullptr); // an unlisted code: the placeholder stays

@@ -69,7 +69,7 @@ TEST_F(IntroLayerTest, ShowsTheLayoutWithTheBuildsVersionAndHidesTheLoadingState
     UserDefault::sharedUserDefault()->setStringForKey("current-version-code", "140");
     IntroLayer* layer = runIntro();
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneIntro);
+    EXPECT_EQ(player()->getCurrScene(), kSceneIntro);
     Node* layout = layer->getChildByTag(IntroLayer::kLayoutTag);
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->getZOrder(), 0);
@@ -80,8 +80,7 @@ TEST_F(IntroLayerTest, ShowsTheLayoutWithTheBuildsVersionAndHidesTheLoadingState
     EXPECT_EQ(std::string(version->getString()), "version: 1.0.1");
     auto* tip = dynamic_cast<LabelTTF*>(layout->getChildByTag(2));
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(std::string(tip->getString()),
-              Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("loadingTip", nullptr));
+    EXPECT_EQ(std::string(tip->getString()), texts()->getLanguageByKeyReplaceArray("loadingTip", nullptr));
 }
 
 TEST_F(IntroLayerTest, ThreeEndlessPetalEmittersSitAboveAndLeftOfTheScreenByContentScale) {
@@ -158,12 +157,10 @@ TEST_F(IntroLayerTest, TheLoginScreenShowsTheStoredServerClippedAndItsButtonStar
         const char* name;
         std::string shown;
     };
-    const std::string none =
-        Singleton<LanguageManager>::instance()->getLanguageByKey("xZXFWQ", nullptr, nullptr);
+    const std::string none = texts()->getLanguageByKey("xZXFWQ", nullptr, nullptr);
     for (const Case& c :
          {Case{7, "Red Cliff", "Red Cliff"}, Case{0, "Red Cliff", none}, Case{3, "", none},
-          Case{9, "A very long server name",
-               Singleton<LanguageManager>::instance()->interceptStrByLen("A very long server name", 15)}}) {
+          Case{9, "A very long server name", texts()->interceptStrByLen("A very long server name", 15)}}) {
         UserDefault::sharedUserDefault()->setIntegerForKey("server-ID", c.id);
         UserDefault::sharedUserDefault()->setStringForKey("server-name", c.name);
         QuickLoginView* view = QuickLoginView::create();
@@ -171,8 +168,7 @@ TEST_F(IntroLayerTest, TheLoginScreenShowsTheStoredServerClippedAndItsButtonStar
         ASSERT_NE(view->getServerNameLabel(), nullptr);
         EXPECT_EQ(std::string(view->getServerNameLabel()->getString()), c.shown) << c.id;
     }
-    EXPECT_NE(Singleton<LanguageManager>::instance()->interceptStrByLen("A very long server name", 15),
-              "A very long server name");
+    EXPECT_NE(texts()->interceptStrByLen("A very long server name", 15), "A very long server name");
 
     ASSERT_NE(runIntro(), nullptr);
     stepFrames(3, 0.1f);
@@ -198,7 +194,7 @@ TEST_F(IntroLayerTest, TheServerLinkOpensTheListAndAPickedServerIsStoredAndShown
     Director::sharedDirector()->getRunningScene()->addChild(view.get());
 
     view->selSrver();
-    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    Layer* popup = global()->getPopupLayer();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), Director::sharedDirector()->getRunningScene());
     ASSERT_EQ(popup->getChildrenCount(), 1u);

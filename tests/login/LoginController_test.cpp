@@ -49,8 +49,8 @@ protected:
 TEST_F(LoginControllerTest, TheServerListFillsWindow230AndClosesTheSpinner) {
     controller()->callServelList();
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(panels()->getTitleById(230), Singleton<LanguageManager>::instance()->getCCStringByKeyChar(
-                                               "loginSelectServerTile", nullptr, nullptr));
+    EXPECT_EQ(panels()->getTitleById(230),
+              texts()->getCCStringByKeyChar("loginSelectServerTile", nullptr, nullptr));
     EXPECT_TRUE(spinning());
     ASSERT_TRUE(pumpUntil([&] { return window() && !window()->getPlayerName().empty(); }));
     EXPECT_TRUE(window()->getBound());

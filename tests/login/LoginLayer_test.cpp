@@ -52,7 +52,7 @@ template <class T> T* onStage() {
     return nullptr;
 }
 std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 } // namespace
 
@@ -86,7 +86,7 @@ protected:
 TEST_F(LoginLayerTest, TheLoginFillsTheBarAndEndsInTheCity) {
     controller()->setRestartGameFlag(1);
     engine::RefPtr<LoginLayer> layer(startLogin());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneLogin);
+    EXPECT_EQ(player()->getCurrScene(), kSceneLogin);
     ASSERT_NE(layer->getLoadingBar(), nullptr);
     const engine::Size stub = layer->getLoadingBar()->getPreferredSize();
     EXPECT_EQ(stub.width, stub.height);
@@ -110,7 +110,7 @@ TEST_F(LoginLayerTest, TheLoginFillsTheBarAndEndsInTheCity) {
     EXPECT_EQ(lastPercent, "100.0%");
     EXPECT_EQ(lastWidth, 490);
     EXPECT_EQ(controller()->getRestartGameFlag(), 0);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "Peer Lord");
+    EXPECT_EQ(player()->getNickName(), "Peer Lord");
     stepFrames(2, 0.05f);
     EXPECT_TRUE(onStage<CityScene>()->isStarted()); // the login scene left: "CITY_SCENE_SWITCH_OVER"
 }
@@ -119,7 +119,7 @@ TEST_F(LoginLayerTest, AnEarlyGuideEntersTheFirstBattleOnceThenTheCity) {
     answerLoginWith("\"GuideProcessId\":\"9\"", "\"GuideProcessId\":\"1\"");
     startLogin();
     ASSERT_TRUE(driveUntil([] { return onStage<BattleNewIndexScene>() != nullptr; }));
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "Fistbattle";
+    const std::string key = texts()->getServerIdAndUserId() + "Fistbattle";
     EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str()), 1);
     startLogin();
     ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
@@ -165,7 +165,7 @@ TEST_F(LoginLayerTest, EveryRefusalStaysOutOfTheCity) {
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->getText().substr(0, c.shown.size()), c.shown);
         EXPECT_EQ(tip->getZOrder(), LoginLayer::kRaisedTipZ);
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), ""); // the reader never ran
+        EXPECT_EQ(player()->getNickName(), ""); // the reader never ran
     }
 }
 
@@ -201,8 +201,8 @@ TEST_F(LoginLayerTest, RoleCreationAndTheCampChoiceLeadIntoASecondLogin) {
     EXPECT_EQ(joined[0].paraText("pyKey"), "py-key");
     EXPECT_EQ(joined[0].paraNumber("UserCamp"), 3);
     EXPECT_EQ(joined[0].paraText("RCKey"), "rc-key-1");
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getUserCamp(), 3);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "Diao Chan");
+    EXPECT_EQ(player()->getUserCamp(), 3);
+    EXPECT_EQ(player()->getNickName(), "Diao Chan");
     EXPECT_EQ(game.loginAnswer(), GamePeer::LoginAnswer::Success);
 }
 
@@ -323,9 +323,9 @@ TEST_F(LoginLayerTest, TheDelayedSceneChangeSendsThirteenThousandNineAndPostsThe
 }
 
 TEST_F(LoginLayerTest, TheControllersRoadReadsOnlyASuccessAndShowsTheRest) {
-    Singleton<PlayerInfo>::instance()->setNickName("before");
+    player()->setNickName("before");
     LoginLayer::loginEx(nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "before");
+    EXPECT_EQ(player()->getNickName(), "before");
     ASSERT_NE(SystemTip::findOn(nullptr), nullptr); // a missing reply is refused like any other
 
     engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
@@ -335,7 +335,7 @@ TEST_F(LoginLayerTest, TheControllersRoadReadsOnlyASuccessAndShowsTheRest) {
     LoginLayer::loginEx(noRole);
     ASSERT_NE(SystemTip::findOn(nullptr), nullptr);
     EXPECT_EQ(SystemTip::findOn(nullptr)->getText(), "no role here");
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "before");
+    EXPECT_EQ(player()->getNickName(), "before");
 }
 
 TEST_F(LoginLayerTest, ThePeerListsItsServers) {

@@ -294,8 +294,7 @@ TEST_F(LoginReaderTest, AReplyWithoutItsPartsAppliesNothingAndIsConnectionErrorT
         EXPECT_EQ(Singleton<GameController>::instance()->getLastConnentError(), 2) << part;
         SystemTip* tip = SystemTip::findOn(nullptr);
         ASSERT_NE(tip, nullptr) << part;
-        EXPECT_EQ(tip->getText(), Singleton<LanguageManager>::instance()->getLanguageByKey("serverDisconnect",
-                                                                                           nullptr, nullptr));
+        EXPECT_EQ(tip->getText(), texts()->getLanguageByKey("serverDisconnect", nullptr, nullptr));
     }
 }
 

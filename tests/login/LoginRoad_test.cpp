@@ -271,7 +271,7 @@ TEST_F(LoginRoadTest, ANewRoleGoesFromTheSdkLoginThroughCreationAndCampIntoTheFi
     EXPECT_EQ(countOf(standIn()->requests(), "createRole"), 1);
     EXPECT_EQ(standIn()->lastRole().at("gameRoleName"), "Road Lord");
     EXPECT_EQ(standIn()->lastRole().at("serverName"), "Peer Server One");
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "Fistbattle";
+    const std::string key = texts()->getServerIdAndUserId() + "Fistbattle";
     EXPECT_EQ(UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str()), 1);
     // The battle runs on; nothing enters it a second time.
     for (int i = 0; i < 60; ++i)
@@ -364,7 +364,7 @@ TEST_F(LoginRoadTest, FeaturesGoBeforeABattleAndARelogInAndTheCityBuildsThemAgai
     for (const Feature& f : kReleasedForBattle)
         EXPECT_TRUE(f.alive()) << f.name;
     Singleton<BattleGlobal>::instance();
-    Singleton<BackPackModelList>::instance();
+    bag();
     Singleton<BuildCfgListModel>::instance();
     BarracksController* barracks = Singleton<BarracksController>::instance();
     BattleGlobal* battleGlobal = Singleton<BattleGlobal>::instance();

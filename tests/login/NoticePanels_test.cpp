@@ -156,7 +156,7 @@ TEST_F(NoticePanelsTest, AnOptionalUpdateSkipsOnceIntoTheGameLoginAndNotAgain) {
     ASSERT_NE(prompt->getSkipButton(), nullptr);
     prompt->toTouchSkip();
     EXPECT_EQ(prompt->getParent(), nullptr);
-    EXPECT_TRUE(Singleton<Global>::instance()->getSkipUpdataInfo());
+    EXPECT_TRUE(global()->getSkipUpdataInfo());
     EXPECT_EQ(controller()->getLoginAccountCount(), 1);
     prompt->toTouchSkip(); // the call is made once
     EXPECT_EQ(controller()->getLoginAccountCount(), 1);

@@ -155,7 +155,7 @@ TEST_F(QuickSdkLoginTest, TheChannelTypeIsTheConfiguredChannelElseTheNumericType
 }
 
 TEST_F(QuickSdkLoginTest, TheRoleReportCarriesThePlayerAsDecimalTexts) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(345);
     player->setVipLevel(3);
     Singleton<GameController>::instance()->setCurServerName("Peer Server One");
@@ -194,7 +194,7 @@ class RechargePushTest : public QuickSdkLoginTest, public ::testing::WithParamIn
 
 TEST_P(RechargePushTest, AddsTheCreditedGoldWithinThirtyTwoBits) {
     const RechargeCase& c = GetParam();
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(c.goldBefore);
     player->setVipLevel(1);
     player->setRechargeTimes(4);

@@ -31,7 +31,7 @@ protected:
     RegisteredView* openWindow(bool binding) {
         RegisteredView* view = RegisteredView::create();
         if (!view) return nullptr;
-        Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kRegistered, {});
+        panels()->PopUpView(view, ViewIds::kRegistered, {});
         view->createEditBox();
         view->setBingding(binding);
         return view;
@@ -183,12 +183,12 @@ TEST_F(RegisterFormsTest, TheWindowRemembersANewAccountOnlyOnSuccess) {
         ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", ++calls));
         EXPECT_EQ(VerifyMgr::getUserName(), c.remembered ? "newuser1" : "") << c.binding << " " << c.flag;
         EXPECT_EQ(VerifyMgr::getPwd(), c.remembered ? kPassword : "") << c.binding << " " << c.flag;
-        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kRegistered, false, false, true);
+        panels()->removeViewById(ViewIds::kRegistered, false, false, true);
     }
 }
 
 TEST_F(RegisterFormsTest, ClosingTheWindowRemindsOfTheLockUnlessAFormHandsOver) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     struct Case {
         int lock;
         bool formSwitch;
@@ -212,5 +212,5 @@ TEST_F(RegisterFormsTest, ThePrivacyPageOpensOnlyAsAWebAddress) {
     EXPECT_FALSE(host().webView().shown);
     UserDefault::sharedUserDefault()->setStringForKey("privacyUrl", "");
     view->gotoYinShi();
-    EXPECT_EQ(host().webView().url, Singleton<Global>::instance()->getPlatform() + "privacy.html");
+    EXPECT_EQ(host().webView().url, global()->getPlatform() + "privacy.html");
 }

@@ -24,7 +24,7 @@ protected:
         NetTest::SetUp();
         ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
         ASSERT_NE(loginGame(probe), nullptr);
-        Singleton<PlayerInfo>::instance()->setNickName("before");
+        player()->setNickName("before");
     }
     GameController* controller() { return Singleton<GameController>::instance(); }
     int logins() const { return static_cast<int>(game.messagesOfType(10009).size()); }
@@ -35,9 +35,9 @@ TEST_F(ResetCityDataTest, ASuccessfulReLoginRefillsThePlayerAndClosesTheSpinner)
     const int before = logins();
     controller()->resetCityData();
     EXPECT_TRUE(Singleton<LoadingView>::instance()->isLoading());
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<PlayerInfo>::instance()->getNickName() != "before"; }));
+    ASSERT_TRUE(pumpUntil([&] { return player()->getNickName() != "before"; }));
     EXPECT_EQ(logins(), before + 1);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "Peer Lord");
+    EXPECT_EQ(player()->getNickName(), "Peer Lord");
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_EQ(SystemTip::findOn(nullptr), nullptr);
 }
@@ -47,13 +47,12 @@ TEST_F(ResetCityDataTest, AFailedReLoginShowsTheMessageThenTheRestartBox) {
     controller()->resetCityData();
     ASSERT_TRUE(pumpUntil([&] { return SystemTip::findOn(nullptr) != nullptr; }));
     SystemTip* box = SystemTip::findOn(nullptr);
-    EXPECT_EQ(box->getText(), Singleton<LanguageManager>::instance()->getLanguageByKey("serverConnectTimeOut",
-                                                                                       nullptr, nullptr));
+    EXPECT_EQ(box->getText(), texts()->getLanguageByKey("serverConnectTimeOut", nullptr, nullptr));
     std::vector<std::string> toasts;
     for (CustomTip* tip : runningToasts())
         toasts.push_back(tip->getText());
     EXPECT_EQ(toasts, std::vector<std::string>{"Server full"});
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "before");
+    EXPECT_EQ(player()->getNickName(), "before");
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     // The toast fades; the box stays.
     stepSeconds(5, 0.5f);
@@ -66,7 +65,7 @@ TEST_F(ResetCityDataTest, AReplyThatIsNoDictionaryShowsTheRestartBox) {
     controller()->callbackResetData(String::create("x"));
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_NE(SystemTip::findOn(nullptr), nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "before");
+    EXPECT_EQ(player()->getNickName(), "before");
 }
 
 // The success reply's body with the player's level and today's first login set.
@@ -84,7 +83,7 @@ std::string bodyWithLevel(const GamePeer& game, int level) {
 }
 
 TEST_F(ResetCityDataTest, AQualifyingAccountGetsTheSignInTabsAgainAfterTheReLogin) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     for (int level : {12, 16}) {
         SCOPED_TRACE(level);
         panels->removeAllView();
@@ -93,7 +92,7 @@ TEST_F(ResetCityDataTest, AQualifyingAccountGetsTheSignInTabsAgainAfterTheReLogi
         controller()->resetCityData();
         ASSERT_TRUE(pumpUntil(
             [&] { return logins() == before + 1 && !Singleton<LoadingView>::instance()->isLoading(); }));
-        ASSERT_EQ(Singleton<PlayerInfo>::instance()->getLevel(), level);
+        ASSERT_EQ(player()->getLevel(), level);
         EXPECT_EQ(panels->getPanelById(ViewIds::kSignInTabs) != nullptr, level >= 16);
         if (level >= 16) {
             EXPECT_EQ(panels->getStyleById(ViewIds::kSignInTabs), 4);

@@ -310,7 +310,7 @@ TEST_F(CampChoiceTest, TheTipsSecondHalfOpensOneGiftPreviewThatLocksTheMaps) {
     EXPECT_EQ(std::string(first->getString()), "加入推荐阵营可获得");
     EXPECT_EQ(std::string(second->getString()), "阵营礼包");
     // Behind the first half by its width and half a wide character (nine wide characters).
-    const float font = static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16());
+    const float font = static_cast<float>(style()->getFontSize16());
     EXPECT_FLOAT_EQ(second->getPositionX(), first->getPositionX() + 9 * font + std::ceil(font) / 2);
 
     testsupport::tap(1, worldCentre(first));

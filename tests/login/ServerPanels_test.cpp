@@ -184,7 +184,7 @@ TEST_F(ServerViewTest, OnlyAnArmedClickChoosesAndClosesPanelAndPopupLayer) {
     pick(view, 0, 0);
     EXPECT_EQ(choice.ids, std::vector<int>{8});
     EXPECT_EQ(view->getParent(), nullptr);
-    EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer(), nullptr);
+    EXPECT_EQ(global()->getPopupLayer(), nullptr);
 }
 
 TEST_F(ServerViewTest, RefusedStatesTipAndStayOpenAndTwoClicksActOnce) {
@@ -221,7 +221,7 @@ TEST_F(ServerViewTest, ATouchOutsideClosesWithoutAChoice) {
     testsupport::tap(2, Point(1, 1));
     Director::sharedDirector()->step(0);
     EXPECT_EQ(view->getParent(), nullptr);
-    EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer(), nullptr);
+    EXPECT_EQ(global()->getPopupLayer(), nullptr);
     EXPECT_TRUE(choice.ids.empty());
 }
 
@@ -264,7 +264,7 @@ protected:
         runEmptyScene();
         popup = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
         ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
         ASSERT_TRUE(game.start());
         platform->setGame("127.0.0.1", game.port(), game.port());

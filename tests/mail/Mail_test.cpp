@@ -1,13 +1,13 @@
 // The mail box on the sample assets against the loopback game peer (bodies in tests/data/mail): the
 // records and their templates, the list (18003), reading (18004) and taking attachments (18005), one-key
 // receive (18008), deleting (18002), writing (18006), the contacts and the picker (18001), and push "101".
+#include "GameHooks.h"
 #include "city/CityViewIds.h"
 #include "city/MainCityPort.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -49,7 +49,7 @@ MailController* mail() {
     return Singleton<MailController>::instance();
 }
 PopUpViewManager* views() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 Dictionary* dictOf(const char* json) {
     return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(json));
@@ -79,7 +79,7 @@ protected:
         pumpUntil([&] { return list->getMails().size() == 3; });
         return list;
     }
-    static Global* global() { return Singleton<Global>::instance(); }
+    static Global* global() { return ::global(); }
 };
 } // namespace
 
@@ -269,7 +269,7 @@ TEST_F(MailTest, ReadingATemplateMailAndTakingOneAttachmentKeepsTheOther) {
     EXPECT_FALSE(box->getReplyBtn()->isVisible());
     EXPECT_EQ(game.messagesOfType(18004)[0].paraNumber("MailId"), 12);
 
-    const int copper = Singleton<PlayerInfo>::instance()->getCopper();
+    const int copper = player()->getCopper();
     box->receiveHandler();
     ASSERT_TRUE(pumpUntil([&] { return first->getAttachmentList().size() == 1; }));
     const auto sent = game.messagesOfType(18005);
@@ -277,7 +277,7 @@ TEST_F(MailTest, ReadingATemplateMailAndTakingOneAttachmentKeepsTheOther) {
     EXPECT_EQ(sent[0].paraText("MailId"), "12"); // the server reads it as text
     EXPECT_EQ(first->getAttachmentList()[0]->getAttachmentID(), 2);
     EXPECT_TRUE(first->hasAttachment());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper + 500);
+    EXPECT_EQ(player()->getCopper(), copper + 500);
     EXPECT_TRUE(toasted("领取附件成功"));
 }
 
@@ -336,13 +336,13 @@ TEST_F(MailTest, OneKeyReceiveMarksTheMailsReadAndTakesTheirAttachments) {
     ASSERT_NE(list, nullptr);
     list->getMails()[0]->setSelect(true); // mail 12, unread, with attachments
     list->selectHandler();
-    const int copper = Singleton<PlayerInfo>::instance()->getCopper();
+    const int copper = player()->getCopper();
     list->receiveAttachment();
     MailModel* mail12 = list->getMailByID(12);
     ASSERT_TRUE(pumpUntil([&] { return !mail12->hasAttachment(); }));
     EXPECT_TRUE(mail12->hadRead());
     EXPECT_EQ(global()->getUnReadMailNum(), 1);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper + 500);
+    EXPECT_EQ(player()->getCopper(), copper + 500);
     EXPECT_TRUE(toasted("成功领取1封邮件的附件"));
 }
 
@@ -503,7 +503,7 @@ namespace {
 // The fill a label takes from the style sheet's colour id.
 Color3B fillOf(int colour) {
     RefPtr<LabelTTF> probe(LabelTTF::create("x", "Arial", 15));
-    Singleton<SystemStyle>::instance()->setDefaultFont(probe.get(), 15, colour, nullptr);
+    style()->setDefaultFont(probe.get(), 15, colour, nullptr);
     return probe->getFontFillColor();
 }
 bool sameColour(const Color3B& a, const Color3B& b) {
@@ -628,9 +628,8 @@ TEST_F(MailTest, TheWindowLeavesForTheGameMenu) {
     EXPECT_EQ(global()->getUnRMailNum(), 0);
     ASSERT_NE(views()->getViewById(ViewIds::kGameMainMenu), nullptr);
     EXPECT_EQ(views()->getIsShowView(), ViewIds::kGameMainMenu);
-    EXPECT_EQ(
-        views()->getTitleById(ViewIds::kGameMainMenu),
-        Singleton<LanguageManager>::instance()->getLanguageByKey("gamemenuMainMenuTile", nullptr, nullptr));
+    EXPECT_EQ(views()->getTitleById(ViewIds::kGameMainMenu),
+              texts()->getLanguageByKey("gamemenuMainMenuTile", nullptr, nullptr));
     views()->close(ViewIds::kGameMainMenu);
 }
 

@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(CAsyncSocketTest, LoginSends10008AndRequestsCarryTheBattleEnvelope) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setJCoin(11);
     player->setCopper(22);
     player->setGold(33);
@@ -155,7 +155,7 @@ TEST_F(CAsyncSocketTest, ReLoginWhoseConnectFailsKeepsTheQueueQuietly) {
 }
 
 TEST_F(CAsyncSocketTest, PvpLoginSendsTheLockCodeAndItsReplyCarriesTheArenaType) {
-    Singleton<PlayerInfo>::instance()->setUserId("u-812");
+    player()->setUserId("u-812");
     Singleton<TimerManager>::instance()->setServerTime(1400000000);
     socket()->loginPVP(&probe, onReply(), 3);
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
@@ -248,7 +248,7 @@ TEST_F(CAsyncSocketTest, FailedReplyShowsItsMessageAndDropsTheConnectionOnlyInTh
     battle.setScript(98001, [](const WirePeer::Message& m) {
         return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"3001":"no battle"})")};
     });
-    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneBattle);
+    player()->setCurrScene(PlayerInfo::kSceneBattle);
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
     auto tips = runningToasts();
@@ -257,7 +257,7 @@ TEST_F(CAsyncSocketTest, FailedReplyShowsItsMessageAndDropsTheConnectionOnlyInTh
     EXPECT_FLOAT_EQ(tips[0]->getFadeTime(), 5.0f);
     EXPECT_TRUE(socket()->checkConnect());
 
-    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
+    player()->setCurrScene(PlayerInfo::kSceneCity);
     battle.setSilent(98002);
     socket()->sendWithType(98002, &probe, onReply(), nullptr, nullptr);
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
@@ -274,13 +274,13 @@ TEST_F(CAsyncSocketTest, Type1100IsAReplyHereAndPushesFollowTheAcceptSwitch) {
 
     ReplyProbe mail;
     GameEventListener::shareGameEventListener()->addEventListener(&mail, onReply(), "101", nullptr);
-    Singleton<Global>::instance()->setAcceptPush(false);
+    global()->setAcceptPush(false);
     ASSERT_TRUE(battle.push(101));
     // The reply comes after the push on the stream: once it is in, the push was handled.
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
     EXPECT_TRUE(mail.replies.empty());
-    Singleton<Global>::instance()->setAcceptPush(true);
+    global()->setAcceptPush(true);
     ASSERT_TRUE(battle.push(101));
     ASSERT_TRUE(pumpUntil([&] { return mail.replies.size() == 1; }));
     GameEventListener::shareGameEventListener()->removeEventListener(&mail, "101");

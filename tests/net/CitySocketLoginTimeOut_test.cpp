@@ -56,7 +56,7 @@ TEST_P(CitySocketHeldLoginTest, IsGivenUpAfterThirtySecondsWithTheTimeOutBox) {
     EXPECT_FALSE(city()->checkConnect());
     EXPECT_FALSE(city()->isLoginWatched());
     EXPECT_EQ(city()->pendingCallbackCount(), 0u);
-    EXPECT_EQ(Singleton<Global>::instance()->getNetState(), Global::kNetLost);
+    EXPECT_EQ(global()->getNetState(), Global::kNetLost);
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_TRUE(probe.replies.empty());
     SystemTip* box = SystemTip::findOn(nullptr);

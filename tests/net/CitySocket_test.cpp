@@ -123,7 +123,7 @@ TEST_F(CitySocketTest, LoginWhileDownReportsError1OnlyAfterAFailedConnectOnALogi
     EXPECT_EQ(controller()->getLastConnentError(), 1);
     EXPECT_EQ(controller()->getConnentErrorCount(), errors + 1);
     // Error 1 resets the net state before it shows.
-    EXPECT_EQ(Singleton<Global>::instance()->getNetState(), Global::kNetOk);
+    EXPECT_EQ(global()->getNetState(), Global::kNetOk);
     EXPECT_TRUE(started.replies.empty());
     GameEventListener::shareGameEventListener()->removeEventListener(&started, "START_LOGIN");
 }
@@ -164,7 +164,7 @@ TEST_F(CitySocketTest, PushesAreBusEventsAnd902PassesWhilePushesAreOff) {
     ASSERT_EQ(mail.replies.size(), 1u);
     EXPECT_EQ(text(dynamic_cast<Dictionary*>(mail.last()->objectForKey("body")), "n"), "1");
 
-    Singleton<Global>::instance()->setAcceptPush(false);
+    global()->setAcceptPush(false);
     ASSERT_TRUE(game.push(101));
     ASSERT_TRUE(game.push(902));
     ASSERT_TRUE(pumpUntil([&] { return notice.replies.size() == 1; }));
@@ -293,7 +293,7 @@ TEST_F(CitySocketTest, FailedReplyToastShowsTheEntryMeantForThePlayerAndTheCallb
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0]->getText(), "Not enough gold");
     EXPECT_FLOAT_EQ(tips[0]->getFadeTime(), 10.0f);
-    EXPECT_EQ(tips[0]->getPosition(), Singleton<Global>::instance()->getScreenCenter());
+    EXPECT_EQ(tips[0]->getPosition(), global()->getScreenCenter());
     EXPECT_EQ(text(probe.last(), "flag"), "0");
     ASSERT_NE(probe.last()->objectForKey("message"), nullptr);
 
@@ -340,7 +340,7 @@ TEST_F(CitySocketTest, BattleResultGoesOnlyOnTheListedTypes) {
     Dictionary* result = Dictionary::create();
     result->setObject(engine::Integer::create(3), "Star");
     result->setObject(engine::String::create("ok"), "VK");
-    Singleton<PlayerInfo>::instance()->writeBattleInfo(result);
+    player()->writeBattleInfo(result);
 
     Dictionary* params = Dictionary::create();
     params->setObject(engine::String::create("v"), "mine");
@@ -361,7 +361,7 @@ TEST_F(CitySocketTest, BattleResultGoesOnlyOnTheListedTypes) {
 TEST_F(CitySocketTest, ChangeSceneSendsFBOnlyFromTheBattleScene) {
     loggedIn();
     city()->changeScene(nullptr, nullptr, nullptr);
-    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneBattle);
+    player()->setCurrScene(PlayerInfo::kSceneBattle);
     city()->changeScene(nullptr, nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(13009) == 2; }));
     const auto sent = game.messagesOfType(13009);
@@ -372,7 +372,7 @@ TEST_F(CitySocketTest, ChangeSceneSendsFBOnlyFromTheBattleScene) {
 
 TEST_F(CitySocketTest, HeartbeatSilenceFailsAtTheFirstTickOfNinetySixSeconds) {
     loggedIn();
-    ASSERT_EQ(Singleton<Global>::instance()->getPantRate(), 30);
+    ASSERT_EQ(global()->getPantRate(), 30);
     city()->openPant();
     stepFrames(1, 0); // the watch's first pass starts its clock
     stepSeconds(95);
@@ -382,12 +382,12 @@ TEST_F(CitySocketTest, HeartbeatSilenceFailsAtTheFirstTickOfNinetySixSeconds) {
     EXPECT_EQ(controller()->getLastConnentError(), 7);
     EXPECT_FALSE(city()->checkConnect());
     EXPECT_FALSE(city()->isPantOn());
-    EXPECT_EQ(Singleton<Global>::instance()->getNetState(), Global::kNetLost);
+    EXPECT_EQ(global()->getNetState(), Global::kNetLost);
 }
 
 TEST_F(CitySocketTest, HeartbeatRestartsTheSilence) {
     loggedIn();
-    Singleton<Global>::instance()->setPantRate(10); // limit 35 s
+    global()->setPantRate(10); // limit 35 s
     city()->openPant();
     stepFrames(1, 0);
     stepSeconds(30);
@@ -401,8 +401,8 @@ TEST_F(CitySocketTest, HeartbeatRestartsTheSilence) {
 
 TEST_F(CitySocketTest, HeartbeatSilenceInBattleRetriesTheBattleConnectionWithABackoff) {
     loggedIn();
-    Singleton<Global>::instance()->setPantRate(10); // limit 35 s
-    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneBattle);
+    global()->setPantRate(10); // limit 35 s
+    player()->setCurrScene(PlayerInfo::kSceneBattle);
     city()->openPant();
     stepFrames(1, 0);
     stepSeconds(35);
@@ -428,7 +428,7 @@ TEST_F(CitySocketTest, PeerCloseReportsError2OutsideBattleAndOnlyStopsInBattle) 
     EXPECT_FALSE(city()->checkConnect());
 
     loggedIn();
-    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneBattle);
+    player()->setCurrScene(PlayerInfo::kSceneBattle);
     const int errors = controller()->getConnentErrorCount();
     game.closeConnection();
     ASSERT_TRUE(pumpUntil([&] { return !city()->checkConnect(); }));

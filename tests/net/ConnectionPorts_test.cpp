@@ -5,10 +5,10 @@
 #include "net/LoginPort.h"
 #include "net/SpinnerPort.h"
 
+#include "GameHooks.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/Global.h"
-#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -150,14 +150,12 @@ protected:
         switch (fault) {
         case Fault::GameServerCloses:
             game.closeConnection();
-            ASSERT_TRUE(
-                pumpUntil([] { return Singleton<Global>::instance()->getNetState() == Global::kNetLost; }));
+            ASSERT_TRUE(pumpUntil([] { return global()->getNetState() == Global::kNetLost; }));
             break;
         case Fault::GameFrameOverLimit:
             FrameCutter::writeLength(WireFormat::kGamePayloadLimit + 1, header.data());
             ASSERT_TRUE(game.sendRaw(header));
-            ASSERT_TRUE(
-                pumpUntil([] { return Singleton<Global>::instance()->getNetState() == Global::kNetLost; }));
+            ASSERT_TRUE(pumpUntil([] { return global()->getNetState() == Global::kNetLost; }));
             break;
         case Fault::BattleFrameOverLimit:
             FrameCutter::writeLength(WireFormat::kBattlePayloadLimit + 1, header.data());
@@ -171,7 +169,7 @@ protected:
             city()->openPant();
             stepFrames(1, 0);
             stepSeconds(CitySocket::pantLimit() + 1);
-            ASSERT_EQ(Singleton<Global>::instance()->getNetState(), Global::kNetLost);
+            ASSERT_EQ(global()->getNetState(), Global::kNetLost);
             break;
         case Fault::LoginFails:
             controller()->setLoginScene(engine::Director::sharedDirector()->getRunningScene());

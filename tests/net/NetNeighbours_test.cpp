@@ -33,7 +33,7 @@ int tipCount() {
 class NetNeighboursTest : public NetTest {};
 
 TEST_F(NetNeighboursTest, ServerMessageTextIsTheFirstEntry) {
-    LanguageManager* lang = Singleton<LanguageManager>::instance();
+    LanguageManager* lang = texts();
     EXPECT_STREQ(lang->getMessageByServerMsg(nullptr, nullptr, nullptr), "");
     EXPECT_STREQ(lang->getMessageByServerMsg(Dictionary::create(), nullptr, nullptr), "");
     Dictionary* m = Dictionary::create();
@@ -65,9 +65,9 @@ TEST_F(NetNeighboursTest, PrintMessageByServerMsgShowsTheReplyMessage) {
     Dictionary* message = Dictionary::create();
     message->setObject(engine::String::create("refused"), "9");
     reply->setObject(message, "message");
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+    texts()->printMessageByServerMsg(reply);
     EXPECT_EQ(tipCount(), 1);
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(Dictionary::create());
+    texts()->printMessageByServerMsg(Dictionary::create());
     EXPECT_EQ(tipCount(), 1); // no message, empty text, no toast
 }
 
@@ -99,16 +99,16 @@ TEST_F(NetNeighboursTest, ConnectionErrorCutsBothConnectionsAndRecordsItsText) {
     EXPECT_EQ(controller->getLastConnentErrorText(), "serverConnectTimeOut");
     EXPECT_STREQ(GameController::connentErrorTextKey(2), "serverDisconnect");
     EXPECT_STREQ(GameController::connentErrorTextKey(99), "connentErroeLabel");
-    Singleton<Global>::instance()->setNetState(Global::kNetConnectFailed);
+    global()->setNetState(Global::kNetConnectFailed);
     controller->showSystemConnentError(1, nullptr);
-    EXPECT_EQ(Singleton<Global>::instance()->getNetState(), Global::kNetOk);
+    EXPECT_EQ(global()->getNetState(), Global::kNetOk);
 }
 
 TEST_F(NetNeighboursTest, PlayerCurrencySettersAnnounceAndTheBattleResultIsStored) {
     ReplyProbe gold;
     GameEventListener::shareGameEventListener()->addEventListener(
         &gold, callfuncO_selector(ReplyProbe::onReply), "BROADCAST_PLAYER_GOLD_CHANGE", nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(12);
     EXPECT_EQ(player->getGold(), 12);
     EXPECT_EQ(gold.replies.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(NetNeighboursTest, PlayerCurrencySettersAnnounceAndTheBattleResultIsStore
 }
 
 TEST_F(NetNeighboursTest, ScreenCentreIsHalfTheWindow) {
-    Global* global = Singleton<Global>::instance();
+    Global* global = ::global();
     global->setCurWinSize(engine::Size(1136, 640));
     EXPECT_EQ(global->getScreenCenter(), engine::Point(568, 320));
 }

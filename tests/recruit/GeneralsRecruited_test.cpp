@@ -1,11 +1,11 @@
 // General recruitment on the sample assets against the loopback game peer: prices in hundredths, the
 // odd last offer, the token counters, the tip's checks and 15136 accepted as a general or a card,
 // refused, and dropped when the tip goes.
+#include "GameHooks.h"
 #include "city/MainCityPort.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -37,13 +37,12 @@ protected:
         PanelNetTest::SetUp();
         guide = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
-        Singleton<Global>::instance()->setJobsMuseumDiscount(0.85f);
+        global()->setGuideLayer(guide);
+        global()->setJobsMuseumDiscount(0.85f);
     }
     GeneralsRecruited* open() {
-        Singleton<PopUpViewManager>::instance()->open(ViewIds::kGeneralsRecruited);
-        auto* panel = dynamic_cast<GeneralsRecruited*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsRecruited));
+        panels()->open(ViewIds::kGeneralsRecruited);
+        auto* panel = dynamic_cast<GeneralsRecruited*>(panels()->getPanelById(ViewIds::kGeneralsRecruited));
         if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
         return panel;
     }
@@ -119,7 +118,7 @@ TEST_F(GeneralsRecruitedTest, AGeneralClosesEveryPanelAndACardMarksShortOffers) 
     GeneralsRecruitedTip* tip = tipOf(panel, 1);
     ASSERT_NE(tip, nullptr);
     tip->callRecruitment();
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewCount() == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getViewCount() == 0; }));
     ASSERT_EQ(game.messagesOfType(GeneralsRecruitedTip::kRecruitType).size(), 1u);
     EXPECT_EQ(game.messagesOfType(GeneralsRecruitedTip::kRecruitType)[0].paraNumber("PosId"), 1);
     auto* shown = dynamic_cast<GetFunctionLayer*>(guide->getChildByTag(GetFunctionLayer::kTag));
@@ -147,7 +146,7 @@ TEST_F(GeneralsRecruitedTest, TooFewTokensSendNothingAndTheLastTokensTurnTheButt
     // Offer 3 costs 17 of item 1704 (20 held): one recruitment leaves 3.
     GeneralsRecruitedTip* tip = tipOf(panel, 3);
     tip->callRecruitment();
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewCount() == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getViewCount() == 0; }));
     panel = open();
     tip = tipOf(panel, 3);
     tip->callRecruitment();
@@ -184,7 +183,7 @@ TEST_F(GeneralsRecruitedTest, ARefusalGivesTheButtonBackAndATipThatGoesDropsItsR
     settle();
     EXPECT_EQ(kept->getHeld(), 40);
     EXPECT_EQ(std::string(panel->getCounter(1)->getString()), "40");
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
 }
 
 namespace {
@@ -205,7 +204,7 @@ TEST_F(GeneralsRecruitedTest, AGeneralPutsTheRoleMenuBackAndACardJudgesEachOffer
     GeneralsRecruited* panel = open();
     ASSERT_NE(panel, nullptr);
     tipOf(panel, 2)->callRecruitment();
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewCount() == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getViewCount() == 0; }));
     EXPECT_EQ(roles.counter.shown, 1);
 
     // Offer 2 again is a card: 40 of item 1703 fall to 6. Offer 2 (34 of 1703) goes short; offer 1 (26
@@ -225,11 +224,11 @@ TEST_F(GeneralsRecruitedTest, AGeneralPutsTheRoleMenuBackAndACardJudgesEachOffer
     ASSERT_NE(panel->getList(), nullptr);
     EXPECT_NE(panel->getList(), before);
     EXPECT_EQ(panel->getList()->getContentOffset(), Point(0, 0));
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
 }
 
 TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheListHoldsStillAndTheGuidePointsAtTheFirstPicture) {
-    Singleton<NewIndexController>::instance()->updateNewTask(1, 0);
+    ::guide()->updateNewTask(1, 0);
     GeneralsRecruited* panel = open();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->getList(), nullptr);
@@ -247,7 +246,7 @@ TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheListHoldsStillAndTheGuid
     Node* pointer = guide->getChildByTag(NewIndexController::kGuidePointerTag);
     ASSERT_NE(pointer, nullptr);
     EXPECT_EQ(pointer->getPosition(), at);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerDirection(), 1);
+    EXPECT_EQ(::guide()->getPointerDirection(), 1);
 }
 
 TEST_F(GeneralsRecruitedTest, OutsideTheGuideTheListScrollsAndNoMaskIsShown) {
@@ -299,7 +298,7 @@ TEST_F(GeneralsRecruitedTest, ATouchChoosesThePictureItEndsOnOnlyWhenItBeganOnOn
 TEST_F(GeneralsRecruitedTest, PricesAreColouredByStateAndALockedOfferShowsNoIcon) {
     GeneralsRecruited* panel = open();
     ASSERT_NE(panel, nullptr);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const struct {
         int row, half;
         int colour; // 0: locked
@@ -321,7 +320,7 @@ TEST_F(GeneralsRecruitedTest, PricesAreColouredByStateAndALockedOfferShowsNoIcon
 }
 
 TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheTipPointsAtItsButtonOrEndsTheStepOnALockedOffer) {
-    NewIndexController* steps = Singleton<NewIndexController>::instance();
+    NewIndexController* steps = ::guide();
     steps->updateNewTask(1, 0);
     GeneralsRecruited* panel = open();
     ASSERT_NE(panel, nullptr);

@@ -45,14 +45,14 @@ protected:
         hall->autorelease();
         hall->setCompleteTime(now() + 2);
         Singleton<BuildListModel>::instance()->insertBuildInfo(hall);
-        Singleton<PlayerInfo>::instance()->setJCoin(10000);
-        Singleton<PlayerInfo>::instance()->setGold(100);
+        player()->setJCoin(10000);
+        player()->setGold(100);
     }
     static int now() { return Singleton<TimerManager>::instance()->getServerTime(); }
     RecruitgView* open() {
         auto* view = new RecruitgView(31);
         view->autorelease();
-        Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kGeneralsRecruited, {.title = ""});
+        panels()->PopUpView(view, ViewIds::kGeneralsRecruited, {.title = ""});
         return view;
     }
     // Lets the countdown reach 0: the server clock passes the hall's refresh time.
@@ -95,17 +95,17 @@ TEST_F(RecruitgViewTest, APaidRefreshChargesGoldAndAFamousOfferAsksFirst) {
     view->toRefreshTime();
     ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0) && view->getOffer(0)->getGeneralType() == 104; }));
     // This refresh's price, 10, comes off the gold.
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 90);
+    EXPECT_EQ(player()->getGold(), 90);
     EXPECT_EQ(view->getSelected(), 0);
 }
 
 TEST_F(RecruitgViewTest, ShortOfGoldThePromptOpensAndNothingIsSent) {
-    Singleton<PlayerInfo>::instance()->setGold(4);
+    player()->setGold(4);
     RecruitgView* view = open();
     view->toRefreshTime();
     settle();
     EXPECT_EQ(game.countOf(RecruitgView::kPaidRefreshType), 0u);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(2), nullptr);
+    EXPECT_NE(panels()->getPanelById(2), nullptr);
     EXPECT_TRUE(view->getRefreshButton()->getEnabled());
 }
 
@@ -123,14 +123,14 @@ TEST_F(RecruitgViewTest, ARecruitAddsTheGeneralChargesJCoinAndMarksTheOffer) {
     EXPECT_EQ(game.messagesOfType(RecruitgView::kRecruitType)[0].paraNumber("GeneralType"), 101);
     EXPECT_EQ(static_cast<int>(Singleton<GeneralListModel>::instance()->getGeneralListInfo()->count()),
               before + 1);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getJCoin(), 9000);
+    EXPECT_EQ(player()->getJCoin(), 9000);
     EXPECT_FALSE(view->getRecruitButton()->getEnabled());
     view->toRecruitGeneral();
     settle();
     EXPECT_EQ(game.countOf(RecruitgView::kRecruitType), 1u);
     // Short of JCoin: the prompt, no request.
     view->select(2);
-    Singleton<PlayerInfo>::instance()->setJCoin(2999);
+    player()->setJCoin(2999);
     view->toRecruitGeneral();
     settle();
     EXPECT_EQ(game.countOf(RecruitgView::kRecruitType), 1u);
@@ -145,7 +145,7 @@ TEST_F(RecruitgViewTest, ARefusedRefreshKeepsTheOffersAndAShortReplyLeavesCellsE
     ASSERT_TRUE(pumpUntil(
         [&] { return game.countOf(RecruitgView::kPaidRefreshType) == 1 && !view->isRequestPending(); }));
     EXPECT_EQ(view->getOffer(0)->getGeneralType(), 101);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 100);
+    EXPECT_EQ(player()->getGold(), 100);
     EXPECT_TRUE(view->getRefreshButton()->getEnabled());
 
     game.accept(
@@ -181,7 +181,7 @@ TEST_F(RecruitgViewTest, AnOffersInfoButtonClosesTheHallAndOpensItsDetail) {
     RefPtr<RecruitgCell> keep(second);
     RefPtr<RecruitModel> offer(view->getOffer(1));
     second->gotoGeneralMessage();
-    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* views = panels();
     EXPECT_EQ(views->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
     EXPECT_NE(dynamic_cast<RecruitgMessage*>(views->getPanelById(ViewIds::kRecruitgMessage)), nullptr);
     // The detail panel reads the hall's own record of the slot, so a recruit there shows in the hall.
@@ -190,11 +190,11 @@ TEST_F(RecruitgViewTest, AnOffersInfoButtonClosesTheHallAndOpensItsDetail) {
 
 namespace {
 void setGuide(const char* suffix, int value) {
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
+    const std::string key = texts()->getServerIdAndUserId() + suffix;
     UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), value);
 }
 int guideSetting(const char* suffix) {
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
+    const std::string key = texts()->getServerIdAndUserId() + suffix;
     return UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str());
 }
 } // namespace
@@ -202,8 +202,8 @@ int guideSetting(const char* suffix) {
 TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheCloseButton) {
     RefPtr<Layer> layer(Layer::create());
     Director::sharedDirector()->getRunningScene()->addChild(layer.get());
-    Singleton<Global>::instance()->setGuideLayer(layer.get());
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    global()->setGuideLayer(layer.get());
+    NewIndexController* guide = ::guide();
     auto pointer = [&] { return layer->getChildByTag(NewIndexController::kGuidePointerTag); };
 
     // Outside the step: no hand, the buttons as the offers say.
@@ -212,7 +212,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0) != nullptr; }));
     EXPECT_EQ(view->getChildByTag(RecruitgView::kJumpingHandTag), nullptr);
     EXPECT_TRUE(view->getRefreshButton()->getEnabled());
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
 
     setGuide("build1", 1);
     setGuide("build2", 0);
@@ -252,7 +252,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     EXPECT_FALSE(view->getRecruitButton()->getEnabled());
 
     // Closing with one general: the third hand stays to come.
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
     EXPECT_EQ(guideSetting("hand3"), 0);
     EXPECT_EQ(pointer(), nullptr);
     settle();
@@ -265,7 +265,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     Singleton<GeneralListModel>::instance()->insertGeneralInfo(second);
     ASSERT_GE(Singleton<GeneralListModel>::instance()->getGeneralSum(), 2);
     view = open();
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
     EXPECT_EQ(guideSetting("hand3"), 1);
     NewCityDialog* dialog = nullptr;
     for (Object* child : *layer->getChildren())
@@ -280,10 +280,10 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
         EXPECT_EQ(dynamic_cast<NewCityDialog*>(child), nullptr);
     // Closing again: the step is over.
     view = open();
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
     settle();
     EXPECT_EQ(game.countOf(NewIndexController::kGuideStepRequest), 1u);
     for (const char* key : {"build1", "build2", "hand3", "recruit"})
         setGuide(key, 0);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }

@@ -40,12 +40,11 @@ protected:
         PanelNetTest::SetUp();
         guide = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
     RisingStar* open(Object* caller = nullptr) {
-        Singleton<PopUpViewManager>::instance()->open(ViewIds::kRisingStar, PanelArgs{.obj = caller});
-        auto* panel = dynamic_cast<RisingStar*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kRisingStar));
+        panels()->open(ViewIds::kRisingStar, PanelArgs{.obj = caller});
+        auto* panel = dynamic_cast<RisingStar*>(panels()->getPanelById(ViewIds::kRisingStar));
         if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
         return panel;
     }
@@ -100,12 +99,11 @@ TEST_F(RisingStarTest, TheReplyFillsTheLogoTheGrowthTheNextSkillAndTheCosts) {
     // The next skill is the risen general's (103: skill 1003).
     ASSERT_NE(panel->getSkillName(), nullptr);
     EXPECT_STREQ(panel->getSkillName()->getString(),
-                 Singleton<LanguageManager>::instance()->getSkillNameDesLanguageByKey("skillName1003",
-                                                                                      nullptr, nullptr));
+                 texts()->getSkillNameDesLanguageByKey("skillName1003", nullptr, nullptr));
     EXPECT_STRNE(panel->getSkillDesc()->getString(), "");
     EXPECT_TRUE(panel->getSkillIcon()->getTexture() != nullptr);
     // The costs: card 1101 and item 1705, each with its award's name.
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     const int ids[2] = {1101, 1705};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(ids[i]);
@@ -129,7 +127,7 @@ TEST_F(RisingStarTest, ARiseRetypesTheGeneralClosesEveryPanelAndPresentsIt) {
     EXPECT_EQ(panel->getSelected(), 0);
     RefPtr<RisingModel> first(panel->getGeneral(0));
     panel->RisingBtn();
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewCount() == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getViewCount() == 0; }));
     EXPECT_EQ(game.messagesOfType(RisingStar::kRiseType)[0].paraNumber("GeneralId"), 501);
     EXPECT_EQ(first->getGeneralType(), 102);
     auto* shown = dynamic_cast<GetFunctionLayer*>(guide->getChildByTag(GetFunctionLayer::kTag));
@@ -146,7 +144,7 @@ TEST_F(RisingStarTest, ARefusedRiseChangesNothing) {
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(RisingStar::kRiseType) == 1 && !panel->isRequestPending(); }));
     EXPECT_EQ(panel->getGeneral(0)->getGeneralType(), 101);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kRisingStar), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kRisingStar), nullptr);
 }
 
 TEST_F(RisingStarTest, AReusedCellResetsEveryField) {
@@ -192,7 +190,7 @@ TEST_F(RisingStarTest, ARiseAboveFourStarsLightsThePlatformShowingTheGeneral) {
         RisingStar* panel = open();
         ASSERT_NE(panel, nullptr);
         panel->RisingBtn();
-        ASSERT_TRUE(pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewCount() == 0; }));
+        ASSERT_TRUE(pumpUntil([&] { return panels()->getViewCount() == 0; }));
         EXPECT_EQ(platform->getEffect()->isVisible(), c.lit);
         EXPECT_EQ(platform->getEffect()->numberOfRunningActions(), c.lit ? 1u : 0u);
     }

@@ -51,8 +51,7 @@ class UserSoldierTest : public PanelNetTest {
 protected:
     UserSoldier* open() {
         panels()->open(ViewIds::kUserSoldier);
-        auto* list = dynamic_cast<UserSoldier*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUserSoldier));
+        auto* list = dynamic_cast<UserSoldier*>(panels()->getPanelById(ViewIds::kUserSoldier));
         if (list) pumpUntil([&] { return !list->isRequestPending(); });
         return list;
     }

@@ -40,7 +40,7 @@ using namespace engine;
 
 namespace {
 PopUpViewManager* views() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 Dictionary* json(const std::string& text) {
     return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(text.c_str()));
@@ -52,7 +52,7 @@ int lv(Dictionary* book) {
     return book ? book->valueForKey("CurLv")->intValue() : -1;
 }
 Color3B colourOf(int id) {
-    return Singleton<SystemStyle>::instance()->getColorValue(id);
+    return style()->getColorValue(id);
 }
 
 class SealedNewBookTest : public PanelNetTest {
@@ -167,7 +167,7 @@ TEST_F(SealedNewBookTest, SlotBooksAreListedTheRestKeptAndTheFirstSlotWithABookC
     ASSERT_NE(panel->getSelected(), nullptr);
     EXPECT_EQ(panel->getSelected()->valueForKey("BookSkillId")->intValue(), 3);
     EXPECT_EQ(panel->getSelectedRow(), 1);
-    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getAllSealedBook()->count(), 2u);
+    EXPECT_EQ(goods()->getAllSealedBook()->count(), 2u);
     EXPECT_TRUE(panel->getTrainButton()->getEnabled());
     // The detail of the kind-2 book at level 4.
     EXPECT_EQ(textOf(panel->getName()), "封印书2");
@@ -298,7 +298,7 @@ TEST_F(SealedNewBookTest, TheTrainingToastFollowsMultipleAndAnAddedSkillShowsNon
                  {5, 1, nullptr}};
     Layer* guide = Layer::create();
     popup->addChild(guide);
-    Singleton<Global>::instance()->setGuideLayer(guide);
+    global()->setGuideLayer(guide);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.multiple);
         views()->removeAllView();
@@ -411,8 +411,7 @@ TEST_F(SealedNewBookTest, AChoiceButtonOpensTheChoiceAndAChangeReopensTheBooks) 
 
 TEST_F(SealedNewBookTest, TheReturnButtonReopensTheBooksOnceWithTheirOwnTitle) {
     open();
-    ASSERT_TRUE(
-        pumpUntil([&] { return Singleton<GoodsConfig>::instance()->getAllSealedBook()->count() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return goods()->getAllSealedBook()->count() == 2; }));
     views()->removeAllView();
     sealedNewBookSelect::open(1);
     ASSERT_NE(choice(), nullptr);
@@ -442,10 +441,8 @@ TEST_F(SealedNewBookTest, TheGridHasFourRowsUpToElevenBooksAndScrollsAboveThem) 
         views()->removeAllView();
         game.accept(sealedNewBook::kListType, "{\"Skills\":[" + kept(c.books) + "]}");
         open();
-        ASSERT_TRUE(pumpUntil([&] {
-            return Singleton<GoodsConfig>::instance()->getAllSealedBook()->count() ==
-                   static_cast<unsigned>(c.books);
-        }));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return goods()->getAllSealedBook()->count() == static_cast<unsigned>(c.books); }));
         views()->removeAllView();
         sealedNewBookSelect::open(1);
         sealedNewBookSelect* select = choice();
@@ -468,8 +465,7 @@ TEST_F(SealedNewBookTest, TheGridHasFourRowsUpToElevenBooksAndScrollsAboveThem) 
 TEST_F(SealedNewBookTest, ATouchOnAPlaceChoosesItsBookAndATouchOnNoBookChangesNothing) {
     game.accept(sealedNewBook::kListType, "{\"Skills\":[" + kept(4) + "]}");
     open();
-    ASSERT_TRUE(
-        pumpUntil([&] { return Singleton<GoodsConfig>::instance()->getAllSealedBook()->count() == 4; }));
+    ASSERT_TRUE(pumpUntil([&] { return goods()->getAllSealedBook()->count() == 4; }));
     views()->removeAllView();
     sealedNewBookSelect::open(1);
     sealedNewBookSelect* select = choice();
@@ -490,8 +486,7 @@ TEST_F(SealedNewBookTest, ASaleAsksWithTheTablePriceAndCountsTheServersScoin) {
     game.accept(sealedNewBook::kListType,
                 R"({"Skills":[{"PosId":0,"BookSkillId":5,"SkillType":4,"CurLv":2,"Quality":4}]})");
     open();
-    ASSERT_TRUE(
-        pumpUntil([&] { return Singleton<GoodsConfig>::instance()->getAllSealedBook()->count() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return goods()->getAllSealedBook()->count() == 1; }));
     views()->removeAllView();
     sealedNewBookSelect::open(1);
     sealedNewBookSelect* select = choice();
@@ -506,7 +501,7 @@ TEST_F(SealedNewBookTest, ASaleAsksWithTheTablePriceAndCountsTheServersScoin) {
     EXPECT_EQ(game.messagesOfType(sealedNewBookSelect::kSaleType)[0].paraNumber("SID"), 5);
     EXPECT_EQ(player()->getScoin(), 153);
     EXPECT_TRUE(toastShown("出售获得53将魂"));
-    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getAllSealedBook()->count(), 0u);
+    EXPECT_EQ(goods()->getAllSealedBook()->count(), 0u);
     EXPECT_TRUE(select->getEmptyLabel()->isVisible());
     EXPECT_FALSE(select->getSellButton()->isVisible());
     EXPECT_EQ(select->getDescList(), nullptr);
@@ -516,8 +511,7 @@ TEST_F(SealedNewBookTest, ARefusedChangeOrSaleKeepsThePanelAndTheBooks) {
     game.refuse(sealedNewBookSelect::kChangeType, R"({"-13071002":"更换失败"})");
     game.refuse(sealedNewBookSelect::kSaleType, R"({"-13072002":"出售失败"})");
     open();
-    ASSERT_TRUE(
-        pumpUntil([&] { return Singleton<GoodsConfig>::instance()->getAllSealedBook()->count() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return goods()->getAllSealedBook()->count() == 2; }));
     views()->removeAllView();
     sealedNewBookSelect::open(2);
     sealedNewBookSelect* select = choice();
@@ -528,7 +522,7 @@ TEST_F(SealedNewBookTest, ARefusedChangeOrSaleKeepsThePanelAndTheBooks) {
     select->sendSellsealedBook();
     ASSERT_TRUE(pumpUntil([&] { return toastShown("出售失败"); }));
     EXPECT_EQ(player()->getScoin(), 100);
-    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getAllSealedBook()->count(), 2u);
+    EXPECT_EQ(goods()->getAllSealedBook()->count(), 2u);
     EXPECT_NE(select->getChosen(), nullptr);
 }
 
@@ -565,9 +559,9 @@ TEST_F(SealedNewBookTest, NoTrainingCostTakesTheScoinBelowZeroAndNoSaleLowersIt)
 TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose) {
     RefPtr<Layer> layer(Layer::create());
     Director::sharedDirector()->getRunningScene()->addChild(layer.get());
-    Singleton<Global>::instance()->setGuideLayer(layer.get());
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    global()->setGuideLayer(layer.get());
+    NewIndexController* guide = ::guide();
+    TaskIndexController* task = tasks();
     player()->setLevel(3);
     auto pointer = [&] { return layer->getChildByTag(NewIndexController::kGuidePointerTag); };
     auto worldAnchor = [](Node* n) { return n->convertToWorldSpaceAR(Point()); };
@@ -654,5 +648,5 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     settle();
     EXPECT_EQ(game.countOf(sealedNewBook::kTrainType), 1u);
     task->setTempValue(0);
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
 }

@@ -120,10 +120,9 @@ TEST_F(LanguageAwardsTest, UnknownAwardClassIsNotLogged) {
 }
 
 TEST_F(LanguageAwardsTest, InventoryItemNamesByKind) {
-    Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(1001, 9);
-    Singleton<BackPackModelList>::instance()->setBackPackListInfo(
-        dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(
-            R"({"WBS":[{"EquipId":2001,"EquipType":3}],"TRS":[{"EquipId":3001,"EquipType":4}]})")));
+    bag()->insertEquipModelByIdAndType(1001, 9);
+    bag()->setBackPackListInfo(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(
+        R"({"WBS":[{"EquipId":2001,"EquipType":3}],"TRS":[{"EquipId":3001,"EquipType":4}]})")));
     EXPECT_EQ(lang()->getGoodsName(1, 1001), "Spear");
     EXPECT_EQ(lang()->getGoodsName(1, 1002), "");
     EXPECT_EQ(lang()->getGoodsName(2, 7), "Jade");
@@ -201,7 +200,7 @@ TEST_F(LanguageAwardsTest, GuideNumbersFrom18ShareGuide18) {
 }
 
 TEST_F(LanguageAwardsTest, PubUnlockDescriptionByCamp) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setUserCamp(2);
     EXPECT_EQ(lang()->getJobsMuseumDesc(4), "Camp two, four");
     EXPECT_EQ(lang()->getJobsMuseumDesc(5), "");

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(LanguageSectionsTest, StoryTalkFillsValuesThenTheNickname) {
-    Singleton<PlayerInfo>::instance()->setNickName("Zhang");
+    player()->setNickName("Zhang");
     EXPECT_EQ(lang()->getStoryTalkLanguage("d1", texts({"Guan"})), "Guan meets Zhang, Zhang!");
     // A value holding the marker receives the nickname too.
     EXPECT_EQ(lang()->getStoryTalkLanguage("d1", texts({"{:player}"})), "Zhang meets Zhang, Zhang!");
@@ -37,7 +37,7 @@ TEST_F(LanguageSectionsTest, StoryTalkFillsValuesThenTheNickname) {
 }
 
 TEST_F(LanguageSectionsTest, NicknameHoldingTheMarkerIsInsertedOnce) {
-    Singleton<PlayerInfo>::instance()->setNickName("{:player}x");
+    player()->setNickName("{:player}x");
     EXPECT_EQ(lang()->getStoryTalkLanguage("d1", texts({"A"})), "A meets {:player}x, {:player}x!");
 }
 

@@ -47,7 +47,7 @@ protected:
         CoreTest::SetUp();
         useTestPackage();
     }
-    LanguageManager* lang() { return Singleton<LanguageManager>::instance(); }
+    LanguageManager* lang() { return ::texts(); }
 };
 
 struct LookupCase {
@@ -154,7 +154,7 @@ TEST_F(LanguageManagerTest, ServerMessagesAreTheFirstEntry) {
 
 TEST_F(LanguageManagerTest, PrintMessageShowsTheReplyMessageAsAToast) {
     engine::Scene* scene = runEmptyScene();
-    Singleton<Global>::instance()->setCurWinSize(engine::Size(960, 640));
+    global()->setCurWinSize(engine::Size(960, 640));
     Dictionary* reply = Dictionary::create();
     Dictionary* message = Dictionary::create();
     message->setObject(String::create("元宝不足"), "1002");
@@ -171,7 +171,7 @@ TEST_F(LanguageManagerTest, PrintMessageShowsTheReplyMessageAsAToast) {
 }
 
 TEST_F(LanguageManagerTest, PerAccountPrefixAndGuideFlags) {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->SetID(812);
     player->setSerVerId(7);
     EXPECT_EQ(lang()->getServerIdAndUserId(), "N812_7_");

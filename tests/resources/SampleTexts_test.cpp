@@ -20,7 +20,7 @@ protected:
         CoreTest::TearDown();
         engine::FileUtils::resetShared();
     }
-    LanguageManager* lang() { return Singleton<LanguageManager>::instance(); }
+    LanguageManager* lang() { return texts(); }
 };
 
 TEST_F(SampleTextsTest, FormattingKeysArePresent) {

@@ -44,7 +44,7 @@ protected:
     void writeLanguage(const std::string& sections) {
         writeResource("language/language.plist", plist(sections));
     }
-    LanguageManager* lang() { return Singleton<LanguageManager>::instance(); }
+    LanguageManager* lang() { return ::texts(); }
 
     static std::string escaped(const std::string& text) {
         std::string out;

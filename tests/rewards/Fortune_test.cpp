@@ -50,8 +50,8 @@ protected:
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
         gold(1000);
     }
-    static void gold(int amount) { Singleton<PlayerInfo>::instance()->setGold(amount); }
-    static int gold() { return Singleton<PlayerInfo>::instance()->getGold(); }
+    static void gold(int amount) { player()->setGold(amount); }
+    static int gold() { return player()->getGold(); }
     Fortune* open() {
         EXPECT_TRUE(panels()->open(ViewIds::kFortune));
         auto* panel = dynamic_cast<Fortune*>(panels()->getPanelById(ViewIds::kFortune));
@@ -88,7 +88,7 @@ TEST_F(FortuneTest, ThePanelDataFillsTheCellsAndFreesTheButton) {
     EXPECT_TRUE(panel->getButtonEffect()->isVisible());
     for (int i = 0; i < Fortune::kCells; ++i)
         EXPECT_EQ(shown(panel->getAmountLabel(i)), "x" + std::to_string(10 * (i + 1))) << i;
-    const int cost = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(20));
+    const int cost = static_cast<int>(global()->getGoldDiscount(20));
     EXPECT_EQ(panel->getCost(), cost);
     EXPECT_EQ(shown(panel->getDescLabel()), panelText("CliffordDesc", {std::to_string(cost), "10"}));
     panels()->close(ViewIds::kFortune);
@@ -156,7 +156,7 @@ TEST_F(FortuneTest, TheStarStopsOnTheServersCellAfterThreeCountedLapsFromAnyStar
         EXPECT_TRUE(panel->getPrayButton()->getEnabled());
         EXPECT_TRUE(panel->getCellLight(c.index - 1)->isVisible());
         EXPECT_TRUE(toastShown(panelText("CongratulationsgetGold", {std::to_string(10 * c.index)})));
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getFuliHongYun(), 2);
+        EXPECT_EQ(player()->getFuliHongYun(), 2);
         panels()->close(ViewIds::kFortune);
         stepSeconds(3);
     }

@@ -47,8 +47,8 @@ protected:
         Singleton<TimerManager>::instance()->openTimer();
         top = engine::Layer::create();
         popup->getParent()->addChild(top);
-        Singleton<Global>::instance()->setTopLayer(top);
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        global()->setTopLayer(top);
+        player()->setGold(1000);
     }
     Gallery* open() {
         EXPECT_TRUE(panels()->open(ViewIds::kGallery));
@@ -96,7 +96,7 @@ TEST_F(GalleryTest, TheBoxInfoBuildsOneCellABoxWithItsState) {
         EXPECT_EQ(shown(cell->getNameLabel()), panelText("GalleryRewardType" + std::to_string(i + 1)));
     }
     // The player's state keeps the box info and knows a box can be opened.
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getCanOpenBaiXiang());
+    EXPECT_TRUE(player()->getCanOpenBaiXiang());
     panels()->close(ViewIds::kGallery);
 }
 
@@ -161,9 +161,9 @@ TEST_F(GalleryTest, OpeningByTheButtonSwallowsTouchesUntilTheReplyThenRewardsAnd
     EXPECT_FALSE(rebuilt->canOpenNow());
     EXPECT_EQ(shown(rebuilt->getTimesLabel()), "（1/3）");
     // The effect plays, then the rewards are applied and listed.
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_TRUE(driveUntil([&] { return popup->getChildByTag(Gallery::kTipTag) != nullptr; }));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1100);
+    EXPECT_EQ(player()->getGold(), 1100);
     // The opening effect swallowed the touches while it played; now they are free.
     EXPECT_FALSE(top->isTouchEnabled());
     panels()->close(ViewIds::kGallery);
@@ -180,7 +180,7 @@ TEST_F(GalleryTest, ARefusedOpeningKeepsTheRowAndFreesTheTouches) {
     EXPECT_TRUE(cellOf(panel, 0)->canOpenNow());
     stepSeconds(1, 0.05f);
     EXPECT_EQ(popup->getChildByTag(Gallery::kTipTag), nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     panels()->close(ViewIds::kGallery);
 }
 

@@ -2,9 +2,9 @@
 // (the gold lowered by the price at the reply, the reels rolled to "LastGain", "MyCoin" once they rest,
 // the next price from the reply before), the gold checked before each bet, one bet at a time, the
 // refusals, the end of the game, recharging through the panel manager, and closing mid-roll.
+#include "GameHooks.h"
 #include "city/MainCityPort.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -58,8 +58,8 @@ protected:
         installGameHooks();
         PanelNetTest::TearDown();
     }
-    static void gold(int amount) { Singleton<PlayerInfo>::instance()->setGold(amount); }
-    static int gold() { return Singleton<PlayerInfo>::instance()->getGold(); }
+    static void gold(int amount) { player()->setGold(amount); }
+    static int gold() { return player()->getGold(); }
     GoodLuck* open() {
         EXPECT_TRUE(panels()->open(ViewIds::kGoodLuck));
         auto* panel = dynamic_cast<GoodLuck*>(panels()->getPanelById(ViewIds::kGoodLuck));
@@ -174,7 +174,7 @@ TEST_F(GoodLuckTest, AtTheEndOfABetAGoldEqualToTheNextPriceIsShort) {
     } cases[] = {{39, GoodLuck::Action::Recharge, 1006},
                  {40, GoodLuck::Action::Recharge, 1006},
                  {41, GoodLuck::Action::Bet, 32}};
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.myCoin);
         game.accept(GoodLuck::kBetRequest, bet(2, 5, c.myCoin, 40));

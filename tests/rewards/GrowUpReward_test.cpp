@@ -59,8 +59,8 @@ protected:
              {std::pair{"50", "0"}, {"10", "2"}, {"40", "1"}, {"30", "0"}, {"20", "1"}})
             states->setObject(String::create(state), level);
         global()->setGrowUpAward(states);
-        Singleton<PlayerInfo>::instance()->setLevel(35);
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setLevel(35);
+        player()->setGold(1000);
     }
     void TearDown() override {
         panels()->removeAllView();
@@ -140,7 +140,7 @@ TEST_F(GrowUpRewardTest, AClaimSendsItsOwnLevelOnceAndMarksItClaimed) {
     EXPECT_EQ(global()->getGrowUpAward()->valueForKey("40")->intValue(), 1) << "other levels stay";
     EXPECT_FALSE(row->getButton()->getEnabled());
     EXPECT_EQ(std::string(row->getButton()->getButtonText()->getString()), panelText("haveGetReward"));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1100);
+    EXPECT_EQ(player()->getGold(), 1100);
 }
 
 TEST_F(GrowUpRewardTest, ARefusedClaimChangesNothing) {
@@ -156,7 +156,7 @@ TEST_F(GrowUpRewardTest, ARefusedClaimChangesNothing) {
     EXPECT_EQ(stateOf(panel, 2), 1);
     EXPECT_EQ(global()->getGrowUpAward()->valueForKey("20")->intValue(), 1);
     EXPECT_TRUE(row->getButton()->getEnabled());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
 }
 
 TEST_F(GrowUpRewardTest, AClaimAnsweredAfterThePanelClosedReachesNobody) {
@@ -170,7 +170,7 @@ TEST_F(GrowUpRewardTest, AClaimAnsweredAfterThePanelClosedReachesNobody) {
     game.releaseHeld();
     settle();
     EXPECT_EQ(global()->getGrowUpAward()->valueForKey("20")->intValue(), 1);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ protected:
         FileUtils::sharedFileUtils()->setSearchPaths(
             {folder.string() + "/", std::string(VELMO_ASSETS) + "/"});
         g_PanelID.m_useCode = 0;
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setGold(1000);
     }
     void TearDown() override {
         panels()->removeAllView();
@@ -505,7 +505,7 @@ TEST_F(InviteTest, AnAcceptedCodeRewardsOnceAndDropsTheCodeEntry) {
     const auto sent = game.messagesOfType(Invited::kCodeType);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].paraText("InvitationCode"), "Fr1end_7");
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1050);
+    EXPECT_EQ(player()->getGold(), 1050);
     EXPECT_EQ(g_PanelID.m_useCode, 1);
     ASSERT_NE(page<InvitePanel>(0), nullptr);
     EXPECT_EQ(tabs()->getLayerlist()->count(), 2u);
@@ -526,7 +526,7 @@ TEST_F(InviteTest, ARefusedCodeKeepsTheTabsAndTheTypedText) {
     EXPECT_EQ(page<Invited>(2), entry);
     EXPECT_EQ(std::string(entry->getCodeField()->getContentText()), "wrong1");
     EXPECT_TRUE(entry->getConfirm()->getEnabled());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_EQ(g_PanelID.m_useCode, 0);
 }
 
@@ -543,7 +543,7 @@ TEST_F(InviteTest, RepliesAfterTheTabsClosedReachNobody) {
     game.releaseHeld();
     settle();
     EXPECT_EQ(tabs(), nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_EQ(g_PanelID.m_useCode, 0);
 }
 

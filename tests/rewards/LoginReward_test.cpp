@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setGold(1000);
     }
     LoginReward* open() {
         EXPECT_TRUE(panels()->open(ViewIds::kLoginReward));
@@ -147,7 +147,7 @@ TEST_F(LoginRewardTest, AClaimTakesTheRewardMovesTheCurrentDayOnAndLocksTheButto
     ASSERT_NE(panel, nullptr);
     claim(panel);
     EXPECT_EQ(game.countOf(LoginReward::kClaimRequest), 1u);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1100);
+    EXPECT_EQ(player()->getGold(), 1100);
     EXPECT_EQ(std::string(panel->getRewardStat()->valueForKey("RecordLock")->getCString()), "1");
     LoginReward_Top* list = panel->getDayList();
     EXPECT_EQ(list->getCurDayIndex(), 2);
@@ -183,7 +183,7 @@ TEST_F(LoginRewardTest, ARefusedClaimChangesNothing) {
     EXPECT_TRUE(panel->getRewardButton()->getEnabled());
     EXPECT_EQ(panel->getDayList()->getCurDayIndex(), 1);
     EXPECT_EQ(std::string(panel->getRewardStat()->valueForKey("RecordLock")->getCString()), "0");
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     panels()->close(ViewIds::kLoginReward);
 }
 
@@ -204,7 +204,7 @@ TEST_F(LoginRewardTest, AClaimAnsweredBeforeTheDaysChangesNothing) {
         R"({"flag":1,"body":{"Result":[{"GoodsId":"1","RewardType":"3","GoodsNum":"100","Gain":["100"],"Mailed":"0"}]}})"));
     panel->getReward(reply.get());
     EXPECT_EQ(panel->getRewardStat(), nullptr);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     panels()->close(ViewIds::kLoginReward);
 }
 

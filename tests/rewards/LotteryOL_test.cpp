@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setGold(1000);
     }
     LotteryOL* open() {
         EXPECT_TRUE(panels()->open(ViewIds::kLotteryOL));
@@ -156,10 +156,10 @@ TEST_F(LotteryOLTest, TheInfoReplyBuildsTheStillReelsTheAwardAndTheCountdown) {
     ASSERT_NE(panel->getReels(), nullptr);
     EXPECT_FALSE(panel->getReels()->isRunning());
     EXPECT_EQ(shown(panel->getAwardCountLabel()), "x2.5" + panelText("TenThousand"));
-    AwardConfig* gold = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 1);
+    AwardConfig* gold = goods()->getAwardConfigByClassAndType(3, 1);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(shown(panel->getAwardNameLabel()), gold->getAwardName());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getDayOnLineTime(), 600);
+    EXPECT_EQ(player()->getDayOnLineTime(), 600);
     panels()->close(ViewIds::kLotteryOL);
 }
 
@@ -208,7 +208,7 @@ TEST_F(LotteryOLTest, ADrawSpinsToTheServersStopsSetsTheWonTotalAndShowsTheDrawn
     drawOn(panel);
     EXPECT_EQ(game.countOf(LotteryOL::kDrawRequest), 1u);
     // The sample draw: 3,3,3, 50 gold, the new total 2050, set at once.
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 2050);
+    EXPECT_EQ(player()->getGold(), 2050);
     EXPECT_EQ(panel->getReelStops(), (std::vector<int>{2, 2, 2}));
     ASSERT_NE(panel->getReels(), nullptr);
     EXPECT_TRUE(panel->getReels()->isRunning());
@@ -228,7 +228,7 @@ TEST_F(LotteryOLTest, ADrawSpinsToTheServersStopsSetsTheWonTotalAndShowsTheDrawn
 
 TEST_F(LotteryOLTest, ADrawnItemShowsItsOwnPictureWhateverTheStops) {
     const int item = 1710;
-    ASSERT_NE(Singleton<GoodsConfig>::instance()->getPropConfigByType(item), nullptr);
+    ASSERT_NE(goods()->getPropConfigByType(item), nullptr);
     game.accept(LotteryOL::kInfoRequest, info(600, 0, "2,5,7", 2, 1711, 3));
     game.accept(LotteryOL::kDrawRequest, draw("2,2,5", 2, item, 4, 0));
     LotteryOL* panel = open();
@@ -237,7 +237,7 @@ TEST_F(LotteryOLTest, ADrawnItemShowsItsOwnPictureWhateverTheStops) {
     ASSERT_TRUE(spinOut(panel));
     EXPECT_NE(panel->getShownPicture().find("props_1710"), std::string::npos) << panel->getShownPicture();
     EXPECT_EQ(shown(panel->getAwardCountLabel()), "x4");
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
     panels()->close(ViewIds::kLotteryOL);
 }
 
@@ -257,7 +257,7 @@ TEST_F(LotteryOLTest, ARefusedDrawLeavesTheCountsAndFreesTheButtonAndOnlyFlagTwo
         EXPECT_TRUE(panel->getDrawButton()->getEnabled());
         EXPECT_EQ(shown(panel->getDrawsLabel()), "1");
         EXPECT_FALSE(panel->getReels()->isRunning());
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+        EXPECT_EQ(player()->getGold(), 1000);
         panels()->close(ViewIds::kLotteryOL);
         stepSeconds(3);
     }
@@ -272,7 +272,7 @@ TEST_F(LotteryOLTest, ADrawReplyWhoseStopsAreNotDigitsOneToNineSpinsNothingAndAw
         drawOn(panel);
         EXPECT_FALSE(panel->getReels()->isRunning());
         EXPECT_EQ(panel->getReelStops(), (std::vector<int>{1, 4, 6}));
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+        EXPECT_EQ(player()->getGold(), 1000);
         EXPECT_TRUE(panel->getDrawButton()->getEnabled());
         panels()->close(ViewIds::kLotteryOL);
     }
@@ -310,14 +310,14 @@ TEST_F(LotteryOLTest, ClosingWritesNoBalanceBackAndLeavesNoTimerBehind) {
     LotteryOL* panel = open();
     ASSERT_NE(panel, nullptr);
     drawOn(panel);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 2050);
+    EXPECT_EQ(player()->getGold(), 2050);
     // A change from elsewhere while the panel is open stands after it closes.
-    Singleton<PlayerInfo>::instance()->setMcoin(777);
+    player()->setMcoin(777);
     engine::WeakPtr<LotteryOL> weak(panel);
     panels()->close(ViewIds::kLotteryOL);
     stepSeconds(2, 0.01f);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 2050);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), 777);
+    EXPECT_EQ(player()->getGold(), 2050);
+    EXPECT_EQ(player()->getMcoin(), 777);
     EXPECT_EQ(weak.get(), nullptr);
 }
 
@@ -334,7 +334,7 @@ TEST_F(LotteryOLTest, ALateDrawReplyReachesNobody) {
     Singleton<CitySocket>::instance()->sendWithType(20001, &late, callfuncO_selector(ReplyProbe::onReply),
                                                     nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !late.replies.empty(); }));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
 }
 
 } // namespace

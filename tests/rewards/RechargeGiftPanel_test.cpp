@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setGold(1000);
+        player()->setGold(1000);
     }
     void TearDown() override {
         panels()->removeAllView();
@@ -122,7 +122,7 @@ TEST_F(RechargeGiftPanelTest, AClaimSendsTheChosenTierOnceAndStoresItsState) {
     EXPECT_EQ(sent[0].paraNumber("ActivityId"), 14);
     EXPECT_EQ(statusOf(tiers, 1), 2);
     EXPECT_FALSE(tiers->getClaimButton()->getEnabled());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1050);
+    EXPECT_EQ(player()->getGold(), 1050);
     tiers->TableListCellWithSelected(nullptr, 2);
     tiers->TableListCellWithSelected(nullptr, 1);
     EXPECT_FALSE(tiers->getClaimButton()->getEnabled()) << "the stored state shows on coming back";
@@ -139,7 +139,7 @@ TEST_F(RechargeGiftPanelTest, ARefusedClaimKeepsTheTier) {
     EXPECT_EQ(game.countOf(RechargeGiftType::kClaimType), 1u);
     EXPECT_EQ(statusOf(tiers, 1), 1);
     EXPECT_TRUE(tiers->getClaimButton()->getEnabled());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
 }
 
 TEST_F(RechargeGiftPanelTest, ARefusedOrEmptyListLeavesTheButtonOff) {
@@ -178,7 +178,7 @@ TEST_F(RechargeGiftPanelTest, AClaimAnsweredAfterThePanelClosedReachesNobody) {
     game.holdReplies(false);
     game.releaseHeld();
     settle();
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
 }
 
 } // namespace

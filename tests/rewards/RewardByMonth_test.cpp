@@ -31,8 +31,8 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setGold(1000);
-        Singleton<PlayerInfo>::instance()->setFuliYueKa(false, false);
+        player()->setGold(1000);
+        player()->setFuliYueKa(false, false);
     }
     void TearDown() override {
         panels()->removeAllView();
@@ -60,7 +60,7 @@ TEST_F(RewardByMonthTest, TheCardsFillTheirRowsAndTheWelfareFlag) {
     EXPECT_EQ(cards->getTable()->getRowNumber(), 4);
     EXPECT_TRUE(cards->getTable()->getIsScroll()) << "four cards scroll in a list of three";
     EXPECT_EQ(cards->getClaimable(), 2);
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getFuliYueKa());
+    EXPECT_TRUE(player()->getFuliYueKa());
     EXPECT_NE(cards->getRechargeButton(), nullptr);
     EXPECT_EQ(std::string(cards->getInfoLabel()->getString()), panelText("CardInfo"));
     RewardByMonthCell* first = row(cards, 0);
@@ -132,12 +132,12 @@ TEST_F(RewardByMonthTest, AClaimSendsItsOwnCardAndStoresTheNewState) {
     EXPECT_EQ(
         dynamic_cast<Dictionary*>(cards->getCards()->objectForKey("1"))->valueForKey("Flag")->intValue(), 1);
     EXPECT_EQ(cards->getClaimable(), 1);
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getFuliYueKa());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1100) << "the reward applied once";
+    EXPECT_TRUE(player()->getFuliYueKa());
+    EXPECT_EQ(player()->getGold(), 1100) << "the reward applied once";
     row(cards, 0)->callFuncReward();
     ASSERT_TRUE(pumpUntil([&] { return !cards->isRequestPending(); }));
     EXPECT_EQ(cards->getClaimable(), 0);
-    EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getFuliYueKa());
+    EXPECT_FALSE(player()->getFuliYueKa());
 }
 
 TEST_F(RewardByMonthTest, AClaimOnACardThatWasNotClaimableLeavesTheCount) {
@@ -152,7 +152,7 @@ TEST_F(RewardByMonthTest, AClaimOnACardThatWasNotClaimableLeavesTheCount) {
     settle();
     EXPECT_EQ(game.countOf(RewardByMonth::kClaimType), 1u);
     EXPECT_EQ(cards->getClaimable(), 2);
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getFuliYueKa());
+    EXPECT_TRUE(player()->getFuliYueKa());
 }
 
 TEST_F(RewardByMonthTest, ARefusedClaimChangesNothing) {
@@ -165,31 +165,31 @@ TEST_F(RewardByMonthTest, ARefusedClaimChangesNothing) {
     EXPECT_EQ(game.countOf(RewardByMonth::kClaimType), 1u);
     EXPECT_TRUE(row(cards, 0)->getButton()->getEnabled());
     EXPECT_EQ(cards->getClaimable(), 2);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
 }
 
 TEST_F(RewardByMonthTest, ARefusedListKeepsThreeEmptyRowsAndNoRechargeButton) {
     game.refuse(RewardByMonth::kCardsType, R"({"-15161001":"closed"})");
-    Singleton<PlayerInfo>::instance()->setFuliYueKa(true, false);
+    player()->setFuliYueKa(true, false);
     RewardByMonth* cards = open();
     ASSERT_NE(cards, nullptr);
     settle();
     EXPECT_EQ(cards->getCards(), nullptr);
     EXPECT_EQ(cards->getTable()->getRowNumber(), 3);
     EXPECT_EQ(cards->getRechargeButton(), nullptr);
-    EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getFuliYueKa()) << "a refusal leaves the flag";
+    EXPECT_TRUE(player()->getFuliYueKa()) << "a refusal leaves the flag";
 }
 
 TEST_F(RewardByMonthTest, NoClaimableCardTurnsTheFlagOff) {
     game.accept(
         RewardByMonth::kCardsType,
         R"({"CardInfo":{"1":{"CardType":"1","Flag":"2","Reward":{}},"2":{"CardType":"2","Flag":"0"}}})");
-    Singleton<PlayerInfo>::instance()->setFuliYueKa(true, false);
+    player()->setFuliYueKa(true, false);
     RewardByMonth* cards = open();
     ASSERT_NE(cards, nullptr);
     settle();
     EXPECT_EQ(cards->getClaimable(), 0);
-    EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getFuliYueKa());
+    EXPECT_FALSE(player()->getFuliYueKa());
     EXPECT_FALSE(cards->getTable()->getIsScroll());
     EXPECT_EQ(cards->getTable()->getRowNumber(), 2);
 }
@@ -238,7 +238,7 @@ TEST_F(RewardByMonthTest, AClaimAnsweredAfterThePanelClosedReachesNobody) {
     game.holdReplies(false);
     game.releaseHeld();
     settle();
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 1000);
+    EXPECT_EQ(player()->getGold(), 1000);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ protected:
         // The guide's first hands are behind the player.
         for (const char* step : {"hand1", "hand2"})
             UserDefault::sharedUserDefault()->setIntegerForKey(
-                (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + step).c_str(), 1);
+                (texts()->getServerIdAndUserId() + step).c_str(), 1);
         player()->setGold(1000);
     }
     void TearDown() override {
@@ -203,8 +203,7 @@ TEST_F(ItemShopTest, BuyingGoodsTakesTheDiscountedPriceOnlyOnAnAcceptedReply) {
     Tip* tip = openTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(std::string(tip->getMessageLabel()->getString()),
-              goods->text("getprop", {std::to_string(price),
-                                      Singleton<LanguageManager>::instance()->getPropNameByType(1710)}));
+              goods->text("getprop", {std::to_string(price), texts()->getPropNameByType(1710)}));
     // A second click while the tip is open offers nothing more.
     click(goods, 1);
     EXPECT_EQ(goods->getGoodsIndex(), 0);
@@ -272,7 +271,7 @@ TEST_F(ItemShopTest, AMysterySlotSendsItsStockIdAndCountsDownALimitedStock) {
     SuperShop* mystery = page(window, 2);
     ASSERT_TRUE(pumpUntil([&] { return mystery->getTable() != nullptr; }));
     game.accept(SuperShop::kBuyType, R"({"Full":0})");
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     struct SlotCase {
         int index;
         int restAfter;
@@ -310,8 +309,7 @@ TEST_F(ItemShopTest, ADrawBooksOnlyUnmailedEquipmentAndShowsTheResultPanel) {
     EXPECT_EQ(bag->getEquipModelById(8102), nullptr);
     auto* result = dynamic_cast<BigTipPanel*>(popup->getChildByTag(SuperShop::kResultTag));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(std::string(result->getTitleLabel()->getString()),
-              Singleton<LanguageManager>::instance()->getPropNameByType(1711) + "x1");
+    EXPECT_EQ(std::string(result->getTitleLabel()->getString()), texts()->getPropNameByType(1711) + "x1");
     EXPECT_EQ(lottery->getFullFlag(), 1);
 
     game.refuse(SuperShop::kDrawType, R"({"-20008001":"no"})");

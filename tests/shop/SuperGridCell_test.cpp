@@ -56,7 +56,7 @@ protected:
         return made;
     }
     static std::string textOf(LabelTTF* label) { return label ? label->getString() : "<none>"; }
-    static LanguageManager* texts() { return Singleton<LanguageManager>::instance(); }
+    static LanguageManager* texts() { return ::texts(); }
     static void products(const char* rows) {
         Singleton<ProductManager>::instance()->getProductInfFromServer(
             dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(rows)));
@@ -97,7 +97,7 @@ TEST_F(SuperGridCellTest, AGoodsCardShowsTheDiscountedPriceTheNameAndPictureOrTh
         SCOPED_TRACE(c.index);
         SuperGridCell* goods = card(SuperGridCell::kGoodsKind, c.index);
         ASSERT_NE(goods, nullptr);
-        const int price = Singleton<GoodsConfig>::instance()->getPropEquipcfgByType(c.index + 1)->getPrice();
+        const int price = ::goods()->getPropEquipcfgByType(c.index + 1)->getPrice();
         EXPECT_EQ(textOf(goods->getRMoney()),
                   std::to_string(global()->getGoldDiscount(static_cast<float>(price))));
         EXPECT_EQ(textOf(goods->getpropName()), c.name);
@@ -113,7 +113,7 @@ TEST_F(SuperGridCellTest, AGoodsCardShowsTheDiscountedPriceTheNameAndPictureOrTh
 }
 
 TEST_F(SuperGridCellTest, AMysterySlotStrikesItsFullPriceAndShowsItsStockOrNoLimit) {
-    Singleton<GoodsConfig>::instance()->setMysterious(dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(
+    goods()->setMysterious(dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(
         R"({"1":{"Position":1,"SaleType":2,"GoodsId":1710,"OnceNum":20000,"Price":80,"OriPrice":100,"TimesMax":0,"TimesRest":0},)"
         R"("2":{"Position":2,"SaleType":2,"GoodsId":1711,"OnceNum":3,"Price":40,"OriPrice":50,"TimesMax":5,"TimesRest":2}})")));
     struct SlotCase {

@@ -45,7 +45,7 @@ protected:
     }
     static std::string textOf(LabelTTF* label) { return label ? label->getString() : "<none>"; }
     static std::string tenThousand() {
-        return Singleton<LanguageManager>::instance()->getCCStringByKeyChar("TenThousand", nullptr, nullptr);
+        return texts()->getCCStringByKeyChar("TenThousand", nullptr, nullptr);
     }
 };
 

@@ -111,7 +111,7 @@ TEST_F(BlacksmithShopTest, TooLittleCopperOpensThePromptAndSendsNothing) {
     BlacksmithShopPanel* shop = openShop();
     shop->toClickBuyButton();
     EXPECT_EQ(game.countOf(BlacksmithShopPanel::kBuyType), 0u);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(2), nullptr);
+    EXPECT_NE(panels()->getPanelById(2), nullptr);
 }
 
 TEST_F(BlacksmithShopTest, AnEmptyListMakesTheBuyButtonDoNothing) {
@@ -143,13 +143,13 @@ std::string sales(int n, int kind, int goodsId, int num) {
 }
 
 bool colouredAs(engine::LabelTTF* label, int id) {
-    const engine::Color3B want = Singleton<SystemStyle>::instance()->getColorValue(id);
+    const engine::Color3B want = style()->getColorValue(id);
     return label && label->getFontFillColor().r == want.r && label->getFontFillColor().g == want.g &&
            label->getFontFillColor().b == want.b;
 }
 
 std::string key(const char* k) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(k, nullptr, nullptr);
+    return texts()->getLanguageByKey(k, nullptr, nullptr);
 }
 
 TEST_F(BlacksmithShopTest, TheTableHasFourRowsUpToSixteenGoodsThenScrolls) {
@@ -215,14 +215,13 @@ TEST_F(BlacksmithShopTest, AWarBookLeavesTheFourthLineEmptyAGemClearsTheValues) 
     EXPECT_EQ(shop->labelA(7)->getString(), key("warBookAttack"));
     EXPECT_EQ(shop->labelA(10)->getString(), std::string(""));
     EXPECT_EQ(shop->labelA(14)->getString(), std::string(""));
-    EXPECT_EQ(shop->labelA(11)->getString(),
-              Singleton<LanguageManager>::instance()->getAddPercentByFloat(0.25f));
+    EXPECT_EQ(shop->labelA(11)->getString(), texts()->getAddPercentByFloat(0.25f));
     EXPECT_EQ(shop->labelA(15)->getString(), std::string("300"));
     EXPECT_NE(std::string(shop->labelA(4)->getString()).find(" + 2"), std::string::npos);
     shop->showGoodsInfo(3);
     for (int tag = 11; tag <= 14; ++tag)
         EXPECT_EQ(shop->labelA(tag)->getString(), std::string("")) << tag;
-    engine::Array* effects = Singleton<GoodsConfig>::instance()->getNewTreasureGemPropByType(5);
+    engine::Array* effects = goods()->getNewTreasureGemPropByType(5);
     ASSERT_NE(effects, nullptr);
     for (unsigned i = 0; i < 3; ++i)
         EXPECT_EQ(shop->labelA(7 + static_cast<int>(i))->getString(),
@@ -275,7 +274,7 @@ TEST_F(BlacksmithShopTest, ABuyBackOfPropsNamesTheCountAndStepsTheSelectionBack)
     shop->showGoodsInfo(2);
     shop->toClickBuyButton();
     ASSERT_TRUE(waitRequest(shop, BlacksmithShopPanel::kBuyBackType, 1));
-    const std::string name = Singleton<LanguageManager>::instance()->getPropNameByType(1710) + "x5";
+    const std::string name = texts()->getPropNameByType(1710) + "x5";
     EXPECT_NE(shop->getLastToast().find(name), std::string::npos) << shop->getLastToast();
     EXPECT_EQ(shop->getSelectedIndex(), 1);
     EXPECT_EQ(player()->getCopper(), 5000 - 250);

@@ -70,7 +70,7 @@ protected:
         popup->addChild(page);
         return page;
     }
-    static Global* global() { return Singleton<Global>::instance(); }
+    static Global* global() { return ::global(); }
 };
 
 TEST_F(DexterousEquipTest, TheFirstWornItemOfTheChosenGeneralIsShown) {
@@ -170,15 +170,13 @@ TEST_F(DexterousEquipTest, TheSlotsHoldTheWornItemsAndTheItemLineShowsTheChosenO
     EXPECT_TRUE(showsEquip(page->getItemIcon(), 1009));
     // 1009 is of quality 6: the forge mark instead of the limit.
     EXPECT_EQ(std::string(page->getLimitLabel()->getString()), panelText("EquipForge"));
-    EXPECT_EQ(page->getNameLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1006));
+    EXPECT_EQ(page->getNameLabel()->getFontFillColor(), style()->getColorValue(1006));
     page->toClickCell(engine::Integer::create(42));
     EXPECT_TRUE(showsEquip(page->getItemIcon(), 1005));
     EXPECT_EQ(std::string(page->getLimitLabel()->getString()), panelText("EvolutionLevel", {"30"}));
     // 42 has one property: the second and third lines say so in the first quality's colour.
     EXPECT_EQ(std::string(page->getPropertyLabel(3)->getString()), panelText("EquipForgeTipDesc3"));
-    EXPECT_EQ(page->getPropertyLabel(3)->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1001));
+    EXPECT_EQ(page->getPropertyLabel(3)->getFontFillColor(), style()->getColorValue(1001));
     EXPECT_TRUE(page->getRerollButton()->getEnabled());
 }
 
@@ -269,7 +267,7 @@ TEST_F(DexterousEquipTest, ExactlyTheItemsAndTheGoldNeededLetTheRerollGo) {
         CJsonReader::CJsonToObjectHaveInt(R"({"index1":"1","index2":"0","index3":"1"})"));
     player()->setGold(53); // two locks: 54 after the discount
     page->sendMsgDexterous();
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
     settle();
     EXPECT_EQ(game.countOf(DexterousEquip::kRerollType), 0u);
     player()->setGold(54);
@@ -279,8 +277,7 @@ TEST_F(DexterousEquipTest, ExactlyTheItemsAndTheGoldNeededLetTheRerollGo) {
     EXPECT_EQ(player()->getGold(), 0);
     // The last item went: the item cost line turns to the shortage colour.
     EXPECT_EQ(page->getHeldItems(), 0);
-    EXPECT_EQ(page->getItemCostLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1006));
+    EXPECT_EQ(page->getItemCostLabel()->getFontFillColor(), style()->getColorValue(1006));
 }
 
 } // namespace

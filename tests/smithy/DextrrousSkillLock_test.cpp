@@ -85,11 +85,9 @@ TEST_F(DextrrousSkillLockTest, AMissingPropertyShowsItsEmptyTextInTheFirstQualit
     DextrrousSkillLock* picker = open({3, 5, 0}, "{}");
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(std::string(picker->getPropertyLabel(3)->getString()), panelText("EquipForgeTipDesc3"));
-    EXPECT_EQ(picker->getPropertyLabel(3)->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1001));
+    EXPECT_EQ(picker->getPropertyLabel(3)->getFontFillColor(), style()->getColorValue(1001));
     // Property effect 3 is of quality 4.
-    EXPECT_EQ(picker->getPropertyLabel(1)->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1004));
+    EXPECT_EQ(picker->getPropertyLabel(1)->getFontFillColor(), style()->getColorValue(1004));
     EXPECT_NE(std::string(picker->getPropertyLabel(1)->getString()), panelText("EquipForgeTipDesc1"));
 }
 

@@ -64,8 +64,8 @@ protected:
 
     void SetUp() override {
         EquipNetTest::SetUp();
-        Singleton<Global>::instance()->setDivertCost(100);
-        Singleton<Global>::instance()->setDivertCostType(1);
+        global()->setDivertCost(100);
+        global()->setDivertCostType(1);
         game.equip().setDivertCost(90);
         player()->setLevel(60);
         model()->setUpdateDate1(0);
@@ -144,7 +144,7 @@ protected:
         const std::vector<CustomTip*> toasts = runningToasts();
         return toasts.empty() ? "" : toasts.back()->getText();
     }
-    static engine::Color3B colour(int id) { return Singleton<SystemStyle>::instance()->getColorValue(id); }
+    static engine::Color3B colour(int id) { return style()->getColorValue(id); }
 };
 
 TEST_F(InheritanceTest, TheValueBuysLevelsInTurnAndAnExactRemainderStillBuysOne) {
@@ -218,7 +218,7 @@ TEST_F(InheritanceTest, TheFeeShownIsTheDiscountedOneTestedAndColoured) {
         EXPECT_EQ(panel->getFeeLabel()->getFontFillColor(), colour(c.shortPurse ? 1006 : 36)) << c.gold;
         panel->removeFromParentAndCleanup(true);
     }
-    Singleton<Global>::instance()->setDivertCostType(2);
+    global()->setDivertCostType(2);
     Inheritance* other = open();
     EXPECT_EQ(textOf(other->getFeeLabel()), "error");
 }
@@ -437,9 +437,7 @@ TEST_F(InheritanceTest, TheGoldIsTestedAgainstTheFeeShown) {
         EXPECT_EQ(game.countOf(Inheritance::kInheritType) - before, c.sent) << c.gold;
         EXPECT_EQ(player()->getGold(), c.sent ? c.gold - 90 : c.gold) << c.gold;
         // Short of the fee: the gold shortage prompt instead of a request.
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough) != nullptr,
-                  c.sent == 0)
-            << c.gold;
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kGoldNotEnough) != nullptr, c.sent == 0) << c.gold;
         panel->removeFromParentAndCleanup(true);
     }
 }

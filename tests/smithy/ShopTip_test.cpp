@@ -38,7 +38,7 @@ std::string textOf(engine::LabelTTF* label) {
 }
 
 std::string words(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 
 } // namespace

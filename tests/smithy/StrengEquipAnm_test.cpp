@@ -31,7 +31,7 @@ protected:
         PanelNetTest::SetUp();
         guide = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
     StrengEquipAnm* shown() const {
         return dynamic_cast<StrengEquipAnm*>(guide->getChildByTag(StrengEquipAnm::kTag));
@@ -63,7 +63,7 @@ TEST_F(StrengEquipAnmTest, KindOneListsThePropertiesAboveZeroAndTheBackgroundGro
             EXPECT_EQ(cell, 40); // the row layout's height
             // Effect 12's quality colour.
             EXPECT_EQ(popup->getRowColour(c.rows.size() == 1 ? 0 : 1),
-                      1000 + Singleton<GoodsConfig>::instance()->getEquipSkillQuality(12));
+                      1000 + goods()->getEquipSkillQuality(12));
         }
         EXPECT_FLOAT_EQ(popup->getListBackground()->getContentSize().height,
                         height + static_cast<float>(extra));
@@ -84,8 +84,7 @@ TEST_F(StrengEquipAnmTest, KindTwoNamesTheBookSkillsInColour1003) {
     ASSERT_EQ(popup->getSkillLines().size(), 2u);
     EXPECT_EQ(popup->getRowColour(0), 1003);
     EXPECT_EQ(popup->getRowColour(1), 1003);
-    EXPECT_EQ(std::string(popup->getSkillLines()[0]->getString()),
-              Singleton<LanguageManager>::instance()->getSkillNameByType(141));
+    EXPECT_EQ(std::string(popup->getSkillLines()[0]->getString()), texts()->getSkillNameByType(141));
 }
 
 TEST_F(StrengEquipAnmTest, ATouchOrTheEndOfABobRunsTheFinishCallback) {
@@ -140,7 +139,7 @@ TEST_F(StrengEquipAnmTest, TheRowsLiveInAScrollingTableThreeAtATime) {
     EXPECT_EQ(table->getRowHeight(), 40); // the list area's 120 over three rows
     // The area shows three rows; the last two come into view by scrolling.
     EXPECT_EQ(popup->getSkillLines().size(), 3u);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     EXPECT_EQ(std::string(popup->getSkillLines()[0]->getString()), texts->getSkillNameByType(141));
     table->offsetByIndex(4, false);
     bool lastShown = false;

@@ -47,7 +47,7 @@ protected:
         EquipNetTest::SetUp();
         guide = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
         // General 11 wears 41 (a helmet, type 1001) and 42 (a weapon, type 1003); 12 wears nothing.
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
             dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(
@@ -71,7 +71,7 @@ protected:
         return -1;
     }
     StrengthenPanel* open(int equipId = 41) {
-        Singleton<Global>::instance()->setSelectGenInfo(rowOf(11));
+        global()->setSelectGenInfo(rowOf(11));
         StrengthenPanel* page = StrengthenPanel::create();
         popup->addChild(page);
         page->sendMsgStrengthenSum();
@@ -163,7 +163,7 @@ TEST_F(StrengthenPanelTest, StrengtheningOnceRaisesTheLevelAndSpendsWhatTheReply
 
 TEST_F(StrengthenPanelTest, OneKeyRaisesTheConfiguredLevelsAndIsRefusedNearTheLimit) {
     ownPieces(0, 0, 5);
-    ASSERT_EQ(Singleton<Global>::instance()->getOneKeyStrengthenTimes(), 10);
+    ASSERT_EQ(global()->getOneKeyStrengthenTimes(), 10);
     StrengthenPanel* page = open();
     // Levels 1 to 10 of quality 1: 50 x (1 + ... + 10) copper.
     EXPECT_EQ((page->countOneKeyCost()), (std::array<int, 2>{2750, 0}));
@@ -204,8 +204,7 @@ TEST_F(StrengthenPanelTest, ACopperShortageAsksForWhatIsMissingAndTheGoodsTheCou
     StrengthenPanel* page = open();
     EXPECT_EQ(page->getCostColour(1), 1006);
     page->toStrengthenEquip();
-    auto* prompt = dynamic_cast<MessagePrompt*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoodsNotEnough));
+    auto* prompt = dynamic_cast<MessagePrompt*>(panels()->getPanelById(ViewIds::kGoodsNotEnough));
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getValue(), 20); // 50 needed, 30 held
     // The weapon (quality 2) also needs one 1716, which the counts do not name.
@@ -338,14 +337,14 @@ TEST_F(StrengthenPanelTest, ARefusedEvolutionKeepsThePiece) {
 
 TEST_F(StrengthenPanelTest, AGuideStepSixOneKeyReportsTheStepOverTheWire) {
     ownPieces(0, 0, 5);
-    Singleton<NewIndexController>::instance()->updateNewTask(6, 0);
+    ::guide()->updateNewTask(6, 0);
     StrengthenPanel* page = open();
     page->toStrengthenEquipS();
     ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, 1));
     settle();
     ASSERT_EQ(game.countOf(13006), 1u);
     EXPECT_EQ(game.messagesOfType(13006)[0].paraNumber("GuideProcessId"), 6);
-    EXPECT_EQ(Singleton<NewIndexController>::instance()->getNewTaskProcessid(), 7);
+    EXPECT_EQ(::guide()->getNewTaskProcessid(), 7);
 }
 
 TEST_F(StrengthenPanelTest, TheSlotsShowTheGeneralsPiecesAndATapChoosesOne) {
@@ -358,7 +357,7 @@ TEST_F(StrengthenPanelTest, TheSlotsShowTheGeneralsPiecesAndATapChoosesOne) {
     EXPECT_TRUE(page->getSlotCell(1)->look().hasLight());
     page->toClickCell(engine::Integer::create(page->getSlotCell(3)->getCellValue()));
     EXPECT_EQ(page->getSelectedEquipId(), 42);
-    EXPECT_EQ(Singleton<Global>::instance()->getSlecectEquipIndex(), 3);
+    EXPECT_EQ(global()->getSlecectEquipIndex(), 3);
     EXPECT_TRUE(page->getSlotCell(3)->look().hasLight());
     EXPECT_FALSE(page->getSlotCell(1)->look().hasLight());
     // An empty slot changes nothing.
@@ -383,8 +382,7 @@ TEST_F(StrengthenPanelTest, TheLookUpButtonOpensTheAttributeTipOfTheChosenPieceB
     // The piece's own record: its level 3 and its force 100 on the first line.
     EXPECT_EQ(textOf(tip->slotLabel(3)), "+3");
     EXPECT_EQ(textOf(tip->slotLabel(11)), "+ 100");
-    EXPECT_EQ(textOf(tip->slotLabel(4)),
-              Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, 1001)->getAwardName());
+    EXPECT_EQ(textOf(tip->slotLabel(4)), goods()->getAwardConfigByClassAndType(1, 1001)->getAwardName());
     EXPECT_FALSE(tip->isIgnoreAnchorPointForPosition());
     EXPECT_FLOAT_EQ(tip->getAnchorPoint().x, 1.01f);
     EXPECT_FLOAT_EQ(tip->getAnchorPoint().y, 1.0f);
@@ -398,7 +396,7 @@ TEST_F(StrengthenPanelTest, TheLookUpButtonOpensTheAttributeTipOfTheChosenPieceB
 TEST_F(StrengthenPanelTest, WithNoPieceChosenTheLookUpButtonOpensNothing) {
     ownPieces(3, 0, 5);
     // General 12 wears nothing.
-    Singleton<Global>::instance()->setSelectGenInfo(rowOf(12));
+    global()->setSelectGenInfo(rowOf(12));
     StrengthenPanel* page = StrengthenPanel::create();
     popup->addChild(page);
     page->sendMsgStrengthenSum();
@@ -420,7 +418,7 @@ TEST_F(StrengthenPanelTest, TheStripScrollsOnlyWithMoreThanThreeGenerals) {
                       R"(","GeneralType":")" + std::to_string(101 + i) + R"("})";
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
             dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt((roster + "]").c_str())));
-        Singleton<Global>::instance()->setSelectGenInfo(0);
+        global()->setSelectGenInfo(0);
         StrengthenPanel* page = StrengthenPanel::create();
         popup->addChild(page);
         page->sendMsgStrengthenSum();
@@ -432,7 +430,7 @@ TEST_F(StrengthenPanelTest, TheStripScrollsOnlyWithMoreThanThreeGenerals) {
 }
 
 TEST_F(StrengthenPanelTest, TheEvolutionTaskPointsAtTheFirstPieceAtItsLimitOrEnds) {
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     const struct {
         int level42;
         bool found;
@@ -442,14 +440,14 @@ TEST_F(StrengthenPanelTest, TheEvolutionTaskPointsAtTheFirstPieceAtItsLimitOrEnd
         tasks->setNumbyTag("markflag", 101);
         tasks->setNumbyTag("t_tag", 2);
         tasks->setNumbyTag("tabtag", 1);
-        Singleton<Global>::instance()->setSelectGenInfo(0);
+        global()->setSelectGenInfo(0);
         StrengthenPanel* page = StrengthenPanel::create();
         popup->addChild(page);
         page->sendMsgStrengthenSum();
         page->TraversalGeneral();
         if (c.found) {
             // The weapon (42, type 1003, limit 20) is at its limit; the helmet (41, limit 10) is not.
-            EXPECT_EQ(Singleton<Global>::instance()->getSlecectEquipId(), 42);
+            EXPECT_EQ(global()->getSlecectEquipId(), 42);
             EXPECT_EQ(page->getSelectedEquipId(), 42);
             EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
             EXPECT_EQ(tasks->getNumbyTag("markflag"), 101);

@@ -31,7 +31,7 @@ namespace testsupport {
 namespace {
 
 BattleControllerEx* controller() {
-    return Singleton<BattleControllerEx>::instance();
+    return battleController();
 }
 
 // The bare campaign scene the recordings were made on: the computer opponent, the clock running from

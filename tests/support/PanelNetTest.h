@@ -20,11 +20,11 @@ protected:
         engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
         popup = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
         ASSERT_NE(loginGame(probe), nullptr);
         // A player with a role, as the login reply makes one: a head picture and a camp.
-        Singleton<PlayerInfo>::instance()->setHeadID(1);
-        Singleton<PlayerInfo>::instance()->setUserCamp(1);
+        player()->setHeadID(1);
+        player()->setUserCamp(1);
     }
 
     ReplyProbe probe;

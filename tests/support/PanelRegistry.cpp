@@ -36,7 +36,7 @@ namespace {
 
 // Enough gold for any prompt, and a building being built with no free worker.
 void ableToPay() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setGold(1000000);
     player->setCopper(0);
     player->setWorkerTotal(2);
@@ -65,7 +65,7 @@ void fillServerList(BaseView* panel) {
 
 // The mansion's record and a barracks being upgraded, with copper and gold to pay for both.
 void upgradeUnderWay() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     player->setShugunLevel(2);
     player->setCopper(100000);
     player->setGold(100000);
@@ -161,7 +161,7 @@ std::map<int, PanelScenario> makeScenarios() {
     // The quick menu for a player whose guide has opened every entry.
     s[600] = {.prepare =
                   [] {
-                      PlayerInfo* player = Singleton<PlayerInfo>::instance();
+                      PlayerInfo* player = ::player();
                       player->setLevel(20);
                       player->setGuideProcessId(99);
                   },
@@ -264,7 +264,7 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
         return [viewId, road] {
             engine::RefPtr<BuildLayerController> hub(BuildLayerController::create());
             road(hub.get());
-            return Singleton<PopUpViewManager>::instance()->getViewById(viewId) != nullptr;
+            return panels()->getViewById(viewId) != nullptr;
         };
     };
     static const std::vector<SharedIdPanel> rows = {

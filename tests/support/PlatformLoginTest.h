@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(http.start());
         platform = std::make_unique<PlatformPeer>(http);
         platform->setGame("127.0.0.1", 4101, 4102);
-        Global* global = Singleton<Global>::instance();
+        Global* global = ::global();
         global->setPlatform("127.0.0.1:" + std::to_string(http.port()));
         global->setLoopbackHttp(true);
         bridge = std::make_unique<SDKPlatformAndroid>();

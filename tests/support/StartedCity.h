@@ -49,7 +49,7 @@ inline CityScene* startCity(bool withHub = true) {
     CityScene* city = runCity();
     if (withHub) giveMapAHub();
     switchOver();
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    guide()->removeClipAndNewindexCell();
     return city;
 }
 

@@ -31,7 +31,7 @@ std::string recordingJson(const BattleRecording& r, const BattleDriver& driver, 
     json += text;
     json += " \"buttons\": " + driver.buttonLogJson() + ",\n";
     std::snprintf(text, sizeof text, " \"frames\": %d,\n \"digest\": \"%s\",\n \"result\": %d\n}\n", frames,
-                  driver.digestHex().c_str(), Singleton<BattleControllerEx>::instance()->getResultType());
+                  driver.digestHex().c_str(), battleController()->getResultType());
     return json + text;
 }
 
@@ -54,7 +54,7 @@ int play(const std::string& path, bool check, VirtualClock& clock) {
         std::fprintf(stderr, "%s: no end within %d frames\n", path.c_str(), limit);
         return 1;
     }
-    const int result = Singleton<BattleControllerEx>::instance()->getResultType();
+    const int result = battleController()->getResultType();
     std::printf("%s: %d frames, digest %s, result %d\n", path.c_str(), frames, driver.digestHex().c_str(),
                 result);
     if (check) {
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     VirtualClock clock;
     engine::setClock(&clock);
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-    Singleton<PlayerInfo>::instance()->setUserId("70001");
+    player()->setUserId("70001");
     int failed = 0;
     for (int i = first; i < argc; ++i) {
         failed |= play(argv[i], check, clock);

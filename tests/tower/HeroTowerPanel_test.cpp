@@ -3,10 +3,10 @@
 // it was opened.
 #include "tower/HeroTowerPanel.h"
 
+#include "GameHooks.h"
 #include "battle/scenes/BattleRunWarSceneEx.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -44,7 +44,7 @@ class HeroTowerPanelTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+        player()->setCurrScene(kSceneCity);
     }
     HeroTowerPanel* openFromCity() {
         const size_t asked = game.countOf(HeroTowerPanel::kDataRequest);
@@ -121,7 +121,7 @@ TEST_F(HeroTowerPanelTest, ARefusedOrEmptyRunChangesNothingOnScreen) {
 }
 
 TEST_F(HeroTowerPanelTest, FromTheBattleSceneItAsksWithFbAndItsReturnLeavesForTheCity) {
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneBattle);
+    player()->setCurrScene(kSceneBattle);
     engine::RefPtr<HeroTowerPanel> tower(HeroTowerPanel::create());
     ASSERT_NE(tower, nullptr);
     tower->updataView(engine::Integer::create(0));
@@ -204,7 +204,7 @@ TEST_F(HeroTowerRunTest, WithoutFightsOrOffersTheButtonsStayOffUntilAPaidContinu
         R"({"RunWarInfo":{"RunLevel":"3","CanFight":"0","CanProceed":"1","RestTimes":"0",)"
         R"("cutPoint":"1","ProceedCost":{"GoodsId":"4","GoodsNum":"30"},"NpcId1":"101","NpcId2":"102",)"
         R"("NpcId3":"103","buffShow":{}}})");
-    Singleton<PlayerInfo>::instance()->setScoin(30);
+    player()->setScoin(30);
     HeroTowerPanel* tower = openFromCity();
     ASSERT_NE(tower, nullptr);
     ASSERT_EQ(tower->getCellContainer()->getChildrenCount(), 3u);
@@ -222,7 +222,7 @@ TEST_F(HeroTowerRunTest, WithoutFightsOrOffersTheButtonsStayOffUntilAPaidContinu
     offer->toTouchContinue();
     ASSERT_TRUE(pumpUntil([&] { return tower->getContinuePanel() == nullptr; }));
     EXPECT_EQ(game.messagesOfType(ContinuePanel::kProceedRequest).back().paraNumber("Proceed"), 1);
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getScoin(), 0) << "the price is paid once accepted";
+    EXPECT_EQ(player()->getScoin(), 0) << "the price is paid once accepted";
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(tower->getCell(i)->getChallengeButton()->getEnabled()) << "the continue opens the fights";
     EXPECT_FALSE(tower->checksActionPoints());
@@ -330,7 +330,7 @@ TEST_F(HeroTowerRunTest, TheChallengeGuards) {
         HeroTowerPanel* tower = openFromCity();
         ASSERT_NE(tower, nullptr);
         ASSERT_TRUE(tower->checksActionPoints());
-        Singleton<PlayerInfo>::instance()->setActionPoint(fightCost() + c.points);
+        player()->setActionPoint(fightCost() + c.points);
         if (c.paid) dispatch("CONTINUE_TO_PASS_EVENT", nullptr);
         if (c.pending) {
             battle.holdReplies(true);
@@ -367,7 +367,7 @@ TEST_F(HeroTowerRunTest, TheChallengeGuards) {
 }
 
 TEST_F(HeroTowerRunTest, AnAcceptedChallengeFromTheBattleSceneEntersTheFloorWithoutALogin) {
-    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneBattle);
+    player()->setCurrScene(kSceneBattle);
     CAsyncSocket::GetInstance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
     const std::size_t replies = probe.replies.size();
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() > replies; }));
@@ -379,7 +379,7 @@ TEST_F(HeroTowerRunTest, AnAcceptedChallengeFromTheBattleSceneEntersTheFloorWith
     ASSERT_TRUE(pumpUntil(
         [&] { return game.countOf(HeroTowerPanel::kDataRequest) >= 1 && !tower->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(HeroTowerPanel::kDataRequest).back().paraNumber("FB"), 1);
-    Singleton<PlayerInfo>::instance()->setActionPoint(fightCost());
+    player()->setActionPoint(fightCost());
     testsupport::EventCounter left;
     GameEventListener::shareGameEventListener()->addEventListener(
         &left, callfuncO_selector(testsupport::EventCounter::onEvent), "CHANGE_SCENE_EX", nullptr);

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setLevel(15);
+        player()->setLevel(15);
     }
     LimitTimeWarView* open() {
         const std::size_t asked = game.countOf(LimitTimeWarView::kInfoRequest);
@@ -116,7 +116,7 @@ TEST_F(LimitTimeWarTest, ARefusedReplyLeavesTheWaitingLayoutAndTheCountsScaleByL
     EXPECT_EQ(view->getWarId(), 0);
     panels()->close(ViewIds::kLimitTimeWar);
     game.clearScript(LimitTimeWarView::kInfoRequest);
-    Singleton<PlayerInfo>::instance()->setLevel(23);
+    player()->setLevel(23);
     view = open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->getRewards()->count(), 3u);

@@ -53,8 +53,8 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
-        Singleton<PlayerInfo>::instance()->setActionPoint(50);
+        player()->setCurrScene(kSceneCity);
+        player()->setActionPoint(50);
     }
     // The page of difficulty shown in the tabs, once the list is in.
     MushoudenView* open(int back = 0) {
@@ -112,7 +112,7 @@ TEST_F(MushoudenViewTest, TheStartButtonFollowsAttemptsOpennessAndActionPoints) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.count) + " " + std::to_string(c.have));
-        Singleton<PlayerInfo>::instance()->setActionPoint(c.have);
+        player()->setActionPoint(c.have);
         game.accept(MushoudenView::kInfoRequest, wards(ward(11, 1, c.open, c.count, c.points)));
         MushoudenView* page = open();
         ASSERT_NE(page, nullptr);
@@ -130,7 +130,7 @@ TEST_F(MushoudenViewTest, AResetRestoresTheDifficultysAttemptsOnlyWhenAccepted) 
     MushoudenView* page = open();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const int price = static_cast<int>(global()->getGoldDiscount(20));
     player->setGold(price + 3);
     game.refuse(MushoudenView::kResetRequest, R"({"-91014001":"no"})");
@@ -181,7 +181,7 @@ TEST_F(MushoudenViewTest, TheTaskGuideChoosesTheFirstOpeningsDifficulty) {
         {102, 4, 2, 1, 1, 2}, // back on the first: the guide asked too
         {102, 4, 3, 1, 2, 2}, // back on the second: as prepared
     };
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.markFlag) + "/" + std::to_string(c.tag) + "/" +
                      std::to_string(c.tabTag));

@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        PlayerInfo* player = ::player();
         player->setCurrScene(kSceneCity);
         player->setActionPoint(50);
         player->setFightPower(1000);
@@ -270,7 +270,7 @@ TEST_F(SelectPartnerViewTest, OnlyAnAcceptedBattleTakesTheActionPoints) {
         if (c.refuseLogin) {
             EXPECT_EQ(battle.countOf(SelectPartnerView::kBattleRequest), fights);
         }
-        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getActionPoint(), 50);
+        EXPECT_EQ(player()->getActionPoint(), 50);
         EXPECT_EQ(panels()->getPanelById(ViewIds::kTeamInstanceSecond), view) << "the panel stays";
         EXPECT_TRUE(view->getStartButton()->getEnabled());
         panels()->close(ViewIds::kTeamInstanceSecond);
@@ -297,7 +297,7 @@ TEST_F(SelectPartnerViewTest, AnAcceptedBattleNamesThePartnerAndEntersTheInstanc
         engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
         return dynamic_cast<BattlePVEScene*>(scene) && !engine::TransitionScene::isTransition(scene);
     }));
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getActionPoint(), 50 - kCost);
+    EXPECT_EQ(player()->getActionPoint(), 50 - kCost);
 }
 
 TEST_F(SelectPartnerViewTest, TheSweepGoesWithThePartnerAndGoesWithThePanel) {

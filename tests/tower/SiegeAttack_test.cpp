@@ -4,12 +4,12 @@
 // the two opponent records as units.
 #include "tower/SiegeAttack.h"
 
+#include "GameHooks.h"
 #include "arena/ArenaViewIds.h"
 #include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
-        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+        player()->setCurrScene(kSceneCity);
     }
     SiegeAttack* open() {
         const std::size_t asked = game.countOf(SiegeAttack::kListRequest);
@@ -168,7 +168,7 @@ TEST_F(SiegeAttackTest, RaidsAreBoughtOnlyWithTheGoldAndCountedOnlyWhenAccepted)
     game.accept(SiegeAttack::kListRequest, list(opponent(70001, 1), 0, 1));
     SiegeAttack* siege = open();
     ASSERT_NE(siege, nullptr);
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PlayerInfo* player = ::player();
     const std::size_t asked = game.countOf(SiegeAttack::kBuyRequest);
     if (price > 0) {
         player->setGold(price - 1);
@@ -201,7 +201,7 @@ TEST_F(SiegeAttackTest, RaidsAreBoughtOnlyWithTheGoldAndCountedOnlyWhenAccepted)
 TEST_F(SiegeAttackTest, TheRaidNamesTheChosenOpponentAndARefusalKeepsThePanel) {
     SiegeAttack* siege = open();
     ASSERT_NE(siege, nullptr);
-    Singleton<PlayerInfo>::instance()->setProtectEndTime(0);
+    player()->setProtectEndTime(0);
     battle.refuse(SiegeAttack::kRaidRequest);
     siege->gotoFighting();
     ASSERT_TRUE(pumpUntil(

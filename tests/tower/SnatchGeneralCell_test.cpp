@@ -57,8 +57,7 @@ TEST_F(SnatchGeneralCellTest, QualityAvailabilityAndCount) {
         else
             EXPECT_TRUE(cell->getBackground()->isFrameDisplayed(before));
         if (c.colour)
-            EXPECT_TRUE(sameColour(cell->getName()->getColor(),
-                                   Singleton<SystemStyle>::instance()->getColorValue(c.colour)));
+            EXPECT_TRUE(sameColour(cell->getName()->getColor(), style()->getColorValue(c.colour)));
         else
             EXPECT_TRUE(sameColour(cell->getName()->getColor(), nameBefore));
         EXPECT_TRUE(cell->getName()->isVisible());

@@ -25,7 +25,7 @@
 namespace {
 
 TaskIndexController* taskGuide() {
-    return Singleton<TaskIndexController>::instance();
+    return tasks();
 }
 
 std::string ward(int id, int count) {
@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         panels()->removeAllView();
         taskGuide()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        guide()->updateNewTask(0, 0);
         if (ownLayer) {
             global()->setGuideLayer(nullptr);
             guideLayer->removeFromParentAndCleanup(true);
@@ -162,7 +162,7 @@ TEST_F(TowerGuideTest, ChoosingTheNamedInstancePointsAtStartAndStartingClearsThe
 TEST_F(TowerGuideTest, TheTimedWarSpotlightsItsButtonOnlyAtGuideStepNine) {
     for (int step : {9, 8}) {
         SCOPED_TRACE(step);
-        Singleton<NewIndexController>::instance()->updateNewTask(step, 0);
+        guide()->updateNewTask(step, 0);
         guideLayer->removeAllChildrenWithCleanup(true);
         const std::size_t asked = game.countOf(LimitTimeWarView::kInfoRequest);
         ASSERT_TRUE(panels()->open(ViewIds::kLimitTimeWar));

@@ -179,7 +179,7 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
         // The panel vetoes its close; the hub is still asked.
         {30, 5, 1, {0, 30, 5, 1, nullptr}, false},
     };
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     for (const Case& c : cases) {
         g_hubCalls.clear();
         RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel());
@@ -199,10 +199,10 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
 TEST_F(BaseViewTest, WithoutAHubRoadTheReturnOnlyClosesThePanel) {
     installCityPort(nullptr);
     RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel());
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), 14, {});
+    panels()->PopUpView(panel.get(), 14, {});
     panel->setReturnViewId(14, 30, 2, 1, nullptr);
     panel->returnPreView();
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(14), nullptr);
+    EXPECT_EQ(panels()->getPanelById(14), nullptr);
 }
 
 TEST_F(BaseViewTest, RecordHoldsItsObjectByCountedReference) {

@@ -64,7 +64,7 @@ TEST_F(LabelLookTest, ARowsOutlineAndShadowReplaceTheColoursOwn) {
         SCOPED_TRACE(c.name);
         LabelTTF* label = built(c.look);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(41));
+        EXPECT_EQ(label->getFontFillColor(), style()->getColorValue(41));
         EXPECT_TRUE(label->isStrokeEnabled());
         EXPECT_EQ(label->getStrokeColor(), c.outline);
         EXPECT_EQ(label->getStrokeSize(), c.width);

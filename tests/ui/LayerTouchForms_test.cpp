@@ -58,7 +58,7 @@ protected:
         scene = runEmptyScene();
         popup = Layer::create();
         scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
     }
     static TouchDispatcher* touches() { return TouchDispatcher::sharedDispatcher(); }
     Scene* scene = nullptr;

@@ -51,7 +51,7 @@ protected:
     void put(const std::string& name, const std::string& content) {
         writeTempFile("pkg/1024_768/CCB960_640/" + name, content);
     }
-    PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    PopUpViewManager* manager() { return panels(); }
 };
 } // namespace
 
@@ -79,7 +79,7 @@ TEST_F(LayoutFileLoadingTest, EachLoaderRescalesADesignSizedRootByItsOwnRule) {
         EXPECT_FLOAT_EQ(byWindow->getScaleY(), c.byWindowY);
         Node* byStyle = manager()->openCcbiFile("root.ccbi", "", nullptr, nullptr);
         ASSERT_NE(byStyle, nullptr);
-        const Point g = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+        const Point g = style()->getGlobalScaleSize();
         EXPECT_FLOAT_EQ(byStyle->getScaleX(), c.scaledByStyle ? g.x : 1);
         EXPECT_FLOAT_EQ(byStyle->getScaleY(), c.scaledByStyle ? g.y : 1);
         EXPECT_EQ(byStyle->getParent(), nullptr);
@@ -150,7 +150,7 @@ TEST_F(LayoutFileLoadingTest, ACentredPanelStartsAtTheMarginsWhenItFillsTheRest)
     for (const Case& c : cases) {
         SingletonRegistry::releaseAllForTests();
         window(c.width, c.height);
-        SystemStyle* style = Singleton<SystemStyle>::instance();
+        SystemStyle* style = ::style();
         const Point o = style->getViewOffset();
         const Point r = style->getViewRightOffset();
         const Size win = Director::sharedDirector()->getWinSize();

@@ -141,7 +141,7 @@ TEST_F(LoadingViewTest, SwitchesTheTopTouchBlockerOnAndOffWhenThereIsOne) {
 
     Layer* top = Layer::create();
     scene->addChild(top);
-    Singleton<Global>::instance()->setTopLayer(top);
+    global()->setTopLayer(top);
     spinner()->showLoading();
     EXPECT_TRUE(top->isTouchEnabled());
     spinner()->closeLoading();
@@ -205,7 +205,7 @@ TEST_F(LoadingViewTest, FramesTheSheetLacksAreSkipped) {
 TEST_F(LoadingViewTest, WithoutAnyFrameNothingShowsButTheWaitIsStillMarked) {
     Layer* top = Layer::create();
     scene->addChild(top);
-    Singleton<Global>::instance()->setTopLayer(top);
+    global()->setTopLayer(top);
     sheetWithFrames({});
     spinner()->showLoading();
     EXPECT_TRUE(spinner()->isLoading());

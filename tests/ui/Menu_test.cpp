@@ -52,7 +52,7 @@ protected:
         scene = runEmptyScene();
         popup = Layer::create();
         scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
         actions = RefPtr<Actions>::adopt(new Actions());
         assertions = assertionCount();
     }
@@ -139,7 +139,7 @@ TEST_F(ActionMenuTest, EachTypeShowsItsRowInAPanelKeptOnTheWindow) {
 
 TEST_F(ActionMenuTest, EntriesCarryTheirTextsIconsAndTags) {
     menu()->show(0, Point(100, 500), nullptr, 0);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (int n = 1; n <= Menu::kItemCount; ++n) {
         xMenuButton* entry = menu()->getButton(n);
         ASSERT_NE(entry, nullptr) << n;

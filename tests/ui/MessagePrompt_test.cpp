@@ -5,6 +5,7 @@
 #include "ui/MessagePrompt.h"
 #include "ui/UiViewIds.h"
 
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
 #include "core/Global.h"
@@ -12,7 +13,6 @@
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -68,9 +68,9 @@ protected:
         player()->setGold(100000);
     }
 
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
-    static Global* global() { return Singleton<Global>::instance(); }
-    static PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
+    static Global* global() { return ::global(); }
+    static PopUpViewManager* manager() { return panels(); }
     MessagePrompt* shown(int viewId) const {
         return dynamic_cast<MessagePrompt*>(manager()->getPanelById(viewId));
     }
@@ -186,7 +186,7 @@ TEST_F(MessagePromptTest, TheGoldShortageCentresItsTextIconAndSingleButton) {
     EXPECT_FLOAT_EQ(prompt->getOkButton()->getPositionX(), width / 2);
     EXPECT_EQ(std::string(prompt->getuseText()->getString()), "元宝不足，是否前往充值？");
     EXPECT_FLOAT_EQ(prompt->getuseText()->getDimensions().width, 0.8f * width);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const int textWidth =
         static_cast<int>(StringUtils::getStringSize("元宝不足，是否前往充值？", style->getDefaultFont(),
                                                     static_cast<int>(style->getLabelDefaultFontSize()))

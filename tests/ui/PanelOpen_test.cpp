@@ -276,7 +276,7 @@ TEST(PanelCatalogCoverageTest, ASceneRowIsRefusedWithAViewIdARoadOrANameTakenAnd
 TEST_P(ScenePanelPlaceTest, IsPlacedByNameIntoItsSceneUntrackedAndGoesWithIt) {
     const std::string& name = GetParam();
     const ScenePanelScenario& scenario = scenePanelScenarios().at(name);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     const int assertions = assertionCount();
     AssetMisses misses;
     RefPtr<Object> result(CJsonReader::CJsonToObject(scenario.result));
@@ -354,9 +354,8 @@ TEST_P(SharedRowOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     testsupport::PanelScenario scenario =
         found == sharedRowScenarios().end() ? testsupport::PanelScenario{} : found->second;
     scenario.args.panel = name.c_str();
-    opensTrackedFramedAndClosesByIdUntilDestroyed(id, name, scenario, [id = id, &scenario] {
-        return Singleton<PopUpViewManager>::instance()->open(id, scenario.args);
-    });
+    opensTrackedFramedAndClosesByIdUntilDestroyed(
+        id, name, scenario, [id = id, &scenario] { return panels()->open(id, scenario.args); });
 }
 
 TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
@@ -366,9 +365,8 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     const auto found = scenarios.find(id);
     const testsupport::PanelScenario scenario =
         found == scenarios.end() ? testsupport::PanelScenario{} : found->second;
-    opensTrackedFramedAndClosesByIdUntilDestroyed(id, entry.name, scenario, [id, &scenario] {
-        return Singleton<PopUpViewManager>::instance()->open(id, scenario.args);
-    });
+    opensTrackedFramedAndClosesByIdUntilDestroyed(
+        id, entry.name, scenario, [id, &scenario] { return panels()->open(id, scenario.args); });
 }
 
 TEST_P(SharedIdPanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
@@ -385,7 +383,7 @@ TEST(SharedIdPanelCoverageTest, EachSharedIdAlsoHasItsCatalogRow) {
 void PanelOpenBase::opensTrackedFramedAndClosesByIdUntilDestroyed(int id, const std::string& name,
                                                                   const testsupport::PanelScenario& scenario,
                                                                   const std::function<bool()>& open) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     CitySocket* socket = Singleton<CitySocket>::instance();
     const int assertions = assertionCount();
     AssetMisses misses;

@@ -233,8 +233,7 @@ TEST_F(PanelToolkitTest, ALayoutTableBindsStylesAndMakesButtonsAndLogsEachMissOn
     EXPECT_EQ(panel->nested->getParent()->getTag(), 13);
     EXPECT_EQ(panel->nested->getTag(), 4);
     // The look of nominal size 16 on this device and the text of the key.
-    EXPECT_EQ(panel->nested->getFontSize(),
-              static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()));
+    EXPECT_EQ(panel->nested->getFontSize(), static_cast<float>(style()->getFontSize16()));
     EXPECT_EQ(panel->nested->getString(), panel->text("maishibingGMSL"));
     EXPECT_NE(panel->nested->getString(), "maishibingGMSL");
     ASSERT_NE(panel->caption, nullptr);
@@ -265,8 +264,7 @@ TEST_F(PanelToolkitTest, NodePropertiesAreBoundThroughTheirSettersAndCountedOnes
     EXPECT_EQ(panel->getPlace(), root->getChildByTag(5));
     ASSERT_NE(panel->getNested(), nullptr);
     EXPECT_EQ(panel->getNested(), root->getChildByTag(13)->getChildByTag(4));
-    EXPECT_EQ(panel->getNested()->getFontSize(),
-              static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()));
+    EXPECT_EQ(panel->getNested()->getFontSize(), static_cast<float>(style()->getFontSize16()));
     EXPECT_EQ(panel->getNested()->getString(), panel->text("maishibingGMSL"));
     EXPECT_EQ(panel->getWrong(), nullptr) << "another class: the setter is given null";
     EXPECT_EQ(panel->getMissing(), nullptr);
@@ -474,7 +472,7 @@ TEST_F(PanelToolkitTest, TheCatalogOpensARowByIdWithItsStyleTitleAndFlagsAndRefu
             EXPECT_FALSE(PanelCatalog::shared().add(row));
             EXPECT_TRUE(log.contains("view 9900 is ToolkitPanel already"));
         }
-        PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+        PopUpViewManager* manager = panels();
         ASSERT_TRUE(manager->open(9900, {.first = 3}));
         auto* panel = dynamic_cast<ToolkitPanel*>(manager->getPanelById(9900));
         ASSERT_NE(panel, nullptr);
@@ -485,7 +483,7 @@ TEST_F(PanelToolkitTest, TheCatalogOpensARowByIdWithItsStyleTitleAndFlagsAndRefu
         manager->removeViewById(9900, false, true, true);
     }
     LogCapture log;
-    EXPECT_FALSE(Singleton<PopUpViewManager>::instance()->open(9900));
+    EXPECT_FALSE(panels()->open(9900));
     EXPECT_TRUE(log.contains("no panel for view 9900"));
     PanelEntry neither;
     neither.viewId = 9901;
@@ -733,8 +731,7 @@ TEST_F(PanelToolkitTest, ArrayRowsBindEachIndexAndLogTheMissingOnes) {
         SCOPED_TRACE(i);
         ASSERT_NE(panel->row[i], nullptr);
         EXPECT_EQ(panel->row[i], panel->root->getChildByTag(13)->getChildByTag(i + 1));
-        EXPECT_EQ(panel->row[i]->getFontSize(),
-                  static_cast<float>(Singleton<SystemStyle>::instance()->getFontSizeOf(16)));
+        EXPECT_EQ(panel->row[i]->getFontSize(), static_cast<float>(style()->getFontSizeOf(16)));
     }
     EXPECT_EQ(panel->far[0], panel->root->getChildByTag(13)->getChildByTag(3));
     EXPECT_EQ(panel->far[1], panel->root->getChildByTag(13)->getChildByTag(4));

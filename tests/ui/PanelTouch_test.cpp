@@ -23,7 +23,7 @@ protected:
         scene = runEmptyScene();
         popup = Layer::create();
         scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
     }
     void tap() {
         TouchDispatcher* touches = TouchDispatcher::sharedDispatcher();
@@ -42,8 +42,7 @@ TEST_F(PanelTouchTest, ThePriorityIsTheGradeOneMenuPriorityWhenAskedPlusTheOffse
     popup->addChild(Node::create());
     popup->addChild(Node::create());
     EXPECT_EQ(PanelTouch::priority(), -450);
-    EXPECT_EQ(PanelTouch::priority(-24),
-              Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 24);
+    EXPECT_EQ(PanelTouch::priority(-24), global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 24);
 }
 
 TEST_F(PanelTouchTest, TheHandlerIsRegisteredThereSwallowingOrNot) {

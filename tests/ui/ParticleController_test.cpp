@@ -4,8 +4,8 @@
 #include "city/CityContext.h"
 #include "ui/ParticleController.h"
 
-#include "city/MainUI.h"
 #include "GameHooks.h"
+#include "city/MainUI.h"
 #include "engine/Animate.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Elements, FlyToTopBarTest,
 TEST_F(ParticleControllerTest, WithoutATopLayerTheEffectIsSkippedAndItsCallbackRunsAtOnce) {
     top->removeFromParent();
     AutoreleasePool::current().drain();
-    ASSERT_EQ(Singleton<Global>::instance()->getTopLayer(), nullptr);
+    ASSERT_EQ(global()->getTopLayer(), nullptr);
     RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
     fly(2, 1710, Point(0, 0), data.get());
     effects()->showLegionBlessingOpenEffect(Point(10, 10), receiver.get(),

@@ -1,11 +1,11 @@
 // The panel manager: showing in a frame under a view id, the frame style by the caller's style, the back
 // stack and the return road, closing one (the veto, "CLOSE_PANEL", the close record) or all, ids shown
 // again, frames that cannot be built, and the task guide's and the city hub's notices.
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -66,7 +66,7 @@ protected:
     Layer* withPopup() {
         Layer* popup = Layer::create();
         scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
         return popup;
     }
     BuildLayerController* withHub() {
@@ -75,7 +75,7 @@ protected:
         Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         return hub.get();
     }
-    PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    PopUpViewManager* manager() { return panels(); }
     std::vector<int> stack() { return Singleton<PopUpViewManagerEx>::instance()->getStack(); }
     Scene* scene = nullptr;
     RefPtr<Counter> closed;
@@ -346,7 +346,7 @@ TEST_F(PopUpViewManagerTest, AVetoBelowTheTopRefusesTheNewOpen) {
 }
 
 TEST_F(PopUpViewManagerTest, ClosingForGoodEmptiesTheStackAndRefreshesTheTaskGuide) {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     struct Case {
         int viewId;
         bool forGood;
@@ -413,7 +413,7 @@ TEST_F(PopUpViewManagerTest, OpeningAPanelTakesAwayTheFunctionTipAndTheBottomMen
     withHub();
     Layer* bottom = Layer::create();
     scene->addChild(bottom);
-    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    global()->setBottomMenuLayer(bottom);
     bottom->addChild(Node::create());
     popup->addChild(Node::create(), 0, PopUpViewManager::kFunctionTipTag);
     manager()->setShowFunTip(true);

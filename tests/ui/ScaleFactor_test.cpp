@@ -58,7 +58,7 @@ TEST_F(ScaleFactorTest, RelativeScaleTakesTheSmallerRatio) {
 }
 
 TEST_F(ScaleFactorTest, CityOffsetByWindowHeightInPixels) {
-    const float t = Singleton<Global>::instance()->getCityHalfTileHeight();
+    const float t = global()->getCityHalfTileHeight();
     struct Case {
         float height, contentScale;
         int offset;

@@ -24,7 +24,7 @@ protected:
         scene = runEmptyScene();
         guide = Layer::create();
         scene->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
     // A touch at a screen point (y up), began and ended.
     void tap(const Point& screen) {
@@ -82,7 +82,7 @@ TEST_F(ShadeTest, TouchesOutsideTheHoleAreSwallowedAndInsideOnesPassThrough) {
 TEST_F(ShadeTest, RegistersAtTheMenuPriorityMinus65535) {
     Layer* popups = Layer::create();
     scene->addChild(popups);
-    Singleton<Global>::instance()->setPopupLayer(popups);
+    global()->setPopupLayer(popups);
     popups->addChild(Node::create()); // one panel open: P = -300
     const int priority = -300 - 65535;
     auto* before = testsupport::TouchCounter::make(priority - 1);
@@ -119,7 +119,7 @@ TEST_F(ShadeTest, AShadeOnAGivenLayerIsUntaggedAndStillReplacedAndHidden) {
 }
 
 TEST_F(ShadeTest, WithoutAnyLayerNothingIsShown) {
-    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    global()->setGuideLayer(nullptr);
     EXPECT_EQ(Shade::showTip(Rect(0, 0, 10, 10), nullptr), nullptr);
     Shade::hideTip();
 }

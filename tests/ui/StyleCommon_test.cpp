@@ -1,8 +1,8 @@
 // The panel frame: each style's parts, priorities and geometry, touch-outside close, the close and
 // return buttons, the guide's close-button point, and frames that cannot be built.
+#include "GameHooks.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
@@ -51,7 +51,7 @@ protected:
         if (popup) popup->removeFromParentAndCleanup(true);
         popup = Layer::create();
         scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
     }
     // A frame as the manager makes one, added to the popup layer; null when it cannot be built.
     StyleCommon* frame(int style, const Size& size, bool showReturn = true, const std::string& title = "T",
@@ -141,7 +141,7 @@ TEST_F(StyleCommonTest, AFramedWindowCentresItsPanelAndPlacesTheViewAtTheMargins
     auto* title = dynamic_cast<LabelTTF*>(box->getChildByTag(6));
     ASSERT_NE(title, nullptr);
     EXPECT_STREQ(title->getString(), "T");
-    EXPECT_EQ(title->getFontSize(), Singleton<SystemStyle>::instance()->getFontSize23());
+    EXPECT_EQ(title->getFontSize(), style()->getFontSize23());
     EXPECT_EQ(title->getFontFillColor(), Color3B(14, 252, 255));
     EXPECT_TRUE(title->isStrokeEnabled());
     EXPECT_EQ(title->getStrokeColor(), Color3B(0, 38, 53));
@@ -196,13 +196,13 @@ TEST_F(StyleCommonTest, ABattleWindowHasAShadeOnPhonesOnly) {
         EXPECT_EQ(countChildren<LayerColor>(f), c.shade ? 1 : 0);
         ASSERT_NE(f->getTitleLabel(), nullptr);
         EXPECT_STREQ(f->getTitleLabel()->getString(), "T");
-        EXPECT_EQ(f->getTitleLabel()->getFontSize(), Singleton<SystemStyle>::instance()->getFontSize20());
+        EXPECT_EQ(f->getTitleLabel()->getFontSize(), style()->getFontSize20());
         if (c.shade) {
             auto* shade = dynamic_cast<LayerColor*>(children(f)[0]);
             ASSERT_NE(shade, nullptr);
             EXPECT_EQ(shade->getOpacity(), 128);
         }
-        const Point o = Singleton<SystemStyle>::instance()->getViewOffset();
+        const Point o = style()->getViewOffset();
         EXPECT_EQ(panel->getPosition(), c.shade ? Point(o.x + 2, o.y) : Point(o.x - 25, o.y - 20));
     }
 }
@@ -255,17 +255,17 @@ TEST_F(StyleCommonTest, ATouchOutsideTheBackgroundClosesOnlyWhenAsked) {
     for (bool outClose : {false, true}) {
         SCOPED_TRACE(outClose);
         RefPtr<Panel> p(Panel::make(Size(500, 300)));
-        Singleton<PopUpViewManager>::instance()->PopUpView(p.get(), 60, {.touchOutClose = outClose});
-        StyleCommon* f = Singleton<PopUpViewManager>::instance()->getViewById(60);
+        panels()->PopUpView(p.get(), 60, {.touchOutClose = outClose});
+        StyleCommon* f = panels()->getViewById(60);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->getTouchOutClose(), outClose);
         testsupport::tap(1, worldCentre(f->getPanelBg())); // inside: nothing
-        EXPECT_NE(Singleton<PopUpViewManager>::instance()->getViewById(60), nullptr);
+        EXPECT_NE(panels()->getViewById(60), nullptr);
         testsupport::tap(2, Point(5, 5)); // outside the background
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewById(60) == nullptr, outClose);
+        EXPECT_EQ(panels()->getViewById(60) == nullptr, outClose);
         EXPECT_EQ(p->closes, outClose ? 1 : 0);
         EXPECT_EQ(below->began, 0); // swallowed either way
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
     }
 }
 
@@ -307,10 +307,10 @@ TEST_F(StyleCommonTest, TheCloseButtonClosesThroughTheManager) {
         RefPtr<testsupport::EventCounter>::adopt(new testsupport::EventCounter());
     GameEventListener::shareGameEventListener()->addEventListener(
         closed.get(), callfuncO_selector(testsupport::EventCounter::onEvent), "CLOSE_PANEL", nullptr);
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     const int drops = guide->getTableTagDrops();
     RefPtr<Panel> p(Panel::make(Size(500, 300)));
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     manager->PopUpView(p.get(), 61, {});
     StyleCommon* f = manager->getViewById(61);
     ASSERT_NE(f, nullptr);
@@ -330,7 +330,7 @@ TEST_F(StyleCommonTest, TheCloseButtonClosesThroughTheManager) {
 TEST_F(StyleCommonTest, TheReturnButtonFallsBackToTheManagerWithoutASelector) {
     start();
     RefPtr<Panel> p(Panel::make(Size(500, 300)));
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     manager->PopUpView(p.get(), 62, {.openCallback = callfunc_selector(Panel::back)});
     StyleCommon* f = manager->getViewById(62);
     ASSERT_NE(f, nullptr);

@@ -24,7 +24,7 @@ protected:
         Application::setTargetPlatform(platform);
         Application::setDPI(dpi);
         Director::sharedDirector()->setFrameSize(width, height);
-        return Singleton<SystemStyle>::instance();
+        return style();
     }
     static void window(float width, float height) { Director::sharedDirector()->setFrameSize(width, height); }
 };

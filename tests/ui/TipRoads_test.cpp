@@ -67,7 +67,7 @@ protected:
         TipTest::SetUp();
         guide = Layer::create();
         scene->addChild(guide, 3);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setGuideLayer(guide);
     }
     void TearDown() override {
         Application::setTargetPlatform(kTargetAndroid);
@@ -218,7 +218,7 @@ const Road kRoads[] = {
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          Layer* friends = Layer::create();
          t.scene->addChild(friends, 5);
-         Singleton<Global>::instance()->setFriendLayer(friends);
+         global()->setFriendLayer(friends);
          holder = friends;
          Dictionary* open = Dictionary::create();
          open->setObject(Integer::create(FriendController::kFriendListType), "operateType");

@@ -44,8 +44,8 @@ protected:
         top = engine::Layer::create();
         scene->addChild(popup, 1);
         scene->addChild(top, 2);
-        Singleton<Global>::instance()->setPopupLayer(popup);
-        Singleton<Global>::instance()->setTopLayer(top);
+        global()->setPopupLayer(popup);
+        global()->setTopLayer(top);
         receiver = engine::RefPtr<TipReceiver>::adopt(new TipReceiver());
     }
     void TearDown() override {

@@ -2,8 +2,8 @@
 // touch blocking and priorities, rich text and the guide's hook.
 #include "ui/Tip.h"
 
-#include "core/GuidePort.h"
 #include "GameHooks.h"
+#include "core/GuidePort.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "support/TouchCounter.h"
@@ -100,8 +100,7 @@ TEST_F(TipShowTest, PlainTextIsStyledAndRichTextGoesToTheRichLabelAtTheSamePlace
     Tip* plain = show(nullptr, nullptr, nullptr, false, "确定吗");
     ASSERT_NE(plain, nullptr);
     EXPECT_STREQ(plain->getMessageLabel()->getString(), "确定吗");
-    EXPECT_EQ(plain->getMessageLabel()->getFontSize(),
-              static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize17()));
+    EXPECT_EQ(plain->getMessageLabel()->getFontSize(), static_cast<float>(style()->getFontSize17()));
     EXPECT_STREQ(plain->getRichLabel()->getString(), "");
 
     const std::string markup = "<font size=18 color='#ff0000'>100</font>元宝";

@@ -48,8 +48,7 @@ TEST_F(ZoomTipTest, TheGoodsCardShowsIconNameDescriptionAndQualityFrameScaledToT
     // Goods 1710 is of quality 5: the orange frame, 45 wide in a 90-wide frame box.
     EXPECT_EQ(tip->getQualityFrame()->getContentSize().width, 45);
     EXPECT_FLOAT_EQ(tip->getQualityFrame()->getScale(), 2.0f);
-    EXPECT_EQ(tip->getNameLabel()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1005));
+    EXPECT_EQ(tip->getNameLabel()->getFontFillColor(), style()->getColorValue(1005));
     for (int i = 0; i < 4; ++i)
         EXPECT_STREQ(tip->getExtraLabel(i)->getString(), "") << i;
     EXPECT_EQ(tip->getTypeLabel(), nullptr);
@@ -61,7 +60,7 @@ TEST_F(ZoomTipTest, TheSkillCardHangsItsTypeLineOneCharacterBelowTheRaisedName) 
     ASSERT_NE(tip, nullptr);
     const Point laidOut = tip->getNameLabel()->getPosition();
     tip->setSkillInfo(1001, nullptr);
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     const float h = measureText("测", style->getDefaultFont(),
                                 static_cast<float>(static_cast<int>(tip->getNameLabel()->getFontSize())),
                                 kTextAlignmentCenter, Size(-1, -1))

@@ -38,7 +38,7 @@ TEST_F(CircleProgressTest, TheFillRunsToItsPercentageThenCallsTheFinishOnce) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->getTimer()->getType(), kProgressTimerTypeRadial);
     EXPECT_EQ(c->getTimer()->getPercentage(), 0);
-    EXPECT_EQ(c->getLabel()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(26));
+    EXPECT_EQ(c->getLabel()->getFontFillColor(), style()->getColorValue(26));
     c->setString("3/5");
     EXPECT_STREQ(c->getLabel()->getString(), "3/5");
     c->addFinshTgrGet(callfunc_selector(Receiver::onClick), receiver.get(), 0);

@@ -172,7 +172,7 @@ TEST_F(CityButtonsTest, SpriteStripButtonShowsThePartBouncesAndTaps) {
 TEST_F(CityButtonsTest, StrokedLabelIsDrawnOnceIntoAFlippedCanvas) {
     XStrokeLabel* l = XStrokeLabel::create("abcd", 20, 0, nullptr);
     ASSERT_NE(l, nullptr);
-    SystemStyle& style = *Singleton<SystemStyle>::instance();
+    SystemStyle& style = *::style();
     EXPECT_EQ(l->getFontName(), style.getDefaultFont());
     EXPECT_EQ(l->getFillColor(), style.getColorValue(28));
     ASSERT_NE(l->getCanvasSprite(), nullptr);

@@ -56,9 +56,9 @@ TEST_F(KWProgressBarTest, ASmallBarStretchesItsPicturesAndCentresItsLabelOnTheTo
     EXPECT_EQ(bar->getLabel()->getZOrder(), 100);
     EXPECT_STREQ(bar->getLabel()->getString(), "50/100");
     EXPECT_EQ(bar->getLabel()->getPosition(), Point(100, 20));
-    const float fontSize = static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16());
+    const float fontSize = static_cast<float>(style()->getFontSize16());
     EXPECT_EQ(bar->getLabel()->getDimensions(), Size(190, 1.5f * fontSize));
-    EXPECT_EQ(bar->getLabel()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(33));
+    EXPECT_EQ(bar->getLabel()->getFontFillColor(), style()->getColorValue(33));
     EXPECT_EQ(small(1, 2, nullptr)->getLabel(), nullptr);
 }
 

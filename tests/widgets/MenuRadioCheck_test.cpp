@@ -54,12 +54,12 @@ TEST_F(MenuButtonTest, BackgroundsIconAndLabelAreLaidOut) {
     EXPECT_FALSE(e->getDisabledBg()->isVisible());
     EXPECT_EQ(e->getNormalBg()->getPreferredSize(), Size(120, 40));
     EXPECT_EQ(e->getIcon()->getPosition(), Point(3, 12)); // 16-point icon
-    const float fontSize = static_cast<float>(
-        static_cast<int>(Singleton<SystemStyle>::instance()->getButtonDefaultStyle()->getDefaultFontSize()));
+    const float fontSize =
+        static_cast<float>(static_cast<int>(style()->getButtonDefaultStyle()->getDefaultFontSize()));
     const float h = StringUtils::getStringSize("Info", "Arial", fontSize).height;
     EXPECT_EQ(e->getLabel()->getPosition(), Point(22, (40 - h) / 2));
     EXPECT_STREQ(e->getLabel()->getString(), "Info");
-    EXPECT_EQ(e->getLabel()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(35));
+    EXPECT_EQ(e->getLabel()->getFontFillColor(), style()->getColorValue(35));
 }
 
 TEST_F(MenuButtonTest, OnTheIPhoneTheLabelStartsElevenFurtherLeft) {
@@ -114,12 +114,12 @@ TEST_F(MenuButtonTest, DisablingGreysAndStopsTouchesAndTheSameStateChangesNothin
     EXPECT_FALSE(e->isEnabled());
     EXPECT_TRUE(e->getDisabledBg()->isVisible());
     EXPECT_FALSE(e->getNormalBg()->isVisible());
-    EXPECT_EQ(e->getLabel()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(43));
+    EXPECT_EQ(e->getLabel()->getFontFillColor(), style()->getColorValue(43));
     tap(1, at(20, 20));
     EXPECT_TRUE(receiver->senders.empty());
     e->setEnabled(true);
     EXPECT_TRUE(e->getNormalBg()->isVisible());
-    EXPECT_EQ(e->getLabel()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(35));
+    EXPECT_EQ(e->getLabel()->getFontFillColor(), style()->getColorValue(35));
     tap(2, at(20, 20));
     EXPECT_EQ(receiver->senders.size(), 1u);
 }
@@ -166,7 +166,7 @@ TEST_F(RadioTest, StatesPickTheirPicturesAndOthersCountAsUnselected) {
 
 TEST_F(RadioTest, TheLabelStartsFiveRightOfThePicture) {
     XRadioButton* r = XRadioButton::creat("abcd", kRadioUnselected);
-    SystemStyle& style = *Singleton<SystemStyle>::instance();
+    SystemStyle& style = *::style();
     const float w =
         StringUtils::getStringSize("abcd", style.getDefaultFont(), static_cast<float>(style.getFontSize16()))
             .width;

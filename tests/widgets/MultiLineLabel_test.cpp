@@ -41,7 +41,7 @@ class MultiLineLabelTest : public WidgetTest {
 protected:
     // A width that holds `chars` ASCII characters and not one more.
     static float asciiWidth(float chars) {
-        const float half = 0.5f * static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize20());
+        const float half = 0.5f * static_cast<float>(style()->getFontSize20());
         return chars * half + 1;
     }
 };
@@ -138,7 +138,7 @@ TEST_F(MultiLineLabelTest, SegmentsAreAttachedLeftToRightAndLinesGoDown) {
     }
     EXPECT_EQ(labelAt(5)->getPosition(), Point(0, -30)) << "the second line, 30 below";
 
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     LabelTTF* styled = LabelTTF::create("", "Arial", 20);
     style->setDefaultFont(styled, static_cast<float>(style->getFontSize20()), 1000, "FZZhunYuan-M02S");
     EXPECT_EQ(labelAt(0)->getColor(), Color3B(250, 255, 0)) << "plain text";
@@ -165,6 +165,6 @@ TEST_F(MultiLineLabelTest, TheCustomLabelFactoryTakesTheDefaultSizeForZero) {
     LabelTTF* sized = CustomLabel::createLabel("a", "Arial", 18);
     EXPECT_FLOAT_EQ(sized->getFontSize(), 18);
     LabelTTF* fallback = CustomLabel::createLabel("a", "Arial", 0);
-    EXPECT_FLOAT_EQ(fallback->getFontSize(), Singleton<SystemStyle>::instance()->getLabelDefaultFontSize());
+    EXPECT_FLOAT_EQ(fallback->getFontSize(), style()->getLabelDefaultFontSize());
     EXPECT_EQ(fallback->getFontName(), "Arial");
 }

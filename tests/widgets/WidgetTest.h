@@ -3,9 +3,9 @@
 // port that records what a click asks of the guide (the game's is put back afterwards).
 #pragma once
 
+#include "GameHooks.h"
 #include "core/Global.h"
 #include "core/GuidePort.h"
-#include "GameHooks.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -84,7 +84,7 @@ protected:
         for (int i = 0; i < n; ++i)
             popup->addChild(engine::Node::create());
         scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        global()->setPopupLayer(popup);
     }
 
     engine::Scene* scene = nullptr;

@@ -110,7 +110,7 @@ TEST_F(XButtonTest, EachStyleTakesItsPicturesSizesAndLabelOnAndroid) {
         LabelTTF* label = b->getButtonText();
         EXPECT_STREQ(label->getString(), c.text);
         EXPECT_EQ(label->getFontName(), "FZZhunYuan-M02S");
-        EXPECT_EQ(label->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(c.colorId));
+        EXPECT_EQ(label->getFontFillColor(), style()->getColorValue(c.colorId));
         EXPECT_EQ(label->getDimensions(), Size(width, c.height));
         EXPECT_EQ(label->getPosition(), Point(width / 2, c.height / 2 + c.lift));
         EXPECT_TRUE(b->isTouchEnabled());
@@ -292,7 +292,7 @@ TEST_F(XButtonTest, APressKeepsTheButtonWhereItIsOnScreenWhateverItsAnchor) {
 
 TEST_F(XButtonTest, DisablingShowsTheDisabledLookAndTakesNoTouches) {
     XButton* b = make("OK");
-    const SystemStyle& style = *Singleton<SystemStyle>::instance();
+    const SystemStyle& style = *::style();
     b->setEnabled(false);
     EXPECT_FALSE(b->getEnabled());
     EXPECT_EQ(shown(b), "--D");
@@ -313,8 +313,7 @@ TEST_F(XButtonTest, EnablingAStyle3ButtonRestylesWithItsOwnColour) {
     XButton* b = make("OK", 3);
     b->setEnabled(false);
     b->setEnabled(true);
-    EXPECT_EQ(b->getButtonText()->getFontFillColor(),
-              Singleton<SystemStyle>::instance()->getColorValue(1025));
+    EXPECT_EQ(b->getButtonText()->getFontFillColor(), style()->getColorValue(1025));
 }
 
 TEST_F(XButtonTest, SettingThePresentStateChangesNothing) {
@@ -369,8 +368,8 @@ TEST_F(XButtonTest, ATextOnlyButtonKeepsItsBackgroundsHiddenThroughPresses) {
     b->setButtonWidthOrHeightHidebg(120, 30, 1);
     EXPECT_EQ(shown(b), "---");
     EXPECT_EQ(b->getContentSize(), Size(120, 30));
-    EXPECT_EQ(b->getButtonText()->getFontSize(), Singleton<SystemStyle>::instance()->getFontSize15());
-    EXPECT_EQ(b->getButtonText()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(28));
+    EXPECT_EQ(b->getButtonText()->getFontSize(), style()->getFontSize15());
+    EXPECT_EQ(b->getButtonText()->getFontFillColor(), style()->getColorValue(28));
     touchBegan(1, centreOf(b));
     EXPECT_EQ(shown(b), "---");
     touchEnded(1, centreOf(b));

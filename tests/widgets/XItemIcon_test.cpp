@@ -48,7 +48,7 @@ protected:
             if (shows(icon->getUnselectedFrame(), name)) return name;
         return "?";
     }
-    static Color3B colour(int id) { return Singleton<SystemStyle>::instance()->getColorValue(id); }
+    static Color3B colour(int id) { return style()->getColorValue(id); }
 };
 
 TEST_F(XItemIconTest, StartsAsAnEmptyGreenFrameWithItsTextsPlacedOnThePhone) {
@@ -105,7 +105,7 @@ TEST_F(XItemIconTest, CountsAboveTenThousandAreWrittenInTensOfThousands) {
 }
 
 TEST_F(XItemIconTest, GoodsOfEachKindShowTheirLogoFramesAndName) {
-    BackPackModelList* inventory = Singleton<BackPackModelList>::instance();
+    BackPackModelList* inventory = bag();
     inventory->setBackPackListInfo(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(
         R"({"WBS":[{"EquipId":55,"EquipType":7}],"TRS":[{"EquipId":66,"EquipType":3}]})")));
     const struct {
@@ -125,8 +125,7 @@ TEST_F(XItemIconTest, GoodsOfEachKindShowTheirLogoFramesAndName) {
         icon->hideLogoIcon();
         icon->setGoods(c.kind, c.id);
         EXPECT_TRUE(icon->getLogo()->isVisible()) << c.kind;
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.awardType);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(c.awardClass, c.awardType);
         EXPECT_EQ(icon->getStatus(), 2) << c.kind;
         EXPECT_EQ(frames(icon), c.frames) << c.kind;
         EXPECT_EQ(icon->getName(), award->getAwardName()) << c.kind;

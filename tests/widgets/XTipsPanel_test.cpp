@@ -28,7 +28,7 @@ protected:
         return card;
     }
     static std::string text(LabelTTF* label) { return label ? label->getString() : "<none>"; }
-    static Color3B colour(int id) { return Singleton<SystemStyle>::instance()->getColorValue(id); }
+    static Color3B colour(int id) { return style()->getColorValue(id); }
 };
 
 TEST_F(XTipsPanelTest, OnAPhoneTheCardsTakeThePhoneSizesAndTheIconSitsLeftOfTheName) {
@@ -74,7 +74,7 @@ TEST_F(XTipsPanelTest, EquipmentShowsItsKindRequirementAndFourAttributeLines) {
     EXPECT_TRUE(card->getMultiNode()->isVisible());
     EXPECT_FALSE(card->getSingleNode()->isVisible());
     EXPECT_EQ(card->getContentSize(), Size(320, 370));
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, 101);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(1, 101);
     EXPECT_EQ(text(card->getMultiName()), award->getAwardName());
     EXPECT_EQ(card->getMultiName()->getFontFillColor(), colour(1004));
     EXPECT_EQ(text(card->getKindLabel()), "装备");
@@ -122,7 +122,7 @@ TEST_F(XTipsPanelTest, PropsSealedBooksAndTreasuresShowOneDescription) {
         std::string description;
         int quality;
     } cases[] = {
-        {2, 201, Singleton<LanguageManager>::instance()->getGoodsDesByGoodsType(201), 3},
+        {2, 201, texts()->getGoodsDesByGoodsType(201), 3},
         {9, 4, "装备在武将身上可提升技能", 1},
         {10, 3, "镶嵌在装备上可提升属性", 6},
     };
@@ -134,8 +134,7 @@ TEST_F(XTipsPanelTest, PropsSealedBooksAndTreasuresShowOneDescription) {
         EXPECT_FALSE(card->getMultiNode()->isVisible()) << c.awardClass;
         EXPECT_EQ(text(card->getSingleText()), c.description) << c.awardClass;
         EXPECT_EQ(card->getSingleText()->getFontFillColor(), colour(28)) << c.awardClass;
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.id);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(c.awardClass, c.id);
         EXPECT_EQ(text(card->getSingleName()), award->getAwardName()) << c.awardClass;
         EXPECT_EQ(card->getSingleName()->getFontFillColor(), colour(1000 + c.quality)) << c.awardClass;
         EXPECT_EQ(card->getIcon()->getStatus(), 3) << c.awardClass;

@@ -33,7 +33,7 @@ protected:
 TEST_F(xLineLabelTest, TheLinkTakesItsTextsSizeAndStyle) {
     xLineLabel* l = link("server list", false);
     LabelTTF* label = l->getLabel();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
+    SystemStyle* style = ::style();
     EXPECT_EQ(label->getAnchorPoint(), Point(0, 0.5f));
     EXPECT_EQ(label->getPosition(), Point(0, 0));
     EXPECT_FLOAT_EQ(label->getFontSize(), static_cast<float>(style->getFontSize15()));
@@ -54,7 +54,7 @@ TEST_F(xLineLabelTest, TheUnderlineIsALineOfColour28UnderTheText) {
     EXPECT_EQ(line->getContentSize(), Size(std::floor(box.size.width), 2));
     unsigned char rgba[4] = {};
     ASSERT_TRUE(line->getTexture()->getPixel(0, 0, rgba));
-    const Color3B colour = Singleton<SystemStyle>::instance()->getColorValue(28);
+    const Color3B colour = style()->getColorValue(28);
     EXPECT_EQ(rgba[0], colour.r);
     EXPECT_EQ(rgba[1], colour.g);
     EXPECT_EQ(rgba[2], colour.b);
