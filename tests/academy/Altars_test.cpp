@@ -189,7 +189,7 @@ TEST_F(AltarsTest, ADrawWithThePanelClosedStillCharges) {
     game.holdReplies(true);
     altar->gotoPray();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 1; }));
-    views()->removeViewById(ViewIds::kSkyAltar, false, true, true);
+    views()->close(ViewIds::kSkyAltar);
     game.holdReplies(false);
     game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));

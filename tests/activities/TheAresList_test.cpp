@@ -121,7 +121,7 @@ TEST(TheAresListRules, RankKeysSortAsNumbers) {
 }
 
 TEST_F(TheAresListTest, TheListLoadsPageByPageAsTheLastRowShowsAndStartsOverOnTheTab) {
-    game.setScript(TheAresListView::kPageRequest, [this](const WirePeer::Message& m) {
+    game.setScript(TheAresListView::kPageRequest, [](const WirePeer::Message& m) {
         const long long n = m.paraNumber("PageNum");
         std::string rows;
         for (int i = 1; i <= 2; ++i)
@@ -208,7 +208,7 @@ TEST_F(TheAresListTest, RowsShowInNumericOrderWithPortraitsClampedAndEmptyLegion
 }
 
 TEST_F(TheAresListTest, ARefusedNextPageFreesTheListAndARankBelowOneShowsDashes) {
-    game.setScript(TheAresListView::kPageRequest, [this](const WirePeer::Message& m) {
+    game.setScript(TheAresListView::kPageRequest, [](const WirePeer::Message& m) {
         if (m.paraNumber("PageNum") > 1)
             return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23021001":"no"})")};
         return std::vector<std::string>{WirePeer::replyJson(m, 1, page(1, 2, row(1) + "," + row(2), "0"))};
@@ -227,7 +227,7 @@ TEST_F(TheAresListTest, ARefusedNextPageFreesTheListAndARankBelowOneShowsDashes)
 }
 
 TEST_F(TheAresListTest, ANextPageThatCannotBeSentLeavesTheListScrolling) {
-    game.setScript(TheAresListView::kPageRequest, [this](const WirePeer::Message& m) {
+    game.setScript(TheAresListView::kPageRequest, [](const WirePeer::Message& m) {
         if (m.paraNumber("PageNum") > 1)
             return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23021001":"no"})")};
         return std::vector<std::string>{WirePeer::replyJson(m, 1, page(1, 2, row(1) + "," + row(2)))};

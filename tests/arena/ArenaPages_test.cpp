@@ -145,7 +145,7 @@ TEST_F(ArenaPagesTest, ARefusedRankingPageIsAskedAgain) {
     EXPECT_EQ(rank->getRowCount(), 0u);
     EXPECT_EQ(rank->getList(), nullptr) << "captions only";
     // The next opening asks for page 1 again; its rows show at once and ask for page 2, refused.
-    manager()->removeViewById(ViewIds::kArenaRank, false, true, true);
+    manager()->close(ViewIds::kArenaRank);
     refuseFirst = false;
     refuseLater = true;
     rank = openPage<ArenaRank>(ViewIds::kArenaRank);
@@ -187,7 +187,7 @@ TEST_F(ArenaPagesTest, TheShopShowsItsGradeInWholePagesOfNine) {
         ASSERT_NE(shop->getTable(), nullptr);
         EXPECT_EQ(shop->getTable()->getRowNumber(), row.columns);
         EXPECT_EQ(shop->getTable()->getIsScroll(), row.scrolls) << row.goods;
-        manager()->removeViewById(ViewIds::kArenaShop, false, true, true);
+        manager()->close(ViewIds::kArenaShop);
     }
 }
 
@@ -312,7 +312,7 @@ TEST_F(ArenaPagesTest, AReplyAfterItsPageClosedReachesNobody) {
     game.holdReplies(true);
     ASSERT_TRUE(manager()->open(ViewIds::kArenaShop, {.first = 0}));
     settle();
-    manager()->removeViewById(ViewIds::kArenaShop, false, true, true);
+    manager()->close(ViewIds::kArenaShop);
     settle();
     game.holdReplies(false);
     EXPECT_EQ(game.releaseHeld(), 1u);

@@ -104,7 +104,7 @@ TEST_F(LeaderboardsTest, TheOwnPlaceComesFromTheFirstPage) {
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(std::string(board->getOwnPlace()->getString()), panelText(row.key) + row.place)
             << row.viewId;
-        manager()->removeViewById(row.viewId, false, true, true);
+        manager()->close(row.viewId);
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(LeaderboardsTest, ARefusedPageLeavesTheBoardAndIsAskedAgain) {
     EXPECT_EQ(board->getStore()->getRowCount(), 0u);
     EXPECT_EQ(board->getList()->getRowNumber(), 0);
     // Opened again, it asks for its first page again.
-    manager()->removeViewById(ViewIds::kPowerBoard, false, true, true);
+    manager()->close(ViewIds::kPowerBoard);
     refusing = false;
     board = openBoard(ViewIds::kPowerBoard);
     ASSERT_NE(board, nullptr);

@@ -278,7 +278,7 @@ TEST_F(LegionWarMapTest, TouchesClaimOnlyAreasAndNothingWhileDeadOrAfterTheWar) 
     map->closePanel();
     EXPECT_EQ(left.count, 0);
     GameEventListener::shareGameEventListener()->removeEventListener(&left, "CHANGE_SCENE_EX");
-    panels()->removeViewById(ViewIds::kLegReward, false, true, true);
+    panels()->close(ViewIds::kLegReward);
     below->removeFromParentAndCleanup(true);
 }
 
@@ -309,7 +309,7 @@ TEST_F(LegionWarMapTest, ABattleEndAfterABattleOpensTheRewardsOnceWhicheverComes
         GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_BATTLE_SCENE_CHANGE_COMPLETE",
                                                                      nullptr);
         EXPECT_EQ(panels()->getPanelById(ViewIds::kLegReward), shown) << "opened once";
-        panels()->removeViewById(ViewIds::kLegReward, false, true, true);
+        panels()->close(ViewIds::kLegReward);
         m_pMap->removeFromParentAndCleanup(true);
         m_pMap = nullptr;
     }
@@ -554,7 +554,7 @@ TEST_F(LegionWarMapTest, TheRewardsPanelShowsTheHolderEscapedTheWelfareAndLeaves
     ASSERT_NE(panel->getTable(), nullptr);
     EXPECT_EQ(panel->getTable()->getRowNumber(), 2);
     panel->callFuncBackCity();
-    panels()->removeViewById(ViewIds::kLegReward, false, true, true);
+    panels()->close(ViewIds::kLegReward);
     EXPECT_EQ(left.count, 1) << "back, then the frame closed: one leaving";
     GameEventListener::shareGameEventListener()->removeEventListener(&left, "CHANGE_SCENE_EX");
 }

@@ -193,7 +193,7 @@ TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuide
         // The page shown was asked to load, the other not yet.
         EXPECT_EQ(mine->getRefreshCount(), c.tab == 0 ? 1 : 0);
         EXPECT_EQ(beaten->getRefreshCount(), c.tab == 1 ? 1 : 0);
-        panels()->removeViewById(156, false, true, true);
+        panels()->close(156);
     }
 
     // The task guide on the second tab: the hand under it on the guide layer, once.
@@ -210,7 +210,7 @@ TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuide
     EXPECT_EQ(guide->convertToWorldSpace(hand->getPosition()), tab->getBtnPosByIndex(1));
     static_cast<MyVassal*>(tab->getViewByIndex(0))->pointtabIndex(156);
     EXPECT_EQ(guide->getChildrenCount(), 1u);
-    panels()->removeViewById(156, false, true, true);
+    panels()->close(156);
     guide->removeAllChildrenWithCleanup(true);
 
     // Another mark, the first tab, or a guided building type the guide no longer leads to: no hand.
@@ -220,7 +220,7 @@ TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuide
         operate(10, 44, 1);
         ASSERT_NE(window(156), nullptr);
         EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTabHandTag), nullptr) << c.mark << c.tabTag;
-        panels()->removeViewById(156, false, true, true);
+        panels()->close(156);
     }
     task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     global()->setGuideLayer(nullptr);
@@ -232,7 +232,7 @@ TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistDataHeld) {
     ASSERT_NE(resist, nullptr);
     EXPECT_EQ(resist->getBuildingId(), 45);
     EXPECT_EQ(resist->getHolderId(), 0);
-    panels()->removeViewById(158, false, true, true);
+    panels()->close(158);
 
     RefPtr<Object> reply = json(R"({"flag":1,"body":{"Revenge":{"HolderId":"3","HNickName":"Cao Cao"}}})");
     Singleton<GeneralListModel>::instance()->setResistInfo(dynamic_cast<Dictionary*>(reply.get()));
@@ -241,7 +241,7 @@ TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistDataHeld) {
     ASSERT_NE(resist, nullptr);
     EXPECT_EQ(resist->getHolderId(), 3);
     EXPECT_EQ(resist->getHolderName(), "Cao Cao");
-    panels()->removeViewById(158, false, true, true);
+    panels()->close(158);
 
     // The roster keeps a refused reply whole too; only the panel reads "flag", and it shows nothing of it.
     RefPtr<Object> refused = json(R"({"flag":2,"body":{"Revenge":{"HolderId":"5"}}})");
@@ -395,7 +395,7 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithGoodsOpenTheShopWithItsReturnOnlyOnS
     ASSERT_NE(dynamic_cast<BlacksmithShopPanel*>(shop), nullptr);
     EXPECT_NE(goods->getEquipsInfo(9), nullptr);
     EXPECT_EQ(shop->getReturnViewId(), 103);
-    panels()->removeViewById(ViewIds::kBlacksmithShop, false, true, true);
+    panels()->close(ViewIds::kBlacksmithShop);
 
     // Without the extra data: no return record.
     hub->onGetShowEquipsInfo(json(R"({"flag":1,"body":{"Equip":[],"WarBook":[],"Treasure":[]}})").get());
@@ -415,7 +415,7 @@ TEST_F(BuildingHubWindowsTest, TheEquipmentChangesBagIsStoredOnSuccessAndTheChan
     ASSERT_NE(change, nullptr) << "the equipment change, not the treasure panel of the catalog";
     ASSERT_NE(change->getGenerals(), nullptr);
     EXPECT_EQ(change->getGenerals()->count(), 2u);
-    panels()->removeViewById(ViewIds::kArtTreasures, false, true, true);
+    panels()->close(ViewIds::kArtTreasures);
 
     hub->toGetOwnUserGeneralOrbagMess(json(R"({"flag":2,"body":{"Generals":[]}})").get());
     EXPECT_EQ(roster->getGeneralSum(), 2); // a refusal keeps the roster
@@ -452,7 +452,7 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonO
             EXPECT_EQ(task->getHandBuildType(), 11);
             EXPECT_EQ(task->getHandKind(), 5);
         }
-        panels()->removeViewById(ViewIds::kBlacksmithShop, false, true, true);
+        panels()->close(ViewIds::kBlacksmithShop);
     }
     task->setNumbyTag("markflag", 0);
     task->setNumbyTag("t_buildtype", 0);

@@ -331,7 +331,7 @@ TEST_F(BuildingHubTest, TheAcademyListAndTheGeneralWindowsStartTab) {
         // waits on the first: one request at a time); otherwise not at all.
         settle(20);
         EXPECT_EQ(game.countOf(15013) - rosterAsks, c.tab == 0 ? 1u : 0u);
-        panels->removeViewById(553, false, true, true);
+        panels->close(553);
     }
     task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     global()->setFreeTrainNum(0);
@@ -652,7 +652,7 @@ TEST_F(BuildingHubTest, TheItemShopShowsTheMysteryPageOnlyWhileItIsOpen) {
         EXPECT_EQ(window->getCurrentIndex(), c.start);
         // The page shown was asked to load.
         EXPECT_EQ(dynamic_cast<SuperShop*>(window->getViewByIndex(c.start))->getRefreshCount(), 1);
-        panels->removeViewById(161, false, true, true);
+        panels->close(161);
     }
     global()->setIsOpenShop(0);
 }
@@ -669,13 +669,13 @@ TEST_F(BuildingHubTest, TheCampaignMapOpensUnderTheIdAskedForAloneDuringTheGuide
         EXPECT_EQ(window->getViewByIndex(1), nullptr);
         EXPECT_EQ(window->getCurrentIndex(), 0); // the one page there is
         EXPECT_EQ(window->getReturnViewId(), 349);
-        panels->removeViewById(viewId, false, true, true);
+        panels->close(viewId);
     }
     hub->openViewByViewId(0, 241, 5, 0, integers({{"hideReturn", 1}}));
     auto* hidden = dynamic_cast<xTab*>(panels->getPanelById(241));
     ASSERT_NE(hidden, nullptr);
     EXPECT_LT(hidden->getReturnViewId(), 1);
-    panels->removeViewById(241, false, true, true);
+    panels->close(241);
 
     // Between the guide's hands 3 and 4: the map alone.
     UserDefault* settings = UserDefault::sharedUserDefault();
@@ -684,7 +684,7 @@ TEST_F(BuildingHubTest, TheCampaignMapOpensUnderTheIdAskedForAloneDuringTheGuide
     settings->setIntegerForKey((prefix + "hand4").c_str(), 0);
     hub->openViewByViewId(0, 241, 5, 0, nullptr);
     EXPECT_NE(dynamic_cast<WorldMapView*>(panels->getPanelById(241)), nullptr);
-    panels->removeViewById(241, false, true, true);
+    panels->close(241);
     settings->setIntegerForKey((prefix + "hand3").c_str(), 0);
 }
 

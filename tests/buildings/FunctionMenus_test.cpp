@@ -283,7 +283,7 @@ TEST_F(FunctionMenusTest, TheRowBuilderGivesEachBuildingTypeItsButtons) {
 
 TEST_F(FunctionMenusTest, AGeneralPlatformsRowNamesTheGeneralPlacedOnIt) {
     GeneralListModel* generals = Singleton<GeneralListModel>::instance();
-    auto rowOf = [this](long buildingId) {
+    auto rowOf = [](long buildingId) {
         RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(buildingId));
         dialog->updateCCbi();
         dialog->setBuildType(18);

@@ -151,7 +151,7 @@ TEST_F(InternalAffairsPanelTest, TheAcademyWindowHoldsTheTechnologiesAndThePageO
     EXPECT_TRUE(page->isRunning()) << "opened on the second tab";
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     EXPECT_EQ(page->getTable()->getRowNumber(), 4);
-    views->removeViewById(ViewIds::kInternalAffairs, false, true, true);
+    views->close(ViewIds::kInternalAffairs);
     EXPECT_EQ(views->getPanelById(ViewIds::kInternalAffairs), nullptr);
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }

@@ -190,7 +190,7 @@ TEST_F(PlayerInfoPanelTest, ACardClosedBeforeItsReplyGetsNothing) {
         dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
     ASSERT_TRUE(card);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(PlayerInfoPanel::kCardType) == 1; }));
-    panels()->removeViewById(ViewIds::kPlayerInfo, false, true, true);
+    panels()->close(ViewIds::kPlayerInfo);
     LogCapture log;
     game.holdReplies(false);
     game.releaseHeld();

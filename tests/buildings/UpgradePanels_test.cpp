@@ -364,7 +364,7 @@ TEST_F(UpgradePanelsTest, SpeedUpItemsTakeTwoHoursEachAndFinishAtZero) {
         EXPECT_EQ(record->getUpGradeFlag(), !c.finished) << c.secondsLeft;
         EXPECT_EQ(record->getBuildLevel(), c.finished ? 4 : 3) << c.secondsLeft;
         EXPECT_EQ(static_cast<int>(record->getUpTime()) - now(), c.leftAfter) << c.secondsLeft;
-        panels()->removeViewById(ViewIds::kUpGrading, false, true, true);
+        panels()->close(ViewIds::kUpGrading);
     }
 }
 
@@ -459,7 +459,7 @@ TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
     EXPECT_TRUE(barracks->getUpGradeFlag());
     progress->sureMessBox();
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 2; }));
-    panels()->removeViewById(ViewIds::kUpGrading, false, true, true);
+    panels()->close(ViewIds::kUpGrading);
 
     UPLevel* upgrade = openUpgrade(41);
     ASSERT_NE(upgrade, nullptr);

@@ -58,7 +58,7 @@ TEST_F(CampaignWindowsTest, OpenedByIdTheMapIsTheOnePageOfItsWindow) {
         // Filled when its page was shown.
         EXPECT_EQ(map->getLastOpenChapter(), 2) << c.viewId;
         EXPECT_EQ(window->getReturnViewId(), c.returnViewId) << c.viewId << c.more;
-        panels()->removeViewById(c.viewId, false, true, true);
+        panels()->close(c.viewId);
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(CampaignWindowsTest, AfterACampaignBattleClosingTheChapterBringsTheMapWho
     EXPECT_EQ(map->getLastOpenChapter(), 1);
     EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kZhanYi), nullptr);
     EXPECT_EQ(leave.count, 0);
-    panels()->removeViewById(ViewIds::kReturnWorldMap, false, true, true);
+    panels()->close(ViewIds::kReturnWorldMap);
     EXPECT_EQ(leave.count, 1);
     EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kReturnWorldMap), nullptr);
     GameEventListener::shareGameEventListener()->removeEventListener(&leave, "CHANGE_SCENE_EX");
@@ -93,7 +93,7 @@ TEST_F(CampaignWindowsTest, InTheCityTheChapterGoesBackToTheMapByItsFrame) {
     EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kZhanYi), nullptr);
     // Its close callback, were it run in the city, brings nothing.
     chapter->returnWarMap(nullptr);
-    panels()->removeViewById(ViewIds::kZhanYi, false, true, true);
+    panels()->close(ViewIds::kZhanYi);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kReturnWorldMap), nullptr);
 }
 

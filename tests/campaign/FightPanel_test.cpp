@@ -91,7 +91,7 @@ TEST_F(FightPanelTest, TheHubListsTheOpenModesByPositionAndCountsTheSiegeDown) {
     }
     EXPECT_EQ(seen.back(), 0);
     EXPECT_NE(std::find(seen.begin(), seen.end(), 1), seen.end());
-    panels()->removeViewById(ViewIds::kBattleEntry, false, true, true);
+    panels()->close(ViewIds::kBattleEntry);
 }
 
 TEST_F(FightPanelTest, TheCampaignEntryClosesTheHubForTheWorldMap) {
@@ -223,7 +223,7 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
             EXPECT_TRUE(tower->isFromCity());
         }
         ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
-        panels->removeViewById(c.viewId, false, true, true);
+        panels->close(c.viewId);
     }
 }
 
@@ -331,7 +331,7 @@ TEST_F(FightPanelGuideTest, TheGuidePointsAtTheGuidedModesIcon) {
             EXPECT_NEAR(shown.x, at.x, 0.5) << c.mode;
             EXPECT_NEAR(shown.y, at.y, 0.5) << c.mode;
         }
-        panels()->removeViewById(ViewIds::kBattleEntry, false, true, true);
+        panels()->close(ViewIds::kBattleEntry);
     }
 }
 

@@ -122,7 +122,7 @@ TEST_F(HubEntriesTest, EachEntryOpensItsPanelByViewIdFramedUnderItsTitle) {
             EXPECT_TRUE(pumpUntil([&] { return game.countOf(c.request) == asked + 1; }));
             EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
         }
-        panels->removeViewById(c.viewId, false, true, true);
+        panels->close(c.viewId);
         EXPECT_EQ(panels->getPanelById(c.viewId), nullptr);
     }
 }

@@ -215,7 +215,7 @@ TEST_F(FunctionTipTest, TheCampaignTipOpensTheWorldMapThroughTheHub) {
     EXPECT_EQ(map->getMapId(), 1);
     EXPECT_EQ(map->getStoryId(), 1);
     EXPECT_LT(window->getReturnViewId(), 1);
-    manager()->removeViewById(241, false, true, true);
+    manager()->close(241);
     expectGone();
 }
 

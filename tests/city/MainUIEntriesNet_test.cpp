@@ -111,7 +111,7 @@ TEST_F(MainUIEntriesNetTest, WithGiftsWaitingTheHubOpensOnTheAskedTabOrTheGuides
         EXPECT_EQ(tabs->getCurrentIndex(), c.shown);
         EXPECT_NE(dynamic_cast<ActivitiesEntrance_New*>(tabs->getViewByIndex(1)), nullptr);
         EXPECT_EQ(manager()->getTitleById(ViewIds::kActivities), "");
-        manager()->removeViewById(ViewIds::kActivities, false, true, true);
+        manager()->close(ViewIds::kActivities);
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(MainUIEntriesNetTest, EachOpeningOfTheTaskPanelAsksForTheList) {
     settle();
     EXPECT_EQ(game.countOf(TaskView::kTaskListRequest), 1u) << "the panel is open already";
 
-    manager()->removeViewById(ViewIds::kTask, false, true, true);
+    manager()->close(ViewIds::kTask);
     ui->clicktaskHD(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == 2; }));
 }

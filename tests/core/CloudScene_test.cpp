@@ -171,8 +171,9 @@ TEST_P(CloudSceneTypeTest, EachTypeLandsOnItsSceneWithItsButtonsAndPushesOn) {
 
     switch (c.lands) {
     case Lands::Battle: {
-        ASSERT_NE(running(), nullptr);
-        EXPECT_EQ(std::type_index(typeid(*running())), c.scene);
+        engine::Scene* scene = running();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*scene)), c.scene);
         BattleControllerEx* controller = battleController();
         EXPECT_EQ(controller->getShowBtnAuto(), c.showAuto);
         EXPECT_EQ(controller->getShowBtnSpeedUp(), c.showSpeedUp);

@@ -437,7 +437,8 @@ TEST_F(ContainersTest, DictionaryCopyConstructionSharesValuesNotStructure) {
         assigned.setObject(Integer::create(5), "old");
         assigned = byValue;
         EXPECT_EQ(keysInOrder(&assigned), (Keys{"b", "c"}));
-        assigned = assigned;
+        Dictionary& same = assigned;
+        assigned = same;
         EXPECT_EQ(assigned.count(), 2u);
     }
     EXPECT_EQ(keysInOrder(d), (Keys{"a", "b"}));

@@ -119,7 +119,8 @@ TEST(ObjectTest, RefPtrRetainsAdoptsAndMoves) {
         RefPtr<Actor> m = std::move(q);
         EXPECT_EQ(q.get(), nullptr);
         EXPECT_EQ(a->retainCount(), 3u);
-        m = m; // self-assignment keeps the count
+        auto& same = m;
+        m = same; // self-assignment keeps the count
         EXPECT_EQ(a->retainCount(), 3u);
         RefPtr<Object> base = p;
         EXPECT_EQ(base.get(), a);

@@ -24,8 +24,9 @@ TEST(SmallObjectPoolTest, CellsAreAlignedApartAndHoldTheirSize) {
         live.emplace_back(p, size);
     }
     // Every cell still holds what was written into it: none overlaps another.
-    for (const auto& [p, size] : live) {
+    for (const auto& [p, written] : live) {
         const auto* bytes = static_cast<const unsigned char*>(p);
+        const std::size_t size = written;
         EXPECT_TRUE(std::all_of(bytes, bytes + size, [&](unsigned char b) { return b == (size & 0xFF); }))
             << size;
     }

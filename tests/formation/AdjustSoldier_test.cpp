@@ -208,5 +208,5 @@ TEST_F(AdjustSoldierTest, ClosingEveryPanelRebuildsTheWindowOnTheNextFrame) {
     manager->removeAllView();
     EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), nullptr);
     EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kEmbattle) != nullptr; }));
-    manager->removeViewById(ViewIds::kAdjustSoldier, false, true, true);
+    manager->close(ViewIds::kAdjustSoldier);
 }

@@ -554,5 +554,5 @@ TEST_F(EmbattleViewTest, TheCloseStepPointsAtTheWindowsCloseButton) {
     const engine::Point at = close->getParent()->convertToWorldSpace(close->getPosition());
     EXPECT_FLOAT_EQ(pointer->getPosition().x, at.x);
     EXPECT_FLOAT_EQ(pointer->getPosition().y, at.y);
-    manager->removeViewById(ViewIds::kEmbattle, false, true, true);
+    manager->close(ViewIds::kEmbattle);
 }

@@ -148,7 +148,7 @@ TEST_F(RecruitgMessageTest, TheCostIsRedAndPromptedAtThePriceShown) {
             EXPECT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kRecruitType) == before + 1; }));
         }
         EXPECT_EQ(panels()->getViewById(2) != nullptr, !c.sends) << c.gold;
-        panels()->removeViewById(2, false, true, true);
+        panels()->close(2);
         panel->removeFromParentAndCleanup(true);
     }
 }

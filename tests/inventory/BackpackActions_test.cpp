@@ -158,7 +158,7 @@ TEST_F(BackpackActionsTest, EveryUseResultKindChangesItsStateOnceAndAsksForTheBa
         EXPECT_EQ(uses.back().paraNumber("Position"), 1);
         EXPECT_EQ(panel->getSelectedEntry()->getGoodsNum(), 1) << c.item; // from the bag asked again
         EXPECT_TRUE(panel->getUseButton()->getEnabled());
-        panels()->removeViewById(180, false, true, true);
+        panels()->close(180);
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(BackpackActionsTest, AProtectionItemAsksFirstOnlyWhenItWouldPassEightHour
         // The peer counts a request when it has read it: wait for the reply before counting.
         ASSERT_TRUE(waitFor(panel));
         EXPECT_EQ(game.countOf(BackpackPanel::kUseType) - uses, hoursLeft == 3 ? 1u : 0u) << hoursLeft;
-        panels()->removeViewById(180, false, true, true);
+        panels()->close(180);
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(BackpackGuideTest, TheTabHandGoesOnTheTaskGuidesTab) {
     ASSERT_NE(campaign, nullptr);
     EXPECT_EQ(guide->convertToWorldSpace(campaign->getPosition()), window->getBtnPosByIndex(1));
     task->removeTaskHand();
-    panels()->removeViewById(999, false, true, true);
+    panels()->close(999);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(BackpackPanelTest, RowsReachEveryEntryAndTheLockedRowFollowsFull) {
         const int last = c.entries - 1;
         EXPECT_NE(panel->getBackPackModel(last / 4, last % 4), nullptr);
         EXPECT_EQ(panel->getBackPackModel(c.entries / 4, c.entries % 4), nullptr);
-        panels()->removeViewById(180, false, true, true);
+        panels()->close(180);
     }
 }
 

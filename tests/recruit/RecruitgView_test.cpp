@@ -212,7 +212,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0) != nullptr; }));
     EXPECT_EQ(view->getChildByTag(RecruitgView::kJumpingHandTag), nullptr);
     EXPECT_TRUE(view->getRefreshButton()->getEnabled());
-    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->close(ViewIds::kGeneralsRecruited);
 
     setGuide("build1", 1);
     setGuide("build2", 0);
@@ -252,7 +252,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     EXPECT_FALSE(view->getRecruitButton()->getEnabled());
 
     // Closing with one general: the third hand stays to come.
-    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->close(ViewIds::kGeneralsRecruited);
     EXPECT_EQ(guideSetting("hand3"), 0);
     EXPECT_EQ(pointer(), nullptr);
     settle();
@@ -265,7 +265,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     Singleton<GeneralListModel>::instance()->insertGeneralInfo(second);
     ASSERT_GE(Singleton<GeneralListModel>::instance()->getGeneralSum(), 2);
     view = open();
-    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->close(ViewIds::kGeneralsRecruited);
     EXPECT_EQ(guideSetting("hand3"), 1);
     NewCityDialog* dialog = nullptr;
     for (Object* child : *layer->getChildren())
@@ -280,7 +280,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
         EXPECT_EQ(dynamic_cast<NewCityDialog*>(child), nullptr);
     // Closing again: the step is over.
     view = open();
-    panels()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
+    panels()->close(ViewIds::kGeneralsRecruited);
     settle();
     EXPECT_EQ(game.countOf(NewIndexController::kGuideStepRequest), 1u);
     for (const char* key : {"build1", "build2", "hand3", "recruit"})

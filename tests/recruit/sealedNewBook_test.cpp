@@ -425,7 +425,7 @@ TEST_F(SealedNewBookTest, TheReturnButtonReopensTheBooksOnceWithTheirOwnTitle) {
     // The close button: reopened titled as after a change.
     views()->removeAllView();
     sealedNewBookSelect::open(3);
-    views()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
+    views()->close(ViewIds::kSealedNewBookSelect);
     ASSERT_NE(books(), nullptr);
     EXPECT_EQ(views()->getTitleById(ViewIds::kSealedNewBook), "兵书");
 }
@@ -565,7 +565,6 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     player()->setLevel(3);
     auto pointer = [&] { return layer->getChildByTag(NewIndexController::kGuidePointerTag); };
     auto worldAnchor = [](Node* n) { return n->convertToWorldSpaceAR(Point()); };
-    const Point none(-1, -1);
     struct Case {
         const char* name;
         int step, temp, mark;
@@ -594,7 +593,7 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
                                        : static_cast<Node*>(panel->getCells()[0]->getChoiceButton());
             EXPECT_EQ(pointer()->getPosition(), worldAnchor(target));
         }
-        views()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
+        views()->close(ViewIds::kSealedNewBook);
     }
 
     // Back from the book choice (scratch value 1): the close button, and closing hands over.
@@ -613,7 +612,7 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     EXPECT_EQ(guide->getPointerDirection(), 7);
     const int pointings = guide->getTaskIconPointings();
     WeakPtr<Node> closePointer(pointer());
-    views()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
+    views()->close(ViewIds::kSealedNewBook);
     EXPECT_EQ(guide->getTaskIconPointings(), pointings + 1);
     EXPECT_TRUE(!closePointer.get() || !closePointer.get()->getParent()) << "the close button's pointer goes";
     EXPECT_EQ(guide->getPointerTipId(), 54) << "the task icon's takes its place";
@@ -630,7 +629,7 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     ASSERT_NE(pointer(), nullptr);
     EXPECT_EQ(guide->getPointerDirection(), 7);
     const int updates = task->getUpdates();
-    views()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
+    views()->close(ViewIds::kSealedNewBook);
     EXPECT_EQ(task->getUpdates(), updates + 1);
     EXPECT_EQ(task->getNumbyTag("markflag"), 0);
     EXPECT_EQ(guide->getTaskIconPointings(), pointings + 2);

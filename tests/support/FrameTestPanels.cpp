@@ -7,10 +7,10 @@
 namespace testsupport {
 
 FrameTestPanel* FrameTestPanel::create(const engine::Size& size) {
-    return engine::create<FrameTestPanel>(&FrameTestPanel::init, size);
+    return engine::create<FrameTestPanel>(&FrameTestPanel::initWithSize, size);
 }
 
-bool FrameTestPanel::init(const engine::Size& size) {
+bool FrameTestPanel::initWithSize(const engine::Size& size) {
     if (!BaseView::init()) return false;
     setContentSize(size);
     return true;

@@ -14,7 +14,7 @@ public:
     static constexpr int kRequestType = 20001;
 
     static FrameTestPanel* create(const engine::Size& size);
-    bool init(const engine::Size& size);
+    bool initWithSize(const engine::Size& size);
     void onEnter() override;
     void onReply(engine::Object* reply);
     int replies = 0;

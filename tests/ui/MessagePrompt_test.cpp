@@ -675,7 +675,7 @@ TEST_F(MessagePromptTest, ResourcePurchaseClosesEveryPanelAndOpensTheShopTabsOnT
     // The pages belong to the tab: closing it frees them.
     WeakPtr<SuperShop> weakProps(props);
     WeakPtr<BuyResource> weakResources(resources);
-    manager()->removeViewById(ViewIds::kResourcePurchase, false, true, true);
+    manager()->close(ViewIds::kResourcePurchase);
     AutoreleasePool::current().drain();
     EXPECT_EQ(weakProps.get(), nullptr);
     EXPECT_EQ(weakResources.get(), nullptr);

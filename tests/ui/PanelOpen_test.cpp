@@ -419,7 +419,7 @@ void PanelOpenBase::opensTrackedFramedAndClosesByIdUntilDestroyed(int id, const 
 
     WeakPtr<BaseView> weakPanel(panel);
     WeakPtr<StyleCommon> weakFrame(frame);
-    manager->removeViewById(id, false, true, true);
+    manager->close(id);
     EXPECT_EQ(manager->getViewById(id), nullptr);
     EXPECT_EQ(manager->getIsShowView(), 0);
     for (const std::string& key : keys)

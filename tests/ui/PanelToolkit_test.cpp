@@ -480,7 +480,7 @@ TEST_F(PanelToolkitTest, TheCatalogOpensARowByIdWithItsStyleTitleAndFlagsAndRefu
         EXPECT_EQ(manager->getStyleById(9900), 2);
         EXPECT_EQ(manager->getTitleById(9900), panel->text("tipTitle"));
         EXPECT_TRUE(manager->getViewById(9900)->getTouchOutClose());
-        manager->removeViewById(9900, false, true, true);
+        manager->close(9900);
     }
     LogCapture log;
     EXPECT_FALSE(panels()->open(9900));
