@@ -5,6 +5,7 @@
 // Under a finger: where the record table and the emoticon grid lie, taps on the grid and around the
 // open panel, the refusal's toast over the input box, the tablet's sheet and fixed grid, the reload
 // thresholds, and taps on a record's links (the sender menu in the city only; the workshop pages).
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/MainRole.h"
 #include "chat/ChatAnnouncement.h"
@@ -19,10 +20,10 @@
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
 #include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/AssetMisses.h"
@@ -117,6 +118,23 @@ protected:
     ChatView* view = nullptr;
     RefPtr<Marks> marks;
 };
+
+TEST_F(ChatWindowTest, ShowingTheChatClosesTheCitysFriendListOnlyThroughTheInstalledPort) {
+    RefPtr<Layer> friends(Layer::create());
+    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    for (const bool installed : {true, false}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!installed) installCityPort(nullptr);
+        friends->addChild(Layer::create());
+        chat->showChat();
+        EXPECT_EQ(friends->getChildrenCount(), installed ? 0u : 1u);
+        chat->closeChat();
+        friends->removeAllChildrenWithCleanup(true);
+    }
+    Singleton<Global>::instance()->setFriendLayer(nullptr);
+}
 
 TEST_F(ChatWindowTest, EverySendChannelGoesOutAndItsEchoIsFiledAndDrawn) {
     chat->showChat();
