@@ -1,13 +1,16 @@
 #include "GameHooks.h"
 
+#include "activities/ActivityRechargePort.h"
 #include "activities/TargetTrackJumps.h"
 #include "barracks/BarracksUnitPort.h"
+#include "battle/view/ArmyFigurePort.h"
 #include "bridge/ProductManagerPort.h"
 #include "buildings/BuildListPlayerPort.h"
 #include "chat/ChatGlobalPort.h"
 #include "city/MainCityPort.h"
 #include "core/PlayerInfoPort.h"
 #include "core/views/CustomTipPort.h"
+#include "friends/FriendVisitsPort.h"
 #include "guide/GuideControllersPort.h"
 #include "legion/LegionContributionPort.h"
 #include "login/LoginRoadPort.h"
@@ -54,4 +57,13 @@ void installGameHooks() {
     // The target system's track buttons reach the features they name.
     static TargetTrackJumps targetTracks;
     installTargetTrackPort(&targetTracks);
+
+    // The main interface reaches the recharge entrance and the gift clock; the city map a friend's
+    // visit; the barracks' bars the battle's general figures.
+    static ActivityRechargePort activity;
+    installActivityPort(&activity);
+    static FriendVisitsPort visits;
+    installVisitPort(&visits);
+    static ArmyFigurePort figures;
+    installGeneralFigurePort(&figures);
 }

@@ -1,8 +1,8 @@
 #include "academy/Ditan.h"
 
 #include "academy/DitanCell.h"
-#include "city/BuffViewMgr.h"
 #include "config/GoodsConfig.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/LegionPort.h"
 #include "core/PlayerInfo.h"
@@ -67,7 +67,7 @@ void Ditan::initView() {
     }
     if (m_pDesc) {
         m_pDesc->setString("");
-        const int buff = Singleton<BuffViewMgr>::instance()->get_DiTan_BuffId();
+        const int buff = cityPort().diTanBuffId();
         if (buff >= 1)
             m_pDesc->setString(Singleton<LanguageManager>::instance()->getBuffDescByType(buff).c_str());
     }

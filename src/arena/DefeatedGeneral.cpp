@@ -3,8 +3,7 @@
 #include "arena/DefeatedCell.h"
 #include "arena/model/DefeatedModel.h"
 #include "buildings/BuildingsViewIds.h"
-#include "city/CityContext.h"
-#include "city/CityScene.h"
+#include "core/CityPort.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "engine/Dictionary.h"
@@ -151,7 +150,6 @@ void DefeatedGeneral::onLoginBattlePVC(engine::Object* reply) {
     params->setObject(engine::Integer::create(kSnatchFromType), "fromType");
     params->setObject(engine::Integer::create(record->getPeerSID()), "defeaterSID");
     params->setObject(engine::Integer::create(record->getPeerUID()), "defeaterUID");
-    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
-        city->enterBattlePVCScene(params.get());
+    cityPort().enterBattlePVCScene(params.get());
     panels()->close(ViewIds::kMyVassal);
 }

@@ -1,8 +1,7 @@
 #include "arena/ResistView.h"
 
 #include "buildings/BuildingsViewIds.h"
-#include "city/CityContext.h"
-#include "city/CityScene.h"
+#include "core/CityPort.h"
 #include "core/base/StringUtils.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -112,6 +111,5 @@ void ResistView::onLoginBattlePVC(engine::Object* reply) {
     params->setObject(engine::Integer::create(kResistFromType), "fromType");
     engine::RefPtr<engine::Dictionary> keep(params);
     panels()->close(ViewIds::kResist);
-    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
-        city->enterBattlePVCScene(params);
+    cityPort().enterBattlePVCScene(params);
 }

@@ -2,9 +2,8 @@
 
 #include "arena/RevengeCell.h"
 #include "arena/model/RevengeModel.h"
-#include "city/CityContext.h"
-#include "city/CityScene.h"
 #include "city/CityViewIds.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -231,8 +230,7 @@ void Revenge::onLoginBattlePVC(engine::Object* reply) {
     params->setObject(engine::Integer::create(foe->getUserId()), "targetUserId");
     params->setObject(engine::Integer::create(kSiegeFromType), "fromType");
     panels()->close(ViewIds::kBattleEntry);
-    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
-        city->enterBattlePVCScene(params.get());
+    cityPort().enterBattlePVCScene(params.get());
 }
 
 void Revenge::accelerateTime() {

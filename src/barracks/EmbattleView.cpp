@@ -7,8 +7,6 @@
 #include "barracks/BarracksController.h"
 #include "barracks/EmbattleGeneral.h"
 #include "barracks/GeneralBar.h"
-#include "city/CityContext.h"
-#include "city/NewCityLayer.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
 #include "config/GeneralConfig.h"
@@ -515,8 +513,7 @@ void EmbattleView::refreshCards() {
 
 void EmbattleView::showLogo(GeneralModel* general, int position, bool show) {
     if (!general) return;
-    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
-        map->showGeneralLogo(general->getGeneralType(), general->getGeneralId(), position, show);
+    cityPort().showGeneralLogo(general->getGeneralType(), general->getGeneralId(), position, show);
 }
 
 EmbattleView* EmbattleView::openPanel() {

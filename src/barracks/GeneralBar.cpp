@@ -1,7 +1,6 @@
 #include "barracks/GeneralBar.h"
 
 #include "barracks/BarracksController.h"
-#include "battle/view/ArmyView.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/SoldierBaseCfg.h"
@@ -13,6 +12,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/GeneralFigurePort.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -73,11 +73,11 @@ Node* GeneralBar::getHitNode() const {
 }
 
 int GeneralBar::getGeneralMirrorFace(int face) {
-    return ArmyView::getGeneralMirrorFace(face);
+    return generalFigurePort().mirrorFace(face);
 }
 
 bool GeneralBar::loadGeneralResource(const std::string& modelId) {
-    return ArmyView::loadGeneralResource(modelId);
+    return generalFigurePort().loadGeneralSheet(modelId);
 }
 
 void GeneralBar::initGeneralIcon(int generalType) {

@@ -1,8 +1,8 @@
 #include "buildings/PlayerInfoPanel.h"
 
 #include "academy/AcademyViewIds.h"
+#include "academy/LuckListReturn.h"
 #include "buildings/BuildingsViewIds.h"
-#include "buildings/LuckListReturn.h"
 #include "buildings/MedalCell.h"
 #include "buildings/model/BuildListModel.h"
 #include "chat/views/ChatIconTip.h"

@@ -7,7 +7,6 @@
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
-#include "city/CityContext.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -169,7 +168,7 @@ int ChatController::addChatText(Dictionary* message) {
 void ChatController::showChat() {
     ++m_chatShows;
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    Singleton<CityContext>::instance()->closeFriendList(false);
+    cityPort().closeFriendList();
     m_bChatOpen = true;
     markUnread(0);
     if (ChatView* view = getChatView()) view->showChat();

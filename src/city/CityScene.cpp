@@ -21,7 +21,7 @@
 #include "gems/GoodsTipInfo.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "login/GameController.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
@@ -76,7 +76,7 @@ bool CityScene::init() {
 }
 
 void CityScene::initUI() {
-    Singleton<GameController>::instance()->registeredModel();
+    loginPort().registerFeatures();
     Singleton<PopUpViewManager>::instance()->removeAllView();
     m_cityLeaveState = kCityLeaveBattle;
 

@@ -13,8 +13,8 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "guide/model/TaskListModel.h"
-#include "login/AnnouncementPanel.h"
 #include "net/CitySocket.h"
+#include "net/LoginPort.h"
 #include "rewards/RewardsViewIds.h"
 #include "shop/ShopPages.h"
 #include "ui/BaseView.h"
@@ -129,8 +129,8 @@ void CityScene::initPlayerMaxInfo() {
 
 void CityScene::showLoginNotice() {
     PlayerInfo* p = player();
-    AnnouncementPanel* notice =
-        AnnouncementPanel::create(p->getNoticeTitle(), p->getNoticeContent(), p->getNoticeButton());
+    engine::Node* notice =
+        loginPort().makeAnnouncement(p->getNoticeTitle(), p->getNoticeContent(), p->getNoticeButton());
     engine::Layer* popup = global()->getPopupLayer();
     if (!notice || !popup) return;
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();

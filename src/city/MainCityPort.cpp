@@ -3,11 +3,13 @@
 #include "buildings/BottomMenuLayer.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
+#include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
+#include "city/NewCityLayer.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
@@ -190,4 +192,28 @@ void MainCityPort::refreshLordBubbles() {
 
 void MainCityPort::lordMailArrived() {
     BuildLayerController::roleMenuMailArrived();
+}
+
+// --- what the arena, the barracks, the chat, the academy and the generals ask of the city ---
+
+void MainCityPort::enterBattlePVCScene(engine::Dictionary* params) {
+    if (CityScene* scene = Singleton<CityContext>::instance()->getCityScene())
+        scene->enterBattlePVCScene(params);
+}
+
+void MainCityPort::showGeneralLogo(int generalType, int generalId, int position, bool show) {
+    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
+        map->showGeneralLogo(generalType, generalId, position, show);
+}
+
+void MainCityPort::closeFriendList() {
+    Singleton<CityContext>::instance()->closeFriendList(false);
+}
+
+int MainCityPort::diTanBuffId() {
+    return Singleton<BuffViewMgr>::instance()->get_DiTan_BuffId();
+}
+
+double MainCityPort::trainCopperWithBonus(double cost) {
+    return Singleton<InteriorBonusController>::instance()->getBonusValue(kInteriorTrainCopper, cost);
 }

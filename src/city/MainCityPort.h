@@ -48,4 +48,10 @@ public:
     void closeBuffView() override;
     void refreshLordBubbles() override;
     void lordMailArrived() override;
+    // --- what the arena, the barracks, the chat, the academy and the generals ask of the city ---
+    void enterBattlePVCScene(engine::Dictionary* params) override;
+    void showGeneralLogo(int generalType, int generalId, int position, bool show) override;
+    void closeFriendList() override;
+    int diTanBuffId() override;
+    double trainCopperWithBonus(double cost) override;
 };

@@ -1,6 +1,5 @@
 #include "city/MainUI.h"
 
-#include "activities/UpdatePacksTime.h"
 #include "city/BaoXiangIcon.h"
 #include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
@@ -8,6 +7,7 @@
 #include "city/GetAwardPrompt.h"
 #include "city/PingLuanIcon.h"
 #include "city/TopUI.h"
+#include "core/ActivityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -140,7 +140,7 @@ MainUI::~MainUI() {
         GetAwardPrompt::unShareGetAwardPrompt();
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
                                                                  callfuncO_selector(MainUI::updateTime));
-    if (Singleton<UpdatePacksTime>::hasInstance()) Singleton<UpdatePacksTime>::releaseInstance();
+    activityPort().releaseGiftClock();
     if (m_pChatSprite) {
         m_pChatSprite->stopAllActions();
         m_pChatSprite->release();

@@ -1,7 +1,6 @@
 // The main interface's entries: the panels, menus and chat its buttons open, the buff button and list,
 // the feature-tip icon and the chat-entrance animation.
 #include "activities/ActivitiesViewIds.h"
-#include "activities/RechargeMgr.h"
 #include "arena/ArenaViewIds.h"
 #include "buildings/UPLevelDialog.h"
 #include "chat/ChatController.h"
@@ -14,6 +13,7 @@
 #include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "city/TopUI.h"
+#include "core/ActivityPort.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -171,9 +171,7 @@ void MainUI::clickChargeHD(engine::Object*) {
                                  "loginsureBtn", 0);
         return;
     }
-    engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
-    recharge->release();
-    recharge->setEntrance(0, 0);
+    activityPort().openRecharge();
     Singleton<NewIndexController>::instance()->removeNewIndex();
 }
 

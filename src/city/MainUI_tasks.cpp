@@ -4,7 +4,6 @@
 // Every node these handlers touch may be missing (a layout without it, a row not built yet): the step
 // that needs it is logged or skipped. Replies succeed only with "flag" 1; nothing changes on any other.
 #include "activities/ActivitiesViewIds.h"
-#include "activities/UpdatePacksTime.h"
 #include "boss/BossViewIds.h"
 #include "boss/model/CorpsModel.h"
 #include "bridge/VerifyMgr.h"
@@ -15,6 +14,7 @@
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 
+#include "core/ActivityPort.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -227,7 +227,7 @@ void MainUI::getDictionaryVal(engine::Object* push) {
     m_nGiftNum = std::max(0, body->valueForKey("GiftNum")->intValue());
     global->setUnGetGiftNum(m_nGiftNum);
     if (auto* packs = dynamic_cast<engine::Array*>(body->objectForKey("GiftInfo")))
-        Singleton<UpdatePacksTime>::instance()->AddData(packs, true);
+        activityPort().addGiftPacks(packs);
     global->setChestMark(1);
     UpdateGiftNum();
 }

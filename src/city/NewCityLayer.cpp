@@ -7,6 +7,7 @@
 #include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/VisitPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Application.h"
@@ -17,7 +18,7 @@
 #include "engine/MoveTo.h"
 #include "engine/Set.h"
 #include "engine/Touch.h"
-#include "friends/VisitsController.h"
+#include "friends/model/VisitsModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelLayout.h"
@@ -190,7 +191,8 @@ void NewCityLayer::initCity() {
     else
         initTalkBtn();
     if (player()->getAchieveSum() > 0) showAchieveIcon(nullptr);
-    if (!m_bMainCity && Singleton<VisitsController>::instance()->getVisitsModel()->haveBox()) initBox();
+    VisitsModel* visit = m_bMainCity ? nullptr : visitPort().visitsModel();
+    if (visit && visit->haveBox()) initBox();
     Global* global = ::global();
     global->setSceneWidth(static_cast<int>(m_bgSize.width));
     global->setSceneHeight(static_cast<int>(m_bgSize.height));

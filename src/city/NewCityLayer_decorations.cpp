@@ -10,6 +10,7 @@
 #include "config/GoodsConfig.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/VisitPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CommonFunc.h"
@@ -25,8 +26,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
-#include "friends/TalkButton.h"
-#include "friends/VisitsController.h"
+#include "friends/model/VisitsModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "resources/LanguageManager.h"
@@ -144,9 +144,9 @@ void NewCityLayer::initPubu() {
 // --- generals on the platforms -----------------------------------------------------------------------
 
 void NewCityLayer::initGenerals() {
-    engine::Array* list = m_bMainCity
-                              ? Singleton<BuildListModel>::instance()->getGeneralsInfo()
-                              : Singleton<VisitsController>::instance()->getVisitsModel()->getGeneralList();
+    VisitsModel* visit = m_bMainCity ? nullptr : visitPort().visitsModel();
+    engine::Array* list = m_bMainCity ? Singleton<BuildListModel>::instance()->getGeneralsInfo()
+                                      : (visit ? visit->getGeneralList() : nullptr);
     forEachRecord(list, [this](engine::Dictionary* info) {
         const int position = info->valueForKey("PosId")->intValue();
         if (position < 1) return;
@@ -225,9 +225,9 @@ bool NewCityLayer::showGeneralLogo(int generalType, int generalId, int position,
 // --- gift boxes --------------------------------------------------------------------------------------
 
 void NewCityLayer::initGive() {
-    engine::Array* list = m_bMainCity
-                              ? Singleton<BuildListModel>::instance()->getGiveInfo()
-                              : Singleton<VisitsController>::instance()->getVisitsModel()->getGiveInfo();
+    VisitsModel* visit = m_bMainCity ? nullptr : visitPort().visitsModel();
+    engine::Array* list = m_bMainCity ? Singleton<BuildListModel>::instance()->getGiveInfo()
+                                      : (visit ? visit->getGiveInfo() : nullptr);
     forEachRecord(list, [this](engine::Dictionary* info) {
         const engine::String* nick = dynamic_cast<const engine::String*>(info->objectForKey("NickName"));
         addGiveBox(info->valueForKey("PosId")->intValue(),
@@ -318,11 +318,11 @@ void NewCityLayer::clickGoodWineBtn(engine::Object* sender) {
 
 void NewCityLayer::initTalkBtn() {
     if (!m_pIconLayer || m_pIconLayer->getChildByTag(kTalkButtonTag)) return;
-    VisitsModel* visit = Singleton<VisitsController>::instance()->getVisitsModel();
-    DianJiangTai* platform = getDianJiangTai(visit->getTalkGeneralId());
+    VisitsModel* visit = visitPort().visitsModel();
+    DianJiangTai* platform = visit ? getDianJiangTai(visit->getTalkGeneralId()) : nullptr;
     if (!platform) return;
-    TalkButton* talk = TalkButton::create();
-    talk->setTalkGeneralId(static_cast<unsigned int>(visit->getTalkGeneralType()));
+    engine::Node* talk = visitPort().makeTalkButton(visit->getTalkGeneralType());
+    if (!talk) return;
     placeIcon(talk, platform->getParent(), engine::Point(0, platform->getBuildRect().size.height * 0.5f));
     talk->setScale(1.0f);
     m_pIconLayer->addChild(talk, 0, kTalkButtonTag);
@@ -425,7 +425,8 @@ void NewCityLayer::initBox() {
         engine::Point(button->getPosition().x, button->getPosition().y + 30 / contentScale()));
     m_pGiveBX->addChild(engine::Sprite::createWithSpriteFrameName("openBaoxiang_1.png"), 100, kBoxPictureTag);
     m_pGiveBX->addChild(button, 100, kBoxButtonTag);
-    m_boxShowTime = Singleton<VisitsController>::instance()->getVisitsModel()->getBoxShowTime();
+    VisitsModel* visit = visitPort().visitsModel();
+    m_boxShowTime = visit ? visit->getBoxShowTime() : 0;
     schedule(schedule_selector(NewCityLayer::updateSchedule), 1.0f);
     m_bBoxScheduled = true;
 }
@@ -444,10 +445,10 @@ bool NewCityLayer::isOpeningBox() const {
 
 void NewCityLayer::toOpenBox(engine::Object*) {
     if (isOpeningBox()) return;
+    VisitsModel* visit = visitPort().visitsModel();
+    if (!visit) return;
     engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(
-        engine::Integer::create(Singleton<VisitsController>::instance()->getVisitsModel()->getUserId()),
-        "FriendUserId");
+    params->setObject(engine::Integer::create(visit->getUserId()), "FriendUserId");
     // A refusal only lets the box be tapped again.
     m_pDesk->request(kOpenBoxType, params, callfuncO_selector(NewCityLayer::onOpenBox), {.quiet = true});
 }
@@ -458,7 +459,8 @@ void NewCityLayer::onOpenBox(engine::Object* reply) {
     auto* body = dynamic_cast<engine::Dictionary*>(message->objectForKey("body"));
     if (!body) return;
     LanguageManager* texts = Singleton<LanguageManager>::instance();
-    VisitsModel* visit = Singleton<VisitsController>::instance()->getVisitsModel();
+    VisitsModel* visit = visitPort().visitsModel();
+    if (!visit) return;
     const int rewardType = body->valueForKey("RewardType")->intValue();
     const int goodsId = body->valueForKey("GoodsId")->intValue();
     const int goodsNum = body->valueForKey("GoodsNum")->intValue();

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
-#include "login/GameController.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -89,7 +89,7 @@ void SiegeCountdown::removeTimer() {
     removeFromParentAndCleanup(true);
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->setCityLeaveState(kCityLeaveRelogin);
-    Singleton<GameController>::instance()->changeSceen(nullptr);
+    loginPort().changeScene();
 }
 
 int SiegeCountdown::getTimetoReadthetable(engine::Dictionary* reply) {

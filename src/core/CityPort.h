@@ -94,6 +94,19 @@ public:
     // The lord's menu, when it is up, takes in that a mail arrived.
     virtual void lordMailArrived() = 0;
 
+    // --- what the arena, the barracks, the chat, the academy and the generals ask of the city --------
+    // The player-versus-city battle entered with these parameters (the city scene's; nothing outside
+    // the city).
+    virtual void enterBattlePVCScene(engine::Dictionary* params) = 0;
+    // The city map shows or hides the logo of a general placed at that formation position.
+    virtual void showGeneralLogo(int generalType, int generalId, int position, bool show) = 0;
+    // The friend list, when it shows, goes; the lord's menu stays as it is.
+    virtual void closeFriendList() = 0;
+    // The buff id of the altar's (DiTan) buff group in force; -1 when none.
+    virtual int diTanBuffId() = 0;
+    // A general's training cost with the interior bonus of the buildings applied (kept without a city).
+    virtual double trainCopperWithBonus(double cost) = 0;
+
 protected:
     ~CityPort() = default;
 };
@@ -140,6 +153,12 @@ public:
     void closeBuffView() override {}
     void refreshLordBubbles() override {}
     void lordMailArrived() override {}
+    // --- what the arena, the barracks, the chat, the academy and the generals ask of the city ---
+    void enterBattlePVCScene(engine::Dictionary*) override {}
+    void showGeneralLogo(int, int, int, bool) override {}
+    void closeFriendList() override {}
+    int diTanBuffId() override { return -1; }
+    double trainCopperWithBonus(double cost) override { return cost; }
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

@@ -1,7 +1,7 @@
 #include "friends/FriendCardPanel.h"
 
 #include "academy/AcademyViewIds.h"
-#include "buildings/LuckListReturn.h"
+#include "academy/LuckListReturn.h"
 #include "buildings/MedalCell.h"
 #include "chat/views/ChatIconTip.h"
 #include "config/BuffConfig.h"

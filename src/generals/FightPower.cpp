@@ -1,11 +1,10 @@
 #include "generals/FightPower.h"
 
-#include "city/CityContext.h"
 #include "core/CityPort.h"
 #include "net/CitySocket.h"
 
 void FightPower::refresh() {
     // Destructors call this: no singleton is created here, and nothing is sent without a connection.
-    if (!Singleton<CityContext>::hasInstance() || !Singleton<CitySocket>::hasInstance()) return;
+    if (!cityPort().hubUp() || !Singleton<CitySocket>::hasInstance()) return;
     cityPort().updateFighting();
 }

@@ -1,9 +1,9 @@
 #include "generals/GeneralTrain.h"
 
-#include "buildings/InteriorBonusController.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GeneralUpConfig.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
@@ -387,8 +387,7 @@ int GeneralTrain::getCommonConsume(int) const {
     const long long cost = static_cast<long long>(Singleton<GeneralConfigList>::instance()->getConsumeBysum(
                                static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX)))) *
                            trainCount();
-    const double bonus = Singleton<InteriorBonusController>::instance()->getBonusValue(
-        kInteriorTrainCopper, static_cast<double>(cost));
+    const double bonus = cityPort().trainCopperWithBonus(static_cast<double>(cost));
     return static_cast<int>(std::clamp<double>(bonus, 0, INT32_MAX));
 }
 

@@ -7,7 +7,7 @@
 #include "generals/GeneralsInfoControl.h"
 #include "generals/GeneralsViewIds.h"
 #include "generals/RecruitgMessage.h"
-#include "recruit/UserSkill.h"
+#include "recruit/RecruitViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -15,10 +15,13 @@
 
 namespace {
 
+// The recruit's specialist skill list under its id.
+constexpr const char* kSpecialistSkills = "specialist skills";
+
 // The generals window of a layout, its pages handed to the container, which asks for the generals: the
 // exclusive skill page alone (100004), the details and exclusive skill pages (553, layout 3) or the
-// exclusive skill page and the user-skill list (553, layout 4). A page that cannot be made shows
-// nothing.
+// exclusive skill page and the recruit's specialist skill list, made by its id (553, layout 4). A page
+// that cannot be made shows nothing.
 void openGeneralsWindow(eOpenPanelType layout, int userId) {
     GeneralsInfoControl* control = GeneralsInfoControl::instance();
     control->prepare(layout, userId);
@@ -35,7 +38,7 @@ void openGeneralsWindow(eOpenPanelType layout, int userId) {
     xTab* tab = xTab::create(skill->getContentSize(), 1);
     if (!tab) return;
     GeneralDetailsInfo* details = nullptr;
-    engine::RefPtr<UserSkill> skills;
+    engine::RefPtr<BaseView> skills;
     if (layout == kOpenPanelInfoAndSkill) {
         auto page = engine::RefPtr<GeneralDetailsInfo>::adopt(new GeneralDetailsInfo());
         if (!page->initView()) return;
@@ -47,7 +50,8 @@ void openGeneralsWindow(eOpenPanelType layout, int userId) {
         const std::string second = panelText("userspecialist");
         tab->intiLabel(first.c_str(), second.c_str(), nullptr);
     } else {
-        skills = engine::RefPtr<UserSkill>::adopt(new UserSkill(3));
+        skills = PanelCatalog::shared().make(ViewIds::kUserSkill, {.panel = kSpecialistSkills});
+        if (!skills) return;
         skill->retain();
         skills->retain();
         tab->initWithLayers(skill.get(), skills.get(), nullptr);
@@ -58,7 +62,10 @@ void openGeneralsWindow(eOpenPanelType layout, int userId) {
     tab->switchTo(0);
     tab->setCloseCallBackFun(control, callfunc_selector(GeneralsInfoControl::onTabClosed));
     panels()->PopUpView(tab, ViewIds::kGeneralsInfoControl, {.title = ""});
-    if (skills) skills->refresh();
+    // The list loads once the window is up, as its row does when opened alone.
+    const PanelEntry* row =
+        skills ? PanelCatalog::shared().find(ViewIds::kUserSkill, kSpecialistSkills) : nullptr;
+    if (row && row->shown) row->shown(skills.get(), {});
     control->showPages(details, skill.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "login/AnnouncementPanel.h"
 #include "login/GameController.h"
 #include "login/QuickSdkController.h"
 
@@ -68,4 +69,23 @@ bool LoginRoadPort::loginAgain() {
 
 void LoginRoadPort::updateRoleInfo(bool newRole) {
     Singleton<QuickSdkController>::instance()->updateRoleInfo(newRole);
+}
+
+// --- what the city and the shop ask of the login road ---
+
+void LoginRoadPort::registerFeatures() {
+    game()->registeredModel();
+}
+
+void LoginRoadPort::changeScene() {
+    game()->changeSceen(nullptr);
+}
+
+engine::Node* LoginRoadPort::makeAnnouncement(const std::string& title, const std::string& content,
+                                              const std::string& button) {
+    return AnnouncementPanel::create(title, content, button);
+}
+
+bool LoginRoadPort::createOrder(int position) {
+    return Singleton<QuickSdkController>::instance()->CreateOrder(position);
 }

@@ -21,4 +21,10 @@ public:
     void showLockError(int kind, const std::string& text) override;
     bool loginAgain() override;
     void updateRoleInfo(bool newRole) override;
+    // --- what the city and the shop ask of the login road ---
+    void registerFeatures() override;
+    void changeScene() override;
+    engine::Node* makeAnnouncement(const std::string& title, const std::string& content,
+                                   const std::string& button) override;
+    bool createOrder(int position) override;
 };

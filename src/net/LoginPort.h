@@ -42,6 +42,19 @@ public:
     // The role report to the channel SDK (a new role or an update).
     virtual void updateRoleInfo(bool newRole) = 0;
 
+    // --- what the city and the shop ask of the login road ----------------------------------------
+    // The feature singletons built again, in the city's order.
+    virtual void registerFeatures() = 0;
+    // The re-login after the game-server scene changed, through a new login scene.
+    virtual void changeScene() = 0;
+    // The login's announcement panel with that title, content and button text, auto-released; null
+    // when it cannot be made.
+    virtual engine::Node* makeAnnouncement(const std::string& title, const std::string& content,
+                                           const std::string& button) = 0;
+    // An order for the recharge product at that position asked of the channel's server; false when
+    // nothing was sent.
+    virtual bool createOrder(int position) = 0;
+
 protected:
     ~LoginPort() = default;
 };
@@ -62,6 +75,13 @@ public:
     void showLockError(int kind, const std::string& text) override;
     bool loginAgain() override { return false; }
     void updateRoleInfo(bool) override {}
+    // --- what the city and the shop ask of the login road ---
+    void registerFeatures() override {}
+    void changeScene() override {}
+    engine::Node* makeAnnouncement(const std::string&, const std::string&, const std::string&) override {
+        return nullptr;
+    }
+    bool createOrder(int) override { return false; }
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

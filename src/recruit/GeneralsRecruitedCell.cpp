@@ -9,7 +9,7 @@
 #include "engine/Touch.h"
 #include "net/base/ReplyNumber.h"
 #include "recruit/GeneralsRecruited.h"
-#include "recruit/RecruitSheet.h"
+#include "recruit/views/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"

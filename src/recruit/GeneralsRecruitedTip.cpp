@@ -16,7 +16,7 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "recruit/GeneralsRecruited.h"
-#include "recruit/RecruitSheet.h"
+#include "recruit/views/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/NodeFit.h"

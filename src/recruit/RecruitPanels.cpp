@@ -48,6 +48,13 @@ void registerRecruitPanels(PanelCatalog& catalog) {
                                  dynamic_cast<UserSkill*>(static_cast<xTab*>(panel)->getViewByIndex(0)))
                              first->refresh();
                      }});
+    // The specialist skills alone, a page of the general window (553, layout 4), loading once shown.
+    catalog.add(
+        {.viewId = ViewIds::kUserSkill,
+         .name = "specialist skills",
+         .make = [](const PanelArgs&) -> BaseView* { return UserSkill::create(3); },
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<UserSkill*>(panel)->refresh(); },
+         .sharesId = true});
     // The soldier types, loading once shown.
     catalog.add(
         {.viewId = ViewIds::kUserSoldier,

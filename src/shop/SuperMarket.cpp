@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
-#include "login/QuickSdkController.h"
+#include "net/LoginPort.h"
 #include "shop/SuperGrid.h"
 #include "shop/SuperGridCell.h"
 #include "ui/LoadingView.h"
@@ -63,5 +63,5 @@ void SuperMarket::clickEvent(Object* object) {
     if (!index || Singleton<LoadingView>::instance()->isLoading()) return;
     if (!Singleton<ProductManager>::instance()->getProductModelByIndex(index->getValue() + 1)) return;
     m_goodsIndex = index->getValue();
-    Singleton<QuickSdkController>::instance()->CreateOrder(m_goodsIndex);
+    loginPort().createOrder(m_goodsIndex);
 }

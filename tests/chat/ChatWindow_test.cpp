@@ -20,6 +20,7 @@
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
 #include "city/CityContext.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -117,6 +118,23 @@ protected:
     ChatView* view = nullptr;
     RefPtr<Marks> marks;
 };
+
+TEST_F(ChatWindowTest, ShowingTheChatClosesTheCitysFriendListOnlyThroughTheInstalledPort) {
+    RefPtr<Layer> friends(Layer::create());
+    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    for (const bool installed : {true, false}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!installed) installCityPort(nullptr);
+        friends->addChild(Layer::create());
+        chat->showChat();
+        EXPECT_EQ(friends->getChildrenCount(), installed ? 0u : 1u);
+        chat->closeChat();
+        friends->removeAllChildrenWithCleanup(true);
+    }
+    Singleton<Global>::instance()->setFriendLayer(nullptr);
+}
 
 TEST_F(ChatWindowTest, EverySendChannelGoesOutAndItsEchoIsFiledAndDrawn) {
     chat->showChat();

@@ -1,14 +1,17 @@
 // What the city map shows on top of its buildings, on the sample assets against the loopback game
 // server: fountains and waterfalls, generals on the platforms, gift boxes, the map icons and the pushes
 // "103" and "115", the treasure-gathering countdown and a visited city's treasure box (request 21002).
+#include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
 #include "buildings/DianJiangTai.h"
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/VisitPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
@@ -378,6 +381,38 @@ TEST_F(CityMapDecorationsTest, AVisitedCityShowsTheTalkButtonOverItsTalkingGener
     // No good wine in a visited city.
     map->addGoodWineBtn(61);
     EXPECT_EQ(map->getMapIconLayer()->getChildByTag(61), nullptr);
+}
+
+TEST_F(CityMapDecorationsTest, AVisitedCityReachesItsVisitOnlyThroughTheInstalledPort) {
+    visit()->setGeneralList(records({{{"PosId", "4"}, {"GeneralId", "61"}, {"GeneralType", "2"}}}));
+    visit()->setTalkGeneral(61);
+    visit()->setHaveBox(true);
+    for (const bool installed : {true, false}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!installed) installVisitPort(nullptr);
+        NewCityLayer* map = makeMap(false);
+        EXPECT_EQ(map->getGeneralId(4), installed ? 61 : 0);
+        EXPECT_EQ(map->getMapIconLayer()->getChildByTag(32) != nullptr, installed);
+        EXPECT_EQ(map->getBoxHolder()->getChildByTag(NewCityLayer::kBoxButtonTag) != nullptr, installed);
+        map->removeFromParentAndCleanup(true);
+        settle(1);
+    }
+}
+
+TEST_F(CityMapDecorationsTest, TheFormationsGeneralReachesTheCityMapOnlyThroughTheInstalledPort) {
+    NewCityLayer* map = makeMap(true);
+    Singleton<CityContext>::instance()->setCityMapLayer(map);
+    for (const bool installed : {false, true}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!installed) installCityPort(nullptr);
+        cityPort().showGeneralLogo(2, 61, 4, true);
+        EXPECT_EQ(map->getGeneralId(4), installed ? 61 : 0);
+    }
+    Singleton<CityContext>::instance()->setCityMapLayer(nullptr);
 }
 
 TEST_F(CityMapDecorationsTest, ADestroyedMapTakesItsHubAndIconLayerOutOfGlobal) {

@@ -3,6 +3,7 @@
 #include "activities/ActivitiesViewIds.h"
 #include "activities/SignIn_New.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/InteriorBonusController.h"
 #include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
@@ -31,12 +32,14 @@
 #include "rewards/RewardByMonth.h"
 #include "shop/WellRecieved.h"
 #include "support/CityTest.h"
+#include "support/RecordingLoginPort.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace engine;
@@ -468,6 +471,26 @@ TEST_F(CityLoginPanelsTest, APendingLoginNoticeHoldsBackTheTipsAndTheTargetSyste
         notice = notice || dynamic_cast<AnnouncementPanel*>(child) != nullptr;
     EXPECT_TRUE(notice);
     EXPECT_TRUE(player()->getNoticeShown());
+}
+
+TEST_F(CityLoginPanelsTest, TheStartRebuildsTheFeaturesAndMakesTheNoticeOnlyThroughTheLoginRoad) {
+    player()->setHasNotice(true);
+    player()->setNoticeShown(false);
+    player()->setNotice("News", "text", "OK");
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed);
+        std::optional<testsupport::RecordingLoginPort> noRoad;
+        if (!installed) noRoad.emplace();
+        Singleton<InteriorBonusController>::releaseInstance();
+        player()->setNoticeShown(false);
+        startCity();
+        EXPECT_EQ(Singleton<InteriorBonusController>::instance()->isInitialized(), installed);
+        bool notice = false;
+        for (Object* child : *global()->getPopupLayer()->getChildren())
+            notice = notice || dynamic_cast<AnnouncementPanel*>(child) != nullptr;
+        EXPECT_EQ(notice, installed);
+        EXPECT_EQ(player()->getNoticeShown(), installed);
+    }
 }
 
 TEST_F(CityLoginPanelsTest, TheImproveAbilityTipOrTheTargetSystemFollowTheFlags) {

@@ -1,6 +1,7 @@
 // The main interface's entries on the sample assets, logged in to the loopback game peer: the panels
 // they open (view id and class), the guide gate, the lord's function dialog, chat, recharge, the buff
 // list, the feature-tip icon and the chat-entrance animation.
+#include "GameHooks.h"
 #include "activities/ActivitiesViewIds.h"
 #include "activities/RechargeMgr.h"
 #include "activities/TargetSystemView.h"
@@ -20,6 +21,7 @@
 #include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
+#include "core/ActivityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -271,6 +273,20 @@ TEST_F(MainUIEntriesTest, RechargeNeedsTheGuideAndShowsTheNoticeWhenHidden) {
         EXPECT_EQ(SystemTip::findOn(nullptr) != nullptr, c.notice);
         // The lord's menu goes in every case.
         EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kRoleMenuTag), nullptr);
+    }
+}
+
+TEST_F(MainUIEntriesTest, RechargeOpensTheActivitiesEntranceOnlyThroughTheInstalledPort) {
+    setGuideCompleted(true);
+    Singleton<Global>::instance()->setHideRecharge(0);
+    for (const bool installed : {true, false}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!installed) installActivityPort(nullptr);
+        const int before = RechargeMgr::entranceCallsForTests();
+        ui->clickChargeHD(nullptr);
+        EXPECT_EQ(RechargeMgr::entranceCallsForTests(), before + (installed ? 1 : 0));
     }
 }
 

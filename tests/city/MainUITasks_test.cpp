@@ -1,5 +1,6 @@
 // The main interface's entries: the task icon's looks, the treasure box and gift packs, the welfare
 // glow and panel, and the boss and legion-war entries with their pushes.
+#include "GameHooks.h"
 #include "activities/UpdatePacksTime.h"
 #include "boss/BossViewIds.h"
 #include "city/BaoXiangIcon.h"
@@ -9,6 +10,7 @@
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
+#include "core/ActivityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -176,6 +178,27 @@ TEST_F(MainUITasksTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
 }
 
 // --- the treasure box --------------------------------------------------------------------------------
+
+TEST_F(MainUITasksTest, TheGiftClockIsFedByThePushAndGoesWithTheInterfaceOnlyThroughTheInstalledPort) {
+    for (const bool installed : {true, false}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!installed) installActivityPort(nullptr);
+        RefPtr<MainUI> other(MainUI::create());
+        ASSERT_NE(other, nullptr);
+        dispatch("109", json(R"({"body":{"GiftNum":1,"GiftInfo":[{"GiftId":9,"RestTime":60000}]}})"));
+        EXPECT_EQ(Singleton<UpdatePacksTime>::hasInstance(), installed);
+        // A clock of its own, which only the activities' answer takes away with the interface.
+        Singleton<UpdatePacksTime>::instance();
+        WeakPtr<MainUI> gone(other.get());
+        other = nullptr;
+        AutoreleasePool::current().drain();
+        ASSERT_EQ(gone.get(), nullptr);
+        EXPECT_EQ(Singleton<UpdatePacksTime>::hasInstance(), !installed);
+        if (Singleton<UpdatePacksTime>::hasInstance()) Singleton<UpdatePacksTime>::releaseInstance();
+    }
+}
 
 TEST_F(MainUITasksTest, GiftPacksMarkTheChestAndTheBoxCallsAttention) {
     BaoXiangIcon* box = ui->getTreasureBox();

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "support/CityTest.h"
+#include "support/RecordingLoginPort.h"
 #include "support/TouchCounter.h"
 #include "support/TouchTap.h"
 
@@ -94,6 +95,19 @@ TEST_F(SiegeCountdownTest, ZeroSecondsEndAtOnceAndNothingIsLeftToShow) {
     EXPECT_EQ(countdown->getParent(), nullptr);
     EXPECT_EQ(countdown->getChildrenCount(), 0u);
     EXPECT_EQ(city->getCityLeaveState(), kCityLeaveRelogin);
+}
+
+TEST_F(SiegeCountdownTest, TheEndAsksTheLoginRoadForOneRelogin) {
+    testsupport::RecordingLoginPort login;
+    RefPtr<SiegeCountdown> countdown(SiegeCountdown::create());
+    Singleton<Global>::instance()->getTopLayer()->addChild(countdown.get());
+    countdown->callTimer(1, "Cao Cao");
+    EXPECT_EQ(login.sceneChanges, 0);
+    stepFrames(150, 1.0f / 60);
+    ASSERT_TRUE(countdown->hasEnded());
+    EXPECT_EQ(login.sceneChanges, 1);
+    countdown->removeTimer();
+    EXPECT_EQ(login.sceneChanges, 1);
 }
 
 TEST_F(SiegeCountdownTest, TheTipNamesTheAttackerWithItsMarkupEscaped) {

@@ -1,3 +1,4 @@
+#include "GameHooks.h"
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleGeneral.h"
@@ -20,6 +21,7 @@
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
+#include "ui/GeneralFigurePort.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -207,6 +209,17 @@ protected:
     GeneralModel* general(int id) { return roster()->getGeneralFromID(id); }
     engine::RefPtr<EmbattleView> panel;
 };
+
+TEST_F(EmbattleViewTest, ABarDrawsItsGeneralWithTheBattlesFigureOnlyThroughTheInstalledPort) {
+    for (const bool installed : {true, false}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!installed) installGeneralFigurePort(nullptr);
+        EXPECT_EQ(GeneralBar::loadGeneralResource("J_001"), installed);
+        EXPECT_EQ(GeneralBar::getGeneralMirrorFace(5), installed ? 1 : 5);
+    }
+}
 
 TEST_F(EmbattleViewTest, TheLoadedFormationStandsOnItsPositions) {
     openLoaded();

@@ -1,3 +1,6 @@
+#include "GameHooks.h"
+#include "buildings/InteriorBonusController.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
@@ -133,6 +136,23 @@ TEST_P(GeneralTrainCost, TheCostRowOfTheTrainedSumTimesTheCount) {
 INSTANTIATE_TEST_SUITE_P(Rows, GeneralTrainCost,
                          ::testing::Values(CostCase{1, 0, 1000}, CostCase{1, 10, 10000}, CostCase{2, 1, 2000},
                                            CostCase{3, 1, 30000}));
+
+TEST_F(GeneralTrainTest, TheBuildingsInteriorBonusTakesItsShareOffTheCostThroughTheCity) {
+    // The technology takes a quarter off training copper (interior type 10); general 1 costs 1000 once.
+    Singleton<InteriorBonusController>::instance()->setInteriorInfo(
+        static_cast<engine::Dictionary*>(json(R"({"10":{"Tech":"0.25"}})")));
+    GeneralTrain::setTrainSet("TrainNum", 1);
+    open(1);
+    GeneralModel* general = roster()->getGeneralFromID(1);
+    engine::Array* shown = roster()->getAllGeneralInfoByState(false);
+    panel->getStrip()->choose(static_cast<int>(shown->indexOfObject(general)));
+    ASSERT_EQ(panel->currentGeneral(), general);
+    EXPECT_EQ(panel->getCommonConsume(0), 750);
+    // Without the city's port no bonus applies.
+    installCityPort(nullptr);
+    EXPECT_EQ(panel->getCommonConsume(0), 1000);
+    installGameHooks();
+}
 
 TEST_F(GeneralTrainTest, AResultIsAppliedOnlyWhenTheKeepIsAccepted) {
     for (int n = 1; n <= 5; ++n)

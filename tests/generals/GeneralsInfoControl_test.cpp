@@ -19,6 +19,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "recruit/UserSkill.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "support/PanelNetTest.h"
@@ -26,6 +27,7 @@
 #include "ui/Tip.h"
 #include "ui/ZoomTip.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
 #include <fstream>
 #include <sstream>
 
@@ -71,6 +73,20 @@ protected:
         return pumpUntil([&] { return game.countOf(type) >= count; });
     }
 };
+
+TEST_F(GeneralsInfoControlTest, LayoutFourSetsTheRecruitsSpecialistSkillsLoadedBesideTheSkillPage) {
+    ASSERT_NE(openSkillPanel(), nullptr);
+    auto* window = dynamic_cast<xTab*>(
+        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsInfoControl));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getViewByIndex(0), control()->getSkillPanel());
+    auto* skills = dynamic_cast<UserSkill*>(window->getViewByIndex(1));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(skills->getType(), 3);
+    // Loaded once the window is up: its list stands in its area (the sample table has no rows of type 3).
+    EXPECT_NE(skills->getTable(), nullptr);
+    EXPECT_EQ(skills->getRows()->count(), Singleton<SkillCfg>::instance()->getUserSkillByType(3)->count());
+}
 
 TEST_F(GeneralsInfoControlTest, AnotherPlayersGeneralsStayWithTheWindowAndLockIt) {
     holdOne();

@@ -13,7 +13,7 @@
 #include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
-#include "inventory/EquipCellbyInheritance.h"
+#include "smithy/EquipCellbyInheritance.h"
 #include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpack.h"
 #include "smithy/UniversalBackpackButton.h"

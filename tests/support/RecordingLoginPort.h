@@ -1,6 +1,7 @@
-// RecordingLoginPort: the login road's port as the updater tests see it: the default's connection
-// answers (none), a count of restarts, the lock dialogs asked for, and the platform login posted again
-// with a set answer. Installed for its lifetime; the game's answerers come back when it goes.
+// RecordingLoginPort: the login road's port as the updater and siege tests see it: the default's
+// connection answers (none), a count of restarts, the lock dialogs asked for, the platform login posted
+// again with a set answer, and a count of re-logins after a scene change. Installed for its lifetime;
+// the game's answerers come back when it goes.
 #pragma once
 
 #include "GameHooks.h"
@@ -23,11 +24,13 @@ struct RecordingLoginPort final : LoginPort::Default {
         ++logins;
         return loginRunning;
     }
+    void changeScene() override { ++sceneChanges; }
 
     int restarts = 0;
     std::vector<int> locks;
     int logins = 0;
     bool loginRunning = false;
+    int sceneChanges = 0;
 };
 
 } // namespace testsupport

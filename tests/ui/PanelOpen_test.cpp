@@ -210,6 +210,7 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
         {{172, "HonorStoreController"}, {}},
         {{280, "JubaoPanel"}, {}},
         {{280, "own card from the lucky list"}, asOwnRow(280)},
+        {{323, "specialist skills"}, {}},
         {{330, "reward and activities tabs"}, {}},
         {{331, "SignIn_New"}, {.frameStyle = 4}},
         {{356, "CombatPackage"}, {.frameStyle = 4}},

@@ -1,4 +1,4 @@
-#include "legionhall/LegionAudienceCell.h"
+#include "legionhall/views/LegionAudienceCell.h"
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"

@@ -1,4 +1,4 @@
-#include "buildings/LuckListReturn.h"
+#include "academy/LuckListReturn.h"
 
 #include "engine/UserDefault.h"
 

@@ -1,4 +1,4 @@
-#include "inventory/EquipCellbyInheritance.h"
+#include "smithy/EquipCellbyInheritance.h"
 
 #include "buildings/model/BuildListModel.h"
 #include "config/AwardConfig.h"

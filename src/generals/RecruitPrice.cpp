@@ -1,4 +1,4 @@
-#include "recruit/RecruitPrice.h"
+#include "generals/RecruitPrice.h"
 
 #include "config/GeneralConfig.h"
 #include "core/Global.h"

@@ -1,0 +1,5 @@
+#include "ui/GeneralFigurePort.h"
+
+#include "core/base/PortRegistry.h"
+
+VELMO_PORT(GeneralFigurePort, generalFigurePort)
