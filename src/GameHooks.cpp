@@ -1,7 +1,9 @@
 #include "GameHooks.h"
 
+#include "GameScenes.h"
 #include "activities/TargetTrackJumps.h"
 #include "barracks/BarracksUnitPort.h"
+#include "boss/CorpsRoomPort.h"
 #include "bridge/ProductManagerPort.h"
 #include "buildings/BuildListPlayerPort.h"
 #include "chat/ChatGlobalPort.h"
@@ -12,6 +14,7 @@
 #include "legion/LegionContributionPort.h"
 #include "login/LoginRoadPort.h"
 #include "shop/ShopPagesPort.h"
+#include "tower/TowerScreensPort.h"
 #include "ui/HTMLLabelPort.h"
 #include "ui/LoadingSpinnerPort.h"
 
@@ -54,4 +57,11 @@ void installGameHooks() {
     // The target system's track buttons reach the features they name.
     static TargetTrackJumps targetTracks;
     installTargetTrackPort(&targetTracks);
+    // The scene switch makes the features' scenes by kind; the battles reach the boss room and the tower.
+    static GameScenes scenes;
+    installScenePort(&scenes);
+    static CorpsRoomPort bossRoom;
+    installBossRoomPort(&bossRoom);
+    static TowerScreensPort tower;
+    installTowerPort(&tower);
 }

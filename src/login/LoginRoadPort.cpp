@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/GameController.h"
+#include "login/LoginController.h"
 #include "login/QuickSdkController.h"
 
 namespace {
@@ -68,4 +69,52 @@ bool LoginRoadPort::loginAgain() {
 
 void LoginRoadPort::updateRoleInfo(bool newRole) {
     Singleton<QuickSdkController>::instance()->updateRoleInfo(newRole);
+}
+
+void LoginRoadPort::setRestartGameFlag(int flag) {
+    game()->setRestartGameFlag(flag);
+}
+
+void LoginRoadPort::initChannelSdk() {
+    Singleton<QuickSdkController>::instance()->init();
+}
+
+void LoginRoadPort::minimizeReset() {
+    game()->minimizeReset();
+}
+
+void LoginRoadPort::maxReset() {
+    game()->maxReset();
+}
+
+void LoginRoadPort::resetCityData() {
+    game()->resetCityData();
+}
+
+void LoginRoadPort::loginAccount() {
+    game()->loginAccount(nullptr);
+}
+
+void LoginRoadPort::postLogin(int mode) {
+    game()->postClicked(mode);
+}
+
+std::string LoginRoadPort::platNotifyUrl() {
+    return game()->getPlatNotifyUrl();
+}
+
+std::string LoginRoadPort::chargeAddress() {
+    return game()->getChargeAddress();
+}
+
+std::string LoginRoadPort::upResAimNumOnServer() {
+    return game()->getUpResAimNumOnServer();
+}
+
+void LoginRoadPort::releaseModeToBattle() {
+    game()->releaseModeToBattle();
+}
+
+void LoginRoadPort::initLoginEvents() {
+    Singleton<LoginController>::instance()->initialization();
 }
