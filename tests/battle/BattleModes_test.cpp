@@ -2,6 +2,7 @@
 // the summary held during a challenge, the room clock at time scale 2, a refused damage report,
 // inspire and revive), the garrison's report and way back, the plunder's search and start, the timed
 // war's boss, the hero tower's rests, and the battle entry's team instance and rank field.
+#include "GameHooks.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIUpsideBoss.h"
@@ -31,6 +32,7 @@
 #include "boss/LegionFightingFortress.h"
 #include "boss/model/MemberInfo.h"
 #include "config/PveNPCCfg.h"
+#include "core/BossRoomPort.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CustomTip.h"
@@ -161,6 +163,31 @@ class GarrisonOutcomeTest : public BattleModesTest {};
 class PlunderTest : public BattleModesTest {};
 class TimedWarTest : public BattleModesTest {};
 class HeroTowerFloorTest : public BattleModesTest {};
+
+// Without the boss feature's room screen (the room port's default) the room scene still runs: no
+// screen, and the room's model still follows the members' pushes.
+class BossRoomWithoutScreenTest : public BossRoomTest {
+protected:
+    void SetUp() override {
+        installBossRoomPort(nullptr);
+        BossRoomTest::SetUp();
+    }
+    void TearDown() override {
+        BossRoomTest::TearDown();
+        installGameHooks();
+    }
+};
+
+TEST_F(BossRoomWithoutScreenTest, TheSceneRunsWithoutItsScreenAndItsModelFollowsThePushes) {
+    BattleWorldBossScene* scene = enter<BattleWorldBossScene>(12, setup(12));
+    ASSERT_NE(scene, nullptr);
+    CorpsModel* model = scene->getCorpsModel();
+    ASSERT_EQ(model->getMemberInfos()->count(), 2u);
+    ASSERT_TRUE(game.push(209, R"({"UserId":80009,"PosId":3,"NickName":"x","UserLevel":3})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 3u; }));
+    EXPECT_EQ(scene->getRoomLayer(), nullptr);
+    EXPECT_EQ(running(), scene) << "the room scene stays";
+}
 
 TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
     BattleWorldBossScene* scene = room();

@@ -8,10 +8,12 @@
 
 #include "GameHooks.h"
 #include "battle/scenes/BattleGlobal.h"
+#include "bridge/Platforms_Login.h"
 #include "bridge/ProductManager.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "legion/LegionController.h"
+#include "login/GameController.h"
 #include "login/QuickSdkController.h"
 #include "support/StateTest.h"
 #include "tower/MushoudenController.h"
@@ -77,6 +79,16 @@ const FeatureCase kFeatureCases[] = {
          return Singleton<MushoudenController>::instance()->getEntries();
      },
      1, 0, [] { installTowerPort(nullptr); }},
+    // The platform bridge's server choice posts the login in mode 5; without the login road nothing is
+    // posted (and no login controller is made).
+    {"ServerChoiceLogin",
+     [] {
+         Platforms_Login::shareMyself()->loginWhenSelectServer();
+         if (!Singleton<GameController>::hasInstance()) return -1;
+         GameController* game = Singleton<GameController>::instance();
+         return game->getPostCount() * 10 + game->getLastPostMode();
+     },
+     15, -1, [] { installLoginPort(nullptr); }},
 };
 
 } // namespace
