@@ -1,9 +1,11 @@
 #include "GameHooks.h"
 
+#include "GameScenes.h"
 #include "activities/ActivityRechargePort.h"
 #include "activities/TargetTrackJumps.h"
 #include "barracks/BarracksUnitPort.h"
 #include "battle/view/ArmyFigurePort.h"
+#include "boss/CorpsRoomPort.h"
 #include "bridge/ProductManagerPort.h"
 #include "buildings/BuildListPlayerPort.h"
 #include "chat/ChatGlobalPort.h"
@@ -15,6 +17,7 @@
 #include "legion/LegionContributionPort.h"
 #include "login/LoginRoadPort.h"
 #include "shop/ShopPagesPort.h"
+#include "tower/TowerScreensPort.h"
 #include "ui/HTMLLabelPort.h"
 #include "ui/LoadingSpinnerPort.h"
 
@@ -66,4 +69,11 @@ void installGameHooks() {
     installVisitPort(&visits);
     static ArmyFigurePort figures;
     installGeneralFigurePort(&figures);
+    // The scene switch makes the features' scenes by kind; the battles reach the boss room and the tower.
+    static GameScenes scenes;
+    installScenePort(&scenes);
+    static CorpsRoomPort bossRoom;
+    installBossRoomPort(&bossRoom);
+    static TowerScreensPort tower;
+    installTowerPort(&tower);
 }

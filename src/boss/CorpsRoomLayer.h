@@ -26,6 +26,7 @@
 #pragma once
 
 #include "boss/model/CorpsModel.h"
+#include "core/BossRoomPort.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
 
@@ -44,7 +45,7 @@ namespace engine {
 class Sprite;
 }
 
-class CorpsRoomLayer : public engine::Layer {
+class CorpsRoomLayer : public engine::Layer, public BossRoom {
 public:
     static CorpsRoomLayer* create();
     static constexpr int kFightBarTag = 2222;
@@ -52,31 +53,32 @@ public:
 
     bool init() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void initWithCropModel(CorpsModel* model);
-    void refreshByCropModel(CorpsModel* model, bool firstEntry);
-    void openRoomViews(int challengeSeconds, bool);
-    void closeRoomViews();
-    void closeAll();
+    engine::Node* roomNode() override { return this; }
+    void initWithCropModel(CorpsModel* model) override;
+    void refreshByCropModel(CorpsModel* model, bool firstEntry) override;
+    void openRoomViews(int challengeSeconds, bool) override;
+    void closeRoomViews() override;
+    void closeAll() override;
     bool getIsInRoom() const { return m_inRoom; }
     void setIsInRoom(bool inRoom) { m_inRoom = inRoom; }
-    bool isInRoom() const { return m_inRoom; }
+    bool isInRoom() const override { return m_inRoom; }
     bool getHasEnterBtn() const { return m_hasEnterBtn; }
     void setHasEnterBtn(bool on) { m_hasEnterBtn = on; }
-    void showHurtList(bool shown);
+    void showHurtList(bool shown) override;
     bool isHurtListShown() const { return m_hurtListShown; }
-    void updateHurt(CorpsModel* model);
-    void setBossUiHp(long long hp, CorpsModel* model);
-    void updateBattleTime(float seconds);
-    void showHurtReward(CorpsModel* model);
-    void showBossFinishView(engine::Dictionary* summary, int kind);
-    void updateInspire(CorpsModel* model);
-    void startNow(CorpsModel* model);
+    void updateHurt(CorpsModel* model) override;
+    void setBossUiHp(long long hp, CorpsModel* model) override;
+    void updateBattleTime(float seconds) override;
+    void showHurtReward(CorpsModel* model) override;
+    void showBossFinishView(engine::Dictionary* summary, int kind) override;
+    void updateInspire(CorpsModel* model) override;
+    void startNow(CorpsModel* model) override;
     // The transcript's close: the battle is left for the city.
     void onFuncCloseView(engine::Object* sender);
     bool isTranscriptOpen() const { return m_transcriptOpen; }
     // "CHAR_ENTRANCE_ICON": an integer, 1 blinks the chat entrance's dot, 0 stops it.
     void setCharPoint(engine::Object* value);
-    void setCharPoint(int on);
+    void setCharPoint(int on) override;
     bool isDotAnimating() const { return m_dotAnimating; }
 
     float getRoomTime() const { return m_roomTime; }

@@ -9,7 +9,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/String.h"
-#include "login/GameController.h"
+#include "net/LoginPort.h"
 
 using namespace engine;
 
@@ -169,6 +169,6 @@ void AndroidGameController::initUpdateResMgr() {
     UpdateResMgr::UrlMap table;
     for (const auto& [number, record] : m_mapUpResInfo)
         if (record) table[number] = *record;
-    m_pUpdateResMgr->setResPkgAimNum(Singleton<GameController>::instance()->getUpResAimNumOnServer());
+    m_pUpdateResMgr->setResPkgAimNum(loginPort().upResAimNumOnServer());
     m_pUpdateResMgr->setUpdateUrlMap(table);
 }

@@ -1,5 +1,7 @@
 #include "bridge/AppDelegate.h"
 
+#include "GameHooks.h"
+#include "GamePanels.h"
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
 #include "bridge/UpdateHost.h"
@@ -11,8 +13,6 @@
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
-#include "GamePanels.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/AudioEngine.h"
 #include "engine/DesignResolution.h"
@@ -23,10 +23,9 @@
 #include "engine/Scheduler.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "login/GameController.h"
-#include "login/QuickSdkController.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "net/LoginPort.h"
 #include "resources/PictureLoadingHooks.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
@@ -102,8 +101,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The settings file's path and the first-start flag; the host's launch check reads the file.
     VerifyMgr::sharedVerifyMgr();
     Singleton<SystemGlobal>::instance()->init();
-    Singleton<GameController>::instance()->setRestartGameFlag(1);
-    Singleton<QuickSdkController>::instance()->init();
+    loginPort().setRestartGameFlag(1);
+    loginPort().initChannelSdk();
     return true;
 }
 
@@ -135,7 +134,7 @@ void AppDelegate::applicationDidEnterBackground() {
     if (scene != kSceneCity) {
         // The cached data goes; the old one-second wait here only held the main thread.
         director->purgeCachedData();
-        Singleton<GameController>::instance()->minimizeReset();
+        loginPort().minimizeReset();
     }
 }
 
@@ -182,7 +181,7 @@ void AppDelegate::applicationWillEnterForeground() {
         scheduler->scheduleSelector(schedule_selector(AppDelegate::onScheduleReLoading), this,
                                     kForegroundDelay, 1, 0, false);
     else if (scene == kSceneCity)
-        Singleton<GameController>::instance()->resetCityData();
+        loginPort().resetCityData();
     else if (scene != kSceneIntro)
         scheduler->scheduleSelector(schedule_selector(AppDelegate::onScheduleEnterForground), this,
                                     kForegroundDelay, 1, 0, false);
@@ -190,7 +189,7 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::onScheduleReLoading(float) {
-    Singleton<GameController>::instance()->loginAccount(nullptr);
+    loginPort().loginAccount();
     Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(AppDelegate::onScheduleReLoading), this);
 }
@@ -202,7 +201,7 @@ void AppDelegate::onScheduleEnterForground(float) {
 void AppDelegate::enterForeground() {
     // An install or download begun meanwhile keeps its screen; the timer then ends on its own.
     if (!VerifyMgr::IsUserInfoFileExist() || installBusy()) return;
-    Singleton<GameController>::instance()->maxReset();
+    loginPort().maxReset();
     Singleton<LoadingView>::instance()->closeLoading();
     Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(AppDelegate::onScheduleEnterForground), this);

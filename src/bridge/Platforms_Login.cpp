@@ -7,7 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
-#include "login/GameController.h"
+#include "net/LoginPort.h"
 
 using namespace engine;
 
@@ -54,7 +54,7 @@ void Platforms_Login::Login(const std::string& uid, const std::string& userName,
 void Platforms_Login::callBakFunc(float) {
     Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(Platforms_Login::callBakFunc), this);
-    Singleton<GameController>::instance()->postClicked(0);
+    loginPort().postLogin(0);
     m_bIsSignout = false;
 }
 
@@ -70,5 +70,5 @@ void Platforms_Login::callBckFunc_reStartGame(float) {
 }
 
 void Platforms_Login::loginWhenSelectServer() {
-    Singleton<GameController>::instance()->postClicked(5);
+    loginPort().postLogin(5);
 }

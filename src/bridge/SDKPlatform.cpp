@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
-#include "login/GameController.h"
+#include "net/LoginPort.h"
 #include "net/base/CJsonWriter.h"
 
 #include <cstdio>
@@ -89,7 +89,6 @@ void SDKPlatformAndroid::sdkPay(int productIndex, Dictionary* data) {
         return;
     }
     PlayerInfo* player = ::player();
-    GameController* game = Singleton<GameController>::instance();
     Dictionary* d = Dictionary::create();
     setText(d, "OptType", "12");
     setText(d, "UserId", std::to_string(player->getID()));
@@ -101,8 +100,8 @@ void SDKPlatformAndroid::sdkPay(int productIndex, Dictionary* data) {
     setText(d, "OrderId", UserDefault::sharedUserDefault()->getStringForKey("OrdersNum"));
     setText(d, "UserNickName", player->getNickName());
     setText(d, "ProductName", product->getProductName());
-    setText(d, "PlatNotifyUrl", game->getPlatNotifyUrl());
-    setText(d, "ChargeAddress", game->getChargeAddress());
+    setText(d, "PlatNotifyUrl", loginPort().platNotifyUrl());
+    setText(d, "ChargeAddress", loginPort().chargeAddress());
     setText(d, "ProductId", products->getProductId(productIndex, 1));
     if (data) d->setObject(data, "Data");
     sdkPlatformOperateByDict(d);

@@ -17,7 +17,7 @@
 // The layer takes no touch. Main thread only: the scene callbacks, the bus and the socket run loops.
 #pragma once
 
-#include "city/cityLeaveState.h"
+#include "core/scenes/cityLeaveState.h"
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"

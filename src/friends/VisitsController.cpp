@@ -1,9 +1,9 @@
 #include "friends/VisitsController.h"
 
-#include "city/cityLeaveState.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/scenes/TransitionScene.h"
+#include "core/scenes/cityLeaveState.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
 #include "engine/Value.h"

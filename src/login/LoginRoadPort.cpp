@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "login/AnnouncementPanel.h"
 #include "login/GameController.h"
+#include "login/LoginController.h"
 #include "login/QuickSdkController.h"
 
 namespace {
@@ -88,4 +89,52 @@ engine::Node* LoginRoadPort::makeAnnouncement(const std::string& title, const st
 
 bool LoginRoadPort::createOrder(int position) {
     return Singleton<QuickSdkController>::instance()->CreateOrder(position);
+}
+
+void LoginRoadPort::setRestartGameFlag(int flag) {
+    game()->setRestartGameFlag(flag);
+}
+
+void LoginRoadPort::initChannelSdk() {
+    Singleton<QuickSdkController>::instance()->init();
+}
+
+void LoginRoadPort::minimizeReset() {
+    game()->minimizeReset();
+}
+
+void LoginRoadPort::maxReset() {
+    game()->maxReset();
+}
+
+void LoginRoadPort::resetCityData() {
+    game()->resetCityData();
+}
+
+void LoginRoadPort::loginAccount() {
+    game()->loginAccount(nullptr);
+}
+
+void LoginRoadPort::postLogin(int mode) {
+    game()->postClicked(mode);
+}
+
+std::string LoginRoadPort::platNotifyUrl() {
+    return game()->getPlatNotifyUrl();
+}
+
+std::string LoginRoadPort::chargeAddress() {
+    return game()->getChargeAddress();
+}
+
+std::string LoginRoadPort::upResAimNumOnServer() {
+    return game()->getUpResAimNumOnServer();
+}
+
+void LoginRoadPort::releaseModeToBattle() {
+    game()->releaseModeToBattle();
+}
+
+void LoginRoadPort::initLoginEvents() {
+    Singleton<LoginController>::instance()->initialization();
 }

@@ -1,6 +1,7 @@
 // LoginRoadPort: the login road's answers to what the connections, the updaters and player state ask
 // of it (net/LoginPort.h), each reading the current GameController, so they hold across a release of
 // the controller; the role report goes to the channel SDK's controller. Stateless.
+// Also the start-up's and the host's steps, the battle's release and the login's events (LoginController).
 #pragma once
 
 #include "net/LoginPort.h"
@@ -27,4 +28,16 @@ public:
     engine::Node* makeAnnouncement(const std::string& title, const std::string& content,
                                    const std::string& button) override;
     bool createOrder(int position) override;
+    void setRestartGameFlag(int flag) override;
+    void initChannelSdk() override;
+    void minimizeReset() override;
+    void maxReset() override;
+    void resetCityData() override;
+    void loginAccount() override;
+    void postLogin(int mode) override;
+    std::string platNotifyUrl() override;
+    std::string chargeAddress() override;
+    std::string upResAimNumOnServer() override;
+    void releaseModeToBattle() override;
+    void initLoginEvents() override;
 };

@@ -6,6 +6,7 @@
 // Answered by LoginRoadPort (login/), installed by installGameHooks. The default (no login road):
 // no address, port 0, no token, flags off, no login scene; an error and the role report go nowhere,
 // a restart and the lock dialog are only logged, and the login is never posted again.
+// The start-up, background and foreground steps and the battle's release do nothing; addresses are empty.
 // Main thread only.
 #pragma once
 
@@ -54,6 +55,26 @@ public:
     // An order for the recharge product at that position asked of the channel's server; false when
     // nothing was sent.
     virtual bool createOrder(int position) = 0;
+    // --- the start-up, the host's background and foreground, the battles -------------------------
+    // The restart flag set; the channel SDK's controller made ready.
+    virtual void setRestartGameFlag(int flag) = 0;
+    virtual void initChannelSdk() = 0;
+    // Going to the background outside the city; the deferred return to the foreground; back in the
+    // city, the game-server login again over the connection; the game-server login from the start.
+    virtual void minimizeReset() = 0;
+    virtual void maxReset() = 0;
+    virtual void resetCityData() = 0;
+    virtual void loginAccount() = 0;
+    // One platform login request in that login mode.
+    virtual void postLogin(int mode) = 0;
+    // The payment notice address, the charge address and the resource package aimed at, as the
+    // platform login reply gave them.
+    virtual std::string platNotifyUrl() = 0;
+    virtual std::string chargeAddress() = 0;
+    virtual std::string upResAimNumOnServer() = 0;
+    // The feature controllers released before a battle; the login's own events subscribed (again).
+    virtual void releaseModeToBattle() = 0;
+    virtual void initLoginEvents() = 0;
 
 protected:
     ~LoginPort() = default;
@@ -82,6 +103,18 @@ public:
         return nullptr;
     }
     bool createOrder(int) override { return false; }
+    void setRestartGameFlag(int) override {}
+    void initChannelSdk() override {}
+    void minimizeReset() override {}
+    void maxReset() override {}
+    void resetCityData() override {}
+    void loginAccount() override {}
+    void postLogin(int) override {}
+    std::string platNotifyUrl() override { return std::string(); }
+    std::string chargeAddress() override { return std::string(); }
+    std::string upResAimNumOnServer() override { return std::string(); }
+    void releaseModeToBattle() override {}
+    void initLoginEvents() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

@@ -2,6 +2,7 @@
 // the summary held during a challenge, the room clock at time scale 2, a refused damage report,
 // inspire and revive), the garrison's report and way back, the plunder's search and start, the timed
 // war's boss, the hero tower's rests, and the battle entry's team instance and rank field.
+#include "GameHooks.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIUpsideBoss.h"
@@ -31,6 +32,7 @@
 #include "boss/LegionFightingFortress.h"
 #include "boss/model/MemberInfo.h"
 #include "config/PveNPCCfg.h"
+#include "core/BossRoomPort.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CustomTip.h"
@@ -63,6 +65,16 @@
 #include <string>
 
 namespace {
+
+// The boss scene's room screen as the boss feature draws it.
+template <class Scene> CorpsRoomLayer* roomOf(Scene* scene) {
+    return dynamic_cast<CorpsRoomLayer*>(scene->getRoomLayer());
+}
+
+// The hero tower scene's rest panel as the tower draws it.
+RunWarWaitPanel* restOf(BattleRunWarSceneEx* scene) {
+    return dynamic_cast<RunWarWaitPanel*>(scene->getWaitPanel());
+}
 
 BattleControllerEx* controller() {
     return battleController();
@@ -134,8 +146,7 @@ protected:
         BattleWorldBossScene* scene = enter<BattleWorldBossScene>(12, setup(12, patch));
         EXPECT_NE(scene, nullptr);
         if (scene) {
-            EXPECT_TRUE(
-                driveUntil([&] { return scene->getRoomLayer() && scene->getRoomLayer()->isInRoom(); }));
+            EXPECT_TRUE(driveUntil([&] { return roomOf(scene) && roomOf(scene)->isInRoom(); }));
         }
         return scene;
     }
@@ -153,6 +164,31 @@ class PlunderTest : public BattleModesTest {};
 class TimedWarTest : public BattleModesTest {};
 class HeroTowerFloorTest : public BattleModesTest {};
 
+// Without the boss feature's room screen (the room port's default) the room scene still runs: no
+// screen, and the room's model still follows the members' pushes.
+class BossRoomWithoutScreenTest : public BossRoomTest {
+protected:
+    void SetUp() override {
+        installBossRoomPort(nullptr);
+        BossRoomTest::SetUp();
+    }
+    void TearDown() override {
+        BossRoomTest::TearDown();
+        installGameHooks();
+    }
+};
+
+TEST_F(BossRoomWithoutScreenTest, TheSceneRunsWithoutItsScreenAndItsModelFollowsThePushes) {
+    BattleWorldBossScene* scene = enter<BattleWorldBossScene>(12, setup(12));
+    ASSERT_NE(scene, nullptr);
+    CorpsModel* model = scene->getCorpsModel();
+    ASSERT_EQ(model->getMemberInfos()->count(), 2u);
+    ASSERT_TRUE(game.push(209, R"({"UserId":80009,"PosId":3,"NickName":"x","UserLevel":3})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 3u; }));
+    EXPECT_EQ(scene->getRoomLayer(), nullptr);
+    EXPECT_EQ(running(), scene) << "the room scene stays";
+}
+
 TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
@@ -164,14 +200,14 @@ TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
     EXPECT_EQ(scene->getPreviewLayer()->getChildrenCount(), 3u) << "two members and the boss";
     ASSERT_TRUE(game.push(209, R"({"UserId":80009,"PosId":3,"NickName":"<b>x</b>","UserLevel":3})"));
     ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 3u; }));
-    EXPECT_NE(scene->getRoomLayer()->getMemberMarkup().find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
+    EXPECT_NE(roomOf(scene)->getMemberMarkup().find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
         << "a member's name is escaped in the room's list";
     ASSERT_TRUE(game.push(204, R"({"PosId":2})"));
     ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 2u; }));
     EXPECT_EQ(model->getMemberInfos()->objectForKey(intptr_t{2}), nullptr) << "the member at slot 2 left";
     ASSERT_TRUE(game.push(201, R"({"UserId":80009,"Nickname":"x","Hurt":500})"));
     ASSERT_TRUE(driveUntil([&] { return model->getBossInfo()->getCurHp() == 5500; }));
-    EXPECT_EQ(scene->getRoomLayer()->getBossUiHp(), 5500);
+    EXPECT_EQ(roomOf(scene)->getBossUiHp(), 5500);
     ASSERT_TRUE(game.push(201, R"({"UserId":80009,"Nickname":"x","Hurt":9000})"));
     ASSERT_TRUE(driveUntil([&] { return model->getBossInfo()->getCurHp() == 0; })) << "never below 0";
     const unsigned int at = model->rankIndexOf(80009);
@@ -184,7 +220,7 @@ TEST_F(BossRoomTest, APeersPush203BringsAPlayerIntoTheLegionRoomAnd210TakesOneOu
         BattleBossScene* legion = enter<BattleBossScene>(9, setup(9));
         ASSERT_NE(legion, nullptr);
         ASSERT_EQ(dynamic_cast<BattleWorldBossScene*>(legion), nullptr) << "the legion boss's own room";
-        ASSERT_TRUE(driveUntil([&] { return legion->getRoomLayer() && legion->getRoomLayer()->isInRoom(); }));
+        ASSERT_TRUE(driveUntil([&] { return roomOf(legion) && roomOf(legion)->isInRoom(); }));
         CorpsModel* model = legion->getCorpsModel();
         ASSERT_EQ(model->getMemberInfos()->count(), 2u);
         EXPECT_EQ(legion->getPreviewLayer()->getChildrenCount(), 3u) << "two members and the boss";
@@ -196,20 +232,20 @@ TEST_F(BossRoomTest, APeersPush203BringsAPlayerIntoTheLegionRoomAnd210TakesOneOu
         EXPECT_EQ(joined->getUserLevel(), 7);
         EXPECT_NE(model->getMemberInfos()->objectForKey(intptr_t{2}), nullptr) << "the others stay";
         EXPECT_EQ(legion->getPreviewLayer()->getChildrenCount(), 4u) << "drawn in the room";
-        EXPECT_NE(legion->getRoomLayer()->getMemberMarkup().find("&lt;b&gt;y&lt;/b&gt;"), std::string::npos);
+        EXPECT_NE(roomOf(legion)->getMemberMarkup().find("&lt;b&gt;y&lt;/b&gt;"), std::string::npos);
     }
     BattleWorldBossScene* world = room();
     ASSERT_NE(world, nullptr);
     CorpsModel* model = world->getCorpsModel();
     ASSERT_EQ(model->getMemberInfos()->count(), 2u);
-    const std::string before = world->getRoomLayer()->getMemberMarkup();
+    const std::string before = roomOf(world)->getMemberMarkup();
     ASSERT_NE(before.find("&lt;i&gt;Ally&lt;/i&gt;"), std::string::npos);
     ASSERT_TRUE(game.push(210, R"({"PosId":2})"));
     ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 1u; }));
     EXPECT_EQ(model->getMemberInfos()->objectForKey(intptr_t{2}), nullptr) << "the member at slot 2 left";
     ASSERT_NE(model->getMemberInfos()->objectForKey(intptr_t{1}), nullptr) << "the player stays";
     EXPECT_EQ(world->getPreviewLayer()->getChildrenCount(), 2u) << "one member and the boss";
-    EXPECT_EQ(world->getRoomLayer()->getMemberMarkup().find("&lt;i&gt;Ally&lt;/i&gt;"), std::string::npos)
+    EXPECT_EQ(roomOf(world)->getMemberMarkup().find("&lt;i&gt;Ally&lt;/i&gt;"), std::string::npos)
         << "gone from the room's list";
 }
 
@@ -218,15 +254,15 @@ TEST_F(BossRoomTest, ASummaryDuringAChallengeIsHeldUntilTheReturnToTheRoom) {
     ASSERT_NE(scene, nullptr);
     controller()->handleTag(8);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
-    EXPECT_FALSE(scene->getRoomLayer()->isInRoom());
+    EXPECT_FALSE(roomOf(scene)->isInRoom());
     ASSERT_TRUE(game.push(202, R"({"Rank":[]})"));
     ASSERT_TRUE(driveUntil([&] { return scene->getPendingSummary() != nullptr; }));
-    EXPECT_EQ(scene->getRoomLayer()->getFinishSummary(), nullptr) << "held";
+    EXPECT_EQ(roomOf(scene)->getFinishSummary(), nullptr) << "held";
     EXPECT_TRUE(scene->isFightOver());
     confirmSkip(scene);
-    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->getFinishSummary() != nullptr; }));
+    ASSERT_TRUE(driveUntil([&] { return roomOf(scene)->getFinishSummary() != nullptr; }));
     EXPECT_EQ(scene->getPendingSummary(), nullptr);
-    EXPECT_EQ(scene->getRoomLayer()->getFinishKind(), 1);
+    EXPECT_EQ(roomOf(scene)->getFinishKind(), 1);
     EXPECT_EQ(battle.countOf(96009), 1u);
 }
 
@@ -256,10 +292,10 @@ TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
     controller()->handleTag(8);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
     confirmSkip(scene);
-    ASSERT_TRUE(driveUntil([&] { return battle.countOf(96009) == 1 && scene->getRoomLayer()->isInRoom(); }));
+    ASSERT_TRUE(driveUntil([&] { return battle.countOf(96009) == 1 && roomOf(scene)->isInRoom(); }));
     settle();
     EXPECT_EQ(running(), scene) << "still the boss room, not the city";
-    EXPECT_FALSE(scene->getRoomLayer()->isRewardShown());
+    EXPECT_FALSE(roomOf(scene)->isRewardShown());
     const auto sent = battle.messagesOfType(96009);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_GE(sent[0].paraNumber("ThisTimeHurt"), 0);
@@ -279,10 +315,10 @@ TEST_F(BossRoomTest, TheOwnResultFillsTheFinishViewAndTheRankingFromTheBattleSer
     controller()->handleTag(8);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
     confirmSkip(scene);
-    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isRewardShown(); }));
+    ASSERT_TRUE(driveUntil([&] { return roomOf(scene)->isRewardShown(); }));
     CorpsModel* model = scene->getCorpsModel();
     EXPECT_EQ(model->getLastHurtReward()->getHurt(), 777) << "the reply's own damage";
-    CorpsBossFinish* finish = scene->getRoomLayer()->getFinishView();
+    CorpsBossFinish* finish = roomOf(scene)->getFinishView();
     ASSERT_NE(finish, nullptr);
     EXPECT_TRUE(finish->isVisible());
     EXPECT_STREQ(finish->getHurtLabel()->getString(), "777");
@@ -291,8 +327,8 @@ TEST_F(BossRoomTest, TheOwnResultFillsTheFinishViewAndTheRankingFromTheBattleSer
     EXPECT_EQ(model->getBossInfo()->getCurHp(), 6000 - 777);
     EXPECT_NEAR(scene->getRemainingTime(), 400, 1.01) << "the reply's fresh event time";
     // Without its button the view sends the room back to waiting by itself.
-    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isInRoom(); }));
-    EXPECT_EQ(scene->getRoomLayer()->getCounter()->getCurrentValue(), model->getWaitTime())
+    ASSERT_TRUE(driveUntil([&] { return roomOf(scene)->isInRoom(); }));
+    EXPECT_EQ(roomOf(scene)->getCounter()->getCurrentValue(), model->getWaitTime())
         << "the countdown after a fight is the wait between fights";
 }
 
@@ -306,7 +342,7 @@ TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     EXPECT_EQ(battle.countOf(96011), 0u) << "20 gold needed";
     player->setGold(100);
     controller()->handleTag(14);
-    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->getInspireUpdates() == 1; }));
+    ASSERT_TRUE(driveUntil([&] { return roomOf(scene)->getInspireUpdates() == 1; }));
     EXPECT_EQ(player->getGold(), 80);
     EXPECT_EQ(battle.messagesOfType(96011)[0].paraNumber("WorldBoss"), 0);
     EXPECT_EQ(scene->getCorpsModel()->getInspireInfo()->getAddPercent(), 10);
@@ -323,10 +359,10 @@ TEST_F(BossRoomPayTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
     player()->setGold(100);
     controller()->handleTag(9);
     ASSERT_TRUE(pumpUntil([&] { return scene->isRevivePending(); }));
-    EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 0);
+    EXPECT_EQ(roomOf(scene)->getStartNowCount(), 0);
     stepSeconds(0.6, 0.1f);
     EXPECT_FALSE(scene->isRevivePending());
-    EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 1);
+    EXPECT_EQ(roomOf(scene)->getStartNowCount(), 1);
     EXPECT_EQ(player()->getGold(), 80);
 }
 
@@ -341,7 +377,7 @@ TEST_F(BossRoomPayTest, ARefusedRevivePaysNothingAndStartsNothing) {
     settle();
     stepSeconds(0.6, 0.1f);
     EXPECT_FALSE(scene->isRevivePending());
-    EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 0);
+    EXPECT_EQ(roomOf(scene)->getStartNowCount(), 0);
     EXPECT_EQ(player()->getGold(), 100) << "a refusal pays nothing";
 }
 
@@ -370,7 +406,7 @@ TEST_F(BossRoomMapTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
             c.type, setup(c.type, R"("Config":{"FightTime":30,"WaitTime":10,"MapId":)" +
                                       std::to_string(c.map) + "}"));
         ASSERT_NE(scene, nullptr);
-        ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer() && scene->getRoomLayer()->isInRoom(); }));
+        ASSERT_TRUE(driveUntil([&] { return roomOf(scene) && roomOf(scene)->isInRoom(); }));
         ASSERT_TRUE(driveUntil([&] { return scene->getPreviewLayer()->isVisible(); }));
         BattleMapLayerEx* map = scene->getMapLayer();
         ASSERT_NEAR(map->getBestScale(), c.best, 1e-4) << "the picture loaded";
@@ -385,7 +421,7 @@ TEST_F(BossRoomMapTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
         EXPECT_NEAR(map->getPositionX(), c.fightAt.x, 1e-3) << "the challenge, centred";
         EXPECT_NEAR(map->getPositionY(), c.fightAt.y, 1e-3);
         confirmSkip(scene);
-        ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isInRoom(); }));
+        ASSERT_TRUE(driveUntil([&] { return roomOf(scene)->isInRoom(); }));
         EXPECT_NEAR(map->getScale(), c.best, 1e-4) << "back in the room";
     }
 }
@@ -548,8 +584,8 @@ TEST_F(HeroTowerFloorTest, BetweenGroupsTheLivingOwnArmiesRegainAFifthAndTheDead
     fallen->dead();
     for (ArmyController* a : controller()->armyList())
         if (a->isEnemyToPlayer(controller()->getLeftPlayer())) a->dead();
-    ASSERT_TRUE(driveUntil([&] { return scene->getWaitPanel() != nullptr; }));
-    EXPECT_TRUE(scene->getWaitPanel()->isLast()) << "group 2 is the last";
+    ASSERT_TRUE(driveUntil([&] { return restOf(scene) != nullptr; }));
+    EXPECT_TRUE(restOf(scene)->isLast()) << "group 2 is the last";
     EXPECT_EQ(scene->getGroup(), 2);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
     for (ArmyController* a : controller()->armyList()) {
@@ -832,8 +868,8 @@ TEST_F(HeroTowerFloorTest, AThreeGroupFloorShowsItsProgressAndAnnouncesTheBossBe
         for (ArmyController* a : controller()->armyList())
             if (a->isEnemyToPlayer(left)) a->dead();
         if (group == 3) break;
-        ASSERT_TRUE(driveUntil([&] { return scene->getWaitPanel() != nullptr; }));
-        EXPECT_EQ(scene->getWaitPanel()->isLast(), group + 1 == 3);
+        ASSERT_TRUE(driveUntil([&] { return restOf(scene) != nullptr; }));
+        EXPECT_EQ(restOf(scene)->isLast(), group + 1 == 3);
     }
     HeroTowerResultPanel* result = nullptr;
     ASSERT_TRUE(driveUntil([&] {

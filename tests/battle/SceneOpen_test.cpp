@@ -35,6 +35,11 @@
 
 namespace {
 
+// The boss scene's room screen as the boss feature draws it.
+template <class Scene> CorpsRoomLayer* roomOf(Scene* scene) {
+    return dynamic_cast<CorpsRoomLayer*>(scene->getRoomLayer());
+}
+
 enum class Ends { ResultPanel, TowerPanel, FortressMap, Room, Closing };
 
 struct SceneCase {
@@ -127,15 +132,15 @@ TEST_P(SceneOpenTest, EveryBattleType) {
     case Ends::Room: {
         auto* boss = dynamic_cast<BattleBossScene*>(scene.get());
         ASSERT_NE(boss, nullptr);
-        ASSERT_TRUE(driveUntil([&] { return boss->getRoomLayer() && boss->getRoomLayer()->isInRoom(); }));
+        ASSERT_TRUE(driveUntil([&] { return roomOf(boss) && roomOf(boss)->isInRoom(); }));
         controller()->handleTag(8); // challenge
         ASSERT_TRUE(driveUntil([&] {
             skipWhileFighting();
-            return battle.countOf(96009) == 1 && boss->getRoomLayer()->isRewardShown();
+            return battle.countOf(96009) == 1 && roomOf(boss)->isRewardShown();
         }));
-        ASSERT_TRUE(driveUntil([&] { return boss->getRoomLayer()->isInRoom(); })) << "back in the room";
+        ASSERT_TRUE(driveUntil([&] { return roomOf(boss)->isInRoom(); })) << "back in the room";
         ASSERT_TRUE(game.push(202, R"({"Rank":[{"UserId":"70001","Hurt":100}]})"));
-        ASSERT_TRUE(driveUntil([&] { return boss->getRoomLayer()->getFinishSummary() != nullptr; }));
+        ASSERT_TRUE(driveUntil([&] { return roomOf(boss)->getFinishSummary() != nullptr; }));
         EXPECT_TRUE(boss->isFightOver());
         break;
     }

@@ -1,3 +1,4 @@
+#include "GameHooks.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattleBossScene.h"
 #include "battle/scenes/BattleCorpsFightNpcScene.h"
@@ -14,6 +15,7 @@
 #include "city/CityScene.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/ScenePort.h"
 #include "core/base/GameEventListener.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/ExcessiveLayer.h"
@@ -395,6 +397,49 @@ TEST_F(CloudSceneTest, APreloadThatRunsPastItsLimitIsGivenUp) {
     EXPECT_LT(resources->getLoadIndex(), 10) << "given up long before the queue's end";
     EXPECT_TRUE(stepUntilSwitched());
 }
+
+// --- without the features' scenes ------------------------------------------------------------------
+
+// The scene port's default (no feature answers): a battle type logs its missing scene, the city type
+// has none to go to; either way the cloud scene stays and the game hears pushes again. The fortress map
+// comes without its map, its pop-up layer still in place.
+class CloudSceneWithoutScenesTest : public CloudSceneTest,
+                                    public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        CloudSceneTest::SetUp();
+        installScenePort(nullptr);
+    }
+    void TearDown() override {
+        installGameHooks();
+        CloudSceneTest::TearDown();
+    }
+};
+
+TEST_P(CloudSceneWithoutScenesTest, TheSwitchEndsWithPushesOnAndNoFeatureTouched) {
+    const auto [type, assertions] = GetParam();
+    expectAssertions(assertions);
+    CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(type), fortressReply("7", "1"), true);
+    for (int i = 0; i < 60; ++i)
+        stepFrames(1, 0.1f);
+    EXPECT_TRUE(Singleton<Global>::instance()->getAcceptPush()) << "pushes are on again";
+    EXPECT_FALSE(Singleton<BattleControllerEx>::hasInstance()) << "no battle controller, no preload";
+    if (type == kBattleServiceSceneFortressMap) {
+        ASSERT_EQ(cloud(), nullptr);
+        ASSERT_NE(running(), nullptr);
+        ASSERT_EQ(running()->getChildrenCount(), 1u) << "no map, only the pop-up layer";
+        EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer(), running()->getChildren()->objectAtIndex(0));
+        return;
+    }
+    ASSERT_NE(cloud(), nullptr) << "nowhere to go: the clouds stay";
+    EXPECT_TRUE(cloud()->hasSwitched());
+    EXPECT_FALSE(cloud()->isPreloadPending()) << "a preload without the battle counts as ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, CloudSceneWithoutScenesTest,
+                         ::testing::Values(std::pair{1, 1}, std::pair{9, 1}, std::pair{16, 0},
+                                           std::pair{15, 0}),
+                         [](const auto& info) { return "Type" + std::to_string(info.param.first); });
 
 } // namespace
 

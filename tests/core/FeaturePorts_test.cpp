@@ -1,17 +1,22 @@
-// Player state and Global ask the features above them through the ports that start-up installs;
+// Player state, Global and the battles ask the features above them through the ports that start-up installs;
 // without them the answers are those of features freshly made with nothing loaded.
 #include "core/GuidePort.h"
 #include "core/LegionPort.h"
 #include "core/ProductPort.h"
+#include "core/TowerPort.h"
 #include "net/LoginPort.h"
 
+#include "GameHooks.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "bridge/Platforms_Login.h"
 #include "bridge/ProductManager.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "GameHooks.h"
 #include "legion/LegionController.h"
+#include "login/GameController.h"
 #include "login/QuickSdkController.h"
 #include "support/StateTest.h"
+#include "tower/MushoudenController.h"
 
 #include <tuple>
 
@@ -66,6 +71,24 @@ const FeatureCase kFeatureCases[] = {
          return Singleton<QuickSdkController>::instance()->getRoleReportCount();
      },
      1, 0, [] { installLoginPort(nullptr); }},
+    // The battle entry's team-instance button enters the tower's team instance; without the tower it
+    // enters nothing.
+    {"TeamInstanceEntry",
+     [] {
+         Singleton<BattleGlobal>::instance()->openMengJianZhuan();
+         return Singleton<MushoudenController>::instance()->getEntries();
+     },
+     1, 0, [] { installTowerPort(nullptr); }},
+    // The platform bridge's server choice posts the login in mode 5; without the login road nothing is
+    // posted (and no login controller is made).
+    {"ServerChoiceLogin",
+     [] {
+         Platforms_Login::shareMyself()->loginWhenSelectServer();
+         if (!Singleton<GameController>::hasInstance()) return -1;
+         GameController* game = Singleton<GameController>::instance();
+         return game->getPostCount() * 10 + game->getLastPostMode();
+     },
+     15, -1, [] { installLoginPort(nullptr); }},
 };
 
 } // namespace

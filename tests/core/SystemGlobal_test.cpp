@@ -1,4 +1,6 @@
 // Starting on the intro scene and restarting to a fresh one.
+#include "GameHooks.h"
+#include "core/ScenePort.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -84,4 +86,24 @@ TEST_F(SystemGlobalTest, TwoRestartsInARowGiveTwoFreshIntroScenes) {
         ASSERT_NE(intro(now), nullptr);
         EXPECT_TRUE(seen.insert(now->getObjectId()).second) << "restart " << i;
     }
+}
+
+// Without the login road's intro (the scene port's default) neither a start nor a restart switches the
+// scene; the restart still takes the spinner away.
+TEST_F(SystemGlobalTest, WithoutAnIntroSceneNothingIsSwitchedAndTheSpinnerStillGoes) {
+    installScenePort(nullptr);
+    Director* director = Director::sharedDirector();
+    EXPECT_TRUE(Singleton<SystemGlobal>::instance()->init());
+    EXPECT_EQ(director->getTopScene(), nullptr) << "no scene to start on";
+    Scene* other = Scene::create();
+    director->runWithScene(other);
+    stepFrames(1, 0);
+    EXPECT_TRUE(Singleton<SystemGlobal>::instance()->init());
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    spinner->showLoading();
+    Singleton<SystemGlobal>::instance()->reStartGame();
+    stepFrames(1, 0.1f);
+    EXPECT_EQ(director->getRunningScene(), other) << "the running scene stays";
+    EXPECT_FALSE(spinner->loadingIsShow());
+    installGameHooks();
 }

@@ -9,10 +9,10 @@
 #include "battle/view/AttackEffectParam.h"
 #include "battle/view/BattleLayerEx.h"
 #include "battle/view/BattleMapLayerEx.h"
-#include "boss/CorpsRoomLayer.h"
 #include "boss/model/MemberInfo.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
+#include "core/BossRoomPort.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
@@ -102,10 +102,10 @@ void BattleBossScene::fightPrepareToStart() {
         fightResult(summary.get());
         return;
     }
-    m_pRoom = CorpsRoomLayer::create();
+    m_pRoom = bossRoomPort().createRoom();
     if (m_pRoom) {
         m_pRoom->initWithCropModel(m_pModel.get());
-        addChild(m_pRoom, 4);
+        addChild(m_pRoom->roomNode(), 4);
         m_pRoom->openRoomViews(m_pModel->getFightRestTime(), false);
         m_pRoom->showHurtList(m_hurtListShown);
     }
@@ -120,7 +120,7 @@ void BattleBossScene::onPreviewTick(float) {
 }
 
 void BattleBossScene::refreshPreviewLayer() {
-    if (!m_pRoom || !m_pRoom->getIsInRoom()) return;
+    if (!m_pRoom || !m_pRoom->isInRoom()) return;
     getPreviewLayer()->setVisible(true);
     getBattleLayer()->setVisible(false);
     // The whole room in view.

@@ -1,5 +1,5 @@
 // BattleBossScene: the legion boss room (type 9), the base of the world boss and the fortress garrison
-// scenes. Players wait in the room (CorpsRoomLayer over CorpsModel), challenge the boss for the room's
+// scenes. Players wait in the room (the boss room screen over CorpsModel), challenge the boss for the room's
 // fight time (96003 the first time, at once after that), send their damage at the end (96009
 // {"ThisTimeHurt"}), see the per-challenge reward and return to the room, until the room's clock runs
 // out or the "202" summary comes. The room clock runs in real time whatever the time scale.
@@ -18,9 +18,9 @@
 
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "boss/model/CorpsModel.h"
+#include "core/BossRoomPort.h"
 
 class ArmyController;
-class CorpsRoomLayer;
 
 class BattleBossScene : public BattleBaseSceneEx {
 public:
@@ -58,7 +58,8 @@ public:
     void onCBBossSkill(engine::Object* param);
 
     CorpsModel* getCorpsModel() const { return m_pModel.get(); }
-    CorpsRoomLayer* getRoomLayer() const { return m_pRoom; }
+    // The room screen (the boss feature's CorpsRoomLayer); null before the room opens.
+    BossRoom* getRoomLayer() const { return m_pRoom; }
     ArmyController* getBossArmy() const;
     float getRemainingTime() const { return m_remainingTime; }
     bool isFightOver() const { return m_fightOver; }
@@ -81,7 +82,7 @@ protected:
     bool m_challengeNotRequested = true;
     bool m_hurtListShown = false;
     engine::RefPtr<engine::Dictionary> m_pPendingSummary;
-    CorpsRoomLayer* m_pRoom = nullptr;
+    BossRoom* m_pRoom = nullptr;
     engine::WeakPtr<ArmyController> m_pBoss;
     bool m_resultShown = false;
 

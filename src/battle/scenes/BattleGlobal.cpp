@@ -7,6 +7,7 @@
 #include "config/base/TableFile.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
+#include "core/TowerPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CommonFunc.h"
@@ -19,7 +20,6 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
-#include "tower/MushoudenController.h"
 #include "tower/TowerViewIds.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -165,7 +165,7 @@ engine::Dictionary* BattleGlobal::getUpadateMushoudenViewInfo(int wardId, int co
 
 void BattleGlobal::openMengJianZhuan() {
     panels()->close(ViewIds::kBattleEntry);
-    Singleton<MushoudenController>::instance()->enter(0);
+    towerPort().enterMushouden(0);
 }
 
 void BattleGlobal::openSiegeAttack() {

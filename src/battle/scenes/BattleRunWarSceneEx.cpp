@@ -9,9 +9,9 @@
 #include "battle/rules/PlayerController.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleResManage.h"
+#include "core/TowerPort.h"
 #include "engine/Create.h"
 #include "engine/String.h"
-#include "tower/RunWarWaitPanel.h"
 #include "ui/PanelCatalog.h"
 
 #include <map>
@@ -115,11 +115,12 @@ void BattleRunWarSceneEx::fightReprepare() {
     ++m_group;
     if (NormalFightUI* hud = getFightUI()) hud->resetBtn();
     if (m_pWaitPanel) m_pWaitPanel->removeFromParentAndCleanup(true);
-    m_pWaitPanel = RunWarWaitPanel::create();
+    m_pWaitPanel = towerPort().createRunWarRest();
     if (!m_pWaitPanel) return onFuncRestFinish();
     addChild(m_pWaitPanel, 4);
-    m_pWaitPanel->startTimer(kRestSeconds, this, callfunc_selector(BattleRunWarSceneEx::onFuncRestFinish),
-                             !battleController()->getBattleSceneModel()->hasGroupEnemy(m_group + 1));
+    towerPort().startRunWarRest(m_pWaitPanel, kRestSeconds, this,
+                                callfunc_selector(BattleRunWarSceneEx::onFuncRestFinish),
+                                !battleController()->getBattleSceneModel()->hasGroupEnemy(m_group + 1));
 }
 
 void BattleRunWarSceneEx::onFuncRestFinish() {

@@ -11,8 +11,6 @@
 
 #include "battle/scenes/BattleBaseSceneEx.h"
 
-class RunWarWaitPanel;
-
 class BattleRunWarSceneEx : public BattleBaseSceneEx {
 public:
     static constexpr int kRestSeconds = 2;
@@ -31,7 +29,8 @@ public:
     void onFuncRestFinish();
     int getGroup() const { return m_group; }
     int getMaxGroup() const { return m_maxGroup; }
-    RunWarWaitPanel* getWaitPanel() const { return m_pWaitPanel; }
+    // The rest panel while a rest runs (the tower's RunWarWaitPanel).
+    engine::Node* getWaitPanel() const { return m_pWaitPanel; }
 
 private:
     void onFirstStart(float dt);
@@ -41,5 +40,5 @@ private:
     int m_group = 1;
     int m_level = 0;
     int m_hard = 0;
-    RunWarWaitPanel* m_pWaitPanel = nullptr;
+    engine::Node* m_pWaitPanel = nullptr;
 };

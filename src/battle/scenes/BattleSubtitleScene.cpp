@@ -9,7 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TransitionCrossFade.h"
-#include "login/LoginController.h"
+#include "net/LoginPort.h"
 #include "ui/base/SystemStyle.h"
 
 BattleSubtitleScene* BattleSubtitleScene::create() {
@@ -65,6 +65,6 @@ void BattleSubtitleScene::overBattleSubtitle() {
         return;
     }
     if (m_pSubtitle) m_pSubtitle->setTouchEnabled(false);
-    Singleton<LoginController>::instance()->initialization();
+    loginPort().initLoginEvents();
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }

@@ -2,7 +2,6 @@
 
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/BattleControllerEx.h"
-#include "boss/CorpsRoomLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"

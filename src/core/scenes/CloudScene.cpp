@@ -1,20 +1,5 @@
 #include "core/scenes/CloudScene.h"
 
-#include "battle/rules/BattleControllerEx.h"
-#include "battle/rules/EffectAttrConfig.h"
-#include "battle/scenes/BattleBossScene.h"
-#include "battle/scenes/BattleCorpsFightNpcScene.h"
-#include "battle/scenes/BattleCorpsFightPlayerScene.h"
-#include "battle/scenes/BattleLimitTimeScene.h"
-#include "battle/scenes/BattleNewIndexScene.h"
-#include "battle/scenes/BattlePVCScene.h"
-#include "battle/scenes/BattlePVEScene.h"
-#include "battle/scenes/BattlePVGSceneEx.h"
-#include "battle/scenes/BattleRunWarSceneEx.h"
-#include "battle/scenes/BattleWorldBossScene.h"
-#include "battle/view/BattleResManage.h"
-#include "boss/LegionFightingFortress.h"
-#include "city/CityScene.h"
 #include "config/BarracksTable.h"
 #include "config/GeneralConfigList.h"
 #include "config/PveNPCCfg.h"
@@ -22,6 +7,7 @@
 #include "config/SkillEffectCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/ScenePort.h"
 #include "core/base/GameEventListener.h"
 #include "core/scenes/CloudAnimation.h"
 #include "core/views/ExcessiveLayer.h"
@@ -39,7 +25,7 @@
 #include "engine/String.h"
 #include "engine/TextureCache.h"
 #include "engine/TransitionCrossFade.h"
-#include "login/GameController.h"
+#include "net/LoginPort.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
@@ -53,37 +39,6 @@ constexpr float kCityCloudX[CloudAnimation::kCloudCount] = {640, 600, 500, 300, 
 constexpr float kFightCloudX[CloudAnimation::kCloudCount] = {300, 340, 780, 300, 980, 1024};
 constexpr float kCloudWait = 0.8f;
 constexpr float kCloudMove = 1.3f;
-
-// The battle scene of a type and the four HUD buttons it shows.
-struct BattleRow {
-    BattleServiceSceneType type;
-    BattleBaseSceneEx* (*create)();
-    bool showAuto, showSpeedUp, showSkip, showExit;
-};
-
-template <typename T> BattleBaseSceneEx* make() {
-    return T::create();
-}
-
-const BattleRow kBattleRows[] = {
-    {kBattleServiceScenePVE, &make<BattlePVEScene>, true, true, false, true},
-    {kBattleServiceScenePVC, &make<BattlePVCScene>, true, true, false, true},
-    {kBattleServiceSceneNewIndex, &make<BattleNewIndexScene>, false, false, false, false},
-    {kBattleServiceScenePVG, &make<BattlePVGSceneEx>, true, true, false, true},
-    {kBattleServiceSceneLegionBoss, &make<BattleBossScene>, true, true, false, false},
-    {kBattleServiceSceneTeamInstance, &make<BattlePVEScene>, true, true, false, false},
-    {kBattleServiceSceneHeroTower, &make<BattleRunWarSceneEx>, true, true, false, false},
-    {kBattleServiceSceneWorldBoss, &make<BattleWorldBossScene>, true, true, false, false},
-    {kBattleServiceSceneCorpsFightNpc, &make<BattleCorpsFightNpcScene>, true, true, false, false},
-    {kBattleServiceSceneCorpsFightPlayer, &make<BattleCorpsFightPlayerScene>, true, false, false, false},
-    {kBattleServiceSceneLimitTime, &make<BattleLimitTimeScene>, true, true, false, false},
-};
-
-const BattleRow* battleRow(BattleServiceSceneType type) {
-    for (const BattleRow& row : kBattleRows)
-        if (row.type == type) return &row;
-    return nullptr;
-}
 
 void crossFadeInto(engine::Scene* scene, float duration) {
     if (engine::Scene* transition = engine::TransitionCrossFade::create(duration, scene))
@@ -147,7 +102,7 @@ bool CloudScene::init() {
     Singleton<SkillCfg>::instance();
     Singleton<GeneralConfigList>::instance();
     Singleton<BarracksTable>::instance();
-    Singleton<EffectAttrConfig>::instance();
+    scenePort().readBattleTables();
 
     engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
     audio->preloadBackgroundMusic(ResourcePath::getResourcePath("music/M_003.Ogg"));
@@ -158,8 +113,7 @@ bool CloudScene::init() {
 void CloudScene::onEnter() {
     engine::Scene::onEnter();
     engine::Director::sharedDirector()->purgeCachedData();
-    if (m_nextSceneType != kBattleServiceSceneCity)
-        Singleton<GameController>::instance()->releaseModeToBattle();
+    if (m_nextSceneType != kBattleServiceSceneCity) loginPort().releaseModeToBattle();
 
     if (m_nextSceneType == kBattleServiceSceneCity)
         CloudAnimation::playFrames(m_pAnimationSprite.get(), "changesceenvis.plist", "T_082_%02d.png", 6);
@@ -196,14 +150,14 @@ void CloudScene::startLoadResource(float) {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
     if (!m_bPreloadPending) return;
-    Singleton<BattleControllerEx>::instance()->getBattleResManage()->preloadBattleResource(m_pData.get());
+    scenePort().preloadBattle(m_pData.get());
     m_fPreloadTime = 0;
     schedule(schedule_selector(CloudScene::loadingResource), kPreloadInterval, engine::kRepeatForever, 0);
 }
 
 void CloudScene::loadingResource(float dt) {
     m_fPreloadTime += dt;
-    bool done = Singleton<BattleControllerEx>::instance()->getBattleResManage()->loadBattleResource();
+    bool done = scenePort().loadBattle();
     if (!done && m_fPreloadTime < kPreloadLimit) return;
     if (!done)
         engine::log("CloudScene: the preload has not ended after %g s; going on without it", kPreloadLimit);
@@ -239,27 +193,19 @@ void CloudScene::gotoNextScene() {
         gotoCity();
         return;
     }
-    const BattleRow* row = battleRow(m_nextSceneType);
-    if (!row) {
+    if (!scenePort().hasBattleScene(m_nextSceneType)) {
         ENGINE_ASSERT(false, "error");
         engine::log("CloudScene: no scene for type %d; back to the city", m_nextSceneType);
         gotoCity();
         return;
     }
-    BattleBaseSceneEx* scene = row->create();
+    engine::Scene* scene = scenePort().battleScene(m_nextSceneType, m_pData.get());
     if (!scene) {
         engine::log("CloudScene: the battle scene of type %d could not be made; back to the city",
                     m_nextSceneType);
         gotoCity();
         return;
     }
-    BattleControllerEx* controller = Singleton<BattleControllerEx>::instance();
-    controller->setShowBtnAuto(row->showAuto);
-    controller->setShowBtnSpeedUp(row->showSpeedUp);
-    controller->setShowBtnSkip(row->showSkip);
-    controller->setShowBtnExit(row->showExit);
-    controller->init(scene, m_pData.get(), true);
-    controller->setBattleType(m_nextSceneType);
     crossFadeInto(scene, kCrossFade);
     player()->setCurrScene(kSceneBattle);
 }
@@ -268,8 +214,10 @@ void CloudScene::gotoFortressMap() {
     engine::Scene* scene = engine::Scene::create();
     int cityId = m_pData ? m_pData->valueForKey("CityId")->intValue() : 0;
     int afterWin = m_pData ? m_pData->valueForKey("AfterWin")->intValue() : 0;
-    auto* fortress = engine::create<LegionFightingFortress>(cityId, afterWin);
-    scene->addChild(fortress);
+    if (engine::Node* fortress = scenePort().fortressMap(cityId, afterWin))
+        scene->addChild(fortress);
+    else
+        engine::log("CloudScene: no fortress map of city %d", cityId);
     engine::Layer* panels = engine::Layer::create();
     scene->addChild(panels);
     global()->setPopupLayer(panels);
@@ -278,7 +226,13 @@ void CloudScene::gotoFortressMap() {
 
 void CloudScene::gotoCity() {
     Singleton<LoadingView>::instance()->closeLoading();
-    crossFadeInto(CityScene::scene(), kCityCrossFade);
+    engine::Scene* city = scenePort().cityScene();
+    if (!city) {
+        // Pushes are on again: the cloud scene stays, but the game is not left deaf.
+        engine::log("CloudScene: no city scene to go back to");
+        return;
+    }
+    crossFadeInto(city, kCityCrossFade);
 }
 
 void CloudScene::onExit() {

@@ -1,17 +1,14 @@
 #include "core/scenes/TransitionScene.h"
 
-#include "city/CityContext.h"
-#include "city/CityScene.h"
-#include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/ScenePort.h"
 #include "core/scenes/TransitionCrossFade.h"
 #include "core/views/ExcessiveLayer.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
-#include "friends/VisitsScene.h"
 #include "ui/LoadingView.h"
 #include "ui/base/ResourcePath.h"
 
@@ -59,7 +56,7 @@ void TransitionScene::changeSceen(engine::Scene*, int mode, cityLeaveState state
     if (m_pCurtain) m_pCurtain->showCloud(mode);
     if (state == kCityLeaveVisit) {
         player()->setCurrScene(kSceneTransition);
-        Singleton<CityContext>::instance()->setPreparedCityMap(NewCityLayer::create(false));
+        scenePort().prepareVisit();
     }
 }
 
@@ -101,11 +98,11 @@ void TransitionScene::pictureChainTimedOut(float) {
 void TransitionScene::showVisit() {
     m_bVisitShown = true;
     unschedule(schedule_selector(TransitionScene::pictureChainTimedOut));
-    crossFadeInto(VisitsScene::create());
+    crossFadeInto(scenePort().visitScene());
     global()->setAcceptPush(true);
 }
 
 void TransitionScene::backTocity(engine::Object*) {
-    crossFadeInto(CityScene::scene());
+    crossFadeInto(scenePort().cityScene());
     global()->setAcceptPush(true);
 }

@@ -11,8 +11,8 @@
 // Main thread only.
 #pragma once
 
-#include "city/cityLeaveState.h"
 #include "core/scenes/CloubGone.h"
+#include "core/scenes/cityLeaveState.h"
 #include "engine/Scene.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-// cityLeaveState: how the city is being left; shared by the city scene and the transition scene.
+// cityLeaveState: how the city is being left; shared by the city scene, the visit and the transition scene.
 #pragma once
 
 enum cityLeaveState {

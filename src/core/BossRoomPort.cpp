@@ -1,0 +1,5 @@
+#include "core/BossRoomPort.h"
+
+#include "core/base/PortRegistry.h"
+
+VELMO_PORT(BossRoomPort, bossRoomPort)

@@ -1,0 +1,5 @@
+#include "core/TowerPort.h"
+
+#include "core/base/PortRegistry.h"
+
+VELMO_PORT(TowerPort, towerPort)
