@@ -1,15 +1,24 @@
 #include "app/RoadPlayer.h"
 
+#include <cctype>
 #include <cstdio>
-#include <sstream>
 #include <utility>
 
 namespace {
+// The line's words between runs of white space, as a text stream reads them; a plain scan, since every
+// pending step reads every line noted since the last action, each frame.
 std::vector<std::string> wordsOf(const std::string& line) {
     std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;)
-        words.push_back(w);
+    const char* p = line.c_str();
+    const char* end = p + line.size();
+    while (p < end) {
+        while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        const char* start = p;
+        while (p < end && !std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        if (p > start) words.emplace_back(start, p);
+    }
     return words;
 }
 } // namespace

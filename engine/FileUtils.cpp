@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -585,24 +586,47 @@ void sweepFolderOnce(const std::string& folder) {
 }
 } // namespace
 
+namespace {
+// One listing of dir: its sub-folders (links not followed) and its regular files whose names are stale.
+// The kind comes with the listing on the usual file systems; where it does not, an lstat tells it.
+void listForSweep(const std::string& dir, std::vector<std::string>& folders,
+                  std::vector<std::string>& stale) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    const std::string prefix = dir == "/" ? dir : dir + "/";
+    while (const dirent* e = ::readdir(d)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::lstat((prefix + name).c_str(), &st) != 0) continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
+            folders.push_back(prefix + name);
+        else if (type == DT_REG && isUnfinishedName(name))
+            stale.push_back(prefix + name);
+    }
+    ::closedir(d);
+}
+} // namespace
+
 int FileUtils::sweepUnfinishedWrites(const std::string& folder) {
-    namespace fs = std::filesystem;
     std::lock_guard<std::mutex> lock(sweptMutex());
     int removed = 0;
     std::vector<std::string> pending{folderKey(folder)};
+    std::vector<std::string> stale;
     while (!pending.empty()) {
         const std::string dir = pending.back();
         pending.pop_back();
         if (!startSweptFolders().insert(dir).second) continue;
-        std::error_code ec;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code kind;
-            // Links are not followed: the sweep stays inside the folder it was given.
-            if (it->symlink_status(kind).type() == fs::file_type::directory)
-                pending.push_back(folderKey(it->path().string()));
-        }
+        stale.clear();
+        listForSweep(dir, pending, stale);
         // A folder this process has written into already: what is there now may be under way.
-        if (sweptFolders().count(dir) == 0) removed += sweep(dir, isUnfinishedName);
+        if (sweptFolders().count(dir) != 0) continue;
+        for (const std::string& path : stale)
+            if (::unlink(path.c_str()) == 0) ++removed;
     }
     if (removed > 0) log("FileUtils: removed %d unfinished writes under %s", removed, folder.c_str());
     return removed;

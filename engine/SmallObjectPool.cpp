@@ -15,14 +15,28 @@ struct Cell {
     Cell* next;
 };
 
+// The part of a block not handed out yet. A new block's cells are handed out in address order as they
+// are asked for, not threaded into a list at once: a class of which a run takes a few cells touches only
+// their pages, not the whole block's (at start-up, hundreds of pages of cells nobody asked for).
+struct Region {
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
 std::size_t classOf(std::size_t size) {
     return (size + SmallObjectPool::kStep - 1) / SmallObjectPool::kStep - 1;
 }
 
-// The cells of ended threads, and every block ever carved (held, so that the memory stays reachable).
+std::size_t cellSizeOf(std::size_t c) {
+    return (c + 1) * SmallObjectPool::kStep;
+}
+
+// The cells of ended threads and the regions they had not handed out, and every block ever carved
+// (held, so that the memory stays reachable).
 struct Reserve {
     std::mutex mutex;
     Cell* free[kClasses] = {};
+    std::vector<Region> regions[kClasses];
     std::vector<void*> blocks;
 };
 
@@ -32,8 +46,9 @@ Reserve& reserve() {
     return *r;
 }
 
-// Plain per-thread lists, readable by releases that run after the thread's guard is gone.
+// Plain per-thread lists and regions, readable by releases that run after the thread's guard is gone.
 thread_local Cell* t_free[kClasses] = {};
+thread_local Region t_carve[kClasses] = {};
 thread_local bool t_ended = false;
 
 void pushAll(Cell*& to, Cell* list) {
@@ -45,7 +60,7 @@ void pushAll(Cell*& to, Cell* list) {
     to = list;
 }
 
-// Hands the thread's cells to the reserve when the thread ends.
+// Hands the thread's cells and regions to the reserve when the thread ends.
 struct ThreadGuard {
     ~ThreadGuard() {
         Reserve& r = reserve();
@@ -53,6 +68,8 @@ struct ThreadGuard {
         for (std::size_t c = 0; c < kClasses; ++c) {
             pushAll(r.free[c], t_free[c]);
             t_free[c] = nullptr;
+            if (t_carve[c].next != t_carve[c].end) r.regions[c].push_back(t_carve[c]);
+            t_carve[c] = Region();
         }
         t_ended = true;
     }
@@ -63,38 +80,42 @@ void watchThreadEnd() {
     (void)guard;
 }
 
-Cell* refill(std::size_t c) {
+// The slow roads apart, so that taking and giving back a cell stay a few instructions. In order: the
+// thread's region, the reserve's cells, a region of the reserve, a new block.
+[[gnu::noinline]] void* allocateRefilling(std::size_t c) {
+    const std::size_t cellSize = cellSizeOf(c);
+    Region& carve = t_carve[c];
+    if (!t_ended && carve.next != carve.end) {
+        void* cell = carve.next;
+        carve.next += cellSize;
+        return cell;
+    }
     watchThreadEnd();
     Reserve& r = reserve();
     std::lock_guard<std::mutex> lock(r.mutex);
     if (Cell* taken = r.free[c]) {
-        r.free[c] = nullptr;
+        // A thread past its end keeps nothing: the rest stays in the reserve.
+        r.free[c] = t_ended ? taken->next : nullptr;
+        if (!t_ended) t_free[c] = taken->next;
         return taken;
     }
-    const std::size_t cellSize = (c + 1) * SmallObjectPool::kStep;
-    const std::size_t count = kBlockBytes / cellSize;
-    char* block = static_cast<char*>(::operator new(cellSize* count));
-    r.blocks.push_back(block);
-    Cell* list = nullptr;
-    for (std::size_t i = count; i-- > 0;) {
-        auto* cell = reinterpret_cast<Cell*>(block + i * cellSize);
-        cell->next = list;
-        list = cell;
+    Region region;
+    if (!r.regions[c].empty()) {
+        region = r.regions[c].back();
+        r.regions[c].pop_back();
+    } else {
+        const std::size_t count = kBlockBytes / cellSize;
+        char* block = static_cast<char*>(::operator new(cellSize* count));
+        r.blocks.push_back(block);
+        region = Region{block, block + cellSize * count};
     }
-    return list;
-}
-
-// The slow roads apart, so that taking and giving back a cell stay a few instructions.
-[[gnu::noinline]] void* allocateRefilling(std::size_t c) {
-    Cell* cell = refill(c);
+    void* cell = region.next;
+    region.next += cellSize;
     if (t_ended) {
-        // A thread past its end keeps nothing: the rest goes back at once.
-        Reserve& r = reserve();
-        std::lock_guard<std::mutex> lock(r.mutex);
-        pushAll(r.free[c], cell->next);
-        return cell;
+        if (region.next != region.end) r.regions[c].push_back(region);
+    } else {
+        carve = region;
     }
-    t_free[c] = cell->next;
     return cell;
 }
 

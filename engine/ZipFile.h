@@ -1,6 +1,7 @@
 // Zip archive reading over minizip.
 //
-// - open() reads the central directory once and indexes entry names, so findEntry is a lookup.
+// - open() reads the central directory once and indexes entry names, so findEntry is a lookup. A file is
+//   read through a block of its own with positioned reads (no system call per seek).
 // - Entries are walked in archive order: goToFirstEntry / goToNextEntry, then the current entry's info.
 // - An entry is read in chunks (openCurrentEntry / readCurrentEntry / closeCurrentEntry) or whole
 //   (readEntry, readCurrentEntry). The CRC is checked when an entry has been read to its end; a whole
@@ -83,12 +84,16 @@ private:
         uint64_t directoryOffset;
         uint64_t entryNumber;
     };
-    bool buildIndex();
+    // The name index of the count entries the directory claims.
+    bool buildIndex(uint64_t count);
+    // The index read from a file's directory records directly; false (index unusable) when in doubt.
+    bool indexDirectory(uint64_t count);
     // Reads the directory of the archive minizip has just opened (or not) into h.
     bool openHandle(void* h, const std::string& name);
 
     void* m_handle = nullptr;        // unzFile
-    std::shared_ptr<void> m_pMemory; // the archive's bytes and read position, when opened from memory
+    std::shared_ptr<void> m_pSource; // what minizip reads through: the file and its block, or the bytes
+    bool m_bFileSource = false;      // m_pSource is a file
     std::string m_path;
     uint64_t m_entryCount = 0;
     uint64_t m_maxEntrySize = kDefaultMaxEntrySize;

@@ -167,3 +167,25 @@ TEST(SmallObjectPoolTest, ACellTakenAfterItsThreadEndedLeavesTheRestInTheReserve
     SmallObjectPool::release(next, kSize);
     SmallObjectPool::release(takenLate, kSize);
 }
+
+// A block's cells are handed out one after another as they are asked for, not threaded into a list
+// up front (which touched every page of the block): what a thread has not taken of its block when it
+// ends serves the next thread, from the cell after its last one.
+TEST(SmallObjectPoolTest, TheUntakenRestOfAnEndedThreadsBlockServesTheNextThread) {
+    constexpr std::size_t kSize = SmallObjectPool::kMaxPooled - 88;
+    constexpr std::size_t kCell =
+        (kSize + SmallObjectPool::kStep - 1) / SmallObjectPool::kStep * SmallObjectPool::kStep;
+    std::vector<char*> first;
+    std::thread([&] {
+        for (int i = 0; i < 3; ++i)
+            first.push_back(static_cast<char*>(SmallObjectPool::allocate(kSize)));
+    }).join();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[1], first[0] + kCell);
+    EXPECT_EQ(first[2], first[1] + kCell);
+    char* next = static_cast<char*>(firstTakenOnANewThread(kSize));
+    EXPECT_EQ(next, first[2] + kCell);
+    for (char* p : first)
+        SmallObjectPool::release(p, kSize);
+    SmallObjectPool::release(next, kSize);
+}

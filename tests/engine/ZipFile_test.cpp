@@ -11,6 +11,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 
@@ -21,6 +22,8 @@ struct Entry {
     std::string name;
     std::string data;
     bool deflate = true;
+    std::string extra;   // the directory record's extra field
+    std::string comment; // the directory record's comment
 };
 
 // Archives are made at test time with minizip's writer.
@@ -30,8 +33,10 @@ bool makeZip(const std::string& path, const std::vector<Entry>& entries) {
     bool ok = true;
     for (const auto& e : entries) {
         zip_fileinfo info{};
-        ok = ok && zipOpenNewFileInZip64(z, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                         e.deflate ? Z_DEFLATED : 0, Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
+        ok = ok && zipOpenNewFileInZip64(
+                       z, e.name.c_str(), &info, nullptr, 0, e.extra.empty() ? nullptr : e.extra.data(),
+                       static_cast<uInt>(e.extra.size()), e.comment.empty() ? nullptr : e.comment.c_str(),
+                       e.deflate ? Z_DEFLATED : 0, Z_DEFAULT_COMPRESSION, 0) == ZIP_OK;
         ok = ok && zipWriteInFileInZip(z, e.data.data(), static_cast<unsigned>(e.data.size())) == ZIP_OK;
         ok = ok && zipCloseFileInZip(z) == ZIP_OK;
     }
@@ -124,6 +129,64 @@ TEST_F(ZipFileTest, FindsEntriesByExactName) {
     ASSERT_TRUE(zip.findEntry("assets/a.txt"));
     ASSERT_TRUE(zip.goToNextEntry());
     EXPECT_EQ(zip.getCurrentEntryName(), "assets/b.txt");
+}
+
+// The name index of an archive file is read from its directory records whole, of other archives as
+// minizip walks them: either way every entry is found by its name, at its place in the walk, with its
+// own content. The directory here spans several of the reader's blocks, its records carry extra fields
+// and comments, one name is longer than a first read takes, one comes twice (the first is found), and
+// one archive has bytes before it, as a self-extracting one does.
+TEST_F(ZipFileTest, EveryEntryOfALargeDirectoryIsFoundByItsName) {
+    std::vector<Entry> entries;
+    for (int i = 0; i < 2500; ++i) {
+        Entry e{"assets/folder" + std::to_string(i % 37) + "/entry_" + std::to_string(i) + ".txt",
+                "content " + std::to_string(i * 7919), i % 3 != 0};
+        if (i % 5 == 0) e.extra = std::string("\xFE\xCA\x04\x00", 4) + "abcd";
+        if (i % 7 == 0) e.comment = "comment of " + std::to_string(i);
+        entries.push_back(e);
+    }
+    entries.push_back({"assets/" + std::string(300, 'n') + ".txt", "long name"});
+    entries.push_back({"assets/folder1/entry_1.txt", "the second of the name"});
+    const std::string plain = tempPath("large.zip");
+    ASSERT_TRUE(makeZip(plain, entries));
+    const std::string prefixed = tempPath("prefixed.zip");
+    writeAll(prefixed, std::string(1000, 'x') + readAll(plain));
+    const std::string bytes = readAll(plain);
+
+    struct Case {
+        const char* name;
+        std::function<bool(ZipFile&)> open;
+    };
+    const Case cases[] = {
+        {"a file", [&](ZipFile& zip) { return zip.open(plain); }},
+        {"a file with bytes before it", [&](ZipFile& zip) { return zip.open(prefixed); }},
+        {"bytes in memory",
+         [&](ZipFile& zip) {
+             return zip.openBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()), "m");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZipFile zip;
+        ASSERT_TRUE(c.open(zip));
+        ASSERT_EQ(zip.getEntryCount(), entries.size());
+        std::vector<unsigned char> out;
+        for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            ASSERT_TRUE(zip.findEntry(e.name)) << e.name;
+            EXPECT_EQ(zip.getCurrentEntryName(), e.name);
+            ASSERT_TRUE(zip.readCurrentEntry(out)) << e.name;
+            EXPECT_EQ(asText(out), e.data) << e.name;
+        }
+        // The name's second entry is there in the walk, its first is what the name finds.
+        ASSERT_TRUE(zip.readEntry("assets/folder1/entry_1.txt", out));
+        EXPECT_EQ(asText(out), entries[1].data);
+        ASSERT_TRUE(zip.findEntry(entries[entries.size() - 2].name));
+        ASSERT_TRUE(zip.goToNextEntry());
+        ASSERT_TRUE(zip.readCurrentEntry(out));
+        EXPECT_EQ(asText(out), "the second of the name");
+        EXPECT_FALSE(zip.goToNextEntry());
+    }
 }
 
 TEST_F(ZipFileTest, ACrcMismatchIsAnErrorNotData) {
