@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/GameController.h"
+#include "login/LoginController.h"
 #include "login/QuickSdkController.h"
 
 namespace {
@@ -68,4 +69,10 @@ bool LoginRoadPort::loginAgain() {
 
 void LoginRoadPort::updateRoleInfo(bool newRole) {
     Singleton<QuickSdkController>::instance()->updateRoleInfo(newRole);
+}
+
+// --- the server list -----------------------------------------------------------------------------------
+
+void LoginRoadPort::callServelList() {
+    Singleton<LoginController>::instance()->callServelList();
 }

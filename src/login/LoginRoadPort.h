@@ -21,4 +21,5 @@ public:
     void showLockError(int kind, const std::string& text) override;
     bool loginAgain() override;
     void updateRoleInfo(bool newRole) override;
+    void callServelList() override;
 };

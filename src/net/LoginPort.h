@@ -42,6 +42,10 @@ public:
     // The role report to the channel SDK (a new role or an update).
     virtual void updateRoleInfo(bool newRole) = 0;
 
+    // --- the server list -------------------------------------------------------------------------
+    // The server list asked for (13053) and the server choice (its view id) opened.
+    virtual void callServelList() = 0;
+
 protected:
     ~LoginPort() = default;
 };
@@ -62,6 +66,7 @@ public:
     void showLockError(int kind, const std::string& text) override;
     bool loginAgain() override { return false; }
     void updateRoleInfo(bool) override {}
+    void callServelList() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.
