@@ -48,6 +48,7 @@ public:
     void closeBuffView() override;
     void refreshLordBubbles() override;
     void lordMailArrived() override;
+    // --- what the building hub and the buildings ask of the city ---
     bool mainUIUp() override;
     void clickHeadHD() override;
     void clickVipHD() override;

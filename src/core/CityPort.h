@@ -174,6 +174,7 @@ public:
     void closeBuffView() override {}
     void refreshLordBubbles() override {}
     void lordMailArrived() override {}
+    // --- what the building hub and the buildings ask of the city ---
     bool mainUIUp() override { return false; }
     void clickHeadHD() override {}
     void clickVipHD() override {}

@@ -21,5 +21,6 @@ public:
     void showLockError(int kind, const std::string& text) override;
     bool loginAgain() override;
     void updateRoleInfo(bool newRole) override;
+    // --- the server list ---
     void callServelList() override;
 };

@@ -66,6 +66,7 @@ public:
     void showLockError(int kind, const std::string& text) override;
     bool loginAgain() override { return false; }
     void updateRoleInfo(bool) override {}
+    // --- the server list ---
     void callServelList() override {}
 };
 
