@@ -12,6 +12,7 @@
 #include "city/MainCityPort.h"
 #include "core/PlayerInfoPort.h"
 #include "core/views/CustomTipPort.h"
+#include "friends/FriendControllersPort.h"
 #include "friends/FriendVisitsPort.h"
 #include "guide/GuideControllersPort.h"
 #include "legion/LegionContributionPort.h"
@@ -57,6 +58,9 @@ void installGameHooks() {
     // The building list tells the player its lord's-mansion level and stock limit.
     static BuildListPlayerPort buildList;
     installBuildListPort(&buildList);
+    // The buildings and the hub open the friend list and read the visited city.
+    static FriendControllersPort friends;
+    installFriendPort(&friends);
     // The target system's track buttons reach the features they name.
     static TargetTrackJumps targetTracks;
     installTargetTrackPort(&targetTracks);

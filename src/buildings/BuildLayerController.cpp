@@ -4,11 +4,7 @@
 #include "buildings/NewBuilding.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
-#include "city/CityContext.h"
-#include "city/MainUI.h"
-#include "city/NewCityBottomBtn.h"
-#include "city/NewCityLayer.h"
-#include "city/SiegeCountdown.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -41,6 +37,21 @@ void showChatEntry() {
 
 BuildLayerController* BuildLayerController::create() {
     return engine::create<BuildLayerController>(&BuildLayerController::init);
+}
+
+namespace {
+engine::WeakPtr<BuildLayerController>& runningHub() {
+    static engine::WeakPtr<BuildLayerController> hub;
+    return hub;
+}
+} // namespace
+
+BuildLayerController* BuildLayerController::running() {
+    return runningHub().get();
+}
+
+void BuildLayerController::setRunning(BuildLayerController* hub) {
+    runningHub() = hub;
 }
 
 BuildLayerController::BuildLayerController()
@@ -78,7 +89,7 @@ bool BuildLayerController::request(int type, engine::Dictionary* params, engine:
 
 void BuildLayerController::showRoleButtomMenuItem() {
     ++m_roleMenuShows;
-    if (!Singleton<CityContext>::instance()->getMainUI()) return;
+    if (!cityPort().mainUIUp()) return;
     m_buttomMenuType = 0;
     m_pSelectedBuilding = nullptr;
     if (BottomMenuLayer::layer() && !BottomMenuLayer::shows(kRoleMenuTag)) {
@@ -162,7 +173,7 @@ void BuildLayerController::makeBuildMenu(NewBuilding* building) {
         return;
     }
     removeAllButtomMenuItem();
-    NewCityBottomBtn* menu = NewCityBottomBtn::create(building);
+    engine::Node* menu = cityPort().makeBuildMenu(building);
     if (!menu) return;
     layer->addChild(menu, 0, kBuildMenuTag);
     m_pBuildMenu = menu;
@@ -176,8 +187,8 @@ void BuildLayerController::showSelectedBuildToolBar() {
         showRoleButtomMenuItem();
     } else if (m_buttomMenuType == 1 && building) {
         showBuildButtomMenuItem(building);
-    } else if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI()) {
-        hud->clickHeadHD(nullptr);
+    } else {
+        cityPort().clickHeadHD();
     }
     showChatEntry();
 }
@@ -219,7 +230,7 @@ void BuildLayerController::moveCitySceneByPos(const engine::Point& mapPoint, boo
     const float scale = director->getContentScaleFactor();
     const engine::Point offset = global()->getBuildLayerOffset();
     const engine::Point p(offset.x / scale + mapPoint.x, offset.y / scale + mapPoint.y);
-    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    engine::Node* map = cityPort().cityMap();
     if (!map) return;
     const engine::Point target = cityCameraTarget(global()->getScreenCenter(), p, global()->getScaling(),
                                                   map->getContentSize(), director->getWinSize());
@@ -234,8 +245,7 @@ void BuildLayerController::moveCitySceneByPos(const engine::Point& mapPoint, boo
 }
 
 void BuildLayerController::toCitySceneMovedCallBack(engine::Node*) {
-    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
-        map->stopActionByTag(kCameraActionTag);
+    if (engine::Node* map = cityPort().cityMap()) map->stopActionByTag(kCameraActionTag);
     if (engine::Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
 }
 
@@ -282,8 +292,6 @@ void BuildLayerController::onSlaveRelation(engine::Object*) {}
 void BuildLayerController::isCountingDown(int seconds, const std::string& attackerName) {
     engine::Layer* top = global()->getTopLayer();
     if (!top) return;
-    SiegeCountdown* countdown = SiegeCountdown::create();
-    if (!countdown) return;
-    countdown->callTimer(seconds, attackerName);
-    top->addChild(countdown);
+    if (engine::Node* countdown = cityPort().makeSiegeCountdown(seconds, attackerName))
+        top->addChild(countdown);
 }

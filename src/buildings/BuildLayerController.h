@@ -17,7 +17,8 @@
 // - The hub is a controller, not a panel: a node of the city map (its camera move calls back on it)
 //   with a request helper of its own. Other features reach it through the city port (cityPort(),
 //   core/CityPort.h); what it shows is the menus' own panels.
-// CityContext keeps a weak handle to the hub of the running city. Main thread only.
+// The hub of the running city is kept as a weak handle here (running), set through CityContext; the
+// hub reaches the city's map, main interface and scene through the city port. Main thread only.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -30,7 +31,6 @@ namespace engine {
 class Dictionary;
 }
 class NewBuilding;
-class NewCityBottomBtn;
 
 // 0 the lord's menu, 1 a building's menu, 2 the lord's quick menu.
 typedef int TypeButtomMenuItem;
@@ -57,6 +57,9 @@ public:
     static constexpr int kTalkLogType = 21005;
 
     static BuildLayerController* create();
+    // The hub of the running city; null when there is none or it is gone.
+    static BuildLayerController* running();
+    static void setRunning(BuildLayerController* hub);
     BuildLayerController();
     ~BuildLayerController() override;
     bool init() override;
@@ -142,7 +145,8 @@ public:
     // 15126's reply: the resistance list to the roster; with "flag" 1 the number of its entries
     // (Global::setbuildValue) and the vassal office's menu.
     void lifanyuanCallBack(engine::Object* reply);
-    NewCityBottomBtn* getBuildButtomMenu() const { return m_pBuildMenu.get(); }
+    // The building's menu shown last (NewCityBottomBtn), while it stands.
+    engine::Node* getBuildButtomMenu() const { return m_pBuildMenu.get(); }
     NewBuilding* getSelectedBuilding() const { return m_pSelectedBuilding.get(); }
     // How often the lord's menu and the recorded menu were asked for.
     int getRoleMenuShows() const { return m_roleMenuShows; }
@@ -253,7 +257,7 @@ private:
     TypeButtomMenuItem m_buttomMenuType = 0;
     engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
     engine::WeakPtr<NewBuilding> m_pVassalOfficeBuilding;
-    engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
+    engine::WeakPtr<engine::Node> m_pBuildMenu;
     int m_roleMenuShows = 0;
     int m_toolBarShows = 0;
 

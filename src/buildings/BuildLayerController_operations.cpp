@@ -8,9 +8,7 @@
 #include "buildings/model/BuildingModel.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
-#include "city/CityContext.h"
-#include "city/CityScene.h"
-#include "city/MainUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -23,7 +21,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "login/LoginController.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 #include "smithy/SmithyViewIds.h"
 #include "ui/PanelCatalog.h"
@@ -307,13 +305,11 @@ void BuildLayerController::opLegionBox() {
 }
 
 void BuildLayerController::opDefence() {
-    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
-        city->loginDefenseScene(nullptr);
+    cityPort().loginDefenseScene();
 }
 
 void BuildLayerController::opBattleReport() {
-    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
-        city->loginBattleReport(nullptr);
+    cityPort().loginBattleReport();
 }
 
 void BuildLayerController::opBackpack() {
@@ -335,7 +331,7 @@ void BuildLayerController::opPlayerCard() {
 }
 
 void BuildLayerController::opVip() {
-    if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI()) hud->clickVipHD(nullptr);
+    cityPort().clickVipHD();
 }
 
 void BuildLayerController::opWallTraps() {
@@ -352,7 +348,7 @@ void BuildLayerController::opMail() {
 }
 
 void BuildLayerController::opServerList() {
-    Singleton<LoginController>::instance()->callServelList();
+    loginPort().callServelList();
 }
 
 void BuildLayerController::opGeneralWindow() {

@@ -3,9 +3,7 @@
 
 #include "barracks/BarracksController.h"
 #include "buildings/model/BuildingModel.h"
-#include "city/CityContext.h"
-#include "city/MainUI.h"
-#include "city/NewCityLayer.h"
+#include "core/CityPort.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
@@ -76,8 +74,7 @@ void BuildLayerController::dropCityPushes() {
 void BuildLayerController::addGoodWineButton(engine::Object* push) {
     const int general = intIn(bodyOfPush(push), "InteractGid");
     if (general <= 0) return;
-    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
-        map->addGoodWineBtn(general);
+    cityPort().addGoodWineBtn(general);
 }
 
 void BuildLayerController::getTimeofReadthetable(engine::Object* push) {
@@ -100,13 +97,10 @@ void BuildLayerController::onListenerHaveGive(engine::Object* push) {
     const int type = 500 + sendType;
     // Only the gift-box types: anything else would make a building of another kind.
     if (type < BuildingModel::kGiftBoxFirstType || type > BuildingModel::kGiftBoxLastType) return;
-    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
-    if (!map) return;
-    const std::string nick = body->valueForKey("NickName")->getString();
     // One box a position: a new gift replaces the one standing there.
-    map->removeGiveBox(intIn(body, "PosId"));
-    map->addGiveBox(intIn(body, "PosId"), static_cast<BuildType>(type), intIn(body, "EndTime"), nick.c_str(),
-                    intIn(body, "UserId"));
+    cityPort().removeGiveBox(intIn(body, "PosId"));
+    cityPort().addGiveBox(intIn(body, "PosId"), type, intIn(body, "EndTime"),
+                          body->valueForKey("NickName")->getString(), intIn(body, "UserId"));
 }
 
 void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
@@ -115,7 +109,7 @@ void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
         tasks->update(reply);
         return;
     }
-    if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI()) hud->removeNewTaskIcon(1);
+    cityPort().removeNewTaskIcon(1);
     auto* message = dynamic_cast<engine::Dictionary*>(reply);
     engine::log("BuildLayerController: task award, flag %d", NetReply::flagOf(reply));
     // Only an accepted award is the player's.

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
-#include "inventory/InventoryPanels.h"
+#include "inventory/InventoryViewIds.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "recruit/model/RecruitModel.h"
@@ -68,5 +68,5 @@ void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {
 }
 
 void BuildLayerController::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
-    openEquipmentChange(reply, m_buildingId);
+    panels()->open(ViewIds::kArtTreasures, {.first = m_buildingId, .obj = reply, .panel = "ChangeEquip"});
 }

@@ -8,9 +8,9 @@
 #include "buildings/model/LiFanYuanModel.h"
 #include "buildings/model/WallModel.h"
 #include "campaign/CampaignViewIds.h"
-#include "city/CityContext.h"
 #include "city/CityViewIds.h"
-#include "city/MainUI.h"
+#include "core/CityPort.h"
+#include "core/FriendPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -19,7 +19,6 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/FriendController.h"
 #include "friends/FriendsViewIds.h"
 #include "generals/GeneralsViewIds.h"
 #include "generals/model/GeneralListModel.h"
@@ -117,7 +116,6 @@ void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId
     case ViewRow::kOwn:
         break;
     }
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     switch (viewId) {
     case ViewIds::kArtTreasures:
         viewTreasure(subjectId);
@@ -126,8 +124,7 @@ void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId
         viewShop();
         break;
     case 173:
-        Singleton<FriendController>::instance()->openPanel(
-            integers({{"operateType", FriendController::kFriendListType}, {"switchID", 0}}));
+        friendPort().openFriendList();
         break;
     case ViewIds::kWorldMap:
     case ViewIds::kReturnWorldMap:
@@ -144,10 +141,10 @@ void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId
         viewChapter(subjectId, data);
         break;
     case ViewIds::kBattleEntry:
-        if (hud) hud->clickAttackHD(nullptr);
+        cityPort().clickAttackHD();
         break;
     case ViewIds::kQuickFun:
-        if (hud) hud->clickBuildHD(nullptr);
+        cityPort().clickBuildHD();
         break;
     default:
         break;

@@ -1,10 +1,9 @@
 #include "buildings/CdBuilding.h"
 
 #include "buildings/BlinkMark.h"
-#include "city/CityContext.h"
-#include "city/NewCityLayer.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -257,6 +256,5 @@ void CdBuilding::callbackOpenGive(Object* reply) {
         player->setGold(player->getGold() - openCost());
     }
     RefPtr<CdBuilding> hold(this);
-    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
-        map->removeGiveBox(m_position);
+    cityPort().removeGiveBox(m_position);
 }

@@ -1,10 +1,9 @@
 #include "buildings/DianJiangTai.h"
 
 #include "buildings/BlinkMark.h"
-#include "city/CityContext.h"
-#include "city/NewCityLayer.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "core/CityPort.h"
 #include "engine/Animate.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
@@ -78,11 +77,7 @@ void DianJiangTai::showBestEff(bool show) {
 void DianJiangTai::recordOnMap(int generalId) {
     m_generalId = generalId;
     // The map this platform stands on; before it is placed, the running city's.
-    NewCityLayer* map = nullptr;
-    for (engine::Node* n = getParent(); n && !map; n = n->getParent())
-        map = dynamic_cast<NewCityLayer*>(n);
-    if (!map) map = Singleton<CityContext>::instance()->getCityMapLayer();
-    if (map) map->setGeneralId(m_number, generalId);
+    cityPort().setPlatformGeneral(this, m_number, generalId);
 }
 
 void DianJiangTai::showGeneral(int generalType, int generalId, bool show) {

@@ -4,10 +4,7 @@
 #include "buildings/BottomMenuLayer.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
-#include "city/CityContext.h"
-#include "city/MainUI.h"
-#include "city/NewCityLayer.h"
-#include "city/TopUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -31,6 +28,7 @@
 #include "guide/TaskIndexController.h"
 #include "guide/model/TaskListModel.h"
 #include "resources/PathManager.h"
+#include "ui/ExclamationBadge.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -137,17 +135,17 @@ void MainRole::refreshview() {
     updateCCbi();
     Global* global = ::global();
     if (player()->getCanXunlian() && global->getFreeTrainNum() >= 1 && m_pCells[0])
-        TopUI::showGantanhao(m_pCells[0]->getPanel(),
-                             m_pCells[0]->getBgPoint() + Point(m_pCells[0]->getBgSize().width * 0.4f,
-                                                               m_pCells[0]->getBgSize().height * 0.4f),
-                             true);
+        showGantanhao(m_pCells[0]->getPanel(),
+                      m_pCells[0]->getBgPoint() + Point(m_pCells[0]->getBgSize().width * 0.4f,
+                                                        m_pCells[0]->getBgSize().height * 0.4f),
+                      true);
     if (global->getUnGetInteractionNum() > 0 || global->getUnRFriendNum() >= 1)
         initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
     initBtnPaopao();
     float y = 200;
     if (!onPad()) {
-        MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
-        y = mainUI ? 2.4f * mainUI->getTaskBottmRightPoint().y : 0;
+        Point corner;
+        y = cityPort().taskBottmRightPoint(corner) ? 2.4f * corner.y : 0;
     }
     runAction(Sequence::create(MoveTo::create(kSlideSeconds, Point(0, y)),
                                CallFuncAction::create(this, callfunc_selector(MainRole::NewindexTask)),
@@ -185,8 +183,7 @@ void MainRole::postNotification(int operateType) {
     params->setObject(Integer::create(m_buildingId), "buildingId");
     params->setObject(Integer::create(1), "viewindex");
     engine::log("buildTypeId=%d,buildingId=%d", operateType, m_buildingId);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openView(params, 0, 0, nullptr);
+    if (BuildLayerController* hub = BuildLayerController::running()) hub->openView(params, 0, 0, nullptr);
 }
 
 int MainRole::generalWindowTab(bool trainingOpen, bool canTrain, int freeTrain, int markFlag, int tTag,
@@ -200,8 +197,7 @@ int MainRole::generalWindowTab(bool trainingOpen, bool canTrain, int freeTrain, 
 }
 
 bool MainRole::trainingGroundOpen() {
-    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
-    NewBuilding* ground = map ? map->getBuildingByType(kTrainingGroundType, 1) : nullptr;
+    auto* ground = dynamic_cast<NewBuilding*>(cityPort().cityBuilding(kTrainingGroundType, 1));
     return ground && ground->getBuildOpen();
 }
 
@@ -223,8 +219,7 @@ void MainRole::menuMessCallback2(Object*) {
     panels()->removeAllView();
     Singleton<TaskIndexController>::instance()->updateTreasureDic(nullptr, 0);
     updateTaskIndexData(2);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openEquipStrenXianlian(0, 0, 0);
+    if (BuildLayerController* hub = BuildLayerController::running()) hub->openEquipStrenXianlian(0, 0, 0);
 }
 
 void MainRole::menuMessCallback3(Object*) {
@@ -266,8 +261,7 @@ void MainRole::menuMessCallback5(Object*) {
     RefPtr<MainRole> hold(this);
     panels()->removeAllView();
     updateTaskIndexData(5);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openSuperShop(1);
+    if (BuildLayerController* hub = BuildLayerController::running()) hub->openSuperShop(1);
 }
 
 void MainRole::initBtnPaopao() {

@@ -1,9 +1,9 @@
 #include "buildings/NewBuilding.h"
 
 #include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "core/FriendPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -28,7 +28,6 @@
 #include "engine/String.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "friends/VisitsController.h"
 #include "friends/model/VisitsModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -122,7 +121,7 @@ bool NewBuilding::initBuilding(BuildType type, bool ownCity) {
 
 int NewBuilding::pictureLevel() const {
     if (m_bMainCity) return player()->getShugunLevel();
-    VisitsModel* visit = Singleton<VisitsController>::instance()->getVisitsModel();
+    VisitsModel* visit = friendPort().visitedCity();
     return visit ? visit->getJiangjunfuLevel() : 1;
 }
 
@@ -314,8 +313,7 @@ void NewBuilding::clickBuild() {
     Singleton<TaskIndexController>::instance()->removeTaskHand();
     if (global()->getbuildValue1() != m_type)
         Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showBuildButtomMenuItem(this);
+    if (BuildLayerController* hub = BuildLayerController::running()) hub->showBuildButtomMenuItem(this);
     if (m_type != kLegionType) {
         int effect = 75;
         if (const int generalType = getGeneralType()) {

@@ -15,7 +15,6 @@
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
-#include "inventory/BackPackController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
@@ -113,10 +112,10 @@ void TrainingItem::updateInfo(int generalId) {
         m_pStateIcon->setVisible(picture != nullptr);
     }
     const float selectedSide = m_pSelectedFrame ? m_pSelectedFrame->getContentSize().width : 0;
-    reframe(m_pUnselectedFrame, BackPackController::getPropQualityUnselected(quality),
+    reframe(m_pUnselectedFrame, PathManager::getPropQualityUnselected(quality),
             Size(selectedSide, selectedSide));
     const float unselectedSide = m_pUnselectedFrame ? m_pUnselectedFrame->getContentSize().width : 0;
-    reframe(m_pSelectedFrame, BackPackController::getPropQualityselected(quality),
+    reframe(m_pSelectedFrame, PathManager::getPropQualityselected(quality),
             Size(unselectedSide, unselectedSide));
 
     const bool training = general->getTrainingState() == kTrainingState;

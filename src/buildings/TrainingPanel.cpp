@@ -1,7 +1,6 @@
 #include "buildings/TrainingPanel.h"
 
 #include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
@@ -66,8 +65,7 @@ TrainingPanel* TrainingPanel::create(long buildingId, long generalId) {
 }
 
 TrainingPanel::~TrainingPanel() {
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->updateFighting();
+    if (BuildLayerController* hub = BuildLayerController::running()) hub->updateFighting();
     global()->setSelectGenInfo(0);
     if (Singleton<TimerManager>::hasInstance())
         Singleton<TimerManager>::instance()->removeTimerObjectForKey(

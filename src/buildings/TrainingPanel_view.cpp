@@ -2,7 +2,6 @@
 #include "buildings/TrainingPanel.h"
 
 #include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
@@ -293,7 +292,7 @@ void TrainingPanel::closeTrainingPanel() {
     if (!guideLeadsHere()) return;
     Singleton<NewIndexController>::instance()->removeClipNewindexCellAndUpdate();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
+    if (BuildLayerController* hub = BuildLayerController::running()) {
         hub->removeBuildButtomMenuItem();
         hub->removeRoleButtomMenuItem();
     }

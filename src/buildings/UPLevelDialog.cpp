@@ -5,9 +5,8 @@
 #include "buildings/FunctionButtonRow.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/views/MessCell.h"
-#include "city/CityContext.h"
-#include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -181,9 +180,8 @@ void UPLevelDialog::refreshview() {
     if (onPad()) {
         runAction(JumpBy::create(kEntranceSeconds, Point(0, 150 / scaleFactor()), 0, 1));
     } else {
-        float anchorY = 0;
-        if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI())
-            anchorY = mainUI->getTaskBottmRightPoint().y;
+        Point corner;
+        const float anchorY = cityPort().taskBottmRightPoint(corner) ? corner.y : 0;
         const float factor = Application::getTargetPlatform() == SystemStyle::kAndroid ? 1.825f : 1.8f;
         runAction(MoveTo::create(kEntranceSeconds, Point(0, anchorY * factor)));
         if (m_pPanel) {
@@ -346,7 +344,7 @@ void UPLevelDialog::postNotification(int type) {
     RefPtr<UPLevelDialog> hold(this);
     Singleton<MusicController>::instance()->playEffect(kClickSound);
     Dictionary* params = operationFor(type);
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+    if (BuildLayerController* hub = BuildLayerController::running())
         hub->openView(params, 0, 0, nullptr);
     else
         engine::log("UPLevelDialog: no city hub for operation %d", type);

@@ -5,7 +5,6 @@
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UPLevel.h"
 #include "buildings/model/BuildListModel.h"
-#include "city/CityContext.h"
 #include "config/AwardConfig.h"
 #include "config/BuildCfgListModel.h"
 #include "config/GoodsConfig.h"
@@ -258,8 +257,7 @@ void UpGrading::endOfUpgrade(Finish how) {
     if (how != Finish::Item && record && record->getBuildType() == kMansionType && hand6 == 0) {
         // The new-player guide takes over from here.
         if (how == Finish::Timer)
-            if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-                hub->removeButtomMenuItem();
+            if (BuildLayerController* hub = BuildLayerController::running()) hub->removeButtomMenuItem();
         NewIndexController* guide = Singleton<NewIndexController>::instance();
         guide->updateUserDefault(7);
         guide->informServerbyIndex(7);

@@ -8,7 +8,9 @@
 #include "engine/Layer.h"
 
 CityContext::CityContext() = default;
-CityContext::~CityContext() = default;
+CityContext::~CityContext() {
+    BuildLayerController::setRunning(nullptr);
+}
 
 void CityContext::setCityMapLayer(NewCityLayer* layer) {
     m_pCityMapLayer = layer;
@@ -16,8 +18,11 @@ void CityContext::setCityMapLayer(NewCityLayer* layer) {
 void CityContext::setMainUI(MainUI* mainUI) {
     m_pMainUI = mainUI;
 }
+BuildLayerController* CityContext::getBuildLayerController() const {
+    return BuildLayerController::running();
+}
 void CityContext::setBuildLayerController(BuildLayerController* hub) {
-    m_pBuildLayerController = hub;
+    BuildLayerController::setRunning(hub);
 }
 void CityContext::setCityScene(CityScene* scene) {
     m_pCityScene = scene;

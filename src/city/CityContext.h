@@ -3,7 +3,8 @@
 //
 // - The four are weak handles: each reads null once its node is gone, so nothing holds the city
 //   alive and nothing reaches a destroyed one. The city scene publishes them as it builds and clears
-//   those that are its own as it goes.
+//   those that are its own as it goes. The hub's is the hub's own (BuildLayerController::running), so
+//   the buildings reach it without the city; it goes with the context too.
 // - The prepared map is held with one reference until the city scene takes it (or it is replaced).
 // - initLayer clears the scene and its map together with the scene layers that Global keeps.
 #pragma once
@@ -25,7 +26,7 @@ public:
     void setCityMapLayer(NewCityLayer* layer);
     MainUI* getMainUI() const { return m_pMainUI.get(); }
     void setMainUI(MainUI* mainUI);
-    BuildLayerController* getBuildLayerController() const { return m_pBuildLayerController.get(); }
+    BuildLayerController* getBuildLayerController() const;
     void setBuildLayerController(BuildLayerController* hub);
     CityScene* getCityScene() const { return m_pCityScene.get(); }
     void setCityScene(CityScene* scene);
@@ -44,7 +45,6 @@ public:
 private:
     engine::WeakPtr<NewCityLayer> m_pCityMapLayer;
     engine::WeakPtr<MainUI> m_pMainUI;
-    engine::WeakPtr<BuildLayerController> m_pBuildLayerController;
     engine::WeakPtr<CityScene> m_pCityScene;
     engine::RefPtr<NewCityLayer> m_pPreparedCityMap;
 };

@@ -3,7 +3,6 @@
 #include "activities/ActivitiesViewIds.h"
 #include "city/CityContext.h"
 #include "city/GetAwardPrompt.h"
-#include "city/TopUI.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
@@ -14,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/ExclamationBadge.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -149,7 +149,7 @@ void GainGroundCell::stopAct() {
 void GainGroundCell::showHaveRichang(bool show) {
     if (m_nType != kDailyTaskType) return;
     const engine::Size size = getContentSize();
-    TopUI::showGantanhao(this, engine::Point(size.width * 0.75f, size.height * 0.75f), show);
+    showGantanhao(this, engine::Point(size.width * 0.75f, size.height * 0.75f), show);
 }
 
 void GainGroundCell::onClick(engine::Object*) {

@@ -3,13 +3,16 @@
 #include "buildings/BottomMenuLayer.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
+#include "buildings/NewBuilding.h"
 #include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
+#include "city/NewCityBottomBtn.h"
 #include "city/NewCityLayer.h"
+#include "city/SiegeCountdown.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
@@ -216,4 +219,95 @@ int MainCityPort::diTanBuffId() {
 
 double MainCityPort::trainCopperWithBonus(double cost) {
     return Singleton<InteriorBonusController>::instance()->getBonusValue(kInteriorTrainCopper, cost);
+}
+
+// --- what the building hub and the buildings ask of the city ---------------------------------------
+
+namespace {
+NewCityLayer* cityMapLayer() {
+    return Singleton<CityContext>::instance()->getCityMapLayer();
+}
+CityScene* cityScene() {
+    return Singleton<CityContext>::instance()->getCityScene();
+}
+} // namespace
+
+bool MainCityPort::mainUIUp() {
+    return mainUI() != nullptr;
+}
+
+void MainCityPort::clickHeadHD() {
+    if (MainUI* ui = mainUI()) ui->clickHeadHD(nullptr);
+}
+
+void MainCityPort::clickVipHD() {
+    if (MainUI* ui = mainUI()) ui->clickVipHD(nullptr);
+}
+
+void MainCityPort::clickAttackHD() {
+    if (MainUI* ui = mainUI()) ui->clickAttackHD(nullptr);
+}
+
+void MainCityPort::clickBuildHD() {
+    if (MainUI* ui = mainUI()) ui->clickBuildHD(nullptr);
+}
+
+void MainCityPort::removeNewTaskIcon(int state) {
+    if (MainUI* ui = mainUI()) ui->removeNewTaskIcon(state);
+}
+
+bool MainCityPort::taskBottmRightPoint(engine::Point& at) {
+    MainUI* ui = mainUI();
+    if (!ui) return false;
+    at = ui->getTaskBottmRightPoint();
+    return true;
+}
+
+engine::Node* MainCityPort::makeBuildMenu(engine::Node* building) {
+    auto* touched = dynamic_cast<NewBuilding*>(building);
+    return touched ? NewCityBottomBtn::create(touched) : nullptr;
+}
+
+engine::Node* MainCityPort::makeSiegeCountdown(int seconds, const std::string& attackerName) {
+    SiegeCountdown* countdown = SiegeCountdown::create();
+    if (countdown) countdown->callTimer(seconds, attackerName);
+    return countdown;
+}
+
+engine::Node* MainCityPort::cityMap() {
+    return cityMapLayer();
+}
+
+engine::Node* MainCityPort::cityBuilding(int type, int n) {
+    NewCityLayer* map = cityMapLayer();
+    return map ? map->getBuildingByType(static_cast<BuildType>(type), n) : nullptr;
+}
+
+void MainCityPort::setPlatformGeneral(engine::Node* node, int platform, int generalId) {
+    NewCityLayer* map = nullptr;
+    for (engine::Node* n = node ? node->getParent() : nullptr; n && !map; n = n->getParent())
+        map = dynamic_cast<NewCityLayer*>(n);
+    if (!map) map = cityMapLayer();
+    if (map) map->setGeneralId(platform, generalId);
+}
+
+void MainCityPort::addGoodWineBtn(int generalId) {
+    if (NewCityLayer* map = cityMapLayer()) map->addGoodWineBtn(generalId);
+}
+
+void MainCityPort::removeGiveBox(int position) {
+    if (NewCityLayer* map = cityMapLayer()) map->removeGiveBox(position);
+}
+
+void MainCityPort::addGiveBox(int position, int type, int endTime, const std::string& nickName, int userId) {
+    if (NewCityLayer* map = cityMapLayer())
+        map->addGiveBox(position, static_cast<BuildType>(type), endTime, nickName.c_str(), userId);
+}
+
+void MainCityPort::loginDefenseScene() {
+    if (CityScene* scene = cityScene()) scene->loginDefenseScene(nullptr);
+}
+
+void MainCityPort::loginBattleReport() {
+    if (CityScene* scene = cityScene()) scene->loginBattleReport(nullptr);
 }

@@ -54,4 +54,23 @@ public:
     void closeFriendList() override;
     int diTanBuffId() override;
     double trainCopperWithBonus(double cost) override;
+
+    // --- what the building hub and the buildings ask of the city ---
+    bool mainUIUp() override;
+    void clickHeadHD() override;
+    void clickVipHD() override;
+    void clickAttackHD() override;
+    void clickBuildHD() override;
+    void removeNewTaskIcon(int state) override;
+    bool taskBottmRightPoint(engine::Point& at) override;
+    engine::Node* makeBuildMenu(engine::Node* building) override;
+    engine::Node* makeSiegeCountdown(int seconds, const std::string& attackerName) override;
+    engine::Node* cityMap() override;
+    engine::Node* cityBuilding(int type, int n) override;
+    void setPlatformGeneral(engine::Node* node, int platform, int generalId) override;
+    void addGoodWineBtn(int generalId) override;
+    void removeGiveBox(int position) override;
+    void addGiveBox(int position, int type, int endTime, const std::string& nickName, int userId) override;
+    void loginDefenseScene() override;
+    void loginBattleReport() override;
 };

@@ -21,6 +21,7 @@
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/ExclamationBadge.h"
 #include "ui/LayoutNodes.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -212,29 +213,6 @@ void TopUI::setGlobalScaleByCCNode(Node* node) {
     const Point scale = style()->getGlobalScaleSize();
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
-}
-
-void TopUI::showGantanhao(Node* node, const Point& position, bool show) {
-    if (!node) return;
-    if (!show) {
-        node->removeChildByTag(kBadgeTag, true);
-        return;
-    }
-    if (node->getChildByTag(kBadgeTag)) return;
-    loadSheet();
-    Sprite* badge = Sprite::createWithSpriteFrameName("mainRoundPromptBox.png");
-    if (!badge) {
-        engine::log("TopUI: no badge picture");
-        return;
-    }
-    if (Sprite* mark = Sprite::createWithSpriteFrameName("mainRoundPromptBoxTask.png")) {
-        const Size size = badge->getContentSize();
-        mark->setPosition(Point(size.width / 2, size.height / 2));
-        badge->addChild(mark);
-    }
-    badge->setTag(kBadgeTag);
-    badge->setPosition(position);
-    node->addChild(badge, 1);
 }
 
 std::string TopUI::copperText(int value) {

@@ -20,6 +20,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "ui/ExclamationBadge.h"
 
 #include <string>
 
@@ -35,7 +36,7 @@ class TopUI : public engine::Layer {
 public:
     static constexpr int kLeftTag = 1;
     static constexpr int kRightTag = 2;
-    static constexpr int kBadgeTag = 55;
+    static constexpr int kBadgeTag = kExclamationBadgeTag;
 
     static TopUI* create(bool enabled);
     TopUI();
@@ -48,8 +49,6 @@ public:
     engine::Size getUiBarContentSize() const { return m_barSize; }
     // Scales node to the style sheet's global scale when the module width reaches the window width.
     static void setGlobalScaleByCCNode(engine::Node* node);
-    // Adds (show) or removes the exclamation badge (tag 55) on node at position; one badge at most.
-    static void showGantanhao(engine::Node* node, const engine::Point& position, bool show);
     // The copper label's text of value.
     static std::string copperText(int value);
 

@@ -106,6 +106,39 @@ public:
     virtual int diTanBuffId() = 0;
     // A general's training cost with the interior bonus of the buildings applied (kept without a city).
     virtual double trainCopperWithBonus(double cost) = 0;
+    // --- what the building hub and the buildings ask of the city ---------------------------------
+    // Whether the main interface is up.
+    virtual bool mainUIUp() = 0;
+    // The main interface's head, VIP, attack and build buttons, as if touched.
+    virtual void clickHeadHD() = 0;
+    virtual void clickVipHD() = 0;
+    virtual void clickAttackHD() = 0;
+    virtual void clickBuildHD() = 0;
+    // The main interface's new-task icon of that state goes.
+    virtual void removeNewTaskIcon(int state) = 0;
+    // The bottom right corner of the main interface's quick menu button, in the world; false (at
+    // untouched) without the interface.
+    virtual bool taskBottmRightPoint(engine::Point& at) = 0;
+    // A touched building's menu (tag 87) for building, a building of the city map; null when it cannot
+    // be made. The caller places it.
+    virtual engine::Node* makeBuildMenu(engine::Node* building) = 0;
+    // The siege countdown, counting from seconds for the attacker's name; null when it cannot be made.
+    // The caller places it.
+    virtual engine::Node* makeSiegeCountdown(int seconds, const std::string& attackerName) = 0;
+    // The city map layer; null without one.
+    virtual engine::Node* cityMap() = 0;
+    // The city map's building of that type and number; null without it.
+    virtual engine::Node* cityBuilding(int type, int n) = 0;
+    // The map that holds node (before it is placed, the city map) records that general on the platform.
+    virtual void setPlatformGeneral(engine::Node* node, int platform, int generalId) = 0;
+    // The city map's good-wine button over the platform of that general.
+    virtual void addGoodWineBtn(int generalId) = 0;
+    // The city map's gift box at position: taken away; put up of that type with its end time and sender.
+    virtual void removeGiveBox(int position) = 0;
+    virtual void addGiveBox(int position, int type, int endTime, const std::string& nickName, int userId) = 0;
+    // The city scene leaves for the defence scene; for the battle reports.
+    virtual void loginDefenseScene() = 0;
+    virtual void loginBattleReport() = 0;
 
 protected:
     ~CityPort() = default;
@@ -159,6 +192,24 @@ public:
     void closeFriendList() override {}
     int diTanBuffId() override { return -1; }
     double trainCopperWithBonus(double cost) override { return cost; }
+    // --- what the building hub and the buildings ask of the city ---
+    bool mainUIUp() override { return false; }
+    void clickHeadHD() override {}
+    void clickVipHD() override {}
+    void clickAttackHD() override {}
+    void clickBuildHD() override {}
+    void removeNewTaskIcon(int) override {}
+    bool taskBottmRightPoint(engine::Point&) override { return false; }
+    engine::Node* makeBuildMenu(engine::Node*) override { return nullptr; }
+    engine::Node* makeSiegeCountdown(int, const std::string&) override { return nullptr; }
+    engine::Node* cityMap() override { return nullptr; }
+    engine::Node* cityBuilding(int, int) override { return nullptr; }
+    void setPlatformGeneral(engine::Node*, int, int) override {}
+    void addGoodWineBtn(int) override {}
+    void removeGiveBox(int) override {}
+    void addGiveBox(int, int, int, const std::string&, int) override {}
+    void loginDefenseScene() override {}
+    void loginBattleReport() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

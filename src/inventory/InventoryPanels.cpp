@@ -76,4 +76,10 @@ void registerInventoryPanels(PanelCatalog& catalog) {
                  .titleKey = "backPackAllTitle"});
     catalog.add({.viewId = ViewIds::kForgeWindow, .name = "xTab", .open = openForgeWindow});
     catalog.add({.viewId = ViewIds::kArtTreasures, .name = "ArtTreasures", .open = openTreasures});
+    // The general equipment panel shares the treasures' id: opened by its name with the bag reply (obj)
+    // and the building (first).
+    catalog.add({.viewId = ViewIds::kArtTreasures,
+                 .name = "ChangeEquip",
+                 .open = [](const PanelArgs& args) { openEquipmentChange(args.obj, args.first); },
+                 .sharesId = true});
 }

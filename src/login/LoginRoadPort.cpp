@@ -138,3 +138,9 @@ void LoginRoadPort::releaseModeToBattle() {
 void LoginRoadPort::initLoginEvents() {
     Singleton<LoginController>::instance()->initialization();
 }
+
+// --- the server list -----------------------------------------------------------------------------------
+
+void LoginRoadPort::callServelList() {
+    Singleton<LoginController>::instance()->callServelList();
+}

@@ -40,4 +40,7 @@ public:
     std::string upResAimNumOnServer() override;
     void releaseModeToBattle() override;
     void initLoginEvents() override;
+
+    // --- the server list ---
+    void callServelList() override;
 };

@@ -75,6 +75,9 @@ public:
     // The feature controllers released before a battle; the login's own events subscribed (again).
     virtual void releaseModeToBattle() = 0;
     virtual void initLoginEvents() = 0;
+    // --- the server list -------------------------------------------------------------------------
+    // The server list asked for (13053) and the server choice (its view id) opened.
+    virtual void callServelList() = 0;
 
 protected:
     ~LoginPort() = default;
@@ -115,6 +118,8 @@ public:
     std::string upResAimNumOnServer() override { return std::string(); }
     void releaseModeToBattle() override {}
     void initLoginEvents() override {}
+    // --- the server list ---
+    void callServelList() override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

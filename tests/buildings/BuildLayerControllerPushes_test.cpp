@@ -1,9 +1,11 @@
 // The hub's pushes, fighting power and arena entry in a started city against the loopback peers.
+#include "GameHooks.h"
 #include "barracks/BarracksController.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -37,6 +39,10 @@ protected:
         map = Singleton<CityContext>::instance()->getCityMapLayer();
         ASSERT_NE(hub, nullptr);
         ASSERT_NE(map, nullptr);
+    }
+    void TearDown() override {
+        installGameHooks();
+        PanelNetTest::TearDown();
     }
     // A push as the connection delivers it.
     void push(const char* name, const std::string& json) {
@@ -83,6 +89,23 @@ TEST_F(HubPushesTest, TheGoodWinePushNeedsAGeneral) {
     push("104", R"({"opt_id":104,"body":{"InteractGid":"0"}})");
     push("104", R"({"opt_id":104,"body":{}})");
     EXPECT_EQ(map->getMapIconLayer() ? map->getMapIconLayer()->getChildrenCount() : 0, before);
+}
+
+// The good wine of a general standing on a platform shows over it, once; the city map is reached through
+// the city port, so without its answer nothing shows.
+TEST_F(HubPushesTest, TheGoodWinePushPutsOneButtonOverItsGeneralsPlatform) {
+    ASSERT_NE(map->getMapIconLayer(), nullptr);
+    ASSERT_TRUE(map->showGeneralLogo(1, 11, 5, true));
+    installCityPort(nullptr);
+    push("104", R"({"opt_id":104,"body":{"InteractGid":"11"}})");
+    EXPECT_EQ(map->getMapIconLayer()->getChildByTag(11), nullptr);
+    installGameHooks();
+    push("104", R"({"opt_id":104,"body":{"InteractGid":"11"}})");
+    push("104", R"({"opt_id":104,"body":{"InteractGid":"11"}})");
+    int buttons = 0;
+    for (engine::Object* child : *map->getMapIconLayer()->getChildren())
+        if (auto* node = dynamic_cast<engine::Node*>(child); node && node->getTag() == 11) ++buttons;
+    EXPECT_EQ(buttons, 1);
 }
 
 TEST_F(HubPushesTest, TheFightingPowerChangesOnlyOnAnAcceptedReply) {

@@ -126,3 +126,27 @@ TEST_F(BuildLayerControllerTest, TheCityPortReachesTheRunningCitysHubAndNothingW
     EXPECT_FALSE(cityPort().hubUp());
     cityPort().closeSchedule();
 }
+
+// The hub of the running city is the one the city context was given: the buildings read it without the
+// city, it goes when the hub goes, and it goes with the context, so a later context starts without one.
+TEST_F(BuildLayerControllerTest, TheRunningHubIsTheCitysAndGoesWithTheHubOrTheContext) {
+    EXPECT_EQ(BuildLayerController::running(), nullptr);
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    EXPECT_EQ(BuildLayerController::running(), hub.get());
+    EXPECT_EQ(Singleton<CityContext>::instance()->getBuildLayerController(), hub.get());
+
+    Singleton<CityContext>::releaseInstance();
+    EXPECT_EQ(BuildLayerController::running(), nullptr);
+    EXPECT_EQ(Singleton<CityContext>::instance()->getBuildLayerController(), nullptr);
+    EXPECT_FALSE(cityPort().hubUp());
+
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    RefPtr<BuildLayerController> other(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(other.get());
+    EXPECT_EQ(BuildLayerController::running(), other.get());
+    other = nullptr;
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(BuildLayerController::running(), nullptr);
+    EXPECT_EQ(Singleton<CityContext>::instance()->getBuildLayerController(), nullptr);
+}

@@ -6,6 +6,7 @@
 #include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
+#include "core/FriendPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -20,6 +21,7 @@
 #include "engine/String.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
+#include "friends/model/VisitsModel.h"
 #include "support/CityMapFixture.h"
 #include "support/CoreTest.h"
 
@@ -41,6 +43,7 @@ protected:
         player()->setShugunLevel(1);
     }
     void TearDown() override {
+        installGameHooks();
         Director::sharedDirector()->setContentScaleFactor(1);
         CoreTest::TearDown();
     }
@@ -166,6 +169,25 @@ TEST_F(NewBuildingTest, TheMansionsUpgradeSwapsThePictureOnlyAtABandChange) {
         EXPECT_EQ(building->getBuildRect().size != before, c.swaps);
         EXPECT_EQ(building->getBuildRect(), building->getPicture()->boundingBox());
         building->removeFromParent();
+    }
+}
+
+// A building of a visited city draws the visited mansion's level (bands: up to 10, up to 20, above),
+// which the friends hand out; without them it draws level 1. The own city draws the player's.
+TEST_F(NewBuildingTest, AVisitedCitysBuildingDrawsTheVisitedMansionsLevel) {
+    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+    VisitsModel* visited = friendPort().visitedCity();
+    ASSERT_NE(visited, nullptr);
+    visited->setJiangjunfuLevel(21);
+    for (bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "with the friends" : "without them");
+        if (!installed) installFriendPort(nullptr);
+        RefPtr<NewBuilding> theirs(NewBuilding::create(7, false));
+        RefPtr<NewBuilding> ours(NewBuilding::create(7, true));
+        ASSERT_NE(theirs.get(), nullptr);
+        ASSERT_NE(ours.get(), nullptr);
+        EXPECT_EQ(theirs->getImageBand(), installed ? 3 : 1);
+        EXPECT_EQ(ours->getImageBand(), 1);
     }
 }
 

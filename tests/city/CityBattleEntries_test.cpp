@@ -1,15 +1,19 @@
 // The city's battle entries over loopback: each request goes out once, a flag-1 reply hands over to the
 // scene switch (or opens the battle report), a refused one changes nothing, and the player-versus-player
 // broadcast starts a battle only after an accepted match.
+#include "GameHooks.h"
 #include "arena/BattleReportPanel.h"
+#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/CityViewIds.h"
 #include "city/NewCityLayer.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/scenes/CloudScene.h"
 #include "core/scenes/TransitionScene.h"
 #include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -45,6 +49,7 @@ protected:
     // The city goes before the engine is reset: its destructor would otherwise build Global and the
     // stored settings again after the test, and they would leak at exit.
     void TearDown() override {
+        installGameHooks();
         city = nullptr;
         PanelNetTest::TearDown();
     }
@@ -144,6 +149,39 @@ TEST_F(CityBattleEntriesTest, TheBattleReportLogsInThenOpensView400WithTheReport
     auto* panel = dynamic_cast<BattleReportPanel*>(manager->getPanelById(ViewIds::kBattleReport));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getShownReports()->count(), 2u);
+}
+
+// The hub's operations 24 (defence) and 25 (battle reports) reach the city scene through the city port:
+// without its answer nothing is asked.
+TEST_F(CityBattleEntriesTest, TheHubsDefenceAndReportOperationsReachTheSceneThroughTheCityPort) {
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    auto operate = [&](int type) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(type), "operateType");
+        params->setObject(Integer::create(0), "buildingId");
+        params->setObject(Integer::create(1), "viewindex");
+        hub->openView(params, 0, 0, nullptr);
+    };
+    installCityPort(nullptr);
+    operate(25);
+    operate(24);
+    settle();
+    EXPECT_EQ(battle.countOf(10008), 0u);
+    EXPECT_EQ(game.countOf(92004), 0u);
+    installGameHooks();
+
+    game.accept(92009, "[{\"Id\":1}]");
+    operate(25);
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kBattleReport) != nullptr; }));
+    EXPECT_EQ(battle.countOf(10008), 1u);
+    manager->removeAllView();
+    operate(24);
+    ASSERT_TRUE(switchedTo(isTransition));
+    EXPECT_EQ(game.countOf(92004), 1u);
+    hub->removeFromParent();
 }
 
 TEST_F(CityBattleEntriesTest, ARefusedBattleReportOpensNothing) {

@@ -345,7 +345,7 @@ TEST_F(NewCityBottomBtnTest, TheMenuRisesFromTheTaskCornerAndMarksWhenTheMovemen
     ::guide()->updateNewTask(1, 0);
     RefPtr<NewBuilding> tavern(NewBuilding::create(13, true));
     hub->showBuildButtomMenuItem(tavern.get());
-    NewCityBottomBtn* menu = hub->getBuildButtomMenu();
+    auto* menu = dynamic_cast<NewCityBottomBtn*>(hub->getBuildButtomMenu());
     ASSERT_NE(menu, nullptr);
     // The quick-menu button's corner of the interface, which stands 40 points up.
     const float t = mainUI->getTaskBottmRightPoint().y;

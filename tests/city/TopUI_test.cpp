@@ -22,6 +22,7 @@
 #include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
 #include "support/TouchTap.h"
+#include "ui/ExclamationBadge.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
@@ -288,18 +289,18 @@ TEST_F(TopUITest, TheRiseNumberStandsRightOfTheLabel) {
 TEST_F(TopUITest, TheBadgeIsAddedOnceAndRemovedByItsTag) {
     ASSERT_NE(start(), nullptr);
     Node* node = Node::create();
-    TopUI::showGantanhao(node, Point(4, 5), false);
+    showGantanhao(node, Point(4, 5), false);
     EXPECT_EQ(node->getChildrenCount(), 0u);
-    TopUI::showGantanhao(node, Point(4, 5), true);
-    TopUI::showGantanhao(node, Point(9, 9), true);
+    showGantanhao(node, Point(4, 5), true);
+    showGantanhao(node, Point(9, 9), true);
     ASSERT_EQ(node->getChildrenCount(), 1u);
     Node* badge = node->getChildByTag(TopUI::kBadgeTag);
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getPosition(), Point(4, 5));
     EXPECT_EQ(badge->getChildrenCount(), 1u) << "the mark inside";
-    TopUI::showGantanhao(node, Point(), false);
+    showGantanhao(node, Point(), false);
     EXPECT_EQ(node->getChildByTag(TopUI::kBadgeTag), nullptr);
-    TopUI::showGantanhao(nullptr, Point(), true);
+    showGantanhao(nullptr, Point(), true);
 }
 
 TEST_F(TopUITest, TheHeadFrameCarriesTheMailBadgeWhileMailIsUnread) {

@@ -202,6 +202,7 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
     static const std::map<std::pair<int, std::string>, testsupport::PanelScenario> scenarios = {
         {{82, "activity jump board"}, {.args = {.first = 1}, .sendsRequest = true}},
         {{101, "next upgrade"}, asOwnRow(101)},
+        {{152, "ChangeEquip"}, {}},
         {{161, "RechargeGifts"}, {.frameStyle = 4}},
         {{161, "gold shop tabs"}, {}},
         {{161, "item shop tabs"}, {}},
