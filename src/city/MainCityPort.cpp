@@ -3,11 +3,13 @@
 #include "buildings/BottomMenuLayer.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
+#include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
+#include "city/NewCityLayer.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
@@ -190,4 +192,101 @@ void MainCityPort::refreshLordBubbles() {
 
 void MainCityPort::lordMailArrived() {
     BuildLayerController::roleMenuMailArrived();
+}
+
+// --- what the guide points at and opens ---
+
+namespace {
+NewCityLayer* cityMap() {
+    return Singleton<CityContext>::instance()->getCityMapLayer();
+}
+NewBuilding* cityBuildingOf(int type) {
+    NewCityLayer* map = cityMap();
+    return map ? map->getBuildingByType(static_cast<BuildType>(type), 1) : nullptr;
+}
+} // namespace
+
+bool MainCityPort::mainUIUp() {
+    return mainUI() != nullptr;
+}
+
+engine::Point MainCityPort::mainUISpot(MainUISpot spot) {
+    MainUI* ui = mainUI();
+    if (!ui) return engine::Point();
+    switch (spot) {
+    case MainUISpot::TaskBottomRight:
+        return ui->getTaskBottmRightPoint();
+    case MainUISpot::TaskBottomLeft:
+        return ui->getTaskBottmLeftPoint();
+    case MainUISpot::TaskBottomLeftAR:
+        return ui->getTaskBottmLeftPointAR();
+    case MainUISpot::CentreRight:
+        return ui->getCentreRight();
+    case MainUISpot::UserIcon:
+        return ui->getUserIconPos();
+    case MainUISpot::MenuGame:
+        return ui->getMenuGamePos();
+    case MainUISpot::Chest:
+        return ui->getBaoXiangPos();
+    case MainUISpot::ShoppingButton:
+        return ui->getShoppingBtnPos();
+    }
+    return engine::Point();
+}
+
+engine::Size MainCityPort::mainUIChestSize() {
+    MainUI* ui = mainUI();
+    return ui ? ui->getBoxSize() : engine::Size();
+}
+
+void MainCityPort::clickAttackHD() {
+    if (MainUI* ui = mainUI()) ui->clickAttackHD(nullptr);
+}
+
+void MainCityPort::callFuncBackBox(int tab) {
+    if (MainUI* ui = mainUI()) ui->callFuncBackBox(engine::Integer::create(tab));
+}
+
+void MainCityPort::clicktaskHD() {
+    if (MainUI* ui = mainUI()) ui->clicktaskHD(nullptr);
+}
+
+void MainCityPort::refrechGainGround() {
+    if (MainUI* ui = mainUI()) ui->refrechGainGround(nullptr);
+}
+
+void MainCityPort::StopTaskVissual(bool show, int state) {
+    if (MainUI* ui = mainUI()) ui->StopTaskVissual(show, state);
+}
+
+void MainCityPort::removeNewTaskIcon(int state) {
+    if (MainUI* ui = mainUI()) ui->removeNewTaskIcon(state);
+}
+
+engine::Node* MainCityPort::cityBuilding(int type) {
+    return cityBuildingOf(type);
+}
+
+bool MainCityPort::cityBuildingOpen(int type) {
+    NewBuilding* building = cityBuildingOf(type);
+    return building && building->getBuildOpen();
+}
+
+engine::Size MainCityPort::cityBuildingSize(int type) {
+    NewCityLayer* map = cityMap();
+    return map ? map->getBuildSize(static_cast<BuildType>(type), 1) : engine::Size();
+}
+
+engine::Point MainCityPort::cityBuildingSlot(int type) {
+    NewCityLayer* map = cityMap();
+    return map ? map->getBuildingPoint(static_cast<BuildType>(type), 1) : engine::Point();
+}
+
+void MainCityPort::moveToCityBuilding(int type) {
+    if (NewCityLayer* map = cityMap())
+        map->moveToBuild(static_cast<BuildType>(type), 0, 0, engine::Point(0.5f, 0.5f));
+}
+
+void MainCityPort::openCityBuilding(int type) {
+    if (NewCityLayer* map = cityMap()) map->setBuildOpen(static_cast<BuildType>(type), true);
 }

@@ -48,4 +48,20 @@ public:
     void closeBuffView() override;
     void refreshLordBubbles() override;
     void lordMailArrived() override;
+    // --- what the guide points at and opens ---
+    bool mainUIUp() override;
+    engine::Point mainUISpot(MainUISpot spot) override;
+    engine::Size mainUIChestSize() override;
+    void clickAttackHD() override;
+    void callFuncBackBox(int tab) override;
+    void clicktaskHD() override;
+    void refrechGainGround() override;
+    void StopTaskVissual(bool show, int state) override;
+    void removeNewTaskIcon(int state) override;
+    engine::Node* cityBuilding(int type) override;
+    bool cityBuildingOpen(int type) override;
+    engine::Size cityBuildingSize(int type) override;
+    engine::Point cityBuildingSlot(int type) override;
+    void moveToCityBuilding(int type) override;
+    void openCityBuilding(int type) override;
 };
