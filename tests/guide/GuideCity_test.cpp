@@ -6,6 +6,7 @@
 #include "GameHooks.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
 #include "config/TaskCfg.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,13 +132,18 @@ protected:
         view->updateTaskDes(0);
         return view;
     }
-    // The daily panel's row of the legion mission (2012, seen) touched; false without the panel.
-    bool touchLegionMission() {
+    // The daily panel, its list in.
+    DailyTask* openDaily() {
         Singleton<PopUpViewManager>::instance()->open(ViewIds::kDailyTask);
         auto* daily = dynamic_cast<DailyTask*>(
             Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kDailyTask));
+        if (daily) pumpUntil([&] { return !daily->isRequestPending(); });
+        return daily;
+    }
+    // The daily panel's row of the legion mission (2012, seen) touched; false without the panel.
+    bool touchLegionMission() {
+        DailyTask* daily = openDaily();
         if (!daily) return false;
-        pumpUntil([&] { return !daily->isRequestPending(); });
         TaskModel* seen = TaskModel::create();
         seen->setMID(2012);
         seen->setFIN(TaskModel::kSeen);
@@ -263,6 +270,51 @@ TEST_F(GuideCityTest, TheGuidesSpotlightsAndFlightsAimAtTheMainInterface) {
     shown->removeFromParentAndCleanup(true);
 }
 
+TEST_F(GuideCityTest, AnArrivedFunctionOpensItsBuildingOrSpotlightsItsPlaceOnTheMainInterface) {
+    const Size chest = hud->getBoxSize();
+    const struct {
+        int funcId;
+        int building; // 0: none to open
+        Point at;     // of the spotlight and its pointer; unused without
+        Size hole;
+    } cases[] = {
+        {8, 6, Point(), Size()},
+        {14, 15, Point(), Size()},
+        {1001, 0, hud->getTaskBottmRightPoint(), Size(80, 80)},
+        {1, 0, hud->getBaoXiangPos(), Size(chest.width + 30, chest.height + 30)},
+        {110, 0, hud->getTaskBottmLeftPointAR(), Size(80, 80)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.funcId);
+        clearGuide();
+        if (c.building) {
+            ASSERT_NE(building(c.building, false), nullptr);
+        }
+        RefPtr<GetFunctionLayer> shown(GetFunctionLayer::create(2));
+        ASSERT_NE(shown.get(), nullptr);
+        shown->setGetFunc(c.funcId, "x");
+        shown->functionArrived();
+        if (c.building) {
+            EXPECT_TRUE(map->getBuildingByType(static_cast<BuildType>(c.building), 1)->isBuildOpen());
+            continue;
+        }
+        ASSERT_NE(clip(), nullptr);
+        EXPECT_EQ(centreOf(clip()->getHole()), c.at);
+        EXPECT_EQ(clip()->getHole().size, c.hole);
+        ASSERT_NE(pointer(), nullptr);
+        EXPECT_EQ(pointer()->getPosition(), c.at);
+    }
+    // The first one's road ends with the hand on the building it opened.
+    clearGuide();
+    ASSERT_NE(building(6, false), nullptr);
+    RefPtr<GetFunctionLayer> shown(GetFunctionLayer::create(2));
+    ASSERT_NE(shown.get(), nullptr);
+    shown->setGetFunc(8, "x");
+    shown->functionArrived();
+    ASSERT_NE(buildingHand(), nullptr);
+    EXPECT_EQ(buildingHand()->getKind(), 6);
+}
+
 TEST_F(GuideCityTest, TheHandOnABuildingNeedsItOpenAndGivesTheYoungASpotlightOnIt) {
     const int type = 7;
     NewBuilding* target = building(type, true);
@@ -316,11 +368,19 @@ TEST_F(GuideCityTest, TheFirstGuideStepSpotlightsTheBuildingItScrollsTo) {
     NewBuilding* target = building(13, true);
     ASSERT_NE(target, nullptr);
     const Size rect = target->getBuildRect().size;
+    auto world = [&] { return target->getParent()->convertToWorldSpace(target->getPosition()); };
+    const Size win = Director::sharedDirector()->getWinSize();
+    auto offCentre = [&] {
+        const Point p = world();
+        return std::hypot(p.x - win.width / 2, p.y - win.height / 2);
+    };
+    map->moveToPoint(Point(0, 0), 0, Point(0.5f, 0.5f)); // the map's far corner
+    const float before = offCentre();
     pointers()->updateNewTask(1, 0);
     pointers()->showNewTaskDlgBack(nullptr);
+    EXPECT_LT(offCentre(), before) << "the map scrolled towards the building";
     ASSERT_NE(clip(), nullptr);
-    // Read after the call: the map has scrolled the building into view.
-    const Point at = target->getParent()->convertToWorldSpace(target->getPosition()) + Point(-10, 25);
+    const Point at = world() + Point(-10, 25);
     EXPECT_EQ(centreOf(clip()->getHole()), at);
     EXPECT_EQ(clip()->getHole().size, Size(rect.width / 3, rect.height / 3));
     ASSERT_NE(pointer(), nullptr);
@@ -353,6 +413,28 @@ TEST_F(GuideCityTest, TheDailyLegionMissionNeedsAnOpenLegionHallAndALegion) {
         settle();
     }
     player()->setHasLegion(false);
+}
+
+TEST_F(GuideCityTest, TheDailyJumpsEnterTheMainInterfacesBattleEntryAndActivitiesHub) {
+    game.accept(MainUI::kTreasureRequest, R"({"List":[]})");
+    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    for (bool withHud : {true, false}) {
+        SCOPED_TRACE(withHud ? "a main interface" : "none");
+        if (!withHud) city()->setMainUI(nullptr);
+        DailyTask* daily = openDaily();
+        ASSERT_NE(daily, nullptr);
+        daily->gotoTaskfindView(2015);
+        EXPECT_EQ(views->getPanelById(ViewIds::kBattleEntry) != nullptr, withHud);
+        views->removeAllView();
+        daily = openDaily();
+        ASSERT_NE(daily, nullptr);
+        const std::size_t asked = game.countOf(MainUI::kTreasureRequest);
+        daily->gotoTaskfindView(2011);
+        settle();
+        EXPECT_EQ(game.countOf(MainUI::kTreasureRequest), asked + (withHud ? 1 : 0));
+        views->removeAllView();
+        settle();
+    }
 }
 
 TEST_F(GuideCityTest, TheLegionBuildingTaskNeedsAnOpenLegionHallWithoutALegion) {
