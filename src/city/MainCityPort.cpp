@@ -311,3 +311,81 @@ void MainCityPort::loginDefenseScene() {
 void MainCityPort::loginBattleReport() {
     if (CityScene* scene = cityScene()) scene->loginBattleReport(nullptr);
 }
+
+// --- what the guide points at and opens ---
+
+namespace {
+NewBuilding* cityBuildingOf(int type) {
+    NewCityLayer* map = cityMapLayer();
+    return map ? map->getBuildingByType(static_cast<BuildType>(type), 1) : nullptr;
+}
+} // namespace
+
+engine::Point MainCityPort::mainUISpot(MainUISpot spot) {
+    MainUI* ui = mainUI();
+    if (!ui) return engine::Point();
+    switch (spot) {
+    case MainUISpot::TaskBottomRight:
+        return ui->getTaskBottmRightPoint();
+    case MainUISpot::TaskBottomLeft:
+        return ui->getTaskBottmLeftPoint();
+    case MainUISpot::TaskBottomLeftAR:
+        return ui->getTaskBottmLeftPointAR();
+    case MainUISpot::CentreRight:
+        return ui->getCentreRight();
+    case MainUISpot::UserIcon:
+        return ui->getUserIconPos();
+    case MainUISpot::MenuGame:
+        return ui->getMenuGamePos();
+    case MainUISpot::Chest:
+        return ui->getBaoXiangPos();
+    case MainUISpot::ShoppingButton:
+        return ui->getShoppingBtnPos();
+    }
+    return engine::Point();
+}
+
+engine::Size MainCityPort::mainUIChestSize() {
+    MainUI* ui = mainUI();
+    return ui ? ui->getBoxSize() : engine::Size();
+}
+
+void MainCityPort::callFuncBackBox(int tab) {
+    if (MainUI* ui = mainUI()) ui->callFuncBackBox(engine::Integer::create(tab));
+}
+
+void MainCityPort::clicktaskHD() {
+    if (MainUI* ui = mainUI()) ui->clicktaskHD(nullptr);
+}
+
+void MainCityPort::refrechGainGround() {
+    if (MainUI* ui = mainUI()) ui->refrechGainGround(nullptr);
+}
+
+void MainCityPort::StopTaskVissual(bool show, int state) {
+    if (MainUI* ui = mainUI()) ui->StopTaskVissual(show, state);
+}
+
+bool MainCityPort::cityBuildingOpen(int type) {
+    NewBuilding* building = cityBuildingOf(type);
+    return building && building->getBuildOpen();
+}
+
+engine::Size MainCityPort::cityBuildingSize(int type) {
+    NewCityLayer* map = cityMapLayer();
+    return map ? map->getBuildSize(static_cast<BuildType>(type), 1) : engine::Size();
+}
+
+engine::Point MainCityPort::cityBuildingSlot(int type) {
+    NewCityLayer* map = cityMapLayer();
+    return map ? map->getBuildingPoint(static_cast<BuildType>(type), 1) : engine::Point();
+}
+
+void MainCityPort::moveToCityBuilding(int type) {
+    if (NewCityLayer* map = cityMapLayer())
+        map->moveToBuild(static_cast<BuildType>(type), 0, 0, engine::Point(0.5f, 0.5f));
+}
+
+void MainCityPort::openCityBuilding(int type) {
+    if (NewCityLayer* map = cityMapLayer()) map->setBuildOpen(static_cast<BuildType>(type), true);
+}

@@ -73,4 +73,16 @@ public:
     void addGiveBox(int position, int type, int endTime, const std::string& nickName, int userId) override;
     void loginDefenseScene() override;
     void loginBattleReport() override;
+    // --- what the guide points at and opens ---
+    engine::Point mainUISpot(MainUISpot spot) override;
+    engine::Size mainUIChestSize() override;
+    void callFuncBackBox(int tab) override;
+    void clicktaskHD() override;
+    void refrechGainGround() override;
+    void StopTaskVissual(bool show, int state) override;
+    bool cityBuildingOpen(int type) override;
+    engine::Size cityBuildingSize(int type) override;
+    engine::Point cityBuildingSlot(int type) override;
+    void moveToCityBuilding(int type) override;
+    void openCityBuilding(int type) override;
 };

@@ -10,13 +10,14 @@
 // labels are null and the soldier limit keeps its value. Main thread only.
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <string>
 
 namespace engine {
 class Dictionary;
 class Node;
 class Object;
-struct Point;
 } // namespace engine
 
 class CityPort {
@@ -139,6 +140,38 @@ public:
     // The city scene leaves for the defence scene; for the battle reports.
     virtual void loginDefenseScene() = 0;
     virtual void loginBattleReport() = 0;
+    // --- what the guide points at and opens -------------------------------------------------------
+    // The main interface's spots that the guide and the task hands point at.
+    enum class MainUISpot {
+        TaskBottomRight,
+        TaskBottomLeft,
+        TaskBottomLeftAR,
+        CentreRight,
+        UserIcon,
+        MenuGame,
+        Chest,
+        ShoppingButton
+    };
+    // That spot's world point and the treasure box's size; (0, 0) without a main interface.
+    virtual engine::Point mainUISpot(MainUISpot spot) = 0;
+    virtual engine::Size mainUIChestSize() = 0;
+    // The main interface's entries: the activities hub asked for on that tab, the task panel the task
+    // icon's way (the battle entry is clickAttackHD).
+    virtual void callFuncBackBox(int tab) = 0;
+    virtual void clicktaskHD() = 0;
+    // The entry row takes the player's gain-ground list again.
+    virtual void refrechGainGround() = 0;
+    // The task icon: hidden (show false) or shown with its look; or it stops and takes its look (state 1
+    // the task look, any other the reward look).
+    virtual void StopTaskVissual(bool show, int state) = 0;
+    // The first building of that type on the city map (cityBuilding(type, 1)): whether it is open to the
+    // player, its building rectangle's size and its slot's position on the map ((0, 0) without).
+    virtual bool cityBuildingOpen(int type) = 0;
+    virtual engine::Size cityBuildingSize(int type) = 0;
+    virtual engine::Point cityBuildingSlot(int type) = 0;
+    // The map scrolls at once to centre that building (as far as its edges allow); it opens to the player.
+    virtual void moveToCityBuilding(int type) = 0;
+    virtual void openCityBuilding(int type) = 0;
 
 protected:
     ~CityPort() = default;
@@ -210,6 +243,17 @@ public:
     void addGiveBox(int, int, int, const std::string&, int) override {}
     void loginDefenseScene() override {}
     void loginBattleReport() override {}
+    engine::Point mainUISpot(MainUISpot) override { return engine::Point(); }
+    engine::Size mainUIChestSize() override { return engine::Size(); }
+    void callFuncBackBox(int) override {}
+    void clicktaskHD() override {}
+    void refrechGainGround() override {}
+    void StopTaskVissual(bool, int) override {}
+    bool cityBuildingOpen(int) override { return false; }
+    engine::Size cityBuildingSize(int) override { return engine::Size(); }
+    engine::Point cityBuildingSlot(int) override { return engine::Point(); }
+    void moveToCityBuilding(int) override {}
+    void openCityBuilding(int) override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

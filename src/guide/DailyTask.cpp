@@ -1,13 +1,10 @@
 #include "guide/DailyTask.h"
 
-#include "buildings/NewBuilding.h"
-#include "city/CityContext.h"
-#include "city/MainUI.h"
-#include "city/NewCityLayer.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/ActionInterval.h"
@@ -227,9 +224,7 @@ void DailyTask::TouchBtnCallBack(Object* record) {
     m_nCurPosition = task->getPosition();
     if (m_nCurFIN == TaskModel::kSeen) {
         if (m_nCurMID == kLegionTask) {
-            NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
-            NewBuilding* legion = map ? map->getBuildingByType(kLegionBuilding, 1) : nullptr;
-            if (!legion || !legion->getBuildOpen() || !player()->getHasLegion()) {
+            if (!cityPort().cityBuildingOpen(kLegionBuilding) || !player()->getHasLegion()) {
                 toast("haveNoWaishiyuan");
                 return;
             }
@@ -267,8 +262,7 @@ void DailyTask::countDown() {
     global->setRestDailyNum(rest - 1);
     PlayerInfo* player = ::player();
     if (player->getRewardDailyNum() > 0) player->setRewardDailyNum(player->getRewardDailyNum() - 1);
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
-    if (hud && rest - 1 < 1) hud->refrechGainGround(nullptr);
+    if (rest - 1 < 1) cityPort().refrechGainGround();
 }
 
 void DailyTask::openChest(int chest) {
@@ -333,6 +327,5 @@ int DailyTask::claimableCount() const {
 }
 
 void DailyTask::getRestCanRunCircle() {
-    if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI())
-        hud->flashingGround(3, claimableCount() > 0);
+    cityPort().flashingGround(3, claimableCount() > 0);
 }

@@ -1,12 +1,9 @@
 // The daily tasks' go-to: each daily mission (2001 to 2015) has its row - the task-guide state it
 // writes first (if any) and where it leads. Every row closes all panels, this one included.
 #include "guide/DailyTask.h"
-#include "legion/LegionController.h"
 
 #include "buildings/BuildingsViewIds.h"
 #include "campaign/CampaignViewIds.h"
-#include "city/CityContext.h"
-#include "city/MainUI.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
 #include "core/CityPort.h"
@@ -17,6 +14,7 @@
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
 #include "guide/TaskIndexController.h"
+#include "legionhall/LegionHallViewIds.h"
 #include "recruit/RecruitViewIds.h"
 #include "tower/TowerViewIds.h"
 #include "ui/PopUpViewManager.h"
@@ -35,17 +33,14 @@ struct DailyJump {
     std::function<void()> then;
 };
 
-MainUI* hud() {
-    return Singleton<CityContext>::instance()->getMainUI();
-}
 void openPanel(int viewId, const PanelArgs& args = {}) {
     Singleton<PopUpViewManager>::instance()->open(viewId, args);
 }
 void battleEntry() {
-    if (MainUI* ui = hud()) ui->clickAttackHD(nullptr);
+    cityPort().clickAttackHD();
 }
 void activities() {
-    if (MainUI* ui = hud()) ui->callFuncBackBox(engine::Integer::create(1));
+    cityPort().callFuncBackBox(1);
 }
 State boxState(const Steps& s) {
     return {1, 0, s.s2, 1, s.s1, 0, 0};
@@ -87,7 +82,9 @@ const DailyJump kJumps[] = {
     {2012, boxState,
      [] {
          if (player()->getHasLegion()) {
-             Singleton<LegionController>::instance()->showCreateOverallOpenAudience();
+             // The legion hub, opening its hall once the legion information arrives.
+             Singleton<PopUpViewManager>::instance()->removeAllView();
+             openPanel(ViewIds::kLegionOverall, {.first = 1});
              return;
          }
          GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION", nullptr);

@@ -1,8 +1,5 @@
 #include "guide/GetFunctionLayer.h"
 
-#include "city/CityContext.h"
-#include "city/MainUI.h"
-#include "city/NewCityLayer.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/CityPort.h"
@@ -48,6 +45,7 @@ constexpr float kFadeSeconds = 0.3f;
 // progress then written, the task-guide state, the spotlight and what else.
 enum class Then { Nothing, HandOnBuilding, RoleMenu, NextDialogue, TaskIcon };
 enum class Spot { None, TaskRight, Chest, TaskLeft };
+using HudSpot = CityPort::MainUISpot;
 struct Progress {
     int step = -1; // -1: nothing
     int state = 0;
@@ -407,11 +405,10 @@ void GetFunctionLayer::ccTouchEnded(engine::Touch*, engine::Event*) {
 }
 
 engine::Point GetFunctionLayer::anchorPoint(int anchor) const {
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     engine::Point p;
-    if (hud && anchor == 1) p = hud->getTaskBottmLeftPointAR();
-    if (hud && anchor == 2) p = hud->getTaskBottmRightPoint();
-    if (hud && anchor == 4) p = hud->getBaoXiangPos();
+    if (anchor == 1) p = cityPort().mainUISpot(HudSpot::TaskBottomLeftAR);
+    if (anchor == 2) p = cityPort().mainUISpot(HudSpot::TaskBottomRight);
+    if (anchor == 4) p = cityPort().mainUISpot(HudSpot::Chest);
     return engine::Point(p.x - m_margin, p.y);
 }
 
@@ -493,11 +490,10 @@ void GetFunctionLayer::runOpener() {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
     if (row->removesTip) removeGuideTip();
-    if (row->buildType > 0)
-        if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer()) {
-            map->moveToBuild(row->buildType, 0, 0, engine::Point(0.5f, 0.5f));
-            map->setBuildOpen(row->buildType, true);
-        }
+    if (row->buildType > 0) {
+        cityPort().moveToCityBuilding(row->buildType);
+        cityPort().openCityBuilding(row->buildType);
+    }
     if (guide->getNewTaskProcessid() == row->reportStep) {
         guide->informServerbyIndex(row->reportStep);
         if (row->onReport.step >= 0) guide->updateNewTask(row->onReport.step, row->onReport.state);
@@ -507,21 +503,20 @@ void GetFunctionLayer::runOpener() {
         const int* t = row->taskState;
         tasks->updateTaskData(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
     }
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     switch (row->spot) {
     case Spot::TaskRight:
-        guide->CreateClipNewindexCell(hud ? hud->getTaskBottmRightPoint() : engine::Point(),
-                                      engine::Size(80, 80), 4, 80, 0);
+        guide->CreateClipNewindexCell(cityPort().mainUISpot(HudSpot::TaskBottomRight), engine::Size(80, 80),
+                                      4, 80, 0);
         break;
     case Spot::Chest: {
-        const engine::Size box = hud ? hud->getBoxSize() : engine::Size();
-        guide->CreateClipNewindexCell(hud ? hud->getBaoXiangPos() : engine::Point(),
+        const engine::Size box = cityPort().mainUIChestSize();
+        guide->CreateClipNewindexCell(cityPort().mainUISpot(HudSpot::Chest),
                                       engine::Size(box.width + 30, box.height + 30), 1, 80, 0);
         break;
     }
     case Spot::TaskLeft:
-        guide->CreateClipNewindexCell(hud ? hud->getTaskBottmLeftPointAR() : engine::Point(),
-                                      engine::Size(80, 80), 3, 80, 0);
+        guide->CreateClipNewindexCell(cityPort().mainUISpot(HudSpot::TaskBottomLeftAR), engine::Size(80, 80),
+                                      3, 80, 0);
         break;
     case Spot::None:
         break;

@@ -1,8 +1,6 @@
 // The new-player guide's calls from the generals', barracks' and recruiting panels.
 #include "guide/NewIndexController.h"
 
-#include "city/CityContext.h"
-#include "city/MainUI.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -33,8 +31,7 @@ void NewIndexController::PointCloseButton(int viewId, int kind, int tipId) {
 }
 
 engine::Point NewIndexController::taskIconPoint() {
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
-    return hud ? hud->getCentreRight() : engine::Point();
+    return cityPort().mainUISpot(CityPort::MainUISpot::CentreRight);
 }
 
 void NewIndexController::pointToTaskIcon(bool forced) {
@@ -60,7 +57,7 @@ void NewIndexController::setTaskIndexPos(int kind, int tipId, const engine::Poin
 }
 
 void NewIndexController::finishdlgCallBack9(engine::Object*) {
-    if (Singleton<CityContext>::instance()->getMainUI()) setTaskIndexPos(2, 54, taskIconPoint());
+    if (cityPort().mainUIUp()) setTaskIndexPos(2, 54, taskIconPoint());
 }
 
 void NewIndexController::removeClipNewindexCellAndUpdate() {

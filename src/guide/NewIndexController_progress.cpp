@@ -2,10 +2,6 @@
 // dialogue ends, the general of step 5 (17004), the step reports (13006) and the per-account hints.
 #include "guide/NewIndexController.h"
 
-#include "buildings/NewBuilding.h"
-#include "city/CityContext.h"
-#include "city/MainUI.h"
-#include "city/NewCityLayer.h"
 #include "config/GoodsConfig.h"
 #include "config/TaskCfg.h"
 #include "core/CityPort.h"
@@ -76,13 +72,11 @@ bool integerOf(engine::Object* value, int& out) {
 // Scrolls the city map to the first building of type and takes its anchor point (world space) and its
 // size divided by 3; false without a map or such a building.
 bool buildingSpot(int type, engine::Point& point, engine::Size& size) {
-    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
-    if (!map) return false;
-    map->moveToBuild(type, 0, 0, engine::Point(0.5f, 0.5f));
-    engine::Node* building = map->getBuildingByType(type, 1);
+    cityPort().moveToCityBuilding(type);
+    engine::Node* building = cityPort().cityBuilding(type, 1);
     if (!building || !building->getParent()) return false;
     point = building->getParent()->convertToWorldSpace(building->getPosition());
-    const engine::Size whole = map->getBuildSize(type, 1);
+    const engine::Size whole = cityPort().cityBuildingSize(type);
     size = engine::Size(whole.width / 3, whole.height / 3);
     return true;
 }
@@ -226,7 +220,6 @@ void NewIndexController::showGuideShade() {
 void NewIndexController::showNewTaskDlgBack(engine::Object*) {
     engine::Point point;
     engine::Size size;
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     switch (m_newTaskProcessid) {
     case 1:
         if (buildingSpot(13, point, size)) {
@@ -266,8 +259,8 @@ void NewIndexController::showNewTaskDlgBack(engine::Object*) {
         unlockFunction(8);
         break;
     case 9:
-        CreateClipNewindexCell(hud ? hud->getTaskBottmLeftPointAR() : engine::Point(), engine::Size(80, 80),
-                               3, 74, 0);
+        CreateClipNewindexCell(cityPort().mainUISpot(CityPort::MainUISpot::TaskBottomLeftAR),
+                               engine::Size(80, 80), 3, 74, 0);
         break;
     case 10:
         pointToTaskIcon(false);
@@ -279,8 +272,8 @@ void NewIndexController::showNewTaskDlgBack(engine::Object*) {
         unlockFunction(40);
         break;
     case 14:
-        CreateClipNewindexCell(hud ? hud->getTaskBottmRightPoint() : engine::Point(), engine::Size(80, 80), 4,
-                               76, 0);
+        CreateClipNewindexCell(cityPort().mainUISpot(CityPort::MainUISpot::TaskBottomRight),
+                               engine::Size(80, 80), 4, 76, 0);
         break;
     case 15:
         unlockFunction(1001);

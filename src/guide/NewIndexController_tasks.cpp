@@ -1,8 +1,7 @@
 // The guide's pointers that the task panels place at the main interface.
 #include "guide/NewIndexController.h"
 
-#include "city/CityContext.h"
-#include "city/MainUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
@@ -17,9 +16,9 @@ void NewIndexController::pointToTaskIcon1() {
 }
 
 void NewIndexController::PointToZhanyi() {
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
-    if (!hud) return;
-    CreateClipNewindexCell(hud->getTaskBottmLeftPointAR(), engine::Size(80, 80), 3, 23, 0);
+    if (!cityPort().mainUIUp()) return;
+    CreateClipNewindexCell(cityPort().mainUISpot(CityPort::MainUISpot::TaskBottomLeftAR),
+                           engine::Size(80, 80), 3, 23, 0);
 }
 
 void NewIndexController::removePointerText() {

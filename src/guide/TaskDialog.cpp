@@ -1,7 +1,6 @@
 #include "guide/TaskDialog.h"
 
-#include "city/CityContext.h"
-#include "city/MainUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -83,8 +82,8 @@ void TaskDialog::endDialogue() {
     detach();
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     if (manager->getIsShowView() != 0 || manager->getViewCount() != 0) return;
-    if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI())
-        hud->clicktaskHD(nullptr);
+    if (cityPort().mainUIUp())
+        cityPort().clicktaskHD();
     else
         manager->open(ViewIds::kTask);
 }

@@ -4,11 +4,8 @@
 
 #include "arena/ArenaViewIds.h"
 #include "arena/model/RankFightModel.h"
-#include "buildings/NewBuilding.h"
-#include "city/CityContext.h"
 #include "city/CityViewIds.h"
-#include "city/MainUI.h"
-#include "city/NewCityLayer.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Application.h"
@@ -20,8 +17,11 @@
 #include "ui/RequestDesk.h"
 
 namespace {
-MainUI* hud() {
-    return Singleton<CityContext>::instance()->getMainUI();
+using HudSpot = CityPort::MainUISpot;
+// A task hand of that kind at that spot of the main interface, when one is up.
+void handAt(TaskIndexController* tasks, int kind, HudSpot spot,
+            const engine::Point& offset = engine::Point()) {
+    if (cityPort().mainUIUp()) tasks->createTaskCell(kind, cityPort().mainUISpot(spot) + offset, nullptr);
 }
 } // namespace
 
@@ -35,41 +35,38 @@ void TaskIndexController::setRoleHandPos(const engine::Point& point, int kind, i
 }
 
 void TaskIndexController::setBuildOrBattle(int which) {
-    MainUI* ui = hud();
-    if (!ui) return;
-    if (which == 1) createTaskCell(4, ui->getTaskBottmRightPoint(), nullptr);
-    if (which == 2) createTaskCell(3, ui->getTaskBottmLeftPoint() + engine::Point(-10, -10), nullptr);
+    if (which == 1) handAt(this, 4, HudSpot::TaskBottomRight);
+    if (which == 2) handAt(this, 3, HudSpot::TaskBottomLeft, engine::Point(-10, -10));
 }
 
 void TaskIndexController::pointUserIcon() {
-    if (MainUI* ui = hud()) createTaskCell(6, ui->getUserIconPos(), nullptr);
+    handAt(this, 6, HudSpot::UserIcon);
 }
 
 void TaskIndexController::pointToSoldierIcon() {
-    if (MainUI* ui = hud()) createTaskCell(6, ui->getShoppingBtnPos(), nullptr);
+    handAt(this, 6, HudSpot::ShoppingButton);
 }
 
 void TaskIndexController::setBoxAccountNum() {
-    if (MainUI* ui = hud()) createTaskCell(1, ui->getMenuGamePos(), nullptr);
+    handAt(this, 1, HudSpot::MenuGame);
 }
 
 void TaskIndexController::getActivitypos() {
-    if (MainUI* ui = hud()) createTaskCell(1, ui->getactivity(), nullptr);
+    handAt(this, 1, HudSpot::Chest);
 }
 
 void TaskIndexController::setHandInBuildingbyBuildtype(int buildType, int kind) {
-    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
-    const auto type = static_cast<BuildType>(buildType);
-    NewBuilding* building = map ? map->getBuildingByType(type, 1) : nullptr;
-    if (!building || !building->getBuildOpen()) return;
+    CityPort& city = cityPort();
+    engine::Node* building = city.cityBuilding(buildType, 1);
+    if (!building || !city.cityBuildingOpen(buildType)) return;
     if (buildType == 1) kind = 1;
     if (buildType == 6) kind = 6;
     if (player()->getLevel() > 5) {
         engine::Layer* layer = global()->getUpperLayer();
         TaskHand* hand = TaskHand::create(kind);
         if (!layer || !hand) return;
-        engine::Point at = map->getBuildingPoint(type, 1);
-        const engine::Size size = building->getBuildRect().size;
+        engine::Point at = city.cityBuildingSlot(buildType);
+        const engine::Size size = city.cityBuildingSize(buildType);
         const bool tablet = engine::Application::getTargetPlatform() == engine::kTargetIpad;
         if (kind == 5) at = at + engine::Point(-30, size.height / 5);
         if (kind == 1) at = at + (tablet ? engine::Point(100, -30) : engine::Point(130, -60));
@@ -80,14 +77,14 @@ void TaskIndexController::setHandInBuildingbyBuildtype(int buildType, int kind) 
         hand->setScale(1.5f);
         if (layer->getChildByTag(kBuildingHandTag)) layer->removeChildByTag(kBuildingHandTag, true);
         layer->addChild(hand, 1000, kBuildingHandTag);
-        map->moveToBuild(type, 0, 0, engine::Point(0.5f, 0.5f));
+        city.moveToCityBuilding(buildType);
         return;
     }
-    map->moveToBuild(type, 0, 0, engine::Point(0.5f, 0.5f));
+    city.moveToCityBuilding(buildType);
     const engine::Size box = building->getContentSize();
     const engine::Point point = building->convertToWorldSpace(
         engine::Point(box.width * building->getAnchorPoint().x, box.height * building->getAnchorPoint().y));
-    const engine::Size size = map->getBuildSize(type, 1);
+    const engine::Size size = city.cityBuildingSize(buildType);
     ClipLayer::create(point, engine::Size(size.width / 3, size.height / 3), nullptr);
     Singleton<NewIndexController>::instance()->setNewIndexPos1(point, nullptr, nullptr, kind, 80, 0, 0);
 }

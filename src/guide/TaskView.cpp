@@ -1,7 +1,5 @@
 #include "guide/TaskView.h"
 
-#include "city/CityContext.h"
-#include "city/MainUI.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
 #include "core/CityPort.h"
@@ -336,7 +334,6 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
     if (getTask(m_selectedIndex)) m_pTasks->removeObjectAtIndex(static_cast<unsigned>(m_selectedIndex));
     m_pSelectedTask = nullptr;
     auto* list = body ? dynamic_cast<Dictionary*>(body->objectForKey("MLS")) : nullptr;
-    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     const bool guideAtTen = guide->getNewTaskProcessid() == 10;
     if (!list) {
@@ -352,12 +349,12 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
             m_pClaim->setEnabled(false);
             m_pClaim->setVisible(false);
         }
-        if (hud) hud->StopTaskVissual(false, 0);
+        cityPort().StopTaskVissual(false, 0);
         RefPtr<TaskView> hold(this);
         Singleton<PopUpViewManager>::instance()->removeAllView();
     } else {
         TaskListModel::readTaskList(list, m_pTasks.get());
-        if (hud) hud->removeNewTaskIcon(removeTaskAction() == 0 ? 2 : 1);
+        cityPort().removeNewTaskIcon(removeTaskAction() == 0 ? 2 : 1);
         m_selectedIndex = 0;
         initTabelView();
         updateTaskDes(0);

@@ -2,11 +2,8 @@
 // written and where the hand goes (a table of rows, one per target), after the panel has closed.
 #include "guide/TaskView.h"
 
-#include "buildings/NewBuilding.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
-#include "city/CityContext.h"
-#include "city/NewCityLayer.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
 #include "core/CityPort.h"
@@ -40,9 +37,7 @@ void write(const State& v) {
 
 void buildingTask(const Steps& s) {
     if (s.s1 == 15 && !player()->getHasLegion()) {
-        NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
-        NewBuilding* legion = map ? map->getBuildingByType(15, 1) : nullptr;
-        if (!legion || !legion->getBuildOpen()) {
+        if (!cityPort().cityBuildingOpen(15)) {
             write({0, 0, 0, 0, 0, 0, 0});
             toastText(panelText("haveNoJuntuan"), 2.0f);
             return;

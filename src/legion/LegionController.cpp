@@ -79,11 +79,6 @@ void LegionController::showCreateOverall(Object*) {
     panels()->open(ViewIds::kLegionOverall, PanelArgs{});
 }
 
-void LegionController::showCreateOverallOpenAudience() {
-    panels()->removeAllView();
-    panels()->open(ViewIds::kLegionOverall, PanelArgs{.first = 1});
-}
-
 void LegionController::showCreateView(Object*) {
     panels()->open(ViewIds::kLegionCreateJoin, PanelArgs{});
 }

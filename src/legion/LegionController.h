@@ -74,8 +74,6 @@ public:
     int getColonel() const { return m_memberType; }
 
     void showCreateOverall(engine::Object* = nullptr);
-    // The hub that opens the hall as soon as its legion information arrives (the daily tasks).
-    void showCreateOverallOpenAudience();
     void showCreateView(engine::Object* = nullptr);
     void showTreasureView(engine::Object* = nullptr);
     void showLuckyView(engine::Object* = nullptr);
