@@ -83,11 +83,14 @@ struct ActionManager::Impl {
         if (e.alive()) hold->stop();
     }
 
-    // Objects with weak handles destroyed on this thread when the entries were last all seen alive.
+    // Action targets destroyed on this thread when the entries were last all seen alive. Every target
+    // has a weak handle (its entry's), and only a target's going can leave an entry dead: while the
+    // count stays, no entry needs looking at. Effects and numbers come and go all through a battle,
+    // most of them with their actions removed first, so the walk is rare.
     uint64_t clearedWhenAllAlive = 0;
 
     bool anyDead() {
-        const uint64_t cleared = weakHandlesCleared();
+        const uint64_t cleared = actionTargetsCleared();
         if (cleared == clearedWhenAllAlive) return false;
         for (const auto& e : entries)
             if (!e->alive()) return true;

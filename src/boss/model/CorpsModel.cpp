@@ -148,11 +148,11 @@ void CorpsModel::updateRankingMap(unsigned int fromIndex, unsigned int toIndex) 
 }
 
 void CorpsModel::raiseRow(unsigned int at, unsigned int place) {
-    if (place >= at) return;
-    // The row itself moves (no new row): the rows it now beats move one down.
-    engine::RefPtr<engine::Object> row(m_pRanking->objectAtIndex(at));
-    m_pRanking->removeObjectAtIndex(at);
-    m_pRanking->insertObject(row.get(), place);
+    if (place >= at || at >= m_pRanking->count()) return;
+    // The row itself moves (no new row): the rows it now beats move one down, each by one exchange, so
+    // a hit costs as many steps as the places it climbs, not a shift of the whole list behind it.
+    for (unsigned int k = at; k > place; --k)
+        m_pRanking->exchangeObjectAtIndex(k - 1, k);
     updateRankingMap(place, at);
 }
 
@@ -212,13 +212,12 @@ void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     const long long hurt = ReplyNumber::int64Of(body, "Hurt", ReplyNumber::kCount);
     const bool died = ReplyNumber::intOf(body, "BossDie") != 0;
     if (m_pBoss) m_pBoss->hit(hurt);
-    engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
     HurtDetailInfo* entry = HurtDetailInfo::create();
     entry->setHurt(hurt);
     entry->setIsBossDie(died);
     entry->setNickName(name);
     entry->setUserID(id);
-    entry->setRewardList(rewards);
+    entry->setSentRewards(body->objectForKey("Reward"));
     addHurtDetail(entry);
     mergeHit(id, name, hurt);
 }
