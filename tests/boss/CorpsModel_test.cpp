@@ -218,6 +218,25 @@ TEST_F(CorpsModelTest, AFeedEntryListsTheRewardsItsHitPaid) {
     EXPECT_EQ(unpaid->getRewardList()->count(), 0u);
 }
 
+// A hit's members read as any reply's: numbers sent as text, a name sent as a number, members missing.
+TEST_F(CorpsModelTest, AHitReadsItsMembersAsAnyReplyReadsThem) {
+    room->handelBossHurtedDatas(json(R"({"body":{"Hurt":"15","BossDie":"1","Nickname":42,"UserId":"9"}})"));
+    room->handelBossHurtedDatas(json(R"({"body":{"UserId":3}})"));
+    engine::Array* feed = room->getHurtDetailList();
+    ASSERT_EQ(feed->count(), 2u);
+    auto* first = static_cast<HurtDetailInfo*>(feed->objectAtIndex(0));
+    EXPECT_EQ(first->getUserID(), 9);
+    EXPECT_EQ(first->getNickName(), "42");
+    EXPECT_EQ(first->getHurt(), 15);
+    EXPECT_TRUE(first->getIsBossDie());
+    auto* bare = static_cast<HurtDetailInfo*>(feed->objectAtIndex(1));
+    EXPECT_EQ(bare->getUserID(), 3);
+    EXPECT_EQ(bare->getNickName(), "");
+    EXPECT_EQ(bare->getHurt(), 0);
+    EXPECT_FALSE(bare->getIsBossDie());
+    EXPECT_EQ(ranking(*room), (std::vector<std::pair<int, long long>>{{9, 15}}));
+}
+
 TEST_F(CorpsModelTest, HitsLowerTheBossButNeverBelowZero) {
     room->initWithServiceData(json(R"({"BossInfo":{"BossNowHp":1000,"BossMaxHp":1000}})"));
     room->handelBossHurtedDatas(hitBy(1, 0));
