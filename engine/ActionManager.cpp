@@ -18,14 +18,23 @@ struct Record {
     RefPtr<Action> action;
     // The action's rest as it handed it back after its last step (no clock: the next pass steps it).
     Action::Rest rest;
+    // What the rest's clock reads: only the resting passes move it until the next step (the rest holds
+    // only so long), so the pass adds to this copy and writes the sum through, and does not wait on a
+    // read of the action (scattered over the heap, a cache miss at nearly every record of a frame).
+    double clockAt = 0;
     uint64_t addedInPass = 0; // the pass it was added during (0: between passes)
     bool removed = false;     // removed during a pass; erased once the pass is over
 
+    void takeRest(const Action::Rest& given) {
+        rest = given;
+        if (rest.clock) clockAt = *rest.clock;
+    }
     // Takes a resting pass: only the clock moves, as the step would move it.
     bool rests(float dt) {
         if (!rest.clock || (rest.stamp && *rest.stamp != rest.stampAt)) return false;
-        const double next = dt > 0 ? *rest.clock + dt : *rest.clock;
+        const double next = dt > 0 ? clockAt + dt : clockAt;
         if (next >= rest.until) return false;
+        clockAt = next;
         *rest.clock = next;
         return true;
     }
@@ -83,11 +92,14 @@ struct ActionManager::Impl {
         if (e.alive()) hold->stop();
     }
 
-    // Objects with weak handles destroyed on this thread when the entries were last all seen alive.
+    // Action targets destroyed on this thread when the entries were last all seen alive. Every target
+    // has a weak handle (its entry's), and only a target's going can leave an entry dead: while the
+    // count stays, no entry needs looking at. Effects and numbers come and go all through a battle,
+    // most of them with their actions removed first, so the walk is rare.
     uint64_t clearedWhenAllAlive = 0;
 
     bool anyDead() {
-        const uint64_t cleared = weakHandlesCleared();
+        const uint64_t cleared = actionTargetsCleared();
         if (cleared == clearedWhenAllAlive) return false;
         for (const auto& e : entries)
             if (!e->alive()) return true;
@@ -345,7 +357,10 @@ void ActionManager::update(float dt) {
     std::vector<std::unique_ptr<Entry>>& entries = m_impl->entries;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry* e = entries[i].get();
-        if (e->paused || !e->cell->object) continue;
+        if (e->paused) continue;
+        // Every target was seen alive at the end of the last pass while no target went since: its cell
+        // need not be read (a read that misses the cache at nearly every entry of a busy frame).
+        if (actionTargetsCleared() != m_impl->clearedWhenAllAlive && !e->cell->object) continue;
         // Strongly held from its first action's step on: an action may remove its own node. A resting
         // pass calls nothing.
         RefPtr<Node> hold;
@@ -366,7 +381,7 @@ void ActionManager::update(float dt) {
                 if (action->isDone())
                     m_impl->retire(*e, r);
                 else
-                    r.rest = action->mayRest() ? action->rest() : Action::Rest();
+                    r.takeRest(action->mayRest() ? action->rest() : Action::Rest());
             }
             if (e->paused) break;
         }

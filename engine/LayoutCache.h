@@ -3,7 +3,10 @@
 // cache keeps its sheets).
 //
 // - documentFromFile(fullPath) reads the file as a property-list read does (the bytes, then the content
-//   filter). Bytes equal to those of a kept read of the same path give that read's document; other bytes
+//   filter). A kept read of a plain disk file whose stamp settled before that read (and which the
+//   content filter, if any, left as it was) stands while the file's stamp is the same: one status query
+//   gives its document, with no read (as the sprite-frame cache keeps its sheets). Otherwise the file is
+//   read: bytes equal to those of a kept read of the same path give that read's document; other bytes
 //   are read anew: the plain form as slots over the bytes, which the document holds (no containers are
 //   made), anything else parsed into a dictionary as a property-list read parses it. A document read
 //   cleanly (a dictionary at the root, nothing skipped, not empty) is kept in place of the oldest of the
@@ -16,11 +19,13 @@
 // Main thread only.
 #pragma once
 
+#include "engine/FileUtils.h"
 #include "engine/Object.h"
 #include "engine/PropertyList.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +64,18 @@ private:
     struct Kept {
         std::string fullPath;
         std::shared_ptr<const LayoutDocument> document;
+        // The stamp of the read the document's bytes came from, when they are a plain disk file's as the
+        // content filter of that count left them, and the stamp clock's moment just before the read.
+        std::optional<FileUtils::FileStamp> stamp;
+        int64_t readAtNs = 0;
+        uint64_t filterGeneration = 0;
+        bool stampVouches(uint64_t filterNow) const {
+            return stamp && filterGeneration == filterNow && stamp->settledBefore(readAtNs);
+        }
     };
     std::vector<Kept> m_kept; // the last used first
     std::vector<unsigned char> m_scratch;
+    std::vector<unsigned char> m_unfiltered;
 };
 
 } // namespace engine

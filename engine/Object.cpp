@@ -14,6 +14,7 @@ constexpr uint64_t kIdBlock = 4096;
 thread_local uint64_t t_nextId = 0;
 thread_local uint64_t t_idEnd = 0;
 thread_local uint64_t t_weakHandlesCleared = 0;
+thread_local uint64_t t_actionTargetsCleared = 0;
 
 uint64_t nextObjectId() {
     if (t_nextId == t_idEnd) {
@@ -37,11 +38,16 @@ Object::~Object() {
     if (m_weakCell) {
         m_weakCell->object = nullptr;
         ++t_weakHandlesCleared;
+        if (m_heldBy & kHeldByActions) ++t_actionTargetsCleared;
     }
 }
 
 uint64_t weakHandlesCleared() {
     return t_weakHandlesCleared;
+}
+
+uint64_t actionTargetsCleared() {
+    return t_actionTargetsCleared;
 }
 
 void Object::releaseLast() {

@@ -120,8 +120,9 @@ struct SpriteFrameCache::ParsedSheet {
 };
 
 namespace {
-// Enough for the sheets that every panel opens.
-constexpr std::size_t kRecentSheets = 8;
+// Enough for the sheets that every panel opens, and for those of a battle (its generals, soldiers,
+// effects and interface, about twenty), which it drops at its end and the next one loads again.
+constexpr std::size_t kRecentSheets = 32;
 // Enough for the frames of the sheets that every panel opens.
 constexpr std::size_t kMaxEmptied = 1024;
 } // namespace

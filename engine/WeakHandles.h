@@ -8,5 +8,8 @@
 namespace engine {
 
 uint64_t weakHandlesCleared();
+// The same count for the objects an action manager ever took actions for (Object::hadActions): the
+// managers look for gone targets only when it moved, not at every object with handles that went.
+uint64_t actionTargetsCleared();
 
 } // namespace engine

@@ -190,6 +190,53 @@ TEST_F(CorpsModelTest, TheFeedKeepsTheTwelveLatestHitsOldestFirstAndCountsHitsOf
     EXPECT_EQ(ranking(*room).size(), 12u) << "the hit of 0 ranks nobody";
 }
 
+// A hit's rewards are read into records when the feed entry is first asked for them, from the push as
+// it came, after the push itself went; a hit that paid nothing lists nothing.
+TEST_F(CorpsModelTest, AFeedEntryListsTheRewardsItsHitPaid) {
+    room->handelBossHurtedDatas(json(R"({"opt_id":201,"flag":1,"body":{"UserId":7,"Nickname":"u7","Hurt":90,
+        "Reward":[{"RewardType":2,"GoodsId":0,"GoodsNum":9},"x",{"RewardType":5,"GoodsId":301,"GoodsNum":"2",
+        "EquipIds":[4]}]}})"));
+    room->handelBossHurtedDatas(hitBy(8, 10));
+    engine::AutoreleasePool::current().drain();
+    engine::Array* feed = room->getHurtDetailList();
+    ASSERT_EQ(feed->count(), 2u);
+    auto* paid = static_cast<HurtDetailInfo*>(feed->objectAtIndex(0));
+    engine::Array* rewards = paid->getRewardList();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->count(), 2u) << "what is not an entry is left out";
+    auto* first = static_cast<HurtRewardInfo*>(rewards->objectAtIndex(0));
+    auto* second = static_cast<HurtRewardInfo*>(rewards->objectAtIndex(1));
+    EXPECT_EQ(first->getRewardType(), 2);
+    EXPECT_EQ(first->getGoodsNum(), 9);
+    EXPECT_EQ(second->getGoodsId(), 301);
+    EXPECT_EQ(second->getGoodsNum(), 2);
+    ASSERT_NE(second->getEquipIds(), nullptr);
+    EXPECT_EQ(second->getEquipIds()->count(), 1u);
+    EXPECT_EQ(paid->getRewardList(), rewards) << "read once";
+    auto* unpaid = static_cast<HurtDetailInfo*>(feed->objectAtIndex(1));
+    ASSERT_NE(unpaid->getRewardList(), nullptr);
+    EXPECT_EQ(unpaid->getRewardList()->count(), 0u);
+}
+
+// A hit's members read as any reply's: numbers sent as text, a name sent as a number, members missing.
+TEST_F(CorpsModelTest, AHitReadsItsMembersAsAnyReplyReadsThem) {
+    room->handelBossHurtedDatas(json(R"({"body":{"Hurt":"15","BossDie":"1","Nickname":42,"UserId":"9"}})"));
+    room->handelBossHurtedDatas(json(R"({"body":{"UserId":3}})"));
+    engine::Array* feed = room->getHurtDetailList();
+    ASSERT_EQ(feed->count(), 2u);
+    auto* first = static_cast<HurtDetailInfo*>(feed->objectAtIndex(0));
+    EXPECT_EQ(first->getUserID(), 9);
+    EXPECT_EQ(first->getNickName(), "42");
+    EXPECT_EQ(first->getHurt(), 15);
+    EXPECT_TRUE(first->getIsBossDie());
+    auto* bare = static_cast<HurtDetailInfo*>(feed->objectAtIndex(1));
+    EXPECT_EQ(bare->getUserID(), 3);
+    EXPECT_EQ(bare->getNickName(), "");
+    EXPECT_EQ(bare->getHurt(), 0);
+    EXPECT_FALSE(bare->getIsBossDie());
+    EXPECT_EQ(ranking(*room), (std::vector<std::pair<int, long long>>{{9, 15}}));
+}
+
 TEST_F(CorpsModelTest, HitsLowerTheBossButNeverBelowZero) {
     room->initWithServiceData(json(R"({"BossInfo":{"BossNowHp":1000,"BossMaxHp":1000}})"));
     room->handelBossHurtedDatas(hitBy(1, 0));

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,36 @@ TEST_F(LayoutCacheTest, TheSameBytesShareOneDocumentAndChangedBytesAreParsedAgai
     Director::sharedDirector()->purgeCachedData();
     EXPECT_EQ(cache->keptCount(), 0u);
     EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "second");
+}
+
+// A file whose times lay long before its read builds again from the kept document without being read
+// (one status query: a battle builds each of its army views from one layout), until its file changes.
+// A file changed close to its read is read again every time, as the test above has it.
+TEST_F(LayoutCacheTest, ASettledFileIsNotReadAgainUntilItChanges) {
+    FileUtils* files = FileUtils::sharedFileUtils();
+    files->setStampClock([] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) +
+               int64_t{10'000'000'000};
+    });
+    const std::string path = labelLayout("s.ccbi", "first");
+    LayoutCache* cache = LayoutCache::shared();
+    const std::shared_ptr<const LayoutDocument> document = cache->documentFromFile(path);
+    const uint64_t reads = files->diskReadCount();
+    EXPECT_EQ(cache->documentFromFile(path), document);
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "first");
+    EXPECT_EQ(files->diskReadCount(), reads) << "the kept document came back unread";
+
+    labelLayout("s.ccbi", "second"); // written again in place, another size
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "second");
+    EXPECT_EQ(files->diskReadCount(), reads + 1);
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "second");
+    EXPECT_EQ(files->diskReadCount(), reads + 1) << "and the new read stands in turn";
+    std::filesystem::remove(path);
+    bool missing = false;
+    EXPECT_EQ(cache->documentFromFile(path, &missing)->count(), 0u);
+    EXPECT_TRUE(missing) << "a removed file is missing, not its kept read";
+    files->setStampClock(nullptr);
 }
 
 TEST_F(LayoutCacheTest, TheContentFilterRunsOnEveryReadAndItsResultIsWhatIsCompared) {

@@ -308,7 +308,8 @@ TEST_F(PngFileMgrTest, EveryPngCompressionChoiceRoundTrips) {
     Bytes defaults;
     ASSERT_TRUE(engine::ImageCodec::encodePng(rgba.data(), w, h, 4, C{}, defaults));
     EXPECT_EQ(defaults, unchosen);
-    std::set<Bytes> distinct;
+    // Kept as text: GCC's -O3 misreads the bound of the vector comparison inside std::set.
+    std::set<std::string> distinct;
     for (int level : {0, 1, 3, 6, 9}) {
         for (int strategy : {-1, Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE}) {
             for (int filters : {-1, PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG,
@@ -320,7 +321,7 @@ TEST_F(PngFileMgrTest, EveryPngCompressionChoiceRoundTrips) {
                 engine::ImageCodec::Decoded d;
                 ASSERT_TRUE(engine::ImageCodec::decodePng(png.data(), png.size(), d));
                 EXPECT_EQ(d.pixels, rgba);
-                distinct.insert(png);
+                distinct.insert(std::string(png.begin(), png.end()));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 engine::Dictionary* dictOf(engine::Dictionary* d, const char* key) {
@@ -40,6 +41,37 @@ template <class F> void eachEntry(engine::Object* list, F visit) {
         for (engine::Object* o : *array)
             if (auto* value = dynamic_cast<engine::Dictionary*>(o)) visit(nullptr, value);
     }
+}
+
+// The members of a "201" hit's body, found in one walk of its entries: a full room takes many hits a
+// second, and a look-up by key hashes its key each time. A key is stored once, so the walk finds what
+// a look-up finds.
+struct HitMembers {
+    engine::Object* userId = nullptr;
+    engine::Object* nickname = nullptr;
+    engine::Object* hurt = nullptr;
+    engine::Object* bossDie = nullptr;
+    engine::Object* reward = nullptr;
+};
+
+HitMembers hitMembersOf(engine::Dictionary* body) {
+    HitMembers m;
+    if (body->keyKind() != engine::Dictionary::KeyKind::String) return m;
+    using namespace std::string_view_literals;
+    for (engine::DictElement* e : *body) {
+        const std::string_view key = e->getStrKey();
+        if (key == "UserId"sv)
+            m.userId = e->getObject();
+        else if (key == "Nickname"sv)
+            m.nickname = e->getObject();
+        else if (key == "Hurt"sv)
+            m.hurt = e->getObject();
+        else if (key == "BossDie"sv)
+            m.bossDie = e->getObject();
+        else if (key == "Reward"sv)
+            m.reward = e->getObject();
+    }
+    return m;
 }
 
 // A user id key as decimal text; 0 when it is not one.
@@ -148,11 +180,11 @@ void CorpsModel::updateRankingMap(unsigned int fromIndex, unsigned int toIndex) 
 }
 
 void CorpsModel::raiseRow(unsigned int at, unsigned int place) {
-    if (place >= at) return;
-    // The row itself moves (no new row): the rows it now beats move one down.
-    engine::RefPtr<engine::Object> row(m_pRanking->objectAtIndex(at));
-    m_pRanking->removeObjectAtIndex(at);
-    m_pRanking->insertObject(row.get(), place);
+    if (place >= at || at >= m_pRanking->count()) return;
+    // The row itself moves (no new row): the rows it now beats move one down, each by one exchange, so
+    // a hit costs as many steps as the places it climbs, not a shift of the whole list behind it.
+    for (unsigned int k = at; k > place; --k)
+        m_pRanking->exchangeObjectAtIndex(k - 1, k);
     updateRankingMap(place, at);
 }
 
@@ -207,18 +239,20 @@ long long CorpsModel::getMyTotalHurt() const {
 void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body) return;
-    const int id = ReplyNumber::intOf(body, "UserId");
-    const std::string name = textOf(body, "Nickname");
-    const long long hurt = ReplyNumber::int64Of(body, "Hurt", ReplyNumber::kCount);
-    const bool died = ReplyNumber::intOf(body, "BossDie") != 0;
+    const HitMembers sent = hitMembersOf(body);
+    const int id = ReplyNumber::intOf(sent.userId);
+    // The name as valueForKey gives it: a text as sent, anything else as its text.
+    auto* text = dynamic_cast<engine::String*>(sent.nickname);
+    const std::string name = text ? text->getString() : textOf(body, "Nickname");
+    const long long hurt = ReplyNumber::int64Of(sent.hurt, ReplyNumber::kCount);
+    const bool died = ReplyNumber::intOf(sent.bossDie) != 0;
     if (m_pBoss) m_pBoss->hit(hurt);
-    engine::Array* rewards = HurtRewardInfo::listOf(body->objectForKey("Reward"));
     HurtDetailInfo* entry = HurtDetailInfo::create();
     entry->setHurt(hurt);
     entry->setIsBossDie(died);
     entry->setNickName(name);
     entry->setUserID(id);
-    entry->setRewardList(rewards);
+    entry->setSentRewards(sent.reward);
     addHurtDetail(entry);
     mergeHit(id, name, hurt);
 }

@@ -1,7 +1,16 @@
 #include "boss/model/HurtDetailInfo.h"
 
+#include "boss/model/HurtRewardInfo.h"
 #include "engine/Create.h"
 
 HurtDetailInfo* HurtDetailInfo::create() {
     return engine::create<HurtDetailInfo>(&HurtDetailInfo::init);
+}
+
+engine::Array* HurtDetailInfo::getRewardList() const {
+    if (!m_pRewards) {
+        m_pRewards = HurtRewardInfo::listOf(m_pSentRewards.get());
+        m_pSentRewards = nullptr;
+    }
+    return m_pRewards.get();
 }

@@ -20,9 +20,17 @@ public:
     virtual void setHurt(long long value) { m_hurt = value; }
     virtual bool getIsBossDie() const { return m_bossDie; }
     virtual void setIsBossDie(bool value) { m_bossDie = value; }
-    virtual engine::Array* getRewardList() const { return m_pRewards.get(); }
+    // The HurtRewardInfo records of the hit (HurtRewardInfo::listOf); never null.
+    virtual engine::Array* getRewardList() const;
     virtual void setRewardList(engine::Array* list) {
+        m_pSentRewards = nullptr;
         if (m_pRewards.get() != list) m_pRewards = list;
+    }
+    // The hit's "Reward" value as sent: read into records when the list is first asked for. A full room's
+    // feed takes many hits a second and drops most of them before anyone looks at their rewards.
+    void setSentRewards(engine::Object* sent) {
+        m_pRewards = nullptr;
+        m_pSentRewards = sent;
     }
 
 private:
@@ -30,5 +38,6 @@ private:
     std::string m_nickName;
     long long m_hurt = 0;
     bool m_bossDie = false;
-    engine::RefPtr<engine::Array> m_pRewards;
+    mutable engine::RefPtr<engine::Array> m_pRewards;
+    mutable engine::RefPtr<engine::Object> m_pSentRewards;
 };

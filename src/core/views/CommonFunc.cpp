@@ -47,12 +47,14 @@ Animation* CommonFunc::createAnimation(const char* pattern, int first, int last,
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     // The frames of a pattern and range, as the frame cache gave them: battles ask for the same few
     // animations at every hit. The names are written once; the frames are looked up again when the
-    // cache's generation moved (a frame added or removed anywhere), and a miss stays a miss while it
-    // stays. Every miss is logged at every call.
+    // cache's generation moved (all of them after a frame was dropped or replaced anywhere, only the
+    // misses after frames were only added), and a miss stays a miss while it stays. Every miss is
+    // logged at every call.
     struct Frames {
         int first = 0;
         int last = 0;
         uint64_t generation = 0;
+        uint64_t changeGeneration = 0;
         std::vector<SpriteFrame*> found; // null where a name has no frame
         std::vector<std::string> names;
         std::vector<std::string> missLines; // the log line of each miss
@@ -85,13 +87,26 @@ Animation* CommonFunc::createAnimation(const char* pattern, int first, int last,
         kept->generation = SpriteFrameCache::generation() - 1;
     }
     if (kept->generation != SpriteFrameCache::generation()) {
+        // A battle loads its effect sheets as they are first played, each moving the generation: while
+        // only frames were added meanwhile, every frame found stands and only the misses are looked up
+        // again (in order, so the same misses are logged in the same order).
+        const bool foundStand = kept->changeGeneration == SpriteFrameCache::changeGeneration() &&
+                                kept->found.size() == kept->names.size();
         kept->generation = SpriteFrameCache::generation();
-        kept->found.clear();
+        kept->changeGeneration = SpriteFrameCache::changeGeneration();
+        if (!foundStand) {
+            kept->found.assign(kept->names.size(), nullptr);
+            kept->shared.reset();
+        }
         kept->missLines.clear();
-        kept->shared.reset();
-        for (const std::string& name : kept->names) {
-            kept->found.push_back(cache->spriteFrameByName(name));
-            if (kept->found.back()) continue;
+        for (std::size_t i = 0; i < kept->names.size(); ++i) {
+            if (foundStand && kept->found[i]) continue;
+            const std::string& name = kept->names[i];
+            kept->found[i] = cache->spriteFrameByName(name);
+            if (kept->found[i]) {
+                kept->shared.reset(); // a frame more than the kept animation holds
+                continue;
+            }
             kept->missLines.push_back("CommonFunc::createAnimate: no frame " + name);
             log("%s", kept->missLines.back().c_str());
         }
