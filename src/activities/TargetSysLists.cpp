@@ -10,6 +10,7 @@
 #include "engine/TableViewCell.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
@@ -21,27 +22,18 @@ bool loadSheet() {
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath(TargetSysDaysListCell::kSheet);
     return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
 }
-
-// The cell's row in a table cell: made, tagged and given the manager for a new table cell, taken back
-// for a reused one (null when there is none).
-template <class Cell>
-Cell* rowOf(engine::TableViewCell* cell, bool isNew, TargetSysBaseClass* mgr, bool& made) {
-    made = false;
-    if (!cell) return nullptr;
-    if (!isNew) return dynamic_cast<Cell*>(cell->getChildByTag(0));
-    Cell* row = Cell::create();
-    if (!row) return nullptr;
-    row->setMgr(mgr);
-    cell->addChild(row, 0, 0);
-    made = true;
-    return row;
-}
 } // namespace
 
 // --- day rows -------------------------------------------------------------------------------------------
 
 TargetSysDaysListCell* TargetSysDaysListCell::create() {
     return engine::create<TargetSysDaysListCell>(&TargetSysDaysListCell::init);
+}
+
+TargetSysDaysListCell* TargetSysDaysListCell::create(TargetSysBaseClass* mgr) {
+    TargetSysDaysListCell* row = create();
+    if (row) row->setMgr(mgr);
+    return row;
 }
 
 bool TargetSysDaysListCell::init() {
@@ -99,6 +91,12 @@ TargetSysTrackListCell* TargetSysTrackListCell::create() {
     return engine::create<TargetSysTrackListCell>(&TargetSysTrackListCell::init);
 }
 
+TargetSysTrackListCell* TargetSysTrackListCell::create(TargetSysBaseClass* mgr) {
+    TargetSysTrackListCell* row = create();
+    if (row) row->setMgr(mgr);
+    return row;
+}
+
 bool TargetSysTrackListCell::init() {
     if (!BaseView::init()) return false;
     if (!build({"TargetSysTrackListCell",
@@ -136,6 +134,12 @@ void TargetSysTrackListCell::changeTargetStatus(int) {
 
 TargetSysRewardsListCell* TargetSysRewardsListCell::create() {
     return engine::create<TargetSysRewardsListCell>(&TargetSysRewardsListCell::init);
+}
+
+TargetSysRewardsListCell* TargetSysRewardsListCell::create(TargetSysBaseClass* mgr) {
+    TargetSysRewardsListCell* row = create();
+    if (row) row->setMgr(mgr);
+    return row;
 }
 
 bool TargetSysRewardsListCell::init() {
@@ -176,15 +180,10 @@ TargetSysDaysListDelegate* TargetSysDaysListDelegate::create() {
 }
 
 void TargetSysDaysListDelegate::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
-    bool made = false;
-    TargetSysDaysListCell* row = rowOf<TargetSysDaysListCell>(cell, isNew, m_pMgr, made);
+    TargetSysDaysListCell* row = cellRowTagged<TargetSysDaysListCell>(cell, kCellTag, m_pMgr);
     if (!row) return;
-    if (made) {
-        row->refreshCellById(index, false);
-        m_cells[index] = row;
-    } else {
-        row->refreshCellById(index, true);
-    }
+    row->refreshCellById(index, !isNew);
+    if (isNew) m_cells[index] = row;
 }
 
 void TargetSysDaysListDelegate::TableListCellWithSelected(engine::TableViewCell*, int index) {
@@ -197,8 +196,7 @@ TargetSysTrackListDelegate* TargetSysTrackListDelegate::create() {
 
 void TargetSysTrackListDelegate::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
     if (!isNew) return; // the list has exactly its four cells
-    bool made = false;
-    if (TargetSysTrackListCell* row = rowOf<TargetSysTrackListCell>(cell, isNew, m_pMgr, made)) {
+    if (TargetSysTrackListCell* row = cellRowTagged<TargetSysTrackListCell>(cell, kCellTag, m_pMgr)) {
         row->refreshCellById(index);
         m_cells[index] = row;
     }
@@ -219,8 +217,7 @@ TargetSysRewardsListDelegate* TargetSysRewardsListDelegate::create() {
 void TargetSysRewardsListDelegate::tableListCellWithShowed(engine::TableViewCell* cell, int index,
                                                            bool isNew) {
     if (!isNew) return;
-    bool made = false;
-    if (TargetSysRewardsListCell* row = rowOf<TargetSysRewardsListCell>(cell, isNew, m_pMgr, made)) {
+    if (TargetSysRewardsListCell* row = cellRowTagged<TargetSysRewardsListCell>(cell, kCellTag, m_pMgr)) {
         row->refreshCellById(index);
         m_cells[index] = row;
     }

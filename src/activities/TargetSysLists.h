@@ -35,6 +35,8 @@ public:
     static constexpr const char* kSheet = "TargetSystem.plist";
 
     static TargetSysDaysListCell* create();
+    // Made for a list's table cell, given the manager (ui/CellRow.h).
+    static TargetSysDaysListCell* create(TargetSysBaseClass* mgr);
     bool init() override;
     void refreshCellById(int index, bool now);
     void refresh();
@@ -56,6 +58,8 @@ private:
 class TargetSysTrackListCell : public BaseView, public TargetSysBaseClass {
 public:
     static TargetSysTrackListCell* create();
+    // Made for a list's table cell, given the manager (ui/CellRow.h).
+    static TargetSysTrackListCell* create(TargetSysBaseClass* mgr);
     bool init() override;
     void refreshCellById(int index) { m_index = index; }
     void refresh();
@@ -75,6 +79,8 @@ private:
 class TargetSysRewardsListCell : public BaseView, public TargetSysBaseClass {
 public:
     static TargetSysRewardsListCell* create();
+    // Made for a list's table cell, given the manager (ui/CellRow.h).
+    static TargetSysRewardsListCell* create(TargetSysBaseClass* mgr);
     bool init() override;
     void refreshCellById(int index) { m_index = index; }
     void refresh();

@@ -86,12 +86,10 @@ bool VipGiftType::initTable(const engine::Point& position, const engine::Rect& r
 }
 
 void VipGiftType::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
-    if (!cell) return;
-    auto* tierRow = dynamic_cast<VipGiftTypeCell*>(cell->getChildByTag(kCellTag));
-    if (!tierRow) {
-        tierRow = VipGiftTypeCell::create(row, m_pTiers.get());
-        if (!tierRow) return;
-        cell->addChild(tierRow, 0, kCellTag);
+    bool made = false;
+    VipGiftTypeCell* tierRow = cellRowMade<VipGiftTypeCell>(cell, kCellTag, made, row, m_pTiers.get());
+    if (!tierRow) return;
+    if (made) {
         m_pCells->addObject(tierRow);
         if (row == 0) m_pFirst = tierRow;
     }
