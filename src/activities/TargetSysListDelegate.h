@@ -1,15 +1,16 @@
 // TargetSysListDelegate: what the target-system panel's three list delegates share: the cells made, by
-// row, the table owning them. Main thread only.
+// row, the table owning them. A delegate is a plain node, never added to the tree: it fills and taps its
+// list and draws nothing. Main thread only.
 #pragma once
 
 #include "activities/model/TargetSysModels.h"
-#include "ui/BaseView.h"
+#include "engine/Node.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <map>
 
 template <class Cell>
-class TargetSysListDelegate : public BaseView, public TargetSysBaseClass, public ZZ_TableViewDelegate {
+class TargetSysListDelegate : public engine::Node, public TargetSysBaseClass, public ZZ_TableViewDelegate {
 public:
     static constexpr int kCellTag = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/TableViewCell.h"
+#include "ui/BaseView.h"
 #include "ui/CellRow.h"
 
 TargetSysRewardsListDelegate* TargetSysRewardsListDelegate::create() {
