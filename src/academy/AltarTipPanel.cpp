@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -65,14 +66,11 @@ void AltarTipPanel::initTableView() {
     addChild(m_pTable);
 }
 
-void AltarTipPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    auto* content = dynamic_cast<AltarTipCell*>(cell->getChildByTag(kCellTag));
-    if (isNew || !content) {
-        content = AltarTipCell::create(index);
-        if (!content) return;
-        cell->addChild(content, 1, kCellTag);
-    }
+void AltarTipPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
+    bool made = false;
+    AltarTipCell* content = cellRowMade<AltarTipCell>(cell, kCellTag, made, index);
+    if (!content) return;
+    if (made) cell->reorderChild(content, 1); // over the cell's own drawing, as the layout has it
     if (index < 0 || index >= static_cast<int>(m_pEntries->count())) return;
     AltarModel* record = AltarModel::create();
     record->setData(dynamic_cast<Dictionary*>(m_pEntries->objectAtIndex(static_cast<unsigned>(index))));

@@ -10,6 +10,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/AreaList.h"
 #include "widgets/ZZ_TableView.h"
@@ -90,15 +91,11 @@ void ActivitiesEntrance_New::updateCell() {
 }
 
 void ActivitiesEntrance_New::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    ActivitiesEntrance_NewCell* column = nullptr;
-    if (cell) column = dynamic_cast<ActivitiesEntrance_NewCell*>(cell->getChildByTag(kCellTag));
-    if (cell && !column) {
-        column = ActivitiesEntrance_NewCell::create(m_useCode, m_pContainer);
-        if (!column) return;
-        cell->addChild(column, 0, kCellTag);
-        m_cells.emplace_back(column);
-    }
+    bool made = false;
+    ActivitiesEntrance_NewCell* column =
+        cellRowMade<ActivitiesEntrance_NewCell>(cell, kCellTag, made, m_useCode, m_pContainer);
     if (!column) return;
+    if (made) m_cells.emplace_back(column);
     column->setInfo(index, m_pActivityInfo.get(), getCount());
     Singleton<TaskIndexController>::instance()->removeTaskHand();
 }

@@ -17,6 +17,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -88,14 +89,10 @@ void ActivityRewardType_New::updataCell() {
 }
 
 void ActivityRewardType_New::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<ActivityRewardTypeCell_New*>(cell->getChildByTag(0));
-    if (!row) {
-        row = ActivityRewardTypeCell_New::create(0);
-        if (!row) return;
-        cell->addChild(row, 0, 0);
-        m_cells.emplace_back(row);
-    }
+    bool made = false;
+    ActivityRewardTypeCell_New* row = cellRowMade<ActivityRewardTypeCell_New>(cell, 0, made, 0);
+    if (!row) return;
+    if (made) m_cells.emplace_back(row);
     row->setInfo(index, m_pArrGL.get(), m_tables);
     row->setSelected(index == m_Select);
 }

@@ -5,6 +5,7 @@
 #include "engine/Create.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "ui/CellRow.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -48,14 +49,10 @@ void ExcitingActivitiesType::offsetByIndex(int n) {
 }
 
 void ExcitingActivitiesType::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
-    if (!cell) return;
-    auto* shown = dynamic_cast<ExcitingActivitiesTypeCell*>(cell->getChildByTag(0));
-    if (!shown) {
-        shown = ExcitingActivitiesTypeCell::create();
-        if (!shown) return;
-        cell->addChild(shown, 0, 0);
-        m_vecTypeCells.emplace_back(shown);
-    }
+    bool made = false;
+    ExcitingActivitiesTypeCell* shown = cellRowMade<ExcitingActivitiesTypeCell>(cell, 0, made);
+    if (!shown) return;
+    if (made) m_vecTypeCells.emplace_back(shown);
     shown->setInfo(row);
     shown->setSelected(row == m_iSelectedType);
 }

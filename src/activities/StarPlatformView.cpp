@@ -21,8 +21,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
-#include <cstring>
-
 namespace {
 constexpr int kGuideMark = 104;
 constexpr int kGuideTag = 8;
@@ -43,48 +41,19 @@ StarPlatformView* StarPlatformView::create() {
     return engine::create<StarPlatformView>(&StarPlatformView::init);
 }
 
-bool StarPlatformView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                 engine::Node* node) {
-    if (target != this || !name) return false;
-    const struct {
-        const char* name;
-        engine::RefPtr<engine::LabelTTF>* member;
-    } members[] = {{"labelScore", &m_pLabelScore},
-                   {"labelTimes", &m_pLabelTimes},
-                   {"labelCost", &m_pLabelCost},
-                   {"labelStaticScore", &m_pLabelStaticScore},
-                   {"labelStaticTimes", &m_pLabelStaticTimes},
-                   {"labelStaticCost", &m_pLabelStaticCost}};
-    for (const auto& m : members) {
-        if (std::strcmp(m.name, name) != 0) continue;
-        auto* label = dynamic_cast<engine::LabelTTF*>(node);
-        if (!label) {
-            engine::logWarn("assertion: %s:%d member %s is not a label", __FILE__, __LINE__, name);
-            return false;
-        }
-        *m.member = label;
-        return true;
-    }
-    return false;
-}
-
 bool StarPlatformView::init() {
     if (!BaseView::init()) return false;
     setPanelTouch(PanelTouchMode::Modal);
     m_pRewards = engine::Array::create();
-    m_pRoot = build(
-        {"StarPlatformView", "StarPlatformPanel.ccbi", {nodes(m_stars, "", 0)}, PanelLayout::Load::Owned});
+    m_pRoot = build({"StarPlatformView",
+                     "StarPlatformPanel.ccbi",
+                     {nodes(m_stars, "", 0), named(label(m_pLabelScore, "labelScore")),
+                      named(label(m_pLabelTimes, "labelTimes")), named(label(m_pLabelCost, "labelCost")),
+                      named(label(m_pLabelStaticScore, "labelStaticScore")),
+                      named(label(m_pLabelStaticTimes, "labelStaticTimes")),
+                      named(label(m_pLabelStaticCost, "labelStaticCost"))},
+                     PanelLayout::Load::Owned});
     if (!m_pRoot) return false;
-    for (const char* name : {"labelScore", "labelTimes", "labelCost", "labelStaticScore", "labelStaticTimes",
-                             "labelStaticCost"}) {
-        const bool bound = (std::strcmp(name, "labelScore") == 0 && m_pLabelScore) ||
-                           (std::strcmp(name, "labelTimes") == 0 && m_pLabelTimes) ||
-                           (std::strcmp(name, "labelCost") == 0 && m_pLabelCost) ||
-                           (std::strcmp(name, "labelStaticScore") == 0 && m_pLabelStaticScore) ||
-                           (std::strcmp(name, "labelStaticTimes") == 0 && m_pLabelStaticTimes) ||
-                           (std::strcmp(name, "labelStaticCost") == 0 && m_pLabelStaticCost);
-        if (!bound) engine::logWarn("assertion: %s:%d no member %s in the layout", __FILE__, __LINE__, name);
-    }
     SystemStyle* sheet = style();
     const struct {
         engine::LabelTTF* caption;

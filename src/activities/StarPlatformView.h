@@ -21,12 +21,11 @@
 
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 
 class XCustomButton;
 
-class StarPlatformView : public BaseView, public engine::LayoutMemberAssigner {
+class StarPlatformView : public BaseView {
 public:
     static constexpr int kStateRequest = 23016;
     static constexpr int kPickRequest = 23017;
@@ -37,7 +36,6 @@ public:
     static StarPlatformView* create();
     bool init() override;
     void onFrameClosed() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void openPanel();
     void onMsgGetInfo(engine::Object* reply);

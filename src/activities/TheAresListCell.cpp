@@ -10,15 +10,7 @@
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 
-#include <cstring>
-
 namespace {
-template <class T> bool take(engine::Node* node, T*& member, const char* name) {
-    member = dynamic_cast<T*>(node);
-    if (!member) engine::logWarn("assertion: %s:%d member %s is of another kind", __FILE__, __LINE__, name);
-    return member != nullptr;
-}
-
 void style(engine::LabelTTF* label, float size, int colour) {
     if (label) ::style()->setDefaultFont(label, size, colour, SystemStyle::kDefFontName);
 }
@@ -28,22 +20,15 @@ TheAresListCell* TheAresListCell::create() {
     return engine::create<TheAresListCell>(&TheAresListCell::init);
 }
 
-bool TheAresListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                engine::Node* node) {
-    if (target != this || !name) return false;
-    if (!std::strcmp(name, "spriteLogo")) return take(node, m_pLogo, name);
-    if (!std::strcmp(name, "nodeLogo")) return take(node, m_pLogoSize, name);
-    if (!std::strcmp(name, "labelLevel")) return take(node, m_pLevel, name);
-    if (!std::strcmp(name, "labelName")) return take(node, m_pName, name);
-    if (!std::strcmp(name, "labelGroup")) return take(node, m_pGroup, name);
-    if (!std::strcmp(name, "labelHonor")) return take(node, m_pHonor, name);
-    if (!std::strcmp(name, "labelRanking")) return take(node, m_pRanking, name);
-    return false;
-}
-
 bool TheAresListCell::init() {
     if (!engine::Layer::init()) return false;
-    if (!buildLayout(this, {"TheAresListCell", "TheAresListCell.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(this, {"TheAresListCell",
+                            "TheAresListCell.ccbi",
+                            {named(node(m_pLogo, "spriteLogo")), named(node(m_pLogoSize, "nodeLogo")),
+                             named(node(m_pLevel, "labelLevel")), named(node(m_pName, "labelName")),
+                             named(node(m_pGroup, "labelGroup")), named(node(m_pHonor, "labelHonor")),
+                             named(node(m_pRanking, "labelRanking"))},
+                            PanelLayout::Load::Owned}))
         return false;
     if (m_pLogoSize) m_logoWidth = m_pLogoSize->getContentSize().width;
     SystemStyle* sheet = style();

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 
 #include <string>
 
@@ -19,11 +18,10 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class TheAresListCell : public engine::Layer, public engine::LayoutMemberAssigner {
+class TheAresListCell : public engine::Layer {
 public:
     static TheAresListCell* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void setLogo(int number);
     void setLogo(const std::string& path);

@@ -19,7 +19,6 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 constexpr const char* kCaptionNames[] = {"labelStaticLogo", "labelStaticName", "labelStaticParty",
@@ -41,29 +40,17 @@ TheAresListView::~TheAresListView() {
     if (m_pTable) m_pTable->setDelegate(nullptr);
 }
 
-bool TheAresListView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                engine::Node* node) {
-    if (target != this || !name) return false;
-    if (!std::strcmp(name, "layerReferList")) {
-        m_pListArea = dynamic_cast<engine::Layer*>(node);
-        if (!m_pListArea)
-            engine::logWarn("assertion: %s:%d layerReferList is not a layer", __FILE__, __LINE__);
-        return m_pListArea != nullptr;
-    }
-    engine::LabelTTF** member = nullptr;
-    if (!std::strcmp(name, "labelMyRanking")) member = &m_pMyRanking;
-    for (int i = 0; i < 5; ++i)
-        if (!std::strcmp(name, kCaptionNames[i])) member = &m_pCaptions[i];
-    if (!member) return false;
-    *member = dynamic_cast<engine::LabelTTF*>(node);
-    if (!*member) engine::logWarn("assertion: %s:%d member %s is not a label", __FILE__, __LINE__, name);
-    return *member != nullptr;
-}
-
 bool TheAresListView::init() {
     if (!BaseView::init()) return false;
     m_pRows = engine::Array::create();
-    if (!build({"TheAresListView", "TheAresListPanel.ccbi", {}, PanelLayout::Load::Owned})) return false;
+    if (!build({"TheAresListView",
+                "TheAresListPanel.ccbi",
+                {named(node(m_pListArea, "layerReferList")), named(node(m_pMyRanking, "labelMyRanking")),
+                 named(node(m_pCaptions[0], kCaptionNames[0])), named(node(m_pCaptions[1], kCaptionNames[1])),
+                 named(node(m_pCaptions[2], kCaptionNames[2])), named(node(m_pCaptions[3], kCaptionNames[3])),
+                 named(node(m_pCaptions[4], kCaptionNames[4]))},
+                PanelLayout::Load::Owned}))
+        return false;
     if (m_pListArea) {
         const engine::Point at = m_pListArea->getPosition();
         const engine::Size size = m_pListArea->getContentSize();

@@ -13,7 +13,6 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -25,7 +24,7 @@ class LabelTTF;
 }
 class ZZ_TableView;
 
-class TheAresListView : public BaseView, public engine::LayoutMemberAssigner, public ZZ_TableViewDelegate {
+class TheAresListView : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kPageRequest = 23021;
     static constexpr int kRowTag = 1;
@@ -33,7 +32,6 @@ public:
     static TheAresListView* create();
     ~TheAresListView() override;
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void onPanelCBRefresh(engine::Object* unused);
     void onMsgGetInfo(engine::Object* reply);

@@ -17,7 +17,6 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/XItemIcon.h"
 
-#include <cstring>
 #include <map>
 
 namespace {
@@ -36,22 +35,13 @@ TheAresRewardView* TheAresRewardView::create() {
     return engine::create<TheAresRewardView>(&TheAresRewardView::init);
 }
 
-bool TheAresRewardView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                  engine::Node* node) {
-    if (target != this || !name) return false;
-    engine::LabelTTF** member = !std::strcmp(name, "labelTime")      ? &m_pLabelTime
-                                : !std::strcmp(name, "labelContent") ? &m_pLabelContent
-                                                                     : nullptr;
-    if (!member) return false;
-    *member = dynamic_cast<engine::LabelTTF*>(node);
-    if (!*member) engine::logWarn("assertion: %s:%d member %s is not a label", __FILE__, __LINE__, name);
-    return *member != nullptr;
-}
-
 bool TheAresRewardView::init() {
     if (!BaseView::init()) return false;
     engine::Node* root =
-        build({"TheAresRewardView", "TheAresRewardPanel.ccbi", {}, PanelLayout::Load::Owned});
+        build({"TheAresRewardView",
+               "TheAresRewardPanel.ccbi",
+               {named(node(m_pLabelTime, "labelTime")), named(node(m_pLabelContent, "labelContent"))},
+               PanelLayout::Load::Owned});
     if (!root) return false;
     // The holders by their tag ranges: tiers from 0, reward slots from 100, their names from 200.
     std::map<int, engine::Node*> tiers, slots, names;

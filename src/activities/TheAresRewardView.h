@@ -12,7 +12,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 
 #include <vector>
@@ -23,13 +22,12 @@ class LabelTTF;
 class XCustomButton;
 class XItemIcon;
 
-class TheAresRewardView : public BaseView, public engine::LayoutMemberAssigner {
+class TheAresRewardView : public BaseView {
 public:
     static constexpr int kInfoRequest = 23020;
 
     static TheAresRewardView* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void onPanelCBRefresh(engine::Object* unused);
     void onMsgGetInfo(engine::Object* reply);

@@ -19,6 +19,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -135,13 +136,8 @@ BattleReportCell* BattleReportPanel::cellAtRow(int row) const {
 void BattleReportPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (!cell || index < 0 || static_cast<unsigned>(index) >= m_pShown->count()) return;
     auto* report = static_cast<BattleReportModel*>(m_pShown->objectAtIndex(static_cast<unsigned>(index)));
-    auto* row = dynamic_cast<BattleReportCell*>(cell->getChildByTag(kCellTag));
-    if (!row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = BattleReportCell::create();
-        if (!row) return;
-        cell->addChild(row, 0, kCellTag);
-    }
+    BattleReportCell* row = cellRowTagged<BattleReportCell>(cell, kCellTag);
+    if (!row) return;
     row->setInfo(report);
     row->setRowIndex(index);
     row->setSelect(m_pSelected && m_pSelected->getBrBattleReportId() == row->getBattleReportID());

@@ -12,6 +12,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -73,15 +74,10 @@ void DefeatedGeneral::initTableView() {
 }
 
 void DefeatedGeneral::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<DefeatedCell*>(cell->getChildByTag(1));
-    if (!row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = DefeatedCell::create(index, true, this, callfuncO_selector(DefeatedGeneral::tosetMyvassal),
-                                   callfuncO_selector(DefeatedGeneral::tosnatchVassal));
-        if (!row) return;
-        cell->addChild(row, 0, 1);
-    }
+    DefeatedCell* row = cellRowTagged<DefeatedCell>(cell, 1, index, true, this,
+                                                    callfuncO_selector(DefeatedGeneral::tosetMyvassal),
+                                                    callfuncO_selector(DefeatedGeneral::tosnatchVassal));
+    if (!row) return;
     if (DefeatedModel* record = rowAt(index)) {
         row->updateNameAndLv(record, index);
         m_cells[index] = row;

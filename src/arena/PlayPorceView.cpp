@@ -23,6 +23,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "shop/ShopPages.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -234,14 +235,11 @@ PlayPorceCell* PlayPorceView::cellAtRow(int row) const {
 }
 
 void PlayPorceView::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
-    if (!cell) return;
-    auto* shown = dynamic_cast<PlayPorceCell*>(cell->getChildByTag(kCellTag));
-    if (!shown) {
-        cell->removeAllChildrenWithCleanup(true);
-        shown = PlayPorceCell::create(row + 1, m_lookMode);
-        if (!shown) return;
+    bool made = false;
+    PlayPorceCell* shown = cellRowMade<PlayPorceCell>(cell, kCellTag, made, row + 1, m_lookMode);
+    if (!shown) return;
+    if (made) {
         shown->setViewObj(this);
-        cell->addChild(shown, 0, kCellTag);
         m_pCells->setObject(shown, std::to_string(row));
     } else {
         shown->initView(row + 1, m_lookMode);

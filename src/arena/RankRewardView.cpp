@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -94,15 +95,12 @@ void RankRewardView::initTableView() {
 }
 
 void RankRewardView::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
-    if (!cell) return;
     const int id = row + 1;
-    auto* shown = dynamic_cast<RankRewardCell*>(cell->getChildByTag(kCellTag));
-    if (!shown) {
-        cell->removeAllChildrenWithCleanup(true);
-        shown = RankRewardCell::create(id);
-        if (!shown) return;
+    bool made = false;
+    RankRewardCell* shown = cellRowMade<RankRewardCell>(cell, kCellTag, made, id);
+    if (!shown) return;
+    if (made) {
         shown->setIndex(id);
-        cell->addChild(shown, 0, kCellTag);
         m_pCells->setObject(shown, std::to_string(id));
         return;
     }

@@ -17,6 +17,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -175,14 +176,8 @@ void Revenge::initTableView() {
 }
 
 void Revenge::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<RevengeCell*>(cell->getChildByTag(1));
-    if (!row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = RevengeCell::create(index);
-        if (!row) return;
-        cell->addChild(row, 0, 1);
-    }
+    RevengeCell* row = cellRowTagged<RevengeCell>(cell, 1, index);
+    if (!row) return;
     for (auto it = m_cells.begin(); it != m_cells.end();)
         it = it->second.get() == row ? m_cells.erase(it) : std::next(it);
     if (RevengeModel* foe = foeAt(index)) row->updateFoe(foe, index);

@@ -9,7 +9,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
-#include "ui/LayoutNodes.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -29,27 +28,20 @@ CorpsBossFinish* CorpsBossFinish::create() {
     return engine::create<CorpsBossFinish>(&CorpsBossFinish::init);
 }
 
-bool CorpsBossFinish::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                engine::Node* node) {
-    if (target != this) return false;
-    const std::string member(name ? name : "");
-    if (member == "labelStaticHurt") return bindMember(m_pLabelStaticHurt, node);
-    if (member == "labelHurt") return bindMember(m_pLabelHurt, node);
-    if (member == "labelStaticReward") return bindMember(m_pLabelStaticReward, node);
-    if (member == "nodeReferBtnEnter") return bindMember(m_pButtonHolder, node);
-    if (member == "spriteKilledIcon") return bindMember(m_pKilledIcon, node);
-    for (int i = 0; i < kSlots; ++i) {
-        if (member == "labelCount" + std::to_string(i + 1)) return bindMember(m_pCounts[i], node);
-        if (member == "spriteIcon" + std::to_string(i + 1)) return bindMember(m_pIcons[i], node);
-    }
-    return false;
-}
-
 bool CorpsBossFinish::init() {
     if (!engine::Layer::init()) return false;
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("boss.plist"));
-    if (!buildLayout(this, {"CorpsBossFinish", "corps_boss_finish.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(
+            this,
+            {"CorpsBossFinish",
+             "corps_boss_finish.ccbi",
+             {named(node(m_pLabelStaticHurt, "labelStaticHurt")), named(node(m_pLabelHurt, "labelHurt")),
+              named(node(m_pLabelStaticReward, "labelStaticReward")),
+              named(node(m_pButtonHolder, "nodeReferBtnEnter")),
+              named(node(m_pKilledIcon, "spriteKilledIcon")), named(nodes(m_pCounts, "labelCount", 1)),
+              named(nodes(m_pIcons, "spriteIcon", 1))},
+             PanelLayout::Load::Owned}))
         return false;
     const char* sheet = ResourcePath::getResourcePath("skin1024_768/battle_ui.plist");
     m_pButton = XButton::create(panelText("rewardbtn"), this, callfunc_selector(CorpsBossFinish::onBtnEnter),

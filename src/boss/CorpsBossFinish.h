@@ -13,7 +13,6 @@
 #pragma once
 
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 
 #include <string>
 
@@ -24,7 +23,7 @@ class Sprite;
 class CorpsModel;
 class XButton;
 
-class CorpsBossFinish : public engine::Layer, public engine::LayoutMemberAssigner {
+class CorpsBossFinish : public engine::Layer {
 public:
     static constexpr int kEnterTag = 13;
     static constexpr int kSlots = 3;
@@ -32,7 +31,6 @@ public:
 
     static CorpsBossFinish* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void show(bool withButton);
     void refreshInfo(CorpsModel* model);

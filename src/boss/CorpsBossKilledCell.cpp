@@ -2,7 +2,6 @@
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -19,19 +18,13 @@ engine::LabelTTF* CorpsBossKilledCell::getLabel(const char* member) const {
                                   : nullptr;
 }
 
-bool CorpsBossKilledCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                    engine::Node* node) {
-    return target == this && bindNamed<engine::LabelTTF>(name, node,
-                                                         {{"labelRanking", &m_pRank},
-                                                          {"labelName", &m_pName},
-                                                          {"labelHurt", &m_pHurt},
-                                                          {"labelLV", &m_pLevel}});
-}
-
 bool CorpsBossKilledCell::init() {
     if (!engine::Layer::init()) return false;
-    if (!buildLayout(this,
-                     {"CorpsBossKilledCell", "WorldBossTranscriptCell.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(this, {"CorpsBossKilledCell",
+                            "WorldBossTranscriptCell.ccbi",
+                            {named(node(m_pRank, "labelRanking")), named(node(m_pName, "labelName")),
+                             named(node(m_pHurt, "labelHurt")), named(node(m_pLevel, "labelLV"))},
+                            PanelLayout::Load::Owned}))
         return false;
     SystemStyle* style = ::style();
     for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt, m_pLevel})

@@ -12,7 +12,6 @@
 #include "engine/RotateBy.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
-#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -55,23 +54,16 @@ CorpsChallengeCounter* CorpsChallengeCounter::create() {
     return engine::create<CorpsChallengeCounter>(&CorpsChallengeCounter::init);
 }
 
-bool CorpsChallengeCounter::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                      engine::Node* node) {
-    if (target != this) return false;
-    const std::string member(name ? name : "");
-    if (member == "nodeReferBtn") return bindMember(m_pChallengeHolder, node);
-    if (member == "nodeBtnRevive") return bindMember(m_pReviveHolder, node);
-    if (member == "labelTimer") return bindMember(m_pLabelTimer, node);
-    if (member == "labelTimer1") return bindMember(m_pLabelTimer1, node);
-    if (member == "labelReviveTips") return bindMember(m_pLabelReviveTips, node);
-    if (member == "m_pGuangQuan") return bindMember(m_pHalo, node);
-    return false;
-}
-
 bool CorpsChallengeCounter::init() {
     if (!engine::Layer::init()) return false;
-    if (!buildLayout(this,
-                     {"CorpsChallengeCounter", "corps_challenge_counter.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(
+            this,
+            {"CorpsChallengeCounter",
+             "corps_challenge_counter.ccbi",
+             {named(node(m_pChallengeHolder, "nodeReferBtn")), named(node(m_pReviveHolder, "nodeBtnRevive")),
+              named(node(m_pLabelTimer, "labelTimer")), named(node(m_pLabelTimer1, "labelTimer1")),
+              named(node(m_pLabelReviveTips, "labelReviveTips")), named(node(m_pHalo, "m_pGuangQuan"))},
+             PanelLayout::Load::Owned}))
         return false;
     m_pChallenge = makeButton("btn_challenge_normal.png", "btn_challenge_disable.png", "boss.plist",
                               kChallengeTag, m_pChallengeHolder);

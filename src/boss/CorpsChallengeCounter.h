@@ -17,7 +17,6 @@
 #pragma once
 
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 
 #include <string>
 
@@ -28,14 +27,13 @@ class Sprite;
 } // namespace engine
 class XCustomButton;
 
-class CorpsChallengeCounter : public engine::Layer, public engine::LayoutMemberAssigner {
+class CorpsChallengeCounter : public engine::Layer {
 public:
     static constexpr int kChallengeTag = 8;
     static constexpr int kReviveTag = 9;
 
     static CorpsChallengeCounter* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void startTimer(int seconds, bool hasRevive, int reviveCost, bool announce);
     void setTimer(int seconds);

@@ -7,7 +7,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
-#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -32,25 +31,19 @@ CorpsHurtList* CorpsHurtList::create() {
     return engine::create<CorpsHurtList>(&CorpsHurtList::init);
 }
 
-bool CorpsHurtList::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
-    if (target != this) return false;
-    const std::string member(name ? name : "");
-    if (member == "nodeReferList") return bindMember(m_pListArea, node);
-    if (member == "labelRanking") return bindMember(m_pHeaders[0], node);
-    if (member == "labelName") return bindMember(m_pHeaders[1], node);
-    if (member == "labelHurt") return bindMember(m_pHeaders[2], node);
-    if (member == "labelMyHurt") return bindMember(m_pMyHurt, node);
-    if (member == "m_pNodeTop") return bindMember(m_pTop, node);
-    if (member == "m_pNodeListBox") return bindMember(m_pListBox, node);
-    return false;
-}
-
 bool CorpsHurtList::init() {
     if (!engine::Layer::init()) return false;
     // The backgrounds' frames come with the battle's own sheet.
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("battle_ui.plist"));
-    if (!buildLayout(this, {"CorpsHurtList", "corps_hurt_list.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(this,
+                     {"CorpsHurtList",
+                      "corps_hurt_list.ccbi",
+                      {named(node(m_pListArea, "nodeReferList")), named(node(m_pHeaders[0], "labelRanking")),
+                       named(node(m_pHeaders[1], "labelName")), named(node(m_pHeaders[2], "labelHurt")),
+                       named(node(m_pMyHurt, "labelMyHurt")), named(node(m_pTop, "m_pNodeTop")),
+                       named(node(m_pListBox, "m_pNodeListBox"))},
+                      PanelLayout::Load::Owned}))
         return false;
     if ((m_pTable =
              makeAreaList(m_pListArea, getContentSize(), this, {.scrolls = false, .rowsInView = kRows})))

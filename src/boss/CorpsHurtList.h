@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
@@ -14,14 +13,13 @@ class LabelTTF;
 class CorpsModel;
 class ZZ_TableView;
 
-class CorpsHurtList : public engine::Layer, public engine::LayoutMemberAssigner, public ZZ_TableViewDelegate {
+class CorpsHurtList : public engine::Layer, public ZZ_TableViewDelegate {
 public:
     static constexpr int kRows = 10;
     static constexpr int kCellTag = 1;
 
     static CorpsHurtList* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void refreshInfo(CorpsModel* model);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 

@@ -2,7 +2,6 @@
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -10,16 +9,13 @@ CorpsHurtListCell* CorpsHurtListCell::create() {
     return engine::create<CorpsHurtListCell>(&CorpsHurtListCell::init);
 }
 
-bool CorpsHurtListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                  engine::Node* node) {
-    return target == this &&
-           bindNamed<engine::LabelTTF>(
-               name, node, {{"labelRanking", &m_pRank}, {"labelName", &m_pName}, {"labelHurt", &m_pHurt}});
-}
-
 bool CorpsHurtListCell::init() {
     if (!engine::Layer::init()) return false;
-    if (!buildLayout(this, {"CorpsHurtListCell", "corps_hurt_list_cell.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(this, {"CorpsHurtListCell",
+                            "corps_hurt_list_cell.ccbi",
+                            {named(node(m_pRank, "labelRanking")), named(node(m_pName, "labelName")),
+                             named(node(m_pHurt, "labelHurt"))},
+                            PanelLayout::Load::Owned}))
         return false;
     SystemStyle* style = ::style();
     for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt})

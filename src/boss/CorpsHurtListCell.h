@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 
 #include <string>
 
@@ -11,11 +10,10 @@ namespace engine {
 class LabelTTF;
 }
 
-class CorpsHurtListCell : public engine::Layer, public engine::LayoutMemberAssigner {
+class CorpsHurtListCell : public engine::Layer {
 public:
     static CorpsHurtListCell* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void setInfo(int rank, const std::string& name, long long hurt);
 
     engine::LabelTTF* getRankLabel() const { return m_pRank; }

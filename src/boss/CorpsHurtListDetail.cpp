@@ -23,17 +23,12 @@ CorpsHurtListDetail* CorpsHurtListDetail::create() {
     return engine::create<CorpsHurtListDetail>(&CorpsHurtListDetail::init);
 }
 
-bool CorpsHurtListDetail::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                    engine::Node* node) {
-    if (target != this || std::string(name ? name : "") != "nodeReferList") return false;
-    m_pListArea = node;
-    return m_pListArea != nullptr;
-}
-
 bool CorpsHurtListDetail::init() {
     if (!engine::Layer::init()) return false;
-    if (!buildLayout(this,
-                     {"CorpsHurtListDetail", "corps_hurt_list_detail.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(this, {"CorpsHurtListDetail",
+                            "corps_hurt_list_detail.ccbi",
+                            {named(node(m_pListArea, "nodeReferList"))},
+                            PanelLayout::Load::Owned}))
         return false;
     const engine::Size window = engine::Director::sharedDirector()->getWinSize();
     setPosition(engine::Point((window.width - getContentSize().width) / 2, window.height / 100));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -17,9 +16,7 @@ class Touch;
 class CorpsModel;
 class ZZ_TableView;
 
-class CorpsHurtListDetail : public engine::Layer,
-                            public engine::LayoutMemberAssigner,
-                            public ZZ_TableViewDelegate {
+class CorpsHurtListDetail : public engine::Layer, public ZZ_TableViewDelegate {
 public:
     static constexpr int kPageTag = 1;
     static constexpr int kHitLineTag = 1;
@@ -27,7 +24,6 @@ public:
 
     static CorpsHurtListDetail* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void refreshInfo(CorpsModel* model);
     bool isTouchInList(engine::Touch* touch) const;
     engine::Node* createDetailInfo();

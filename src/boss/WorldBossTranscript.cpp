@@ -16,6 +16,9 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 constexpr int kRowsShown = 5;
 constexpr int kAwardSlots = 3;
@@ -43,22 +46,16 @@ engine::LabelTTF* WorldBossTranscript::getLabel(const std::string& member) const
     return nullptr;
 }
 
-bool WorldBossTranscript::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                    engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string member(name);
-    if (member == "nodeReferBtnBack") return (m_pBackPlace = node) != nullptr;
-    if (member == "nodeReferList") return (m_pListArea = node) != nullptr;
-    if (member == "nodeReferReward1") return (m_pRewardArea = node) != nullptr;
-    for (Bound& b : m_labels)
-        if (member == b.name) return (b.label = dynamic_cast<engine::LabelTTF*>(node)) != nullptr;
-    return false;
-}
-
 bool WorldBossTranscript::initView() {
     if (!BaseView::init()) return false;
     m_backPressed = false;
-    if (!build({"WorldBossTranscript", "WorldBossTranscript.ccbi", {}, PanelLayout::Load::Owned}))
+    std::vector<PanelRow> rows = {named(node(m_pBackPlace, "nodeReferBtnBack")),
+                                  named(node(m_pListArea, "nodeReferList")),
+                                  named(node(m_pRewardArea, "nodeReferReward1"))};
+    for (Bound& b : m_labels)
+        rows.push_back(named(node(b.label, b.name)));
+    if (!build(
+            {"WorldBossTranscript", "WorldBossTranscript.ccbi", std::move(rows), PanelLayout::Load::Owned}))
         return false;
     if ((m_pBack =
              XButton::create(text("backCity"), this, callfunc_selector(WorldBossTranscript::onBtnBackToCity),

@@ -12,7 +12,6 @@
 #pragma once
 
 #include "boss/model/CorpsModel.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -25,16 +24,13 @@ class GeneralAwardLayer;
 class XButton;
 class ZZ_TableView;
 
-class WorldBossTranscript : public BaseView,
-                            public engine::LayoutMemberAssigner,
-                            public ZZ_TableViewDelegate {
+class WorldBossTranscript : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kTranscriptRequest = 91023;
     static constexpr int kCellTag = 1;
 
     static WorldBossTranscript* create();
     bool initView();
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void toRequstServerInfo(engine::Object* sender);
     void onRequstServerInfo(engine::Object* reply);

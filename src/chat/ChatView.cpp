@@ -19,6 +19,7 @@
 #include "engine/TableViewCell.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
@@ -371,17 +372,15 @@ void ChatView::setHorn() {
     changeChannel(m_pTabs[4], 0);
 }
 
-void ChatView::tableListCellWithShowed(TableViewCell* cell, int row, bool isNew) {
+void ChatView::tableListCellWithShowed(TableViewCell* cell, int row, bool) {
     ChatController* chat = controller();
     ChatModel* model = chat ? chat->getChatModel() : nullptr;
     ChatText* record = model ? model->getRecord(m_showChannel, static_cast<unsigned int>(row)) : nullptr;
     if (!record || !cell) return;
-    auto* item = dynamic_cast<ChatItem*>(cell->getChildByTag(1));
-    if (isNew || !item) {
-        if (item) return;
-        item = ChatItem::create(-1);
-        if (!item) return;
-        cell->addChild(item, 0, 1);
+    bool made = false;
+    ChatItem* item = cellRowMade<ChatItem>(cell, 1, made, -1);
+    if (!item) return;
+    if (made) {
         item->retain();
         m_rowNodes.push_back(item);
     }

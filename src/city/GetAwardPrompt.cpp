@@ -43,13 +43,6 @@ bool addSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
     return path && SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
 }
-
-// Retains node in place of what member held.
-template <class T> void keep(T*& member, T* node) {
-    if (node) node->retain();
-    if (member) member->release();
-    member = node;
-}
 } // namespace
 
 GetAwardPrompt* GetAwardPrompt::shareGetAwardPrompt() {
@@ -76,44 +69,16 @@ GetAwardPrompt::GetAwardPrompt() : m_pDesk(RefPtr<RequestDesk>::adopt(new Reques
 }
 
 GetAwardPrompt::~GetAwardPrompt() {
-    for (Node* member : {static_cast<Node*>(m_pText), static_cast<Node*>(m_pLogo), m_pButtonNode, m_pEffect})
-        if (member) member->release();
-    m_pText = nullptr;
-    m_pLogo = nullptr;
-    m_pButtonNode = nullptr;
-    m_pEffect = nullptr;
     m_pExtra = nullptr;
-}
-
-bool GetAwardPrompt::onAssignCCBMemberVariable(Object*, const char* name, Node* node) {
-    const std::string member = name ? name : "";
-    if (member == "lblText") {
-        auto* label = dynamic_cast<LabelTTF*>(node);
-        ENGINE_ASSERT(label, "GetAwardPrompt: lblText is not a label");
-        keep(m_pText, label);
-        return true;
-    }
-    if (member == "sprLogo") {
-        auto* sprite = dynamic_cast<Sprite*>(node);
-        ENGINE_ASSERT(sprite, "GetAwardPrompt: sprLogo is not a sprite");
-        keep(m_pLogo, sprite);
-        return true;
-    }
-    if (member == "nodeBtn") {
-        keep(m_pButtonNode, node);
-        return true;
-    }
-    if (member == "nodeEff") {
-        keep(m_pEffect, node);
-        return true;
-    }
-    return false;
 }
 
 bool GetAwardPrompt::initPrompt() {
     if (!Layer::init()) return false;
-    // The members come through onAssignCCBMemberVariable.
-    buildLayout(this, {"GetAwardPrompt", kLayout, {}, PanelLayout::Load::Owned});
+    buildLayout(this, {"GetAwardPrompt",
+                       kLayout,
+                       {named(label(m_pText, "lblText")), named(node(m_pLogo, "sprLogo")),
+                        named(node(m_pButtonNode, "nodeBtn")), named(node(m_pEffect, "nodeEff"))},
+                       PanelLayout::Load::Owned});
     addSheet("ActivitiesEntrance.plist");
     if (m_pLogo) {
         showLogoFrame("ActivitiesEntrance.plist", "Activities_3.png");

@@ -20,7 +20,6 @@
 
 #include "core/base/Singleton.h"
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 
 namespace engine {
 class LabelTTF;
@@ -31,9 +30,7 @@ class XCustomButton;
 
 enum TYPE_AWARD { kAwardNone = 0, kAwardYanWuChang = 1, kAwardGrowUp = 2, kAwardTodayTarget = 3 };
 
-class GetAwardPrompt : public engine::Layer,
-                       public engine::LayoutMemberAssigner,
-                       public Singleton<GetAwardPrompt> {
+class GetAwardPrompt : public engine::Layer, public Singleton<GetAwardPrompt> {
 public:
     static constexpr int kTag = 32222;
     static constexpr int kYWCOpenType = 24001;
@@ -71,8 +68,6 @@ public:
     static void showDrillGround(engine::Object* reply);
     bool isClaimPending() const;
 
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
-
     TYPE_AWARD getType() const { return m_type; }
     int getGrowLevel() const { return m_growLevel; }
     engine::LabelTTF* getTextLabel() const { return m_pText; }
@@ -87,11 +82,11 @@ private:
     void showLogoFrame(const char* sheet, const char* frame);
     void setText(const std::string& text);
 
-    engine::LabelTTF* m_pText = nullptr; // retained members of the layout
-    engine::Sprite* m_pLogo = nullptr;
-    engine::Node* m_pButtonNode = nullptr;
+    engine::RefPtr<engine::LabelTTF> m_pText; // held members of the layout
+    engine::RefPtr<engine::Sprite> m_pLogo;
+    engine::RefPtr<engine::Node> m_pButtonNode;
     XCustomButton* m_pButton = nullptr; // child of the button node
-    engine::Node* m_pEffect = nullptr;
+    engine::RefPtr<engine::Node> m_pEffect;
     float m_logoY = 0;
     engine::Sprite* m_pExtra = nullptr; // child of the logo's parent
     TYPE_AWARD m_type = kAwardNone;

@@ -26,24 +26,16 @@
 #include "ui/base/ResourcePath.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
-const char* const kSource = "Classes/NewCity/NewCityLayer";
-
 double nowMillis() {
     return engine::monotonicSeconds() * 1000.0;
 }
 
 float distance(const engine::Point& a, const engine::Point& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
-
-void reportMember(const char* what, const char* name) {
-    char message[128];
-    std::snprintf(message, sizeof message, "%s %s", what, name ? name : "");
-    engine::assertFailed(message, kSource, "onAssignCCBMemberVariable", __LINE__);
 }
 } // namespace
 
@@ -100,49 +92,19 @@ engine::Node* NewCityLayer::readLayout() {
     // Tablets read theirs from their own folder, at the window's size.
     const bool tablet = engine::Application::getTargetPlatform() == engine::kTargetIpad;
     const std::string tabletDir = ResourcePath::resourcePath("CCB1024_768/");
+    std::vector<PanelRow> rows = {named(node(m_pLayerBg, "m_pLayerBg"))};
+    for (int i = 0; i < kSlotCount; ++i)
+        rows.push_back(named(node(m_pSlots[i], kSlots[i].member)));
+    rows.push_back(named(nodes(m_pGive, "m_pNodeGive", 1)));
+    rows.push_back(named(nodes(m_pFountains, "pengquan", 1)));
+    rows.push_back(named(nodes(m_pWaterfalls, "pubu", 1)));
+    rows.push_back(named(node(m_pGiveBX, "m_pGiveBX")));
     return buildLayout(this, {.panel = "NewCityLayer",
                               .file = "NewCityLayer.ccbi",
+                              .rows = std::move(rows),
                               .load = PanelLayout::Load::Owned,
                               .attach = PanelLayout::Attach::Add,
                               .directory = tablet ? tabletDir.c_str() : nullptr});
-}
-
-bool NewCityLayer::onAssignCCBMemberVariable(engine::Object*, const char* name, engine::Node* node) {
-    if (!name) return false;
-    auto bind = [&](engine::RefPtr<engine::Node>& member) {
-        if (!node) {
-            reportMember("null member", name);
-            return false;
-        }
-        member = node;
-        return true;
-    };
-    if (std::strcmp(name, "m_pLayerBg") == 0) {
-        auto* layer = dynamic_cast<engine::Layer*>(node);
-        if (!layer) {
-            reportMember("not a layer:", name);
-            return false;
-        }
-        m_pLayerBg = layer;
-        return true;
-    }
-    for (int i = 0; i < kSlotCount; ++i)
-        if (std::strcmp(name, kSlots[i].member) == 0) return bind(m_pSlots[i]);
-    char member[32];
-    for (int i = 0; i < kGiveCount; ++i) {
-        std::snprintf(member, sizeof member, "m_pNodeGive%d", i + 1);
-        if (std::strcmp(name, member) == 0) return bind(m_pGive[i]);
-    }
-    for (int i = 0; i < kFountainCount; ++i) {
-        std::snprintf(member, sizeof member, "pengquan%d", i + 1);
-        if (std::strcmp(name, member) == 0) return bind(m_pFountains[i]);
-    }
-    for (int i = 0; i < kWaterfallCount; ++i) {
-        std::snprintf(member, sizeof member, "pubu%d", i + 1);
-        if (std::strcmp(name, member) == 0) return bind(m_pWaterfalls[i]);
-    }
-    if (std::strcmp(name, "m_pGiveBX") == 0) return bind(m_pGiveBX);
-    return false;
 }
 
 bool NewCityLayer::chackCanTouch(BuildType type) {

@@ -25,7 +25,6 @@
 #include "city/base/CityMapMath.h"
 #include "engine/Array.h"
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 
 #include <string>
 
@@ -39,7 +38,7 @@ class DianJiangTai;
 class NewBuilding;
 class RequestDesk;
 
-class NewCityLayer : public engine::Layer, public engine::LayoutMemberAssigner {
+class NewCityLayer : public engine::Layer {
 public:
     static constexpr int kSlotCount = 17;
     static constexpr int kGiveCount = 10;
@@ -155,8 +154,6 @@ public:
     void ccTouchesEnded(engine::Set* touches, engine::Event* event) override;
     // A cancelled gesture is dropped (no tap, no throw), so that its touches do not stay tracked.
     void ccTouchesCancelled(engine::Set* touches, engine::Event* event) override;
-    // engine::LayoutMemberAssigner
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
 private:
     engine::Node* readLayout();

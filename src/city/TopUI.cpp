@@ -22,7 +22,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/ExclamationBadge.h"
-#include "ui/LayoutNodes.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"

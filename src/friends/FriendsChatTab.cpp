@@ -5,6 +5,7 @@
 #include "engine/Value.h"
 #include "friends/FriendsChatTabCell.h"
 #include "friends/FriendsChat_New.h"
+#include "ui/CellRow.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -64,15 +65,12 @@ void FriendsChatTab::updateCell() {
     addChild(table, 1, kTableTag);
 }
 
-void FriendsChatTab::tableListCellWithShowed(TableViewCell* cell, int row, bool isNew) {
-    if (!cell) return;
-    auto* tab = dynamic_cast<FriendsChatTabCell*>(cell->getChildByTag(0));
-    if (!tab) {
-        tab = FriendsChatTabCell::create(this, callfuncO_selector(FriendsChatTab::closeTab));
-        if (!tab) return;
-        cell->addChild(tab, 0, 0);
-        m_pCells->addObject(tab);
-    }
+void FriendsChatTab::tableListCellWithShowed(TableViewCell* cell, int row, bool) {
+    bool made = false;
+    FriendsChatTabCell* tab =
+        cellRowMade<FriendsChatTabCell>(cell, 0, made, this, callfuncO_selector(FriendsChatTab::closeTab));
+    if (!tab) return;
+    if (made) m_pCells->addObject(tab);
     tab->setInfo(row, m_openFriends);
     tab->setSelected(row == m_selectedIndex);
 }

@@ -12,6 +12,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -199,9 +200,7 @@ void InteractionPanel::tableListCellWithShowed(TableViewCell* cell, int index, b
     if (!cell) return;
     InteractionInfoModel* first = recordAt(2 * index);
     InteractionInfoModel* second = recordAt(2 * index + 1);
-    if (auto* row = dynamic_cast<InteractionCell*>(cell->getChildByTag(kRowTag))) {
-        row->updataCell(first, second);
-        return;
-    }
-    if (InteractionCell* row = InteractionCell::create(first, second)) cell->addChild(row, 0, kRowTag);
+    bool made = false; // a row made now shows its pair already
+    InteractionCell* row = cellRowMade<InteractionCell>(cell, kRowTag, made, first, second);
+    if (row && !made) row->updataCell(first, second);
 }

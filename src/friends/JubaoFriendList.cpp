@@ -6,6 +6,7 @@
 #include "engine/Value.h"
 #include "friends/JubaoFriendCell.h"
 #include "friends/model/JubaoModel.h"
+#include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"
 
 using namespace engine;
@@ -44,15 +45,10 @@ bool JubaoFriendList::initList(const Rect& rect, Array* records) {
     return true;
 }
 
-void JubaoFriendList::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    if (isNew || !cell->getChildByTag(kCellTag)) {
-        if (JubaoFriendCell* row = JubaoFriendCell::create()) {
-            cell->addChild(row, 0, kCellTag);
-            m_pRows->addObject(row);
-        }
-    }
-    auto* row = dynamic_cast<JubaoFriendCell*>(cell->getChildByTag(kCellTag));
+void JubaoFriendList::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
+    bool made = false;
+    JubaoFriendCell* row = cellRowMade<JubaoFriendCell>(cell, kCellTag, made);
+    if (made) m_pRows->addObject(row);
     JubaoFriendModel* record = recordAt(m_pRecords.get(), index);
     if (!row || !record) return;
     row->updateCell(record);

@@ -24,6 +24,7 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -231,7 +232,7 @@ void JubaoPanel::showJubaoInfo() {
     if (m_pNickName) m_pNickName->setString(!mine && m_pCurFriend ? m_pCurFriend->getNickname().c_str() : "");
 }
 
-void JubaoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void JubaoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     Array* slots = viewedSlots();
     if (!slots || !cell) return;
     JubaoModel* slot = m_pCurFriend->slotAt(index);
@@ -239,15 +240,13 @@ void JubaoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool is
         cell->removeAllChildrenWithCleanup(true);
         return;
     }
-    if (auto* existing = dynamic_cast<JubaoCell*>(cell->getChildByTag(kCellTag)); existing && !isNew) {
-        existing->updateCell(slot);
-        return;
-    }
-    cell->removeAllChildrenWithCleanup(true);
-    if (JubaoCell* made = JubaoCell::create(slot)) {
-        cell->addChild(made, 0, kCellTag);
-        m_pCellArray->addObject(made);
-    }
+    bool made = false; // a slot made now shows its record already
+    JubaoCell* row = cellRowMade<JubaoCell>(cell, kCellTag, made, slot);
+    if (!row) return;
+    if (made)
+        m_pCellArray->addObject(row);
+    else
+        row->updateCell(slot);
 }
 
 void JubaoPanel::TableListCellWithSelected(TableViewCell*, int index) {

@@ -89,15 +89,13 @@ void GeneralLogoCell::updateAssistIcon(int type) {
     if (frame) m_pMark->setDisplayFrame(frame);
     m_pMark->setVisible(frame != nullptr);
 }
-
 void GeneralLogoCell::showInStripCell(engine::TableViewCell* cell, int tag, int type, unsigned short level,
-                                      bool chosen, bool isNew, engine::Array* cells,
-                                      GeneralLogoCell*& remembered, float scale) {
-    if (!cell) return;
-    if (isNew) {
-        GeneralLogoCell* logo = create(type, level);
-        if (!logo) return;
-        cell->addChild(logo, 0, tag);
+                                      bool chosen, bool, engine::Array* cells, GeneralLogoCell*& remembered,
+                                      float scale) {
+    bool made = false;
+    GeneralLogoCell* logo = cellRowMade<GeneralLogoCell>(cell, tag, made, type, level);
+    if (!logo) return;
+    if (made) {
         if (cells) cells->addObject(logo);
         if (chosen) {
             remembered = logo;
@@ -105,8 +103,6 @@ void GeneralLogoCell::showInStripCell(engine::TableViewCell* cell, int tag, int 
         }
         return;
     }
-    auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(tag));
-    if (!logo) return;
     logo->changeGeneralInfo(type, level);
     if (chosen && !remembered) remembered = logo;
     logo->setSelected(chosen, scale);

@@ -5,6 +5,7 @@
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
@@ -86,18 +87,12 @@ void GeneralStrip::fill(TrGeneral* cell, int index) {
     m_cells[index] = cell;
 }
 
-void GeneralStrip::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void GeneralStrip::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell) return;
     GeneralModel* general = generalAt(index);
     if (!general) return;
-    TrGeneral* item = isNew ? nullptr : dynamic_cast<TrGeneral*>(cell->getChildByTag(1));
-    if (!item) {
-        cell->removeAllChildrenWithCleanup(true);
-        item = TrGeneral::create(index, general->getGeneralType(), m_cellLayout);
-        if (!item) return;
-        item->setTag(1);
-        cell->addChild(item);
-    }
+    TrGeneral* item = cellRowTagged<TrGeneral>(cell, 1, index, general->getGeneralType(), m_cellLayout);
+    if (!item) return;
     for (auto it = m_cells.begin(); it != m_cells.end();)
         it = it->second == item ? m_cells.erase(it) : std::next(it);
     fill(item, index);

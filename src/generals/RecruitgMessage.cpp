@@ -27,6 +27,7 @@
 #include "recruit/views/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -260,17 +261,9 @@ SkillcfgInfo* RecruitgMessage::skillAt(int index) const {
     return dynamic_cast<SkillcfgInfo*>(m_pSkills->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
-void RecruitgMessage::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
+void RecruitgMessage::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     SkillcfgInfo* info = skillAt(index);
-    SkillCell* content = isNew ? nullptr : dynamic_cast<SkillCell*>(cell->getChildByTag(kCellTag));
-    if (!content) {
-        cell->removeAllChildrenWithCleanup(true);
-        content = SkillCell::create(index);
-        if (!content) return;
-        cell->addChild(content, 0, kCellTag);
-    }
-    content->updateNameIcon(info);
+    if (SkillCell* content = cellRowTagged<SkillCell>(cell, kCellTag, index)) content->updateNameIcon(info);
 }
 
 void RecruitgMessage::TableListCellWithSelected(TableViewCell*, int index) {

@@ -14,7 +14,6 @@
 #include "generals/model/GeneralListModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LayoutNodes.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"

@@ -23,6 +23,7 @@
 #include "guide/model/TaskModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XCustomButton.h"
@@ -167,10 +168,8 @@ void DailyTask::tableListCellWithShowed(TableViewCell* cell, int row, bool isNew
     if (!cell) return;
     m_pTouchModel = nullptr;
     if (isNew) cell->removeAllChildrenWithCleanup(true);
-    auto* rowCell = dynamic_cast<DailyTasksCell*>(cell->getChildByTag(kCellTag));
-    if (!rowCell && (rowCell = DailyTasksCell::create(
-                         row, this, callfuncO_selector(DailyTask::TouchCellCallBack), m_pListFrame)))
-        cell->addChild(rowCell, 0, kCellTag);
+    DailyTasksCell* rowCell = cellRowTagged<DailyTasksCell>(
+        cell, kCellTag, row, this, callfuncO_selector(DailyTask::TouchCellCallBack), m_pListFrame);
     if (!rowCell) return;
     rowCell->setInfo(row, m_pTaskDic.get(), this, callfuncO_selector(DailyTask::TouchCellCallBack),
                      m_pListFrame);

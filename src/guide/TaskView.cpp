@@ -31,6 +31,7 @@
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -209,14 +210,12 @@ void TaskView::tableListCellWithShowed(ZZ_TableView* list, TableViewCell* cell, 
     if (!cell) return;
     if (isNew) cell->removeAllChildrenWithCleanup(true);
     if (list == m_pAwardTable) {
-        auto* row = dynamic_cast<TaskAwardCell*>(cell->getChildByTag(kAwardCellTag));
-        if (!row && (row = TaskAwardCell::create(0))) cell->addChild(row, 0, kAwardCellTag);
-        if (row) row->updateAwardInfo(index, m_pAwardRows.get(), m_pSelectedTask.get());
+        if (TaskAwardCell* row = cellRowTagged<TaskAwardCell>(cell, kAwardCellTag, 0))
+            row->updateAwardInfo(index, m_pAwardRows.get(), m_pSelectedTask.get());
         return;
     }
     // The task list (it loads its first rows before it is handed back).
-    auto* row = dynamic_cast<TaskCell*>(cell->getChildByTag(kTaskCellTag));
-    if (!row && (row = TaskCell::create(0))) cell->addChild(row, 0, kTaskCellTag);
+    TaskCell* row = cellRowTagged<TaskCell>(cell, kTaskCellTag, 0);
     if (!row) return;
     if (TaskModel* task = getTask(index)) {
         row->updateTaskNameStare(task);

@@ -101,11 +101,12 @@ void BagGridTables::showBagRow(TableViewCell* cell, int index, Array* list, int 
                 static_cast<BackPackModel*>(list->objectAtIndex(static_cast<unsigned>(at)));
     }
     // A reused row takes its entries again; a new one is made with them.
-    const bool reused = dynamic_cast<BagPackGridCell*>(cell->getChildByTag(cellTag)) != nullptr;
-    BagPackGridCell* content = cellRowTagged<BagPackGridCell>(cell, cellTag, target, selector, row[0], row[1],
-                                                              row[2], row[3], kind, offset, compare, context);
+    bool made = false;
+    BagPackGridCell* content =
+        cellRowMade<BagPackGridCell>(cell, cellTag, made, target, selector, row[0], row[1], row[2], row[3],
+                                     kind, offset, compare, context);
     if (!content) return;
-    if (reused)
+    if (!made)
         content->updataCell(target, selector, row[0], row[1], row[2], row[3], kind, offset, compare, context);
     content->setCompareRect(compare, target, compareA, compareB);
 }

@@ -22,6 +22,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "tower/SnatchGeneralCell.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -300,15 +301,10 @@ void LegionInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bo
     if (cell->getTag() == kLogCellTag) {
         Dictionary* logs = dictOf(m_pLog.get(), "DevoteLogs");
         Dictionary* entry = logs ? dictOf(logs, std::to_string(index + 1).c_str()) : nullptr;
-        auto* row = dynamic_cast<LegionConLogItem*>(cell->getChildByTag(kCellChildTag));
-        if (!row) {
-            cell->removeAllChildrenWithCleanup(true);
-            const float height = m_pTable ? static_cast<float>(m_pTable->getRowHeight()) : 30;
-            row = LegionConLogItem::create(
-                Size(m_pTableArea ? m_pTableArea->getContentSize().width : 0, height));
-            if (!row) return;
-            cell->addChild(row, 0, kCellChildTag);
-        }
+        const float height = m_pTable ? static_cast<float>(m_pTable->getRowHeight()) : 30;
+        LegionConLogItem* row = cellRowTagged<LegionConLogItem>(
+            cell, kCellChildTag, Size(m_pTableArea ? m_pTableArea->getContentSize().width : 0, height));
+        if (!row) return;
         if (entry)
             row->setData(ReplyNumber::intOf(entry, "CreateTime"), textOf(entry, "NickName"),
                          ReplyNumber::intOf(entry, "CoinType"), ReplyNumber::intOf(entry, "CoinValue"),
@@ -317,15 +313,14 @@ void LegionInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bo
     }
     // A boss cell is made once; a row without a boss stays empty.
     if (!isNew || index >= static_cast<int>(m_bosses.size())) return;
-    cell->removeAllChildrenWithCleanup(true);
     const LegionBossModel* boss = m_bosses[static_cast<std::size_t>(index)].get();
     GeneralConfig* general =
         Singleton<GeneralConfigList>::instance()->getGeneralFromType(boss->getBossGeneralType());
-    SnatchGeneralCell* general_cell = SnatchGeneralCell::create(index);
-    if (!general_cell) return;
+    bool made = false;
+    SnatchGeneralCell* general_cell = cellRowMade<SnatchGeneralCell>(cell, kCellChildTag, made, index);
+    if (!general_cell || !made) return;
     general_cell->setIsOpened(true, general ? general->getQuality() : 0, boss->getBossGeneralType(),
                               boss->getOpened(), 1, 1, 0);
-    cell->addChild(general_cell, 0, kCellChildTag);
 }
 
 void LegionInfoPanel::TableListCellWithSelected(TableViewCell* cell, int index) {

@@ -18,6 +18,7 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -215,27 +216,17 @@ void LegionJoinPanel::clean() {
 void LegionJoinPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell) return;
     if (cell->getTag() == kBuffTag) {
-        auto* buff = dynamic_cast<LegionAudienceCell*>(cell->getChildByTag(kNodeTag));
-        if (!buff) {
-            cell->removeAllChildrenWithCleanup(true);
-            buff = LegionAudienceCell::create();
-            if (!buff) return;
-            cell->addChild(buff, 0, kNodeTag);
-        }
+        LegionAudienceCell* buff = cellRowTagged<LegionAudienceCell>(cell, kNodeTag);
+        if (!buff) return;
         buff->setRewardInfo(index + 1, buffOf(m_pBuffTable, m_level));
         buff->setScale(0.76f);
         return;
     }
     if (index < 0 || index >= static_cast<int>(m_legions.size())) return;
-    auto* item = dynamic_cast<LegionItem*>(cell->getChildByTag(kNodeTag));
-    const bool made = !item;
-    if (made) {
-        cell->removeAllChildrenWithCleanup(true);
-        item = LegionItem::create();
-        if (!item) return;
-        cell->addChild(item, 0, kNodeTag);
-        m_items.emplace_back(item);
-    }
+    bool made = false;
+    LegionItem* item = cellRowMade<LegionItem>(cell, kNodeTag, made);
+    if (!item) return;
+    if (made) m_items.emplace_back(item);
     item->setData(&m_legions[static_cast<std::size_t>(index)]);
     item->setIndex(index);
     if (index == m_selected) item->setSelect(true);

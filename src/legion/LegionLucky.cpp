@@ -19,6 +19,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -186,15 +187,8 @@ void LegionLucky::initTabelView() {
 void LegionLucky::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell || index < 0 || index >= static_cast<int>(m_records.size())) return;
     const tagPlayerItem& record = m_records[static_cast<std::size_t>(index)];
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (LegionLuckyItem* row = LegionLuckyItem::create()) {
-            row->setData(record);
-            cell->addChild(row, 0, kRowTag);
-        }
-        return;
-    }
-    if (auto* row = dynamic_cast<LegionLuckyItem*>(cell->getChildByTag(kRowTag))) row->setData(record);
+    if (LegionLuckyItem* row = cellRowTagged<LegionLuckyItem>(cell, kRowTag)) row->setData(record);
+    if (isNew) return;
     if (m_bPageLoading || m_page >= m_maxPage || index > 2 || !m_pTable) return;
     m_place.hold(m_pTable);
     requestOtherInfo();

@@ -19,6 +19,7 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/Menu.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -225,15 +226,10 @@ std::vector<LegionMemberItem*> LegionMemberPanel::shownRows() const {
 void LegionMemberPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell || index < 0 || index >= static_cast<int>(m_members.size())) return;
     const tagLEGIONMEMBERIFNO* record = m_members[static_cast<std::size_t>(index)].get();
-    auto* row = dynamic_cast<LegionMemberItem*>(cell->getChildByTag(kRowTag));
-    const bool made = !row;
-    if (made) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = LegionMemberItem::create();
-        if (!row) return;
-        cell->addChild(row, 0, kRowTag);
-        m_items.emplace_back(row);
-    }
+    bool made = false;
+    LegionMemberItem* row = cellRowMade<LegionMemberItem>(cell, kRowTag, made);
+    if (!row) return;
+    if (made) m_items.emplace_back(row);
     row->setDate(record);
     if (record->userId == m_selected) row->setSelect(true);
     if (isNew || made || m_bPageLoading || m_page >= m_lastPage) return;

@@ -10,6 +10,7 @@
 #include "legion/LegionSelectCell.h"
 #include "legion/model/LegionModel.h"
 #include "net/base/NetReply.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"
@@ -123,26 +124,16 @@ void LegionRecord::unselectAllRankCell() {
 void LegionRecord::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell || index < 0) return;
     if (cell->getTag() == kFilterCellTag) {
-        auto* filter = dynamic_cast<LegionSelectCell*>(cell->getChildByTag(kFilterTag));
-        if (!filter) {
-            cell->removeAllChildrenWithCleanup(true);
-            filter = LegionSelectCell::create(index);
-            if (!filter) return;
-            cell->addChild(filter, 0, kFilterTag);
-        }
+        LegionSelectCell* filter = cellRowTagged<LegionSelectCell>(cell, kFilterTag, index);
+        if (!filter) return;
         m_filterCells[index] = WeakPtr<LegionSelectCell>(filter);
         filter->showSelect(index == m_selected);
         filter->setInfo(index);
         return;
     }
     if (cell->getTag() != kLogCellTag || index >= static_cast<int>(m_rows.size())) return;
-    auto* row = dynamic_cast<LegionRecordCell*>(cell->getChildByTag(kRowTag));
-    if (!row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = LegionRecordCell::create(index);
-        if (!row) return;
-        cell->addChild(row, 0, kRowTag);
-    }
+    LegionRecordCell* row = cellRowTagged<LegionRecordCell>(cell, kRowTag, index);
+    if (!row) return;
     row->refreshTimeAndAward(m_rows[static_cast<std::size_t>(index)].get(), index);
     // New or reused alike: the last row in view asks for what follows. While the list is being built
     // the ask waits for it (after an accepted page only: a refused one is asked again on a later scroll,

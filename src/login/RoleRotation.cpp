@@ -4,6 +4,7 @@
 #include "core/base/StringUtils.h"
 #include "engine/Application.h"
 #include "engine/CallFuncOAction.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/FadeTo.h"
 #include "engine/LabelTTF.h"
@@ -33,19 +34,15 @@ void setOpacityOf(engine::Node* node, uint8_t opacity) {
 } // namespace
 
 RoleRotation* RoleRotation::create(engine::Node* root, engine::Layer* target) {
-    auto* rotation = new RoleRotation(root, target);
-    if (!rotation->m_bBuilt) {
-        delete rotation;
-        return nullptr;
-    }
-    rotation->autorelease();
-    return rotation;
+    return engine::create<RoleRotation>([root, target](RoleRotation* rotation) {
+        rotation->m_pRoot = root;
+        rotation->m_pTarget = target;
+        rotation->engine::Layer::init();
+        return rotation->m_bBuilt = rotation->initRole();
+    });
 }
 
-RoleRotation::RoleRotation(engine::Node* root, engine::Layer* target) : m_pRoot(root), m_pTarget(target) {
-    engine::Layer::init();
-    m_bBuilt = initRole();
-}
+RoleRotation::RoleRotation() = default;
 
 bool RoleRotation::initRole() {
     m_pContainer = m_pRoot ? dynamic_cast<engine::Sprite*>(m_pRoot->getChildByTag(0)) : nullptr;

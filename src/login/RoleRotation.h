@@ -31,7 +31,7 @@ public:
 
     // Null when the root holds no container with the five portraits.
     static RoleRotation* create(engine::Node* root, engine::Layer* target);
-    RoleRotation(engine::Node* root, engine::Layer* target);
+    RoleRotation();
 
     void ChangTo(int index, bool first);
     // End of a turn; the front role in an engine integer.

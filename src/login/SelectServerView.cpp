@@ -1,6 +1,7 @@
 #include "login/SelectServerView.h"
 
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -19,13 +20,7 @@ constexpr int kVisibleRows = 3;
 } // namespace
 
 SelectServerView* SelectServerView::create() {
-    auto* view = new SelectServerView();
-    if (!view->m_bBuilt) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<SelectServerView>([](SelectServerView* view) { return view->m_bBuilt; });
 }
 
 SelectServerView::SelectServerView() {

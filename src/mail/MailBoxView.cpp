@@ -14,6 +14,7 @@
 #include "mail/model/MailModel.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/Tip.h"
 #include "widgets/TopAlignedList.h"
@@ -197,13 +198,11 @@ void MailBoxView::refrechMailItem() {
 
 void MailBoxView::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell || index < 0 || index >= static_cast<int>(m_mails.size())) return;
-    auto* row = dynamic_cast<MailItem*>(cell->getChildByTag(kRowTag));
-    if (!row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = MailItem::create();
-        if (!row) return;
+    bool made = false;
+    MailItem* row = cellRowMade<MailItem>(cell, kRowTag, made);
+    if (!row) return;
+    if (made) {
         row->setClickBackFun(this, callfunc_selector(MailBoxView::selectHandler));
-        cell->addChild(row, 0, kRowTag);
         m_cells.emplace_back(cell);
         m_fCellHeight = row->getContentSize().height;
     }

@@ -10,6 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -226,12 +227,10 @@ void MailPlayerList::onFrameClosed() {
 
 void MailPlayerList::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell || !m_pModels || index < 0 || index >= static_cast<int>(m_pModels->size())) return;
-    auto* row = dynamic_cast<MailPlayerListItem*>(cell->getChildByTag(kRowTag));
-    if (!row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = MailPlayerListItem::create(m_nListType);
-        if (!row) return;
-        cell->addChild(row, 0, kRowTag);
+    bool made = false;
+    MailPlayerListItem* row = cellRowMade<MailPlayerListItem>(cell, kRowTag, made, m_nListType);
+    if (!row) return;
+    if (made) {
         m_fCellHeight = row->getContentSize().height;
         m_cells.emplace_back(cell);
     }

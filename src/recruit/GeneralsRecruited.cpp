@@ -20,6 +20,7 @@
 #include "recruit/GeneralsRecruitedCell.h"
 #include "recruit/GeneralsRecruitedTip.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -128,17 +129,12 @@ void GeneralsRecruited::updateCell() {
     addChild(m_pList, 1, kListTag);
 }
 
-void GeneralsRecruited::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    if (isNew || !cell->getChildByTag(kCellTag)) {
-        GeneralsRecruitedCell* content = GeneralsRecruitedCell::create(
-            this, [](GeneralsRecruited* panel, Dictionary* offer) { panel->showGenTip(offer); });
-        if (content) cell->addChild(content, 0, kCellTag);
-    }
-    if (auto* content = dynamic_cast<GeneralsRecruitedCell*>(cell->getChildByTag(kCellTag))) {
-        content->setInfo(index, m_pOffers.get());
-        m_rows[index] = content;
-    }
+void GeneralsRecruited::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
+    GeneralsRecruitedCell* content = cellRowTagged<GeneralsRecruitedCell>(
+        cell, kCellTag, this, [](GeneralsRecruited* panel, Dictionary* offer) { panel->showGenTip(offer); });
+    if (!content) return;
+    content->setInfo(index, m_pOffers.get());
+    m_rows[index] = content;
 }
 
 GeneralsRecruitedCell* GeneralsRecruited::getRowContent(int row) const {

@@ -20,6 +20,7 @@
 #include "recruit/sealedNewBookSelect.h"
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -174,14 +175,12 @@ void sealedNewBook::refresh() {
     m_pList->reloadData();
 }
 
-void sealedNewBook::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void sealedNewBook::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell || index < 0 || index >= kSlots) return;
-    auto* content = isNew ? nullptr : dynamic_cast<sealedNewBookCell*>(cell->getChildByTag(kCellTag));
-    if (!content) {
-        cell->removeAllChildrenWithCleanup(true);
-        content = sealedNewBookCell::create();
-        if (!content) return;
-        cell->addChild(content, 0, kCellTag);
+    bool made = false;
+    sealedNewBookCell* content = cellRowMade<sealedNewBookCell>(cell, kCellTag, made);
+    if (!content) return;
+    if (made) {
         m_cells.emplace_back(content);
         if (index == 0) m_pFirstCell = content;
     }

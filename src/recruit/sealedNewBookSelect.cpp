@@ -20,6 +20,7 @@
 #include "recruit/sealedNewBook.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -160,16 +161,12 @@ XItemIcon* sealedNewBookSelect::placeIcon(int rowNode, int place) const {
     return m_rows[static_cast<std::size_t>(rowNode)]->icon(place);
 }
 
-void sealedNewBookSelect::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+void sealedNewBookSelect::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell) return;
-    auto* row = isNew ? nullptr : dynamic_cast<BookRow*>(cell->getChildByTag(kRowTag));
-    if (!row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = BookRow::create();
-        if (!row) return;
-        m_rows.emplace_back(row);
-        cell->addChild(row, 0, kRowTag);
-    }
+    bool made = false;
+    BookRow* row = cellRowMade<BookRow>(cell, kRowTag, made);
+    if (!row) return;
+    if (made) m_rows.emplace_back(row);
     const int count = m_pKept ? static_cast<int>(m_pKept->count()) : 0;
     for (int i = 0; i < kPerRow; ++i) {
         XItemIcon* icon = row->icon(i);

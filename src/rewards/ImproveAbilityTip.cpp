@@ -5,6 +5,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "rewards/ImproveAbilityTipCell.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -51,13 +52,10 @@ void ImproveAbilityTip::initView() {
     }
 }
 
-void ImproveAbilityTip::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    if (!isNew && cell->getChildByTag(0)) return;
-    if (ImproveAbilityTipCell* column = ImproveAbilityTipCell::create()) {
-        column->refreshCellById(index);
-        cell->addChild(column, 0, 0);
-    }
+void ImproveAbilityTip::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    bool made = false; // a reused cell keeps what it shows
+    ImproveAbilityTipCell* column = cellRowMade<ImproveAbilityTipCell>(cell, 0, made);
+    if (column && made) column->refreshCellById(index);
 }
 
 void ImproveAbilityTip::chkBoxBtn_Event() {

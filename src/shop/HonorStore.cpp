@@ -11,6 +11,7 @@
 #include "engine/TableViewCell.h"
 #include "shop/HonorStoreCell.h"
 #include "shop/HonorStoreTipInfo.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -107,14 +108,11 @@ void HonorStore::UpdateTable() {
 }
 
 void HonorStore::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* column = dynamic_cast<HonorStoreCell*>(cell->getChildByTag(0));
-    if (!column) {
-        column = HonorStoreCell::create(m_iconFrame, m_pSection, m_fullScreen, m_pState.get());
-        if (!column) return;
-        cell->addChild(column, 0, 0);
-        m_cells.push_back(column);
-    }
+    bool made = false;
+    HonorStoreCell* column =
+        cellRowMade<HonorStoreCell>(cell, 0, made, m_iconFrame, m_pSection, m_fullScreen, m_pState.get());
+    if (!column) return;
+    if (made) m_cells.push_back(column);
     column->setInfo(index, m_columns);
     updateCell(index, column);
 }

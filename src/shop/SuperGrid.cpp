@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "shop/SuperGridCell.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -115,21 +116,17 @@ ZZ_TableView* SuperGrid::createList(Node* page, Node* area, int count, ZZ_TableV
     page->addChild(list);
     return list;
 }
-
-SuperGrid* SuperGrid::showInCell(TableViewCell* cell, int column, bool isNew, int count, Object* target,
+SuperGrid* SuperGrid::showInCell(TableViewCell* cell, int column, bool, int count, Object* target,
                                  SEL_CallFuncO selector, int kind, Node* area, Array* cells) {
-    if (!cell) return nullptr;
     const int left = 2 * column;
     const int right = 2 * column + 1;
-    auto* grid = dynamic_cast<SuperGrid*>(cell->getChildByTag(1));
-    if (isNew || !grid) {
-        cell->removeAllChildrenWithCleanup(true);
-        grid = SuperGrid::create(target, selector, left, right == count ? kNoCell : right, kind, area);
-        if (!grid) return nullptr;
-        cell->addChild(grid, 0, 1);
+    bool made = false;
+    SuperGrid* grid = cellRowMade<SuperGrid>(cell, 1, made, target, selector, left,
+                                             right == count ? kNoCell : right, kind, area);
+    if (!grid) return nullptr;
+    if (made)
         for (int slot = 0; slot < (right == count ? 1 : 2); ++slot)
             if (SuperGridCell* card = grid->getGridcell(slot); card && cells) cells->addObject(card);
-    }
     grid->setPropCont(count);
     grid->updataCell(target, selector, left, right, kind, area);
     return grid;

@@ -1,10 +1,11 @@
 // VipPanelLeft: the VIP panel's list of levels 1 to the top ("VipPanelLeftCell.ccbi" rows, four in
 // view): a touched row becomes the chosen one, points the gift box at its level and shows its
-// privileges. VipPanelLeftCell: one row, "legionIconVip" and the level, the mark while chosen.
+// privileges. Its rows are VipPanelLeftCell ("legionIconVip" and the level, the mark while chosen).
 // Main thread only.
 #pragma once
 
 #include "engine/Array.h"
+#include "shop/VipPanelLeftCell.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -16,22 +17,6 @@ class LabelTTF;
 class VipPanel;
 class VipPanelRight;
 class ZZ_TableView;
-
-class VipPanelLeftCell : public BaseView {
-public:
-    static VipPanelLeftCell* create();
-    bool initView();
-    void setInfo(int row);
-    void setSelected(bool selected);
-    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
-    engine::Node* getMark() const { return m_pMark; }
-    bool isSelected() const { return m_selected; }
-
-private:
-    engine::LabelTTF* m_pLevel = nullptr;
-    engine::Node* m_pMark = nullptr;
-    bool m_selected = false;
-};
 
 class VipPanelLeft : public BaseView, public ZZ_TableViewDelegate {
 public:

@@ -13,23 +13,6 @@
 
 using namespace engine;
 
-VipPanelRightCell* VipPanelRightCell::create(Dictionary* lines) {
-    return engine::create<VipPanelRightCell>(&VipPanelRightCell::initView, lines);
-}
-
-bool VipPanelRightCell::initView(Dictionary* lines) {
-    if (!BaseView::init()) return false;
-    m_pLines = lines;
-    return build({"VipPanelRightCell", "VipPanelRightCell.ccbi", {label(m_pText, "1", nullptr, {16, 28})}}) !=
-           nullptr;
-}
-
-void VipPanelRightCell::setInfo(int row) {
-    if (!m_pText) return;
-    const String* line = m_pLines ? m_pLines->valueForKey(std::to_string(row + 1)) : nullptr;
-    m_pText->setString(line ? line->getCString() : "");
-}
-
 VipPanelRight::VipPanelRight(Node* holder, Dictionary* section) : m_pHolder(holder), m_pSection(section) {
     BaseView::init();
 }

@@ -1,9 +1,10 @@
 // VipPanelRight: the VIP panel's privilege lines of one level ("vip_dialog_cn" by level, lines "1" to
 // "n"; "VipPanelRightCell.ccbi" rows, six in view); a level without lines shows none.
-// VipPanelRightCell: one line. Main thread only.
+// Its rows are VipPanelRightCell. Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
+#include "shop/VipPanelRightCell.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -12,19 +13,6 @@ class LabelTTF;
 }
 class ZZ_TableView;
 class ZZ_TableViewDelegate;
-
-class VipPanelRightCell : public BaseView {
-public:
-    static VipPanelRightCell* create(engine::Dictionary* lines);
-    bool initView(engine::Dictionary* lines);
-    void setInfo(int row);
-    void setLines(engine::Dictionary* lines) { m_pLines = lines; }
-    engine::LabelTTF* getText() const { return m_pText; }
-
-private:
-    engine::LabelTTF* m_pText = nullptr;
-    engine::RefPtr<engine::Dictionary> m_pLines;
-};
 
 class VipPanelRight : public BaseView, public ZZ_TableViewDelegate {
 public:

@@ -7,7 +7,6 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
-#include "tower/TowerLayout.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -17,22 +16,19 @@ LimitTimeFinish* LimitTimeFinish::create() {
     return engine::create<LimitTimeFinish>(&LimitTimeFinish::init);
 }
 
-bool LimitTimeFinish::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                engine::Node* node) {
-    if (target != this) return false;
-    using TowerLayout::member;
-    return TowerLayout::assign(
-        name, node,
-        {member("m_pLabelStaticHurt", m_pLabelStaticHurt), member("m_pLabelHurt", m_pLabelHurt),
-         member("m_pLabelStaticLostSoldier", m_pLabelStaticLostSoldier),
-         member("m_pLabelLostSoldier", m_pLabelLostSoldier), member("m_pNodeContinue", m_pNodeContinue),
-         member("m_pNodeBackCity", m_pNodeBackCity)});
-}
-
 bool LimitTimeFinish::init() {
     if (!BaseView::init()) return false;
     setPanelTouch(PanelTouchMode::Modal);
-    if (!build({"LimitTimeFinish", "battle/limit_time_finish.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!build(
+            {"LimitTimeFinish",
+             "battle/limit_time_finish.ccbi",
+             {named(label(m_pLabelStaticHurt, "m_pLabelStaticHurt", nullptr, {16, 26})),
+              named(label(m_pLabelHurt, "m_pLabelHurt", nullptr, {LabelLook::kLayoutSize, 28})),
+              named(label(m_pLabelStaticLostSoldier, "m_pLabelStaticLostSoldier", nullptr, {16, 26})),
+              named(label(m_pLabelLostSoldier, "m_pLabelLostSoldier", nullptr, {LabelLook::kLayoutSize, 28})),
+              named(node(m_pNodeContinue, "m_pNodeContinue")),
+              named(node(m_pNodeBackCity, "m_pNodeBackCity"))},
+             PanelLayout::Load::Owned}))
         return false;
     const std::string sheet = ResourcePath::getResourcePath("skin1024_768/battle_ui.plist");
     const auto make = [&](const char* key, engine::SEL_CallFunc action, engine::Node* holder) -> XButton* {
@@ -48,10 +44,6 @@ bool LimitTimeFinish::init() {
         make("limit_time_continue", callfunc_selector(LimitTimeFinish::onBtnContinue), m_pNodeContinue);
     m_pBack =
         make("limit_time_back_city", callfunc_selector(LimitTimeFinish::onBtnBackCity), m_pNodeBackCity);
-    TowerLayout::style(m_pLabelStaticHurt, 16, 26);
-    TowerLayout::style(m_pLabelStaticLostSoldier, 16, 26);
-    TowerLayout::style(m_pLabelHurt, 0, 28);
-    TowerLayout::style(m_pLabelLostSoldier, 0, 28);
     if (m_pLabelStaticHurt) m_pLabelStaticHurt->setString(text("limit_time_hurt").c_str());
     if (m_pLabelStaticLostSoldier)
         m_pLabelStaticLostSoldier->setString(text("limit_time_lost_soldier").c_str());

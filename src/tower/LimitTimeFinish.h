@@ -11,7 +11,6 @@
 #pragma once
 
 #include "engine/Dictionary.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 
 namespace engine {
@@ -19,13 +18,12 @@ class LabelTTF;
 }
 class XButton;
 
-class LimitTimeFinish : public BaseView, public engine::LayoutMemberAssigner {
+class LimitTimeFinish : public BaseView {
 public:
     static constexpr int kEnterRequest = 97001;
 
     static LimitTimeFinish* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void initWithData(engine::Dictionary* result, int damage, int warId);
     void setHurt(int n);
     void setLostSoldier(int n);

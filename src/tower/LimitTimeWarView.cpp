@@ -17,9 +17,9 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
-#include "tower/TowerLayout.h"
 #include "tower/TowerSheet.h"
 #include "tower/model/LimitTimeRewardInfo.h"
+#include "ui/CellRow.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -51,28 +51,26 @@ LimitTimeWarView* LimitTimeWarView::create() {
     return engine::create<LimitTimeWarView>(&LimitTimeWarView::init);
 }
 
-bool LimitTimeWarView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                 engine::Node* node) {
-    if (target != this) return false;
-    using TowerLayout::member;
-    return TowerLayout::assign(
-        name, node,
-        {member("m_pSpriteTimeBG", m_pSpriteTimeBG), member("m_pLabelTime", m_pLabelTime),
-         member("m_pLabelTime1", m_pLabelTime1), member("m_pLabelTitleNext", m_pLabelTitleNext),
-         member("m_pSpriteFigure", m_pSpriteFigure), member("m_pSpriteWarName", m_pSpriteWarName),
-         member("m_pNodeRewardList", m_pNodeRewardList), member("m_pLabelReward", m_pLabelReward),
-         member("m_pNodeBtn", m_pNodeBtn), member("m_pLabelCost", m_pLabelCost),
-         member("m_pSpriteIcon", m_pSpriteIcon), member("m_pSpriteNameBG", m_pSpriteNameBG),
-         member("m_pSpriteFigureGray", m_pSpriteFigureGray), member("m_pLabelNoBattle", m_pLabelNoBattle),
-         member("m_pSpriteNoWar", m_pSpriteNoWar)});
-}
-
 bool LimitTimeWarView::init() {
     if (!BaseView::init()) return false;
     m_pRewards = engine::Array::create();
     on(kPush, callfuncO_selector(LimitTimeWarView::onPushStartFight));
-    // The members come through onAssignCCBMemberVariable; the layout tree holds them.
-    if (!build({"LimitTimeWarView", "battle_module/LimitTimeWarView.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!build({"LimitTimeWarView",
+                "battle_module/LimitTimeWarView.ccbi",
+                {named(node(m_pSpriteTimeBG, "m_pSpriteTimeBG")), named(node(m_pLabelTime, "m_pLabelTime")),
+                 named(label(m_pLabelTime1, "m_pLabelTime1", nullptr, {17, 1006})),
+                 named(label(m_pLabelTitleNext, "m_pLabelTitleNext", nullptr, {16, 45})),
+                 named(node(m_pSpriteFigure, "m_pSpriteFigure")),
+                 named(node(m_pSpriteWarName, "m_pSpriteWarName")),
+                 named(node(m_pNodeRewardList, "m_pNodeRewardList")),
+                 named(label(m_pLabelReward, "m_pLabelReward", nullptr, {16, 45})),
+                 named(node(m_pNodeBtn, "m_pNodeBtn")),
+                 named(label(m_pLabelCost, "m_pLabelCost", nullptr, {16, 41})),
+                 named(node(m_pSpriteIcon, "m_pSpriteIcon")), named(node(m_pSpriteNameBG, "m_pSpriteNameBG")),
+                 named(node(m_pSpriteFigureGray, "m_pSpriteFigureGray")),
+                 named(label(m_pLabelNoBattle, "m_pLabelNoBattle", nullptr, {20, 1006})),
+                 named(node(m_pSpriteNoWar, "m_pSpriteNoWar"))},
+                PanelLayout::Load::Owned}))
         return false;
     m_pButton = XCustomButton::create(this, callfunc_selector(LimitTimeWarView::onBtnScouring), "bg_btn.png",
                                       "bg_btn.png", "bg_btn_gray.png", "component.plist", -25);
@@ -102,11 +100,6 @@ bool LimitTimeWarView::init() {
             addChild(m_pList.get());
         }
     }
-    TowerLayout::style(m_pLabelTitleNext, 16, 45);
-    TowerLayout::style(m_pLabelReward, 16, 45);
-    TowerLayout::style(m_pLabelCost, 16, 41);
-    TowerLayout::style(m_pLabelNoBattle, 20, 1006);
-    TowerLayout::style(m_pLabelTime1, 17, 1006);
     if (m_pLabelReward) m_pLabelReward->setString(text("scouring_reward").c_str());
     if (m_pLabelNoBattle) {
         m_pLabelNoBattle->setString(text("limit_time_no_battle").c_str());
@@ -301,28 +294,27 @@ void LimitTimeWarView::setScouringBtn(bool visible, bool enabled) {
     if (m_pButtonText) {
         m_pButtonText->setVisible(visible);
         m_pButtonText->setString(text("scouring_btn").c_str());
-        TowerLayout::style(m_pButtonText, 18, enabled ? 45 : 42);
+        style()->setDefaultFont(m_pButtonText, static_cast<float>(style()->getFontSizeOf(18)),
+                                enabled ? 45 : 42, SystemStyle::kDefFontName);
     }
 }
 
 void LimitTimeWarView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (!cell || !m_pList) return;
-    auto* icon = dynamic_cast<XItemIcon*>(cell->getChildByTag(kIconTag));
-    auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(kNameTag));
     const float row = static_cast<float>(m_pList->getRowHeight());
-    if (!icon) {
-        icon = XItemIcon::create();
-        if (!icon) return;
+    bool made = false;
+    XItemIcon* icon = cellRowMade<XItemIcon>(cell, kIconTag, made);
+    if (!icon) return;
+    if (made)
         icon->setPosition(row / 2,
                           (m_pNodeRewardList ? m_pNodeRewardList->getContentSize().height : 0) * 0.6f);
-        cell->addChild(icon, 0, kIconTag);
-    }
-    if (!name) {
-        name = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
+    engine::LabelTTF* name =
+        cellRowMade<engine::LabelTTF>(cell, kNameTag, made, "", SystemStyle::kDefFontName, 16);
+    if (!name) return;
+    if (made) {
         name->setAnchorPoint(engine::Point(0.5f, 0));
         name->setPosition(row / 2, 5);
         style()->setColor(name, 28);
-        cell->addChild(name, 0, kNameTag);
     }
     auto* reward =
         m_fighting && index >= 0 && static_cast<unsigned>(index) < m_pRewards->count()

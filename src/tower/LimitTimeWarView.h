@@ -20,7 +20,6 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "tower/TowerViewIds.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
@@ -35,7 +34,7 @@ class Sprite;
 class XCustomButton;
 class ZZ_TableView;
 
-class LimitTimeWarView : public BaseView, public engine::LayoutMemberAssigner, public ZZ_TableViewDelegate {
+class LimitTimeWarView : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = ViewIds::kLimitTimeWar;
     static constexpr int kInfoRequest = 91016;
@@ -45,7 +44,6 @@ public:
     ~LimitTimeWarView() override;
     static LimitTimeWarView* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void updateView();
     int getUpdates() const { return m_updates; }
     void onMsgGetInfo(engine::Object* reply);

@@ -12,7 +12,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "tower/TowerLayout.h"
 #include "ui/FrameAnimation.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -32,27 +31,20 @@ MushoudenListCell* MushoudenListCell::create() {
     return engine::create<MushoudenListCell>(&MushoudenListCell::init);
 }
 
-bool MushoudenListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                  engine::Node* node) {
-    if (target != this) return false;
-    using TowerLayout::member;
-    return TowerLayout::assign(name, node,
-                               {member("scale9Unselected", scale9Unselected),
-                                member("scale9Selected", scale9Selected), member("spriteBoss", spriteBoss),
-                                member("labelBossName", labelBossName), member("labelFBName", labelFBName),
-                                member("labelTimesCount", labelTimesCount),
-                                member("spriteBoosSize", spriteBoosSize)});
-}
-
 bool MushoudenListCell::init() {
     if (!Layer::init()) return false;
-    // The members come through onAssignCCBMemberVariable.
-    if (!buildLayout(this, {"MushoudenListCell", "MushoudenListCell.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(this,
+                     {"MushoudenListCell",
+                      "MushoudenListCell.ccbi",
+                      {named(node(scale9Unselected, "scale9Unselected")),
+                       named(node(scale9Selected, "scale9Selected")), named(node(spriteBoss, "spriteBoss")),
+                       named(label(labelBossName, "labelBossName", nullptr, {19, 26})),
+                       named(label(labelFBName, "labelFBName", nullptr, {19, 26})),
+                       named(label(labelTimesCount, "labelTimesCount", nullptr, {19, 28})),
+                       named(node(spriteBoosSize, "spriteBoosSize"))},
+                      PanelLayout::Load::Owned}))
         return false;
     buildEffect();
-    TowerLayout::style(labelBossName, 19, 26);
-    TowerLayout::style(labelFBName, 19, 26);
-    TowerLayout::style(labelTimesCount, 19, 28);
     if (spriteBoosSize) setContentSize(spriteBoosSize->boundingBox().size);
     if (spriteBoss) spriteBoss->setVisible(false);
     setSelected(false);

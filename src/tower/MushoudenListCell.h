@@ -8,7 +8,6 @@
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "engine/RepeatForever.h"
 
 #include <string>
@@ -19,11 +18,10 @@ class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
-class MushoudenListCell : public engine::Layer, public engine::LayoutMemberAssigner {
+class MushoudenListCell : public engine::Layer {
 public:
     static MushoudenListCell* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void setSelected(bool selected);
     void setBoss(int generalType);
     void setFBName(const std::string& name);

@@ -14,12 +14,13 @@
 #include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
 #include "tower/MushoudenListCell.h"
-#include "tower/TowerLayout.h"
 #include "tower/model/TeamWardInfo.h"
+#include "ui/CellRow.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XTipsPanel.h"
 #include "widgets/ZZ_TableView.h"
@@ -49,20 +50,18 @@ MushoudenView* MushoudenView::create(int difficulty) {
     return view;
 }
 
-bool MushoudenView::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
-    if (target != this) return false;
-    using TowerLayout::member;
-    return TowerLayout::assign(
-        name, node,
-        {member("nodeBtnStart", nodeBtnStart), member("labelFBReward", labelFBReward),
-         member("labelActionCost", labelActionCost), member("m_pLabelResetCost", m_pLabelResetCost),
-         member("layerReferList", layerReferList), member("nodeReferRewardList", nodeReferRewardList)});
-}
-
 bool MushoudenView::init() {
     if (!BaseView::init()) return false;
-    // The members come through onAssignCCBMemberVariable.
-    if (!build({"MushoudenView", "MushoudenView.ccbi", {}, PanelLayout::Load::Owned})) return false;
+    if (!build({"MushoudenView",
+                "MushoudenView.ccbi",
+                {named(node(nodeBtnStart, "nodeBtnStart")),
+                 named(label(labelFBReward, "labelFBReward", nullptr, {18, 45})),
+                 named(node(labelActionCost, "labelActionCost")),
+                 named(label(m_pLabelResetCost, "m_pLabelResetCost", nullptr, {17, 41})),
+                 named(node(layerReferList, "layerReferList")),
+                 named(node(nodeReferRewardList, "nodeReferRewardList"))},
+                PanelLayout::Load::Owned}))
+        return false;
     const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     const auto strip = [&](engine::Node* area, ZZ_TableViewDelegate* delegate) -> ZZ_TableView* {
         if (!area) return nullptr;
@@ -88,8 +87,6 @@ bool MushoudenView::init() {
         addChild(tips, kTipsZOrder);
         m_rewardDelegate.setTips(tips);
     }
-    TowerLayout::style(labelFBReward, 18, 45);
-    TowerLayout::style(m_pLabelResetCost, 17, 41);
     if (labelFBReward) labelFBReward->setString(text("MushoudenFBReward").c_str());
     setActionCost(0);
     m_pStart = XButton::create(text("startBattle"), this, callfunc_selector(MushoudenView::onBtnStart), 0, 50,
@@ -130,7 +127,8 @@ void MushoudenView::showResetPrice() {
 }
 
 void MushoudenView::setActionCost(int points) {
-    TowerLayout::style(labelActionCost, 17, player()->getActionPoint() < points ? 1006 : 41);
+    style()->setDefaultFont(labelActionCost, static_cast<float>(style()->getFontSizeOf(17)),
+                            player()->getActionPoint() < points ? 1006 : 41, SystemStyle::kDefFontName);
     if (labelActionCost)
         labelActionCost->setString(text("MushoudenActionCost", {std::to_string(points)}).c_str());
 }
@@ -168,14 +166,12 @@ void MushoudenView::refresh(engine::Object*) {
 }
 
 void MushoudenView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* row = dynamic_cast<MushoudenListCell*>(cell->getChildByTag(kCellTag));
-    if (!row) {
-        row = MushoudenListCell::create();
-        if (!row) return;
+    bool made = false;
+    MushoudenListCell* row = cellRowMade<MushoudenListCell>(cell, kCellTag, made);
+    if (!row) return;
+    if (made) {
         row->setScale(0.8f);
         row->setPosition(-10, -20);
-        cell->addChild(row, 0, kCellTag);
     }
     TeamWardInfo* ward = wardAt(index);
     if (!ward) return;

@@ -20,7 +20,6 @@
 // Main thread only.
 #pragma once
 
-#include "engine/LayoutMemberAssigner.h"
 #include "tower/RewardListDelegate.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
@@ -33,7 +32,7 @@ class XButton;
 class XTipsPanel;
 class ZZ_TableView;
 
-class MushoudenView : public BaseView, public engine::LayoutMemberAssigner, public ZZ_TableViewDelegate {
+class MushoudenView : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kInfoRequest = 91012;
     static constexpr int kResetRequest = 91014;
@@ -42,7 +41,6 @@ public:
     ~MushoudenView() override;
     static MushoudenView* create(int difficulty);
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void setDifficult(int d);
     int getDifficult() const { return m_difficult; }
     void updateView();

@@ -4,6 +4,7 @@
 #include "tower/MushoudenController.h"
 #include "tower/model/RewardInfo.h"
 #include "tower/model/TeamWardInfo.h"
+#include "ui/CellRow.h"
 #include "widgets/XItemIcon.h"
 #include "widgets/XTipsPanel.h"
 
@@ -28,14 +29,12 @@ RewardInfo* RewardListDelegate::rewardAt(int index) const {
 }
 
 void RewardListDelegate::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    if (!cell) return;
-    auto* icon = dynamic_cast<XItemIcon*>(cell->getChildByTag(kIconTag));
-    if (!icon) {
-        icon = XItemIcon::create();
-        if (!icon) return;
+    bool made = false;
+    XItemIcon* icon = cellRowMade<XItemIcon>(cell, kIconTag, made);
+    if (!icon) return;
+    if (made) {
         icon->setScale(kIconScale);
         icon->setPosition(m_cellCenter);
-        cell->addChild(icon, 0, kIconTag);
     }
     // An index past the selected instance's rewards (or no instance) shows nothing.
     RewardInfo* reward = rewardAt(index);

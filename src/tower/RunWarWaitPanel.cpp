@@ -4,9 +4,9 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "tower/TowerLayout.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
 
 #include <cstdio>
 #include <string>
@@ -14,18 +14,9 @@
 namespace {
 constexpr int kTipsSize = 18;
 constexpr int kTipsColour = 45;
-
-template <class T> void keep(T*& member, T* node) {
-    if (node) node->retain();
-    if (member) member->release();
-    member = node;
-}
 } // namespace
 
-RunWarWaitPanel::~RunWarWaitPanel() {
-    if (m_pLabelTimer) m_pLabelTimer->release();
-    if (m_pLabelTips) m_pLabelTips->release();
-}
+RunWarWaitPanel::~RunWarWaitPanel() = default;
 
 RunWarWaitPanel* RunWarWaitPanel::create() {
     return engine::create<RunWarWaitPanel>(&RunWarWaitPanel::init);
@@ -33,30 +24,14 @@ RunWarWaitPanel* RunWarWaitPanel::create() {
 
 bool RunWarWaitPanel::init() {
     if (!Layer::init()) return false;
-    // The members come through onAssignCCBMemberVariable.
-    if (!buildLayout(this, {"RunWarWaitPanel", "run_war_wait.ccbi", {}, PanelLayout::Load::Owned}))
+    if (!buildLayout(
+            this, {"RunWarWaitPanel",
+                   "run_war_wait.ccbi",
+                   {named(label(m_pLabelTips, "m_pLabelTips")), named(node(m_pLabelTimer, "m_pLabelTimer"))},
+                   PanelLayout::Load::Owned}))
         return false;
     if (m_pLabelTimer) m_pLabelTimer->setVisible(true);
     return true;
-}
-
-bool RunWarWaitPanel::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    if (member == "m_pLabelTips") {
-        auto* label = dynamic_cast<engine::LabelTTF*>(node);
-        if (!label) engine::log("RunWarWaitPanel: m_pLabelTips is not a text label");
-        keep(m_pLabelTips, label);
-        return label != nullptr;
-    }
-    if (member == "m_pLabelTimer") {
-        auto* label = dynamic_cast<engine::LabelBMFont*>(node);
-        if (!label) engine::log("RunWarWaitPanel: m_pLabelTimer is not a bitmap-font label");
-        keep(m_pLabelTimer, label);
-        return label != nullptr;
-    }
-    return false;
 }
 
 void RunWarWaitPanel::startTimer(int seconds, engine::Object* target, engine::SEL_CallFunc done, bool last) {
@@ -67,7 +42,8 @@ void RunWarWaitPanel::startTimer(int seconds, engine::Object* target, engine::SE
     engine::RefPtr<RunWarWaitPanel> keep(this);
     setTimer(seconds);
     if (m_pLabelTips) {
-        TowerLayout::style(m_pLabelTips, kTipsSize, kTipsColour);
+        style()->setDefaultFont(m_pLabelTips.get(), static_cast<float>(style()->getFontSizeOf(kTipsSize)),
+                                kTipsColour, SystemStyle::kDefFontName);
         m_pLabelTips->setString(panelText(last ? "BOSS_Time" : "nextEnemyTime").c_str());
     }
 }

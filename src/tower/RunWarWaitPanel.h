@@ -7,19 +7,18 @@
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
+#include "engine/Object.h"
 
 namespace engine {
 class LabelBMFont;
 class LabelTTF;
 } // namespace engine
 
-class RunWarWaitPanel : public engine::Layer, public engine::LayoutMemberAssigner {
+class RunWarWaitPanel : public engine::Layer {
 public:
     ~RunWarWaitPanel() override;
     static RunWarWaitPanel* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void startTimer(int seconds, engine::Object* target, engine::SEL_CallFunc done, bool last);
     void setTimer(int seconds);
     void onTimerCountdown(float dt);
@@ -27,12 +26,12 @@ public:
 
     int getRemaining() const { return m_shown < 0 ? 0 : m_shown; }
     bool isLast() const { return m_last; }
-    engine::LabelBMFont* getTimerLabel() const { return m_pLabelTimer; }
-    engine::LabelTTF* getTipsLabel() const { return m_pLabelTips; }
+    engine::LabelBMFont* getTimerLabel() const { return m_pLabelTimer.get(); }
+    engine::LabelTTF* getTipsLabel() const { return m_pLabelTips.get(); }
 
 private:
-    engine::LabelBMFont* m_pLabelTimer = nullptr;
-    engine::LabelTTF* m_pLabelTips = nullptr;
+    engine::RefPtr<engine::LabelBMFont> m_pLabelTimer;
+    engine::RefPtr<engine::LabelTTF> m_pLabelTips;
     int m_shown = -1;
     bool m_last = false;
     engine::Object* m_pTarget = nullptr;

@@ -8,7 +8,6 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
-#include "tower/TowerLayout.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "widgets/xCheckBox.h"
@@ -19,23 +18,20 @@ SelectPartnerListCell* SelectPartnerListCell::create() {
     return engine::create<SelectPartnerListCell>(&SelectPartnerListCell::init);
 }
 
-bool SelectPartnerListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                      engine::Node* node) {
-    if (target != this) return false;
-    using TowerLayout::member;
-    return TowerLayout::assign(
-        name, node,
-        {member("spriteLogo", spriteLogo), member("nodeLogo", nodeLogo), member("labelLevel", labelLevel),
-         member("spriteJoin", spriteJoin), member("labelPlayerName", labelPlayerName),
-         member("spriteFavorable", spriteFavorable), member("labelWine", labelWine),
-         member("labelFighting", labelFighting), member("nodeSelectBox", nodeSelectBox)});
-}
-
 bool SelectPartnerListCell::init() {
     if (!Layer::init()) return false;
-    // The members come through onAssignCCBMemberVariable.
     if (!buildLayout(this,
-                     {"SelectPartnerListCell", "SelectPartnerListCell.ccbi", {}, PanelLayout::Load::Owned}))
+                     {"SelectPartnerListCell",
+                      "SelectPartnerListCell.ccbi",
+                      {named(node(spriteLogo, "spriteLogo")), named(node(nodeLogo, "nodeLogo")),
+                       named(label(labelLevel, "labelLevel", nullptr, {16, 38})),
+                       named(node(spriteJoin, "spriteJoin")),
+                       named(label(labelPlayerName, "labelPlayerName", nullptr, {16, 26})),
+                       named(node(spriteFavorable, "spriteFavorable")),
+                       named(label(labelWine, "labelWine", nullptr, {LabelLook::kLayoutSize, 28})),
+                       named(label(labelFighting, "labelFighting", nullptr, {LabelLook::kLayoutSize, 28})),
+                       named(node(nodeSelectBox, "nodeSelectBox"))},
+                      PanelLayout::Load::Owned}))
         return false;
     m_pCheckBox = xCheckBox::create();
     if (m_pCheckBox) {
@@ -46,10 +42,6 @@ bool SelectPartnerListCell::init() {
     }
     if (spriteJoin) spriteJoin->setVisible(false);
     if (nodeLogo) m_logoWidth = nodeLogo->getContentSize().width;
-    TowerLayout::style(labelPlayerName, 16, 26);
-    TowerLayout::style(labelWine, 0, 28);
-    TowerLayout::style(labelFighting, 0, 28);
-    TowerLayout::style(labelLevel, 16, 38);
     return true;
 }
 

@@ -12,7 +12,6 @@
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
-#include "engine/LayoutMemberAssigner.h"
 
 #include <string>
 
@@ -22,11 +21,10 @@ class Sprite;
 } // namespace engine
 class xCheckBox;
 
-class SelectPartnerListCell : public engine::Layer, public engine::LayoutMemberAssigner {
+class SelectPartnerListCell : public engine::Layer {
 public:
     static SelectPartnerListCell* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void setLogo(int n);
     void setLogo(const std::string& path);
     void setLevel(int level);

@@ -23,7 +23,6 @@
 #include "resources/PathManager.h"
 #include "tower/MushoudenController.h"
 #include "tower/SelectPartnerListCell.h"
-#include "tower/TowerLayout.h"
 #include "tower/model/PartnerInfo.h"
 #include "tower/model/SelectPartnerInfo.h"
 #include "tower/model/TeamWardInfo.h"
@@ -62,25 +61,24 @@ SelectPartnerView* SelectPartnerView::create() {
     return engine::create<SelectPartnerView>(&SelectPartnerView::init);
 }
 
-bool SelectPartnerView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
-                                                  engine::Node* node) {
-    if (target != this) return false;
-    using TowerLayout::member;
-    return TowerLayout::assign(
-        name, node,
-        {member("layerReferList", layerReferList), member("labelStaticCount", labelStaticCount),
-         member("labelCount", labelCount), member("labelStaticTotalFighting", labelStaticTotalFighting),
-         member("labelTotalFighting", labelTotalFighting), member("nodeBtnStart", nodeBtnStart),
-         member("labelRemark", labelRemark), member("labelBossFighting", labelBossFighting),
-         member("labelFBName", labelFBName), member("spriteBossLogo", spriteBossLogo),
-         member("nodeBossLogo", nodeBossLogo), member("labelBossName", labelBossName),
-         member("spriteBossFight", spriteBossFight)});
-}
-
 bool SelectPartnerView::init() {
     if (!BaseView::init()) return false;
-    // The members come through onAssignCCBMemberVariable.
-    if (!build({"SelectPartnerView", "SelectPartnerPanel.ccbi", {}, PanelLayout::Load::Owned})) return false;
+    if (!build({"SelectPartnerView",
+                "SelectPartnerPanel.ccbi",
+                {named(node(layerReferList, "layerReferList")),
+                 named(label(labelStaticCount, "labelStaticCount", nullptr, {16, 26})),
+                 named(label(labelCount, "labelCount", nullptr, {16, 28})),
+                 named(label(labelStaticTotalFighting, "labelStaticTotalFighting", nullptr, {18, 45})),
+                 named(node(labelTotalFighting, "labelTotalFighting")),
+                 named(node(nodeBtnStart, "nodeBtnStart")),
+                 named(label(labelRemark, "labelRemark", nullptr, {16, 41})),
+                 named(node(labelBossFighting, "labelBossFighting")),
+                 named(label(labelFBName, "labelFBName", nullptr, {16, 45})),
+                 named(node(spriteBossLogo, "spriteBossLogo")), named(node(nodeBossLogo, "nodeBossLogo")),
+                 named(label(labelBossName, "labelBossName", nullptr, {16, 26})),
+                 named(node(spriteBossFight, "spriteBossFight"))},
+                PanelLayout::Load::Owned}))
+        return false;
     if (layerReferList) {
         const engine::Size size = layerReferList->getContentSize();
         const engine::Point at =
@@ -112,12 +110,6 @@ bool SelectPartnerView::init() {
         m_pSweep->setEnabled(false);
         if (nodeBtnStart) nodeBtnStart->addChild(m_pSweep);
     }
-    TowerLayout::style(labelStaticCount, 16, 26);
-    TowerLayout::style(labelCount, 16, 28);
-    TowerLayout::style(labelStaticTotalFighting, 18, 45);
-    TowerLayout::style(labelRemark, 16, 41);
-    TowerLayout::style(labelFBName, 16, 45);
-    TowerLayout::style(labelBossName, 16, 26);
     if (labelStaticCount) {
         labelStaticCount->setString(text("HadSelected").c_str());
         if (labelCount)

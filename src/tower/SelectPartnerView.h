@@ -23,7 +23,6 @@
 #pragma once
 
 #include "battle/BattleViewIds.h"
-#include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -40,7 +39,7 @@ class TeamWardInfo;
 class XButton;
 class ZZ_TableView;
 
-class SelectPartnerView : public BaseView, public engine::LayoutMemberAssigner, public ZZ_TableViewDelegate {
+class SelectPartnerView : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = ViewIds::kTeamInstanceSecond;
     static constexpr int kInfoRequest = 91013;
@@ -51,7 +50,6 @@ public:
     ~SelectPartnerView() override;
     static SelectPartnerView* create();
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void updateView(TeamWardInfo* ward);
     void onMsgGetInfo(engine::Object* reply);
     void onMsgGetInfoRefused(engine::Object* reply);

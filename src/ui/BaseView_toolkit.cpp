@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Geometry.h"
 #include "engine/LabelTTF.h"
+#include "engine/LayoutMemberAssigner.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -42,16 +44,18 @@ engine::Node* nodeAtPath(engine::Node* root, const std::string& path) {
     return node;
 }
 
-// Logs a row that could not be bound, once per panel and path for the whole process.
-void logUnbound(const char* panel, const char* file, const std::string& path, bool missing) {
+// Logs a row that could not be bound, once per panel and place for the whole process.
+void logUnbound(const char* panel, const char* file, const PanelRow& row, const std::string& place,
+                bool missing) {
     static std::set<std::pair<std::string, std::string>> logged;
-    if (!logged.emplace(panel, path).second) return;
-    engine::log("%s (%s): %s at tag path \"%s\"", panel, file,
-                missing ? "no node" : "the node is of another class", path.c_str());
+    if (!logged.emplace(panel, place).second) return;
+    engine::log("%s (%s): %s %s \"%s\"", panel, file, missing ? "no node" : "the node is of another class",
+                row.find == PanelRow::Find::Name ? "named" : "at tag path", place.c_str());
 }
 
 void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
     SystemStyle* style = ::style();
+    if (row.look.size == LabelLook::kLayoutSize) style->setColor(label, row.look.colour);
     if (row.look.size > 0)
         style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(row.look.size)), row.look.colour,
                               style->getDefFontName().c_str());
@@ -63,12 +67,22 @@ void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
 }
 } // namespace
 
-PanelRow label(engine::LabelTTF*& member, std::string path, const char* textKey, LabelLook look) {
-    PanelRow row = node(member, std::move(path));
+namespace {
+PanelRow asLabel(PanelRow row, const char* textKey, LabelLook look) {
     row.kind = PanelRow::Kind::Label;
     row.textKey = textKey;
     row.look = look;
     return row;
+}
+} // namespace
+
+PanelRow label(engine::LabelTTF*& member, std::string path, const char* textKey, LabelLook look) {
+    return asLabel(node(member, std::move(path)), textKey, look);
+}
+
+PanelRow label(engine::RefPtr<engine::LabelTTF>& member, std::string path, const char* textKey,
+               LabelLook look) {
+    return asLabel(node(member, std::move(path)), textKey, look);
 }
 
 PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallFunc handler,
@@ -84,19 +98,67 @@ PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallF
 }
 
 namespace {
-engine::Node* readLayoutRoot(engine::Node* owner, const PanelLayout& layout) {
+// Where member i of a row is found: its tag path or its member name.
+std::string rowPlace(const PanelRow& row, int index) {
+    return row.count > 0 ? row.path + std::to_string(row.first + index) + row.suffix : row.path;
+}
+
+bool bindRow(const PanelRow& row, int index, engine::Node* found) {
+    return row.count > 0 ? row.bindAt(index, found) : row.bind(found);
+}
+
+// Binds the named rows as the reader offers the owner's members, and tells afterwards what each took.
+class NamedRows final : public engine::LayoutMemberAssigner {
+public:
+    struct Offer {
+        engine::Node* node = nullptr;
+        bool bound = false;
+    };
+
+    NamedRows(engine::Object* owner, const std::vector<PanelRow>& rows) : m_owner(owner), m_rows(rows) {}
+
+    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override {
+        if (target != m_owner || !name) return false;
+        bool taken = false; // every row of that name takes it
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            const PanelRow& row = m_rows[r];
+            if (row.find != PanelRow::Find::Name) continue;
+            for (int i = 0; i < std::max(row.count, 1); ++i) {
+                if (rowPlace(row, i) != name) continue;
+                Offer& offer = m_offers[{r, i}];
+                offer = {node, bindRow(row, i, node)};
+                taken = offer.bound || taken;
+            }
+        }
+        return taken;
+    }
+    // Null when the file never offered it.
+    const Offer* offer(std::size_t row, int index) const {
+        const auto it = m_offers.find({row, index});
+        return it == m_offers.end() ? nullptr : &it->second;
+    }
+
+private:
+    engine::Object* m_owner;
+    const std::vector<PanelRow>& m_rows;
+    std::map<std::pair<std::size_t, int>, Offer> m_offers;
+};
+
+engine::Node* readLayoutRoot(engine::Node* owner, const PanelLayout& layout, NamedRows& named) {
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     if (layout.load == PanelLayout::Load::Plain)
         return panels->openCcbiFile(layout.file, "", nullptr, layout.directory);
-    if (!layout.directory) return panels->openCCBIFile(layout.file, owner);
-    return engine::LayoutReader::create()->readNodeGraphFromFile(
-        std::string(layout.directory) + layout.file, owner, engine::Director::sharedDirector()->getWinSize());
+    if (!layout.directory) return panels->openCCBIFile(layout.file, owner, &named);
+    return engine::LayoutReader::create(nullptr, &named, nullptr, nullptr)
+        ->readNodeGraphFromFile(std::string(layout.directory) + layout.file, owner,
+                                engine::Director::sharedDirector()->getWinSize());
 }
 } // namespace
 
 engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
     if (!owner) return nullptr;
-    engine::Node* root = readLayoutRoot(owner, layout);
+    NamedRows named(owner, layout.rows);
+    engine::Node* root = readLayoutRoot(owner, layout, named);
     if (!root) {
         engine::log("%s: the layout %s cannot be read", layout.panel, layout.file);
         return nullptr;
@@ -107,31 +169,36 @@ engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
         owner->setAnchorPoint(engine::Point(0, 0));
         owner->setPosition(engine::Point(0, 0));
     }
-    for (const PanelRow& row : layout.rows) {
-        for (int i = 0; i < row.count; ++i) {
-            const std::string path = row.path + std::to_string(row.first + i) + row.suffix;
-            engine::Node* found = nodeAtPath(root, path);
-            if (!row.bindAt(i, found)) {
-                logUnbound(layout.panel, layout.file, path, found == nullptr);
+    for (std::size_t r = 0; r < layout.rows.size(); ++r) {
+        const PanelRow& row = layout.rows[r];
+        for (int i = 0; i < std::max(row.count, 1); ++i) {
+            const std::string place = rowPlace(row, i);
+            engine::Node* found = nullptr;
+            bool bound = false;
+            if (row.find == PanelRow::Find::Path) {
+                found = nodeAtPath(root, place);
+                bound = bindRow(row, i, found);
+            } else if (const NamedRows::Offer* offer = named.offer(r, i)) {
+                found = offer->node;
+                bound = offer->bound;
+            } else {
+                bound = bindRow(row, i, nullptr);
+            }
+            if (!bound) {
+                logUnbound(layout.panel, layout.file, row, place, found == nullptr);
+                if (row.button) *row.button = nullptr;
                 continue;
             }
             if (row.kind == PanelRow::Kind::Label) styleLabel(static_cast<engine::LabelTTF*>(found), row);
+            if (row.kind != PanelRow::Kind::Button) continue;
+            XCustomButton* made =
+                XCustomButton::create(owner, row.handler, row.skin.normal, row.skin.selected,
+                                      row.skin.disabled, row.skin.sheet, row.skin.priority);
+            *row.button = made;
+            if (!made) continue;
+            made->setPosition(found->getPosition());
+            owner->addChild(made);
         }
-        if (row.count > 0) continue;
-        engine::Node* found = nodeAtPath(root, row.path);
-        if (!row.bind(found)) {
-            logUnbound(layout.panel, layout.file, row.path, found == nullptr);
-            if (row.button) *row.button = nullptr;
-            continue;
-        }
-        if (row.kind == PanelRow::Kind::Label) styleLabel(static_cast<engine::LabelTTF*>(found), row);
-        if (row.kind != PanelRow::Kind::Button) continue;
-        XCustomButton* made = XCustomButton::create(owner, row.handler, row.skin.normal, row.skin.selected,
-                                                    row.skin.disabled, row.skin.sheet, row.skin.priority);
-        *row.button = made;
-        if (!made) continue;
-        made->setPosition(found->getPosition());
-        owner->addChild(made);
     }
     return root;
 }

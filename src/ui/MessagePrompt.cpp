@@ -12,7 +12,7 @@
 #include "engine/Touch.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LayoutNodes.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"

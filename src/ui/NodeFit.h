@@ -1,11 +1,13 @@
 // Small placing helpers for panels and cells drawn on a layout: a picture scaled to a marker's width or to
 // a size, a sprite's frame (or a nine-slice frame, kept at a size) changed only when the frame cache holds
 // it, a sprite's picture changed only when the file reads, a frame with its sheet read on first use, a
-// node's box on the screen, a node added at its holder's centre, and a free-standing window in the middle
-// of the screen. Main thread only.
+// node's box on the screen, a node added at its holder's centre, a free-standing window in the middle
+// of the screen, a layout's tagged child read for code that finds it at run time, and a marker node
+// dropped once read. Main thread only.
 #pragma once
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -103,4 +105,25 @@ inline void centreInWindow(engine::Node* node) {
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     const engine::Size size = node->getContentSize();
     node->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+}
+
+// The child of parent with tag, as a T; null, logged with what (the layout or panel being read), when
+// parent is null, has no such child, or the child is of another class.
+template <class T = engine::Node> T* layoutChild(engine::Node* parent, int tag, const char* what) {
+    engine::Node* node = parent ? parent->getChildByTag(tag) : nullptr;
+    auto* typed = dynamic_cast<T*>(node);
+    if (!node)
+        engine::log("%s: no node with tag %d", what, tag);
+    else if (!typed)
+        engine::log("%s: the node with tag %d is of another class", what, tag);
+    return typed;
+}
+
+// A layout node that only marks a place, an area or a size draws nothing, yet every frame's visit
+// touches it: once read, an empty one leaves the tree and its pointer is cleared. One that holds
+// something stays, and so does its pointer.
+inline void dropEmptyMarker(engine::Node*& marker) {
+    if (!marker || marker->getChildrenCount() > 0) return;
+    marker->removeFromParentAndCleanup(true);
+    marker = nullptr;
 }

@@ -6,10 +6,16 @@
 // Rules:
 // - A tag path is tags separated by '/', from the layout's root ("13/4": the child tagged 4 of the root's
 //   child tagged 13); an empty path is the root itself.
+// - A named row (named(row)) finds its node by the member name the layout file gives it instead: an
+//   entry's "member" whose target is the owner, in an owned read (Load::Owned) of an owner that binds
+//   no members itself. A name offered twice binds the later node; a name the file never offers is
+//   missing; every row of a name binds it. An indexed named row binds prefix + (first + i) + suffix
+//   ("labelCount", 1: "labelCount1").
 // - A row whose node is missing, or of another class than its member, leaves the member null and is
 //   logged once per panel name and path for the whole process, so reopening a panel does not repeat it.
 // - A label's look comes from the style sheet: the default face, the device size of the nominal size
-//   and the colour id; a row without a size keeps the layout's look. A text key is looked up in the
+//   and the colour id; a row without a size keeps the layout's look, and one of kLayoutSize keeps the
+//   layout's size in the default face and the colour. A text key is looked up in the
 //   language table (the key itself when it has no text).
 // Main thread only.
 #pragma once
@@ -17,6 +23,7 @@
 #include "engine/Callback.h"
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/Object.h"
 #include "ui/base/ButtonSkin.h"
 
 #include <cstddef>
@@ -35,6 +42,8 @@ class XCustomButton;
 // which brings its outline and shadow; an outline of strokeWidth (above 0) and a drop shadow at
 // shadowOffset blurred by shadowBlur (either not 0) replace those, the shadow at full opacity.
 struct LabelLook {
+    static constexpr int kLayoutSize = -1;
+
     int size = 0;
     int colour = 0;
     engine::Color3B stroke;
@@ -45,9 +54,12 @@ struct LabelLook {
 
 struct PanelRow {
     enum class Kind { Node, Label, Button };
+    // Where the node is found: at the tag path, or as the layout's member of that name.
+    enum class Find { Path, Name };
 
     Kind kind = Kind::Node;
-    std::string path;
+    Find find = Find::Path;
+    std::string path; // the tag path, or the member name
     // Takes the node found at the path; false when it is of the wrong class.
     std::function<bool(engine::Node*)> bind;
     // A row of several members that differ only by index (count > 0): member i binds at the path
@@ -87,22 +99,36 @@ struct PanelLayout {
 // owner. Null (logged) when the file cannot be read or there is no owner.
 engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout);
 
-// Row makers. The member is filled by build(); it stays null when the row cannot be bound.
-template <class T> PanelRow node(T*& member, std::string path) {
+// Row makers. The member is filled by build(); it stays null when the row cannot be bound. A member is
+// a plain pointer or a counted one (engine::RefPtr) to the node's class.
+namespace panelrow {
+template <class M> struct Held;
+template <class T> struct Held<T*> { using type = T; };
+template <class T> struct Held<engine::RefPtr<T>> { using type = T; };
+} // namespace panelrow
+
+template <class M, class T = typename panelrow::Held<M>::type> PanelRow node(M& member, std::string path) {
     PanelRow row;
     row.path = std::move(path);
     row.bind = [&member](engine::Node* found) {
         member = dynamic_cast<T*>(found);
-        return member != nullptr;
+        return static_cast<bool>(member);
     };
     return row;
 }
 PanelRow label(engine::LabelTTF*& member, std::string path, const char* textKey = nullptr,
                LabelLook look = {});
+PanelRow label(engine::RefPtr<engine::LabelTTF>& member, std::string path, const char* textKey = nullptr,
+               LabelLook look = {});
+// The row found by member name instead of tag path: named(label(m_pTitle, "labelTitle", nullptr, {16, 26})).
+inline PanelRow named(PanelRow row) {
+    row.find = PanelRow::Find::Name;
+    return row;
+}
 // Members that differ only by index: members[i] at prefix + (first + i) + suffix (the suffix reaches a
 // child of each indexed node: "0/", 1, "/2" binds "0/1/2", "0/2/2", ...).
-template <class T, std::size_t N>
-PanelRow nodes(T* (&members)[N], std::string prefix, int first, std::string suffix = {}) {
+template <class M, std::size_t N, class T = typename panelrow::Held<M>::type>
+PanelRow nodes(M (&members)[N], std::string prefix, int first, std::string suffix = {}) {
     PanelRow row;
     row.path = std::move(prefix);
     row.count = static_cast<int>(N);
@@ -110,7 +136,7 @@ PanelRow nodes(T* (&members)[N], std::string prefix, int first, std::string suff
     row.suffix = std::move(suffix);
     row.bindAt = [&members](int index, engine::Node* found) {
         members[index] = dynamic_cast<T*>(found);
-        return members[index] != nullptr;
+        return static_cast<bool>(members[index]);
     };
     return row;
 }

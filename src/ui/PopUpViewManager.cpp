@@ -93,15 +93,17 @@ engine::Node* PopUpViewManager::openCcbiFile(const char* file, const char* class
     return root;
 }
 
-engine::Node* PopUpViewManager::openCCBIFile(const char* file, engine::Object* owner) {
-    return openCCBIFile(file, engine::Director::sharedDirector()->getWinSize(), owner);
+engine::Node* PopUpViewManager::openCCBIFile(const char* file, engine::Object* owner,
+                                             engine::LayoutMemberAssigner* assigner) {
+    return openCCBIFile(file, engine::Director::sharedDirector()->getWinSize(), owner, assigner);
 }
 
 engine::Node* PopUpViewManager::openCCBIFile(const char* file, const engine::Size& size,
-                                             engine::Object* owner) {
+                                             engine::Object* owner, engine::LayoutMemberAssigner* assigner) {
     if (!file || !*file) return nullptr;
-    engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromFile(
-        Singleton<PathManager>::instance()->getCCBIFilePath() + file, owner, size);
+    engine::Node* root = engine::LayoutReader::create(nullptr, assigner, nullptr, nullptr)
+                             ->readNodeGraphFromFile(
+                                 Singleton<PathManager>::instance()->getCCBIFilePath() + file, owner, size);
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     rescaleDesignRoot(root, win.width / kDesignSize.width, win.height / kDesignSize.height);
     return root;

@@ -32,6 +32,9 @@
 #include <vector>
 
 class StyleCommon;
+namespace engine {
+class LayoutMemberAssigner;
+} // namespace engine
 
 // How a panel is shown: its title, the open callback (the return button's), its return target, the
 // caller's frame style and the frame's switches.
@@ -64,10 +67,12 @@ public:
     // folder without one; a 960 x 640 root takes the style sheet's global scale.
     engine::Node* openCcbiFile(const char* file, const char* className, engine::NodeLoader* loader,
                                const char* directory);
-    // From the layout folder with owner taking the member bindings, the window (or size) as the parent
-    // size; a 960 x 640 root is stretched to the window.
-    engine::Node* openCCBIFile(const char* file, engine::Object* owner);
-    engine::Node* openCCBIFile(const char* file, const engine::Size& size, engine::Object* owner);
+    // From the layout folder with owner taking the member bindings (through assigner when the owner binds
+    // none itself), the window (or size) as the parent size; a 960 x 640 root is stretched to the window.
+    engine::Node* openCCBIFile(const char* file, engine::Object* owner,
+                               engine::LayoutMemberAssigner* assigner = nullptr);
+    engine::Node* openCCBIFile(const char* file, const engine::Size& size, engine::Object* owner,
+                               engine::LayoutMemberAssigner* assigner = nullptr);
     // Where the frame content of a panel of this size starts when centred in the window.
     engine::Point getTargetRelativeViewOffset(const engine::Size& size) const;
 

@@ -14,7 +14,7 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
-#include "ui/LayoutNodes.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"

@@ -306,11 +306,12 @@ TEST_F(NewCityLayerTest, ABrokenLayoutIsReportedAndTheMapStillWorksWithWhatItHas
         "<dict><key>class</key><string>Node</string><key>member</key><string>jiangjunfu</string>"
         "<key>position</key><string>{100,100}</string></dict>"
         "</array></dict></plist>");
-    expectAssertions(1); // the background that is not a layer
     LogCapture log;
     NewCityLayer* map = makeMap(true);
     ASSERT_NE(map, nullptr);
-    EXPECT_TRUE(log.contains("Classes/NewCity/NewCityLayer"));
+    // The background that is not a layer.
+    EXPECT_TRUE(
+        log.contains("NewCityLayer (NewCityLayer.ccbi): the node is of another class named \"m_pLayerBg\""));
     EXPECT_TRUE(log.contains("no slot mofan"));
     EXPECT_EQ(map->getBackground(), nullptr);
     EXPECT_NE(map->getBuildingByType(1, 1), nullptr);

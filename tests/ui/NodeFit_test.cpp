@@ -1,6 +1,5 @@
 // The small placing helpers: a node scaled to a size, added at its holder's centre or at a marker, a
-// sprite's picture changed from a file, a nine-slice frame re-made from a cached frame, and a layout
-// member bound by class or by name.
+// sprite's picture changed from a file and a nine-slice frame re-made from a cached frame.
 #include "ui/NodeFit.h"
 
 #include "engine/Scale9Sprite.h"
@@ -10,7 +9,6 @@
 #include "engine/Texture2D.h"
 #include "support/CoreTest.h"
 #include "support/PictureFixtures.h"
-#include "ui/LayoutNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -111,30 +109,4 @@ TEST_F(NodeFitTest, ReframeTakesACachedFrameKeepsTheInsetsAndSetsTheSizeOrLeaves
     EXPECT_EQ(frame->getPreferredSize(), Size(90, 40));
     EXPECT_FALSE(reframe(frame.get(), "", Size(10, 10)));
     EXPECT_FALSE(reframe(nullptr, "fit_b.png", Size(10, 10)));
-}
-
-TEST_F(NodeFitTest, BindMemberTakesANodeOfItsClassOnly) {
-    RefPtr<Node> plain(Node::create());
-    RefPtr<Sprite> picture(Sprite::create());
-    ASSERT_TRUE(picture);
-    Sprite* sprite = nullptr;
-    EXPECT_TRUE(bindMember(sprite, picture.get()));
-    EXPECT_EQ(sprite, picture.get());
-    EXPECT_FALSE(bindMember(sprite, plain.get())); // another class clears the member
-    EXPECT_EQ(sprite, nullptr);
-    Node* node = nullptr;
-    EXPECT_TRUE(bindMember(node, picture.get()));
-    EXPECT_EQ(node, picture.get());
-}
-
-TEST_F(NodeFitTest, BindNamedTakesTheNodeIntoTheMemberOfThatNameOnly) {
-    RefPtr<Node> first(Node::create());
-    Node* a = nullptr;
-    Node* b = nullptr;
-    EXPECT_TRUE(bindNamed<Node>("b", first.get(), {{"a", &a}, {"b", &b}}));
-    EXPECT_EQ(a, nullptr);
-    EXPECT_EQ(b, first.get());
-    EXPECT_FALSE(bindNamed<Node>("c", first.get(), {{"a", &a}, {"b", &b}}));
-    EXPECT_FALSE(bindNamed<Node>(nullptr, first.get(), {{"a", &a}}));
-    EXPECT_EQ(a, nullptr);
 }

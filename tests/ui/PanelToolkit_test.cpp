@@ -146,6 +146,47 @@ public:
     int placeSets = 0;
 };
 
+// Binds tests/data/ui/NamedRows.ccbi by its members' names.
+class NamedPanel : public BaseView {
+public:
+    static NamedPanel* create() { return engine::create<NamedPanel>(&NamedPanel::init); }
+    bool init() override { return BaseView::init(); }
+
+    Node* buildNamed(const char* panelName) {
+        static const std::string folder = std::string(VELMO_TEST_DATA) + "/ui/";
+        return build(
+            {panelName,
+             "NamedRows.ccbi",
+             {
+                 named(label(title, "labelTitle", "maishibingGMSL", {16, 26})),
+                 named(node(place, "nodePlace")),
+                 named(node(twice, "nodeTwice")),
+                 named(labels(counts, "labelCount", 1, {16, 26})),
+                 named(label(wrong, "labelWrong")),
+                 named(label(kept, "labelKeep", nullptr, {LabelLook::kLayoutSize, 28})),
+                 named(node(rootOnly, "nodeRoot")),
+                 named(node(held, "nodePlace")),
+                 named(button(ok, "btnPlace", callfunc_selector(NamedPanel::pressed), ButtonSkins::kConfirm)),
+                 node(byPath, "1"),
+             },
+             PanelLayout::Load::Owned,
+             PanelLayout::Attach::Fit,
+             folder.c_str()});
+    }
+    void pressed() {}
+
+    LabelTTF* title = nullptr;
+    Node* place = nullptr;
+    Node* twice = nullptr;
+    LabelTTF* counts[2] = {};
+    LabelTTF* wrong = nullptr;
+    LabelTTF* kept = nullptr;
+    Node* rootOnly = nullptr;
+    RefPtr<Node> held;
+    XCustomButton* ok = nullptr;
+    Node* byPath = nullptr;
+};
+
 class PanelToolkitTest : public PanelNetTest {
 protected:
     ToolkitPanel* shown(const char* name = "ToolkitPanel") {
@@ -251,6 +292,66 @@ TEST_F(PanelToolkitTest, ALayoutTableBindsStylesAndMakesButtonsAndLogsEachMissOn
     ToolkitPanel* second = shown(name.c_str());
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(again.contains("tag path"));
+}
+
+TEST_F(PanelToolkitTest, NamedRowsBindTheLayoutsMembersByNameStyledAsPathRowsAre) {
+    static int run = 0;
+    const std::string name = "NamedPanel" + std::to_string(++run);
+    NamedPanel* panel = NamedPanel::create();
+    {
+        LogCapture log;
+        ASSERT_NE(panel->buildNamed(name.c_str()), nullptr);
+        EXPECT_EQ(log.count(name + " (NamedRows.ccbi): the node is of another class named \"labelWrong\""),
+                  1);
+        // Offered to the root, not to the owner: missing for the owner's row.
+        EXPECT_EQ(log.count(name + " (NamedRows.ccbi): no node named \"nodeRoot\""), 1);
+        EXPECT_FALSE(log.contains("labelTitle"));
+    }
+    EXPECT_EQ(panel->getContentSize(), Size(200, 100));
+    ASSERT_NE(panel->title, nullptr);
+    EXPECT_EQ(panel->title->getFontSize(),
+              static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()));
+    EXPECT_EQ(panel->title->getFontName(), SystemStyle::kDefFontName);
+    EXPECT_EQ(panel->title->getString(), panel->text("maishibingGMSL"));
+    ASSERT_NE(panel->place, nullptr);
+    EXPECT_EQ(panel->place->getPosition(), Point(30, 40));
+    EXPECT_EQ(panel->held.get(), panel->place) << "two rows may name one member";
+    ASSERT_NE(panel->twice, nullptr);
+    EXPECT_EQ(panel->twice->getTag(), 2) << "a name offered twice binds the later node";
+    for (LabelTTF* count : panel->counts) {
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getFontName(), SystemStyle::kDefFontName);
+    }
+    EXPECT_NE(panel->counts[0], panel->counts[1]);
+    EXPECT_EQ(panel->wrong, nullptr);
+    EXPECT_EQ(panel->rootOnly, nullptr);
+    // The layout's size kept, in the default face and the colour's fill.
+    ASSERT_NE(panel->kept, nullptr);
+    EXPECT_EQ(panel->kept->getFontSize(), 13.0f);
+    EXPECT_EQ(panel->kept->getFontName(), SystemStyle::kDefFontName);
+    EXPECT_EQ(panel->kept->getString(), std::string("x"));
+    RefPtr<LabelTTF> sized(LabelTTF::create("x", "Arial", 13));
+    Singleton<SystemStyle>::instance()->setDefaultFont(sized.get(), 13, 28, SystemStyle::kDefFontName);
+    EXPECT_EQ(panel->kept->getFontFillColor(), sized->getFontFillColor());
+    EXPECT_EQ(panel->kept->getStrokeSize(), sized->getStrokeSize());
+    // A named button row is made at its place node's position.
+    ASSERT_NE(panel->ok, nullptr);
+    EXPECT_EQ(panel->ok->getParent(), panel);
+    EXPECT_EQ(panel->ok->getPosition(), Point(50, 60));
+    // A path row reads the same tree beside the named ones: the first "nodeTwice" is tagged 1.
+    ASSERT_NE(panel->byPath, nullptr);
+    EXPECT_EQ(panel->byPath->getTag(), 1);
+    EXPECT_NE(panel->byPath, panel->twice);
+}
+
+TEST_F(PanelToolkitTest, NamedRowsFindNothingInAPlainRead) {
+    NamedPanel* panel = NamedPanel::create();
+    LabelTTF* title = nullptr;
+    LogCapture log;
+    ASSERT_NE(panel->build({"PlainNamed", "BuySoldierView.ccbi", {named(label(title, "labelTitle"))}}),
+              nullptr);
+    EXPECT_EQ(title, nullptr);
+    EXPECT_EQ(log.count("PlainNamed (BuySoldierView.ccbi): no node named \"labelTitle\""), 1);
 }
 
 TEST_F(PanelToolkitTest, NodePropertiesAreBoundThroughTheirSettersAndCountedOnesHoldTheirNode) {
@@ -778,6 +879,20 @@ TEST_F(PanelToolkitTest, ACellRowIsMadeOnceAndReusedWhileItIsOfTheRightClass) {
     Row* tagged = cellRowTagged<Row>(other.get(), 5, 9);
     ASSERT_NE(tagged, nullptr);
     EXPECT_EQ(tagged->seed, 9);
+    // It takes that child's place, so the next showing finds the row instead of making another.
+    EXPECT_EQ(other->getChildrenCount(), 1u);
+    EXPECT_EQ(cellRowTagged<Row>(other.get(), 5, 10), tagged);
+    EXPECT_EQ(other->getChildrenCount(), 1u);
+    // Made tells the first showing from the later ones.
+    auto fresh = RefPtr<TableViewCell>(TableViewCell::create());
+    bool made = false;
+    Row* once = cellRowMade<Row>(fresh.get(), 3, made, 1);
+    ASSERT_NE(once, nullptr);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(cellRowMade<Row>(fresh.get(), 3, made, 2), once);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(cellRowMade<Row>(nullptr, 3, made, 2), nullptr);
+    EXPECT_FALSE(made);
     EXPECT_EQ(cellRow<Row>(nullptr, 1), nullptr);
 }
 

@@ -140,6 +140,12 @@ public:
     virtual ~TargetSysBaseClass() = default;
     // A second manager is logged and replaces the first.
     virtual void setMgr(TargetSysBaseClass* mgr);
+    // A C made by C::create() and given mgr; null when it cannot be made.
+    template <class C> static C* madeFor(TargetSysBaseClass* mgr) {
+        C* made = C::create();
+        if (made) made->setMgr(mgr);
+        return made;
+    }
     virtual DayInfoModel* getCurrentDayInfoModel() { return nullptr; }
     virtual TargetInfoModel* getCurrentTargetInfoModel() { return nullptr; }
     virtual void day_Click_Event(int) {}

@@ -1,14 +1,14 @@
 #include "arena/model/BattleReportModel.h"
 
+#include "engine/Create.h"
+
 #include "arena/model/PortraitNumber.h"
 
 BattleReportModel::BattleReportModel()
     : m_pDebris(engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary())) {}
 
 BattleReportModel* BattleReportModel::create() {
-    auto* model = new BattleReportModel();
-    model->autorelease();
-    return model;
+    return engine::create<BattleReportModel>();
 }
 
 void BattleReportModel::read(const engine::Dictionary* report) {

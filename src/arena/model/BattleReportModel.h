@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 #include "engine/String.h"
@@ -49,6 +50,7 @@ public:
     int getBrIsFriend() const { return m_isFriend; }
 
 private:
+    friend BattleReportModel* engine::create<BattleReportModel>();
     BattleReportModel();
 
     int m_gcoinLost = 0;

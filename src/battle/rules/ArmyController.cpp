@@ -1,5 +1,7 @@
 #include "battle/rules/ArmyController.h"
 
+#include "engine/Create.h"
+
 #include "battle/rules/ArmyAI.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/AttackManageEx.h"
@@ -32,10 +34,7 @@ ArmyController::~ArmyController() = default;
 
 ArmyController* ArmyController::create(ArmyModel* model) {
     if (!model) return nullptr;
-    auto* army = new ArmyController();
-    army->initWithArmyModel(model);
-    army->autorelease();
-    return army;
+    return engine::create<ArmyController>([model](ArmyController* army) { army->initWithArmyModel(model); });
 }
 
 ArmyController* ArmyController::initWithArmyModel(ArmyModel* model) {

@@ -10,16 +10,15 @@
 #include "battle/view/AttackEffectParam.h"
 #include "battle/view/BattleFrames.h"
 #include "battle/view/DefenseView.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 
 #include <cmath>
 
 DefenseController* DefenseController::create(DefenseModel* model) {
     if (!model) return nullptr;
-    auto* tower = new DefenseController();
-    tower->initWithModel(model);
-    tower->autorelease();
-    return tower;
+    return engine::create<DefenseController>(
+        [model](DefenseController* tower) { tower->initWithModel(model); });
 }
 
 DefenseController* DefenseController::initWithModel(DefenseModel* model) {

@@ -5,6 +5,7 @@
 #include "battle/view/BattleFrames.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/Clock.h"
+#include "engine/Create.h"
 #include "engine/Random.h"
 #include "engine/Sequence.h"
 
@@ -23,14 +24,11 @@ AttackEffBase::AttackEffBase() = default;
 AttackEffBase::~AttackEffBase() = default;
 
 AttackEffBase* AttackEffBase::create(AttackEffectParam* param) {
-    auto* effect = new AttackEffBase();
-    if (!effect->init()) {
-        delete effect;
-        return nullptr;
-    }
-    effect->m_pParam = param;
-    effect->autorelease();
-    return effect;
+    return engine::create<AttackEffBase>([param](AttackEffBase* effect) {
+        if (!effect->init()) return false;
+        effect->m_pParam = param;
+        return true;
+    });
 }
 
 float AttackEffBase::getTwoPointAngle(const engine::Point& a, const engine::Point& b) {

@@ -25,6 +25,7 @@
 #include "engine/Animation.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/CallFuncNDAction.h"
+#include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/Hide.h"
@@ -81,14 +82,13 @@ engine::ActionInterval* skillFrames(engine::Sprite* sprite, const char* pattern,
 class SkillSprite : public engine::Sprite {
 public:
     static SkillSprite* make(int cartoon, float width, int sound) {
-        auto* sprite = new SkillSprite();
-        sprite->init();
-        sprite->autorelease();
-        sprite->m_cartoon = cartoon;
-        sprite->m_width = width;
-        sprite->m_sound = sound;
-        sprite->setAnchorPoint(AttackEffectManage::getAnchorPointByEffectId(cartoon, sprite->m_factor));
-        return sprite;
+        return engine::create<SkillSprite>([&](SkillSprite* sprite) {
+            sprite->init();
+            sprite->m_cartoon = cartoon;
+            sprite->m_width = width;
+            sprite->m_sound = sound;
+            sprite->setAnchorPoint(AttackEffectManage::getAnchorPointByEffectId(cartoon, sprite->m_factor));
+        });
     }
     engine::CallFuncNAction* call(void (SkillSprite::*f)(engine::Node*)) {
         return engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(f));

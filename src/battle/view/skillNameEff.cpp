@@ -4,6 +4,7 @@
 #include "config/SkillCfg.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/CallFuncNDAction.h"
+#include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FadeTo.h"
@@ -42,13 +43,7 @@ void setOpacityOf(engine::Node* node, uint8_t opacity) {
 skillNameEff::~skillNameEff() = default;
 
 skillNameEff* skillNameEff::create() {
-    auto* banner = new skillNameEff();
-    if (!banner->init()) {
-        delete banner;
-        return nullptr;
-    }
-    banner->autorelease();
-    return banner;
+    return engine::create<skillNameEff>(&skillNameEff::init);
 }
 
 bool skillNameEff::init() {

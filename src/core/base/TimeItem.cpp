@@ -1,9 +1,9 @@
 #include "core/base/TimeItem.h"
 
+#include "engine/Create.h"
+
 TimeItem* TimeItem::create(engine::Object* target, engine::SEL_CallFuncO selector) {
-    auto* item = new TimeItem(target, selector);
-    item->autorelease();
-    return item;
+    return engine::create<TimeItem>(target, selector);
 }
 
 bool TimeItem::matches(engine::Object* target, engine::SEL_CallFuncO selector) const {

@@ -10,6 +10,8 @@ class TimeItem : public engine::Object {
 public:
     // A new auto-released item.
     static TimeItem* create(engine::Object* target, engine::SEL_CallFuncO selector);
+    // Public for engine::create; made only through create().
+    TimeItem(engine::Object* target, engine::SEL_CallFuncO selector) : m_callback(target, selector) {}
 
     // The live target; null once it is destroyed.
     engine::Object* getTarget() const { return m_callback.target(); }
@@ -27,7 +29,6 @@ public:
     bool fire() const;
 
 private:
-    TimeItem(engine::Object* target, engine::SEL_CallFuncO selector) : m_callback(target, selector) {}
     engine::CallFuncO m_callback;
     bool m_bRemoved = false;
 };

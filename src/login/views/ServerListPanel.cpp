@@ -4,6 +4,7 @@
 #include "engine/TableViewCell.h"
 #include "login/views/ServerListItem.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -43,18 +44,12 @@ void ServerListPanel::initTabelView(engine::Node* listArea, int visibleRows) {
     addChild(m_pTable);
 }
 
-void ServerListPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    ServerListItem* row = nullptr;
-    if (isNew) {
-        row = ServerListItem::create();
-        if (!row) return;
-        row->setClickBackFun(this, callfuncO_selector(ServerListPanel::selectHandler));
-        cell->addChild(row, 0, kRowTag);
-    } else {
-        row = dynamic_cast<ServerListItem*>(cell->getChildByTag(kRowTag));
-    }
-    if (row) row->setInfo(index, m_entries);
+void ServerListPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    bool made = false;
+    ServerListItem* row = cellRowMade<ServerListItem>(cell, kRowTag, made);
+    if (!row) return;
+    if (made) row->setClickBackFun(this, callfuncO_selector(ServerListPanel::selectHandler));
+    row->setInfo(index, m_entries);
 }
 
 void ServerListPanel::TableListCellWithSelected(engine::TableViewCell*, int) {
