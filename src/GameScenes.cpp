@@ -88,7 +88,7 @@ engine::Scene* GameScenes::battleScene(BattleServiceSceneType type, engine::Dict
     const BattleRow* row = battleRow(type);
     BattleBaseSceneEx* scene = row ? row->create() : nullptr;
     if (!scene) return nullptr;
-    BattleControllerEx* controller = Singleton<BattleControllerEx>::instance();
+    BattleControllerEx* controller = battleController();
     controller->setShowBtnAuto(row->showAuto);
     controller->setShowBtnSpeedUp(row->showSpeedUp);
     controller->setShowBtnSkip(row->showSkip);
@@ -103,9 +103,9 @@ void GameScenes::readBattleTables() {
 }
 
 void GameScenes::preloadBattle(engine::Dictionary* data) {
-    Singleton<BattleControllerEx>::instance()->getBattleResManage()->preloadBattleResource(data);
+    battleController()->getBattleResManage()->preloadBattleResource(data);
 }
 
 bool GameScenes::loadBattle() {
-    return Singleton<BattleControllerEx>::instance()->getBattleResManage()->loadBattleResource();
+    return battleController()->getBattleResManage()->loadBattleResource();
 }

@@ -164,7 +164,7 @@ void AcademyController::showListView(Object* object) {
     }
     openLists(index == kTechMachine ? 1 : 0);
     const int wanted = index == kTechMachine ? 2 : index;
-    if (Singleton<TaskIndexController>::instance()->getNumbyTag("tabtag") != wanted && m_pSoldierList)
+    if (tasks()->getNumbyTag("tabtag") != wanted && m_pSoldierList)
         m_pSoldierList.get()->pointtabIndex(ViewIds::kAcademy);
 }
 
@@ -182,7 +182,7 @@ void AcademyController::showTechListViewByType(Object* object) {
 
 void AcademyController::showStudentView(Object* object) {
     RefPtr<Object> keep(object);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     auto* item = dynamic_cast<AcademyItemModel*>(object);
     if (!item) return;
     if (panels()->frame(ViewIds::kAcademyStudent, {.obj = item}))

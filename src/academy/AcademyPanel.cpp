@@ -64,7 +64,7 @@ std::vector<int> AcademyPanel::sortedOrder(const std::vector<int>& values) {
 
 void AcademyPanel::refresh(Object*) {
     initTabelView();
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
 }
 
 AcademyItem* AcademyPanel::getItemByIndex(int index) const {
@@ -74,7 +74,7 @@ AcademyItem* AcademyPanel::getItemByIndex(int index) const {
 
 void AcademyPanel::pointtabIndex(int viewId) {
     // The task guide's hand over the tab it leads to, on the tab window open as viewId.
-    Singleton<TaskIndexController>::instance()->setTabIndexPos(viewId, nullptr, 0);
+    tasks()->setTabIndexPos(viewId, nullptr, 0);
 }
 
 void AcademyPanel::initTabelView() {
@@ -130,7 +130,7 @@ void AcademyPanel::chooseItem(int index) {
         }
         RefPtr<AcademyItemModel> keep(model);
         RefPtr<AcademyPanel> self(this);
-        PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+        PopUpViewManager* views = panels();
         views->close(ViewIds::kAcademy);
         views->close(ViewIds::kInternalAffairs);
         GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_SOLDIERINFO", model);

@@ -82,7 +82,7 @@ void AcademyStudentPanel::setGold() {
 void AcademyStudentPanel::speedUp() {
     if (!m_pItem) return;
     if (player()->getGold() < price()) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
     Dictionary* params = Dictionary::create();

@@ -141,9 +141,9 @@ void AcademyTechInfoPanel::clickStudentHD() {
     }
     const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
     if (next.costType == kJCoin || next.costType == kCopper)
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            static_cast<int16_t>(next.costType), next.learnCost, this,
-            callfunc_selector(AcademyTechInfoPanel::clickStudentHD), nullptr, nullptr);
+        panels()->showGoodsNotEnough(static_cast<int16_t>(next.costType), next.learnCost, this,
+                                     callfunc_selector(AcademyTechInfoPanel::clickStudentHD), nullptr,
+                                     nullptr);
 }
 
 void AcademyTechInfoPanel::onReturnStudent(Object*) {

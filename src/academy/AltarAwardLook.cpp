@@ -21,8 +21,7 @@ AltarAwardLook AltarAwardLook::of(int kind, int awardType, int awardId) {
     look.awardNum = row->getAwardNum();
     look.itemId = row->getItemId();
     look.quality = row->getAwardQuality();
-    if (AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, look.itemId)) {
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(2, look.itemId)) {
         look.name = award->getAwardName();
         look.icon = award->getAwardIconPath();
         look.itemQuality = award->getAwardQuality();

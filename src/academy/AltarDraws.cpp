@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 template <class T> T* openPanel(int viewId) {
-    return dynamic_cast<T*>(Singleton<PopUpViewManager>::instance()->getPanelById(viewId));
+    return dynamic_cast<T*>(panels()->getPanelById(viewId));
 }
 } // namespace
 
@@ -85,7 +85,7 @@ void AltarDraws::onGetGroundAwardCallBack(Object* reply) {
     if (row && (type == 1 || type == 2)) {
         const int gained = ReplyNumber::intOf(result, "GainId");
         for (int i = 0; i < row->getAwardNum() && i < 100; ++i)
-            Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gained, row->getItemId());
+            bag()->insertEquipModelByIdAndType(gained, row->getItemId());
     } else if (row && type == 5) {
         PlayerInfo* player = ::player();
         player->setGold(player->getGold() + row->getAwardNum());

@@ -120,8 +120,7 @@ void AltarLottery::onDrawRefused(Object* reply) {
     m_isPraying = false;
     m_spinOver = true;
     showMcoin(player()->getMcoin());
-    if (auto* refusal = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(refusal);
+    if (auto* refusal = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(refusal);
 }
 
 void AltarLottery::step(float dt) {
@@ -287,7 +286,7 @@ bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
 
 void AltarLottery::gotolukyNotice() {
     RefPtr<AltarLottery> keep(this);
-    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* views = panels();
     const int building = m_buildingId;
     const int kind = m_kind;
     views->close(luckyReturnViewId());

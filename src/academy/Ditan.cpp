@@ -38,7 +38,7 @@ constexpr float kEffectStep = 0.05f;
 constexpr float kToastSeconds = 2.0f;
 
 Point centringOffset(const Size& size) {
-    return Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(size);
+    return panels()->getTargetRelativeViewOffset(size);
 }
 } // namespace
 
@@ -68,8 +68,7 @@ void Ditan::initView() {
     if (m_pDesc) {
         m_pDesc->setString("");
         const int buff = cityPort().diTanBuffId();
-        if (buff >= 1)
-            m_pDesc->setString(Singleton<LanguageManager>::instance()->getBuffDescByType(buff).c_str());
+        if (buff >= 1) m_pDesc->setString(texts()->getBuffDescByType(buff).c_str());
     }
 }
 
@@ -90,7 +89,7 @@ void Ditan::refresh() {
 }
 
 void Ditan::consumeCallBack(Object*) {
-    Dictionary* fee = Singleton<GoodsConfig>::instance()->getAltarLandFee();
+    Dictionary* fee = goods()->getAltarLandFee();
     if (!fee) return;
     m_pPrices->removeAllObjects();
     for (const auto& e : *fee) {
@@ -177,8 +176,7 @@ void Ditan::pray(int index) {
 void Ditan::onDrawRefused(Object* reply) {
     auto* dict = dynamic_cast<Dictionary*>(reply);
     auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
-    toastText(Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr),
-              kToastSeconds);
+    toastText(texts()->getMessageByServerMsg(message, nullptr, nullptr), kToastSeconds);
     if (m_pShield) m_pShield->setTouchEnabled(false);
 }
 
@@ -229,7 +227,7 @@ void Ditan::Flycallback() {
     RefPtr<Ditan> hold(this);
     // The opening effect it put up goes (the blessing altar flies no reward icon).
     if (Node* effect = getChildByTag(kEffectTag)) effect->removeFromParentAndCleanup(true);
-    const std::string desc = Singleton<LanguageManager>::instance()->getBuffDescByType(m_buffId);
+    const std::string desc = texts()->getBuffDescByType(m_buffId);
     if (m_pDesc) m_pDesc->setString(desc.c_str());
     // A cost of 0 or less charges nothing, and no charge takes a balance below 0.
     if (m_cost > 0) global()->attaptAttachment(3, m_costType, -std::min(m_cost, balanceOf(m_costType)));

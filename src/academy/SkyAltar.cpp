@@ -33,7 +33,7 @@ constexpr int kRing = 8;
 constexpr int kTipTag = 79798;
 
 std::string modeKey() {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "AltarNum";
+    return texts()->getServerIdAndUserId() + "AltarNum";
 }
 } // namespace
 
@@ -293,6 +293,6 @@ void SkyAltar::updateTenAward() {
 }
 
 std::string SkyAltar::initSpriteIcon(int, int, int gainId) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, gainId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(2, gainId);
     return award ? award->getAwardIconPath() : std::string();
 }

@@ -97,7 +97,7 @@ void ActivitiesEntrance_New::tableListCellWithShowed(engine::TableViewCell* cell
     if (!column) return;
     if (made) m_cells.emplace_back(column);
     column->setInfo(index, m_pActivityInfo.get(), getCount());
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    tasks()->removeTaskHand();
 }
 
 engine::Sprite* ActivitiesEntrance_New::FindIconByID(int id) {
@@ -128,13 +128,13 @@ engine::Sprite* ActivitiesEntrance_New::FindIconByID(int id) {
 }
 
 void ActivitiesEntrance_New::PointToIconByType() {
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     const int tag = tasks->getNumbyTag("t_tag");
     if (tasks->getNumbyTag("markflag") != kGuideMark || tag < 1) return;
     engine::Sprite* icon = FindIconByID(tag);
     if (!icon || !icon->getParent()) return;
     const engine::Point at = icon->getParent()->convertToWorldSpace(icon->getPosition());
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (tag == kGuideActivity && guide->getNewTaskProcessid() == kGuideStep)
         guide->CreateClipNewindexCell(at, icon->getContentSize(), m_bSecondIcon ? 5 : 6, 80, 0);
     else

@@ -229,9 +229,9 @@ int ActivitiesEntrance_NewCell::viewIdOf(int activityId) {
 }
 
 bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object* owner) {
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     if (tasks->getNumbyTag("t_tag") == kGuideTagOfNewPlayer) {
-        Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+        guide()->removeClipAndNewindexCell();
         tasks->removeTaskHand();
     } else {
         tasks->removeAndUpdate();

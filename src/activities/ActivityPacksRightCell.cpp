@@ -82,8 +82,7 @@ void ActivityPacksRightCell::setInfo(const ActivityPacksRight::Chest& chest, int
     for (int i = 0; i < 2; ++i) {
         clearSlot(i);
         if (chest.awardType[i] <= 0) continue;
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-            chest.awardType[i], chest.goodsId[i]);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(chest.awardType[i], chest.goodsId[i]);
         if (!award) continue;
         m_class[i] = chest.awardType[i];
         m_goods[i] = chest.goodsId[i];

@@ -65,8 +65,7 @@ void ActivityRewardInfoCell_New::setInfo(int row, engine::Dictionary* contents) 
         m_goodsNum[s] = contents ? contents->valueForKey("GoodsNum" + k)->intValue() : 0;
         AwardConfig* award = nullptr;
         if (m_rewardType[s] >= 1 && m_goodsId[s] >= 1 && m_goodsNum[s] >= 1)
-            award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType[s],
-                                                                                     m_goodsId[s]);
+            award = goods()->getAwardConfigByClassAndType(m_rewardType[s], m_goodsId[s]);
         if (!award) {
             // Empty (or unknown): the placeholder, and a reused row keeps nothing of its former item.
             m_rewardType[s] = m_goodsId[s] = m_goodsNum[s] = 0;

@@ -69,8 +69,7 @@ void CombatPackage::getServer(engine::Object* reply) {
             own->setObject(engine::String::create(std::to_string(price)), "Price");
             m_pPacks->setObject(own, std::to_string(p));
         }
-    m_pTexts = dynamic_cast<engine::Dictionary*>(
-        Singleton<LanguageManager>::instance()->getLanguageDict()->objectForKey("CombatPackage"));
+    m_pTexts = dynamic_cast<engine::Dictionary*>(texts()->getLanguageDict()->objectForKey("CombatPackage"));
     if (!m_pRecharge) {
         m_pRecharge = XCustomButton::create(this, callfunc_selector(CombatPackage::callFuncRecharge),
                                             "RechargeButton.png", "RechargeButton.png", "RechargeButton.png",

@@ -81,9 +81,9 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
         auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
                              : nullptr;
         const int type = item ? item->valueForKey("GoodsType")->intValue() : 0;
-        AwardConfig* award = type >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                             type, item->valueForKey("GoodsID")->intValue())
-                                       : nullptr;
+        AwardConfig* award =
+            type >= 1 ? goods()->getAwardConfigByClassAndType(type, item->valueForKey("GoodsID")->intValue())
+                      : nullptr;
         if (!award) {
             if (m_pFrames[s]) m_pFrames[s]->initWithSpriteFrameName("e_BlueUnselected.png");
             if (m_pIcons[s]) m_pIcons[s]->initWithSpriteFrameName("equip_Placeholder.png");

@@ -83,8 +83,7 @@ std::string ExcitingActivities::periodLine(int position) {
     engine::Array* values = engine::Array::create();
     values->addObject(engine::String::create(panelText("monthText")));
     values->addObject(engine::String::create(panelText("Day")));
-    std::string line = Singleton<LanguageManager>::instance()->ReplaceStringByNotLanguage(
-        record->getActivitiesDate(), values);
+    std::string line = texts()->ReplaceStringByNotLanguage(record->getActivitiesDate(), values);
     if (!record->getMyRank().empty())
         line += "\xEF\xBC\x88" + panelText("LabelMyRanking") + record->getMyRank() + "\xEF\xBC\x89";
     return line;

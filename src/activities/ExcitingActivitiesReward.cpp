@@ -71,7 +71,7 @@ void ExcitingActivitiesReward::TableListCellWithSelected(engine::TableViewCell*,
 }
 
 bool ExcitingActivitiesReward::isBlocked(int tabIndex) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     switch (tabIndex) {
     case 8:
         return !guide->checkFunIsOpen(11);

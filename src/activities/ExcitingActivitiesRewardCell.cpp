@@ -90,8 +90,7 @@ void ExcitingActivitiesRewardCell::setInfo(int row, ExcitingActivitiesData* reco
         m_iGoodsType[s] = item ? item->valueForKey("GoodsType")->intValue() : 0;
         const int count = item ? item->valueForKey("GoodsNum")->intValue() : 0;
         AwardConfig* award = m_iGoodsType[s] > 0
-                                 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                       m_iGoodsType[s], m_iGoodsId[s])
+                                 ? goods()->getAwardConfigByClassAndType(m_iGoodsType[s], m_iGoodsId[s])
                                  : nullptr;
         if (!award) {
             m_iGoodsType[s] = 0;

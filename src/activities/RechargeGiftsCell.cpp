@@ -44,8 +44,7 @@ void RechargeGiftsCell::setInfo(int index, engine::Array* rewards) {
     m_awardType = reward->valueForKey("AwardType")->intValue();
     m_goodsId = reward->valueForKey("GoodsId")->intValue();
     const float count = reward->valueForKey("GoodsNum")->floatValue();
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_awardType, m_goodsId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(m_awardType, m_goodsId);
     if (!award) return;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getIconsFile());

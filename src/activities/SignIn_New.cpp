@@ -104,8 +104,7 @@ void SignIn_New::initPanelInfo() {
         m_goodsIds[i - 1] = ReplyNumber::intOf(reward, "GoodsId");
         m_rewardTypes[i - 1] = ReplyNumber::intOf(reward, "RewardType");
         const int count = ReplyNumber::intOf(reward, "GoodsNum");
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-            m_rewardTypes[i - 1], m_goodsIds[i - 1]);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(m_rewardTypes[i - 1], m_goodsIds[i - 1]);
         if (!cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getIconsFile())) return;
         engine::Sprite* frame = m_frames[i - 1];
         engine::Sprite* icon = m_icons[i - 1];

@@ -161,7 +161,7 @@ void TargetSystemView::refreshPlayerEquipBy(engine::Dictionary* body) {
     auto* equipment = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("EIds")) : nullptr;
     engine::Array* types = equipment ? equipment->allKeys() : nullptr;
     if (!types) return;
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     for (engine::Object* key : *types) {
         auto* type = dynamic_cast<engine::String*>(key);
         auto* ids =

@@ -32,7 +32,7 @@ bool TargetTrackJumps::isGateOpen(TrackGate gate, int value) {
     case TrackGate::Fight:
         return global()->checkFightIsOpen(value);
     case TrackGate::Function:
-        return Singleton<NewIndexController>::instance()->checkFunIsOpen(value);
+        return guide()->checkFunIsOpen(value);
     case TrackGate::TreasureLevel:
         return player->getLevel() >= player->getBaoWuOpenLevel();
     }
@@ -81,7 +81,7 @@ void TargetTrackJumps::jump(int trackId) {
         return;
     case 10:
         // The formation window on its assist tab, asking the formation at once.
-        Singleton<TaskIndexController>::instance()->setRequire(0);
+        tasks()->setRequire(0);
         panels()->open(ViewIds::kEmbattle, {.second = 1});
         return;
     case 11:

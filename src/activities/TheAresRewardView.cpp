@@ -191,8 +191,7 @@ void TheAresRewardView::setReward(int slot, int awardClass, int goodsId, int cou
         icon->setNumber(count, "x");
     }
     engine::LabelTTF* name = getRewardName(slot);
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, goodsId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, goodsId);
     if (!name || !award) return;
     style()->setColor(name, award->getAwardQualityColor());
     name->setString(award->getAwardName().c_str());

@@ -133,6 +133,6 @@ bool ArenaDan::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touch && m_pListFrame && m_pListFrame->getParent())
         inside = m_pListFrame->boundingBox().containsPoint(
             m_pListFrame->getParent()->convertTouchToNodeSpace(touch));
-    Singleton<TaskIndexController>::instance()->setTempValue(inside ? 1 : 0);
+    tasks()->setTempValue(inside ? 1 : 0);
     return inside;
 }

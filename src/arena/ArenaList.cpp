@@ -16,9 +16,9 @@ ZZ_TableView* makeArenaList(engine::Node* parent, engine::Node* offsetOf, ZZ_Tab
         rect.origin.y += shift;
         rect.size.height -= shift;
     }
-    const engine::Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(
-                                 offsetOf ? offsetOf->getContentSize() : engine::Size()) +
-                             rect.origin;
+    const engine::Point at =
+        panels()->getTargetRelativeViewOffset(offsetOf ? offsetOf->getContentSize() : engine::Size()) +
+        rect.origin;
     ZZ_TableView* list = ZZ_TableView::createTableView(
         rect, at, spec.cellTag,
         spec.horizontal ? engine::kScrollViewDirectionHorizontal : engine::kScrollViewDirectionVertical,

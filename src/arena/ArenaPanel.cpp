@@ -151,7 +151,7 @@ bool ArenaPanel::initView() {
 
 void ArenaPanel::refused(Object* reply) {
     auto* dict = dynamic_cast<Dictionary*>(reply);
-    if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+    if (dict) texts()->printMessageByServerMsg(dict);
 }
 
 void ArenaPanel::showMatching(bool waiting) {
@@ -168,7 +168,7 @@ void ArenaPanel::showMatching(bool waiting) {
 void ArenaPanel::getArenaData(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     const int size = style()->getFontSize15();
     m_dan = body->valueForKey("PvpGrade")->intValue();
     const int coins = body->valueForKey("Acoin")->intValue();

@@ -204,7 +204,7 @@ void ArenaShop::onBuyShopCallBack(engine::Object* reply) {
                     equipId = text->intValue();
                 else if (auto* number = dynamic_cast<engine::Integer*>(id))
                     equipId = number->getValue();
-                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(equipId, m_goodsId);
+                bag()->insertEquipModelByIdAndType(equipId, m_goodsId);
             }
     for (const auto& model : m_all)
         if (model->getGoodsId() == goodsId) model->setRestNum(rest);

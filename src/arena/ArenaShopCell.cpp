@@ -70,7 +70,7 @@ bool ArenaShopCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 bool ArenaShopCell::collapsesList() {
-    return global()->getequipValue() == 1 && Singleton<TaskIndexController>::instance()->getTempValue() == 0;
+    return global()->getequipValue() == 1 && tasks()->getTempValue() == 0;
 }
 
 void ArenaShopCell::collapseList() {
@@ -100,7 +100,7 @@ void ArenaShopCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         }
         if (!inFrame) continue;
         if (global()->getequipValue() == 1) {
-            if (Singleton<TaskIndexController>::instance()->getTempValue() != 0) return;
+            if (tasks()->getTempValue() != 0) return;
             collapseList();
         }
         engine::RefPtr<ArenaShopModel> chosen(row);

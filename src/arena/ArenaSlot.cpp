@@ -36,7 +36,7 @@ void ArenaSlot::showEmpty() const {
 
 bool ArenaSlot::showAward(int kind, int id, const char* extraText) const {
     setShown(*this, true);
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kind, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(kind, id);
     if (!award) return false;
     if (icon && icon->initWithFile(award->getAwardIconPath())) {
         fitWidth(icon, iconFrame);

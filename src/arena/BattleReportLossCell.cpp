@@ -39,8 +39,7 @@ void BattleReportLossCell::setInfo(int index, engine::Dictionary* losses, engine
     if (losses && index >= 0 && static_cast<std::size_t>(index) < types.size()) {
         const int type = types[static_cast<std::size_t>(index)];
         const std::string key = std::to_string(type);
-        if (m_pName)
-            m_pName->setString(Singleton<LanguageManager>::instance()->getSoldiersNameByType(type).c_str());
+        if (m_pName) m_pName->setString(texts()->getSoldiersNameByType(type).c_str());
         if (m_pIcon)
             if (const char* path = paths->getSoldierIconPath(type, 1, false)) showPicture(m_pIcon, path);
         if (m_pCount)

@@ -79,7 +79,7 @@ void BattleReportPanel::initView() {
 }
 
 void BattleReportPanel::callBattleReportFromService(engine::Object*) {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     if (guide->getNumbyTag("markflag") == 102) guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::getBattleReportFromService),
             {.spinner = true});

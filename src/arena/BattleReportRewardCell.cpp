@@ -54,8 +54,7 @@ void BattleReportRewardCell::setInfo(int index, engine::Array* rewards) {
         const int goods = reward->valueForKey("GoodsId")->intValue();
         const int kind = reward->valueForKey("RewardType")->intValue();
         if (m_pCount) m_pCount->setString(countText(reward->valueForKey("GoodsNum")->intValue()).c_str());
-        if (AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kind, goods)) {
+        if (AwardConfig* award = ::goods()->getAwardConfigByClassAndType(kind, goods)) {
             showPicture(m_pIcon, award->getAwardIconPath());
             showFrame(m_pFrame, award->getAwardBgFrameName());
             if (m_pName) {

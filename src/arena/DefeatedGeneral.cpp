@@ -35,12 +35,12 @@ DefeatedGeneral::DefeatedGeneral(int buildingId)
 
 void DefeatedGeneral::refresh(engine::Object*) {
     ++m_refreshes;
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
     request(kListType, nullptr, callfuncO_selector(DefeatedGeneral::getdefeatedGeneral), {.spinner = true});
 }
 
 void DefeatedGeneral::getdefeatedGeneral(engine::Object* reply) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     engine::Dictionary* body = NetReply::body(reply);
     m_pRows = engine::Array::create();
     m_cells.clear();

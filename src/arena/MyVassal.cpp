@@ -40,7 +40,7 @@ void MyVassal::refresh(engine::Object*) {
 }
 
 void MyVassal::getVassalCellNm(engine::Object* reply) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     engine::Dictionary* body = NetReply::body(reply);
     m_pRows = engine::Array::create();
     m_cells.clear();
@@ -74,7 +74,7 @@ void MyVassal::tableListCellWithShowed(engine::TableViewCell* cell, int index, b
 }
 
 void MyVassal::TableListCellWithSelected(engine::TableViewCell*, int) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
 }
 
 int MyVassal::cappedSum(int have, int amount) {
@@ -83,7 +83,7 @@ int MyVassal::cappedSum(int have, int amount) {
 }
 
 void MyVassal::toPaytribute(engine::Object* object) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     auto* index = dynamic_cast<engine::Integer*>(object);
     MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
@@ -119,7 +119,7 @@ void MyVassal::paytribyteCallback(engine::Object* reply) {
 }
 
 void MyVassal::toRelease(engine::Object* object) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     auto* index = dynamic_cast<engine::Integer*>(object);
     MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
@@ -150,7 +150,7 @@ void MyVassal::releaseCallback(engine::Object* reply) {
 }
 
 void MyVassal::pointtabIndex(int viewId) {
-    Singleton<TaskIndexController>::instance()->setTabIndexPos(viewId, nullptr, 0);
+    tasks()->setTabIndexPos(viewId, nullptr, 0);
 }
 
 xTab* MyVassal::makeWindow(int buildingId, int tab) {

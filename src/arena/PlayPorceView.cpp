@@ -47,13 +47,13 @@ RankFightModel* model() {
 }
 
 bool guidesTheAttack() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     return task->getNumbyTag("markflag") == 102 && task->getNumbyTag("t_tag") == 3;
 }
 
 void clearGuides() {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    tasks()->removeAndUpdate();
+    guide()->removeClipAndNewindexCell();
 }
 
 std::string effectSheet() {
@@ -250,14 +250,14 @@ void PlayPorceView::tableListCellWithShowed(engine::TableViewCell* cell, int row
     } else {
         shown->setSelected(false);
     }
-    if (guidesTheAttack()) Singleton<TaskIndexController>::instance()->removeTaskHand();
+    if (guidesTheAttack()) tasks()->removeTaskHand();
 }
 
 void PlayPorceView::TableListCellWithSelected(engine::TableViewCell*, int row) {
     OpponentModel* record = recordAt(row);
     if (!record) return;
     if (!record->CanFight) return toast("cantFightThis");
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     m_selected = row;
     if (PlayPorceCell* before = cellAtRow(m_previous)) before->setSelected(false);
     if (PlayPorceCell* now = cellAtRow(m_selected)) now->setSelected(true);
@@ -407,14 +407,14 @@ void PlayPorceView::PointAttackBtn() {
     if (!guidesTheAttack()) return;
     XButton* button = cell->getBtn();
     const engine::Point point = button->convertToWorldSpace(button->getAnchorPointInPoints());
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (guide->getNewTaskProcessid() == 17) {
         m_pTable->offsetByIndex(m_selected, false);
         const engine::Size size(button->getContentSize().width + 5, button->getContentSize().height + 5);
         const float half = engine::Director::sharedDirector()->getWinSize().width / 2;
         guide->CreateClipNewindexCell(point, size, point.x <= half ? 1 : 2, 84, 0);
     } else {
-        Singleton<TaskIndexController>::instance()->setButtonPos(point, 0, 1, nullptr);
+        tasks()->setButtonPos(point, 0, 1, nullptr);
     }
 }
 

@@ -49,7 +49,7 @@ ResistView::ResistView(int buildingId) : m_buildingId(buildingId) {
 void ResistView::resistInfoCallback(engine::Object* reply) {
     auto* dict = dynamic_cast<engine::Dictionary*>(reply);
     if (!NetReply::succeeded(dict)) {
-        if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+        if (dict) texts()->printMessageByServerMsg(dict);
         return;
     }
     engine::Dictionary* body = NetReply::body(dict);
@@ -64,7 +64,7 @@ void ResistView::resistInfoCallback(engine::Object* reply) {
     m_progress = info->valueForKey("ProcessTotal")->floatValue();
     m_holderServerId = info->valueForKey("HolderServerId")->intValue();
 
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     if (m_pHolderLine)
         m_pHolderLine->setString(
             (language->getHTMLText(text("youcur"), 28, m_richSize) +

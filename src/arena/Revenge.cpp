@@ -93,7 +93,7 @@ Revenge::~Revenge() {
 }
 
 void Revenge::refresh(engine::Object*) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 102) task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     request(kListType, nullptr, callfuncO_selector(Revenge::onRevengeModelCallBack), {.spinner = true});
 }

@@ -26,8 +26,7 @@ bool RewardCell::init(int) {
 
 void RewardCell::fill(BoxRewardModel* item) {
     if (m_pCount) m_pCount->setString(("x" + std::to_string(item->GoodsNum)).c_str());
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(item->RewardType, item->GoodsId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(item->RewardType, item->GoodsId);
     if (!award) return;
     showPicture(m_pIcon, award->getAwardIconPath());
     showFrame(m_pFrame, award->getAwardBgFrameName());

@@ -129,9 +129,9 @@ bool AdjustSoldier::initView() {
     if (offered) m_pSoldiers->addObjectsFromArray(offered.get());
     m_selected = getIndexbySoldierType(0);
     initTableView();
-    Singleton<NewIndexController>::instance()->removeNewIndex();
+    guide()->removeNewIndex();
     if (Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(200, true);
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) {
         task->removeAndUpdate();
     }
@@ -166,7 +166,7 @@ void AdjustSoldier::fillCard() {
         if (m_pAptitudes[i])
             m_pAptitudes[i]->initWithSpriteFrameName("Armslevel_" + std::to_string(sorts[i]) + ".png");
     if (!m_pName) return;
-    const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType);
+    const std::string name = texts()->getGeneralNameByType(m_generalType);
     const int level = g->getGeneralLevel();
     SystemStyle* style = ::style();
     style->setColor(m_pName, style->getQualityDefColor(quality));
@@ -331,8 +331,7 @@ void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
 void AdjustSoldier::onRefused(Object* reply) {
     undo();
     updatesoldierProp(0, 0, 0, 0);
-    if (auto* d = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
 }
 
 void AdjustSoldier::updatesoldierProp(int life, int attack, int defence, float frequency) {

@@ -63,9 +63,9 @@ void AdjustSoldierCell::updatefreeNumNameLevel(int, SoldierBase* record) {
     }
     if (m_pClass) m_pClass->setString(kindText("soldiertype", record->getSoldierSort()).c_str());
     if (m_pName)
-        m_pName->setString((Singleton<LanguageManager>::instance()->getSoldiersNameByType(type) + " Lv." +
-                            std::to_string(record->getsoldierLevel()))
-                               .c_str());
+        m_pName->setString(
+            (texts()->getSoldiersNameByType(type) + " Lv." + std::to_string(record->getsoldierLevel()))
+                .c_str());
     if (m_pMarker) m_pMarker->setVisible(record->getClickFlag() != 0);
 }
 

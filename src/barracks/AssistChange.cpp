@@ -170,8 +170,8 @@ void AssistChange::tableListCellWithShowed(TableViewCell* cell, int index, bool)
     if (!cell || !g) return;
     auto* card = cellRowTagged<TrGeneral>(cell, kCellTag, index, g->getGeneralType(), 0);
     if (!card) return;
-    card->updateNameAndLv(Singleton<LanguageManager>::instance()->getGeneralNameByType(g->getGeneralType()),
-                          g->getGeneralLevel(), 0, g->getGeneralType());
+    card->updateNameAndLv(texts()->getGeneralNameByType(g->getGeneralType()), g->getGeneralLevel(), 0,
+                          g->getGeneralType());
     card->updatelightbg(index == m_current);
     m_pCells->setObject(card, index);
 }
@@ -208,7 +208,7 @@ void AssistChange::updateNameAndLevel(int row) {
     if (m_pPosition && cfg)
         m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
     if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(type).c_str());
         m_pName->setFontFillColor(style()->getColorValue(1000 + quality));
         m_pName->setPosition(m_namePosition);
     }
@@ -349,15 +349,13 @@ void AssistChange::onCanceGeneralCallBack(Object*) {
     g->setGeneralState(GeneralModel::kStateIdle);
     setIsunselect(m_current);
     if (auto* card = dynamic_cast<TrGeneral*>(m_pCells->objectForKey(m_current)))
-        card->updateNameAndLv(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(g->getGeneralType()),
-            g->getGeneralLevel(), 0, g->getGeneralType());
+        card->updateNameAndLv(texts()->getGeneralNameByType(g->getGeneralType()), g->getGeneralLevel(), 0,
+                              g->getGeneralType());
     updateButton(1, m_pChoosePlace, "assistfight", callfunc_selector(AssistChange::assistFight));
 }
 
 void AssistChange::onRefused(Object* reply) {
-    if (auto* d = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
 }
 
 void AssistChange::callBackFun() {

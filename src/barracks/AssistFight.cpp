@@ -120,8 +120,7 @@ void AssistFight::onAssistInfoCallBack(Object* reply) {
 }
 
 void AssistFight::onRefused(Object* reply) {
-    if (auto* d = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
 }
 
 bool AssistFight::selectColumn(int index) {
@@ -144,11 +143,10 @@ bool AssistFight::selectColumn(int index) {
         m_activationCost =
             static_cast<int>(global()->getGoldDiscount(static_cast<float>(row ? row->getNeedGold() : 0)));
         m_lastTip = "sureopenassist";
-        Tip::showTip(
-            text("sureopenassist", {std::to_string(m_activationCost),
-                                    Singleton<LanguageManager>::instance()->getAssistNameByType(index + 1)}),
-            this, callfunc_selector(AssistFight::OkButtonCallBack),
-            callfunc_selector(AssistFight::CancelCallBack), nullptr, false);
+        Tip::showTip(text("sureopenassist",
+                          {std::to_string(m_activationCost), texts()->getAssistNameByType(index + 1)}),
+                     this, callfunc_selector(AssistFight::OkButtonCallBack),
+                     callfunc_selector(AssistFight::CancelCallBack), nullptr, false);
     }
     return true;
 }
@@ -223,7 +221,7 @@ void AssistFight::getXilianCallBack(Object* reply) {
 }
 
 int AssistFight::purchaseCost() const {
-    SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);
+    SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (!shop || !record) return -1;
     return static_cast<int>(
@@ -238,7 +236,7 @@ void AssistFight::sureMessBox() {
         panels()->showGoodsNotEnough(1, cost, this, nullptr, nullptr, nullptr);
         return;
     }
-    SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);
+    SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(shop->getIeSaleId()), "IeSaleId");
     request(kBuyType, params, callfuncO_selector(AssistFight::onEquipResourceCallBack),

@@ -80,7 +80,7 @@ void AssistFightCell::updateGenerallogo(int generalType) {
     GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     SystemStyle* style = ::style();
     style->setColor(m_pName, style->getQualityDefColor(cfg ? cfg->getQuality() : 0));
-    m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
+    m_pName->setString(texts()->getGeneralNameByType(generalType).c_str());
 }
 
 void AssistFightCell::SelectedEffect() {

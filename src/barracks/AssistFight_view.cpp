@@ -182,8 +182,7 @@ void AssistFight::updateAssistLabel() {
 void AssistFight::updateAssistMess(int id, AssistInfo* record) {
     if (!record) record = getAssistInfobyType(id);
     if (!record) return;
-    if (m_pTitle)
-        m_pTitle->setString(Singleton<LanguageManager>::instance()->getAssistNameByType(id - 100).c_str());
+    if (m_pTitle) m_pTitle->setString(texts()->getAssistNameByType(id - 100).c_str());
     const bool open = record->getStatus() != 0;
     for (LabelTTF* l : {m_pBonusName1, m_pBonusName2, m_pBonusValue1, m_pBonusValue2})
         if (l) l->setVisible(open);
@@ -193,7 +192,7 @@ void AssistFight::updateAssistMess(int id, AssistInfo* record) {
         if (!record->getGeneralid()) openCell(record, 0);
     }
     if (m_pHeld) m_pHeld->setString(text("nowhave", {std::to_string(record->getUserHaveNum())}).c_str());
-    SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);
+    SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
     if (m_pOnce)
         m_pOnce->setString(text("tiexuelinnum", {std::to_string(shop ? shop->getOnceNum() : 0)}).c_str());
     if (m_pItemIcon && record->getNeedItemId() > 0 &&
@@ -205,10 +204,9 @@ void AssistFight::updateAssistMess(int id, AssistInfo* record) {
             if (m_pItemIcon->getScale() != scale) m_pItemIcon->setScale(scale);
         }
     }
-    AwardConfig* award =
-        record->getNeedItemId() > 0
-            ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, record->getNeedItemId())
-            : nullptr;
+    AwardConfig* award = record->getNeedItemId() > 0
+                             ? goods()->getAwardConfigByClassAndType(2, record->getNeedItemId())
+                             : nullptr;
     if (m_pItemFrame && award && !award->getAwardBgFrameName().empty() &&
         m_pItemFrame->initWithSpriteFrameName(award->getAwardBgFrameName()))
         m_pItemFrame->setContentSize(m_itemFrameSize);
@@ -247,9 +245,9 @@ void AssistFight::helpMess() {
 }
 
 void AssistFight::gotoSuperMarket() {
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    const std::string key = texts()->getServerIdAndUserId() + "isCompleted";
     if (!UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str(), 0)) return;
-    SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);
+    SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
     const int cost = purchaseCost();
     if (!shop || cost < 0 || !m_pColumns->count()) return;
     m_lastTip = "buytiexueling";

@@ -83,7 +83,7 @@ bool BarracksNewScience::scienceGuided() {
 }
 
 void BarracksNewScience::maskAllBut(const Node* target, const Point& at) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->removeNewIndex();
     if (target) guide->CreateClipNewindexCell(at, target->getContentSize(), 1, 66, 8);
 }
@@ -100,22 +100,21 @@ void BarracksNewScience::PointToQixieBtn() {
 }
 
 void BarracksNewScience::removeHandAndUpdate() {
-    if (scienceGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
+    if (scienceGuided()) tasks()->removeTaskHand();
 }
 
 void BarracksNewScience::removeallView() {
-    if (scienceGuided())
-        Singleton<NewIndexController>::instance()->PointCloseButton(ViewIds::kTraining, 7, 81);
+    if (scienceGuided()) guide()->PointCloseButton(ViewIds::kTraining, 7, 81);
 }
 
 void BarracksNewScience::clickBlackBack() {}
 
 void BarracksNewScience::onFrameClosed() {
     BaseView::onFrameClosed();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->removeNewIndex();
     if (!scienceGuided()) return;
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     guide->removeClipAndNewindexCell();
     guide->pointToTaskIcon(false);
 }
@@ -306,8 +305,8 @@ void BarracksNewScience::TableListCellWithSelected(TableViewCell* cell, int row)
 }
 
 void BarracksNewScience::startBtn(Object*) {
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    tasks()->removeTaskHand();
+    NewIndexController* guide = ::guide();
     guide->removeNewIndex();
     guide->removeClipAndNewindexCell();
     m_start = true;

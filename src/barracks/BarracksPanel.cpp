@@ -30,7 +30,7 @@ constexpr int kBarrackOpened = 10;
 constexpr int kBarrackTouched = 11;
 
 std::string accountKey(const char* name) {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+    return texts()->getServerIdAndUserId() + name;
 }
 int stored(const char* name) {
     return engine::UserDefault::sharedUserDefault()->getIntegerForKey(accountKey(name).c_str());
@@ -89,7 +89,7 @@ void BarracksPanel::pointSoldierItem() {
     const engine::Size size = picture->getContentSize();
     at.x += onPad() ? size.width / 2.5f : size.width / 2;
     at.y += onPad() ? size.height / 3 : size.height / 2.5f;
-    Singleton<TaskIndexController>::instance()->setSoldierItemPos(at, this);
+    tasks()->setSoldierItemPos(at, this);
 }
 
 void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) {
@@ -117,12 +117,12 @@ void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int col
     const engine::Size size = picture->getContentSize();
     at.x += onPad() ? size.width / 2 + 10 : size.width / 2;
     at.y += onPad() ? size.height * -1.5f : size.height / 2;
-    Singleton<NewIndexController>::instance()->setNewIndexPos(at, nullptr, this, 1, 7);
+    guide()->setNewIndexPos(at, nullptr, this, 1, 7);
 }
 
 void BarracksPanel::onFrameClosed() {
     // The panel sends nothing, so there is no request to forget.
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->removeNewIndex();
     guide->removeScenePointer();
 }

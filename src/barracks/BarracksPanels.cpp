@@ -37,7 +37,7 @@ int firstFormationGeneral() {
 BaseView* makeAdjustSoldier(const PanelArgs& args) {
     const int type = args.first > 0 ? args.first : firstFormationGeneral();
     const int building = args.second > 0 ? args.second : global()->getequipValue();
-    Singleton<TaskIndexController>::instance()->setTempValue(1);
+    tasks()->setTempValue(1);
     panels()->close(ViewIds::kEmbattle);
     BaseView* panel = newPanel<AdjustSoldier>(type, building);
     panel->setTag(ViewIds::kAdjustSoldier);

@@ -42,7 +42,7 @@ Array* costsOf(Dictionary* record) {
 
 int heldOf(int type, int goodsId) {
     if (type == kCopper) return player()->getCopper();
-    return Singleton<GoodsConfig>::instance()->getPropNumByitemId(goodsId);
+    return goods()->getPropNumByitemId(goodsId);
 }
 
 void place(LabelTTF* label, const LabelTTF* after) {
@@ -105,7 +105,7 @@ std::pair<int, int> BarracksUpWindow::firstShortage(Array* costs) {
 
 void BarracksUpWindow::showBarracksInfo() {
     SystemStyle* style = ::style();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     const std::string picture = Singleton<PathManager>::instance()->getBarrcksSciencePath(m_positionId, 1);
     if (m_pPicture && !picture.empty() && m_pPicture->initWithFile(picture) && m_pPictureBox &&
         m_pPicture->getContentSize().width > 0)
@@ -175,9 +175,7 @@ void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
     if (!upInfo) return;
     if (!soldiers) {
         if (LabelTTF* skill = m_labels[28])
-            skill->setString(Singleton<LanguageManager>::instance()
-                                 ->getSkillDesc(ReplyNumber::intOf(upInfo, "NextLv"))
-                                 .c_str());
+            skill->setString(texts()->getSkillDesc(ReplyNumber::intOf(upInfo, "NextLv")).c_str());
         return;
     }
     Dictionary* current = asDictionary(upInfo->objectForKey(level == 0 ? "NextLv" : "CurLv"));
@@ -232,7 +230,7 @@ bool BarracksUpWindow::scienceGuided() {
 void BarracksUpWindow::NewindexTask(Object* target, SEL_CallFunc selector) {
     if (!scienceGuided()) return;
     m_guide = CallFunc(target, selector);
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (!m_pButton || !m_pButton->getEnabled()) {
         guide->removeNewIndex();
         return;
@@ -243,16 +241,16 @@ void BarracksUpWindow::NewindexTask(Object* target, SEL_CallFunc selector) {
 }
 
 void BarracksUpWindow::SendMsgBarrackUpGrage() {
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    tasks()->removeTaskHand();
+    guide()->removeClipAndNewindexCell();
     if (m_closeMode) {
         closeWindow();
         return;
     }
     const auto [type, value] = firstShortage(costsOf(m_pRecord.get()));
     if (type == kItem) {
-        const std::string text = this->text("BarrackUpNoProp") + "，" +
-                                 Singleton<LanguageManager>::instance()->getGoodsLackTipByGoodsType(value);
+        const std::string text =
+            this->text("BarrackUpNoProp") + "，" + texts()->getGoodsLackTipByGoodsType(value);
         toastText(text);
         return;
     }
@@ -272,7 +270,7 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
 }
 
 void BarracksUpWindow::onUpgradeRefused(Object*) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
 }
 
 void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
@@ -289,7 +287,7 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
                 PlayerInfo* player = ::player();
                 player->setCopper(player->getCopper() - amount);
             } else if (type == kItem) {
-                GoodsConfig* goodsConfig = Singleton<GoodsConfig>::instance();
+                GoodsConfig* goodsConfig = ::goods();
                 goodsConfig->setPropNumByitemId(goods, goodsConfig->getPropNumByitemId(goods) - amount);
             }
         }
@@ -311,7 +309,7 @@ bool BarracksUpWindow::ccTouchBegan(Touch* touch, Event*) {
     if (!m_pRoot) return false;
     RefPtr<BarracksUpWindow> hold(this);
     closeWindow();
-    Singleton<NewIndexController>::instance()->removeNewIndex();
+    guide()->removeNewIndex();
     if (m_guide.isSet()) m_guide.invoke();
     return true;
 }

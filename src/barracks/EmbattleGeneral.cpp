@@ -109,9 +109,7 @@ void EmbattleGeneral::refreshAlldata(GeneralModel* general) {
     if (!general) return;
     loadSheets();
     m_generalType = general->getGeneralType();
-    if (m_pName)
-        m_pName->setString(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType).c_str());
+    if (m_pName) m_pName->setString(texts()->getGeneralNameByType(m_generalType).c_str());
     if (m_pLevel) m_pLevel->setString(std::to_string(general->getGeneralLevel()).c_str());
     const int advance = general->getAdvanceNum();
     if (m_pAdvance) {

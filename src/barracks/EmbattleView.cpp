@@ -167,7 +167,7 @@ bool EmbattleView::inDiamond(const Point& p, const Point& centre, const Size& si
 
 bool EmbattleView::initView() {
     if (!BaseView::init()) return false;
-    Singleton<TaskIndexController>::instance()->setTempValue(0);
+    tasks()->setTempValue(0);
     m_pRows = Array::create();
     for (int i = 0; i < kPositions; ++i)
         m_pool[i] = i;
@@ -236,7 +236,7 @@ void EmbattleView::refresh(Object*) {
 
 void EmbattleView::closeEmbattleview() {
     ++m_closes;
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     const int step = guide->getNewTaskProcessid();
     if (step == 3 && getFormationCount() == 1) {
         if (guide->ForwardNextTask(3)) {
@@ -251,9 +251,9 @@ void EmbattleView::closeEmbattleview() {
         guide->pointToTaskIcon(false);
     }
     // Closed for the soldier assignment (temporary value 1) the fighting power waits for that panel.
-    if (Singleton<TaskIndexController>::instance()->getTempValue() == 0) FightPower::refresh();
+    if (tasks()->getTempValue() == 0) FightPower::refresh();
     if (Layer* guideLayer = global()->getGuideLayer()) guideLayer->removeChildByTag(Shade::kTag, true);
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getFirstTempValue() == 103) {
         guide->pointToTaskIcon1();
         task->setFirstTempValue(0);
@@ -331,8 +331,8 @@ void EmbattleView::pointclose(float) {
     StyleCommon* frame = panels()->getViewById(ViewIds::kEmbattle);
     XCustomButton* close = frame ? frame->getCloseBtn() : nullptr;
     if (!close || !close->getParent()) return;
-    Singleton<NewIndexController>::instance()->setNewIndexPos(
-        close->getParent()->convertToWorldSpace(close->getPosition()), nullptr, nullptr, 7, 19);
+    guide()->setNewIndexPos(close->getParent()->convertToWorldSpace(close->getPosition()), nullptr, nullptr,
+                            7, 19);
 }
 
 Node* EmbattleView::getEmbattlebgPos(int index) const {
@@ -400,7 +400,7 @@ void EmbattleView::initEmbattleGeneral() {
 // The guide's hooks once the formation stands: steps 2 and 7 point at the card of the next general to
 // put in (or, with the formation full enough, go on), then the task guide's tab and general hands.
 void EmbattleView::guideAfterBuild() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     const int step = guide->getNewTaskProcessid();
     if (step == 2 || step == 7) {
         const int n = getFormationCount();
@@ -423,7 +423,7 @@ void EmbattleView::guideAfterBuild() {
             guide->removeClipNewindexCellAndUpdate();
         }
     }
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     task->setTabIndexPos(ViewIds::kEmbattle, nullptr, 0);
     if (task->getNumbyTag("markflag") != 100 || task->getNumbyTag("t_tag") != 102) return;
     int index = -1;
@@ -592,7 +592,7 @@ void EmbattleView::ccTouchMoved(Touch* touch, Event*) {
 
 void EmbattleView::ccTouchEnded(Touch* touch, Event*) {
     if (!m_dragging) return;
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) task->removeAndUpdate();
     Shade::hideTip();
     m_dragging = false;
@@ -655,8 +655,7 @@ bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler,
 
 void EmbattleView::onMoveRefused(Object* reply) {
     undo();
-    if (auto* d = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
 }
 
 void EmbattleView::takeOut(int row) {
@@ -759,7 +758,7 @@ void EmbattleView::ondispathCallback(Object*) {
     setNewSoldierRetain();
     showLogo(g, g->getpoIndex(), true);
     Array* types = hub()->getSoldierLevelDic();
-    const int step = Singleton<NewIndexController>::instance()->getNewTaskProcessid();
+    const int step = guide()->getNewTaskProcessid();
     if (types && types->count() >= 2 && step != 2 && step != 7) {
         // The window closes: nothing of this page is touched afterwards.
         updateBarCell(m_selectedRow, g->getGeneralType());
@@ -775,7 +774,7 @@ void EmbattleView::ondispathCallback(Object*) {
                  callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack));
     }
     // The guide's formation steps: reported, and the window's close button is next.
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (step == 2) {
         guide->informServerbyIndex(2);
         guide->updateNewTask(3, 0);

@@ -43,8 +43,7 @@ bool GeneralBar::initView(int index, int generalType) {
                                   node(m_pBloodContainer, "4"), label(m_pWhichLabel, "5", nullptr, {0, 28}),
                                   node(m_pHit, "6")}});
     if (m_pWhichLabel) {
-        m_pWhichLabel->setString(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
+        m_pWhichLabel->setString(texts()->getGeneralNameByType(generalType).c_str());
         m_pWhichLabel->setVisible(false);
     }
     if (m_pBloodContainer) {

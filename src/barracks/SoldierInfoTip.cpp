@@ -43,9 +43,7 @@ void SoldierInfoTip::setInfo(int soldierType, int level) {
     BarracksController* hub = Singleton<BarracksController>::instance();
     SoldierBaseCfg* base = hub->getCfgBySoldiertype(soldierType);
     SoldierBaseCfg* levelRow = hub->getCfgBySoldiertypeLvel(soldierType, level);
-    if (m_pName)
-        m_pName->setString(
-            Singleton<LanguageManager>::instance()->getSoldiersNameByType(soldierType).c_str());
+    if (m_pName) m_pName->setString(texts()->getSoldiersNameByType(soldierType).c_str());
     if (m_pLevel) m_pLevel->setString((" Lv." + std::to_string(level)).c_str());
     const float frequency = base ? base->getAttackFre() : 0;
     double life = levelRow ? levelRow->getLife() : 0;

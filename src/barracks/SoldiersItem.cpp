@@ -94,7 +94,7 @@ void SoldiersItem::resetState(const std::string& text) {
 void SoldiersItem::setName() {
     if (!m_pName) return;
     const int type = m_pRecord && m_pRecord->simpleInfo ? m_pRecord->simpleInfo->soldierType : -1;
-    m_pName->setString(Singleton<LanguageManager>::instance()->getSoldiersNameByType(type).c_str());
+    m_pName->setString(texts()->getSoldiersNameByType(type).c_str());
     const int open = m_pRecord ? m_pRecord->openLevel : 0;
     style()->setDefaultFont(m_pName, 16, m_buildingLevel < open ? 42 : 26, nullptr);
 }

@@ -61,8 +61,7 @@ bool BossAward::initView(engine::Object* target, engine::SEL_CallFunc selector, 
     m_goodsId = item->getGoodsId();
     m_rewardType = item->getRewardType();
     if (item->getbossindex() == 0 && m_pCount) m_pCount->setVisible(false);
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType, m_goodsId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(m_rewardType, m_goodsId);
     if (!award) return true;
     if (m_pCount) m_pCount->setString(("x" + std::to_string(item->getGoodsNum())).c_str());
     if (m_pIcon && m_pIcon->initWithFile(award->getAwardIconPath())) {

@@ -150,5 +150,5 @@ void CorpsBossFinish::addReward(int rewardType, int goodsId, int goodsNum) {
 void CorpsBossFinish::onBtnEnter() {
     if (!m_pButton || !m_pButton->getEnabled()) return;
     m_pButton->setEnabled(false);
-    Singleton<BattleControllerEx>::instance()->handleBtn(m_pButton);
+    battleController()->handleBtn(m_pButton);
 }

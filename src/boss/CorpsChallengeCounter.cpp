@@ -28,9 +28,9 @@ constexpr const char* kFont = "FZZhunYuan-M02S";
 
 XCustomButton* makeButton(const char* normal, const char* disabled, const char* sheet, int tag,
                           engine::Node* holder) {
-    XCustomButton* button = XCustomButton::create(Singleton<BattleControllerEx>::instance(),
-                                                  callfuncO_selector(BattleControllerEx::handleBtn), normal,
-                                                  normal, disabled, sheet, kButtonPriority);
+    XCustomButton* button =
+        XCustomButton::create(battleController(), callfuncO_selector(BattleControllerEx::handleBtn), normal,
+                              normal, disabled, sheet, kButtonPriority);
     if (!button) return nullptr;
     button->setTag(tag);
     button->setEnabled(false);

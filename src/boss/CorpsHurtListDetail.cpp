@@ -94,7 +94,7 @@ void CorpsHurtListDetail::setDetailInfo(engine::Node* page, const std::string& n
 std::string CorpsHurtListDetail::rewardLine(engine::Array* rewards) {
     std::string line;
     if (!rewards) return line;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     for (engine::Object* o : *rewards) {
         auto* reward = dynamic_cast<HurtRewardInfo*>(o);
         if (!reward) continue;

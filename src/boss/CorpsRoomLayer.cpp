@@ -290,7 +290,7 @@ void CorpsRoomLayer::showBossFinishView(engine::Dictionary* summary, int kind) {
     engine::Layer* popups = engine::Layer::create();
     addChild(popups, kTranscriptZ);
     global()->setPopupLayer(popups);
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     panels->addCloseViewCallBack(ViewIds::kBossTranscript, this,
                                  callfuncO_selector(CorpsRoomLayer::onFuncCloseView), nullptr);
     m_transcriptOpen = panels->open(

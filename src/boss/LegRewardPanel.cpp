@@ -86,7 +86,7 @@ void LegRewardPanel::initData() {
     if (buffs)
         for (engine::Object* id : *buffs) {
             const int buffId = idOf(id);
-            BuffConfig* buff = Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(buffId);
+            BuffConfig* buff = goods()->getBuffCfgByBuffId(buffId);
             if (!welfare.empty()) welfare += "，";
             welfare += buff ? buff->getBuffDesc() : "";
         }

@@ -89,8 +89,7 @@ void LegionBoss::initView() {
     }
     const int general = m_boss.getBossGeneralType();
     // Opened by its boss type alone, the boss's general is not known: no name to look up.
-    if (m_pName && general > 0)
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(general).c_str());
+    if (m_pName && general > 0) m_pName->setString(texts()->getGeneralNameByType(general).c_str());
     const std::string portrait = Singleton<PathManager>::instance()->getGeneralCicleLogoFile(general, 0);
     if (m_pPortrait && !portrait.empty() && m_pPortrait->initWithFile(portrait)) {
         fitWidth(m_pPortrait, m_pPortraitFrame);

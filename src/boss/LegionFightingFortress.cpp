@@ -541,7 +541,7 @@ void LegionFightingFortress::removeCountdown() {
 }
 
 void LegionFightingFortress::showReward(engine::Dictionary* data) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     if (panels->getPanelById(ViewIds::kLegReward)) return;
     panels->open(ViewIds::kLegReward, {.obj = data ? data : engine::Dictionary::create()});
 }

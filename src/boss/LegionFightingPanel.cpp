@@ -84,8 +84,8 @@ void LegionFightingPanel::createButton() {
 
 void LegionFightingPanel::initData() {
     on("Legion_War_Open", callfuncO_selector(LegionFightingPanel::updateBtn));
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    GoodsConfig* goods = ::goods();
+    LanguageManager* texts = ::texts();
     for (int i = 0; i < kCities; ++i) {
         engine::Dictionary* city = engine::Dictionary::create();
         unsigned int n = 0;

@@ -32,7 +32,7 @@ void LegionWarRule::initView() {
 }
 
 void LegionWarRule::initData() {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     m_pLines =
         texts->componentsSeparatedByString(texts->getLanguageByKey("LegionWarRule", nullptr, nullptr), "|");
     if (!m_pLines) m_pLines = engine::Array::create();
@@ -42,8 +42,7 @@ void LegionWarRule::updateCell() {
     if (!m_pFrame || !m_pRoot) return;
     const engine::Size size = m_pFrame->getContentSize();
     const engine::Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
-        m_pFrame->getPosition();
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pFrame->getPosition();
     m_pTable = ZZ_TableView::createTable(engine::Rect(m_pFrame->getPosition(), size), origin,
                                          engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!m_pTable) return;

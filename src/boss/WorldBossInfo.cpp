@@ -162,8 +162,7 @@ void WorldBossInfo::initAwardInfo(engine::Dictionary* body) {
     if (!m_pRewardArea) return;
     const float h = m_pRewardArea->getContentSize().height / 3;
     const engine::Point start =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-        m_pRewardArea->getPosition();
+        panels()->getTargetRelativeViewOffset(getContentSize()) + m_pRewardArea->getPosition();
     static const char* const kLists[] = {"HurtReward", "FinalReward", "OnceReward"};
     for (int i = 0; i < 3; ++i) {
         if (m_pRows[i]) {

@@ -117,8 +117,7 @@ void WorldBossTranscript::updataView() {
         m_pAwards->updataInfo(rows);
     } else if (m_pRewardArea) {
         const engine::Point at =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-            m_pRewardArea->getPosition();
+            panels()->getTargetRelativeViewOffset(getContentSize()) + m_pRewardArea->getPosition();
         const engine::Size size = m_pRewardArea->getContentSize();
         if ((m_pAwards = GeneralAwardLayer::create(engine::Rect(at.x, at.y, size.width, size.height), rows,
                                                    kAwardSlots)))

@@ -127,8 +127,7 @@ void playerListPanel::updateCell() {
     if (!m_pTableFrame) return;
     const engine::Size size = m_pTableFrame->getContentSize();
     const engine::Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
-        m_pTableFrame->getPosition();
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pTableFrame->getPosition();
     if (!(m_pTable =
               ZZ_TableView::createTable(engine::Rect(m_pTableFrame->getPosition(), size), origin,
                                         engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown)))

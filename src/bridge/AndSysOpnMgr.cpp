@@ -61,7 +61,7 @@ bool AndSysOpnMgr::callActivity(const char* method, const char* signature,
 
 bool AndSysOpnMgr::exitGame() {
     log("1 AndSysOpnMgr::exitGame m_strJNIPakageName.c_str()=%s", m_strJNIPakageName.c_str());
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     const std::vector<std::string> args{texts->getLanguageByKey("systembanteituichuyouxi", nullptr, nullptr),
                                         texts->getLanguageByKey("okLabel", nullptr, nullptr),
                                         texts->getLanguageByKey("cancelLabel", nullptr, nullptr)};

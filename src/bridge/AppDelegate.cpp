@@ -139,7 +139,7 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::clearCityForBackground() {
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     if (Layer* popUps = global()->getPopupLayer()) {
         std::vector<RefPtr<Node>> doomed;
         for (Object* child : *popUps->getChildren())
@@ -149,9 +149,9 @@ void AppDelegate::clearCityForBackground() {
             popUps->removeChild(node.get(), true);
     }
     Tip::closTip();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->removeClipAndNewindexCell();
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     guide->removeGetFunc();
 }
 

@@ -72,9 +72,9 @@ void AchievementPanel::onFrameClosed() {
 }
 
 void AchievementPanel::guideAfterClose() {
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     UserDefault* settings = UserDefault::sharedUserDefault();
     if (settings->getIntegerForKey((prefix + "hand5").c_str()) == 1 &&
         settings->getIntegerForKey((prefix + "hand6").c_str()) == 0)
-        Singleton<NewIndexController>::instance()->getHandInBuildingbyBuildtype(1, prefix + "hand6", 6, 32);
+        guide()->getHandInBuildingbyBuildtype(1, prefix + "hand6", 6, 32);
 }

@@ -114,7 +114,7 @@ void BuildLayerController::removeAllButtomMenuItem() {
 }
 
 bool BuildLayerController::guideKeepsQuickMenu() {
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     auto hand = [&](int n) {
         return settings->getIntegerForKey((prefix + "hand" + std::to_string(n)).c_str(), 0);
@@ -152,7 +152,7 @@ void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
     }
     if (BottomMenuLayer::shows(kBuildMenuTag)) {
         if (global()->getbuildValue1() == type) return;
-        Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+        guide()->removeClipAndNewindexCell();
     }
     makeBuildMenu(building);
 }

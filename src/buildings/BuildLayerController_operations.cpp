@@ -237,10 +237,10 @@ void BuildLayerController::opAcademy() {
 }
 
 void BuildLayerController::opAchievements() {
-    if (!Singleton<LanguageManager>::instance()->isHandIndex("hand6")) return;
-    Singleton<NewIndexController>::instance()->removeNewIndex();
+    if (!texts()->isHandIndex("hand6")) return;
+    guide()->removeNewIndex();
     removeRoleButtomMenuItem();
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    tasks()->removeTaskHand();
     openPanel(ViewIds::kAchievement, "AchievementPanel", m_buildingId, 0);
 }
 
@@ -257,7 +257,7 @@ void BuildLayerController::opBarracksScienceGuide() {
 }
 
 void BuildLayerController::opFormation() {
-    Singleton<TaskIndexController>::instance()->setRequire(0);
+    tasks()->setRequire(0);
     openPanel(ViewIds::kEmbattle, nullptr, m_buildingId, 0);
 }
 
@@ -287,7 +287,7 @@ void BuildLayerController::opGeneralTraining() {
 
 void BuildLayerController::opSmithy() {
     panels()->removeAllView();
-    Singleton<TaskIndexController>::instance()->updateTreasureDic(nullptr, 0);
+    tasks()->updateTreasureDic(nullptr, 0);
     openEquipStrenXianlian(0, 0, 0);
 }
 
@@ -353,7 +353,7 @@ void BuildLayerController::opServerList() {
 
 void BuildLayerController::opGeneralWindow() {
     int tab = global()->getFreeTrainNum() > 0 ? 1 : 0;
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     const int tabTag = task->getNumbyTag("tabtag");
     if (task->getNumbyTag("markflag") == 101 && task->getNumbyTag("t_tag") == 1 && tabTag >= 1)
         tab = tabTag - 1;

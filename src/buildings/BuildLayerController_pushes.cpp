@@ -132,8 +132,7 @@ void BuildLayerController::claimTaskAward(int mid) {
 }
 
 void BuildLayerController::onBagRefresh(engine::Object* reply) {
-    if (engine::Dictionary* body = NetReply::body(reply))
-        Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
+    if (engine::Dictionary* body = NetReply::body(reply)) bag()->setBackPackListInfo(body);
 }
 
 void BuildLayerController::setNewSoldierRetain() {

@@ -62,7 +62,7 @@ void BuildLayerController::onGetShowEquipsInfo(engine::Object* reply) {
 void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
+    bag()->setBackPackListInfo(body);
     Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
         dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
 }

@@ -169,7 +169,7 @@ void BuildLayerController::viewTreasure(int subjectId) {
         engine::log("BuildLayerController: no general platform %d", subjectId);
         return;
     }
-    if (Singleton<TaskIndexController>::instance()->getTempValue() != 0) {
+    if (tasks()->getTempValue() != 0) {
         openNewTreasure(0, 0, 0);
         return;
     }

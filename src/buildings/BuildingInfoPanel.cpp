@@ -234,9 +234,8 @@ void BuildingInfoPanel::toClick(Object* soldierType) {
     if (!type) return;
     m_hurtType = type->getValue();
     const String* value = m_pRowData ? m_pRowData->valueForKey(std::to_string(m_hurtType)) : nullptr;
-    const std::string message =
-        text("hurtsoldier", {std::to_string(value ? value->intValue() : 0),
-                             Singleton<LanguageManager>::instance()->getSoldiersNameByType(m_hurtType)});
+    const std::string message = text("hurtsoldier", {std::to_string(value ? value->intValue() : 0),
+                                                     texts()->getSoldiersNameByType(m_hurtType)});
     Tip::showTip(message, this, callfunc_selector(BuildingInfoPanel::OkButtonCallBack),
                  callfunc_selector(BuildingInfoPanel::CancelCallBack), nullptr, false);
 }
@@ -257,8 +256,7 @@ void BuildingInfoPanel::onHurtRefused(Object* reply) {
     auto* dict = dynamic_cast<Dictionary*>(reply);
     auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
     if (!message) return;
-    const char* shown =
-        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    const char* shown = texts()->getMessageByServerMsg(message, nullptr, nullptr);
     if (shown) toastText(shown, 2.0f);
 }
 

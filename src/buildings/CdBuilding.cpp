@@ -246,8 +246,7 @@ void CdBuilding::callbackOpenGive(Object* reply) {
                 for (Object* gain : *gains)
                     if (auto* value = dynamic_cast<String*>(gain)) count += value->intValue();
         }
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardType, goodsId);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(rewardType, goodsId);
         toastText(panelText("legionGet") + (award ? award->getAwardName() : std::string()) + "*" +
                   std::to_string(count));
     }

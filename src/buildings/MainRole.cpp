@@ -171,7 +171,7 @@ void MainRole::updateCCbi() {
 }
 
 void MainRole::updateTaskIndexData(int slot) {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == kGuideMark && task->getNumbyTag("t_tag") != slot)
         task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
 }
@@ -206,7 +206,7 @@ void MainRole::menuMessCallback1(Object*) {
     updateTaskIndexData(1);
     global()->setSelectGenInfo(0);
     const bool training = trainingGroundOpen();
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     const int tab = generalWindowTab(training, player()->getCanXunlian(), global()->getFreeTrainNum(),
                                      task->getNumbyTag("markflag"), task->getNumbyTag("t_tag"),
                                      task->getNumbyTag("tabtag"));
@@ -217,7 +217,7 @@ void MainRole::menuMessCallback1(Object*) {
 void MainRole::menuMessCallback2(Object*) {
     RefPtr<MainRole> hold(this);
     panels()->removeAllView();
-    Singleton<TaskIndexController>::instance()->updateTreasureDic(nullptr, 0);
+    tasks()->updateTreasureDic(nullptr, 0);
     updateTaskIndexData(2);
     if (BuildLayerController* hub = BuildLayerController::running()) hub->openEquipStrenXianlian(0, 0, 0);
 }
@@ -241,7 +241,7 @@ Dictionary* MainRole::friendListEvent(bool fromBubble) {
     event->setObject(Integer::create(kFriendsOperation), "operateType");
     event->setObject(
         Integer::create(friendSwitchFor(global->getUnGetInteractionNum(), global->getUnReadFriendNum(),
-                                        Singleton<TaskIndexController>::instance()->getNumbyTag("markflag"))),
+                                        tasks()->getNumbyTag("markflag"))),
         "switchID");
     if (fromBubble) event->setObject(Integer::create(1), "openUnReadChat");
     return event;
@@ -330,7 +330,7 @@ void MainRole::resetUnReadNum() {
 }
 
 void MainRole::NewindexTask() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     const int step = guide->getNewTaskProcessid();
     if (step == 6 || step == 11) {
         removeGuideShade();
@@ -339,7 +339,7 @@ void MainRole::NewindexTask() {
         iconBox(m_pCells[step == 6 ? 1 : 2].get(), position, size);
         guide->CreateClipNewindexCell(position, size, 5, step == 6 ? 67 : 75, 0);
     }
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     const int tag = task->getNumbyTag("t_tag");
     if (tag == 0) return;
     Point position;
@@ -357,7 +357,7 @@ void MainRole::NewindexTask() {
 }
 
 void MainRole::setNewIndexPoint(Node* holder, float dx, int kind) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->removeNewIndex();
     auto* button = holder ? dynamic_cast<MessCell*>(holder->getChildByTag(1)) : nullptr;
     if (!button || !button->getIcon() || !m_pPanel) return;
@@ -377,12 +377,12 @@ void MainRole::getGeneralAction() {
                 RepeatForever::create(Animate::create(BlinkMark::framesOf("getFunc_", 1, 5, 0.1f))));
     }
     if (Sprite* icon = first->getIcon())
-        icon->runAction(Sequence::create(
-            ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f),
-            CallFuncAction::create(this, Singleton<NewIndexController>::instance()->getTempType() == 1
-                                             ? callfunc_selector(MainRole::GeneralTalking)
-                                             : callfunc_selector(MainRole::stopGetGeneral)),
-            nullptr));
+        icon->runAction(
+            Sequence::create(ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f),
+                             CallFuncAction::create(this, guide()->getTempType() == 1
+                                                              ? callfunc_selector(MainRole::GeneralTalking)
+                                                              : callfunc_selector(MainRole::stopGetGeneral)),
+                             nullptr));
 }
 
 // The general just presented speaks; the guide moves on (steps 1 and 2 to 2, 5 to 6, a running 12 stays
@@ -391,7 +391,7 @@ void MainRole::GeneralTalking() {
     RefPtr<MainRole> hold(this);
     if (m_pCells[0]) m_pCells[0]->stopParAction();
     removeGuideShade();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     const int general = guide->getGeneralType();
     const int step = guide->getNewTaskProcessid();
     if (general < 1) return;
@@ -416,7 +416,7 @@ void MainRole::stopGetGeneral() {
     if (m_pCells[0]) m_pCells[0]->stopParAction();
     removeGuideShade();
     if (Singleton<TaskListModel>::instance()->getNewIndexDlgById(2)->count() == 0) return;
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     const int step = guide->getNewTaskProcessid();
     int next = 0;
     if (step == 1 || step == 2) next = 2;

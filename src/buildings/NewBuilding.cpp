@@ -251,8 +251,7 @@ void NewBuilding::setBuildName(const char* name) {
 }
 
 void NewBuilding::nameAfterType() {
-    m_name = Singleton<LanguageManager>::instance()->getLanguageByKey("buildName" + std::to_string(m_type),
-                                                                      nullptr, nullptr);
+    m_name = texts()->getLanguageByKey("buildName" + std::to_string(m_type), nullptr, nullptr);
 }
 
 bool NewBuilding::chackTouch(engine::Touch* touch) const {
@@ -310,9 +309,8 @@ void NewBuilding::clickBuild() {
         openGiveBox();
         return;
     }
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
-    if (global()->getbuildValue1() != m_type)
-        Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    tasks()->removeTaskHand();
+    if (global()->getbuildValue1() != m_type) guide()->removeClipAndNewindexCell();
     if (BuildLayerController* hub = BuildLayerController::running()) hub->showBuildButtomMenuItem(this);
     if (m_type != kLegionType) {
         int effect = 75;
@@ -336,7 +334,7 @@ void NewBuilding::callbackActionEnd() {
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         player()->getHasLegion() ? "LEGION_SHOW_OVERALL" : "LEGION_SHOW_CREATELEGION", nullptr);
     global->setbuildValue1(kLegionType);
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
 }
 
 void NewBuilding::setChoose(bool choose) {

@@ -201,7 +201,7 @@ void PlayerInfoPanel::readMedals() {
     m_medalIds.clear();
     m_medalNames.clear();
     if (!m_medalList) return;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     for (Object* o : *m_medalList) {
         auto* entry = dynamic_cast<String*>(o);
         const int type = entry ? entry->intValue() : 0;

@@ -94,7 +94,7 @@ void TrainingItem::updateInfo(int generalId) {
     const int quality = row ? row->getQuality() : 0;
     SystemStyle* style = ::style();
     if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(type).c_str());
         style->setColor(m_pName, style->getQualityDefColor(quality));
     }
     if (m_pHead) {

@@ -243,7 +243,7 @@ void TrainingPanel::suddenTraining(Object* reply) {
         selected
             ? Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(selected->getGeneralLevel())
             : 0;
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     std::string message;
     if (m_levelsGained >= 1) {
         message = texts->getOnespellLanguage(selected ? selected->getGeneralLevel() : 0, "updateLevelPromit");
@@ -263,7 +263,7 @@ void TrainingPanel::suddenTraining(Object* reply) {
 }
 
 void TrainingPanel::pointCloseButton() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     // The mask's opening moves from the rapid-training button to the close button, which the mask
     // would otherwise keep from the player's touch.
     StyleCommon* frame = panels()->getViewById(ViewIds::kGeneralsInfoControl);

@@ -136,7 +136,7 @@ void TrainingPanel::showGeneralInfo(int index) {
     const int quality = qualityOf(type);
     SystemStyle* style = ::style();
     if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(type).c_str());
         m_pName->setColor(style->getColorValue(style->getQualityDefColor(quality)));
         if (m_pAfterName) m_pAfterName->setPositionX(static_cast<float>(m_afterNameX) + textWidth(m_pName));
     }
@@ -252,7 +252,7 @@ void TrainingPanel::CurrencyType() {
 // --- the task guide --------------------------------------------------------------------------------------
 
 bool TrainingPanel::guideLeadsHere() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     return task->getNumbyTag("markflag") == 101 && task->getNumbyTag("tabtag") == 2;
 }
 
@@ -276,25 +276,25 @@ void TrainingPanel::pointStartBtn() {
         showGeneralInfo(best);
     }
     if (m_pRapidButton)
-        Singleton<NewIndexController>::instance()->CreateClipNewindexCell(
+        guide()->CreateClipNewindexCell(
             m_pRapidButton->convertToWorldSpace(m_pRapidButton->getAnchorPointInPoints()),
             m_pRapidButton->getContentSize(), 2, 5, 12);
 }
 
 void TrainingPanel::removeHandUpdate() {
     if (!guideLeadsHere()) return;
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     task->removeTaskHand();
     task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
 }
 
 void TrainingPanel::closeTrainingPanel() {
     if (!guideLeadsHere()) return;
-    Singleton<NewIndexController>::instance()->removeClipNewindexCellAndUpdate();
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    guide()->removeClipNewindexCellAndUpdate();
+    tasks()->removeAndUpdate();
     if (BuildLayerController* hub = BuildLayerController::running()) {
         hub->removeBuildButtomMenuItem();
         hub->removeRoleButtomMenuItem();
     }
-    Singleton<NewIndexController>::instance()->pointToTaskIcon(true);
+    guide()->pointToTaskIcon(true);
 }

@@ -239,8 +239,8 @@ long UPLevel::requestBuildingId() const {
 }
 
 void UPLevel::toUPClick() {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    tasks()->removeAndUpdate();
+    guide()->removeClipAndNewindexCell();
     if (isRequestPending()) return;
     const int cost = costOfNextLevel(player()->getShugunLevel());
     if (player()->getCopper() < cost) {
@@ -276,7 +276,7 @@ void UPLevel::onRequestGone(float) {
 }
 
 void UPLevel::endOfReply() {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     unschedule(schedule_selector(UPLevel::onRequestGone));
     showclose();
 }
@@ -305,21 +305,21 @@ void UPLevel::onUpgradeRefused(Object*) {
 
 void UPLevel::onFrameClosed() {
     BaseView::onFrameClosed();
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getFirstTempValue() != kGuideScratchValue) return;
-    Singleton<NewIndexController>::instance()->pointToTaskIcon1();
+    guide()->pointToTaskIcon1();
     task->setFirstTempValue(0);
 }
 
 void UPLevel::pointUpgrateBtn() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("t_buildtype") != kMansionType || task->getNumbyTag("t_tag") != 2) return;
     if (!m_upgradeButton || !m_upgradeButton->getParent()) return;
     const Size size = m_upgradeButton->getContentSize();
     Point point = m_upgradeButton->getParent()->convertToWorldSpace(m_upgradeButton->getPosition());
     if (task->getNumbyTag("tabtag") == 1) {
         task->setFirstTempValue(kGuideScratchValue);
-        Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, 2, 5, 19);
+        guide()->CreateClipNewindexCell(point, size, 2, 5, 19);
     } else {
         point.y += size.height / 3;
         task->setButtonPos(point, 0, 5, nullptr);

@@ -84,7 +84,7 @@ int functionOf(Object* object) {
 }
 
 std::string accountKey(const char* name) {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+    return texts()->getServerIdAndUserId() + name;
 }
 
 int setting(const char* name) {
@@ -198,7 +198,7 @@ void UPLevelDialog::refreshview() {
 }
 
 void UPLevelDialog::initView() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (setting("isCompleted") != 0) return;
     BuildingModel* record = building();
     const int type = record ? record->getBuildType() : 0;
@@ -244,7 +244,7 @@ void UPLevelDialog::updateMenuItem(int count) {
         if (fit.padFits) setscareIpadbg(count, m_pCells[0].get(), fit.padWidthFactor, fit.padShiftFactor);
         BuildingModel* record = building();
         const int type = record ? record->getBuildType() : 0;
-        LanguageManager* texts = Singleton<LanguageManager>::instance();
+        LanguageManager* texts = ::texts();
         if (count == 2) {
             if (record && record->getCreatingFlag() && type == 13 && !texts->isHandIndex("hand1"))
                 guidePointer(1, 56, nullptr);
@@ -267,11 +267,11 @@ void UPLevelDialog::guidePointer(int cell, int step, const char* key) {
     if (!target || !target->getIcon() || !m_pSlots[cell] || !m_pPanel) return;
     Point point = NewIndexController::getObjPoint(target->getIcon(), m_pSlots[cell]);
     point = point + (onPad() ? Point(-260, 50) : Point(10, 25));
-    Singleton<NewIndexController>::instance()->setNewIndexPos(point, key, m_pPanel, kPointerKind, step);
+    guide()->setNewIndexPos(point, key, m_pPanel, kPointerKind, step);
 }
 
 void UPLevelDialog::taskHand() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     const int tag = task->getupgradeTag();
     if (tag == 0) return;
     const int mark = task->getNumbyTag("markflag");
@@ -348,8 +348,7 @@ void UPLevelDialog::postNotification(int type) {
         hub->openView(params, 0, 0, nullptr);
     else
         engine::log("UPLevelDialog: no city hub for operation %d", type);
-    if (type == 1 && setting("hand5") == 1 && setting("hand6") == 0)
-        Singleton<NewIndexController>::instance()->removeNewIndex();
+    if (type == 1 && setting("hand5") == 1 && setting("hand6") == 0) guide()->removeNewIndex();
 }
 
 // --- the row builder -----------------------------------------------------------------------------------
@@ -357,8 +356,7 @@ void UPLevelDialog::postNotification(int type) {
 void UPLevelDialog::initinfo() {
     const std::string nameKey = "buildName" + std::to_string(m_buildType);
     if (m_pTitleLabel) {
-        m_pTitleLabel->setString(
-            Singleton<LanguageManager>::instance()->getLanguageByKey(nameKey, nullptr, nullptr).c_str());
+        m_pTitleLabel->setString(texts()->getLanguageByKey(nameKey, nullptr, nullptr).c_str());
         m_pTitleLabel->setPosition(m_titlePos + Point(8, 0));
     }
     makeCell("infoTitle", 1, 0);
@@ -366,9 +364,7 @@ void UPLevelDialog::initinfo() {
         if (m_pTitleLabel) m_pTitleLabel->setVisible(false);
         if (m_pNameLabel) {
             m_pNameLabel->setVisible(true);
-            m_pNameLabel->setString(Singleton<LanguageManager>::instance()
-                                        ->getLanguageByKeyReplaceArray(nameKey, nullptr)
-                                        .c_str());
+            m_pNameLabel->setString(texts()->getLanguageByKeyReplaceArray(nameKey, nullptr).c_str());
         }
         makeCell("saleout", 35, 0);
         updateMenuItem(1);
@@ -428,7 +424,7 @@ void UPLevelDialog::initinfo() {
             break;
         }
         const int generalType = placed->getGeneralType();
-        const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType);
+        const std::string name = texts()->getGeneralNameByType(generalType);
         makeCell(name.c_str(), 16, 0, generalType);
         m_pCells[1] =
             MessCell::create("changeepuip", 18, this, callfuncO_selector(UPLevelDialog::menuMessCallback3));

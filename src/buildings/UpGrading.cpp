@@ -89,7 +89,7 @@ int serverNow() {
 }
 
 std::string accountKey(const char* name) {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+    return texts()->getServerIdAndUserId() + name;
 }
 } // namespace
 
@@ -245,7 +245,7 @@ void UpGrading::updateTime(float) {
     if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel())
         return;
     if (Layer* top = global()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
-    Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
+    tasks()->setTempValue(static_cast<int>(m_buildingId));
     panels()->close(ViewIds::kGoodsNotEnough);
     closePanel();
     endOfUpgrade(Finish::Timer);
@@ -258,7 +258,7 @@ void UpGrading::endOfUpgrade(Finish how) {
         // The new-player guide takes over from here.
         if (how == Finish::Timer)
             if (BuildLayerController* hub = BuildLayerController::running()) hub->removeButtomMenuItem();
-        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        NewIndexController* guide = ::guide();
         guide->updateUserDefault(7);
         guide->informServerbyIndex(7);
         if (Layer* layer = global()->getGuideLayer()) layer->removeChildByTag(kGuideTextTag, true);
@@ -267,10 +267,9 @@ void UpGrading::endOfUpgrade(Finish how) {
         return;
     }
     if (hand6 == 1) {
-        panels()->open(ViewIds::kUPLevel,
-                       {.first = Singleton<TaskIndexController>::instance()->getTempValue(),
-                        .panel = "next upgrade",
-                        .flags = how == Finish::Timer ? PanelEntry::kNoToolBar : 0u});
+        panels()->open(ViewIds::kUPLevel, {.first = tasks()->getTempValue(),
+                                           .panel = "next upgrade",
+                                           .flags = how == Finish::Timer ? PanelEntry::kNoToolBar : 0u});
     }
     if (how != Finish::Timer) Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(kLevelUpEffect);
 }
@@ -286,7 +285,7 @@ void UpGrading::finishUpgrade(Finish how) {
         player->setFreeWorker(static_cast<unsigned short>(player->getFreeWorker() + 1));
         if (record->getBuildType() == 3 || record->getBuildType() == 4) player->updateStockLimit();
     }
-    Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
+    tasks()->setTempValue(static_cast<int>(m_buildingId));
     closePanel();
     if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel())
         return;
@@ -303,7 +302,7 @@ void UpGrading::showServerMessage(Object* reply) const {
     // The server's message, held longer than the usual refusal's.
     auto* message = dynamic_cast<Dictionary*>(reply);
     if (!message) return;
-    toastText(Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr), 2.0f);
+    toastText(texts()->getMessageByServerMsg(message, nullptr, nullptr), 2.0f);
 }
 
 // --- gold ----------------------------------------------------------------------------------------------
@@ -391,12 +390,12 @@ void UpGrading::onCancelRefused(Object* reply) {
 // --- guide hooks ---------------------------------------------------------------------------------------
 
 void UpGrading::removeHandUpdate() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 0 && task->getNumbyTag("t_tag") == 2) task->removeAndUpdate();
 }
 
 void UpGrading::pointToAccelBtn() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") != 0 || task->getNumbyTag("t_tag") != 2) return;
     if (!m_goldButton || !m_goldButton->getParent()) return;
     Point point = m_goldButton->getParent()->convertToWorldSpace(m_goldButton->getPosition());
@@ -408,7 +407,7 @@ void UpGrading::ShowNewHandIndex() {
     if (m_mansionType != kMansionType) return;
     UserDefault* settings = UserDefault::sharedUserDefault();
     if (handSetting("hand4") == 1 && handSetting("hand6") == 0) {
-        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        NewIndexController* guide = ::guide();
         guide->removeNewIndex();
         if (m_goldButton && m_pRoot)
             guide->setNewIndexPos1(
@@ -436,7 +435,7 @@ void UpGrading::ShowNewHandIndex() {
 void UpGrading::onFrameClosed() {
     BaseView::onFrameClosed();
     if (handSetting("hand4") == 1 && handSetting("hand5") == 0) {
-        Singleton<NewIndexController>::instance()->removeNewIndex();
+        guide()->removeNewIndex();
         UserDefault* settings = UserDefault::sharedUserDefault();
         settings->setIntegerForKey(accountKey("hand5").c_str(), 1);
         settings->flush();
@@ -447,7 +446,7 @@ void UpGrading::onFrameClosed() {
 
 void UpGrading::getPropnNum() {
     showOrhide(true);
-    fillItemSection(kSpeedItemId, Singleton<GoodsConfig>::instance()->getPropNumByitemId(kSpeedItemId));
+    fillItemSection(kSpeedItemId, goods()->getPropNumByitemId(kSpeedItemId));
     ShowNewHandIndex();
     pointToAccelBtn();
 }
@@ -478,8 +477,7 @@ void UpGrading::fillItemSection(int itemId, int count) {
     }
     m_itemCount = count > 0 ? count : 0;
     if (m_pItemCountLabel) m_pItemCountLabel->setString(std::to_string(m_itemCount).c_str());
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kItemsClass, itemId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(kItemsClass, itemId);
     if (award && m_pItemIcon) {
         m_pItemIcon->initWithFile(award->getAwardIconPath());
         const float width = widthOf(m_pItemIcon);
@@ -512,7 +510,7 @@ void UpGrading::toUseCar() {
 void UpGrading::CarCallBack(Object*) {
     RefPtr<UpGrading> hold(this);
     m_itemCount = m_itemCount > 0 ? m_itemCount - 1 : 0;
-    Singleton<GoodsConfig>::instance()->setPropNumByitemId(kSpeedItemId, m_itemCount);
+    goods()->setPropNumByitemId(kSpeedItemId, m_itemCount);
     if (m_itemCount == 0 && m_itemButton) m_itemButton->setEnabled(false);
     if (m_pItemCountLabel) m_pItemCountLabel->setString(std::to_string(m_itemCount).c_str());
     BuildingModel* record = getRecord();

@@ -36,8 +36,7 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
     if (!reward || !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
                        Singleton<PathManager>::instance()->getPListFilePath("icon.plist")))
         return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-        reward->getRewardType(), reward->getGoodsID());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(reward->getRewardType(), reward->getGoodsID());
     if (!award) return;
     campaign_look::showAwardPicture(frame, icon, iconWidth, award);
 }

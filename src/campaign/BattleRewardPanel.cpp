@@ -92,7 +92,7 @@ void BattleRewardPanel::initTabelView() {
         size.width -= narrower;
         origin.x += narrower / 2;
     }
-    origin = origin + Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    origin = origin + panels()->getTargetRelativeViewOffset(getContentSize());
     m_dropsRect = engine::Rect(origin, size);
     m_pDrops =
         ZZ_TableView::createTable(engine::Rect(engine::Point(0, 0), size), origin,
@@ -119,9 +119,9 @@ void BattleRewardPanel::beginPVE() {
     PlayerInfo* player = ::player();
     const int points = player->getActionPoint();
     const int cost = m_pWar->getNeedPoint();
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
-    Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(ViewIds::kZhanYi);
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    guide()->removeClipAndNewindexCell();
+    panels()->removeCloseViewCallBack(ViewIds::kZhanYi);
+    tasks()->removeAndUpdate();
     if (points < cost) {
         panelToast("pvexingdonglibuzhuqinggoumai");
         return;
@@ -157,15 +157,15 @@ void BattleRewardPanel::NewindexTask() {
     engine::Size size = m_pFight->getContentSize();
     size.width += 5;
     size.height += 5;
-    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 3) {
-        Singleton<NewIndexController>::instance()->CreateClipNewindexCell(at, size, 2, 27, 0);
+    if (guide()->getNewTaskProcessid() == 3) {
+        guide()->CreateClipNewindexCell(at, size, 2, 27, 0);
         return;
     }
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") != 102 || task->getNumbyTag("tabtag") != 1) return;
     const int z = task->getNumbyTag("zhanyitag");
     if (z / 100 == 1 && z % 100 <= 2)
-        Singleton<NewIndexController>::instance()->CreateClipNewindexCell(at, size, 2, 27, 0);
+        guide()->CreateClipNewindexCell(at, size, 2, 27, 0);
     else
         task->setButtonPos(at, 0, 2, nullptr);
 }
@@ -173,9 +173,8 @@ void BattleRewardPanel::NewindexTask() {
 bool BattleRewardPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch || !getParent()) return true;
     const engine::Point at = getParent()->convertToNodeSpace(touch->getLocation());
-    if (!boundingBox().containsPoint(at) &&
-        !Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
-        Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    if (!boundingBox().containsPoint(at) && !texts()->isNewIndex("hand3", "hand4")) {
+        tasks()->removeAndUpdate();
         engine::RefPtr<BattleRewardPanel> hold(this);
         removeFromParentAndCleanup(true);
     }

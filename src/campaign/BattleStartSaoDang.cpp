@@ -189,8 +189,7 @@ void BattleStartSaoDang::showFighting() {
     if (m_pFightView) m_pFightView->setVisible(true);
     if (m_pFightName && m_pWar) {
         styleLabel(m_pFightName, 20, 45);
-        m_pFightName->setString(
-            Singleton<LanguageManager>::instance()->getPveNamebyWardId(m_pWar->getWarId()).c_str());
+        m_pFightName->setString(texts()->getPveNamebyWardId(m_pWar->getWarId()).c_str());
     }
     if (!m_pList && (m_pList = XListView::create(1))) {
         m_pList->setListViewContentSize(area);
@@ -373,8 +372,7 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
                         const int equipId = ReplyNumber::intOf(id);
                         // One record per id: a repeat updates the record already there.
                         m_recordedEquipment.insert(equipId);
-                        Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                            equipId, r->valueForKey("GoodsId")->intValue());
+                        bag()->insertEquipModelByIdAndType(equipId, r->valueForKey("GoodsId")->intValue());
                     }
                 break;
             }

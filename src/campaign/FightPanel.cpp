@@ -170,14 +170,13 @@ void FightPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column
     if (!cow) return;
     if (std::find(m_cows.begin(), m_cows.end(), cow) == m_cows.end()) m_cows.push_back(cow);
     cow->updataCowInfo(column, entryList(), m_columns);
-    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102)
-        removeChildByTag(kTaskHandTag, true);
+    if (tasks()->getNumbyTag("markflag") == 102) removeChildByTag(kTaskHandTag, true);
 }
 
 void FightPanel::TableListCellWithSelected(engine::TableViewCell* cell, int column) {
     Singleton<MusicController>::instance()->playEffect(22);
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    guide()->removeClipAndNewindexCell();
+    tasks()->removeTaskHand();
     auto* cow = cell ? dynamic_cast<FightPanelCow*>(cell->getChildByTag(kCowTag)) : nullptr;
     if (!cow || !m_pTable) return;
     engine::Node* container = m_pTable->getContainer();
@@ -190,14 +189,12 @@ void FightPanel::TableListCellWithSelected(engine::TableViewCell* cell, int colu
         const engine::Point origin = entry->getPosition();
         const float height = entry->getContentSize().height;
         if (local.y >= origin.y && local.y <= origin.y + height) {
-            if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 9)
-                Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+            if (guide()->getNewTaskProcessid() == 9) guide()->removeClipAndNewindexCell();
             toClickEntry(column, row);
             break;
         }
     }
-    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102)
-        removeChildByTag(kTaskHandTag, true);
+    if (tasks()->getNumbyTag("markflag") == 102) removeChildByTag(kTaskHandTag, true);
 }
 
 void FightPanel::closeHub() {
@@ -209,9 +206,9 @@ void FightPanel::toClickEntry(int column, int row) {
     if (index < 0 || index >= static_cast<long long>(m_entries.size())) return;
     FightPanelModel* entry = m_entries[static_cast<size_t>(index)].get();
     const int mode = entry->getFightType();
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+    if (texts()->isNewIndex("hand3", "hand4")) {
         if (mode != kCampaign) return;
-        Singleton<NewIndexController>::instance()->removeNewIndex();
+        guide()->removeNewIndex();
     }
     engine::RefPtr<FightPanel> hold(this);
     const bool locked = player()->getLevel() < entry->getOpenLevel();
@@ -381,8 +378,8 @@ engine::Node* FightPanel::getCellLogoByindex(int mode) {
 
 void FightPanel::newTaskindex() {
     ++m_guideCalls;
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    NewIndexController* guide = ::guide();
+    TaskIndexController* task = tasks();
     auto pointAt = [guide](engine::Node* icon, int kind, int tip) {
         guide->CreateClipNewindexCell(worldOf(icon), icon->getContentSize(), kind, tip, 0);
     };

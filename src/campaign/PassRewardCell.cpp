@@ -41,7 +41,7 @@ void PassRewardCell::setData(engine::Dictionary* reward) {
     const int type = reward->valueForKey("RewardType")->intValue();
     const int count = reward->valueForKey("GoodsNum")->intValue();
     const int id = reward->valueForKey("GoodsId")->intValue();
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(type, id);
     if (!award) return;
     if (engine::Sprite* icon = m_pIcon) {
         icon->initWithFile(award->getAwardIconPath().c_str());

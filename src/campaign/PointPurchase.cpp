@@ -29,8 +29,7 @@ void PointPurchase::offer(engine::Object* target, engine::SEL_CallFunc confirm) 
 }
 
 void PointPurchase::send(BaseView* panel, XButton* button, engine::SEL_CallFuncO handler) {
-    if (player()->getGold() < service()->getCost())
-        return Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+    if (player()->getGold() < service()->getCost()) return panels()->showGoldNotEnough();
     if (button) button->setEnabled(false);
     // Any answer comes back to the handler, so the button is on again whatever the server says.
     panel->request(kBuyType, nullptr, handler, {.refused = handler});

@@ -104,8 +104,7 @@ void RewardListItem::setData(engine::Dictionary* result, bool inList) {
         item->setPositionX(x);
         m_xs.push_back(x);
         x += item->getContentSize().width;
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(r.type, r.goodsId);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(r.type, r.goodsId);
         const std::string text =
             (award ? award->getAwardName() : std::string()) + "X" + std::to_string(r.count);
         m_texts.push_back(text);

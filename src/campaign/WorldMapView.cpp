@@ -78,7 +78,7 @@ engine::Node* WorldMapView::getMarker(int chapter) const {
 }
 
 void WorldMapView::getData(engine::Object*) {
-    if (m_campaignKind == 2) Singleton<TaskIndexController>::instance()->removeTableTag();
+    if (m_campaignKind == 2) tasks()->removeTableTag();
     onGetBattleInfo(nullptr);
 }
 
@@ -117,7 +117,7 @@ void WorldMapView::onGetBattleInfo(engine::Object*) {
     }
     showWar();
     showChests(firstChapter());
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (guide->getNewTaskProcessid() == 3)
         if (engine::Node* marker = getMarker(1)) {
             const engine::Size size = marker->getContentSize();
@@ -171,7 +171,7 @@ void WorldMapView::showWar() {
 }
 
 void WorldMapView::pointtabIndex(int index) {
-    Singleton<TaskIndexController>::instance()->setZhanyiTabIndexPos(index, nullptr, 0);
+    tasks()->setZhanyiTabIndexPos(index, nullptr, 0);
 }
 
 xTab* WorldMapView::onePageWindow(WorldMapView* map) {
@@ -188,7 +188,7 @@ xTab* WorldMapView::onePageWindow(WorldMapView* map) {
 }
 
 void WorldMapView::pointTaskGuide() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") != 102) return;
     const int tab = task->getNumbyTag("tabtag");
     const bool normal = tab == 1 && m_campaignKind == 1;
@@ -207,7 +207,7 @@ void WorldMapView::pointTaskGuide() {
     } else if (player()->getLevel() > 5) {
         task->setSoldierItemPos(point, this);
     } else {
-        Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, 2, 25, 0);
+        guide()->CreateClipNewindexCell(point, size, 2, 25, 0);
     }
 }
 
@@ -224,13 +224,13 @@ void WorldMapView::selectZhanYi(engine::Object* button) {
     auto* node = dynamic_cast<engine::Node*>(button);
     if (!node) return;
     const int chapter = node->getTag();
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+    if (texts()->isNewIndex("hand3", "hand4")) {
         if (chapter != 1) return;
         engine::UserDefault::sharedUserDefault()->setIntegerForKey("worldmap", 100);
         engine::UserDefault::sharedUserDefault()->flush();
     }
     m_storyId = chapter;
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 102 && task->getNumbyTag("zhanyitag") / 100 != chapter)
         task->removeAndUpdate();
     engine::Dictionary* params = engine::Dictionary::create();
@@ -249,7 +249,7 @@ void WorldMapView::returnfightPanel() {
 }
 
 void WorldMapView::buyPoint() {
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) return;
+    if (texts()->isNewIndex("hand3", "hand4")) return;
     PointPurchase::offer(this, callfunc_selector(WorldMapView::sureBuy));
 }
 

@@ -196,7 +196,7 @@ void ZhanYiView::initPanel() {
 }
 
 void ZhanYiView::pointGuides() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     auto centreOf = [](engine::Node* node) {
         const engine::Size size = node->getContentSize();
         return node->convertToWorldSpace(node->getAnchorPointInPoints()) +
@@ -205,7 +205,7 @@ void ZhanYiView::pointGuides() {
     if (guide->getNewTaskProcessid() == 3)
         if (engine::Node* first = getBattleNode(1))
             guide->CreateClipNewindexCell(centreOf(first), first->getContentSize(), 1, 26, 0);
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") != 102 || !m_ui.container) return;
     const int n = task->getNumbyTag("zhanyitag") % 100;
     if (n < 1 || n > m_lastOpenBattle || task->getNumbyTag("tabtag") != m_campaignKind) return;
@@ -224,11 +224,11 @@ void ZhanYiView::showBeginPVEPanel(engine::Object* button) {
     auto* node = dynamic_cast<engine::Node*>(button);
     if (!node) return;
     const int i = node->getTag();
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+    if (texts()->isNewIndex("hand3", "hand4")) {
         if (i != 1) return;
         removeChildByTag(kGuideChildTag, true);
     }
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 102 && task->getNumbyTag("tabtag") == 1 && m_campaignKind == 1 &&
         task->getNumbyTag("zhanyitag") % 100 != i)
         task->removeAndUpdate();
@@ -317,7 +317,7 @@ void ZhanYiView::toTouchResetTimes() {
     if (!elite) return toast("notResetBattle");
     if (!story || story->getResetTimes() < 1) return toast("resetFailure");
     const int price = service()->getResetCampaignBuyCost();
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     if (player()->getGold() < price) return panels->showGoldNotEnough();
     panels->showPayGoldMsg(price, this, callfunc_selector(ZhanYiView::sureResetTimes), nullptr,
                            text("resetCostInfo"), MessagePrompt::kPayGold);

@@ -74,9 +74,8 @@ void ChatCell::setBg(int lines) {
 void ChatCell::setName() {
     Dictionary* info = lineAt(m_pLines.get(), 0) ? lineAt(m_pLines.get(), 0)->getInfoObj() : nullptr;
     if (!info) return;
-    const std::string name =
-        m_bMine ? Singleton<LanguageManager>::instance()->getLanguageByKey("friendChatWo", nullptr, nullptr)
-                : info->valueForKey("PlayerName")->getString();
+    const std::string name = m_bMine ? texts()->getLanguageByKey("friendChatWo", nullptr, nullptr)
+                                     : info->valueForKey("PlayerName")->getString();
     const std::string time = StringUtils::SecondToTodayHMS(info->valueForKey("SendTime")->intValue());
     SystemStyle* style = ::style();
     const float x = m_bMine ? m_fRightX : m_fLeftX;

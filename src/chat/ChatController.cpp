@@ -167,7 +167,7 @@ int ChatController::addChatText(Dictionary* message) {
 
 void ChatController::showChat() {
     ++m_chatShows;
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     cityPort().closeFriendList();
     m_bChatOpen = true;
     markUnread(0);
@@ -311,7 +311,7 @@ std::string ChatController::insertPlayerName(Dictionary* message) const {
         keys->addObject(String::create("{S0}"));
         Array* values = Array::create();
         values->addObject(String::create(std::to_string(vip)));
-        prefix += Singleton<LanguageManager>::instance()->getCCStringByKeyChar("chatSystemVIP", keys, values);
+        prefix += texts()->getCCStringByKeyChar("chatSystemVIP", keys, values);
     }
     return prefix + ":";
 }

@@ -56,7 +56,7 @@ const ChannelLook* lookOf(int channel) {
 }
 
 std::string langText(const char* key) {
-    return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key, nullptr, nullptr);
+    return texts()->getCCStringByKeyChar(key, nullptr, nullptr);
 }
 
 // The award class of an item code coloured by quality.
@@ -213,8 +213,7 @@ Color3B ChatItem::colourOf(const ChatLabelModel& label, bool conversation, bool&
         return kGoTo;
     }
     if (const int awardClass = awardClassOf(code)) {
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-            awardClass, idOf(label, "ItemIds", key));
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, idOf(label, "ItemIds", key));
         return award ? award->getAwardQualityCCColor3B() : style->getColorValue(45);
     }
     if (code == "108") {

@@ -79,8 +79,7 @@ ChatView* ChatView::create() {
 
 std::string ChatView::channelName(int channel) const {
     for (const Channel& c : kChannels)
-        if (c.id == channel)
-            return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(c.key, nullptr, nullptr);
+        if (c.id == channel) return texts()->getCCStringByKeyChar(c.key, nullptr, nullptr);
     return std::string();
 }
 

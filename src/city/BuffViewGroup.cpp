@@ -129,8 +129,7 @@ void BuffViewGroup::refreshData() {
 }
 
 std::string BuffViewGroup::convertTime(int seconds) {
-    const std::string day =
-        Singleton<LanguageManager>::instance()->getCCStringByKeyChar("dayLabel", nullptr, nullptr);
+    const std::string day = texts()->getCCStringByKeyChar("dayLabel", nullptr, nullptr);
     const float hours = static_cast<float>(seconds) / 3600.0f;
     const float days = hours / 24.0f;
     if (days > 1.0f) {

@@ -109,7 +109,7 @@ void BuffViewMgr::add_NewData(const std::string& buffUser, int buffId, int restT
 
 void BuffViewMgr::initData() {
     m_titles.clear();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (int id = 1; id <= kTitleCount; ++id)
         m_titles[id] = texts->getBuffTitleByType(id);
 }
@@ -197,7 +197,7 @@ void BuffViewMgr::refreshView() {
 // --- texts and queries ----------------------------------------------------------------------------------
 
 std::string BuffViewMgr::getDescriptionByBuffId(int buffId) const {
-    BuffConfig* row = Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(buffId);
+    BuffConfig* row = goods()->getBuffCfgByBuffId(buffId);
     return row ? row->getBuffDesc() : kMissingDescription;
 }
 
@@ -222,7 +222,7 @@ int BuffViewMgr::get_DiTan_BuffId() {
 
 float BuffViewMgr::effectValue(int buffId, int buffType, int wanted) const {
     if (buffType != wanted) return 0;
-    BuffConfig* row = Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(buffId);
+    BuffConfig* row = goods()->getBuffCfgByBuffId(buffId);
     return row ? row->getBuffValue() : 0;
 }
 

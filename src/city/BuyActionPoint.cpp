@@ -61,7 +61,7 @@ bool BuyActionPoint::init() {
                                     .c_str());
     if (m_pPriceLabel)
         m_pPriceLabel->setString(
-            Singleton<LanguageManager>::instance()
+            texts()
                 ->getLanguageByKeyReplaceArray(
                     "yaohuafeijinbeigoumai",
                     textValues({std::to_string(global->getBuyActionCost(player->getBuyActionCount() + 1)),

@@ -24,7 +24,7 @@ bool CityModalPanel::show(CityModalPanel* panel) {
 
 bool CityModalPanel::goldCovers(int price) {
     if (player()->getGold() >= price) return true;
-    Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+    panels()->showGoldNotEnough();
     return false;
 }
 

@@ -77,7 +77,7 @@ bool CityScene::init() {
 
 void CityScene::initUI() {
     loginPort().registerFeatures();
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     m_cityLeaveState = kCityLeaveBattle;
 
     // The map the login prepared is handed over with its one reference: this layer takes it and the
@@ -102,7 +102,7 @@ void CityScene::initUI() {
 }
 
 void CityScene::initCityScene() {
-    Singleton<LanguageManager>::instance()->initManager();
+    texts()->initManager();
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     Global* g = global();
 
@@ -142,7 +142,7 @@ void CityScene::initCityScene() {
 
     if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController())
         chat->initChatView(true, true);
-    Singleton<NewIndexController>::instance()->updateUserDefault(8);
+    guide()->updateUserDefault(8);
 
     engine::Layer* guide = addLayer(this, 10);
     guide->setContentSize(getContentSize());
@@ -152,8 +152,7 @@ void CityScene::initCityScene() {
     if (NewCityLayer* map = cityContext()->getCityMapLayer()) map->resetBuildName();
     player->setCurrScene(kSceneCity);
     g->setUpperLayer(addLayer(this, 11));
-    Singleton<NewIndexController>::instance()->resetNewIndex(player->getGuideProcessId(),
-                                                             player->getGuideState());
+    ::guide()->resetNewIndex(player->getGuideProcessId(), player->getGuideState());
 }
 
 void CityScene::subscribePushes() {
@@ -199,7 +198,7 @@ CityScene::~CityScene() {
     g->setSN(0);
     engine::SpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     if (m_cityLeaveState == kCityLeaveRelogin) cityContext()->initLayer();
     unsubscribePushes();
     bus()->removeEventListener(this, kSwitchOver);

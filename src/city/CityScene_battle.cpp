@@ -123,7 +123,7 @@ void CityScene::onGetBRinfo(engine::Object* reply) {
     engine::Dictionary* dict = asReply(reply);
     if (!dict) return;
     Singleton<BattleReportControl>::instance()->getBattleReportFromService(dict);
-    Singleton<PopUpViewManager>::instance()->open(ViewIds::kBattleReport);
+    panels()->open(ViewIds::kBattleReport);
 }
 
 void CityScene::loginBattlePVPScene(int arenaType) {

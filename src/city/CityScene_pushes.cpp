@@ -38,7 +38,7 @@ long long decimalOf(engine::Object* value) {
 }
 
 bool guideHoldsTaskPushes() {
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     return settings->getIntegerForKey((prefix + "hand5").c_str()) == 1 &&
            settings->getIntegerForKey((prefix + "hand6").c_str()) == 0;
@@ -48,7 +48,7 @@ bool guideHoldsTaskPushes() {
 // tab view from that level on; null when the open panel is neither. It takes the finished ids through
 // its update.
 BaseView* openTaskPanel() {
-    BaseView* panel = Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask);
+    BaseView* panel = panels()->getPanelById(ViewIds::kTask);
     if (!panel) return nullptr;
     auto* tabs = dynamic_cast<xTab*>(panel);
     PlayerInfo* player = ::player();
@@ -86,7 +86,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
         tasks->setNewTaskMark(1);
         LoadingView* loading = Singleton<LoadingView>::instance();
         if (loading->isLoading()) loading->closeLoading();
-        if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 0) TaskDialog::create();
+        if (guide()->getNewTaskProcessid() == 0) TaskDialog::create();
         return;
     }
     if (mids->count() > 0) {
@@ -111,7 +111,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
 void CityScene::ItemNumPushCallBack(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body) return;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     for (engine::DictElement* entry : *body) {
         const long long id = std::strtoll(entry->getStrKey().c_str(), nullptr, 10);
         const long long count = decimalOf(entry->getObject());
@@ -124,7 +124,7 @@ void CityScene::showActivityNewIndex(engine::Object* push) {
     if (!body) return;
     const int step = static_cast<int>(decimalOf(body->objectForKey("GuideProcessId")));
     player()->setGuideProcessId(static_cast<unsigned short>(step));
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->updateNewTask(step, 0);
     guide->removeAllTaskandNew();
 }

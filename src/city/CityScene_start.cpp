@@ -90,7 +90,7 @@ void CityScene::showFirstLoginPanel() {
     tip->setMsg(g->getTipsType(), g->getTipsId());
     tip->showOn(popup);
     player()->setFunctionTipsState(false);
-    Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+    tasks()->setFistDlalogue(0);
 }
 
 void CityScene::showWellRecievedPanel() {
@@ -110,7 +110,7 @@ bool CityScene::showTargetSystemEveryDayFirstLogin() {
                      p->getIsHasRewardToOpenTargetSysFlag() >= 1;
     if (!due) return false;
     if (p->getLevel() >= 16 && noGuideTask() && !noticePending()) {
-        Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+        tasks()->setFistDlalogue(0);
         if (MainUI* mainUI = cityContext()->getMainUI()) mainUI->openTargetSystem();
     }
     return true;
@@ -120,7 +120,7 @@ void CityScene::showImproveAbilityTipPanel() {
     if (player()->getGuideAbilityFlag() != 1 || player()->getLevel() < 16 || !noGuideTask()) return;
     removeBottomMenus();
     panels()->open(ViewIds::kImproveAbilityTip);
-    Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+    tasks()->setFistDlalogue(0);
 }
 
 void CityScene::initPlayerMaxInfo() {

@@ -103,9 +103,9 @@ void FunctionTip::callFunc(Object*) {
     removeChildByTag(kDialogTag, true);
     if (m_nTipsType == kNotice) {
         cityPort().showRoleButtomMenuItem();
-        Singleton<NewIndexController>::instance()->finishdlgCallBack10(nullptr);
+        guide()->finishdlgCallBack10(nullptr);
     }
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     if (m_nTipsType != kNotice) {
         MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
         switch (m_nTipsId) {
@@ -170,7 +170,7 @@ void FunctionTip::removeIfEmpty() {
     if (!parent) return;
     RefPtr<FunctionTip> hold(this);
     removeFromParentAndCleanup(true);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     if (manager->getShowFunTip() && !parent->getChildByTag(PopUpViewManager::kFunctionTipTag))
         manager->setShowFunTip(false);
 }

@@ -133,7 +133,7 @@ bool FunctionTipCallFunc::ccTouchBegan(Touch* touch, Event*) {
     cityPort().showRoleButtomMenuItem();
     RefPtr<Node> holder(getParent());
     removeFromParentAndCleanup(true);
-    Singleton<NewIndexController>::instance()->finishdlgCallBack10(nullptr);
+    guide()->finishdlgCallBack10(nullptr);
     if (auto* tip = dynamic_cast<FunctionTip*>(holder.get())) tip->removeIfEmpty();
     return true;
 }

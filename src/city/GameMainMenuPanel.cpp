@@ -57,8 +57,7 @@ void GameMainMenuPanel::updateCell() {
         engine::log("GameMainMenuPanel: GameMenuPanel.ccbi has no list area");
         return;
     }
-    const engine::Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pLayoutRoot->getContentSize());
+    const engine::Point offset = panels()->getTargetRelativeViewOffset(m_pLayoutRoot->getContentSize());
     const engine::Point area = m_pListArea->getPosition();
     const engine::Size size = m_pListArea->getContentSize();
     m_pTable =
@@ -90,7 +89,7 @@ void GameMainMenuPanel::resetUnReadNum(engine::Object*) {
 }
 
 void GameMainMenuPanel::PosToCell() {
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     if (tasks->getNumbyTag("markflag") != GameMainMenuPanelCell::kGuideMarkFlag) return;
     const int entry = tasks->getNumbyTag("t_tag");
     if (entry < 1) return;

@@ -99,7 +99,7 @@ bool GameMainMenuPanelCell::hits(engine::Touch* touch, engine::Node* entry, engi
 }
 
 bool GameMainMenuPanelCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     if (tasks->getNumbyTag("markflag") == kGuideMarkFlag && tasks->getNumbyTag("t_tag") > 0)
         tasks->removeAndUpdate();
     const bool upper = hits(touch, m_pUpperEntry, m_pUpperIcon);
@@ -138,7 +138,7 @@ void GameMainMenuPanelCell::showPanel(int id) {
         panels()->open(ViewIds::kMusicVolumeControl);
         break;
     case kEntryFeatureTip:
-        Singleton<TaskIndexController>::instance()->setFistDlalogue(1);
+        tasks()->setFistDlalogue(1);
         if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI()) mainUI->callfunctionTips();
         break;
     default:

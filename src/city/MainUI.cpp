@@ -245,7 +245,7 @@ void MainUI::initLayer() {
 
     // 14. The per-account click marks start over with each interface.
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     settings->setIntegerForKey((prefix + "buildClick").c_str(), 0);
     settings->flush();
     settings->setIntegerForKey((prefix + "attactClick").c_str(), 0);
@@ -517,7 +517,7 @@ void MainUI::setName(const char* name) {
 }
 
 void MainUI::setLevel(engine::Object* level) {
-    engine::log("当前是否有面板开启这::%d", Singleton<PopUpViewManager>::instance()->getIsShowView());
+    engine::log("当前是否有面板开启这::%d", panels()->getIsShowView());
     const int value = ReplyNumber::intOf(level);
     m_pTopUI->setLevel(boxed(value));
     if (m_pGainGround && (value >= player()->getReChangOpenLevel() || global()->checkFightIsOpen(3)))

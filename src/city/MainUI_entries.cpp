@@ -46,7 +46,7 @@ namespace {
 constexpr const char* kSheet = "MainUI.plist";
 
 bool guideCompleted() {
-    return Singleton<LanguageManager>::instance()->isCompletedIndex();
+    return texts()->isCompletedIndex();
 }
 
 // Removes a node that may be running one of its own callbacks: it is kept alive until the frame ends.
@@ -82,9 +82,8 @@ ChatController* chat() {
 void MainUI::clickAttackHD(engine::Object*) {
     engine::log("clickAttackHD");
     engine::RefPtr<MainUI> hold(this);
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand4", "hand5"))
-        removeChildByTag(kGuideCellTag, true);
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (texts()->isNewIndex("hand4", "hand5")) removeChildByTag(kGuideCellTag, true);
+    NewIndexController* guide = ::guide();
     guide->removeClipAndNewindexCell();
     guide->removeNewIndex();
     removeRoleMenu();
@@ -95,7 +94,7 @@ void MainUI::clickAttackHD(engine::Object*) {
 void MainUI::clickBuildHD(engine::Object*) {
     engine::log("clickBuildHD");
     engine::RefPtr<MainUI> hold(this);
-    Singleton<NewIndexController>::instance()->removeNewIndex();
+    guide()->removeNewIndex();
     removeRoleMenu();
     if (getChildByTag(kGuideCellTag)) removeChildByTag(kGuideCellTag, true);
     Singleton<CityContext>::instance()->closeFriendList(false);
@@ -120,7 +119,7 @@ void MainUI::clickAddCraHD(engine::Object*) {
 void MainUI::openTargetSystem() {
     if (!guideCompleted()) return;
     engine::RefPtr<MainUI> hold(this);
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     task->removeAndUpdate();
     removeRoleMenu();
     removeBuildMenus();
@@ -130,7 +129,7 @@ void MainUI::openTargetSystem() {
 }
 
 void MainUI::openGanmePanel(engine::Object*) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     panels()->open(ViewIds::kRankingEntrance);
 }
 
@@ -172,7 +171,7 @@ void MainUI::clickChargeHD(engine::Object*) {
         return;
     }
     activityPort().openRecharge();
-    Singleton<NewIndexController>::instance()->removeNewIndex();
+    guide()->removeNewIndex();
 }
 
 // --- the buff button and list -------------------------------------------------------------------------

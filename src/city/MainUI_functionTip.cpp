@@ -13,7 +13,7 @@ void MainUI::callfunctionTips() {
     FunctionTip* tip = FunctionTip::create(this);
     if (!tip) return;
     m_bCanShowFunTip = false;
-    Singleton<TaskIndexController>::instance()->setFistDlalogue(1);
+    tasks()->setFistDlalogue(1);
     tip->callServer();
     tip->showOn(popup);
 }

@@ -119,8 +119,8 @@ bool MainUI::endRecordMgr() {
 }
 
 void MainUI::clicktaskHD(engine::Object*) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand5", "hand6")) {
+    NewIndexController* guide = ::guide();
+    if (texts()->isNewIndex("hand5", "hand6")) {
         if (getChildByTag(kGuideCellTag)) removeChildByTag(kGuideCellTag, true);
         guide->removeNewIndex();
         guide->informServerbyIndex(8);
@@ -130,7 +130,7 @@ void MainUI::clicktaskHD(engine::Object*) {
     }
     engine::log("clicktaskHD");
     if (panels()->getPanelById(ViewIds::kTask)) return;
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    tasks()->removeTaskHand();
     guide->removeNewIndex();
     cityPort().removeBuildButtomMenuItem();
     cityPort().removeRoleButtomMenuItem();
@@ -245,10 +245,9 @@ void MainUI::callTreasureChest(engine::Object* object) {
     CJsonPrintObject::Print(reply);
     if (!reply) return;
     int tab = reply->valueForKey("XcustomData")->intValue();
-    const int markflag = Singleton<TaskIndexController>::instance()->getNumbyTag("markflag");
-    if (markflag == 100 || markflag == 102 || markflag == 104)
-        Singleton<TaskIndexController>::instance()->removeTaskHand();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    const int markflag = tasks()->getNumbyTag("markflag");
+    if (markflag == 100 || markflag == 102 || markflag == 104) tasks()->removeTaskHand();
+    NewIndexController* guide = ::guide();
     guide->removeTaskIndex();
     guide->removeClipAndNewindexCell();
     Global* global = ::global();
@@ -356,7 +355,7 @@ void MainUI::resetWorldBossBtn(engine::Object*) {
 }
 
 void MainUI::toTouchWorldBossBtn(engine::Object*) {
-    if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
+    if (!texts()->isCompletedIndex()) return;
     engine::log("touch world boss Button");
     Global* global = ::global();
     WarCostInfo* cost = global->getWarCostInfoByType(kWorldBossFightKind);

@@ -75,8 +75,7 @@ bool holds(Condition condition) {
         return (global()->getbuildValue() != 0) == (condition == kRevenge);
     case kFeatureOpen:
     case kFeatureClosed:
-        return Singleton<NewIndexController>::instance()->checkFunIsOpen(kFeatureGeneralsInfo) ==
-               (condition == kFeatureOpen);
+        return guide()->checkFunIsOpen(kFeatureGeneralsInfo) == (condition == kFeatureOpen);
     }
     return false;
 }
@@ -235,9 +234,7 @@ MessCell* NewCityBottomBtn::makeItem(const Item& item) {
 void NewCityBottomBtn::initinfo() {
     if (m_pNameLabel)
         m_pNameLabel->setString(
-            Singleton<LanguageManager>::instance()
-                ->getLanguageByKey("buildName" + std::to_string(m_buildType), nullptr, nullptr)
-                .c_str());
+            texts()->getLanguageByKey("buildName" + std::to_string(m_buildType), nullptr, nullptr).c_str());
     if (m_buildType == kLegionBuildType) {
         requestLegionInfo();
         return;
@@ -321,7 +318,7 @@ bool NewCityBottomBtn::iconBox(int i, Point& position, Size& size) const {
 }
 
 void NewCityBottomBtn::NewindexTask() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     const int step = guide->getNewTaskProcessid();
     for (const GuideRow& row : kGuideRows) {
         Point position;
@@ -330,7 +327,7 @@ void NewCityBottomBtn::NewindexTask() {
         ClipLayer::create(position, size, nullptr);
         guide->setNewIndexPos1(position, nullptr, nullptr, kHandDirection, row.textNumber, 0, 0);
     }
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     const int mark = task->getNumbyTag("markflag");
     const int buildType = task->getNumbyTag("t_buildtype");
     const int tag = task->getNumbyTag("t_tag");

@@ -297,7 +297,7 @@ int NewCityLayer::hitSlot(engine::Touch* touch) const {
         candidates[i].insideRect = rectHolds(building, m_touchStart);
         candidates[i].pixelHit = [building, touch] { return building->chackTouch(touch); };
     }
-    const bool guide = Singleton<NewIndexController>::instance()->getNewTaskProcessid() != 0;
+    const bool guide = ::guide()->getNewTaskProcessid() != 0;
     return CityMapMath::firstHit(candidates, guide);
 }
 
@@ -331,9 +331,9 @@ void NewCityLayer::ccTouchesBegan(engine::Set* touches, engine::Event*) {
 }
 
 bool NewCityLayer::dragLocked() const {
-    const int step = Singleton<NewIndexController>::instance()->getNewTaskProcessid();
+    const int step = guide()->getNewTaskProcessid();
     if (step == 1 || step == 2 || step == 7) return true;
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     return task->getNumbyTag("markflag") == 0 && task->getNumbyTag("t_buildtype") == 6 &&
            task->getNumbyTag("t_tag") == 2;
 }
@@ -437,5 +437,5 @@ void NewCityLayer::emptyTap() {
     Singleton<CityContext>::instance()->closeFriendList(true);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    tasks()->removeTaskHand();
 }

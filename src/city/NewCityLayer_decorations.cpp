@@ -308,7 +308,7 @@ void NewCityLayer::clickGoodWineBtn(engine::Object* sender) {
     if (!button) return;
     engine::RefPtr<NewCityLayer> hold(this);
     const int generalId = button->getTag();
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     Singleton<CityContext>::instance()->closeFriendList(true);
     cityPort().openViewByViewId(0, ViewIds::kGeneralTalkLog, 0, generalId, nullptr);
     for (int p = 1; p <= kPlatformCount; ++p)
@@ -458,7 +458,7 @@ void NewCityLayer::onOpenBox(engine::Object* reply) {
     if (!message) return;
     auto* body = dynamic_cast<engine::Dictionary*>(message->objectForKey("body"));
     if (!body) return;
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     VisitsModel* visit = visitPort().visitsModel();
     if (!visit) return;
     const int rewardType = body->valueForKey("RewardType")->intValue();
@@ -477,8 +477,7 @@ void NewCityLayer::onOpenBox(engine::Object* reply) {
         name = texts->getCoinNameByType(goodsId);
     } else if (rewardType == kRewardContribution) {
         name = texts->getLanguageByKey("giftTypeCon", nullptr, nullptr);
-    } else if (AwardConfig* award =
-                   Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardType, goodsId)) {
+    } else if (AwardConfig* award = goods()->getAwardConfigByClassAndType(rewardType, goodsId)) {
         name = award->getAwardName();
     }
     panelToast("boxWardTip", {visit->getNickName(), name, intText(goodsNum)});

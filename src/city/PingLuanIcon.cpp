@@ -92,9 +92,8 @@ void PingLuanIcon::onRequestInfo(Object* reply) {
     const int fighting = ReplyNumber::intOf(body, "Fighting");
     const int finish = ReplyNumber::intOf(body, "Finish");
     PlayerInfo* p = player();
-    p->setPingLuanIsPassGuide(
-        p->getGuideProcessId() >
-        Singleton<NewIndexController>::instance()->getFrighGuideProcessID(kPacificationFunction));
+    p->setPingLuanIsPassGuide(p->getGuideProcessId() >
+                              guide()->getFrighGuideProcessID(kPacificationFunction));
     p->setPingLuanFinish(finish == 1);
     p->setPingLuanFight(fighting);
     p->setPingLuanCD(static_cast<int>(std::clamp<int64_t>(int64_t{rest} + serverTime(), INT_MIN, INT_MAX)));
@@ -158,7 +157,7 @@ void PingLuanIcon::updateTime() {
 
 void PingLuanIcon::openView(Object*) {
     if (!isVisible()) return;
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     panels()->close(ViewIds::kBattleEntry);
     panels()->open(ViewIds::kLimitTimeWar);
 }

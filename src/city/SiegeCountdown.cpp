@@ -55,8 +55,7 @@ void SiegeCountdown::callTimer(int seconds, const std::string& attackerName) {
         style->setDefaultFont(m_pTipLabel, 28, -1, style->getDefFontName().c_str());
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(LanguageManager::escapeMarkup(attackerName)));
-        const std::string tip =
-            Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("SiegeTips", values);
+        const std::string tip = texts()->getLanguageByKeyReplaceArray("SiegeTips", values);
         m_pTipLabel->setString(tip.c_str());
     }
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();

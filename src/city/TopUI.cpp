@@ -217,8 +217,8 @@ void TopUI::setGlobalScaleByCCNode(Node* node) {
 std::string TopUI::copperText(int value) {
     if (value < kCopperPlainBelow) return StringUtils::intToString(value);
     const int tenThousands = static_cast<int>(static_cast<double>(value) / 10000.0);
-    return Singleton<LanguageManager>::instance()->getOnespellStringByLanguage(
-        StringUtils::floatToString(static_cast<float>(tenThousands)), "howwan");
+    return texts()->getOnespellStringByLanguage(StringUtils::floatToString(static_cast<float>(tenThousands)),
+                                                "howwan");
 }
 
 void TopUI::setName(const char* name) {

@@ -20,8 +20,7 @@ namespace {
 tagTECHNOLOGYINFO readTech(engine::DictElement* e, const char* nameKey, bool inter, int& kindMax) {
     tagTECHNOLOGYINFO tech;
     tech.id = TableRow::toInt(e->getStrKey());
-    tech.name = Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(
-        nameKey + std::to_string(tech.id), nullptr);
+    tech.name = texts()->getLanguageByKeyReplaceArray(nameKey + std::to_string(tech.id), nullptr);
     tech.maxLevel = 0;
     engine::Dictionary* levels = TableRow::asDictionary(e->getObject());
     if (!levels) return tech;

@@ -16,7 +16,7 @@ void BarracksTable::loadDataFromTable() {
     m_list.clear();
     engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_soldier.plist");
     if (!file) return;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     for (engine::DictElement* e : *file) {
         TableRow r(e->getObject());
         tagSOLDIERSDETAILEDINFO info;

@@ -18,7 +18,7 @@ bool BuffConfig::setdata(const engine::Dictionary* row) {
 
 void BuffConfig::setBuffId(int id) {
     m_BuffId = id;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     m_name = language->getBuffNameByType(id);
     m_desc = language->getBuffDescByType(id);
 }

@@ -31,7 +31,7 @@ bool EquipConfig::init(const engine::Dictionary* row) {
     m_GrowAttack = r.integer("GrowAttack");
     m_GrowDefense = r.integer("GrowDefense");
     m_StrengthenLimit = r.integer("StrengthenLimit");
-    m_name = Singleton<LanguageManager>::instance()->getEquipNameByType(m_EquipType);
+    m_name = texts()->getEquipNameByType(m_EquipType);
     m_SuitType = r.integer("SuitType");
     m_EvolutionId = r.integer("EvolutionId");
     m_isSuit = m_SuitType > 0;

@@ -13,7 +13,7 @@ GeneralConfig* GeneralConfig::create(const engine::Dictionary* row) {
 
 bool GeneralConfig::initWithDictionary(const engine::Dictionary* row) {
     TableRow r(row);
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     m_generalType = r.integer("GeneralType");
     m_name = r.text("GeneralName");
     m_headId = r.integer("IconId");
@@ -75,7 +75,7 @@ int GeneralConfig::JudgeSort(int sort) {
 
 int GeneralConfig::getUniqueSkillid() const {
     if (m_skillIds == "0") return 0;
-    engine::Array* ids = Singleton<LanguageManager>::instance()->componentsSeparatedByString(m_skillIds, ",");
+    engine::Array* ids = texts()->componentsSeparatedByString(m_skillIds, ",");
     SkillCfg* skills = Singleton<SkillCfg>::instance();
     for (engine::Object* piece : *ids) {
         const int id = TableRow::toInt(static_cast<engine::String*>(piece)->getString());

@@ -12,7 +12,7 @@ GongShiConfig* GongShiConfig::create() {
 }
 
 bool GongShiConfig::init() {
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     engine::Dictionary* texts = engine::Dictionary::create();
     for (const char* prefix : {"soldiersName", "soldiersDetail"})
         for (int base : {201, 301})
@@ -80,18 +80,14 @@ int GongShiConfig::getFtMaxNumById(int type) {
 }
 
 engine::String* GongShiConfig::getTipCjconUnEnough() {
-    return engine::String::create(
-        Singleton<LanguageManager>::instance()->getCCStringByKeyChar("tipCjconUnEnough", nullptr, nullptr));
+    return engine::String::create(texts()->getCCStringByKeyChar("tipCjconUnEnough", nullptr, nullptr));
 }
 engine::String* GongShiConfig::getTipFtUnMax() {
-    return engine::String::create(
-        Singleton<LanguageManager>::instance()->getCCStringByKeyChar("tipFtUnMax", nullptr, nullptr));
+    return engine::String::create(texts()->getCCStringByKeyChar("tipFtUnMax", nullptr, nullptr));
 }
 engine::String* GongShiConfig::getTipFtMax() {
-    return engine::String::create(
-        Singleton<LanguageManager>::instance()->getCCStringByKeyChar("tipFtMax", nullptr, nullptr));
+    return engine::String::create(texts()->getCCStringByKeyChar("tipFtMax", nullptr, nullptr));
 }
 engine::String* GongShiConfig::getTipAttactCity() {
-    return engine::String::create(
-        Singleton<LanguageManager>::instance()->getCCStringByKeyChar("tipAttactCity", nullptr, nullptr));
+    return engine::String::create(texts()->getCCStringByKeyChar("tipAttactCity", nullptr, nullptr));
 }

@@ -45,8 +45,7 @@ std::string rooted(const std::string& relative) {
 AwardConfig* GoodsConfig::getAwardConfigByClassAndType(int awardClass, int type) {
     AwardConfig* award = AwardConfig::create();
     if (!award) return nullptr;
-    award->setAwardName(
-        Singleton<LanguageManager>::instance()->getBlessingNameByClassAndType(awardClass, type));
+    award->setAwardName(texts()->getBlessingNameByClassAndType(awardClass, type));
     std::string unselected, selected;
     if (static_cast<unsigned int>(awardClass) > 11) {
         award->setAwardBgFrameName(unselected);

@@ -45,7 +45,7 @@ engine::Array* GoodsConfig::getNewTreasureGemPropByType(int gemId) {
     engine::Array* out = engine::Array::create();
     TreasureData* gem = getEquipGemCfgBytype(gemId);
     if (!gem) return out;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     for (int effect : {gem->getGemEffectId1(), gem->getGemEffectId2(), gem->getGemEffectId3()})
         if (effect > 0) out->addObject(engine::String::create(language->getTreasureGemEffectByType(effect)));
     return out;

@@ -79,7 +79,7 @@ void GoodsConfig::setTreasureGemIdAndType(int gemInstanceId, int gemType) {
     gem->setEquipType(gemType);
     gem->setGeneralId(0);
     gem->setGemlogoPath(Singleton<PathManager>::instance()->getTreasureFilePath(gemType));
-    gem->setGemName(Singleton<LanguageManager>::instance()->getTreasureNameByType(gemType));
+    gem->setGemName(texts()->getTreasureNameByType(gemType));
     m_pOwnedGems->addObject(gem);
 }
 

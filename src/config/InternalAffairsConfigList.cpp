@@ -10,7 +10,7 @@
 InternalAffairsConfigList::InternalAffairsConfigList() : m_pRecords(engine::Dictionary::create()) {
     m_pFile = TableFile::readRelative("config/city/internalAffairsType.plist");
     if (!m_pFile) return;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     for (engine::DictElement* e : *m_pFile) {
         engine::log("***%s", e->getStrKey().c_str());
         auto* cfg = engine::create<InternalAffairsConfig>();

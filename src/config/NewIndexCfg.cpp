@@ -4,7 +4,7 @@
 #include "resources/LanguageManager.h"
 
 NewIndexCfg::NewIndexCfg() : m_pTexts(engine::Array::create()) {
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     for (int i = 1; i <= 13; ++i)
         m_pTexts->addObject(engine::String::create(
             language->getNewNpcLanguageByKey("Newcity" + std::to_string(i), nullptr, nullptr)));

@@ -12,7 +12,7 @@ void PveNPCCfg::loadDataFromTable() {
     m_list.clear();
     engine::Dictionary* file = TableFile::readRelative("config/battle/tb_cfg_pve_npc.plist");
     if (!file) return;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     for (engine::DictElement* e : *file) {
         TableRow r(e->getObject());
         tagPVENPCINFO npc;

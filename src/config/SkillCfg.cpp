@@ -72,7 +72,7 @@ int SkillCfg::getSkillQuality(int skillId) {
 engine::Array* SkillCfg::getEffectId(int skillId) {
     const std::string effects = TableRow(row(skillId)).text("EffectId");
     if (TableRow::toInt(effects) == 0) return engine::Array::create();
-    return Singleton<LanguageManager>::instance()->componentsSeparatedByString(effects, ",");
+    return texts()->componentsSeparatedByString(effects, ",");
 }
 
 std::string SkillCfg::getEffectpng(int skillId) {

@@ -17,7 +17,7 @@ void SoldierLevelTable::loadDataFromTable() {
     if (m_loaded) return;
     engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_soldier_up.plist");
     if (!file) return;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     for (engine::DictElement* e : *file) {
         tagSOLDIERSLEVELINFO soldier;
         soldier.soldierId = TableRow::toInt(e->getStrKey());

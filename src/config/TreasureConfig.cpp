@@ -21,7 +21,7 @@ bool TreasureConfig::init(const engine::Dictionary* row) {
     m_AdvanceNum = r.integer("AdvanceNum");
     m_gemType = r.integer("GemType");
     m_quality = r.integer("GemQuality");
-    engine::Dictionary* cost = Singleton<GoodsConfig>::instance()->getTreasureGemSaleCost(m_GemGrade);
+    engine::Dictionary* cost = goods()->getTreasureGemSaleCost(m_GemGrade);
     m_price = cost ? TableRow(cost).integer("CostNum") : 0;
     return true;
 }

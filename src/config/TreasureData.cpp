@@ -26,5 +26,5 @@ void TreasureData::setData(const engine::Dictionary* record) {
     m_treasureType = r.integer("EquipType");
     m_GeneralId = r.integer("GeneralId");
     m_logoPath = Singleton<PathManager>::instance()->getTreasureFilePath(m_treasureType);
-    m_name = Singleton<LanguageManager>::instance()->getTreasureNameByType(m_treasureType);
+    m_name = texts()->getTreasureNameByType(m_treasureType);
 }

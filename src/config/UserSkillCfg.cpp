@@ -10,7 +10,7 @@ UserSkillCfg* UserSkillCfg::create(const engine::Dictionary* row, const std::str
 
 bool UserSkillCfg::initCfg(const engine::Dictionary* row, const std::string& key) {
     TableRow r(row);
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     const int id = TableRow::toInt(key);
     m_id = key;
     m_chance = r.integer("skillChance");

@@ -333,7 +333,7 @@ void Global::setCommonCfg() {
 // --- forwards and utilities ------------------------------------------------------------------------
 
 bool Global::isNewIndex() {
-    std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    std::string key = texts()->getServerIdAndUserId() + "isCompleted";
     return engine::UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str()) == 1;
 }
 

@@ -166,7 +166,7 @@ int Global::getJubaoOpenCost(int kind) const {
 
 void Global::attaptAttachment(int type, int kind, int value) {
     if (type == 1) {
-        Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(value, kind);
+        bag()->insertEquipModelByIdAndType(value, kind);
         return;
     }
     if (type != 3) return;

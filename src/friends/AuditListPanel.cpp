@@ -215,7 +215,7 @@ void AuditListPanel::getApplyResult(Object* reply) {
 }
 
 void AuditListPanel::refresh() {
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
     m_pRows->removeAllObjects();
     request(kListType, Dictionary::create(), callfuncO_selector(AuditListPanel::getApplyList),
             {.quiet = true});

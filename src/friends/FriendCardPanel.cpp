@@ -130,7 +130,7 @@ std::vector<std::string> FriendCardPanel::medalDescriptions(const std::vector<in
                 const int buffId = dynamic_cast<Integer*>(o)  ? static_cast<Integer*>(o)->getValue()
                                    : dynamic_cast<String*>(o) ? static_cast<String*>(o)->intValue()
                                                               : 0;
-                BuffConfig* buff = Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(buffId);
+                BuffConfig* buff = goods()->getBuffCfgByBuffId(buffId);
                 desc = buff ? buff->getBuffName() : std::string();
             }
         }

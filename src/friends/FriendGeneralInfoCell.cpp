@@ -40,8 +40,7 @@ void FriendGeneralInfoCell::updateInfo(int index) {
     m_pGeneral = Singleton<FriendModelList>::instance()->getFriendGeneralInfo(std::to_string(index));
     if (!m_pGeneral) return;
     const int type = m_pGeneral->getGeneralType();
-    if (LabelTTF* name = getnameText())
-        name->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+    if (LabelTTF* name = getnameText()) name->setString(texts()->getGeneralNameByType(type).c_str());
     if (Sprite* logo = getlogoSprie())
         logo->initWithFile(
             Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));

@@ -213,7 +213,7 @@ void FriendGeneralInfoPanel::showGeneralInfo(int index) {
     if (!g) return;
     GeneralConfigList* table = Singleton<GeneralConfigList>::instance();
     GeneralConfig* c = table->getGeneralFromType(g->getGeneralType());
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     m_currentGeneralId = g->getGeneralId();
     if (LabelTTF* title = getname())
         title->setString(text("nameAndLv", {language->getGeneralNameByType(g->getGeneralType()),

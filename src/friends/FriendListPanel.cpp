@@ -55,7 +55,7 @@ constexpr DEFCOLOR kTextColour = 26;
 enum MenuItem { kItemCard = 1, kItemChat = 3, kItemDelete = 9, kItemGather = 13 };
 
 int mark(const char* key) {
-    return Singleton<TaskIndexController>::instance()->getNumbyTag(key);
+    return tasks()->getNumbyTag(key);
 }
 
 int uiPriority() {
@@ -209,11 +209,11 @@ void FriendListPanel::getFriendList(Object* reply) {
         const int tab = mark("tabtag");
         if (mark("markflag") == kFriendsGuideMark && tab > 0) {
             if (tab == 3 && n == 0) {
-                Singleton<TaskIndexController>::instance()->removeAndUpdate();
+                tasks()->removeAndUpdate();
             } else if (Node* target = tab <= kGuideTargets ? m_pGuideTargets[tab - 1] : nullptr) {
                 const float lift = m_pLookUp ? m_pLookUp->getContentSize().height / 4 : 0;
-                Singleton<TaskIndexController>::instance()->setButtonPos(
-                    Point(target->getPositionX(), target->getPositionY() + lift), 0, 5, this);
+                tasks()->setButtonPos(Point(target->getPositionX(), target->getPositionY() + lift), 0, 5,
+                                      this);
                 m_bHandPlaced = true;
             }
         }
@@ -352,7 +352,7 @@ void FriendListPanel::btnCallBackLookUp() {
         return;
     }
     if (mark("markflag") == kFriendsGuideMark && mark("tabtag") == 10) {
-        TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+        TaskIndexController* guide = tasks();
         guide->removeTaskHand();
         for (const char* key :
              {"t_flag", "t_buildtype", "t_tag", "tabtag", "markflag", "BuildId", "zhanyitag"})
@@ -443,7 +443,7 @@ void FriendListPanel::removeHandAndUpdate() {
     if (mark("markflag") == kFriendsGuideMark && mark("tabtag") >= 1 && m_bHandPlaced) {
         m_bHandPlaced = false;
         removeChildByTag(kHandTag, true);
-        Singleton<TaskIndexController>::instance()->removeAndUpdate();
+        tasks()->removeAndUpdate();
     }
 }
 

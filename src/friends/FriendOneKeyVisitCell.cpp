@@ -86,8 +86,7 @@ void FriendOneKeyVisitCell::setInfo(Dictionary* row) {
             const int kind = reward->valueForKey("RewardType")->intValue();
             const bool coins = kind == 3 && goods == 4;
             const int slot = coins ? kCoinSlot : kOtherSlot;
-            AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kind, goods);
+            AwardConfig* award = ::goods()->getAwardConfigByClassAndType(kind, goods);
             if (m_pNames[slot]) m_pNames[slot]->setString(award ? award->getAwardName().c_str() : "");
             if (m_pCounts[slot])
                 m_pCounts[slot]->setString(((coins ? "+" : "X") + std::to_string(count)).c_str());

@@ -39,7 +39,7 @@ bool GeneralTalkDialog::initPanel(int generalType, int gainFavor, int gainMcoin)
     const Size win = Director::sharedDirector()->getWinSize();
     const Size size = root->getContentSize();
     root->setPosition(Point(win.width / 2 - size.width / 2, win.height / 2 - size.height / 2));
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     if (m_pName) m_pName->setString(texts->getGeneralNameByType(generalType).c_str());
     if (m_pQuote) m_pQuote->setString(texts->createQuoteByTypeAndId(generalType).c_str());
     if (m_pPortrait) {

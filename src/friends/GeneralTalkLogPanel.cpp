@@ -79,8 +79,7 @@ Dictionary* GeneralTalkLogPanel::entryAt(int index) const {
 
 std::vector<std::string> GeneralTalkLogPanel::getLogContent(Dictionary* entry) const {
     if (!entry) return {std::string(), std::string()};
-    const std::string general =
-        Singleton<LanguageManager>::instance()->getGeneralNameByType(intIn(entry, "GeneralType", 1));
+    const std::string general = texts()->getGeneralNameByType(intIn(entry, "GeneralType", 1));
     return {textIn(entry, "McoinNum"), text("talkContent", {textIn(entry, "NickName"), general})};
 }
 

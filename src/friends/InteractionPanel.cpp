@@ -80,7 +80,7 @@ bool InteractionPanel::init() {
 }
 
 void InteractionPanel::getServerData() {
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
     request(kListType, Dictionary::create(), callfuncO_selector(InteractionPanel::onServerDataCallBack),
             {.refused = callfuncO_selector(InteractionPanel::onServerDataCallBack), .quiet = true});
 }
@@ -139,7 +139,7 @@ void InteractionPanel::onServerDataCallBack(Object* reply) {
             countButtons();
         }
     } else if (auto* message = dynamic_cast<Dictionary*>(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(message);
+        texts()->printMessageByServerMsg(message);
     }
     if (m_pTable) {
         m_pTable->setRowNumber((getRecordCount() + 1) / 2);

@@ -25,7 +25,7 @@ using namespace engine;
 
 namespace {
 std::string awardIcon(int type, int goodsId) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, goodsId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(type, goodsId);
     return award ? award->getAwardIconPath() : "";
 }
 

@@ -78,8 +78,7 @@ void JubaoFriendCell::updateCell(JubaoFriendModel* record) {
     JubaoModel* slot = notedSlot(*m_pRecord, takeable);
     std::string name;
     if (slot)
-        if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                slot->getType(), slot->getGoodsId()))
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(slot->getType(), slot->getGoodsId()))
             name = award->getAwardName();
     if (m_pTreasure) m_pTreasure->setString(slot ? name.c_str() : "");
     if (m_pTakeMark) m_pTakeMark->setVisible(slot && takeable);

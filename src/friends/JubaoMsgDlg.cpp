@@ -45,8 +45,7 @@ bool JubaoMsgDlg::initView(JubaoModel* slot) {
                          node(surePlace, "6"), node(redrawPlace, "7")}});
     if (!root) return false;
     SystemStyle* style = ::style();
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(slot->getType(), slot->getGoodsId());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(slot->getType(), slot->getGoodsId());
     if (treasure) {
         treasure->setString(text("startJubao", {award ? award->getAwardName() : ""}).c_str());
         style->setDefaultFont(treasure, -1, 28, SystemStyle::kDefFontName);
@@ -61,9 +60,7 @@ bool JubaoMsgDlg::initView(JubaoModel* slot) {
             style->setDefaultFont(m_pTimes, -1, 28, SystemStyle::kDefFontName);
     }
     if (cost) {
-        cost->setString((std::to_string(slot->getReselectCost()) +
-                         Singleton<LanguageManager>::instance()->getCoinNameByType(1))
-                            .c_str());
+        cost->setString((std::to_string(slot->getReselectCost()) + texts()->getCoinNameByType(1)).c_str());
         style->setDefaultFont(cost, -1, 28, SystemStyle::kDefFontName);
     }
     const int font = static_cast<int>(style->getLabelDefaultFontSize());

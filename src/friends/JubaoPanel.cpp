@@ -47,7 +47,7 @@ void dispatch(const char* event, Object* object = nullptr) {
 }
 
 std::string awardName(int type, int goodsId) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, goodsId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(type, goodsId);
     return award ? award->getAwardName() : "";
 }
 
@@ -394,10 +394,10 @@ void JubaoPanel::applyReward(Dictionary* body, const char* tipKey) {
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(rewards, false);
     }
     if (ReplyNumber::intOf(body, "Mailed") == 0)
-        toastText(panelText(tipKey,
-                            {Singleton<LanguageManager>::instance()->getBlessingNameByClassAndType(
-                                 ReplyNumber::intOf(body, "RewardType"), ReplyNumber::intOf(body, "GoodsId")),
-                             std::to_string(ReplyNumber::intOf(body, "GoodsNum"))}));
+        toastText(
+            panelText(tipKey, {texts()->getBlessingNameByClassAndType(ReplyNumber::intOf(body, "RewardType"),
+                                                                      ReplyNumber::intOf(body, "GoodsId")),
+                               std::to_string(ReplyNumber::intOf(body, "GoodsNum"))}));
 }
 
 void JubaoPanel::onCollectTreasure(Object* reply) {

@@ -31,8 +31,7 @@ void openTreasureWindow(int page, int previousMode) {
     tab->addFun(synthesis.get(), callfuncO_selector(Synthesis::refreshPage), nullptr);
     tab->addFun(refined.get(), callfuncO_selector(Refined::refreshPage), nullptr);
     mine->swithTab(tab);
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, ViewIds::kTreasure,
-                                                       {.title = panelText("treature")});
+    panels()->PopUpView(tab, ViewIds::kTreasure, {.title = panelText("treature")});
     tab->switchTo(page >= 0 && page <= 2 ? page : 0);
 }
 } // namespace

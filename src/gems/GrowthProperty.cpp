@@ -24,6 +24,5 @@ int GrowthProperty::getGrowthPropertyAdd(int level, int job) const {
 std::string GrowthProperty::getGrowthPropertyDesc(int level, int job) const {
     engine::Array* values = engine::Array::create();
     values->addObject(engine::String::create(std::to_string(getGrowthPropertyAdd(level, job))));
-    return Singleton<LanguageManager>::instance()->getRoleTalentDesc("TalentDesc_" + std::to_string(job),
-                                                                     values);
+    return texts()->getRoleTalentDesc("TalentDesc_" + std::to_string(job), values);
 }

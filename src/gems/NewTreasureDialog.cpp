@@ -65,8 +65,7 @@ bool NewTreasureDialog::initView(const NewTreasureModel* record) {
     TreasureBase::showFrame(10, m_gemType, m_pFrame, frameSize);
     if (m_pName)
         m_pName->setString(
-            text("propNamejie", {Singleton<LanguageManager>::instance()->getTreasureNameByType(m_gemType),
-                                 std::to_string(m_grade)})
+            text("propNamejie", {texts()->getTreasureNameByType(m_gemType), std::to_string(m_grade)})
                 .c_str());
     refreshAction();
     return true;

@@ -125,8 +125,7 @@ void Treasure::resetGeneralPos() {
 
 void Treasure::initGeneralTableView() {
     const int count = static_cast<int>(m_pRecords->count());
-    const engine::Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     if (m_pGeneralTable) {
         if (m_pGeneralTable->getParent()) m_pGeneralTable->removeFromParentAndCleanup(true);
         m_pGeneralTable = nullptr;
@@ -267,8 +266,7 @@ void Treasure::updateNameForceProp(int index) {
     showPicture(record->getGemType(), m_pPicture, m_pPictureBox);
     showFrame(5, record->getGemType(), m_pFrame, m_frameSize);
     if (m_pName) {
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(5, record->getGemType());
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(5, record->getGemType());
         if (award) m_pName->setColor(award->getAwardQualityCCColor3B());
         m_pName->setString(name.c_str());
     }
@@ -342,7 +340,7 @@ void Treasure::synthesis() {
         toastKey("TresureMaxGrade");
         return;
     }
-    if (record) Singleton<TaskIndexController>::instance()->updateTreasureDic(record, 1);
+    if (record) tasks()->updateTreasureDic(record, 1);
     if (xTab* tab = m_pTab.get()) tab->switchTo(1);
 }
 
@@ -352,7 +350,7 @@ void Treasure::refined() {
         toastKey("twoRefined");
         return;
     }
-    Singleton<TaskIndexController>::instance()->updateTreasureDic(record, 3);
+    tasks()->updateTreasureDic(record, 3);
     if (xTab* tab = m_pTab.get()) tab->switchTo(2);
 }
 

@@ -73,7 +73,7 @@ void TreasureBase::CustomButtonCallBack(XCustomButton*& out, engine::SEL_CallFun
 void TreasureBase::getNormalLabel(int stars, const std::string& name, int gemType) {
     m_fontSize = style()->getFontSize15();
     if (!m_pRichName) return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(10, gemType);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(10, gemType);
     std::string line = texts()->getHTMLText(name, 1000 + (award ? award->getAwardQuality() : 0), m_fontSize);
     const GradeWord word = TreasureRules::gradeWordOf(stars);
     if (word.key)
@@ -109,8 +109,7 @@ void TreasureBase::showPicture(int gemType, engine::Sprite* picture, engine::Nod
 void TreasureBase::showFrame(int awardClass, int gemType, engine::Scale9Sprite* frame,
                              const engine::Size& size) {
     if (!frame) return;
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, gemType);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, gemType);
     if (award) frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
     frame->setContentSize(size);
 }
@@ -122,8 +121,7 @@ void TreasureBase::emptyFrame(engine::Scale9Sprite* frame, const engine::Size& s
 }
 
 void TreasureBase::initPropTableView() {
-    const engine::Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     if (m_pPropTable) {
         if (m_pPropTable->getParent()) m_pPropTable->removeFromParentAndCleanup(true);
         m_pPropTable = nullptr;

@@ -172,8 +172,7 @@ void TreasureLib::updateTreasureTabelView() {
         area.origin.y += cut;
         area.size.height -= cut;
     }
-    const engine::Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     ZZ_TableView* table = ZZ_TableView::createTableView(
         engine::Rect(0, 0, area.size.width, area.size.height), offset + area.origin, kGridCellTag,
         engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
@@ -257,9 +256,7 @@ void TreasureLib::updateNameForceProp(int index) {
     if (m_pSellBtn) m_pSellBtn->setEnabled(true);
     if (m_pSecondBtn) m_pSecondBtn->setEnabled(true);
     showBonuses(gem, m_pFamily, m_pIcon1, m_pIcon2, m_pLine1, m_pLine2);
-    getNormalLabel(gem->getProNum(),
-                   Singleton<LanguageManager>::instance()->getTreasureNameByType(gem->getGemType()),
-                   gem->getGemType());
+    getNormalLabel(gem->getProNum(), texts()->getTreasureNameByType(gem->getGemType()), gem->getGemType());
     if (m_pGrade) m_pGrade->setString((std::to_string(gem->getGemGrade()) + text("gradejie")).c_str());
     if (m_pWear) m_pWear->setString((std::to_string(gem->getAdvanceNum()) + text("jieCanWeer")).c_str());
     auto it = m_props.find(m_selectedGemId);
@@ -278,7 +275,7 @@ void TreasureLib::bagchushou() {
         toastKey("noEnougthMon");
         return;
     }
-    const std::string name = Singleton<LanguageManager>::instance()->getTreasureNameByType(gem->getGemType());
+    const std::string name = texts()->getTreasureNameByType(gem->getGemType());
     Tip::showTip(text("saleGetMoney", {name, std::to_string(price)}), this,
                  callfunc_selector(TreasureLib::sureOrNotTreasure), nullptr, nullptr, false);
 }

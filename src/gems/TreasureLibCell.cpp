@@ -34,7 +34,7 @@ bool TreasureLibCell::initView(int, engine::Object* target, engine::SEL_CallFunc
     m_pTarget = target;
     m_selector = selector;
     m_clicked = 0;
-    Singleton<TaskIndexController>::instance()->setTreasureClick(-1);
+    tasks()->setTreasureClick(-1);
     PanelTouch::follow(this);
     setTouchEnabled(true);
     std::vector<PanelRow> rows;
@@ -68,8 +68,7 @@ void TreasureLibCell::setInfo(int row, const std::map<int, engine::RefPtr<NewTre
         NewTreasureModel* record = recordAt(c);
         if (isGem(record)) {
             if (m_highlights[c]) m_highlights[c]->setVisible(false);
-            AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(10, record->getGemType());
+            AwardConfig* award = goods()->getAwardConfigByClassAndType(10, record->getGemType());
             if (m_pictures[c]) {
                 m_pictures[c]->setVisible(true);
                 if (award) m_pictures[c]->initWithFile(award->getAwardIconPath());
@@ -127,7 +126,7 @@ void TreasureLibCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::RefPtr<NewTreasureModel> record(recordAt(column));
     unSelectAlllibcell();
     m_clicked = column;
-    Singleton<TaskIndexController>::instance()->setTreasureClick(column);
+    tasks()->setTreasureClick(column);
     record->setclickCellIndex(column);
     showHighlight(column, 5);
     engine::RefPtr<engine::Object> target(m_pTarget.get());
@@ -138,8 +137,7 @@ void TreasureLibCell::showHighlight(int column, int awardClass) {
     NewTreasureModel* record = recordAt(column);
     engine::Scale9Sprite* light = m_highlights[column];
     if (!light || !record) return;
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, record->getGemType());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, record->getGemType());
     if (award) light->initWithSpriteFrameName(award->getAwardselectedBg(), engine::Rect());
     light->setContentSize(m_frameSize);
     light->setVisible(true);
@@ -156,7 +154,7 @@ void TreasureLibCell::SelectAlllibcell(int) {
 }
 
 void TreasureLibCell::SelectCell(engine::Object*) {
-    m_clicked = Singleton<TaskIndexController>::instance()->getTreasureClick();
+    m_clicked = tasks()->getTreasureClick();
     if (m_clicked < 0 || m_clicked >= kColumns || !isGem(recordAt(m_clicked))) return;
     unSelectAlllibcell();
     showHighlight(m_clicked, 5);

@@ -68,7 +68,7 @@ engine::Array* TreasureReplies::readSlots(engine::Object* reply) {
     engine::Array* out = engine::Array::create();
     engine::Dictionary* body = bodyOf(reply);
     if (!body) return out;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     if (engine::Dictionary* refined = TableRow::asDictionary(body->objectForKey("RefinedCost")))
         goods->setNewTreasureSaleDic(refined, "RefinedCost");
     if (engine::Dictionary* sale = TableRow::asDictionary(body->objectForKey("SaleCost")))

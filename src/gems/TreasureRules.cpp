@@ -128,7 +128,7 @@ NewTreasureModel* TreasureRules::mergePreview(const NewTreasureModel* first, con
     if (!first || !second) return nullptr;
     const NewTreasureModel* base = mergeBase(first, second);
     const int next = base->getGemType() == INT_MAX ? base->getGemType() : base->getGemType() + 1;
-    NewTreasureModel* row = Singleton<GoodsConfig>::instance()->getNewTreasureProp(next);
+    NewTreasureModel* row = goods()->getNewTreasureProp(next);
     return previewRecord(row, first->getGemId(), second->getGemId());
 }
 
@@ -143,12 +143,11 @@ int TreasureRules::costOf(const engine::Dictionary* table, int grade, int kind) 
 }
 
 int TreasureRules::refineCost(int grade) {
-    return costOf(Singleton<GoodsConfig>::instance()->getNewTreasureSaleDic("RefinedCost"), grade,
-                  kScoinKind);
+    return costOf(goods()->getNewTreasureSaleDic("RefinedCost"), grade, kScoinKind);
 }
 
 int TreasureRules::salePrice(int grade) {
-    return Singleton<GoodsConfig>::instance()->getNewTreasureCost("SaleCost", grade, kCopperKind);
+    return goods()->getNewTreasureCost("SaleCost", grade, kCopperKind);
 }
 
 bool TreasureRules::refineBandMeets(int a, int b) {

@@ -52,7 +52,7 @@ void TreasureSlotPage::keepSizes() {
 }
 
 NewTreasureModel* TreasureSlotPage::held(int key) const {
-    return Singleton<TaskIndexController>::instance()->getTreasureModel(key);
+    return tasks()->getTreasureModel(key);
 }
 
 const std::vector<int>& TreasureSlotPage::listOf(int key) const {
@@ -90,8 +90,7 @@ void TreasureSlotPage::updateNameForceProp(const NewTreasureModel* record) {
     if (m_pAttr) m_pAttr->setVisible(true);
     if (m_pPropArea) m_pPropArea->setVisible(true);
     showBonuses(record, m_pFamily, m_pIcon1, m_pIcon2, m_pLine1, m_pLine2);
-    getNormalLabel(record->getProNum(),
-                   Singleton<LanguageManager>::instance()->getTreasureNameByType(record->getGemType()),
+    getNormalLabel(record->getProNum(), texts()->getTreasureNameByType(record->getGemType()),
                    record->getGemType());
     if (m_pGrade) m_pGrade->setString((std::to_string(record->getGemGrade()) + text("gradejie")).c_str());
     if (m_pWear) m_pWear->setString((std::to_string(record->getAdvanceNum()) + text("jieCanWeer")).c_str());

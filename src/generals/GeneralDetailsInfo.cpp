@@ -102,8 +102,7 @@ bool GeneralDetailsInfo::initView() {
     if (m_pHeader) m_pHeader->setVisible(false);
     if (m_pRisingBtn) m_pRisingBtn->setVisible(false);
     if (m_pStripPlace) {
-        const Point offset =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
         const Point place = m_pStripPlace->getPosition();
         const Size size = m_pStripPlace->getContentSize();
         m_pStrip =
@@ -162,7 +161,7 @@ void GeneralDetailsInfo::TaskindexRisingbtn() {
 void GeneralDetailsInfo::pointStartBtn() {
     if (GuideHand::mark("markflag") != 101 || GuideHand::mark("t_tag") != 1 || GuideHand::mark("tabtag") != 1)
         return;
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    TaskIndexController* tasks = ::tasks();
     tasks->setButtonPos(GuideHand::worldAnchor(m_pRisingBtn), 0, 6, nullptr);
     tasks->updateTaskData1();
 }
@@ -193,7 +192,7 @@ int GeneralDetailsInfo::skillOfType(int generalType) {
 
 void GeneralDetailsInfo::onChosen(Object*) {
     updateGeneralInfo(getSelectedIndex());
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    tasks()->removeTaskHand();
 }
 
 void GeneralDetailsInfo::updateGeneralInfo(int index) {
@@ -205,7 +204,7 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;
     SystemStyle* style = ::style();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     if (row) {
         const int sorts[] = {row->getSoldSort1(), row->getSoldSort2(), row->getSoldSort3(),
                              row->getSoldSort4()};
@@ -302,8 +301,8 @@ void GeneralDetailsInfo::callRisingStar() {
     Dictionary* args = Dictionary::create();
     args->setObject(String::create(std::to_string(general->getGeneralType())), "GeneralType");
     RefPtr<Dictionary> hold(args);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    panels()->removeAllView();
+    tasks()->removeAndUpdate();
     // The star rising opens in the city.
     if (cityPort().hubUp()) panels()->open(ViewIds::kRisingStar, PanelArgs{.obj = args});
 }

@@ -115,8 +115,7 @@ void GeneralExclusiveSkill::buildView() {
     if (Dictionary* file = common.load())
         m_pMastery = TableRow::asDictionary(file->objectForKey("SkillHMastery"));
     if (m_pListArea) {
-        const Point offset =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
         const Point place = m_pListArea->getPosition();
         const Size size = m_pListArea->getContentSize();
         m_pStrip =
@@ -138,8 +137,8 @@ void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {
     Node* first = m_slotHolders[0];
     if (GuideHand::mark("markflag") != 100 || GuideHand::mark("t_tag") != 11 || !first || !first->getParent())
         return;
-    Singleton<NewIndexController>::instance()->CreateClipNewindexCell(
-        first->getParent()->convertToWorldSpace(first->getPosition()), first->getContentSize(), 1, 82, 0);
+    guide()->CreateClipNewindexCell(first->getParent()->convertToWorldSpace(first->getPosition()),
+                                    first->getContentSize(), 1, 82, 0);
 }
 
 void GeneralExclusiveSkill::showGenerals(Array* generals, int pills) {
@@ -206,7 +205,7 @@ void GeneralExclusiveSkill::updateSkillInfo(int row) {
 
 void GeneralExclusiveSkill::showSlots() {
     GeneralModel* general = getCurrentGeneral();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     SystemStyle* style = ::style();
     for (int i = 0; i < kSlots; ++i) {
         const int id = general ? general->getSkillC(i) : 0;
@@ -252,7 +251,7 @@ int GeneralExclusiveSkill::chanceOf(int skillId) const {
 }
 
 void GeneralExclusiveSkill::updateDetailsSkillInfo(int skillId) {
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     setText(m_pDetailName, language->getSkillNameByType(skillId));
     setText(m_pDetailLevel, "+" + std::to_string(levelOf(skillId)));
     setText(m_pDetailDesc, language->getSkillDescribeByType(skillId, 0, 0, ""));
@@ -309,14 +308,14 @@ bool skillGuided() {
 
 void GeneralExclusiveSkill::closeGeneralSkill() {
     if (!skillGuided()) return;
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    tasks()->removeAndUpdate();
+    NewIndexController* guide = ::guide();
     guide->removeClipNewindexCellAndUpdate();
     guide->pointToTaskIcon(false);
 }
 
 void GeneralExclusiveSkill::touchSlot(int slot) {
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    guide()->removeClipAndNewindexCell();
     GeneralModel* general = getCurrentGeneral();
     if (!general || slot < 1 || slot > kSlots) return;
     m_previousSlot = m_selectedSlot;
@@ -347,10 +346,10 @@ void GeneralExclusiveSkill::OpenSkill() {
     if (!general || m_selectedSlot < 1) return;
     const auto [type, price] = openPriceOf(m_selectedSlot);
     if (type == 1 && player()->getGold() < price) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    guide()->removeClipAndNewindexCell();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
@@ -445,5 +444,5 @@ void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     setVisibleByRight(true);
     updateDetailsSkillInfo(newId);
     if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) SkillUpAnimation::show(newId);
-    if (skillGuided()) Singleton<NewIndexController>::instance()->PointCloseButton(553, 7, 81);
+    if (skillGuided()) guide()->PointCloseButton(553, 7, 81);
 }

@@ -76,8 +76,7 @@ bool GeneralForward::initView() {
     if (auto* note = dynamic_cast<LabelTTF*>(m_pMaxNote)) note->setString(text("haveMaxAdvance").c_str());
     if (m_pMaxNote) m_pMaxNote->setVisible(false);
     if (m_pStripArea) {
-        const Point offset =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
         const Point place = m_pStripArea->getPosition();
         const Size size = m_pStripArea->getContentSize();
         m_pStrip =
@@ -125,7 +124,7 @@ void GeneralForward::pointAdvanceBtn() {
     if (GuideHand::mark("markflag") != 101 || GuideHand::mark("t_tag") != 1 || GuideHand::mark("tabtag") != 3)
         return;
     if (m_pButton && m_pButton->getEnabled()) GuideHand::aboveButton(m_pButton, 0, 5);
-    Singleton<TaskIndexController>::instance()->updateTaskData1();
+    tasks()->updateTaskData1();
 }
 
 void GeneralForward::onChosen(Object*) {
@@ -147,7 +146,7 @@ void GeneralForward::updateprop(int index) {
     const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
     if (m_pWhole && !whole.empty()) m_pWhole->initWithFile(whole);
     showFrame(m_pStar, "star_" + std::to_string(row ? row->getQuality() : 0) + ".png");
-    setText(m_pName, Singleton<LanguageManager>::instance()->getGeneralNameByType(type));
+    setText(m_pName, texts()->getGeneralNameByType(type));
     if (m_pName) style()->setColor(m_pName, 1000 + (row ? row->getQuality() : 0));
     setText(m_pLevel, "L" + std::to_string(g->getGeneralLevel()));
     if (m_pBadge) {
@@ -169,8 +168,8 @@ void GeneralForward::updateprop(int index) {
         m_pButton->setEnabled(!full);
     }
     if (!full) {
-        if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                g->getNextCostType(), g->getNextGoodsId()))
+        if (AwardConfig* award =
+                goods()->getAwardConfigByClassAndType(g->getNextCostType(), g->getNextGoodsId()))
             setText(m_pMaterialName, award->getAwardName());
         setText(m_pNeeded, "x" + std::to_string(g->getNextGCardNum()));
     }
@@ -193,7 +192,7 @@ void GeneralForward::advancBtn() {
         return;
     }
     if (static_cast<long long>(g->getHGCardNum()) - g->getNextGCardNum() < 0) {
-        Singleton<LanguageManager>::instance()->showNoEnoughTip(g->getNextGoodsId());
+        texts()->showNoEnoughTip(g->getNextGoodsId());
         return;
     }
     Dictionary* params = Dictionary::create();
@@ -211,11 +210,11 @@ void GeneralForward::refreshAllGoodsNum(int goodsId, int count) {
 }
 
 void GeneralForward::onAdvanceRefused(Object*) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
 }
 
 void GeneralForward::GeneralAdvanceCallBack(Object* reply) {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     GeneralModel* g = selected();

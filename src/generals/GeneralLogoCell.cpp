@@ -52,7 +52,7 @@ void GeneralLogoCell::changeGeneralInfo(int type, unsigned short level) {
     }
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     if (m_pName) {
-        m_pName->setString((Singleton<LanguageManager>::instance()->getGeneralNameByType(type)).c_str());
+        m_pName->setString((texts()->getGeneralNameByType(type)).c_str());
         SystemStyle* style = ::style();
         style->setColor(m_pName, style->getQualityDefColor(row ? row->getQuality() : 0));
     }

@@ -80,9 +80,8 @@ void GeneralStrip::fill(TrGeneral* cell, int index) {
     GeneralModel* general = generalAt(index);
     if (!cell || !general) return;
     cell->setTabelIndex(index);
-    cell->updateNameAndLv(
-        Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType()),
-        general->getGeneralLevel(), general->getGeneralId(), general->getGeneralType());
+    cell->updateNameAndLv(texts()->getGeneralNameByType(general->getGeneralType()),
+                          general->getGeneralLevel(), general->getGeneralId(), general->getGeneralType());
     cell->updatelightbg(index == m_selected);
     m_cells[index] = cell;
 }

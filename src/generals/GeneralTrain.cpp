@@ -100,7 +100,7 @@ void store(GeneralModel* g, int stat, int trained, int value) {
 }
 
 std::string settingKey(const std::string& name) {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+    return texts()->getServerIdAndUserId() + name;
 }
 } // namespace
 
@@ -127,9 +127,7 @@ void GeneralTrain::PointToTrainBtnOrSetBtn() {
     if (GuideHand::mark("markflag") != 0) return;
     const int tab = GuideHand::mark("tabtag");
     if (tab == 1) GuideHand::aboveButton(m_pTrainBtn, 18, 5);
-    if (tab == 20 && m_pSetBtn)
-        Singleton<TaskIndexController>::instance()->setButtonPos(GuideHand::worldAnchor(m_pSetBtn), 18, 6,
-                                                                 nullptr);
+    if (tab == 20 && m_pSetBtn) tasks()->setButtonPos(GuideHand::worldAnchor(m_pSetBtn), 18, 6, nullptr);
 }
 
 void GeneralTrain::PointToSaveBtn() {
@@ -137,7 +135,7 @@ void GeneralTrain::PointToSaveBtn() {
 }
 
 void GeneralTrain::removeHandAndUpdate() {
-    if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    if (trainingGuided()) tasks()->removeAndUpdate();
 }
 
 void GeneralTrain::buildView() {
@@ -199,8 +197,7 @@ void GeneralTrain::buildView() {
     if (m_mode != 1 && m_pConsumeLayer) m_pConsumeLayer->setVisible(m_mode == 2);
     if (m_pCarLayer) m_pCarLayer->setVisible(m_mode == 3);
     if (m_pGeneralLayer) {
-        const Point offset =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
         const Point place = m_pGeneralLayer->getPosition();
         const Size size = m_pGeneralLayer->getContentSize();
         m_pStrip =
@@ -231,7 +228,7 @@ GeneralModel* GeneralTrain::currentGeneral() const {
 }
 
 void GeneralTrain::refresh(Object*) {
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
     Array* generals = roster();
     s_currentIndex = GeneralStrip::clampIndex(s_currentIndex, static_cast<int>(generals->count()));
     if (m_pStrip) {
@@ -293,7 +290,7 @@ void GeneralTrain::updateGeneralProp(int index) {
 
 std::string GeneralTrain::updateNameAndLevel(const GeneralModel* general) {
     if (m_pLevel) m_pLevel->setString(std::to_string(general->getGeneralLevel()).c_str());
-    return Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType());
+    return texts()->getGeneralNameByType(general->getGeneralType());
 }
 
 void GeneralTrain::setStar(int generalType) {
@@ -318,8 +315,8 @@ void GeneralTrain::getGeneralCarId(int) {
     const int invite = row ? row->getInviteType() : 0;
     if (invite < 1 || invite > 20) return;
     const int card = 1100 + invite;
-    setText(m_pCarName, Singleton<LanguageManager>::instance()->getPropNameByType(card));
-    BackPackModel* held = Singleton<BackPackModelList>::instance()->getPropModelByCarType(card);
+    setText(m_pCarName, texts()->getPropNameByType(card));
+    BackPackModel* held = bag()->getPropModelByCarType(card);
     m_cardsHeld = held ? held->getGoodsNum() : 0;
     setText(m_pCarCount, "x" + std::to_string(m_cardsHeld));
     enable(m_pCardBtn, m_cardsHeld != 0);
@@ -430,18 +427,17 @@ void GeneralTrain::toTrainClick() {
     if (!currentGeneral() || isRequestPending()) return;
     PlayerInfo* player = ::player();
     if (m_mode == 1) {
-        if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
+        if (trainingGuided()) tasks()->removeTaskHand();
         const int cost = getCommonConsume(s_currentIndex);
         if (player->getJCoin() < cost) {
-            Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-                2, cost, this, callfunc_selector(GeneralTrain::clickJunziOK),
-                callfunc_selector(GeneralTrain::clickJunziCance), nullptr);
+            panels()->showGoodsNotEnough(2, cost, this, callfunc_selector(GeneralTrain::clickJunziOK),
+                                         callfunc_selector(GeneralTrain::clickJunziCance), nullptr);
             return;
         }
         sendTrain(2, m_pTrainBtn, callfuncO_selector(GeneralTrain::onConsumejunziCallBack));
     } else if (m_mode == 2) {
         if (player->getGold() < m_goldCost) {
-            Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+            panels()->showGoldNotEnough();
             return;
         }
         sendTrain(1, m_pOnceBtn, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack));
@@ -453,7 +449,7 @@ void GeneralTrain::toTrainClick() {
 void GeneralTrain::toTrainTenClick() {
     if (m_mode != 2 || !currentGeneral() || isRequestPending()) return;
     if (player()->getGold() < m_goldCost * 10) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
     sendTrain(4, m_pTenBtn, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack));
@@ -530,9 +526,7 @@ void GeneralTrain::toSaveClick() {
                     : nullptr;
         const int invite = row ? row->getInviteType() : 0;
         BackPackModel* held =
-            invite >= 1 && invite <= 20
-                ? Singleton<BackPackModelList>::instance()->getPropModelByCarType(1100 + invite)
-                : nullptr;
+            invite >= 1 && invite <= 20 ? bag()->getPropModelByCarType(1100 + invite) : nullptr;
         if (held) {
             held->setGoodsNum(std::max(0, held->getGoodsNum() - 1));
             getGeneralCarId(0);
@@ -571,7 +565,7 @@ void GeneralTrain::onConsumeGoldCallBack(Object* reply) {
     PlayerInfo* player = ::player();
     const int cost = body->valueForKey("CostValue")->intValue();
     if (player->getGold() - cost < 0) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
     player->setGold(player->getGold() - cost);
@@ -620,7 +614,7 @@ void GeneralTrain::onChosen(Object*) {
 // --- options and tips ----------------------------------------------------------------------------------
 
 void GeneralTrain::TrainSet() {
-    if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
+    if (trainingGuided()) tasks()->removeTaskHand();
     Layer* guide = global()->getGuideLayer();
     if (!guide) return;
     if (TrainSelect* old = m_pSelect.get()) old->removeFromParentAndCleanup(true);

@@ -4,7 +4,7 @@
 #include "guide/TaskIndexController.h"
 
 int GuideHand::mark(const char* key) {
-    return Singleton<TaskIndexController>::instance()->getNumbyTag(key);
+    return tasks()->getNumbyTag(key);
 }
 
 engine::Point GuideHand::worldAnchor(const engine::Node* node) {
@@ -17,5 +17,5 @@ void GuideHand::aboveButton(const engine::Node* button, int buildType, int handK
     if (!button) return;
     engine::Point at = worldAnchor(button);
     at.y += button->getContentSize().height / 3;
-    Singleton<TaskIndexController>::instance()->setButtonPos(at, buildType, handKind, nullptr);
+    tasks()->setButtonPos(at, buildType, handKind, nullptr);
 }

@@ -136,7 +136,7 @@ void RecruitgMessage::updateNameAndLevel(int) {
     const int type = held->getGeneralType();
     SystemStyle* style = ::style();
     if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(type).c_str());
         style->setColor(m_pName, style->getQualityDefColor(row->getQuality()));
     }
     const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
@@ -205,7 +205,7 @@ void RecruitgMessage::refreshDic(int) {
     if (!row) return;
     const std::string ids = row->getSkillId();
     if (ids == "0") return;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     Array* pieces = language->componentsSeparatedByString(ids, ",");
     if (!pieces) return;
     for (Object* item : *pieces) {
@@ -232,8 +232,8 @@ void RecruitgMessage::initTableView() {
         m_pTable = nullptr;
     }
     if (!m_pSkillArea) return;
-    const Point offset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(
-        m_pRoot ? m_pRoot->getContentSize() : getContentSize());
+    const Point offset =
+        panels()->getTargetRelativeViewOffset(m_pRoot ? m_pRoot->getContentSize() : getContentSize());
     const Size area = m_pSkillArea->getContentSize();
     const float cell = area.width / kStripColumns;
     const int count = static_cast<int>(m_pSkills->count());
@@ -300,8 +300,8 @@ void RecruitgMessage::goToRecruitGeneral() {
     bool gold = false;
     const int cost = recruitPrice(row, &gold);
     if (recruitMoney(gold) < cost) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            gold ? 1 : 2, cost, this, callfunc_selector(RecruitgMessage::OkCallBack), nullptr, nullptr);
+        panels()->showGoodsNotEnough(gold ? 1 : 2, cost, this, callfunc_selector(RecruitgMessage::OkCallBack),
+                                     nullptr, nullptr);
         return;
     }
     Dictionary* params = Dictionary::create();
@@ -321,7 +321,7 @@ void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
     const int id = body->valueForKey("GeneralId")->intValue();
     const int location = body->valueForKey("Location")->intValue();
     RecruitModel* held = offer();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     std::string name;
     if (id != 0) {
         Singleton<GeneralListModel>::instance()->addGeneralMess(type, id, location);
@@ -345,7 +345,7 @@ void RecruitgMessage::hallRoad() {
     params->setObject(Integer::create(m_buildingId), "buildingId");
     params->setObject(Integer::create(1), "viewindex");
     RefPtr<Dictionary> hold(params);
-    PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* popups = panels();
     if (popups->getViewById(ViewIds::kRecruitgMessage)) popups->close(ViewIds::kRecruitgMessage);
     cityPort().openView(params);
 }

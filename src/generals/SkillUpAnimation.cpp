@@ -27,7 +27,7 @@ SkillUpAnimation::SkillUpAnimation(int skillId) : m_skillId(skillId) {
          "UpgradeAnimation.ccbi",
          {node(m_pLight, "1"), label(m_pName, "2", nullptr, {16, 28}),
           label(m_pHeading, "5/1", "EffectUp", {16, 41}), label(m_pDescription, "5/2", nullptr, {16, 26})}});
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     if (m_pName)
         m_pName->setString(
             (language->getSkillNameByType(skillId) + " +" + std::to_string(skillId % 100)).c_str());

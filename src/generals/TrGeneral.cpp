@@ -164,9 +164,7 @@ void TrGeneral::setGeneralModel(GeneralModel* general) {
     m_generalId = general->getGeneralId();
     showMark(general);
     showPortrait(m_generalType);
-    if (m_pName)
-        m_pName->setString(
-            (Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType)).c_str());
+    if (m_pName) m_pName->setString((texts()->getGeneralNameByType(m_generalType)).c_str());
     colourName(m_generalType);
     updataBackGroundFrame(false);
     updateInfoTime();

@@ -100,8 +100,7 @@ void DailyTask::refresh() {
 }
 
 void DailyTask::onBag(Object* reply) {
-    if (Dictionary* body = NetReply::body(reply))
-        Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
+    if (Dictionary* body = NetReply::body(reply)) bag()->setBackPackListInfo(body);
 }
 
 void DailyTask::getDailyTaskData(Object* reply) {
@@ -243,8 +242,7 @@ void DailyTask::getTaskAwardCallBack(Object*) {
         if (TaskAwards::creditMissionGoods(m_nCurMID))
             request(kBagRequest, nullptr, callfuncO_selector(DailyTask::onBag),
                     {.quiet = true, .alongside = true});
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-            row->getRewardType1(), row->getGoodsId1());
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(row->getRewardType1(), row->getGoodsId1());
         toast("youHaveAward",
               {std::to_string(row->getGoodsNum1()), award ? award->getAwardName() : std::string()});
     }

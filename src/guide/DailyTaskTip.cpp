@@ -53,7 +53,7 @@ bool DailyTaskTip::initView(int, int variant) {
 }
 
 void DailyTaskTip::showReward(int group, int awardClass, int id, int amount) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, id);
     if (!award) return;
     if (Sprite* icon = m_pItemIcon[group];
         icon && icon->initWithFile(award->getAwardIconPath()) && m_pIconSize[group]) {

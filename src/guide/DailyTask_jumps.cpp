@@ -34,7 +34,7 @@ struct DailyJump {
 };
 
 void openPanel(int viewId, const PanelArgs& args = {}) {
-    Singleton<PopUpViewManager>::instance()->open(viewId, args);
+    panels()->open(viewId, args);
 }
 void battleEntry() {
     cityPort().clickAttackHD();
@@ -83,7 +83,7 @@ const DailyJump kJumps[] = {
      [] {
          if (player()->getHasLegion()) {
              // The legion hub, opening its hall once the legion information arrives.
-             Singleton<PopUpViewManager>::instance()->removeAllView();
+             panels()->removeAllView();
              openPanel(ViewIds::kLegionOverall, {.first = 1});
              return;
          }
@@ -111,6 +111,6 @@ void DailyTask::gotoTaskfindView(int mid) {
         tasks()->updateTaskData(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
     }
     engine::RefPtr<DailyTask> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     jump->then();
 }

@@ -45,7 +45,7 @@ bool GeneralDialog::initView(engine::Object* target, engine::SEL_CallFuncO selec
 
 void GeneralDialog::setGeneralInfo(int generalType, int callbackValue) {
     m_callbackValue = callbackValue;
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     showPicture(m_pPortrait, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
     // The talk text by the general's portrait id; a general without one says city text 14.
     GeneralConfig* speaker = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);

@@ -287,7 +287,7 @@ void GetFunctionLayer::popIcon(engine::FiniteTimeAction* after) {
 void GetFunctionLayer::showGeneralFace(int generalType) {
     SystemStyle* style = ::style();
     if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(generalType).c_str());
         style->setColor(m_pName, style->getQualityDefColor(m_starCount));
     }
     showPicture(m_pIcon, Singleton<PathManager>::instance()->getGeneralTalkLogo(generalType));
@@ -428,7 +428,7 @@ void GetFunctionLayer::stopAllActionsCallBack() {
         fade(m_pFuncName);
         fade(m_pOpenHint);
     }
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->setTempType(m_kind);
     guide->setGeneralType(m_generalType);
     const engine::Point from = m_pIcon ? m_pIcon->getPosition() : engine::Point();
@@ -487,8 +487,8 @@ void GetFunctionLayer::runOpener() {
     const FunctionRow* row = functionRow(m_funcId);
     if (!row) return;
     engine::log("GetFunctionLayer: %s", row->opener);
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
-    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    NewIndexController* guide = ::guide();
+    TaskIndexController* tasks = ::tasks();
     if (row->removesTip) removeGuideTip();
     if (row->buildType > 0) {
         cityPort().moveToCityBuilding(row->buildType);

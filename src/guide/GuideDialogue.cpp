@@ -39,7 +39,7 @@ bool GuideDialogue::initDialogue() {
 void GuideDialogue::setLine(const std::string& text) {
     m_line = text;
     m_chars.clear();
-    if (engine::Array* parts = Singleton<LanguageManager>::instance()->getincisionStr(text))
+    if (engine::Array* parts = texts()->getincisionStr(text))
         for (engine::Object* o : *parts)
             if (auto* s = dynamic_cast<engine::String*>(o)) m_chars.emplace_back(s->getCString());
     m_charIndex = 0;

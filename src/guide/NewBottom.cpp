@@ -33,13 +33,13 @@ bool NewBottom::refreshview(int textId) {
                                   node(m_pEffect, "2")}});
     if (!m_pRoot) return false;
     if (m_pLabel) m_pLabel->setString("");
-    m_full = Singleton<LanguageManager>::instance()->getNewIndexLanguageByKey(textId);
+    m_full = texts()->getNewIndexLanguageByKey(textId);
     return true;
 }
 
 void NewBottom::InitAction() {
     m_chars.clear();
-    if (engine::Array* parts = Singleton<LanguageManager>::instance()->getincisionStr(m_full))
+    if (engine::Array* parts = texts()->getincisionStr(m_full))
         for (engine::Object* o : *parts)
             if (auto* s = dynamic_cast<engine::String*>(o)) m_chars.emplace_back(s->getCString());
     m_next = 0;

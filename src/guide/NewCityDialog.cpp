@@ -56,7 +56,7 @@ bool NewCityDialog::initView(engine::Object* target, engine::SEL_CallFuncO onClo
 }
 
 void NewCityDialog::refreshAction() {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     std::string line;
     if (m_generalType < 1) {
         line = texts->getNewcityLanguageByKey(m_dialogIndex);

@@ -197,7 +197,7 @@ void NewIndexCell::refreshAction() {
 
 void NewIndexCell::initTip() {
     if (m_pHands[0]) m_pHands[0]->setVisible(false);
-    const std::string text = Singleton<LanguageManager>::instance()->getNewIndexLanguageByKey(m_tipId);
+    const std::string text = texts()->getNewIndexLanguageByKey(m_tipId);
     m_pBubble = XScale9Sprite::createWithSpriteFrameName("handcontent.png");
     if (m_pBubble) {
         m_pBubble->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -224,8 +224,7 @@ void NewIndexCell::initTip() {
 }
 
 void NewIndexCell::showTextLabel(float) {
-    engine::Array* chars = Singleton<LanguageManager>::instance()->getincisionStr(
-        Singleton<LanguageManager>::instance()->getNewIndexLanguageByKey(m_tipId));
+    engine::Array* chars = texts()->getincisionStr(texts()->getNewIndexLanguageByKey(m_tipId));
     const int count = chars ? static_cast<int>(chars->count()) : 0;
     if (m_charIndex < count) {
         if (auto* c =
@@ -263,8 +262,7 @@ void NewIndexCell::initTextTip() {
         }
         for (int i = 1; i <= row->lines; ++i)
             lines->addObject(engine::String::create(
-                Singleton<LanguageManager>::instance()->getNewIndexTextTipLanguageByKey(row->prefix +
-                                                                                        std::to_string(i))));
+                texts()->getNewIndexTextTipLanguageByKey(row->prefix + std::to_string(i))));
         box = row->box;
         at = plus(m_bubbleAnchor, row->offset.x, row->offset.y);
     }

@@ -153,7 +153,7 @@ void NewIndexController::removeClipAndNewindexCellByGuid() {
 
 void NewIndexController::removeTaskIndex() {
     if (player()->getLevel() > kLeftoverPointerMaxLevel) return;
-    if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
+    if (!texts()->isCompletedIndex()) return;
     removeGuideChild(kGuidePointerTag);
 }
 
@@ -175,10 +175,10 @@ void NewIndexController::removeGetFunc() {
 void NewIndexController::finishdlgCallBack10(engine::Object*) {
     const int level = player()->getLevel();
     if (level > kLeftoverPointerMaxLevel) return;
-    if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
+    if (tasks()->getFistDlalogue()) return;
     ++m_taskIconPointings;
     const engine::Point point = taskIconPoint();
-    if (Singleton<PopUpViewManager>::instance()->getIsShowView() != 0) return;
+    if (panels()->getIsShowView() != 0) return;
     if (level <= kYoungLevel) ClipLayer::create(point, engine::Size(100, 100), nullptr);
     setTaskIndexPos(2, 54, point);
 }
@@ -233,7 +233,7 @@ std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& ca
 }
 
 void NewIndexController::updateUserDefault(int) {
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     for (const char* flag : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "isCompleted"})
         settings->setIntegerForKey((prefix + flag).c_str(), 1);

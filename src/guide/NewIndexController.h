@@ -7,7 +7,7 @@
 // (tag 111) and pointer text (tag 113) off Global's guide layer, which a completed button click asks
 // for; the reset of the hand-shown flags at login; whether a guide-gated feature is open and the
 // pointer placed by the per-building menu (on the guide layer or on the menu itself). Placing them and the
-// rest of the guide join this same class. Reached as Singleton<NewIndexController>::instance(). Main thread
+// rest of the guide join this same class. Reached as guide(). Main thread
 // only.
 #pragma once
 

@@ -37,7 +37,7 @@ constexpr int kConversationEnd = 3;
 const char* const kHintFlags[] = {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "isCompleted"};
 
 std::string accountKey(const char* suffix) {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
+    return texts()->getServerIdAndUserId() + suffix;
 }
 
 bool hasDialogue(int step) {
@@ -178,7 +178,7 @@ void NewIndexController::removeAllTaskandNew() {
     const int step = player()->getGuideProcessId();
     panels()->removeAllView();
     removeNewIndex();
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     cityPort().removeAllButtomMenuItem();
     if (engine::Layer* popup = global()->getPopupLayer())
         if (popup->getChildByTag(PopUpViewManager::kFunctionTipTag))
@@ -206,8 +206,7 @@ void NewIndexController::showGeneralTaskDlgBack(engine::Object* value) {
 }
 
 void NewIndexController::unlockFunction(int funcId) {
-    const std::string title =
-        Singleton<LanguageManager>::instance()->getGuideDlgTitleById(m_newTaskProcessid);
+    const std::string title = texts()->getGuideDlgTitleById(m_newTaskProcessid);
     if (GetFunctionLayer* shown = GetFunctionLayer::create(2)) shown->setGetFunc(funcId, title);
 }
 
@@ -310,12 +309,11 @@ void NewIndexController::getGeneralCallBack(engine::Object* reply) {
                 engine::log("NewIndexController: guide equipment skipped (%s)", key.c_str());
                 continue;
             }
-            if (id <= 0 || type <= 0 ||
-                !Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(static_cast<unsigned>(type))) {
+            if (id <= 0 || type <= 0 || !goods()->getEquipCfgDicByType(static_cast<unsigned>(type))) {
                 engine::log("NewIndexController: guide equipment %d of unknown type %d skipped", id, type);
                 continue;
             }
-            Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(id, type);
+            bag()->insertEquipModelByIdAndType(id, type);
         }
     }
     runGenrallogoAnction(generalType);

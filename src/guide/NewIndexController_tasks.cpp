@@ -45,7 +45,7 @@ void NewIndexController::chooseAdviser(int adviserId) {
 
 void NewIndexController::onAdviserChosen(engine::Object*) {
     if (m_pendingAdviser < 0) return;
-    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    const std::string prefix = texts()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     settings->setIntegerForKey((prefix + "page_index").c_str(), m_pendingAdviser + 1);
     settings->setIntegerForKey((prefix + "select_military").c_str(), 1);

@@ -39,7 +39,7 @@ bool NewIndexDialog::initView(engine::Object* target, engine::SEL_CallFuncO sele
     m_end = engine::CallFuncO(target, selector);
     m_lineIndex = lineIndex;
     m_pLines = engine::Array::create();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (const Line& line : kLines)
         m_pLines->addObject(
             engine::String::create(texts->getNewNpcLanguageByKey(line.key, nullptr, nullptr)));

@@ -24,7 +24,7 @@ namespace {
 constexpr int kFirstVisitLevel = 4;
 
 std::string accountKey(const char* key) {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + key;
+    return texts()->getServerIdAndUserId() + key;
 }
 } // namespace
 
@@ -125,7 +125,7 @@ void SelectMilitary::onFrameClosed() {
     BaseView::onFrameClosed();
     if (m_closed) return;
     m_closed = true;
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->chooseAdviser(getAdviserAt(m_page));
     NewCityDialog::create(guide, callfuncO_selector(NewIndexController::finishdlg2), 1, 1, 0);
 }

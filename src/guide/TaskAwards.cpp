@@ -120,8 +120,7 @@ Shown shownOf(int mid, int kind, int multiple) {
     if ((kind == 4 || kind == 5) && multiple != 0) {
         const Goods goods = goodsOf(Singleton<TaskListCfg>::instance()->getTasksListcfg(mid), kind, multiple);
         if (goods.count < 1) return {};
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(goods.awardClass, goods.id);
+        AwardConfig* award = ::goods()->getAwardConfigByClassAndType(goods.awardClass, goods.id);
         if (!award) return {};
         return {award->getAwardName(), award->getAwardIconPath(), goods.count};
     }
@@ -129,8 +128,8 @@ Shown shownOf(int mid, int kind, int multiple) {
 }
 
 std::string missionText(const char* prefix, int mid) {
-    const char* text = Singleton<LanguageManager>::instance()->gettaskLanguageByKey(
-        std::string(prefix) + std::to_string(mid), nullptr, nullptr);
+    const char* text =
+        texts()->gettaskLanguageByKey(std::string(prefix) + std::to_string(mid), nullptr, nullptr);
     return text ? text : "";
 }
 

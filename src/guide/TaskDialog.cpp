@@ -80,7 +80,7 @@ void TaskDialog::ccTouchEnded(engine::Touch*, engine::Event*) {
 
 void TaskDialog::endDialogue() {
     detach();
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     if (manager->getIsShowView() != 0 || manager->getViewCount() != 0) return;
     if (cityPort().mainUIUp())
         cityPort().clicktaskHD();

@@ -5,7 +5,7 @@
 // (the task hand 201 on the guide layer or a caller's parent, the tab hand 202 on the guide layer or
 // 10100 on the running scene, the building hand 1001 on the map's guide layer), the report of a
 // finished task event to the game server (22004), a few scratch values panels share, and the gems the
-// refining and synthesis panels have chosen. Reached as Singleton<TaskIndexController>::instance().
+// refining and synthesis panels have chosen. Reached as tasks().
 // Main thread only.
 #pragma once
 

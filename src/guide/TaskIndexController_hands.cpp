@@ -86,7 +86,7 @@ void TaskIndexController::setHandInBuildingbyBuildtype(int buildType, int kind) 
         engine::Point(box.width * building->getAnchorPoint().x, box.height * building->getAnchorPoint().y));
     const engine::Size size = city.cityBuildingSize(buildType);
     ClipLayer::create(point, engine::Size(size.width / 3, size.height / 3), nullptr);
-    Singleton<NewIndexController>::instance()->setNewIndexPos1(point, nullptr, nullptr, kind, 80, 0, 0);
+    guide()->setNewIndexPos1(point, nullptr, nullptr, kind, 80, 0, 0);
 }
 
 void TaskIndexController::setHandInBuildingCreatebyBuildId(int buildId, int) {
@@ -103,6 +103,5 @@ void TaskIndexController::askRankFight() {
 
 void TaskIndexController::onRankFight(engine::Object* reply) {
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    Singleton<PopUpViewManager>::instance()->open(ViewIds::kPlayPorce,
-                                                  PanelArgs{.returnViewId = ViewIds::kBattleEntry});
+    panels()->open(ViewIds::kPlayPorce, PanelArgs{.returnViewId = ViewIds::kBattleEntry});
 }

@@ -192,8 +192,7 @@ void TaskView::updateAwardlist(int index) {
     m_pAwardTable = nullptr;
     if (!m_pAwardArea) return;
     const Size size = m_pAwardArea->getContentSize();
-    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                     m_pAwardArea->getPosition();
+    const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pAwardArea->getPosition();
     m_pAwardTable = ZZ_TableView::createTableView(Rect(m_pAwardArea->getPosition(), size), at, kAwardCellTag,
                                                   kScrollViewDirectionHorizontal, kTableViewFillTopDown);
     if (!m_pAwardTable) return;
@@ -273,7 +272,7 @@ void TaskView::closeSelf() {
 }
 
 void TaskView::gotoGetaward() {
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    guide()->removeClipAndNewindexCell();
     TaskModel* task = getTask(m_selectedIndex);
     if (!task) {
         closeSelf();
@@ -302,7 +301,7 @@ void TaskView::gotoGetaward() {
 void TaskView::getTaskAwardCallBack(Object* reply) {
     if (m_pClaim) m_pClaim->setEnabled(true);
     if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+        texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
     toastText(m_awardSummary);
@@ -318,8 +317,7 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
                 continue;
             for (Object* id : *ids)
                 if (idOf(id) > 0) {
-                    Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(idOf(id),
-                                                                                          std::stoi(type));
+                    bag()->insertEquipModelByIdAndType(idOf(id), std::stoi(type));
                     bagHasEquipment = true;
                 }
         }
@@ -333,7 +331,7 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
     if (getTask(m_selectedIndex)) m_pTasks->removeObjectAtIndex(static_cast<unsigned>(m_selectedIndex));
     m_pSelectedTask = nullptr;
     auto* list = body ? dynamic_cast<Dictionary*>(body->objectForKey("MLS")) : nullptr;
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     const bool guideAtTen = guide->getNewTaskProcessid() == 10;
     if (!list) {
         // No new list: ask for it again.
@@ -350,7 +348,7 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
         }
         cityPort().StopTaskVissual(false, 0);
         RefPtr<TaskView> hold(this);
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
     } else {
         TaskListModel::readTaskList(list, m_pTasks.get());
         cityPort().removeNewTaskIcon(removeTaskAction() == 0 ? 2 : 1);
@@ -442,9 +440,8 @@ void TaskView::NewindexTask() {
     const Size size = m_pFind->getContentSize();
     const Point point = m_pFind->convertToWorldSpace(
         Point(size.width * m_pFind->getAnchorPoint().x, size.height * m_pFind->getAnchorPoint().y));
-    Singleton<NewIndexController>::instance()->CreateClipNewindexCell(
-        point, Size(size.width + 5, size.height + 5), 2, task && task->getFIN() == TaskModel::kDone ? 65 : 59,
-        0);
+    guide()->CreateClipNewindexCell(point, Size(size.width + 5, size.height + 5), 2,
+                                    task && task->getFIN() == TaskModel::kDone ? 65 : 59, 0);
 }
 
 void TaskView::findSelectedEffect(XButton* button) {
@@ -467,6 +464,5 @@ void TaskView::findSelectedEffect(XButton* button) {
 }
 
 void TaskView::informServerTaskFinish(int kind, int buildingType, int techCategory, int techType) {
-    Singleton<TaskIndexController>::instance()->informServerTaskFinish(kind, buildingType, techCategory,
-                                                                       techType);
+    tasks()->informServerTaskFinish(kind, buildingType, techCategory, techType);
 }

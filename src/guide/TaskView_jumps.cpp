@@ -58,8 +58,8 @@ void buildTask(const Steps& s) {
 }
 
 void campaignTask(const Steps&) {
-    if (player()->getLevel() < 6 || Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 9)
-        Singleton<NewIndexController>::instance()->PointToZhanyi();
+    if (player()->getLevel() < 6 || guide()->getNewTaskProcessid() == 9)
+        guide()->PointToZhanyi();
     else
         tasks()->setBuildOrBattle(2);
 }
@@ -91,7 +91,7 @@ const JumpRow* jumpOf(int s1) {
 
 void TaskView::gotoTaskfindView() {
     Singleton<MusicController>::instance()->playEffect(22);
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    guide()->removeClipAndNewindexCell();
     TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(m_selectedMid);
     const Steps steps =
         row ? Steps{row->getStep1(), row->getStep2(), row->getStep3(), row->getStep4()} : Steps{};
@@ -115,5 +115,5 @@ void TaskView::openFriend() {
 }
 
 void TaskView::closeTaskview() {
-    Singleton<NewIndexController>::instance()->removePointerText();
+    guide()->removePointerText();
 }

@@ -94,7 +94,7 @@ bool ArtTreasures::initView() {
     if (m_pAdvance) m_advancePosition = m_pAdvance->getPosition();
     m_pShield = ShieldingLayer::create();
     if (m_pShield) addChild(m_pShield);
-    m_viewOffset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    m_viewOffset = panels()->getTargetRelativeViewOffset(getContentSize());
     PanelTouch::follow(this);
     setTouchEnabled(true);
     return true;
@@ -113,7 +113,7 @@ void ArtTreasures::refresh() {
                 {.spinner = true, .quiet = true});
         return;
     }
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
     updateprop();
     rebuildList(false);
     reloadEquipData();
@@ -130,7 +130,7 @@ void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
     bag()->setNewEquipOrTreasureData(body);
     engine::Array* all = roster->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : engine::Array::create();
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
     rebuildList(true);
     initGeneralTableView();
     initTableView();
@@ -162,9 +162,7 @@ void ArtTreasures::updateprop() {
     // An empty roster: the empty state.
     if (m_pName)
         m_pName->setString(
-            (general ? Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType())
-                     : std::string())
-                .c_str());
+            (general ? texts()->getGeneralNameByType(general->getGeneralType()) : std::string()).c_str());
     if (general) showGeneralLine(general);
     initTreasureIcon();
 }

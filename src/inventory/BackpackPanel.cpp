@@ -51,8 +51,7 @@ const ItemSlotLook& gridLook() {
 bool isSuitEquipment(int equipId) {
     EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
     EquipConfig* cfg = record && record->getEquipType() > 0
-                           ? Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-                                 static_cast<unsigned int>(record->getEquipType()))
+                           ? goods()->getEquipCfgByType(static_cast<unsigned int>(record->getEquipType()))
                            : nullptr;
     return cfg && cfg->isSuit();
 }
@@ -158,7 +157,7 @@ void BackpackPanel::onMsgGetGoods(engine::Object* reply) {
         m_nGainedGeneral = 0;
         engine::RefPtr<BackpackPanel> hold(this);
         panels()->removeAllView();
-        Singleton<NewIndexController>::instance()->runGenrallogoAnction(general);
+        guide()->runGenrallogoAnction(general);
     }
 }
 
@@ -269,7 +268,7 @@ void BackpackPanel::tableListCellWithShowed(engine::TableViewCell* cell, int row
         }
         icon->setSelected(row == m_nSelectedRow && c == m_nSelectedCol);
     }
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 101) task->removeTaskHandBytag();
 }
 
@@ -291,13 +290,13 @@ void BackpackPanel::tapRow(engine::TableViewCell* cell, const Point& world) {
         if (icon->getStatus() == 1) {
             showExpansionOffer();
         } else if (icon->getStatus() == 2) {
-            NewIndexController* guide = Singleton<NewIndexController>::instance();
+            NewIndexController* guide = ::guide();
             guide->removeClipAndNewindexCell();
             const Point useAt =
                 m_pUseBtn ? m_pUseBtn->convertToWorldSpace(m_pUseBtn->getAnchorPointInPoints()) : Point(0, 0);
             if (guide->getNewTaskProcessid() == 11 && m_pUseBtn)
                 guide->CreateClipNewindexCell(useAt, m_pUseBtn->getContentSize(), 2, 52, 0);
-            TaskIndexController* task = Singleton<TaskIndexController>::instance();
+            TaskIndexController* task = tasks();
             if (task->getNumbyTag("markflag") == 101) {
                 task->removeTaskHandBytag();
                 if (bag()->getTaskposByGoodsId() == c + 1) task->useGeneralProp(useAt);

@@ -170,8 +170,7 @@ void BackpackPanel::showPropInfo(BackPackModel* entry) {
 }
 
 void BackpackPanel::showWarbookInfo(BackPackModel* entry) {
-    WarbookModel* book =
-        Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(entry->getGoodsId());
+    WarbookModel* book = bag()->getWarBooKModelByGoodsId(entry->getGoodsId());
     WarBookConfig* cfg = book ? goods()->getWarBookConfigByType(book->getEquipType()) : nullptr;
     if (!cfg) {
         engine::log("BackpackPanel: war book %d has no record or table row", entry->getGoodsId());

@@ -59,16 +59,15 @@ Point BackpackPanel::guideCellPoint(int position, bool task) {
 }
 
 void BackpackPanel::pointGuides() {
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand1", "hand2")) {
+    BackPackModelList* bag = ::bag();
+    NewIndexController* guide = ::guide();
+    TaskIndexController* task = tasks();
+    if (texts()->isNewIndex("hand1", "hand2")) {
         m_pGuideEntry = bag->getposByGoodsId();
         m_nGuidePos = m_pGuideEntry ? m_pGuideEntry->getPosition() : 1;
         guide->setNewIndexPos(guideCellPoint(m_nGuidePos, false), nullptr, nullptr, 1, 55);
         const Point rc = rowAndColumnOf(m_nGuidePos);
-        const Point origin =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point origin = panels()->getTargetRelativeViewOffset(getContentSize());
         const engine::Size root = m_pRoot ? m_pRoot->getContentSize() : getContentSize();
         XItemIcon* icon = iconAt(static_cast<int>(rc.x) - 1, static_cast<int>(rc.y));
         const float iconHeight = icon ? icon->getContentSize().height : 0;
@@ -123,24 +122,23 @@ void BackpackPanel::showSelectResource(int flag) {
 }
 
 void BackpackPanel::pointtabIndex(int index) {
-    Singleton<TaskIndexController>::instance()->setTabIndexPos(index, nullptr, kTaskMark);
+    tasks()->setTabIndexPos(index, nullptr, kTaskMark);
 }
 
 bool BackpackPanel::ccTouchBegan(engine::Touch*, engine::Event*) {
-    if (m_pTable && Singleton<LanguageManager>::instance()->isNewIndex("hand2", "hand3"))
-        m_pTable->setIsScroll(false);
+    if (m_pTable && texts()->isNewIndex("hand2", "hand3")) m_pTable->setIsScroll(false);
     return true;
 }
 
 void BackpackPanel::ccTouchEnded(engine::Touch*, engine::Event*) {
     if (!m_pTable) return;
     m_pTable->setIsScroll(true);
-    if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) m_pTable->setIsScroll(false);
+    if (!texts()->isCompletedIndex()) m_pTable->setIsScroll(false);
 }
 
 void BackpackPanel::onFrameClosed() {
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand2", "hand3")) {
-        NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (texts()->isNewIndex("hand2", "hand3")) {
+        NewIndexController* guide = ::guide();
         // The hub keeps the lord's menu between these two hands, so nothing is asked of it here.
         guide->removeNewIndex();
         // The dialogue's end is the guide's own.
@@ -151,5 +149,5 @@ void BackpackPanel::onFrameClosed() {
 
 void BackpackPanel::onPanelCBRefresh() {
     refresh(false, 0, 0);
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
 }

@@ -43,7 +43,7 @@ struct SaleInfo {
 SaleInfo saleOf(const BackPackModel* entry) {
     SaleInfo info;
     if (!entry) return info;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     if (entry->getGoodsType() == kProp) {
         if (PropConfig* cfg = goods->getPropConfigByType(entry->getGoodsId()))
             info = {true, cfg->getQuality(), cfg->getSaleType()};
@@ -64,7 +64,7 @@ void sendSale(BackpackPanel* panel, const BackPackModel* entry, int count, XButt
 } // namespace
 
 void BackpackPanel::onBtnSell() {
-    if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
+    if (!texts()->isCompletedIndex()) return;
     const SaleInfo sale = saleOf(m_pSelected.get());
     if (!sale.sellable || isRequestPending()) return;
     if (sale.quality < kValuable) {
@@ -111,10 +111,10 @@ void BackpackPanel::onPanelCBCancel(engine::Object*) {
 void BackpackPanel::onMsgSellItem(engine::Object* reply) {
     engine::RefPtr<BackPackModel> sold = m_pSelected;
     if (!sold) return;
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     if (sold->getGoodsType() == kGem) {
         bag->removeWarBookOrTreasure(sold->getGoodsId(), kGem);
-        Singleton<GoodsConfig>::instance()->removeTreasureByGemId(sold->getGoodsId());
+        goods()->removeTreasureByGemId(sold->getGoodsId());
     } else if (sold->getGoodsType() == kEquip) {
         Singleton<EquipListModel>::instance()->removeEquipModelById(sold->getGoodsId());
     }
@@ -126,7 +126,7 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
         const int rewardType = gain->valueForKey("RewardType")->intValue();
         const bool mailed = gain->valueForKey("Mailed")->intValue() >= 1;
         PlayerInfo* player = ::player();
-        LanguageManager* lang = Singleton<LanguageManager>::instance();
+        LanguageManager* lang = texts();
         for (engine::Object* o : *gains) {
             if (mailed) {
                 toast("Tipbackpack");
@@ -171,14 +171,14 @@ void BackpackPanel::onPanelCBExtensionOK() {
         request(kExpandType, nullptr, callfuncO_selector(BackpackPanel::onMsgExpandBag), {.quiet = true});
         return;
     }
-    Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-        1, cost - gold, this, callfunc_selector(BackpackPanel::onPanelCBExtensionOK), nullptr, nullptr);
+    panels()->showGoodsNotEnough(1, cost - gold, this, callfunc_selector(BackpackPanel::onPanelCBExtensionOK),
+                                 nullptr, nullptr);
 }
 
 void BackpackPanel::onMsgExpandBag(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     bag->setFull(body->valueForKey("Full")->intValue());
     bag->setSize(body->valueForKey("Size")->intValue());
     const long long left =

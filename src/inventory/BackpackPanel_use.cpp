@@ -79,7 +79,7 @@ int packAmount(int goodsId) {
 void BackpackPanel::onBtnUse() {
     BackPackModel* entry = m_pSelected.get();
     if (!entry || isRequestPending()) return;
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 101) task->removeAndUpdate();
     engine::RefPtr<BackpackPanel> hold(this);
     const int id = entry->getGoodsId();
@@ -156,7 +156,7 @@ void BackpackPanel::onBtnUse() {
                          callfunc_selector(BackpackPanel::onPanelCBEnterUseOne), nullptr, nullptr, false);
         return;
     }
-    engine::Dictionary* table = Singleton<GoodsConfig>::instance()->getbackpackGoods();
+    engine::Dictionary* table = goods()->getbackpackGoods();
     auto* row = table ? dynamic_cast<engine::Dictionary*>(table->objectForKey(std::to_string(id))) : nullptr;
     const int used = row ? row->valueForKey("Used")->intValue() : 0;
     int most = entry->getGoodsNum();
@@ -203,7 +203,7 @@ void BackpackPanel::useItem(int count) {
     params->setObject(engine::Integer::create(entry->getGoodsId()), "ItemId");
     params->setObject(engine::Integer::create(count), "ItemNum");
     params->setObject(engine::Integer::create(entry->getPosition()), "Position");
-    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess)
+    if (guide()->getNewTaskProcessid() == kGuideProcess)
         params->setObject(engine::Integer::create(kGuideProcess), "GuideProcessId");
     request(kUseType, params, callfuncO_selector(BackpackPanel::onMsgUseItem),
             {.refused = callfuncO_selector(BackpackPanel::onMsgUseRefused),
@@ -212,8 +212,7 @@ void BackpackPanel::useItem(int count) {
 }
 
 void BackpackPanel::onMsgUseRefused(engine::Object*) {
-    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess)
-        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+    if (guide()->getNewTaskProcessid() == kGuideProcess) guide()->updateNewTask(0, 0);
 }
 
 void BackpackPanel::openAssistFight(engine::Object* reply) {
@@ -264,8 +263,8 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
         auto* equips = gained ? dynamic_cast<engine::Dictionary*>(gained->objectForKey("EquipIds")) : nullptr;
         if (equips)
             for (engine::DictElement* e : *equips)
-                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                    ReplyNumber::intOf(e->getObject()), engine::String::create(e->getStrKey())->intValue());
+                bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(e->getObject()),
+                                                   engine::String::create(e->getStrKey())->intValue());
         if (info) {
             m_nGainedGeneral = info->valueForKey("GeneralType")->intValue();
             const int generalId = gained ? gained->valueForKey("GeneralId")->intValue() : 0;
@@ -278,9 +277,9 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
             if (cfg && cfg->getQuality() > kBestQuality && map)
                 if (DianJiangTai* platform = map->getDianJiangTai(generalId)) platform->showBestEff(true);
         }
-        if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess) {
-            Singleton<NewIndexController>::instance()->informServerbyIndex(kGuideProcess);
-            Singleton<NewIndexController>::instance()->updateNewTask(12, 0);
+        if (guide()->getNewTaskProcessid() == kGuideProcess) {
+            guide()->informServerbyIndex(kGuideProcess);
+            guide()->updateNewTask(12, 0);
         }
         break;
     }
@@ -296,8 +295,8 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
         break;
     case 10:
         if (info) {
-            Singleton<BackPackModelList>::instance()->setSize(info->valueForKey("CurNum")->intValue());
-            Singleton<BackPackModelList>::instance()->setFull(info->valueForKey("Full")->intValue());
+            bag()->setSize(info->valueForKey("CurNum")->intValue());
+            bag()->setFull(info->valueForKey("Full")->intValue());
         }
         break;
     case 12:
@@ -331,8 +330,7 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
                     if (auto* ids = dynamic_cast<engine::Array*>(r->objectForKey("Gain")))
                         for (engine::Object* id : *ids)
                             if (ReplyNumber::intOf(id) >= 1)
-                                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                                    ReplyNumber::intOf(id), goodsId);
+                                bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(id), goodsId);
                 } else if (type == 3 && goodsId == 1) {
                     player()->updateGold(engine::Integer::create(num));
                 } else if (type == 3 && goodsId == 3) {
@@ -369,14 +367,13 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
         placeholders->addObject(engine::String::create("{S0}"));
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(amount));
-        tipText = Singleton<LanguageManager>::instance()->getGoodsTipByGoodsType(entry->getGoodsId(),
-                                                                                 placeholders, values);
+        tipText = texts()->getGoodsTipByGoodsType(entry->getGoodsId(), placeholders, values);
     }
     if (left >= 1) {
         entry->setGoodsNum(left);
         sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
     } else {
-        BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+        BackPackModelList* bag = ::bag();
         const int index = bag->byBagIdGetKey(entry->getBagId());
         BackPackModel* at = bag->getBackPackInfo(index);
         if (at && at->getBagId() == entry->getBagId()) bag->byKeyRemoveBackPackInfo(index);

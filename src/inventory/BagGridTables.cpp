@@ -75,9 +75,8 @@ void BagGridTables::showGeneral(TableViewCell* cell, int index, GeneralModel* ge
     if (!general) return;
     TrGeneral* head = cellRowTagged<TrGeneral>(cell, kHeadTag, index, general->getGeneralType(), 0);
     if (!head) return;
-    head->updateNameAndLv(
-        Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType()),
-        general->getGeneralLevel(), 0, general->getGeneralType());
+    head->updateNameAndLv(texts()->getGeneralNameByType(general->getGeneralType()),
+                          general->getGeneralLevel(), 0, general->getGeneralType());
     head->updatelightbg(lit);
 }
 
@@ -117,7 +116,7 @@ Node* BagGridTables::bagRow(ZZ_TableView* grid, int index, int cellTag) {
 }
 
 void BagGridTables::endGuideStep() {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     if (guide->getNumbyTag("markflag") != 0 || guide->getbuildType() != kGuideBuildType) return;
     guide->removeTaskHand();
     guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);

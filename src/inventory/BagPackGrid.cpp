@@ -44,7 +44,7 @@ struct Shown {
 
 bool shownOf(const BackPackModel* entry, Shown& out) {
     const int id = entry->getGoodsId();
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     PathManager* paths = Singleton<PathManager>::instance();
     switch (entry->getGoodsType()) {
     case 1: {
@@ -64,7 +64,7 @@ bool shownOf(const BackPackModel* entry, Shown& out) {
         return true;
     }
     case 4: {
-        WarbookModel* book = Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(id);
+        WarbookModel* book = bag()->getWarBooKModelByGoodsId(id);
         if (!book) return false;
         WarBookConfig* row = goods->getWarBookConfigByType(book->getEquipType());
         out.icon = paths->getWarBookFilePath(book->getEquipType());
@@ -214,7 +214,7 @@ bool BagPackGrid::ccTouchBegan(Touch* touch, Event*) {
         if (m_pTarget && m_selector) (m_pTarget->*m_selector)(nullptr);
         return false;
     }
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     if (guide->getNumbyTag("markflag") == 0 && guide->getbuildType() == kGuideBuildType) {
         guide->removeTaskHand();
         guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);

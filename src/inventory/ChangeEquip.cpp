@@ -66,7 +66,7 @@ EquipListModel* equips() {
     return Singleton<EquipListModel>::instance();
 }
 EquipConfig* rowOf(int type) {
-    return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned int>(type));
+    return goods()->getEquipCfgByType(static_cast<unsigned int>(type));
 }
 Dictionary* ids(int generalId, int equipId) {
     Dictionary* params = Dictionary::create();
@@ -75,7 +75,7 @@ Dictionary* ids(int generalId, int equipId) {
     return params;
 }
 bool guideOnEquipment() {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     return guide->getNumbyTag("markflag") == 0 && guide->getbuildType() == kGuideBuildType;
 }
 } // namespace
@@ -140,7 +140,7 @@ bool ChangeEquip::initView(long buildingId) {
     for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
         if (auto* g = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(i))))
             if (g->getLocation() == buildingId) m_current = i;
-    m_viewOffset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    m_viewOffset = panels()->getTargetRelativeViewOffset(getContentSize());
     player()->setGeneralCurIndex(m_current);
     PanelTouch::follow(this);
     setTouchEnabled(true);
@@ -213,7 +213,7 @@ void ChangeEquip::toGetOwnUserGeneralOrbagMess(Object* reply) {
 }
 
 void ChangeEquip::pointFirstEquip() {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     if (!guideOnEquipment() || guide->getNumbyTag("tabtag") != 0 || guide->getupgradeTag() < 3) return;
     if (m_pBag->count() == 0 || !m_pBagTable) return;
     // The second row's origin lifted by one and a half rows is the middle of the first row.
@@ -228,7 +228,7 @@ void ChangeEquip::pointFirstEquip() {
 
 void ChangeEquip::gotoStrength() {
     RefPtr<ChangeEquip> hold(this);
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     if (guideOnEquipment()) guide->removeAndUpdate();
     long building = m_buildingId;
     if (building == 1) {
@@ -427,7 +427,7 @@ void ChangeEquip::updateprop() {
     const int quality = row ? row->getQuality() : 1;
     if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(type).c_str());
         style()->setColor(m_pName, style()->getQualityDefColor(quality));
     }
     if (m_pLevelFont) m_pLevelFont->setString(std::to_string(general->getGeneralLevel()).c_str());

@@ -127,7 +127,7 @@ ZZ_TableView* EquipDecoption::makeList(engine::Node* area, int cellTag, bool ver
     const engine::Size size = area->getContentSize();
     ZZ_TableView* list = ZZ_TableView::createTableView(
         engine::Rect(at.x, at.y, size.width, size.height),
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at, cellTag,
+        panels()->getTargetRelativeViewOffset(getContentSize()) + at, cellTag,
         vertical ? engine::kScrollViewDirectionVertical : engine::kScrollViewDirectionHorizontal,
         engine::kTableViewFillTopDown);
     if (!list) return nullptr;
@@ -211,7 +211,7 @@ void EquipDecoption::getMsgTreasure(engine::Object* reply) {
 }
 
 int EquipDecoption::qualityOf(const Candidate& c) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     if (c.kind == 1) {
         EquipConfig* row = goods->getEquipCfgByType(static_cast<unsigned>(c.type));
         return row ? row->getQuality() : 0;
@@ -228,8 +228,7 @@ std::vector<EquipDecoption::Candidate> EquipDecoption::unwornResolvable() {
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     for (const engine::DictElement* e : *Singleton<EquipListModel>::instance()->getAllEquipInfo()) {
         auto* piece = static_cast<EquipModel*>(e->getObject());
-        EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-            static_cast<unsigned>(piece->getEquipType()));
+        EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned>(piece->getEquipType()));
         if (!row || row->getCanResolve() == 0) continue;
         if (roster->getGeneralInfo(static_cast<int>(piece->getGeneralId()))) continue;
         out.push_back({1, static_cast<int>(piece->getEquipId()), row->getEquipType()});
@@ -341,7 +340,7 @@ void EquipDecoption::showMaterial(ItemSlotRow* row, int labelTag, int holderTag,
         if (icon) icon->setEmpty();
         return;
     }
-    PropConfig* prop = Singleton<GoodsConfig>::instance()->getPropConfigByType(goodsId);
+    PropConfig* prop = goods()->getPropConfigByType(goodsId);
     const int quality = prop ? prop->getQuality() : 0;
     if (icon) {
         icon->setLogo(Singleton<PathManager>::instance()->getGoodsFilePath(goodsId));
@@ -350,7 +349,7 @@ void EquipDecoption::showMaterial(ItemSlotRow* row, int labelTag, int holderTag,
         if (count > 0) icon->setNumber(count, "x");
     }
     if (name) {
-        name->setString(Singleton<LanguageManager>::instance()->getPropNameByType(goodsId).c_str());
+        name->setString(texts()->getPropNameByType(goodsId).c_str());
         EquipSkillQualityColor::apply(name, quality, EquipSkillQualityColor::kMaterial);
     }
 }
@@ -456,7 +455,7 @@ void EquipDecoption::cancelSelect(int index) {
 }
 
 void EquipDecoption::ShowCanReward() {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     for (const Candidate& c : m_selection) {
         engine::Array* split = nullptr;
         if (c.kind == 1) {
@@ -551,8 +550,8 @@ void EquipDecoption::showRewardWindow() {
         const engine::Size size = area->getContentSize();
         m_pRewardList = ZZ_TableView::createTableView(
             engine::Rect(at.x, at.y, size.width, size.height),
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at,
-            kRewardCells, engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+            panels()->getTargetRelativeViewOffset(getContentSize()) + at, kRewardCells,
+            engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
         if (m_pRewardList) {
             m_pRewardList->setRowHight(size.width / 3);
             m_pRewardList->setIsScroll(true);

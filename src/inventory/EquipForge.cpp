@@ -53,7 +53,7 @@ const ItemSlotLook& rowLook() {
 }
 
 int qualityOfType(int type) {
-    EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
+    EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned>(type));
     return row ? row->getQuality() : 0;
 }
 
@@ -113,10 +113,10 @@ bool EquipForge::initView() {
     if (m_pListArea) {
         const engine::Point at = m_pListArea->getPosition();
         const engine::Size size = m_pListArea->getContentSize();
-        m_pList = ZZ_TableView::createTableView(
-            engine::Rect(at.x, at.y, size.width, size.height),
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at, 1,
-            engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+        m_pList = ZZ_TableView::createTableView(engine::Rect(at.x, at.y, size.width, size.height),
+                                                panels()->getTargetRelativeViewOffset(getContentSize()) + at,
+                                                1, engine::kScrollViewDirectionVertical,
+                                                engine::kTableViewFillTopDown);
         if (m_pList) {
             m_pList->setIsScroll(true);
             m_pList->setRowHight(size.height / 3);
@@ -244,7 +244,7 @@ std::pair<int, int> EquipForge::getTipKey(int material) const {
 void EquipForge::SaveSuit() {
     for (auto& list : m_parts)
         list.clear();
-    engine::Dictionary* equips = Singleton<GoodsConfig>::instance()->getPossibleEquip();
+    engine::Dictionary* equips = goods()->getPossibleEquip();
     if (!equips) return;
     for (const engine::DictElement* e : *equips) {
         TableRow row(e->getObject());
@@ -281,7 +281,7 @@ void EquipForge::setsShowSelectEquip(int row, int type) {
     if (m_pChosenIcon) m_pChosenIcon->setLogo(Singleton<PathManager>::instance()->getEqueipFilePath(type));
     m_chosenType = type;
     m_chosenRow = row;
-    EquipConfig* cfg = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
+    EquipConfig* cfg = goods()->getEquipCfgByType(static_cast<unsigned>(type));
     if (m_pName) {
         m_pName->setVisible(true);
         m_pName->setString(std::string(texts()->getEquipNameByType(type)).c_str());
@@ -304,7 +304,7 @@ void EquipForge::SetForgeNeed(int type) {
     for (int k = 0; k < 3; ++k)
         m_held[k] = m_needed[k] = 0;
     m_hasCost = false;
-    engine::Dictionary* costs = Singleton<GoodsConfig>::instance()->getEquipSuit();
+    engine::Dictionary* costs = goods()->getEquipSuit();
     TableRow cost;
     if (costs)
         for (const engine::DictElement* e : *costs)
@@ -327,15 +327,14 @@ void EquipForge::SetForgeNeed(int type) {
         std::string name;
         if (k == 1) {
             m_held[0] = static_cast<int>(std::count(m_candidateTypes.begin(), m_candidateTypes.end(), id));
-            EquipConfig* row =
-                Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(id));
+            EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned>(id));
             quality = row ? row->getQuality() : 0;
             name = texts()->getEquipNameByType(id);
             if (XItemIcon* icon = m_pMaterialIcon[0])
                 icon->setLogo(Singleton<PathManager>::instance()->getEqueipFilePath(id));
         } else {
             m_held[k - 1] = heldGoods(id);
-            PropConfig* prop = Singleton<GoodsConfig>::instance()->getPropConfigByType(id);
+            PropConfig* prop = goods()->getPropConfigByType(id);
             quality = prop ? prop->getQuality() : 0;
             name = texts()->getPropNameByType(id);
             if (XItemIcon* icon = m_pMaterialIcon[k - 1])
@@ -424,7 +423,7 @@ void EquipForge::GetMsgSuit(engine::Object* reply) {
 void EquipForge::onBagAgain(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    Singleton<BackPackModelList>::instance()->setNewEquipOrTreasureData(body);
+    bag()->setNewEquipOrTreasureData(body);
     EquipReplyReader::readBagPieces(body);
     SetForgeNeed(m_chosenType);
 }

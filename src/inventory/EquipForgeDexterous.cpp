@@ -47,7 +47,7 @@ const ItemSlotLook& rowLook() {
 }
 
 EquipConfig* rowOfType(int type) {
-    return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
+    return goods()->getEquipCfgByType(static_cast<unsigned>(type));
 }
 
 void placeAfter(engine::Node* next, const engine::Node* before) {
@@ -108,7 +108,7 @@ bool EquipForgeDexterous::initView() {
     }
     if ((m_pItemIcon = ForgeCells::icon(m_pItemHolder))) {
         m_pItemIcon->setScale(0.8f);
-        engine::Dictionary* cost = Singleton<GoodsConfig>::instance()->getEquipDexterous();
+        engine::Dictionary* cost = goods()->getEquipDexterous();
         m_pItemIcon->setLogo(Singleton<PathManager>::instance()->getGoodsFilePath(
             TableRow(TableRow::child(cost, "Item")).integer("GoodsId")));
     }
@@ -121,10 +121,8 @@ bool EquipForgeDexterous::initView() {
         const engine::Rect area(m_pListArea->getPositionX(), m_pListArea->getPositionY(),
                                 m_pListArea->getContentSize().width, m_pListArea->getContentSize().height);
         m_pList = ZZ_TableView::createTableView(
-            area,
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                m_pListArea->getPosition(),
-            1, engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+            area, panels()->getTargetRelativeViewOffset(getContentSize()) + m_pListArea->getPosition(), 1,
+            engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
         if (m_pList) {
             m_pList->setIsScroll(true);
             m_pList->setRowHight(area.size.height / 3);
@@ -398,10 +396,10 @@ bool EquipForgeDexterous::clickSelectHandler(int property) {
 void EquipForgeDexterous::EquipForgeResult() {
     const int locks = m_locks.getLockCount();
     if (locks == 1 || locks == 2) {
-        Singleton<PopUpViewManager>::instance()->showPayGoldMsg(
-            m_locks.price(), this, callfunc_selector(EquipForgeDexterous::sendmsg),
-            callfunc_selector(EquipForgeDexterous::sendCanel),
-            text("EquipForgeLockSkill" + std::to_string(locks)), MessagePrompt::kPayGold);
+        panels()->showPayGoldMsg(m_locks.price(), this, callfunc_selector(EquipForgeDexterous::sendmsg),
+                                 callfunc_selector(EquipForgeDexterous::sendCanel),
+                                 text("EquipForgeLockSkill" + std::to_string(locks)),
+                                 MessagePrompt::kPayGold);
         return;
     }
     if (m_heldItems < EquipRerollLocks::itemsNeeded()) {

@@ -46,7 +46,7 @@ constexpr int kLit = 1005;
 constexpr int kDim = 42;
 
 EquipConfig* rowOf(int type) {
-    return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned int>(type));
+    return goods()->getEquipCfgByType(static_cast<unsigned int>(type));
 }
 void style(engine::LabelTTF* label, int size, int colour) {
     EquipSkillQualityColor::style(label, {size, colour});
@@ -253,7 +253,7 @@ void EquipForgeTip::SuitNum() {
 }
 
 void EquipForgeTip::showSuitDescribe(int suitType) {
-    engine::Dictionary* effects = Singleton<GoodsConfig>::instance()->getSuitEffect();
+    engine::Dictionary* effects = goods()->getSuitEffect();
     auto* suit = effects ? dynamic_cast<engine::Dictionary*>(effects->objectForKey(std::to_string(suitType)))
                          : nullptr;
     if (!suit) return;

@@ -58,12 +58,12 @@ std::string EquipRerollLocks::keepText() const {
 
 int EquipRerollLocks::priceFor(int locks) {
     if (locks < 1 || locks > 2) return 0;
-    engine::Dictionary* cost = Singleton<GoodsConfig>::instance()->getEquipDexterous();
+    engine::Dictionary* cost = goods()->getEquipDexterous();
     const int configured = TableRow(TableRow::child(TableRow::child(cost, "Coin"), locks)).integer("CostNum");
     return static_cast<int>(global()->getGoldDiscount(static_cast<float>(configured)));
 }
 
 int EquipRerollLocks::itemsNeeded() {
-    engine::Dictionary* cost = Singleton<GoodsConfig>::instance()->getEquipDexterous();
+    engine::Dictionary* cost = goods()->getEquipDexterous();
     return TableRow(TableRow::child(cost, "Item")).integer("GoodsNum");
 }

@@ -38,7 +38,7 @@ void openForgeWindow(const PanelArgs&) {
     tab->switchTo(0);
     PopUpOptions options;
     options.title = "";
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, ViewIds::kForgeWindow, options);
+    panels()->PopUpView(tab, ViewIds::kForgeWindow, options);
 }
 
 // The treasure panel starts on no chosen general and no handed-over equipment, and asks for the bag's
@@ -50,7 +50,7 @@ void openTreasures(const PanelArgs&) {
     if (!panel) return;
     PopUpOptions options;
     options.title = panelText("treature");
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kArtTreasures, options);
+    panels()->PopUpView(panel, ViewIds::kArtTreasures, options);
     panel->refresh();
 }
 } // namespace
@@ -59,8 +59,7 @@ void openEquipmentChange(engine::Object* bagReply, long buildingId) {
     ChangeEquip::storeBagReply(bagReply);
     ChangeEquip* panel = ChangeEquip::create(buildingId);
     if (!panel) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kArtTreasures,
-                                                       {.title = panelText("changeepuip")});
+    panels()->PopUpView(panel, ViewIds::kArtTreasures, {.title = panelText("changeepuip")});
     panel->refresh();
 }
 

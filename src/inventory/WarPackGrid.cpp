@@ -86,9 +86,9 @@ void WarPackGrid::show(BackPackModel* entry) {
     std::string icon;
     int quality = 0;
     int level = 0;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     PathManager* paths = Singleton<PathManager>::instance();
-    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    BackPackModelList* bag = ::bag();
     if (kind == kWarBook) {
         if (WarbookModel* book = bag->getWarBooKModelByGoodsId(entry->getGoodsId())) {
             icon = paths->getWarBookFilePath(book->getEquipType());

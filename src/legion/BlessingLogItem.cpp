@@ -42,11 +42,8 @@ bool BlessingLogItem::initItem(int rewardClass, int rewardType, const std::strin
         height = static_cast<float>(static_cast<int>(m_pName->getContentSize().height));
     }
     if (m_pReward) {
-        m_pReward->setString(Singleton<LanguageManager>::instance()
-                                 ->getBlessingNameByClassAndType(rewardClass, rewardType)
-                                 .c_str());
-        if (AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardClass, rewardType))
+        m_pReward->setString(texts()->getBlessingNameByClassAndType(rewardClass, rewardType).c_str());
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(rewardClass, rewardType))
             style()->setColor(m_pReward, award->getAwardQualityColor());
         place(m_pReward);
     }

@@ -74,8 +74,7 @@ bool LegionLucky::init() {
 tagPlayerItem LegionLucky::createItemByDic(Dictionary* entry) const {
     tagPlayerItem item = tagPlayerItem::fromReply(entry);
     if (item.goodsId >= 1 && item.rewardType >= 1)
-        if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                item.rewardType, item.goodsId))
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(item.rewardType, item.goodsId))
             item.giftName = award->getAwardName();
     return item;
 }
@@ -87,7 +86,7 @@ void LegionLucky::sortInfo(std::vector<tagPlayerItem>& records) {
 }
 
 std::string LegionLucky::giftNameOf(int rewardClass, int goodsId) {
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     switch (rewardClass) {
     case 1:
         return language->getEquipNameByType(goodsId);
@@ -212,8 +211,7 @@ void LegionLucky::setRightInfo(const tagPlayerItem& record) {
     }
     if (m_pNameLabel) m_pNameLabel->setString(record.nickName.c_str());
     AwardConfig* award = record.rewardType >= 1 && record.goodsId >= 1
-                             ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                   record.rewardType, record.goodsId)
+                             ? goods()->getAwardConfigByClassAndType(record.rewardType, record.goodsId)
                              : nullptr;
     if (!award) {
         if (m_pRewardIcon) m_pRewardIcon->init();

@@ -162,8 +162,7 @@ void LegionTrasurePanel::onInfoBack(Object* reply) {
             if (auto* ids = body ? dynamic_cast<Array*>(body->objectForKey("EIDS")) : nullptr)
                 for (unsigned int i = 0; i < ids->count(); ++i)
                     if (auto* id = dynamic_cast<String*>(ids->objectAtIndex(i)))
-                        Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(id->intValue(),
-                                                                                              rewardType);
+                        bag()->insertEquipModelByIdAndType(id->intValue(), rewardType);
     } else {
         global()->attaptAttachment(rewardClass, rewardType, amount);
     }

@@ -141,8 +141,7 @@ void ArmsProduction::getWorkshopInfo(Object* reply) {
 void ArmsProduction::updateCell() {
     if (!m_pContainer) return;
     const Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
-        m_pContainer->getPosition();
+        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pContainer->getPosition();
     if (m_pTable && m_pTable->getParent()) m_pTable->removeFromParentAndCleanup(true);
     m_pTable = nullptr;
     m_pCells->removeAllObjects();
@@ -260,8 +259,7 @@ void ArmsProduction::clickBtnCallBack(Object* reply) {
 }
 
 std::string ArmsProduction::productName() const {
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_awardClass, m_awardType);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(m_awardClass, m_awardType);
     return award ? award->getAwardName() : std::string();
 }
 
@@ -279,7 +277,7 @@ void ArmsProduction::updateHaverst(Dictionary* crop) {
     };
     if (type == 1 && mailed < 1)
         for (unsigned int i = 0; i < gained; ++i)
-            Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gainAt(i), goodsId);
+            bag()->insertEquipModelByIdAndType(gainAt(i), goodsId);
     if (type == 1 || type == 2) {
         if (mailed != 0)
             toast("Tipbackpack");
@@ -304,7 +302,7 @@ void ArmsProduction::showLegionBlessingOpenEffect(Node* sprite) {
     Point at = sprite->convertToWorldSpace(Point(0, 0));
     const bool tablet = onPad();
     at = at + Point(size.width / 2, tablet ? size.height / 2 : size.height / 1.7f);
-    at = at - Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    at = at - panels()->getTargetRelativeViewOffset(getContentSize());
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     if (!cache->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getPListFilePath("legionBlessing.plist")))

@@ -71,8 +71,7 @@ bool LegionAudience::initWithModel(LegionModel* model) {
     if (m_pWelfareArea) {
         const Size size = m_pWelfareArea->getContentSize();
         const Point origin =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-            m_pWelfareArea->getPosition();
+            panels()->getTargetRelativeViewOffset(getContentSize()) + m_pWelfareArea->getPosition();
         if ((m_pTable = ZZ_TableView::createTable(Rect(m_pWelfareArea->getPosition(), size), origin,
                                                   kScrollViewDirectionHorizontal, kTableViewFillTopDown))) {
             m_pTable->setIsScroll(true);
@@ -195,7 +194,7 @@ bool LegionAudience::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void LegionAudience::openDonation(int kind) {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     const int tag = guide->getNumbyTag("t_tag");
     if (tag == 2 || tag == 3) guide->removeAndUpdate();
     if (getChildByTag(kDonationTag)) return;
@@ -214,7 +213,7 @@ void LegionAudience::pointToDonationRes() {
     const Point anchor(size.width * m_pCopperEntry->getAnchorPoint().x,
                        size.height * m_pCopperEntry->getAnchorPoint().y);
     const Point at = m_pCopperEntry->convertToWorldSpace(anchor) + Point(size.width / -10, size.height / 4);
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     const int tag = guide->getNumbyTag("t_tag");
     if (tag == 2 || tag == 3) guide->setButtonPos(at, 15, 5, nullptr);
 }

@@ -27,8 +27,7 @@ bool LegionBoss1::init() {
     if (m_pListArea) {
         const engine::Size size = m_pListArea->getContentSize();
         const engine::Point origin =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-            m_pListArea->getPosition();
+            panels()->getTargetRelativeViewOffset(getContentSize()) + m_pListArea->getPosition();
         if ((m_pTable = ZZ_TableView::createTable(engine::Rect(m_pListArea->getPosition(), size), origin,
                                                   engine::kScrollViewDirectionHorizontal,
                                                   engine::kTableViewFillTopDown))) {
@@ -85,7 +84,7 @@ void LegionBoss1::LegionFightBoss1(engine::Object* index) {
         static_cast<LegionBossModel*>(m_pBosses->objectAtIndex(static_cast<unsigned int>(at->getValue())));
     engine::RefPtr<LegionBossModel> boss = m_pChosen;
     const int type = boss->getBossType();
-    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* views = panels();
     // The selection goes first; nothing of it is used after its frame closes.
     views->close(ViewIds::kLegionBoss1);
     views->open(ViewIds::kLegionBoss, PanelArgs{.first = type, .title = panelText("legionBossTile")});

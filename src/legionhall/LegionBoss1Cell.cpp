@@ -54,7 +54,7 @@ void LegionBoss1Cell::setInfo(int index, engine::Object* target, engine::SEL_Cal
     if (m_pPicture) m_pPicture->initWithFile(m_picture);
     if (m_pName) {
         style()->setDefaultFont(m_pName, 16, kPlainColour, "FZZhunYuan-M02S");
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(general).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(general).c_str());
         GeneralConfig* config = Singleton<GeneralConfigList>::instance()->getGeneralFromType(general);
         const int quality = config ? config->getQuality() : 0;
         m_nameColour = quality >= 1 && quality <= 5 ? 1000 + quality : kPlainColour;

@@ -78,8 +78,7 @@ void LegionChatMembers::updateCell() {
     rowsShown(n, frame.height, v, shown, height);
     if (shown < 1 || height <= 0) return;
     const Point origin =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pChatRoot->getContentSize()) +
-        m_pFrame->getPosition();
+        panels()->getTargetRelativeViewOffset(m_pChatRoot->getContentSize()) + m_pFrame->getPosition();
     m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.width, frame.height), origin,
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
     if (!m_pTable) return;

@@ -44,7 +44,7 @@ void openWorkshop(const PanelArgs& args) {
     for (auto& page : pages)
         page->retain();
     window->initWithLayers(pages[0].get(), pages[1].get(), pages[2].get(), nullptr);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     const std::string labels[3] = {texts->getPropNameByType(1715), panelText("coin8"),
                                    texts->getPropNameByType(1703)};
     window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);

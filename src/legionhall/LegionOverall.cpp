@@ -502,7 +502,7 @@ bool LegionOverall::ccTouchBegan(Touch* touch, Event* event) {
 }
 
 void LegionOverall::ccTouchEnded(Touch* touch, Event*) {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     const int tag = guide->getNumbyTag("t_tag");
     if (tag == 2 || tag == 3) guide->removeTaskHand();
     for (Node* entry : m_pEntries)
@@ -520,7 +520,7 @@ void LegionOverall::ccTouchEnded(Touch* touch, Event*) {
 }
 
 void LegionOverall::pointToDadian() {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     const int tag = guide->getNumbyTag("t_tag");
     if ((tag != 2 && tag != 3) || !m_pEntries[kHall]) return;
     Node* hall = m_pEntries[kHall];

@@ -213,8 +213,7 @@ void LegionReward::updateRightAward(int index, const RewardSlot& slot) {
     if (index >= static_cast<int>(m_pRewards->count())) return;
     auto* row = static_cast<LegionStoreConfig*>(m_pRewards->objectAtIndex(static_cast<unsigned int>(index)));
     if (row->getGoodsId() < 1 || row->getGoodsType() <= 0) return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(row->getGoodsType(),
-                                                                                          row->getGoodsId());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(row->getGoodsType(), row->getGoodsId());
     if (!award) return;
     if (Sprite* icon = slot.icon) {
         icon->initWithFile(award->getAwardIconPath());
@@ -347,8 +346,7 @@ void LegionReward::offerCallBack(Object* reply) {
     if (row && real > 0) {
         if (row->getGoodsType() == 2) {
             // Items leave the bag; the attachment call only knows currencies and equipment.
-            if (BackPackModel* item =
-                    Singleton<BackPackModelList>::instance()->getModelByGoodsId(row->getGoodsId(), 2))
+            if (BackPackModel* item = bag()->getModelByGoodsId(row->getGoodsId(), 2))
                 item->setGoodsNum(item->getGoodsNum() > real ? item->getGoodsNum() - real : 0);
         } else {
             global()->attaptAttachment(row->getGoodsType(), row->getGoodsId(), -real);
@@ -398,8 +396,7 @@ void LegionReward::updateHaverst(Array* rewards) {
         if (type == 1) {
             if (mailed < 1)
                 for (unsigned int g = 0; g < gained; ++g)
-                    Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gainOf(gain, g),
-                                                                                          goodsId);
+                    bag()->insertEquipModelByIdAndType(gainOf(gain, g), goodsId);
             else if (n == 1)
                 toast("Tipbackpack");
             if (mailed == 0 && n == 1) toast("succharvestequip", {std::to_string(gained)});

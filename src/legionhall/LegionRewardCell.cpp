@@ -69,8 +69,7 @@ void LegionRewardCell::setInfo(int index, LegionStoreConfig* row, Object* target
     m_kind = kind;
     m_index = index;
     if (!row) return;
-    if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-            row->getGoodsType(), row->getGoodsId())) {
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(row->getGoodsType(), row->getGoodsId())) {
         if (m_pIcon) {
             m_pIcon->initWithFile(award->getAwardIconPath());
             fitWidth(m_pIcon, m_pIconWidth);

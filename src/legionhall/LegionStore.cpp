@@ -131,7 +131,7 @@ void LegionStore::refresh(Object*) {
     }
     m_pRows->removeAllObjects();
     const int level = global()->getNewLegionLevel();
-    RefPtr<Dictionary> table(Singleton<GoodsConfig>::instance()->getClubCommonCfg());
+    RefPtr<Dictionary> table(goods()->getClubCommonCfg());
     std::vector<LegionStoreConfig*> kept;
     if (table)
         for (DictElement* e : *table)
@@ -169,8 +169,7 @@ void LegionStore::getArenaData(Object* reply) {
         for (Object* o : *list) {
             TableRow entry(o);
             if (!entry) break;
-            LegionStoreConfig* row =
-                Singleton<GoodsConfig>::instance()->getStoreConfigByClubId(entry.integer("TreasureId"), 1);
+            LegionStoreConfig* row = goods()->getStoreConfigByClubId(entry.integer("TreasureId"), 1);
             if (!row) continue; // an offer the table does not know is left out
             row->setPosition(++n);
             row->setDisabled(entry.integer("Disabled"));
@@ -265,7 +264,7 @@ void LegionStore::updateNameForceProp(int position) {
     if (!row) return;
     const int type = row->getGoodsType();
     if (type != 0) {
-        GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+        GoodsConfig* goods = ::goods();
         int sub = row->getGoodsId();
         EquipModel* equip =
             type == 1 ? Singleton<EquipListModel>::instance()->getEquipModelById(sub) : nullptr;

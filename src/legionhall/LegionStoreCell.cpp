@@ -128,8 +128,7 @@ void LegionStoreCell::showSlot(Slot& s, LegionStoreConfig* row, int kind) {
     if (row->getGoodsType() == 1)
         if (EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(sub))
             sub = equip->getEquipType();
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(row->getGoodsType(), sub);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(row->getGoodsType(), sub);
     if (award) {
         if (s.icon) {
             if (row->getGoodsType() == 11) {

@@ -23,8 +23,7 @@ bool ProductionTip::init(int awardClass, int awardType, int seconds) {
                  label(m_pLabels[2], "3", "proTime", {15, 26}), label(m_pLabels[3], "4", nullptr, {15, 28}),
                  label(m_pLabels[4], "5", "proTipdes3", {15, 28})}}))
         return false;
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, awardType);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, awardType);
     const struct {
         LabelTTF* value;
         LabelTTF* caption;

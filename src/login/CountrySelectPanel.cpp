@@ -182,8 +182,7 @@ void CountrySelectPanel::initTipDesc() {
     const float size = static_cast<float>(style->getFontSize16());
     style->setDefaultFont(m_pTipFirst, size, kTipFirstColour, style->getDefFontName().c_str());
     style->setDefaultFont(m_pTipSecond, size, kTipSecondColour, style->getDefFontName().c_str());
-    engine::Array* parts =
-        Singleton<LanguageManager>::instance()->componentsSeparatedByString(panelText("JoinText"), "|");
+    engine::Array* parts = texts()->componentsSeparatedByString(panelText("JoinText"), "|");
     auto part = [parts](unsigned i) -> std::string {
         auto* s =
             parts && i < parts->count() ? dynamic_cast<engine::String*>(parts->objectAtIndex(i)) : nullptr;

@@ -122,8 +122,7 @@ bool CreateRole::initUI() {
     }
 
     SystemStyle* style = ::style();
-    const std::string placeholder =
-        Singleton<LanguageManager>::instance()->getLanguageByKey("enterRoleName", nullptr, nullptr);
+    const std::string placeholder = texts()->getLanguageByKey("enterRoleName", nullptr, nullptr);
     m_pNameField =
         xTextField::create(placeholder.c_str(), m_pNameFrame->getContentSize(), engine::kTextAlignmentCenter,
                            style->getDefaultFont(), static_cast<float>(style->getFontSize21()), false);

@@ -85,9 +85,8 @@ void GameController::showSystemConnentError(int state, engine::Node* node) {
         global()->setNetState(Global::kNetOk);
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(m_curServerName));
-        showBox(
-            Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("connentErroeLabel", values),
-            restart, node, kReconnect, 0);
+        showBox(texts()->getLanguageByKeyReplaceArray("connentErroeLabel", values), restart, node, kReconnect,
+                0);
         break;
     }
     case 3:

@@ -281,7 +281,7 @@ void GameController::showPlatformSystemTip(const std::string& key, engine::Array
     ++m_notice.count;
     engine::log("GameController: system tip %s", key.c_str());
     // Back to the channel login screen: the player tries again from there.
-    showBox(Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(key, values),
+    showBox(texts()->getLanguageByKeyReplaceArray(key, values),
             callfuncO_selector(GameController::welcomeToGameSelectAction), nullptr, kReconnectButton, 0);
 }
 
@@ -330,8 +330,7 @@ void GameController::showPlatformError(int flag, Dictionary* body) {
     case -10406: {
         closeSpinner();
         const std::string key = "e" + std::to_string(flag);
-        toastText(
-            Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key.c_str(), nullptr, nullptr));
+        toastText(texts()->getCCStringByKeyChar(key.c_str(), nullptr, nullptr));
         return;
     }
     default:

@@ -28,7 +28,7 @@ void GameController::resetCityData() {
 void GameController::refreshCityAfterReset() {
     CityContext* city = Singleton<CityContext>::instance();
     PlayerInfo* player = ::player();
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     MainUI* mainUI = city->getMainUI();
     if (mainUI) mainUI->toRefreshTarger(player->getMissionTFlag());
     Singleton<LoadingView>::instance()->closeLoading();
@@ -44,7 +44,7 @@ void GameController::refreshCityAfterReset() {
 void GameController::callbackResetData(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     LoadingView* spinner = Singleton<LoadingView>::instance();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     const auto restart = callfuncO_selector(GameController::reStartGame);
     if (!reply) {
         // Nothing to refill from: the restart is the way on.

@@ -86,9 +86,7 @@ bool IntroLayer::init() {
             style->setDefaultFont(m_pTip,
                                   static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
                                   kTipColour, style->getDefFontName().c_str());
-            m_pTip->setString(Singleton<LanguageManager>::instance()
-                                  ->getLanguageByKeyReplaceArray("loadingTip", nullptr)
-                                  .c_str());
+            m_pTip->setString(texts()->getLanguageByKeyReplaceArray("loadingTip", nullptr).c_str());
         }
         addChild(layout, 0);
         if (version) {

@@ -171,7 +171,7 @@ void LoginLayer::showProgressBar() {
         tip->setFontFillColor(engine::Color3B(121, 254, 177));
         tip->enableStroke(engine::Color3B(0, 34, 32), 3);
         tip->enableShadow(engine::Size(0, -2), 255, 3);
-        tip->setString(Singleton<LanguageManager>::instance()->getRandomTip().c_str());
+        tip->setString(texts()->getRandomTip().c_str());
     }
     m_targetWidth = m_pBarContainer ? m_pBarContainer->getContentSize().width : 0;
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -303,8 +303,7 @@ bool LoginLayer::handleRefusal(engine::Dictionary* reply) {
         if (messageEntry(reply, kNoRole)) return true;
         auto* messages = dynamic_cast<engine::Dictionary*>(reply->objectForKey("message"));
         if (messages && messages->count() > 0) {
-            controller()->showLoginRefusal(
-                Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr));
+            controller()->showLoginRefusal(texts()->getMessageByServerMsg(messages, nullptr, nullptr));
             raiseSystemTip();
             return false;
         }
@@ -340,8 +339,8 @@ void LoginLayer::update(float) {
         createRole();
         return;
     }
-    Singleton<NewIndexController>::instance()->UpdateUserdefault();
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "Fistbattle";
+    guide()->UpdateUserdefault();
+    const std::string key = texts()->getServerIdAndUserId() + "Fistbattle";
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     const unsigned short guide = player()->getGuideProcessId();
     if (settings->getIntegerForKey(key.c_str()) == 0 && guide <= 2) {
@@ -375,7 +374,7 @@ void LoginLayer::loginEx(engine::Dictionary* reply) {
     if (flagOf(reply) != 1) {
         // The game controller's road has no role creation: that answer is refused like any other.
         if (handleRefusal(reply))
-            controller()->showLoginRefusal(Singleton<LanguageManager>::instance()->getMessageByServerMsg(
+            controller()->showLoginRefusal(texts()->getMessageByServerMsg(
                 dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")), nullptr, nullptr));
         return;
     }

@@ -121,8 +121,7 @@ void readCounters(Dictionary* body) {
     const int missionFlag = ReplyNumber::intOf(body, "MissionTFlag");
     player->setMissionTFlag(missionFlag >= kMissionTFlagLimit ? 0 : missionFlag);
 
-    if (engine::Array* gems = R::arrayOf(body, "EquipGemments"))
-        Singleton<GoodsConfig>::instance()->InsertTreasureData(gems);
+    if (engine::Array* gems = R::arrayOf(body, "EquipGemments")) goods()->InsertTreasureData(gems);
     if (Dictionary* pve = R::dictOf(body, "PVEWar")) {
         BattleServiceController* service = Singleton<BattleGlobal>::instance()->getBattleServiceController();
         service->clearAllChaptersInfo();
@@ -148,7 +147,7 @@ void readNotice(Dictionary* config) {
 void readConfig(Dictionary* config) {
     PlayerInfo* player = ::player();
     Global* global = ::global();
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     readNotice(config);
     if (engine::Array* reward = R::arrayOf(config, "FirstRechargeReward")) global->setFirstReward(reward);
     if (Dictionary* discount = R::dictOf(config, "VipDiscount")) global->setGoldDiscount(discount);

@@ -69,7 +69,7 @@ bool QuickLoginView::init() {
     }
 
     SystemStyle* style = ::style();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     m_serverLink = xLineLabel::create();
     if (m_serverLink) {
         if (linkPlace) m_serverLink->setPosition(linkPlace->getPosition());

@@ -21,7 +21,7 @@ RegisterAccountModel* RegisterAccountModel::create() {
 void RegisterAccountModel::showTip(const char* key) {
     if (!key) return;
     m_lastTip = key;
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     const bool minimum =
         std::strcmp(key, "loginAccountMinTip") == 0 || std::strcmp(key, "loginPassWardMinTip") == 0;
     const std::string text = minimum ? language->getCCStringByKeyCharEx(key, "4", nullptr)

@@ -84,8 +84,7 @@ void RegisterForm::addAgreement() {
     m_pPrivacyLink = xLineLabel::create();
     if (m_pPrivacyLink) {
         placeOn(this, m_pPrivacyLink, m_pPrivacyPlace);
-        m_pPrivacyLink->setStr(
-            Singleton<LanguageManager>::instance()->getLanguageByKey("dlYYDBTYYMZC", nullptr, nullptr), true);
+        m_pPrivacyLink->setStr(texts()->getLanguageByKey("dlYYDBTYYMZC", nullptr, nullptr), true);
         m_pPrivacyLink->setClickFun(this, callfunc_selector(RegisterForm::gotoYinShi));
     }
 }

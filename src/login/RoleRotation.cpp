@@ -111,8 +111,7 @@ void RoleRotation::initDesc(int role) {
         return label;
     };
     const std::string key = "roleName_" + std::to_string(role + 1);
-    const std::string name =
-        Singleton<LanguageManager>::instance()->getLanguageByKey(key.c_str(), nullptr, nullptr);
+    const std::string name = texts()->getLanguageByKey(key.c_str(), nullptr, nullptr);
     m_names[role] = makeLabel(name, style->getFontSize25(), kNameColour);
     const float nameHeight =
         StringUtils::getStringSize(name.c_str(), style->getDefaultFont(), style->getFontSize25()).height;

@@ -96,7 +96,7 @@ void ServerView::setInfo(engine::Dictionary* reply) {
         engine::Dictionary* body = PlatformReply::body(reply);
         readEntries(body ? body->objectForKey("ServerList") : nullptr);
     } else {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+        texts()->printMessageByServerMsg(reply);
         engine::log("申请服务器列表列表失败");
     }
     initTabelView(m_pListArea, m_visibleRows);

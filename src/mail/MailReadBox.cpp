@@ -59,8 +59,8 @@ bool AttachMentItem::initialization(AttachmentModel* attachment) {
                        {node(m_pIconArea, "1"), label(m_pCount, "2"), node(m_pIcon, "3"),
                         node(m_pNormalFrame, "4"), node(m_pSelectedFrame, "5"), label(m_pName, "7")}});
     if (!attachment) return true;
-    RefPtr<AwardConfig> award(Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-        attachment->getMailType(), attachment->getGoodID()));
+    RefPtr<AwardConfig> award(
+        goods()->getAwardConfigByClassAndType(attachment->getMailType(), attachment->getGoodID()));
     SystemStyle* style = ::style();
     if (m_pIcon && award && m_pIcon->initWithFile(award->getAwardIconPath()) && m_pIconArea) {
         fitWidth(m_pIcon, m_pIconArea);

@@ -81,11 +81,11 @@ void MailView::refrech(engine::Object*) {
         else
             panels()->setBackFun(ViewIds::kMailWindow, nullptr, nullptr, nullptr);
     }
-    Singleton<TaskIndexController>::instance()->removeTableTag();
+    tasks()->removeTableTag();
 }
 
 void MailView::pointtabIndex(int viewId) {
-    Singleton<TaskIndexController>::instance()->setTabIndexPos(viewId, nullptr, 101);
+    tasks()->setTabIndexPos(viewId, nullptr, 101);
 }
 
 void MailView::callBackFun() {

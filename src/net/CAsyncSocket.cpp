@@ -197,7 +197,7 @@ void CAsyncSocket::onReconnect(engine::Object* replyObject) {
     m_bReconnecting = false;
     auto* reply = dynamic_cast<engine::Dictionary*>(replyObject);
     if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+        texts()->printMessageByServerMsg(reply);
         return;
     }
     // Requests kept for the PVP address stay; the rest go to the battle server in queue order.
@@ -346,8 +346,7 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
     engine::log("tcp: %d %d", optId, NetReply::flagOf(message));
     if (!success) {
         auto* messages = dynamic_cast<engine::Dictionary*>(message->objectForKey("message"));
-        const std::string text =
-            Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
+        const std::string text = texts()->getMessageByServerMsg(messages, nullptr, nullptr);
         tipPort().showCentreTip(text, kFailedReplyFade);
     }
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it)

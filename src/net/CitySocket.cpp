@@ -296,8 +296,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
             // The toast shows the entry meant for the player, not whichever entry comes first.
             auto* shown = engine::Dictionary::create();
             shown->setObject(messages->objectForKey(kShownMessage), kShownMessage);
-            const std::string text =
-                Singleton<LanguageManager>::instance()->getMessageByServerMsg(shown, nullptr, nullptr);
+            const std::string text = texts()->getMessageByServerMsg(shown, nullptr, nullptr);
             tipPort().showCentreTip(text, kShownMessageFade);
         }
     }

@@ -115,8 +115,7 @@ void GeneralsRecruited::updateCell() {
     }
     if (!m_pArea) return;
     const Size area = m_pArea->getContentSize();
-    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                     m_pArea->getPosition();
+    const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pArea->getPosition();
     m_pList = ZZ_TableView::createTable(
         Rect(m_pArea->getPositionX(), m_pArea->getPositionY(), area.width, area.height), at,
         kScrollViewDirectionHorizontal, kTableViewFillTopDown);
@@ -143,7 +142,7 @@ GeneralsRecruitedCell* GeneralsRecruited::getRowContent(int row) const {
 }
 
 void GeneralsRecruited::NewindexTask() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (guide->getNewTaskProcessid() != 1 || !m_pList) return;
     m_pList->setIsScroll(false);
     GeneralsRecruitedCell* first = getRowContent(0);
@@ -181,14 +180,14 @@ void GeneralsRecruited::updateItemInfos(Object* object) {
     if (infos) m_pItemInfos = infos;
     showCounters();
     if (ReplyNumber::intOf(result, "InviteType") == 2) {
-        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        NewIndexController* guide = ::guide();
         if (guide->getNewTaskProcessid() == 1) {
             guide->informServerbyIndex(1);
             guide->updateNewTask(2, 0);
         }
         GetFunctionLayer* shown = GetFunctionLayer::create(1);
         if (shown) shown->setGeneralinfo(ReplyNumber::intOf(result, "GeneralType"));
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         cityPort().showRoleButtomMenuItem();
         return;
     }
@@ -199,8 +198,7 @@ void GeneralsRecruited::updateItemInfos(Object* object) {
             ReplyNumber::intOf(m_pItemInfos.get(), offer->valueForKey("CostId")->getString()))
             offer->setObject(String::create("-1"), "UnlockType");
     }
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-        2, ReplyNumber::intOf(result, "GeneralId"));
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(2, ReplyNumber::intOf(result, "GeneralId"));
     const std::string name = award ? award->getAwardName() : std::string();
     toastText(text("getGeneralCard", {name}));
     updateCell();

@@ -76,8 +76,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
     } else if (unlock == 0) {
         if (half.cost) half.cost->init();
         if (half.price) half.price->setString("");
-        if (half.desc)
-            half.desc->setString(Singleton<LanguageManager>::instance()->getJobsMuseumDesc(position).c_str());
+        if (half.desc) half.desc->setString(texts()->getJobsMuseumDesc(position).c_str());
     }
     if (half.picture) {
         showPicture(half.picture, Singleton<PathManager>::instance()->getGeneralRecruitFile(type));
@@ -87,7 +86,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
         RecruitSheet::show(half.career, "Armskill" + std::to_string(row->getWorkPos()) + ".png");
         if (half.career) half.career->setScale(m_careerScale);
         if (half.name) {
-            half.name->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+            half.name->setString(texts()->getGeneralNameByType(type).c_str());
             style->setColor(half.name, style->getQualityDefColor(row->getQuality()));
         }
         RecruitSheet::show(half.stars, "Star_Vertical_" + std::to_string(row->getQuality()) + ".png");

@@ -31,7 +31,7 @@ using namespace engine;
 
 namespace {
 void endGuideStep() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     guide->removeClipAndNewindexCell();
     guide->updateNewTask(0, 0);
 }
@@ -86,7 +86,7 @@ GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary*
 void GeneralsRecruitedTip::initData() {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_type);
     if (!row) return;
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     SystemStyle* style = ::style();
     if (m_pName) {
         m_pName->setString(texts->getGeneralNameByType(m_type).c_str());
@@ -96,7 +96,7 @@ void GeneralsRecruitedTip::initData() {
         m_pCareer->setString(("（" + texts->getGeneralCareer(row->getWorkPos()) + "）").c_str());
         if (m_pName) m_pCareer->setPositionX(m_pCareer->getPositionX() + m_pName->getContentSize().width);
     }
-    if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, m_itemId))
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(2, m_itemId))
         showPicture(m_pCard, award->getAwardIconPath());
     const std::pair<const char*, int> values[4] = {{"friendForceLabel", row->getForceBaseprop()},
                                                    {"friendWitLabel", row->getIntelBaseprop()},
@@ -143,8 +143,7 @@ void GeneralsRecruitedTip::callRecruitment() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_posId), "PosId");
-    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 1)
-        params->setObject(Integer::create(1), "GuideProcessId");
+    if (guide()->getNewTaskProcessid() == 1) params->setObject(Integer::create(1), "GuideProcessId");
     if (m_pButton) m_pButton->setEnabled(false);
     request(kRecruitType, params, callfuncO_selector(GeneralsRecruitedTip::getRecruitmentData),
             {.refused = callfuncO_selector(GeneralsRecruitedTip::onRefused), .spinner = true});
@@ -152,7 +151,7 @@ void GeneralsRecruitedTip::callRecruitment() {
 
 void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {
     RefPtr<GeneralsRecruitedTip> keep(this);
-    const bool guided = Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 1;
+    const bool guided = guide()->getNewTaskProcessid() == 1;
     Dictionary* body = NetReply::body(reply);
     m_held -= m_price;
     if (auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos")))
@@ -170,7 +169,7 @@ void GeneralsRecruitedTip::onRefused(Object* reply) {
 }
 
 void GeneralsRecruitedTip::NewindexTask() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (guide->getNewTaskProcessid() != 1 || !m_pButton) return;
     if (!m_pButton->getEnabled()) {
         toastText(text("jianglinNoEng"));

@@ -35,8 +35,7 @@ bool RecruitMilitary::initView(int generalType) {
         return false;
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     if (!row) return true;
-    if (m_pName)
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
+    if (m_pName) m_pName->setString(texts()->getGeneralNameByType(generalType).c_str());
     showPicture(m_pGeneralSprite, Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
     if (RecruitSheet::load())
         RecruitSheet::show(m_pStarView, "Star_Vertical_" + std::to_string(row->getQuality()) + ".png");

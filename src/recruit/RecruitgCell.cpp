@@ -77,9 +77,7 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
 
 void RecruitgCell::updatename(int state) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_generalType);
-    if (m_pName)
-        m_pName->setString(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType).c_str());
+    if (m_pName) m_pName->setString(texts()->getGeneralNameByType(m_generalType).c_str());
     if (row) {
         PlayerInfo* player = ::player();
         const bool gold = row->getinviteCostType() == 1;

@@ -48,7 +48,7 @@ constexpr int kPlatformType = 18;
 
 // The per-account guide settings.
 std::string settingKey(const char* suffix) {
-    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
+    return texts()->getServerIdAndUserId() + suffix;
 }
 int setting(const char* suffix) {
     return UserDefault::sharedUserDefault()->getIntegerForKey(settingKey(suffix).c_str());
@@ -182,8 +182,7 @@ void RecruitgView::addJumpingHand() {
 }
 
 void RecruitgView::pointAtClose() {
-    if (StyleCommon* frame =
-            Singleton<PopUpViewManager>::instance()->getViewById(ViewIds::kGeneralsRecruited))
+    if (StyleCommon* frame = panels()->getViewById(ViewIds::kGeneralsRecruited))
         guide()->setNewIndexPos(frame->getCloseButtonPos(), settingKey("build2").c_str(), nullptr, 7, 40);
 }
 
@@ -195,8 +194,7 @@ void RecruitgView::initTableView() {
     }
     if (!m_pRecruitLayer) return;
     const Size area = m_pRecruitLayer->getContentSize();
-    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                     m_pRecruitLayer->getPosition();
+    const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pRecruitLayer->getPosition();
     m_pTable = ZZ_TableView::createTableView(
         Rect(m_pRecruitLayer->getPositionX(), m_pRecruitLayer->getPositionY(), area.width, area.height), at,
         kCellTag, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
@@ -293,7 +291,7 @@ void RecruitgView::updateTime(float) {
 void RecruitgView::toRefreshTime() {
     if (m_pRefresh) m_pRefresh->setEnabled(false);
     if (player()->getGold() - m_refreshCost < 0) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(1, 5, this, nullptr, nullptr, nullptr);
+        panels()->showGoodsNotEnough(1, 5, this, nullptr, nullptr, nullptr);
         if (m_pCost) style()->setColor(m_pCost, 1006);
         if (m_pRefresh) m_pRefresh->setEnabled(true);
         return;
@@ -369,8 +367,8 @@ void RecruitgView::toRecruitGeneral() {
     bool gold = false;
     const int price = priceOf(offer->getGeneralType(), &gold);
     if (recruitMoney(gold) < price) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            gold ? 1 : 2, price, this, callfunc_selector(RecruitgView::OkCallBack), nullptr, nullptr);
+        panels()->showGoodsNotEnough(gold ? 1 : 2, price, this, callfunc_selector(RecruitgView::OkCallBack),
+                                     nullptr, nullptr);
         return;
     }
     Dictionary* params = Dictionary::create();
@@ -413,7 +411,7 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     if (RecruitgCell* cell = getCell(m_selected)) cell->changeAlreayRecruit();
     if (m_pRecruit) m_pRecruit->setEnabled(false);
     offer->setGeneralState(1);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     std::string name;
     if (generalId == 0) {
         name = texts->getPropNameByType(1100 + type % 100);

@@ -125,14 +125,14 @@ RisingStar* RisingStar::create(Object* caller) {
 
 void RisingStar::openOnEligible(Object* reply) {
     if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+        texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
     if (!RisingModel::anyEligible(reply)) {
         panelToast("noThreeStar");
         return;
     }
-    Singleton<PopUpViewManager>::instance()->open(ViewIds::kRisingStar);
+    panels()->open(ViewIds::kRisingStar);
 }
 
 RisingModel* RisingStar::getGeneral(int index) const {
@@ -199,8 +199,7 @@ void RisingStar::showStar(LabelTTF* name, LabelTTF* level, Sprite* star, int ind
     if (!record) return;
     SystemStyle* style = ::style();
     if (name) {
-        name->setString(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(record->getGeneralType()).c_str());
+        name->setString(texts()->getGeneralNameByType(record->getGeneralType()).c_str());
         style->setColor(name, style->getQualityDefColor(stars));
     }
     if (level) {
@@ -299,7 +298,7 @@ void RisingStar::refreshSkillDesc(GeneralConfig* row) {
     if (!r) return;
     const int skill = r->getSkillAID();
     if (skill < 1) return;
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     RefPtr<GeneralModel> model(GeneralModel::create());
     model->setGeneralType(r->getGeneralType());
     model->setForceValue(r->getForceBaseprop());
@@ -334,8 +333,7 @@ void RisingStar::updateProp(int held, int awardClass, int awardId, int required,
         return;
     }
     if (heldLabel) heldLabel->setString(std::to_string(held).c_str());
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, awardId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, awardId);
     if (award) {
         if (icon) {
             icon->initWithFile(award->getAwardIconPath());
@@ -375,7 +373,7 @@ void RisingStar::RisingBtn() {
     if (!row) return;
     const long long d1 = static_cast<long long>(record->getHaveNum1()) - row->getProCostNum1();
     const long long d2 = static_cast<long long>(record->getHaveNum2()) - row->getProCostNum2();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     if (d1 < 0 && d2 >= 0) {
         toastText(text("carNoEnough", {texts->getGeneralNameByType(record->getGeneralType())}));
         return;
@@ -430,7 +428,7 @@ void RisingStar::RisingStarCallBack(Object* reply) {
         if (NewCityLayer* city = Singleton<CityContext>::instance()->getCityMapLayer())
             if (DianJiangTai* platform = city->getDianJiangTai(ReplyNumber::intOf(body, "GeneralId")))
                 platform->showBestEff(true);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     if (GetFunctionLayer* shown = GetFunctionLayer::create(3)) shown->setRisingStar(newType);
     cityPort().showRoleButtomMenuItem();
 }

@@ -63,8 +63,7 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
                     Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
         fitWidth(m_pHead, m_pHeadRef);
     }
-    if (m_pName)
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+    if (m_pName) m_pName->setString(texts()->getGeneralNameByType(type).c_str());
     if (m_pLevel) m_pLevel->setString(("LV." + std::to_string(level)).c_str());
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;

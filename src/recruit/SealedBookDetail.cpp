@@ -131,7 +131,7 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
     const int kind = ReplyNumber::intOf(book, "SkillType");
     const int level = ReplyNumber::intOf(book, "CurLv");
     if (nodes.name) {
-        nodes.name->setString(Singleton<LanguageManager>::instance()->getSealedBookNameByType(kind).c_str());
+        nodes.name->setString(texts()->getSealedBookNameByType(kind).c_str());
         qualityColor(nodes.name, kNameQuality);
     }
     if (nodes.icon) {
@@ -174,8 +174,7 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
                                                      skills, Array::create());
     const Point at = nodes.descArea->getPosition();
     list->setPosition(at);
-    list->setViewToWorldOffset(
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(panel->getContentSize()) + at);
+    list->setViewToWorldOffset(panels()->getTargetRelativeViewOffset(panel->getContentSize()) + at);
     list->setTouchsetProiority(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
                                kListPriorityOffset);
     panel->addChild(list);

@@ -33,8 +33,7 @@ void UserSkillCell::UpdateSkill(UserSkillCfg* row) {
     if (m_pName) m_pName->setString(row->getskillName().c_str());
     if (m_pDesc) {
         const bool unique = row->getskillType() == 1;
-        const std::string desc = unique ? Singleton<LanguageManager>::instance()->getskillInDescByType(
-                                              std::atoi(row->getSkillId().c_str()))
+        const std::string desc = unique ? texts()->getskillInDescByType(std::atoi(row->getSkillId().c_str()))
                                         : row->getskillDesc();
         m_pDesc->setString(desc.c_str());
         m_pDesc->setPositionX(m_descX + (unique ? 25 : 0));

@@ -66,7 +66,7 @@ bool sealedBookScrollDsc::initLayer(const Size& size, int mode, Array* skills, A
     m_height = 0;
     m_entries.clear();
     Layer* container = Layer::create();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     if (mode == kSkillList && skills) {
         for (int i = static_cast<int>(skills->count()) - 1; i >= 0; --i) {
             auto* id = dynamic_cast<Integer*>(skills->objectAtIndex(static_cast<unsigned int>(i)));

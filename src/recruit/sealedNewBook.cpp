@@ -81,10 +81,10 @@ sealedNewBook::sealedNewBook() : m_pSlots(Dictionary::create()) {
     if (m_pListArea) {
         const Point at = m_pListArea->getPosition();
         const Size size = m_pListArea->getContentSize();
-        m_pList = ZZ_TableView::createTableView(
-            Rect(at.x, at.y, size.width, size.height),
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at,
-            kCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
+        m_pList =
+            ZZ_TableView::createTableView(Rect(at.x, at.y, size.width, size.height),
+                                          panels()->getTargetRelativeViewOffset(getContentSize()) + at,
+                                          kCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pList) {
             m_pList->setDelegate(this);
             m_pList->setIsScroll(true);
@@ -125,7 +125,7 @@ void sealedNewBook::onListRefused(Object* reply) {
 }
 
 void sealedNewBook::getMsgBook(Object* reply) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     goods->removeAllBook();
     m_pSlots->removeAllObjects();
     m_pSelected = nullptr;

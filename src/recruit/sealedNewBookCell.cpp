@@ -81,8 +81,7 @@ void sealedNewBookCell::setBookInfo(Dictionary* book, Dictionary* bookSkills, in
     if (!shown) return;
     const int kind = ReplyNumber::intOf(book, "SkillType");
     const int level = ReplyNumber::intOf(book, "CurLv");
-    if (m_pName)
-        m_pName->setString(Singleton<LanguageManager>::instance()->getSealedBookNameByType(kind).c_str());
+    if (m_pName) m_pName->setString(texts()->getSealedBookNameByType(kind).c_str());
     if (m_pLevel) m_pLevel->setString(("+" + std::to_string(level)).c_str());
     if (m_pIcon) {
         m_pIcon->initWithFile(Singleton<PathManager>::instance()->getSealedBookFilePath(kind, 4));

@@ -107,10 +107,10 @@ void sealedNewBookSelect::initView() {
     if (m_pGridArea) {
         const Point at = m_pGridArea->getPosition();
         const Size size = m_pGridArea->getContentSize();
-        m_pGrid = ZZ_TableView::createTableView(
-            Rect(at.x, at.y, size.width, size.height),
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at,
-            kCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
+        m_pGrid =
+            ZZ_TableView::createTableView(Rect(at.x, at.y, size.width, size.height),
+                                          panels()->getTargetRelativeViewOffset(getContentSize()) + at,
+                                          kCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pGrid) {
             m_pGrid->setIsScroll(true);
             m_pGrid->setRowHight(size.height / kFixedRows);
@@ -119,7 +119,7 @@ void sealedNewBookSelect::initView() {
             addChild(m_pGrid);
         }
     }
-    m_pKept = Singleton<GoodsConfig>::instance()->getAllSealedBook();
+    m_pKept = goods()->getAllSealedBook();
     if (m_pKept && m_pKept->count() > 0) {
         choose(dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(0)));
         hideSealedInfo(true);
@@ -227,7 +227,7 @@ void sealedNewBookSelect::showSealedBookInfo(Dictionary* book) {
 }
 
 void sealedNewBookSelect::changeSealedBook() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (!m_pChosen) {
         toastText(text("sealedNoBook"));
         guide->removeClipAndNewindexCell();
@@ -242,7 +242,7 @@ void sealedNewBookSelect::changeSealedBook() {
 }
 
 void sealedNewBookSelect::getChangeSealedBook(Object*) {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (guide->getNewTaskProcessid() == kGuideStep) guide->informServerbyIndex(kGuideStep);
     guide->removeClipAndNewindexCell();
     RefPtr<sealedNewBookSelect> hold(this);
@@ -250,9 +250,8 @@ void sealedNewBookSelect::getChangeSealedBook(Object*) {
 }
 
 void sealedNewBookSelect::onRefused(Object* reply) {
-    if (auto* dict = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    if (auto* dict = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(dict);
+    guide()->removeClipAndNewindexCell();
 }
 
 void sealedNewBookSelect::sellSealedBook() {
@@ -279,7 +278,7 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     PlayerInfo* player = ::player();
     // Only what the sale brought is added: a sum of 0 or less adds nothing.
     if (gained > 0) player->setScoin(player->getScoin() + gained);
-    Singleton<GoodsConfig>::instance()->sellSealedBool(m_pChosen.get());
+    goods()->sellSealedBool(m_pChosen.get());
     m_pChosen = nullptr;
     if (!m_pKept || m_pKept->count() == 0) {
         hideSealedInfo(false);
@@ -293,15 +292,14 @@ void sealedNewBookSelect::onFrameClosed() {
     Global* global = ::global();
     // The return road has reopened the book panel already.
     if (!global->getSealedBookFlag())
-        Singleton<PopUpViewManager>::instance()->addCloseViewCallBack(
-            ViewIds::kSealedNewBookSelect, this, callfuncO_selector(sealedNewBookSelect::closeSelectWindow),
-            nullptr);
+        panels()->addCloseViewCallBack(ViewIds::kSealedNewBookSelect, this,
+                                       callfuncO_selector(sealedNewBookSelect::closeSelectWindow), nullptr);
     global->setSealedBookFlag(0);
     BaseView::onFrameClosed();
 }
 
 void sealedNewBookSelect::closeSelectWindow(Object*) {
-    Singleton<TaskIndexController>::instance()->setTempValue(1);
+    tasks()->setTempValue(1);
     sealedNewBook::open("sealedBookPopviewTile1");
 }
 
@@ -313,7 +311,7 @@ void sealedNewBookSelect::toOpenSealedBook() {
 }
 
 void sealedNewBookSelect::newTaskindex() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (guide->getNewTaskProcessid() != kGuideStep) return;
     if (m_pKept && m_pKept->count() > 0 && m_pChange) {
         const Size size = m_pChange->getContentSize();

@@ -70,11 +70,11 @@ std::string LanguageManager::getGoodsName(int kind, int id) {
     case 2:
         return getPropNameByType(id);
     case 4: {
-        WarbookModel* book = Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(id);
+        WarbookModel* book = bag()->getWarBooKModelByGoodsId(id);
         return book ? getWarBookNameByType(book->getEquipType()) : std::string();
     }
     case 5: {
-        TreasureModel* gem = Singleton<BackPackModelList>::instance()->getTreasuremodelByGoodsId(id);
+        TreasureModel* gem = bag()->getTreasuremodelByGoodsId(id);
         return gem ? getTreasureNameByType(gem->getEquipType()) : std::string();
     }
     default:

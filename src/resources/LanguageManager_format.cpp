@@ -176,7 +176,7 @@ std::string LanguageManager::getRandomTip() {
 
 void LanguageManager::showNoEnoughTip(int goodsType) {
     std::string text;
-    if (AwardConfig* record = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, goodsType))
+    if (AwardConfig* record = goods()->getAwardConfigByClassAndType(2, goodsType))
         text = getOnespellStringByLanguage(record->getAwardName(), "EvolutGoodsNotEnough");
     if (const String* lack =
             optionalSectionText("GoodsNameDes", "goodsLackTip" + StringUtils::intToString(goodsType)))

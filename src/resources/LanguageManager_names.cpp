@@ -121,7 +121,7 @@ std::string LanguageManager::getRewardLanguageKeyByTypeAndId(int awardType, int 
     case 2:
         return "goodsName" + dec(id);
     case 3:
-        return Singleton<GoodsConfig>::instance()->getResConfigById(id);
+        return goods()->getResConfigById(id);
     case 4:
     case 5:
         return std::string();

@@ -56,6 +56,6 @@ std::string PathManager::getSealedNewBookDescByLevelType(int level, int skillTyp
         placeholders->addObject(engine::String::create("{S1}"));
         values->addObject(engine::String::create(StringUtils::floatToString(second)));
     }
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(
-        "sealedNewBookDescribe" + std::to_string(skillType), placeholders, values);
+    return texts()->getLanguageByKey("sealedNewBookDescribe" + std::to_string(skillType), placeholders,
+                                     values);
 }

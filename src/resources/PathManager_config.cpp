@@ -52,7 +52,7 @@ bool PathManager::isSafePathName(const std::string& name) {
 }
 
 const char* PathManager::getTreasureFilePath(int gemType) {
-    TreasureData* row = Singleton<GoodsConfig>::instance()->getEquipGemCfgBytype(gemType);
+    TreasureData* row = goods()->getEquipGemCfgBytype(gemType);
     if (!row) return "";
     return rooted("logo/goods/treasure_" + std::to_string(row->getIcon()) + ".jpg");
 }

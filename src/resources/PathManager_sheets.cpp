@@ -124,7 +124,7 @@ std::string PathManager::getSoldierLogoFile() {
 
 engine::Array* PathManager::getFragmentFilesByPropType(int goodsType) {
     engine::Array* files = engine::Array::create();
-    PropConfig* goods = Singleton<GoodsConfig>::instance()->getPropConfigByType(goodsType);
+    PropConfig* goods = ::goods()->getPropConfigByType(goodsType);
     if (!goods) return files;
     const std::string stem = "logo/fragment/fragment" + dec(goods->getResultValue());
     for (int i = 1; i <= 4; ++i)

@@ -91,9 +91,10 @@ void GrowUpRewardCell::setInfo(int index, engine::Dictionary* table) {
     for (int s = 0; s < kSlots; ++s) {
         const std::string n = std::to_string(s + 1);
         const int kind = row->valueForKey("RewardType" + n)->intValue();
-        AwardConfig* award = kind >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                             kind, row->valueForKey("GoodsId" + n)->intValue())
-                                       : nullptr;
+        AwardConfig* award =
+            kind >= 1
+                ? goods()->getAwardConfigByClassAndType(kind, row->valueForKey("GoodsId" + n)->intValue())
+                : nullptr;
         if (!award) {
             if (m_pIcons[s]) m_pIcons[s]->initWithSpriteFrameName("e_perchicon.png");
             if (m_pFrames[s]) m_pFrames[s]->initWithSpriteFrameName("e_BlueUnselected.png");

@@ -83,8 +83,7 @@ void InviteRewardRightCell::setInfo(int index, int, engine::Array* rows,
         m_goodsIds[s] = ReplyNumber::intOf(row, "GoodsId" + n);
         m_goodsNums[s] = ReplyNumber::intOf(row, "GoodsNum" + n);
         AwardConfig* award = m_rewardTypes[s] >= 1 && m_goodsIds[s] >= 1 && m_goodsNums[s] >= 1
-                                 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                       m_rewardTypes[s], m_goodsIds[s])
+                                 ? goods()->getAwardConfigByClassAndType(m_rewardTypes[s], m_goodsIds[s])
                                  : nullptr;
         if (!award) {
             if (m_rewardFrames[s]) m_rewardFrames[s]->initWithSpriteFrameName("e_BlueUnselected.png");

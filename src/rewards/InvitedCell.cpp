@@ -56,8 +56,7 @@ void InvitedCell::showSlot(engine::Dictionary* record, int reward, engine::Sprit
     const std::string k = std::to_string(reward);
     goodsId = ReplyNumber::intOf(record, "GoodsId" + k);
     type = ReplyNumber::intOf(record, "RewardType" + k);
-    AwardConfig* award =
-        type >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, goodsId) : nullptr;
+    AwardConfig* award = type >= 1 ? goods()->getAwardConfigByClassAndType(type, goodsId) : nullptr;
     if (!award) {
         // An empty slot keeps its frame.
         if (icon) icon->initWithSpriteFrameName("e_perchicon.png");

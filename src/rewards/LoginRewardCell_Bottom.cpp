@@ -55,8 +55,7 @@ void LoginRewardCell_Bottom::setInfo(int row, engine::Array* rewards) {
     m_goodsId = ReplyNumber::intOf(entry, "GoodsId");
     m_rewardType = ReplyNumber::intOf(entry, "RewardType");
     const int amount = ReplyNumber::intOf(entry, "GoodsNum");
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType, m_goodsId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(m_rewardType, m_goodsId);
     if (!award) return;
     if (m_rewardFrame) {
         if (engine::SpriteFrame* frame = cache->spriteFrameByName(award->getAwardBgFrameName()))

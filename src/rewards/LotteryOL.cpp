@@ -51,7 +51,7 @@ std::string qualityFrame(int quality) {
 }
 
 AwardConfig* awardOf(int type, int id) {
-    return Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, id);
+    return goods()->getAwardConfigByClassAndType(type, id);
 }
 } // namespace
 
@@ -89,7 +89,7 @@ LotteryOL::Stages LotteryOL::stagesOf(engine::Dictionary* table, int onlineSecon
 }
 
 bool LotteryOL::readStops(const std::string& info, std::vector<int>& stops) {
-    engine::Array* chars = Singleton<LanguageManager>::instance()->getincisionStr(info);
+    engine::Array* chars = texts()->getincisionStr(info);
     if (!chars || chars->count() < 5) return false;
     std::vector<int> read;
     for (unsigned int at : {0u, 2u, 4u}) {
@@ -243,8 +243,8 @@ void LotteryOL::showTipButton(int type, int goodsId) {
 }
 
 void LotteryOL::showItem(int goodsId, float count) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    GoodsConfig* goods = ::goods();
+    LanguageManager* language = texts();
     PathManager* paths = Singleton<PathManager>::instance();
     if (m_awardType == 2) {
         PropConfig* prop = goods->getPropConfigByType(goodsId);

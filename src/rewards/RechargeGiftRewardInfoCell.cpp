@@ -76,10 +76,9 @@ void RechargeGiftRewardInfoCell::setInfo(int row, engine::Array* rewards) {
         m_types[s] = ReplyNumber::intOf(entry, "RewardType");
         m_ids[s] = ReplyNumber::intOf(entry, "GoodsId");
         m_nums[s] = ReplyNumber::intOf(entry, "GoodsNum");
-        AwardConfig* award =
-            m_types[s] >= 1 && m_ids[s] >= 1 && m_nums[s] >= 1
-                ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_types[s], m_ids[s])
-                : nullptr;
+        AwardConfig* award = m_types[s] >= 1 && m_ids[s] >= 1 && m_nums[s] >= 1
+                                 ? goods()->getAwardConfigByClassAndType(m_types[s], m_ids[s])
+                                 : nullptr;
         if (!award) {
             // A placeholder, past the tier's rewards too, so a reused row keeps nothing of another tier.
             m_types[s] = 0;

@@ -79,7 +79,7 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
     m_flag = ReplyNumber::intOf(card, "Flag");
     m_cardType = ReplyNumber::intOf(card, "CardType");
     m_cardLevel = ReplyNumber::intOf(card, "CardLevel");
-    LanguageManager* language = Singleton<LanguageManager>::instance();
+    LanguageManager* language = texts();
     SystemStyle* style = ::style();
     if (m_cardType == 1 && current >= 1) {
         if (m_pDays) m_pDays->setString("");
@@ -125,9 +125,9 @@ void RewardByMonthCell::setInfo(int index, engine::Dictionary* cards) {
                          : nullptr;
         const int kind = ReplyNumber::intOf(item, "RewardType");
         const int amount = ReplyNumber::intOf(item, "GoodsNum");
-        AwardConfig* award = kind >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                             kind, ReplyNumber::intOf(item, "GoodsId"))
-                                       : nullptr;
+        AwardConfig* award =
+            kind >= 1 ? goods()->getAwardConfigByClassAndType(kind, ReplyNumber::intOf(item, "GoodsId"))
+                      : nullptr;
         if (award) {
             if (m_pCounts[s])
                 m_pCounts[s]->setString(amount >= 1 ? ("x" + std::to_string(amount)).c_str() : "");

@@ -104,8 +104,7 @@ void HonorStoreCell::setInfo(int index, int columns) {
                         static_cast<Node*>(m_pPrice[s]), static_cast<Node*>(m_pName[s])})
             show(n, drawn);
         if (!drawn) continue;
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_class[s], m_goodsId[s]);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(m_class[s], m_goodsId[s]);
         if (!award) continue;
         if (m_pFrame[s])
             if (SpriteFrame* frame = cache->spriteFrameByName(award->getAwardBgFrameName()))

@@ -63,8 +63,7 @@ bool HonorStoreTipInfo::initTip(Object* target, SEL_CallFuncO selector, Dictiona
 void HonorStoreTipInfo::initData() {
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
-    if (AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_type, m_goodsId)) {
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(m_type, m_goodsId)) {
         if (m_pIcon && !award->getAwardIconPath().empty() && m_pIcon->initWithFile(award->getAwardIconPath()))
             fitWidth(m_pIcon, m_pIconWidth);
         if (m_pFrame) {
@@ -84,8 +83,7 @@ void HonorStoreTipInfo::initData() {
             m_type == kSealedBook
                 ? Singleton<PathManager>::instance()->getSealedNewBookDescByLevelType(1, m_goodsId)
                 : [this] {
-                      const char* text =
-                          Singleton<LanguageManager>::instance()->getGoodsDesByGoodsType(m_goodsId);
+                      const char* text = texts()->getGoodsDesByGoodsType(m_goodsId);
                       return std::string(text ? text : "");
                   }();
         m_pDesc->setString(desc.c_str());

@@ -28,7 +28,7 @@ template <class T, class... Args> T* page(Args... args) {
 
 BaseView* makeItemShopWindow(const PanelArgs& args) {
     const bool mystery = global()->getIsOpenShop() == 1;
-    if (mystery) Singleton<GoodsConfig>::instance()->removeMysterious();
+    if (mystery) goods()->removeMysterious();
     std::vector<int> kinds = {4, 3};
     std::vector<std::string> labels = {panelText("marketLottery"), panelText("prop")};
     if (mystery) {

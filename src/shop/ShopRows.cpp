@@ -3,7 +3,7 @@
 #include "config/GoodsConfig.h"
 
 SellPropEquipcfg* shopRowOf(int kind, int index) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     switch (kind) {
     case 3:
         return goods->getPropEquipcfgByType(index + 1);

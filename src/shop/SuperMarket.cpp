@@ -36,7 +36,7 @@ bool SuperMarket::showRechargeWindow() {
 
 void SuperMarket::initTableView() {
     m_pCells->removeAllObjects();
-    Dictionary* rows = Singleton<GoodsConfig>::instance()->getshopsaleCfgByType(kRechargeKind);
+    Dictionary* rows = goods()->getshopsaleCfgByType(kRechargeKind);
     m_goodsCount = rows ? static_cast<int>(rows->count()) : 0;
     if (m_pTable) {
         m_pTable->removeFromParent();

@@ -136,7 +136,7 @@ void SuperShop::clickEvent(Object* object) {
     if (m_kind == kLotteryKind) {
         if (guideFirstDraw()) {
             if (i != 0) return;
-            Singleton<NewIndexController>::instance()->removeNewIndex();
+            guide()->removeNewIndex();
         }
         if (texts()->isNewIndex("hand1", "hand2")) return;
     }
@@ -180,7 +180,7 @@ void SuperShop::OkButtonCallBack() {
                 {.refusalFade = kFailFade});
     } else if (m_kind == kLotteryKind) {
         if (guideFirstDraw()) {
-            Singleton<NewIndexController>::instance()->removeNewIndex();
+            guide()->removeNewIndex();
             Shade::showTip(Rect(), nullptr);
             params->setObject(Integer::create(3), "GuideProcessId");
         }
@@ -215,8 +215,7 @@ void SuperShop::onEquipResourceCallBack(Object* reply) {
         if (row->getSaleType() == kEquipment) {
             // One piece of equipment per id the server made.
             for (Object* id : *result)
-                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(ReplyNumber::intOf(id),
-                                                                                      row->getGoodsId());
+                bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(id), row->getGoodsId());
         } else if (row->getSaleType() == kCopper) {
             player()->setCopperAdd(first);
             toastText(texts()->getOnespellLanguage(first, "sucessPurCopper"), 0.2f);
@@ -328,13 +327,13 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
                 continue;
             auto* gain = dynamic_cast<Array*>(entry->objectForKey("Gain"));
             if (gain && gain->count() > 0)
-                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                    ReplyNumber::intOf(gain->objectAtIndex(0)), entry->valueForKey("GoodsId")->intValue());
+                bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(gain->objectAtIndex(0)),
+                                                   entry->valueForKey("GoodsId")->intValue());
         }
     }
     if (m_kind == kLotteryKind && guideFirstDraw()) {
         Shade::hideTip();
-        NewIndexController* index = Singleton<NewIndexController>::instance();
+        NewIndexController* index = guide();
         index->informServerbyIndex(3);
         index->updateUserDefault(3);
         if (StyleCommon* frame = panels()->getViewById(ViewIds::kResourcePurchase))
@@ -389,7 +388,7 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
 
 void SuperShop::close() {
     if (!texts()->isNewIndex("hand1", "hand2")) return;
-    Singleton<NewIndexController>::instance()->removeNewIndex();
-    NewCityDialog::create(Singleton<NewIndexController>::instance(),
-                          callfuncO_selector(NewIndexController::finishdlgCallBack3), 6, 2, m_guideCard);
+    guide()->removeNewIndex();
+    NewCityDialog::create(guide(), callfuncO_selector(NewIndexController::finishdlgCallBack3), 6, 2,
+                          m_guideCard);
 }

@@ -67,7 +67,7 @@ bool VipPanel::init() {
 void VipPanel::intiView() {
     m_pVipTable =
         PropertyList::dictionaryFromFile(ResourcePath::resourcePath("config/city/tb_cfg_vip.plist"));
-    if (Dictionary* all = Singleton<LanguageManager>::instance()->getLanguageDict())
+    if (Dictionary* all = texts()->getLanguageDict())
         m_pPrivileges = dynamic_cast<Dictionary*>(all->objectForKey("vip_dialog_cn"));
     setTouchMode(kTouchesOneByOne);
     setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1; });
@@ -192,7 +192,7 @@ void VipPanel::initViewCell() {
         m_pNote->addChild(rich, 1, kFigureTag);
         Array* values = Array::create();
         values->addObject(String::create(left));
-        LanguageManager* texts = Singleton<LanguageManager>::instance();
+        LanguageManager* texts = ::texts();
         rich->setString(texts->getHTMLText(text("Recharge"), 28, size, values, 32, size, ".").c_str());
         const Size plain = lineSize(text("Recharge", {left}), static_cast<float>(size));
         if ((m_pNextFigure = figure(level + 1))) {

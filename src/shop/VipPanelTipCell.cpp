@@ -23,7 +23,7 @@ std::string VipPanelTipCell::countText(float count) {
     if (count < 10000) return "x" + StringUtils::floatToString(count);
     const float tens = static_cast<float>(static_cast<double>(count) / 10000);
     return "x" + StringUtils::floatToString(tens) +
-           Singleton<LanguageManager>::instance()->getCCStringByKeyChar("TenThousand", nullptr, nullptr);
+           texts()->getCCStringByKeyChar("TenThousand", nullptr, nullptr);
 }
 
 VipPanelTipCell* VipPanelTipCell::create() {
@@ -43,7 +43,7 @@ void VipPanelTipCell::setInfo(int row, Array* gifts) {
     if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getIconsFile()))
         return;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     for (int s = 0; s < kSlots; ++s) {
         const unsigned int at = static_cast<unsigned int>(row * kSlots + s);
         auto* gift =

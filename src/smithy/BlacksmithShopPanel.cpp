@@ -150,8 +150,7 @@ bool BlacksmithShopPanel::initView() {
     if (m_pContainer) {
         const engine::Size size = m_pContainer->getContentSize();
         const engine::Point at =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
-            m_pContainer->getPosition();
+            panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pContainer->getPosition();
         m_pTableView = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at,
                                                      kCellTag, engine::kScrollViewDirectionVertical,
                                                      engine::kTableViewFillTopDown);
@@ -458,7 +457,7 @@ std::string BlacksmithShopPanel::nameOf(int position) {
 }
 
 void BlacksmithShopPanel::pointToBuyBtn() {
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") != 0 || task->getNumbyTag("t_buildtype") != kGuideBuildType) return;
     if (!m_pBuyBtn || !m_pBuyBtn->getParent()) return;
     engine::Point point = m_pBuyBtn->getParent()->convertToWorldSpace(m_pBuyBtn->getPosition());
@@ -471,9 +470,9 @@ void BlacksmithShopPanel::toClickBuyButton() {
     if (!entry) return;
     const int price = priceOf(m_selected);
     if (price > player()->getCopper()) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            kCopperPrompt, price, this, callfunc_selector(BlacksmithShopPanel::toClickBuyButton), nullptr,
-            nullptr);
+        panels()->showGoodsNotEnough(kCopperPrompt, price, this,
+                                     callfunc_selector(BlacksmithShopPanel::toClickBuyButton), nullptr,
+                                     nullptr);
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
@@ -485,7 +484,7 @@ void BlacksmithShopPanel::toClickBuyButton() {
         params->setObject(engine::Integer::create(entry->getGoodsId()), "EquipType");
         request(kBuyType, params, callfuncO_selector(BlacksmithShopPanel::onBuyEquip), options);
     }
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 0 && task->getNumbyTag("t_buildtype") == kGuideBuildType) {
         task->removeTaskHand();
         task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
@@ -506,7 +505,7 @@ void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
     owned->setEquipId(static_cast<unsigned>(id));
     owned->setPrice(base->getPrice() / 2);
     Singleton<EquipListModel>::instance()->insertEquipModel(owned);
-    Singleton<BackPackModelList>::instance()->insertEquip(id);
+    bag()->insertEquip(id);
     const int cost = static_cast<int>(base->getPrice());
     player()->setCopperSub(cost);
     showToast("shopBuyTip", {std::to_string(cost), texts()->getEquipNameByType(base->getEquipType())});
@@ -523,7 +522,7 @@ void BlacksmithShopPanel::onBackgroudBuyEquip(engine::Object*) {
     if (entry->getGoodsType() == 1)
         if (EquipModel* sold = shop()->getEquipsInfo(entry->getGoodsId())) {
             Singleton<EquipListModel>::instance()->insertEquipModel(copyOf(sold));
-            Singleton<BackPackModelList>::instance()->insertEquip(static_cast<int>(sold->getEquipId()));
+            bag()->insertEquip(static_cast<int>(sold->getEquipId()));
         }
     const std::string name = nameOf(m_selected);
     player()->setCopperSub(cost);

@@ -45,9 +45,7 @@ constexpr const char* kBullet = "1024_768/logo/coin/LightPoint.png";
 constexpr const char* kLockFrame = "EquipLock.png";
 
 EquipConfig* rowOf(const EquipModel* piece) {
-    return piece ? Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-                       static_cast<unsigned>(piece->getEquipType()))
-                 : nullptr;
+    return piece ? goods()->getEquipCfgByType(static_cast<unsigned>(piece->getEquipType())) : nullptr;
 }
 
 // x of the node right after another ends, plus a gap.
@@ -117,7 +115,7 @@ bool DexterousEquip::initView() {
     m_pLockBtn = makeButton("DexterousBtnLockTile", callfunc_selector(DexterousEquip::equipSkillLock),
                             m_pLockPlace, 110, 1, true);
 
-    engine::Dictionary* cost = Singleton<GoodsConfig>::instance()->getEquipDexterous();
+    engine::Dictionary* cost = goods()->getEquipDexterous();
     if (m_pItemPicture) {
         const int goodsId = TableRow(TableRow::child(cost, "Item")).integer("GoodsId");
         m_pItemPicture->initWithFile(Singleton<PathManager>::instance()->getGoodsFilePathT(goodsId));
@@ -298,8 +296,7 @@ std::string DexterousEquip::tierKey(int part, int level) {
 }
 
 DexterousEquip::PropertyLook DexterousEquip::lookOf(int propertyId) const {
-    return {texts()->getEquipPropertDes(propertyId),
-            Singleton<GoodsConfig>::instance()->getEquipSkillQuality(propertyId)};
+    return {texts()->getEquipPropertDes(propertyId), goods()->getEquipSkillQuality(propertyId)};
 }
 
 void DexterousEquip::showSelectEquipInfo(int equipId) {
@@ -392,8 +389,7 @@ void DexterousEquip::equipDexterous() {
     EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(m_chosenId);
     for (int k = 1; k <= 3 && piece; ++k) {
         const int id = piece->getPropertyId(k);
-        if (id > 0 && !m_locks.isLocked(k) &&
-            Singleton<GoodsConfig>::instance()->getEquipSkillQuality(id) >= kConfirmQuality) {
+        if (id > 0 && !m_locks.isLocked(k) && goods()->getEquipSkillQuality(id) >= kConfirmQuality) {
             Tip::showTip(text("SuitSureDexterousPromit"), this,
                          callfunc_selector(DexterousEquip::sendMsgDexterous), nullptr, nullptr, false);
             return;
@@ -409,7 +405,7 @@ void DexterousEquip::sendMsgDexterous() {
     }
     m_nGoldCost = m_locks.price();
     if (player()->getGold() < m_nGoldCost) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
     sendReroll();

@@ -71,7 +71,7 @@ bool DextrrousSkillLock::initView(int equipId, engine::Dictionary* locks) {
     const engine::SEL_CallFunc handlers[] = {callfunc_selector(DextrrousSkillLock::clickSelectHandler1),
                                              callfunc_selector(DextrrousSkillLock::clickSelectHandler2),
                                              callfunc_selector(DextrrousSkillLock::clickSelectHandler3)};
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (int k = 1; k <= 3; ++k) {
         if (engine::Sprite* bullet = m_pBullets[k - 1]) {
             bullet->initWithFile(kBullet);
@@ -91,7 +91,7 @@ bool DextrrousSkillLock::initView(int equipId, engine::Dictionary* locks) {
         if (value >= 1) {
             l->setVisible(true);
             l->setString(texts->getEquipPropertDes(value).c_str());
-            EquipSkillQualityColor::apply(l, Singleton<GoodsConfig>::instance()->getEquipSkillQuality(value));
+            EquipSkillQualityColor::apply(l, goods()->getEquipSkillQuality(value));
         } else {
             EquipSkillQualityColor::style(l, {16, 1001});
             l->setString(text("EquipForgeTipDesc" + std::to_string(k)).c_str());

@@ -155,8 +155,7 @@ void EquipCellbyInheritance::updataCell(int equipId) {
 void EquipCellbyInheritance::unselected() {
     std::string frame = EquipCellLook::kEmptyFrame;
     if (m_cellValue >= 1)
-        if (AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, m_equipType))
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(1, m_equipType))
             frame = award->getAwardBgFrameName();
     m_look.showFrame(frame);
 }
@@ -165,8 +164,7 @@ void EquipCellbyInheritance::selectedCell() {
     if (m_cellValue == 0) return;
     std::string frame = EquipCellLook::kEmptyFrame;
     if (m_cellValue > 0)
-        if (AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, m_equipType))
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(1, m_equipType))
             frame = award->getAwardselectedBg();
     m_look.showFrame(frame);
 }
@@ -278,8 +276,7 @@ void EquipCellbyInheritance::dropPassOn(EquipModel* piece) {
     c->setGeneralIDChuan(generalId(c->getGeneral()));
     dropPicture();
     c->setSource(static_cast<int>(piece->getEquipId()));
-    if (EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-            static_cast<unsigned>(piece->getEquipType()))) {
+    if (EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned>(piece->getEquipType()))) {
         m_part = row->getEquipPart();
         c->setEquipPartChuan(m_part);
     }
@@ -315,8 +312,7 @@ void EquipCellbyInheritance::dropReceiving(EquipModel* piece) {
     c->setObj(piece);
     if (Sprite* picture = m_chengPicture.get()) picture->initWithFile(iconOf(piece->getEquipType()));
     dropPicture();
-    if (EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-            static_cast<unsigned>(piece->getEquipType()))) {
+    if (EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned>(piece->getEquipType()))) {
         m_part = row->getEquipPart();
         c->setEquipTypeCheng(piece->getEquipType());
     }

@@ -346,7 +346,7 @@ void Inheritance::TableListCellWithSelected(TableViewCell* cell, int index) {
         style()->setDefaultFont(m_pGeneralName, style()->getFontSize15(),
                                 style()->getQualityDefColor(row ? row->getQuality() : 1),
                                 SystemStyle::kDefFontName);
-        m_pGeneralName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        m_pGeneralName->setString(texts()->getGeneralNameByType(type).c_str());
     }
     showGeneralImg(type);
     callUpdataEquipInfoByGeneralModel(general);
@@ -385,8 +385,7 @@ void Inheritance::toClickCell(Object* equipId) {
     if (!id || id->getValue() < 1) return;
     EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(id->getValue());
     if (!piece) return;
-    if (EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-            static_cast<unsigned>(piece->getEquipType())))
+    if (EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned>(piece->getEquipType())))
         unselectAllCell(row->getEquipPart());
 }
 
@@ -449,7 +448,7 @@ void Inheritance::Exchange() {
 void Inheritance::callInheritanceBut() {
     BuildListModel* c = choice();
     if (player()->getGold() - fee() < 0) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
     if (!c->getChuan() || !c->getCheng() || c->getSource() == c->getTar()) return;

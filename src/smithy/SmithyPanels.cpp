@@ -35,7 +35,7 @@ void openStrengthenWindow(const PanelArgs& args) {
     tab->switchTo(std::clamp(args.second, 0, kStrengthenPages - 1));
     PopUpOptions options;
     options.title = panelText("strengthenTitle");
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, ViewIds::kStrengthen, options);
+    panels()->PopUpView(tab, ViewIds::kStrengthen, options);
     // The guides' hooks, once the window shows.
     strengthen->NewindexTask();
     strengthen->TraversalGeneral();

@@ -141,7 +141,7 @@ void StrengEquipAnm::scaleInIcon() {
 }
 
 void StrengEquipAnm::setEquipLogo(int equipType) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(equipType));
     const int quality = config ? config->getQuality() : 0;
     if (m_pNameLabel) {
@@ -158,8 +158,7 @@ void StrengEquipAnm::setEquipLogo(int equipType) {
 
 void StrengEquipAnm::setSealedBookLogo(int bookType) {
     if (m_pNameLabel) {
-        m_pNameLabel->setString(
-            Singleton<LanguageManager>::instance()->getSealedBookNameByType(bookType).c_str());
+        m_pNameLabel->setString(texts()->getSealedBookNameByType(bookType).c_str());
         SystemStyle* style = ::style();
         style->setDefaultFont(m_pNameLabel, style->getFontSize16(), kBookNameColour,
                               SystemStyle::kDefFontName);
@@ -190,14 +189,14 @@ void StrengEquipAnm::setBookSkillDesc(Array* ids) {
 }
 
 std::string StrengEquipAnm::rowText(int id) const {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     if (m_kind == 1) return texts->getEquipPropertDes(id);
     if (m_kind == 2) return texts->getSkillNameByType(id);
     return "";
 }
 
 int StrengEquipAnm::rowColour(int id) const {
-    if (m_kind == 1) return 1000 + Singleton<GoodsConfig>::instance()->getEquipSkillQuality(id);
+    if (m_kind == 1) return 1000 + goods()->getEquipSkillQuality(id);
     if (m_kind == 2) return kBookColour;
     return 0;
 }
@@ -206,10 +205,9 @@ void StrengEquipAnm::buildTable() {
     if (!m_pListArea || !m_pListBox) return;
     const Point at = m_pListArea->getPosition();
     const Size area = m_pListArea->getContentSize();
-    m_pTable = ZZ_TableView::createTableView(
-        Rect(at, area),
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at, kRowTag,
-        kScrollViewDirectionVertical, kTableViewFillTopDown);
+    m_pTable = ZZ_TableView::createTableView(Rect(at, area),
+                                             panels()->getTargetRelativeViewOffset(getContentSize()) + at,
+                                             kRowTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setIsScroll(true);
     m_pTable->setRowHight(area.height / kVisibleRows);

@@ -64,7 +64,7 @@ constexpr float kLogoSelectScale = 0.91f;
 constexpr float kTipFade = 0.2f;
 
 int partOfType(int type) {
-    EquipConfig* config = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
+    EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(type));
     return config ? config->getEquipPart() : 0;
 }
 
@@ -437,7 +437,7 @@ bool StrengthenPanel::costsPayable(const Cost& first, const Cost& second, SEL_Ca
     for (const Cost* cost : {&first, &second})
         if (cost->kind != 0 && cost->kind != kCopper && cost->amount > 0 &&
             heldGoods(cost->id) < cost->amount) {
-            Singleton<LanguageManager>::instance()->showNoEnoughTip(cost->id);
+            texts()->showNoEnoughTip(cost->id);
             return false;
         }
     for (const Cost* cost : {&first, &second}) {
@@ -445,13 +445,11 @@ bool StrengthenPanel::costsPayable(const Cost& first, const Cost& second, SEL_Ca
         const int held = coinStock(cost->id);
         if (held >= cost->amount) continue;
         if (cost->id == kCopper)
-            Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(kCopper, cost->amount - held, this,
-                                                                        retry, nullptr, nullptr);
+            panels()->showGoodsNotEnough(kCopper, cost->amount - held, this, retry, nullptr, nullptr);
         else if (cost->id == 1)
-            Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+            panels()->showGoldNotEnough();
         else
-            toast("EvolutGoodsNotEnough",
-                  {Singleton<LanguageManager>::instance()->getCoinNameByType(cost->id)});
+            toast("EvolutGoodsNotEnough", {texts()->getCoinNameByType(cost->id)});
         return false;
     }
     return true;
@@ -460,8 +458,7 @@ bool StrengthenPanel::costsPayable(const Cost& first, const Cost& second, SEL_Ca
 bool StrengthenPanel::findEvolutionEquip(int equipId) {
     EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
     if (!equip) return false;
-    TableRow row(Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(
-        static_cast<unsigned>(equip->getEquipType())));
+    TableRow row(goods()->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType())));
     return row.exists() && equip->getStrengthenLv() >= row.integer("StrengthenLimit");
 }
 
@@ -485,8 +482,7 @@ void StrengthenPanel::setOneKeyState() {
         m_pOneKeyButton->setEnabled(false);
         return;
     }
-    m_pEquipTypeDic = Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(
-        static_cast<unsigned>(equip->getEquipType()));
+    m_pEquipTypeDic = goods()->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
     const int limit = TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit");
     m_pOneKeyButton->setEnabled(m_pEquipTypeDic &&
                                 limit >= equip->getStrengthenLv() + global()->getOneKeyStrengthenTimes());
@@ -496,7 +492,7 @@ void StrengthenPanel::toStrengthenEquip() {
     if (tasks()->getNumbyTag("markflag") == kTaskMark) tasks()->removeAndUpdate();
     EquipModel* equip = selectedEquip();
     if (!equip) return;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     m_pEquipTypeDic = goods->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
     if (!m_pEquipTypeDic || !config) {
@@ -523,7 +519,7 @@ void StrengthenPanel::toStrengthenEquipS() {
     if (tasks()->getNumbyTag("markflag") == kTaskMark) tasks()->removeAndUpdate();
     EquipModel* equip = selectedEquip();
     if (!equip) return;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
     m_pEquipTypeDic = goods->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
     const int n = global()->getOneKeyStrengthenTimes();
@@ -573,8 +569,7 @@ void StrengthenPanel::EquipEvolution() {
     tasks()->removeAndUpdate();
     EquipModel* equip = selectedEquip();
     if (!equip) return;
-    m_pEquipTypeDic = Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(
-        static_cast<unsigned>(equip->getEquipType()));
+    m_pEquipTypeDic = goods()->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
     TableRow row(m_pEquipTypeDic.get());
     if (!row.exists()) {
         engine::log("StrengthenPanel: no table row for equipment type %d", equip->getEquipType());
@@ -617,7 +612,7 @@ void StrengthenPanel::spend(Dictionary* amounts) {
 
 void StrengthenPanel::applySuitPro(EquipModel* equip, Dictionary* suitPro) {
     if (!equip || !suitPro) return;
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (DictElement* e : *suitPro) {
         const int skill = TableRow(suitPro).integer(e->getStrKey());
         equip->setEquipPropertyID(skill, e->getStrKey());
@@ -643,8 +638,7 @@ void StrengthenPanel::afterStrengthen(Dictionary* body, int levels) {
         nullptr));
     equip->setStrengthenLv(equip->getStrengthenLv() + levels);
     applySuitPro(equip, TableRow::child(body, "SuitPro"));
-    if (EquipConfig* config =
-            Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type))) {
+    if (EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(type))) {
         equip->setAddForce(config->getGrowForce() * levels);
         equip->setAddWit(config->getGrowWit() * levels);
         equip->setAddLeader(config->getGrowLeader() * levels);
@@ -684,7 +678,7 @@ void StrengthenPanel::getMsgEvolution(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     EquipModel* equip = selectedEquip();
     const int newType = TableRow(body).integer("EquipType");
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(newType));
     if (!equip || !config) {
         engine::log("StrengthenPanel: an evolution into the unknown type %d", newType);
@@ -777,14 +771,13 @@ void StrengthenPanel::showSuitTip() {
 void StrengthenPanel::playGetSkillAnimo(Dictionary* skills) {
     EquipModel* equip = selectedEquip();
     if (!equip || !skills) return;
-    EquipConfig* config =
-        Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
+    EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
     if (!config) return;
     TableRow row(skills);
     for (int k = 1; k <= 3; ++k) {
         const int p = row.integer("Property" + std::to_string(k));
         if (config->getQuality() == k + 2 && p >= 1)
-            centreTip(text("EquipProperty") + Singleton<LanguageManager>::instance()->getEquipPropertDes(p));
+            centreTip(text("EquipProperty") + texts()->getEquipPropertDes(p));
     }
 }
 

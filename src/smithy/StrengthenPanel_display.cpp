@@ -123,7 +123,7 @@ std::string StrengthenPanel::suffixKey(int quality, int part, int level) {
 }
 
 std::string StrengthenPanel::costText(const std::string& name, int amount) {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     auto filled = [&](const std::string& value) {
         Array* values = Array::create();
         values->addObject(String::create(name));
@@ -205,7 +205,7 @@ void StrengthenPanel::showCostLine(int line, const Cost& cost) {
     LabelTTF* label = line == 1 ? strengthenCostText : m_pSecondCostText;
     Sprite* icon = line == 1 ? m_pFirstCostIcon : m_pSecondCostIcon;
     PathManager* paths = Singleton<PathManager>::instance();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     std::string picture;
     std::string name;
     bool payable = true;
@@ -247,7 +247,7 @@ void StrengthenPanel::showEquipInfo(int equipId) {
     m_nSelectedEquipId = equipId;
     if (equipId < 1) return;
     EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     EquipConfig* config =
         equip ? goods->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType())) : nullptr;
     Dictionary* typeRow =
@@ -359,8 +359,7 @@ void StrengthenPanel::showEquipInfo(int equipId) {
 }
 
 void StrengthenPanel::showStrengthenValue(int levels, int equipType) {
-    EquipConfig* config =
-        Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(equipType));
+    EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(equipType));
     m_pRollIncreases->removeAllObjects();
     if (!config) return;
     std::vector<int> values;
@@ -403,9 +402,8 @@ void StrengthenPanel::showGainRows(const std::vector<int>& values, bool placeLev
 
 void StrengthenPanel::showEvolutionValue(int, int) {
     EquipModel* equip = selectedEquip();
-    EquipConfig* config = equip ? Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-                                      static_cast<unsigned>(equip->getEquipType()))
-                                : nullptr;
+    EquipConfig* config =
+        equip ? goods()->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType())) : nullptr;
     if (!config) return;
     // What the piece's bonuses change to when it turns into its type's base values.
     std::vector<int> values;

@@ -32,8 +32,7 @@ void UniversalBackpack::initBackpack() {
     if (!area || m_visibleRows < 1) return;
     const Size size = area->getContentSize();
     const Size parentSize = area->getParent() ? area->getParent()->getContentSize() : Size();
-    const Point offset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(parentSize) +
-                         area->getPosition();
+    const Point offset = panels()->getTargetRelativeViewOffset(parentSize) + area->getPosition();
     m_pTable = ZZ_TableView::createTable(Rect(0, 0, static_cast<float>(static_cast<int>(size.width)),
                                               static_cast<float>(static_cast<int>(size.height))),
                                          offset, kScrollViewDirectionVertical, kTableViewFillTopDown);

@@ -92,9 +92,7 @@ EquipModel* UniversalBackpackButton::item() const {
 void UniversalBackpackButton::setMyBut(int equipId, Node* widthReference, SEL_CallFuncN clickSelector,
                                        Object* clickTarget, Node* clickNode, int priorityOffset) {
     EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
-    AwardConfig* award =
-        piece ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, piece->getEquipType())
-              : nullptr;
+    AwardConfig* award = piece ? goods()->getAwardConfigByClassAndType(1, piece->getEquipType()) : nullptr;
     m_equipId = equipId;
     m_click = CallFuncN(clickTarget, clickSelector);
     m_clickNode = clickNode;

@@ -58,8 +58,7 @@ void UniversalBackpackCell::setInfo(int index, Array* rows) {
         const int id = TableRow(row->objectAtIndex(k)).integer("GoodsId");
         EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(id);
         if (!piece) continue;
-        if (AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, piece->getEquipType()))
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(1, piece->getEquipType()))
             if (m_pFrames[k]) m_pFrames[k]->initWithSpriteFrameName(award->getAwardBgFrameName());
         UniversalBackpackButton* button = UniversalBackpackButton::create();
         if (!button || !m_pHolders[k]) continue;

@@ -32,12 +32,12 @@ UniversalBackpackModel::UniversalBackpackModel()
 }
 
 int UniversalBackpackModel::highestLevel() {
-    Dictionary* levels = Singleton<GoodsConfig>::instance()->getEquipStrengthen();
+    Dictionary* levels = goods()->getEquipStrengthen();
     return levels ? static_cast<int>(levels->count()) : 0;
 }
 
 int UniversalBackpackModel::levelCost(int type, int k) {
-    return Singleton<GoodsConfig>::instance()->getStrengthenCostByEquipType(type, static_cast<short>(k));
+    return goods()->getStrengthenCostByEquipType(type, static_cast<short>(k));
 }
 
 // --- the bag ----------------------------------------------------------------------------------------
@@ -197,7 +197,7 @@ void clearLabel(LabelTTF* label) {
 
 void UniversalBackpackModel::showName(LabelTTF* label, int equipType) {
     if (!label) return;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     EquipConfig* row = goods->getEquipCfgByType(static_cast<unsigned>(equipType));
     AwardConfig* award = goods->getAwardConfigByClassAndType(1, equipType);
     SystemStyle* style = ::style();

@@ -48,7 +48,7 @@ bool HeroTowerCell::initCell(int npcId, int index, bool canFight) {
         }
     }
     if (m_pName) {
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(npcId).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(npcId).c_str());
         if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(npcId)) {
             SystemStyle* style = ::style();
             style->setColor(m_pName, style->getQualityDefColor(row->getQuality()));

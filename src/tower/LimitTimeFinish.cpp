@@ -87,7 +87,7 @@ void LimitTimeFinish::onBtnContinue() {
 }
 
 void LimitTimeFinish::onRefused(engine::Object*) {
-    Singleton<BattleControllerEx>::instance()->backCity();
+    battleController()->backCity();
 }
 
 void LimitTimeFinish::onReceiveEnterBattle(engine::Object* reply) {
@@ -98,5 +98,5 @@ void LimitTimeFinish::onReceiveEnterBattle(engine::Object* reply) {
 }
 
 void LimitTimeFinish::onBtnBackCity() {
-    Singleton<BattleControllerEx>::instance()->backCity();
+    battleController()->backCity();
 }

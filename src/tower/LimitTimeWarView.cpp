@@ -335,7 +335,7 @@ void LimitTimeWarView::tableListCellWithShowed(engine::TableViewCell* cell, int 
 }
 
 void LimitTimeWarView::newTaskindex() {
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    NewIndexController* guide = ::guide();
     if (guide->getNewTaskProcessid() != 9 || !m_pButton || !m_pButton->getParent()) return;
     const engine::Size size = m_pButton->getContentSize();
     guide->CreateClipNewindexCell(m_pButton->getParent()->convertToWorldSpace(m_pButton->getPosition()),
@@ -350,7 +350,7 @@ void LimitTimeWarView::onBtnScouring() {
 void LimitTimeWarView::onLoginBattle(engine::Object* reply) {
     releaseSpinner();
     if (!NetReply::succeeded(reply)) {
-        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        NewIndexController* guide = ::guide();
         guide->removeClipAndNewindexCell();
         guide->updateNewTask(0, 0);
         return;

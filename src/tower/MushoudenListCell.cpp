@@ -84,8 +84,7 @@ void MushoudenListCell::setSelected(bool selected) {
 
 void MushoudenListCell::setBoss(int generalType) {
     if (labelBossName) {
-        labelBossName->setString(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
+        labelBossName->setString(texts()->getGeneralNameByType(generalType).c_str());
         if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType)) {
             SystemStyle* s = style();
             s->setColor(labelBossName, s->getQualityDefColor(row->getQuality()));

@@ -162,7 +162,7 @@ void MushoudenView::onMsgGetInfo(engine::Object* reply) {
 
 void MushoudenView::refresh(engine::Object*) {
     reload();
-    if (m_selected >= 0) Singleton<TaskIndexController>::instance()->removeTaskHand();
+    if (m_selected >= 0) tasks()->removeTaskHand();
 }
 
 void MushoudenView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
@@ -176,11 +176,11 @@ void MushoudenView::tableListCellWithShowed(engine::TableViewCell* cell, int ind
     TeamWardInfo* ward = wardAt(index);
     if (!ward) return;
     row->setSelected(index == m_selected);
-    row->setFBName(Singleton<LanguageManager>::instance()->getMulBattleName(ward->m_teamWardId));
+    row->setFBName(texts()->getMulBattleName(ward->m_teamWardId));
     row->setTimesCount(ward->m_count, ward->m_defOpen);
     row->setBoss(ward->m_generalType);
     row->setEnabled(ward->m_isOpen != 0);
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    tasks()->removeTaskHand();
 }
 
 void MushoudenView::TableListCellWithSelected(engine::TableViewCell*, int index) {
@@ -219,7 +219,7 @@ void MushoudenView::TableListCellWithSelected(engine::TableViewCell*, int index)
 void MushoudenView::onBtnStart() {
     // Closing the tabs for the partner selection lets this page go: it stays until the end here.
     engine::RefPtr<MushoudenView> hold(this);
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     TeamWardInfo* ward = wardAt(m_selected);
     if (!ward) return;
     if (ward->m_isOpen == 0) return toast("FBNotOpened");
@@ -239,7 +239,7 @@ void MushoudenView::onBtnStart() {
 }
 
 void MushoudenView::onBtnBuyTeamCount() {
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     const std::string tip =
         text("useLabel") + std::to_string(resetPrice()) + text("coin1") + text("ResetFBCount");
     Tip::showTip(tip, this, callfunc_selector(MushoudenView::onPanelEnterBuyTeamCount), nullptr, nullptr,
@@ -278,14 +278,14 @@ void MushoudenView::toCheckGotoCity(engine::Object*) {
 namespace {
 // The guide leads to the team instances of difficulty d.
 bool guidedTo(int d) {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     return guide->getNumbyTag("tabtag") == d && guide->getNumbyTag("markflag") == 102 &&
            guide->getNumbyTag("t_tag") == 4;
 }
 } // namespace
 
 void MushoudenView::PointToMushou() {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     if (!guidedTo(m_difficult)) return guide->removeAndUpdate();
     const int target = guide->getNumbyTag("zhanyitag");
     if (target < 1) return;
@@ -302,7 +302,7 @@ engine::Point MushoudenView::guideToIndex(int index) {
 }
 
 void MushoudenView::PointToBtnStart(int index) {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     guide->removeTaskHand();
     const int target = guide->getNumbyTag("zhanyitag");
     if (!guidedTo(m_difficult) || target <= 0 || target != index + 1) return;

@@ -42,9 +42,8 @@ void PatchCell::setinfo(engine::Dictionary* reward) {
         if (own > 0) m_pIcon->setScale((frame + (kind == 3 && goods == 5 ? 5 : 0)) / own);
     }
     if (m_pText) {
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kind, goods);
+        AwardConfig* award = ::goods()->getAwardConfigByClassAndType(kind, goods);
         const std::string name = award ? award->getAwardName() : std::string();
-        m_pText->setString(
-            (name + " " + Singleton<LanguageManager>::instance()->getNumIsWan(count, kWanFrom)).c_str());
+        m_pText->setString((name + " " + texts()->getNumIsWan(count, kWanFrom)).c_str());
     }
 }

@@ -16,8 +16,7 @@ ZZ_TableView* remakeRankList(engine::RefPtr<ZZ_TableView>& list, BaseView* page,
     if (!area || !root) return nullptr;
     const engine::Size size = area->getContentSize();
     const engine::Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(root->getContentSize()) +
-        area->getPosition();
+        panels()->getTargetRelativeViewOffset(root->getContentSize()) + area->getPosition();
     list = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0, spec.direction,
                                          engine::kTableViewFillTopDown);
     if (!list) return nullptr;

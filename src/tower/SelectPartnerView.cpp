@@ -134,7 +134,7 @@ bool SelectPartnerView::init() {
 void SelectPartnerView::updateView(TeamWardInfo* ward) {
     m_pWard = ward;
     if (!ward) return;
-    setFBName(Singleton<LanguageManager>::instance()->getMulBattleName(ward->m_teamWardId));
+    setFBName(texts()->getMulBattleName(ward->m_teamWardId));
     m_askedPage = 0;
     askPage(1);
 }
@@ -376,7 +376,7 @@ void SelectPartnerView::setBossLogo() {
     if (!m_pWard) return;
     const int type = m_pWard->m_generalType;
     if (labelBossName) {
-        labelBossName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        labelBossName->setString(texts()->getGeneralNameByType(type).c_str());
         if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type)) {
             SystemStyle* s = style();
             s->setColor(labelBossName, s->getQualityDefColor(row->getQuality()));

@@ -214,14 +214,14 @@ void SiegeAttack::tableListCellWithShowed(engine::TableViewCell* cell, int index
             row->SelectedEffect();
         else
             row->removeEffects();
-        Singleton<TaskIndexController>::instance()->removeTaskHand();
+        tasks()->removeTaskHand();
         return;
     }
     PatchCell* row = cellRowTagged<PatchCell>(cell, kRewardCellTag, index);
     engine::Array* rewards = selectedRewards();
     if (row && rewards && index >= 0 && static_cast<unsigned>(index) < rewards->count())
         row->setinfo(dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned>(index))));
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    tasks()->removeTaskHand();
 }
 
 void SiegeAttack::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
@@ -237,7 +237,7 @@ void SiegeAttack::TableListCellWithSelected(engine::TableViewCell* cell, int ind
 namespace {
 // The guide leads to the siege.
 bool guidedHere() {
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     return guide->getNumbyTag("markflag") == 102 && guide->getNumbyTag("t_tag") == 2;
 }
 } // namespace
@@ -247,13 +247,12 @@ void SiegeAttack::PointToLogo() {
     UserFightCell* cell = opponentCell(m_selected);
     engine::Sprite* portrait = cell ? cell->getPortrait() : nullptr;
     if (!portrait || !portrait->getParent()) return;
-    Singleton<TaskIndexController>::instance()->setButtonPos(
-        portrait->getParent()->convertToWorldSpace(portrait->getPosition()), 0, 2, nullptr);
+    tasks()->setButtonPos(portrait->getParent()->convertToWorldSpace(portrait->getPosition()), 0, 2, nullptr);
 }
 
 void SiegeAttack::PointToBtn() {
     if (!guidedHere()) return;
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    TaskIndexController* guide = tasks();
     guide->removeTaskHand();
     if (!m_pFight || !m_pFight->getEnabled() || !m_pFight->getParent()) return;
     engine::Point at = m_pFight->getParent()->convertToWorldSpace(m_pFight->getPosition());
@@ -364,7 +363,7 @@ void SiegeAttack::addSiegeNumCallBack(engine::Object*) {
 
 void SiegeAttack::gotoFighting() {
     if (m_pOpponents->count() == 0) return;
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     if (player()->getProtectEndTime() - Singleton<TimerManager>::instance()->getServerTime() > 0) {
         Tip::showTip(text("gongChengTip"), this, callfunc_selector(SiegeAttack::gotoSiegeFighting), nullptr,
                      nullptr, false);

@@ -71,7 +71,7 @@ void SnatchGeneralCell::updateGenerallogo(int generalType, int available, int co
     }
     if (m_pName) {
         m_pName->setVisible(true);
-        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType).c_str());
+        m_pName->setString(texts()->getGeneralNameByType(generalType).c_str());
     }
     const bool showCount = available != 0 && countHidden == 0;
     if (m_pLogo) {

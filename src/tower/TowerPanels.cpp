@@ -47,7 +47,7 @@ void openTeamInstances(const PanelArgs& args) {
     if (index < 0 || index > 2) index = 0;
     // On the first tab the task guide may ask for the difficulty it leads to.
     if (index == 0) {
-        TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+        TaskIndexController* guide = tasks();
         const int tab = guide->getNumbyTag("tabtag");
         if (guide->getNumbyTag("markflag") == 102 && guide->getNumbyTag("t_tag") == 4 && tab >= 1 && tab <= 3)
             index = tab - 1;

@@ -52,10 +52,10 @@ void heroRankRewardCell::setInfo(int index, engine::Array* rewards, int count) {
     engine::Dictionary* reward = nullptr;
     if (rewards && index >= 0 && index < count && static_cast<unsigned>(index) < rewards->count())
         reward = dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned>(index)));
-    AwardConfig* award = reward ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-                                      reward->valueForKey("RewardType")->intValue(),
-                                      reward->valueForKey("GoodsId")->intValue())
-                                : nullptr;
+    AwardConfig* award =
+        reward ? goods()->getAwardConfigByClassAndType(reward->valueForKey("RewardType")->intValue(),
+                                                       reward->valueForKey("GoodsId")->intValue())
+               : nullptr;
     if (reward && award) {
         if (m_pCount) m_pCount->setString(countText(reward->valueForKey("GoodsNum")->intValue()).c_str());
         showFrame(m_pFrame, award->getAwardBgFrameName());

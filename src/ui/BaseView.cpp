@@ -40,7 +40,7 @@ void BaseView::send(int type, engine::Object* target, engine::SEL_CallFuncO sele
 
 std::string BaseView::getLanguage(const std::string& key, engine::Array* placeholders,
                                   engine::Array* values) {
-    return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key.c_str(), placeholders, values);
+    return texts()->getCCStringByKeyChar(key.c_str(), placeholders, values);
 }
 
 const char* BaseView::getLanguageChar(const char* key, engine::Array* placeholders, engine::Array* values) {

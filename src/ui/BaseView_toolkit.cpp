@@ -145,7 +145,7 @@ private:
 };
 
 engine::Node* readLayoutRoot(engine::Node* owner, const PanelLayout& layout, NamedRows& named) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     if (layout.load == PanelLayout::Load::Plain)
         return panels->openCcbiFile(layout.file, "", nullptr, layout.directory);
     if (!layout.directory) return panels->openCCBIFile(layout.file, owner, &named);
@@ -248,7 +248,7 @@ void BaseView::toast(const std::string& key, std::initializer_list<std::string> 
 
 void BaseView::closePanel() {
     engine::RefPtr<BaseView> hold(this);
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     const int viewId = m_pViewBaseInfo ? m_pViewBaseInfo->viewId : 0;
     if (viewId > 0 && panels->getPanelById(viewId) == this) {
         panels->close(viewId);

@@ -29,8 +29,7 @@ bool GoodsFlyEffectCell::initCell(int awardClass, int awardId) {
     m_pCellContent = root;
     const Size size = root->getContentSize();
 
-    AwardConfig* award =
-        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, awardId);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, awardId);
     const int quality = award ? award->getAwardQuality() : 1;
     if (frame) {
         if (SpriteFrame* picture = frames->spriteFrameByName(PathManager::getPropQualityUnselected(quality)))

@@ -85,7 +85,7 @@ void Menu::loadRes() {
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
     const engine::Size size = itemSize();
     m_buttons.clear();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (int n = 1; n <= kItemCount; ++n) {
         const Item& item = items()[n - 1];
         xMenuButton* entry =

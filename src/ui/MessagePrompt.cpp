@@ -30,7 +30,7 @@ constexpr int kTextColour = 28;
 constexpr int kMessageLabelTag = 6;
 
 std::string replaced(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(key, nullptr);
+    return texts()->getLanguageByKeyReplaceArray(key, nullptr);
 }
 
 // A node missing under a missing parent is not logged again.
@@ -375,8 +375,7 @@ void MessagePrompt::notResourcesShowInfo(int coinType) {
         button->setVisible(false);
         button->setEnabled(false);
     }
-    const std::string title =
-        Singleton<LanguageManager>::instance()->getCCStringByKeyChar("UsePropBtnTile", nullptr, nullptr);
+    const std::string title = texts()->getCCStringByKeyChar("UsePropBtnTile", nullptr, nullptr);
     const std::string hint = coinType == 3   ? text("buyCopperPromit")
                              : coinType == 2 ? text("buyJconPromit")
                                              : "";
@@ -401,7 +400,7 @@ bool MessagePrompt::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_pFrameNode->boundingBox().containsPoint(at)) return false;
     if (!m_pRootNode) return false;
     engine::RefPtr<MessagePrompt> hold(this);
-    Singleton<PopUpViewManager>::instance()->closeView(shownViewId(ViewIds::kGoodsNotEnough), false, true);
+    panels()->closeView(shownViewId(ViewIds::kGoodsNotEnough), false, true);
     m_pRootNode = nullptr;
     return true;
 }

@@ -17,11 +17,11 @@ engine::Array* filledWith(std::initializer_list<std::string> values) {
 } // namespace
 
 std::string panelText(const std::string& key, std::initializer_list<std::string> values) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, filledWith(values));
+    return texts()->getLanguageByKey(key, nullptr, filledWith(values));
 }
 
 std::string kindText(const std::string& prefix, long long kind, std::initializer_list<std::string> values) {
-    return Singleton<LanguageManager>::instance()->getKindText(prefix, kind, filledWith(values));
+    return texts()->getKindText(prefix, kind, filledWith(values));
 }
 
 void panelToast(const std::string& key, std::initializer_list<std::string> values) {

@@ -164,8 +164,7 @@ bool PopUpViewManager::frameEntry(const PanelEntry& entry, const PanelArgs& args
     if (!args.title.empty())
         options.title = args.title;
     else if (entry.titleKey)
-        options.title =
-            Singleton<LanguageManager>::instance()->getLanguageByKey(entry.titleKey, nullptr, nullptr);
+        options.title = texts()->getLanguageByKey(entry.titleKey, nullptr, nullptr);
     options.style = entry.frameStyle;
     const unsigned flags = entry.flags | args.flags;
     options.touchOutClose = (flags & PanelEntry::kTouchOutClose) != 0;
@@ -435,11 +434,10 @@ void PopUpViewManager::showStandardPrompt(MessagePrompt* prompt, unsigned int vi
         engine::log("PopUpViewManager: the prompt of view %u cannot be built", viewId);
         return;
     }
-    PopUpView(
-        prompt, viewId,
-        {.title = Singleton<LanguageManager>::instance()->getLanguageByKey("tipTitle", nullptr, nullptr),
-         .style = 2,
-         .touchOutClose = touchOutClose});
+    PopUpView(prompt, viewId,
+              {.title = texts()->getLanguageByKey("tipTitle", nullptr, nullptr),
+               .style = 2,
+               .touchOutClose = touchOutClose});
 }
 
 void PopUpViewManager::showGoldNotEnough() {

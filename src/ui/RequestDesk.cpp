@@ -89,8 +89,7 @@ void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {
     if (!refused) return;
     auto* message = dynamic_cast<engine::Dictionary*>(refused->objectForKey("message"));
     // Copied at once: the text lives in the language manager's buffer.
-    const std::string text =
-        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    const std::string text = texts()->getMessageByServerMsg(message, nullptr, nullptr);
     toastText(text, fadeSeconds);
 }
 

@@ -43,8 +43,7 @@ engine::Node* tagged(engine::Node* parent, int tag, const char* what) {
 }
 
 engine::Node* openLayout(const char* file, const char* directory) {
-    engine::Node* layout =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile(file, "", nullptr, directory);
+    engine::Node* layout = panels()->openCcbiFile(file, "", nullptr, directory);
     if (!layout) engine::log("StyleCommon: no layout %s", file);
     return layout;
 }
@@ -294,7 +293,7 @@ void StyleCommon::closeWithoutSender() {
 
 void StyleCommon::closePanel(engine::Object*) {
     engine::RefPtr<StyleCommon> hold(this);
-    Singleton<PopUpViewManager>::instance()->closeView(m_viewId, m_showToolBar, true);
+    panels()->closeView(m_viewId, m_showToolBar, true);
     Singleton<MusicController>::instance()->playEffect(kShowSound);
 }
 
@@ -305,7 +304,7 @@ void StyleCommon::toClickReturnBtn() {
         m_callback.invoke(m_callbackArg.get());
         return;
     }
-    Singleton<PopUpViewManager>::instance()->runCallBack(m_viewId);
+    panels()->runCallBack(m_viewId);
 }
 
 void StyleCommon::addCustomCallBack(engine::Object* target, engine::SEL_CallFuncO selector,

@@ -62,8 +62,7 @@ bool SystemLockTip::initTip(const std::string& message, Object* target, SEL_Call
 }
 
 XButton* SystemLockTip::makeButton(const char* key, SEL_CallFunc action, int markerTag, int priority) {
-    const std::string text =
-        Singleton<LanguageManager>::instance()->getLanguageByKey(key ? key : "", nullptr, nullptr);
+    const std::string text = texts()->getLanguageByKey(key ? key : "", nullptr, nullptr);
     XButton* button = XButton::create(text, this, action, 0, 110, 38, 2, 0);
     if (!button) return nullptr;
     button->ignoreAnchorPointForPosition(false);

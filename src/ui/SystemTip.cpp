@@ -82,8 +82,7 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
                                 Color3B(0, 34, 32), 3.0f, 2.0f, SystemStyle::kDefFontName);
         message->setString(text.c_str());
     }
-    const std::string buttonText = Singleton<LanguageManager>::instance()->getLanguageByKey(
-        buttonKey ? buttonKey : "", nullptr, nullptr);
+    const std::string buttonText = texts()->getLanguageByKey(buttonKey ? buttonKey : "", nullptr, nullptr);
     m_buttonText = buttonText;
 
     if (target) {

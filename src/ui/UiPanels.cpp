@@ -31,7 +31,7 @@ void openResourcePurchase() {
     }
     // The tab takes over the one reference of each page.
     tab->initWithLayers(props.view, resources.view, nullptr);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     const std::string propsTitle = texts->getCCStringByKeyChar("prop", nullptr, nullptr);
     const std::string resourcesTitle = texts->getCCStringByKeyChar("buildResource", nullptr, nullptr);
     tab->intiLabel(propsTitle.c_str(), resourcesTitle.c_str(), nullptr);

@@ -115,17 +115,17 @@ void ZoomTip::setPropInfo(int goodsType) {
     PathManager* paths = Singleton<PathManager>::instance();
     if (!loadSheet(paths->getIconsFile())) return;
     showIconFile(paths->getGoodsFilePath(goodsType));
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     setText(m_pName, texts->getPropNameByType(goodsType));
     setText(m_pDescription, texts->getGoodsDesByGoodsType(goodsType));
-    if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, goodsType)) {
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(2, goodsType)) {
         if (m_pName) style()->setColor(m_pName, award->getAwardQualityColor());
         showQualityFrame(award->getAwardBgFrameName());
     }
 }
 
 void ZoomTip::setSkillInfo(int skillId, GeneralModel* general) {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     SkillCfg* skills = Singleton<SkillCfg>::instance();
     SystemStyle* style = ::style();
     const std::string description = texts->getSkillDescribeByType1(skillId, general, "");
@@ -174,7 +174,7 @@ void ZoomTip::setGeneralPath(Array* texts, int goodsType) {
     for (unsigned int i = 0; i < 4; ++i)
         setText(m_pExtra[i], text(i));
     setText(m_pName, text(4));
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     m_pGoodsRow = goods->getPropConfigByType(goodsType);
     if (m_pGoodsRow)
         showIconFile(Singleton<PathManager>::instance()->getGeneralLogoFile(
@@ -205,21 +205,20 @@ void ZoomTip::setFirstRechargeTip(int rewardClass, int rewardId, const std::stri
     }
     setText(m_pName, name);
     setText(m_pDescription, description);
-    if (AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardClass, rewardId)) {
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(rewardClass, rewardId)) {
         if (m_pName) style()->setColor(m_pName, award->getAwardQualityColor());
         showQualityFrame(award->getAwardBgFrameName());
     }
 }
 
 void ZoomTip::setSkyBook(int skyBookId) {
-    if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(9, skyBookId)) {
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(9, skyBookId)) {
         showIconFile(award->getAwardIconPath());
         showQualityFrame(award->getAwardBgFrameName());
         setText(m_pName, award->getAwardName());
         if (m_pName) style()->setColor(m_pName, award->getAwardQualityColor());
     }
-    setText(m_pDescription, Singleton<LanguageManager>::instance()->getSkillDesc(skyBookId));
+    setText(m_pDescription, texts()->getSkillDesc(skyBookId));
 }
 
 bool ZoomTip::ccTouchBegan(Touch*, Event*) {

@@ -10,8 +10,7 @@ namespace {
 // A table the area's size, touched at the area's place in a framed window of frameSize, drawn at the
 // area's position or at (0, 0).
 ZZ_TableView* areaTable(Node* area, const Size& frameSize, bool drawnAtArea, ScrollViewDirection direction) {
-    const Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(frameSize) + area->getPosition();
+    const Point at = panels()->getTargetRelativeViewOffset(frameSize) + area->getPosition();
     const Rect drawn(drawnAtArea ? area->getPosition() : Point(), area->getContentSize());
     return ZZ_TableView::createTable(drawn, at, direction, kTableViewFillTopDown);
 }

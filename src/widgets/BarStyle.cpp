@@ -122,5 +122,5 @@ std::string BarStyle::fill(const std::string& key, const std::string& s0, const 
     engine::Array* values = engine::Array::create();
     values->addObject(engine::String::create(s0));
     values->addObject(engine::String::create(s1));
-    return Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(key, values);
+    return texts()->getLanguageByKeyReplaceArray(key, values);
 }

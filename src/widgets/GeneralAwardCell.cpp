@@ -47,8 +47,7 @@ std::string GeneralAwardCell::countText(int count) {
     if (count < 1) return "";
     char buf[64];
     if (count > 99999) {
-        const std::string unit =
-            Singleton<LanguageManager>::instance()->getLanguageByKey("TenThousand", nullptr, nullptr);
+        const std::string unit = texts()->getLanguageByKey("TenThousand", nullptr, nullptr);
         std::snprintf(buf, sizeof buf, "x%d%s", count / 10000, unit.c_str());
     } else {
         std::snprintf(buf, sizeof buf, "x%d", count);
@@ -60,7 +59,7 @@ bool GeneralAwardCell::show(engine::Dictionary* row) {
     const int awardClass = field(row, "RewardType");
     const int id = field(row, "GoodsId");
     const int count = field(row, "GoodsNum");
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, id);
     if (!award) return false;
     const bool framed = !(m_frameRect == engine::Rect());
     const float left = framed ? m_frameRect.origin.x : 0;

@@ -235,8 +235,7 @@ void KWProgressBar::updataProgressValue(float value, float maxValue) {
     showValue(value, maxValue);
     followEffect();
     if (!m_strTextKey.empty() && m_pLabel) {
-        const std::string text =
-            Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(m_strTextKey, nullptr);
+        const std::string text = texts()->getLanguageByKeyReplaceArray(m_strTextKey, nullptr);
         m_pLabel->setString((text + m_strSuffix).c_str());
     } else if (!m_pLabel) {
         const char* probe = m_nStyle == 1 ? "progressBgBig.png" : "progressBgSmall.png";

@@ -191,7 +191,7 @@ bool MultiLineLabel::colorForCode(const std::string& code, engine::Color3B& colo
         }
         return false;
     }
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, value);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, value);
     if (!award) return false;
     color = award->getAwardQualityCCColor3B();
     return true;

@@ -17,9 +17,7 @@ ZZ_TableView* TopAlignedList::create(BaseView* panel, Node* area, int rows, int 
         rect.origin.y += shift;
         rect.size.height -= shift;
     }
-    const Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(panel->getContentSize()) +
-        rect.origin;
+    const Point at = panels()->getTargetRelativeViewOffset(panel->getContentSize()) + rect.origin;
     ZZ_TableView* table =
         cellTag != 0
             ? ZZ_TableView::createTableView(rect, at, cellTag, kScrollViewDirectionVertical,

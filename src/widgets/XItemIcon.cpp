@@ -97,7 +97,7 @@ void XItemIcon::showFrames(const std::string& selected, const std::string& unsel
 }
 
 void XItemIcon::showAward(int awardClass, int type) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, type);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, type);
     if (!award) return;
     showFrames(award->getAwardselectedBg(), award->getAwardBgFrameName());
     m_strName = award->getAwardName();
@@ -110,7 +110,7 @@ void XItemIcon::setGoods(int kind, int id) {
     m_pLogo->setVisible(true); // the count is left as it was
     int awardType = id;
     std::string logo;
-    BackPackModelList* inventory = Singleton<BackPackModelList>::instance();
+    BackPackModelList* inventory = bag();
     switch (kind) {
     case 1:
         logo = paths().getEqueipFilePath(id);
@@ -120,7 +120,7 @@ void XItemIcon::setGoods(int kind, int id) {
         logo = paths().getGoodsFilePath(id);
         break;
     case 3: {
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, id);
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(3, id);
         logo = award ? award->getAwardIconPath() : std::string();
         break;
     }
@@ -148,7 +148,7 @@ void XItemIcon::setGoods(int kind, int id) {
 
 void XItemIcon::setReward(int awardClass, int type) {
     m_nStatus = 3;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, type);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, type);
     if (award) setLogo(award->getAwardIconPath().c_str());
     showAward(awardClass, type);
 }
@@ -217,8 +217,7 @@ void XItemIcon::setSelectBoxColor(int quality) {
 // ---- Texts.
 
 void XItemIcon::setNumber(int count, const char* prefix) {
-    const std::string unit =
-        Singleton<LanguageManager>::instance()->getLanguageByKey("TenThousand", nullptr, nullptr);
+    const std::string unit = texts()->getLanguageByKey("TenThousand", nullptr, nullptr);
     const char* p = prefix ? prefix : "";
     const int tens = count / 10000;
     char buf[128];
@@ -242,7 +241,7 @@ void XItemIcon::setNumberLevel(int current, int maximum, int state, const char* 
 
 void XItemIcon::setNumberColor(int level, int quality) {
     m_pNumberLabel->setVisible(true);
-    Singleton<LanguageManager>::instance()->ShowStrengSection(m_pNumberLabel, level, quality);
+    texts()->ShowStrengSection(m_pNumberLabel, level, quality);
 }
 
 void XItemIcon::setNumbeiColorWhite() {
@@ -255,8 +254,7 @@ void XItemIcon::setNumberDisable() {
 
 void XItemIcon::setBarrackName(int id) {
     const std::string key = "BarrackNewScienceName" + std::to_string(id);
-    m_pNameLabel->setString(
-        Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
+    m_pNameLabel->setString(texts()->getLanguageByKey(key, nullptr, nullptr).c_str());
     m_pNameLabel->setVisible(true);
     m_pNameLabel->setPositionY(-m_pUnselectedFrame->getContentSize().height / 1.5f);
     style()->setDefaultFont(m_pNameLabel, static_cast<float>(style()->getFontSize16()), 28, kFace);

@@ -188,7 +188,7 @@ void XTipsPanel::setDesByIndex(int index, const std::string& name, const std::st
 }
 
 void XTipsPanel::showName(engine::LabelTTF* label, int awardClass, int type) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, type);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, type);
     if (!label || !award) return;
     label->setString(award->getAwardName().c_str());
     style()->setColor(label, style()->getQualityDefColor(award->getAwardQuality()));
@@ -259,7 +259,7 @@ void XTipsPanel::initWithTreasure(TreasureData* treasure) {
 // ---- Filling and placing.
 
 void XTipsPanel::setReward(int awardClass, int id) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     switch (awardClass) {
     case 1:
         transToMulDes();
@@ -285,8 +285,8 @@ void XTipsPanel::setReward(int awardClass, int id) {
 }
 
 void XTipsPanel::setGoods(int goodsClass, int goodsId) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
-    BackPackModelList* inventory = Singleton<BackPackModelList>::instance();
+    GoodsConfig* goods = ::goods();
+    BackPackModelList* inventory = bag();
     switch (goodsClass) {
     case 1: {
         EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(goodsId);

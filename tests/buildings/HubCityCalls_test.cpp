@@ -35,7 +35,7 @@ using namespace engine;
 namespace {
 
 PopUpViewManager* manager() {
-    return Singleton<PopUpViewManager>::instance();
+    return panels();
 }
 
 void operate(BuildLayerController& hub, int type) {
@@ -141,8 +141,7 @@ protected:
         scene->addChild(ui.get());
         Singleton<CityContext>::instance()->setMainUI(ui.get());
         // The VIP window waits for the end of the guide.
-        const std::string key =
-            Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+        const std::string key = texts()->getServerIdAndUserId() + "isCompleted";
         UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
     }
     void TearDown() override {

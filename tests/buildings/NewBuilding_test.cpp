@@ -175,7 +175,7 @@ TEST_F(NewBuildingTest, TheMansionsUpgradeSwapsThePictureOnlyAtABandChange) {
 // A building of a visited city draws the visited mansion's level (bands: up to 10, up to 20, above),
 // which the friends hand out; without them it draws level 1. The own city draws the player's.
 TEST_F(NewBuildingTest, AVisitedCitysBuildingDrawsTheVisitedMansionsLevel) {
-    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+    player()->setShugunLevel(1);
     VisitsModel* visited = friendPort().visitedCity();
     ASSERT_NE(visited, nullptr);
     visited->setJiangjunfuLevel(21);

@@ -121,7 +121,7 @@ protected:
 
 TEST_F(ChatWindowTest, ShowingTheChatClosesTheCitysFriendListOnlyThroughTheInstalledPort) {
     RefPtr<Layer> friends(Layer::create());
-    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    global()->setFriendLayer(friends.get());
     for (const bool installed : {true, false}) {
         struct Hooks {
             ~Hooks() { installGameHooks(); }
@@ -133,7 +133,7 @@ TEST_F(ChatWindowTest, ShowingTheChatClosesTheCitysFriendListOnlyThroughTheInsta
         chat->closeChat();
         friends->removeAllChildrenWithCleanup(true);
     }
-    Singleton<Global>::instance()->setFriendLayer(nullptr);
+    global()->setFriendLayer(nullptr);
 }
 
 TEST_F(ChatWindowTest, EverySendChannelGoesOutAndItsEchoIsFiledAndDrawn) {

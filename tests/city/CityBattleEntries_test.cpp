@@ -174,7 +174,7 @@ TEST_F(CityBattleEntriesTest, TheHubsDefenceAndReportOperationsReachTheSceneThro
 
     game.accept(92009, "[{\"Id\":1}]");
     operate(25);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* manager = panels();
     ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kBattleReport) != nullptr; }));
     EXPECT_EQ(battle.countOf(10008), 1u);
     manager->removeAllView();

@@ -278,7 +278,7 @@ TEST_F(MainUIEntriesTest, RechargeNeedsTheGuideAndShowsTheNoticeWhenHidden) {
 
 TEST_F(MainUIEntriesTest, RechargeOpensTheActivitiesEntranceOnlyThroughTheInstalledPort) {
     setGuideCompleted(true);
-    Singleton<Global>::instance()->setHideRecharge(0);
+    global()->setHideRecharge(0);
     for (const bool installed : {true, false}) {
         struct Hooks {
             ~Hooks() { installGameHooks(); }

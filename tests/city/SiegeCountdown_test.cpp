@@ -100,7 +100,7 @@ TEST_F(SiegeCountdownTest, ZeroSecondsEndAtOnceAndNothingIsLeftToShow) {
 TEST_F(SiegeCountdownTest, TheEndAsksTheLoginRoadForOneRelogin) {
     testsupport::RecordingLoginPort login;
     RefPtr<SiegeCountdown> countdown(SiegeCountdown::create());
-    Singleton<Global>::instance()->getTopLayer()->addChild(countdown.get());
+    global()->getTopLayer()->addChild(countdown.get());
     countdown->callTimer(1, "Cao Cao");
     EXPECT_EQ(login.sceneChanges, 0);
     stepFrames(150, 1.0f / 60);

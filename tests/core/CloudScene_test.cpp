@@ -422,13 +422,13 @@ TEST_P(CloudSceneWithoutScenesTest, TheSwitchEndsWithPushesOnAndNoFeatureTouched
     CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(type), fortressReply("7", "1"), true);
     for (int i = 0; i < 60; ++i)
         stepFrames(1, 0.1f);
-    EXPECT_TRUE(Singleton<Global>::instance()->getAcceptPush()) << "pushes are on again";
+    EXPECT_TRUE(global()->getAcceptPush()) << "pushes are on again";
     EXPECT_FALSE(Singleton<BattleControllerEx>::hasInstance()) << "no battle controller, no preload";
     if (type == kBattleServiceSceneFortressMap) {
         ASSERT_EQ(cloud(), nullptr);
         ASSERT_NE(running(), nullptr);
         ASSERT_EQ(running()->getChildrenCount(), 1u) << "no map, only the pop-up layer";
-        EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer(), running()->getChildren()->objectAtIndex(0));
+        EXPECT_EQ(global()->getPopupLayer(), running()->getChildren()->objectAtIndex(0));
         return;
     }
     ASSERT_NE(cloud(), nullptr) << "nowhere to go: the clouds stay";

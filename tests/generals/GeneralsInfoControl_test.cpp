@@ -76,8 +76,7 @@ protected:
 
 TEST_F(GeneralsInfoControlTest, LayoutFourSetsTheRecruitsSpecialistSkillsLoadedBesideTheSkillPage) {
     ASSERT_NE(openSkillPanel(), nullptr);
-    auto* window = dynamic_cast<xTab*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsInfoControl));
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kGeneralsInfoControl));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getViewByIndex(0), control()->getSkillPanel());
     auto* skills = dynamic_cast<UserSkill*>(window->getViewByIndex(1));

@@ -62,31 +62,31 @@ protected:
         scene->addChild(upper, 9);
         guide = Layer::create();
         scene->addChild(guide, 10);
-        Singleton<Global>::instance()->setUpperLayer(upper);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        global()->setUpperLayer(upper);
+        global()->setGuideLayer(guide);
         city()->setCityMapLayer(map.get());
         city()->setMainUI(hud.get());
         settle(1);
         player()->setLevel(10);
-        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        ::guide()->updateNewTask(0, 0);
         tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     }
     void TearDown() override {
         installGameHooks();
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
         city()->setCityMapLayer(nullptr);
         city()->setMainUI(nullptr);
-        Singleton<Global>::instance()->setUpperLayer(nullptr);
-        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        global()->setUpperLayer(nullptr);
+        global()->setGuideLayer(nullptr);
         map->removeFromParentAndCleanup(true);
         hud->removeFromParentAndCleanup(true);
         PanelNetTest::TearDown();
     }
     static CityContext* city() { return Singleton<CityContext>::instance(); }
-    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
-    static TaskIndexController* tasks() { return Singleton<TaskIndexController>::instance(); }
-    static NewIndexController* pointers() { return Singleton<NewIndexController>::instance(); }
+    static PlayerInfo* player() { return ::player(); }
+    static TaskIndexController* tasks() { return ::tasks(); }
+    static NewIndexController* pointers() { return ::guide(); }
     TaskHand* hand() const {
         return dynamic_cast<TaskHand*>(guide->getChildByTag(TaskIndexController::kTaskHandTag));
     }
@@ -119,9 +119,8 @@ protected:
     static Point centreOf(const Rect& r) { return Point(r.getMidX(), r.getMidY()); }
     // The task panel with its list replaced by one task of that state, shown.
     TaskView* openTask(int mid, int fin) {
-        Singleton<PopUpViewManager>::instance()->open(ViewIds::kTask);
-        auto* view =
-            dynamic_cast<TaskView*>(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask));
+        panels()->open(ViewIds::kTask);
+        auto* view = dynamic_cast<TaskView*>(panels()->getPanelById(ViewIds::kTask));
         if (!view) return nullptr;
         pumpUntil([&] { return !view->isRequestPending(); });
         view->getTasks()->removeAllObjects();
@@ -134,9 +133,8 @@ protected:
     }
     // The daily panel, its list in.
     DailyTask* openDaily() {
-        Singleton<PopUpViewManager>::instance()->open(ViewIds::kDailyTask);
-        auto* daily = dynamic_cast<DailyTask*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kDailyTask));
+        panels()->open(ViewIds::kDailyTask);
+        auto* daily = dynamic_cast<DailyTask*>(panels()->getPanelById(ViewIds::kDailyTask));
         if (daily) pumpUntil([&] { return !daily->isRequestPending(); });
         return daily;
     }
@@ -404,7 +402,7 @@ TEST_F(GuideCityTest, TheDailyLegionMissionNeedsAnOpenLegionHallAndALegion) {
         ASSERT_NE(building(15, c.hallOpen), nullptr);
         player()->setHasLegion(c.hasLegion);
         ASSERT_TRUE(touchLegionMission());
-        PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+        PopUpViewManager* views = panels();
         EXPECT_EQ(toastShown(panelText("haveNoWaishiyuan")), c.refused);
         EXPECT_EQ(views->getPanelById(ViewIds::kDailyTask) != nullptr, c.refused);
         // A member goes to the legion hub.
@@ -417,7 +415,7 @@ TEST_F(GuideCityTest, TheDailyLegionMissionNeedsAnOpenLegionHallAndALegion) {
 
 TEST_F(GuideCityTest, TheDailyJumpsEnterTheMainInterfacesBattleEntryAndActivitiesHub) {
     game.accept(MainUI::kTreasureRequest, R"({"List":[]})");
-    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* views = panels();
     for (bool withHud : {true, false}) {
         SCOPED_TRACE(withHud ? "a main interface" : "none");
         if (!withHud) city()->setMainUI(nullptr);
@@ -504,7 +502,7 @@ TEST_F(GuideCityTest, AClaimTellsTheTaskIconWhatIsLeft) {
         if (c.iconState >= 0) {
             EXPECT_EQ(hud->getTaskIconState(), c.iconState);
         }
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
     }
 }
 

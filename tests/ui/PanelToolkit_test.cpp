@@ -309,8 +309,7 @@ TEST_F(PanelToolkitTest, NamedRowsBindTheLayoutsMembersByNameStyledAsPathRowsAre
     }
     EXPECT_EQ(panel->getContentSize(), Size(200, 100));
     ASSERT_NE(panel->title, nullptr);
-    EXPECT_EQ(panel->title->getFontSize(),
-              static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()));
+    EXPECT_EQ(panel->title->getFontSize(), static_cast<float>(style()->getFontSize16()));
     EXPECT_EQ(panel->title->getFontName(), SystemStyle::kDefFontName);
     EXPECT_EQ(panel->title->getString(), panel->text("maishibingGMSL"));
     ASSERT_NE(panel->place, nullptr);
@@ -331,7 +330,7 @@ TEST_F(PanelToolkitTest, NamedRowsBindTheLayoutsMembersByNameStyledAsPathRowsAre
     EXPECT_EQ(panel->kept->getFontName(), SystemStyle::kDefFontName);
     EXPECT_EQ(panel->kept->getString(), std::string("x"));
     RefPtr<LabelTTF> sized(LabelTTF::create("x", "Arial", 13));
-    Singleton<SystemStyle>::instance()->setDefaultFont(sized.get(), 13, 28, SystemStyle::kDefFontName);
+    style()->setDefaultFont(sized.get(), 13, 28, SystemStyle::kDefFontName);
     EXPECT_EQ(panel->kept->getFontFillColor(), sized->getFontFillColor());
     EXPECT_EQ(panel->kept->getStrokeSize(), sized->getStrokeSize());
     // A named button row is made at its place node's position.

@@ -15,8 +15,7 @@ engine::Dictionary* dictIn(engine::Dictionary* d, const std::string& key) {
 } // namespace
 
 bool ExcitingActivitiesCfg::addData(engine::Dictionary* reply) {
-    engine::Dictionary* section =
-        dictIn(Singleton<LanguageManager>::instance()->getLanguageDict(), "openserv_cn");
+    engine::Dictionary* section = dictIn(texts()->getLanguageDict(), "openserv_cn");
     engine::Dictionary* texts = dictIn(section, "Desc");
     engine::Dictionary* titles = dictIn(section, "Title");
     engine::Dictionary* body = NetReply::body(reply);

@@ -35,8 +35,8 @@ void BRRewardItem::setData(engine::Dictionary* reward) {
     SystemStyle* style = ::style();
     const float size = static_cast<float>(
         style->getFontSizeOf(engine::Application::getTargetPlatform() == SystemStyle::kIPad ? 23 : 22));
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-        reward->valueForKey("RewardType")->intValue(), reward->valueForKey("GoodsId")->intValue());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(reward->valueForKey("RewardType")->intValue(),
+                                                               reward->valueForKey("GoodsId")->intValue());
     const std::string name = (award ? award->getAwardName() : std::string()) + ":";
     engine::LabelTTF* nameLabel = engine::LabelTTF::create(name.c_str(), SystemStyle::kDefFontName, size);
     engine::LabelTTF* count = engine::LabelTTF::create(

@@ -135,5 +135,5 @@ std::string BattleButton::clockOf(int seconds) {
 }
 
 void BattleButton::onTouch(engine::Object*) {
-    Singleton<BattleControllerEx>::instance()->handleBtn(this);
+    battleController()->handleBtn(this);
 }

@@ -15,8 +15,7 @@ BattleCustomTip* BattleCustomTip::showTip(const char* text, const engine::Point&
 
 BattleCustomTip* BattleCustomTip::showMessageTip(engine::Dictionary* reply) {
     auto* message = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
-    const std::string text =
-        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    const std::string text = texts()->getMessageByServerMsg(message, nullptr, nullptr);
     return showTip(text.c_str(), global()->getScreenCenter(), 0.2f, 0);
 }
 

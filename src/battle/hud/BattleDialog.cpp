@@ -86,9 +86,7 @@ bool BattleDialog::init() {
     style(m_pName, kNameColour);
     style(m_pContinue, kContinueColour);
     if (m_pContinue)
-        m_pContinue->setString(Singleton<LanguageManager>::instance()
-                                   ->getLanguageByKey("clickContinue", nullptr, nullptr)
-                                   .c_str());
+        m_pContinue->setString(texts()->getLanguageByKey("clickContinue", nullptr, nullptr).c_str());
     bounce(m_pContinue);
     bounce(m_pContinueArrow);
     if (m_pLeft) m_leftRest = m_pLeft->getPosition();
@@ -136,8 +134,7 @@ void BattleDialog::startDialogWithPVE(int id) {
         if (!turn) continue;
         engine::RefPtr<DialogContent> content = engine::RefPtr<DialogContent>::adopt(new DialogContent());
         content->setPlayerID(turn->valueForKey("id")->intValue());
-        content->addLine(Singleton<LanguageManager>::instance()->getStoryTalkLanguage(
-            turn->valueForKey("detail")->getCString(), nullptr));
+        content->addLine(texts()->getStoryTalkLanguage(turn->valueForKey("detail")->getCString(), nullptr));
         m_turns.push_back(content);
     }
     m_pRoot->setVisible(false);
@@ -165,8 +162,7 @@ void BattleDialog::showDialogByIndex(int index) {
         setPicture(m_pRight, Singleton<PathManager>::instance()->getGeneralTalkLogo(speaker));
         if (m_pRight) m_pRight->setVisible(true);
         if (m_pLeft) m_pLeft->setVisible(false);
-        if (m_pName)
-            m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(speaker).c_str());
+        if (m_pName) m_pName->setString(texts()->getGeneralNameByType(speaker).c_str());
         if (m_pLayerText) m_pLayerText->setPosition(m_textGeneral);
     } else {
         const std::string half = ResourcePath::getResourcePath(

@@ -73,9 +73,7 @@ void BattleResultBox::initView(engine::Array* rewards, XCustomButton* gotoCity, 
             tip->setFontName(SystemStyle::kDefFontName);
             tip->setFontSize(static_cast<float>(style->getFontSizeOf(kTipSize)));
             style->setColor(tip, kTipColour);
-            tip->setString(Singleton<LanguageManager>::instance()
-                               ->getLanguageByKey("kaibaoxiangtip", nullptr, nullptr)
-                               .c_str());
+            tip->setString(texts()->getLanguageByKey("kaibaoxiangtip", nullptr, nullptr).c_str());
             tip->setVisible(true);
         }
     }
@@ -162,8 +160,7 @@ void BattleResultBox::TableListCellWithSelected(engine::TableViewCell* cell, int
         break;
     }
     (void)cell; // the box's card is found by its index: the cell may have been recycled since
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand4", "hand5"))
-        removeChildByTag(kGuideTag, true);
+    if (texts()->isNewIndex("hand4", "hand5")) removeChildByTag(kGuideTag, true);
 }
 
 int BattleResultBox::getRandIndex(int a) const {
@@ -244,10 +241,10 @@ void BattleResultBox::NewindexTask() {
     if (!m_pGotoCity || !m_pGotoCity->getParent()) return;
     const engine::Point at = m_pGotoCity->getParent()->convertToWorldSpace(m_pGotoCity->getPosition());
     if (level > kGuideLevel) {
-        Singleton<TaskIndexController>::instance()->setButtonPos(at, 0, 1, m_pRoot);
+        tasks()->setButtonPos(at, 0, 1, m_pRoot);
         return;
     }
     ClipLayer::create(at, m_pGotoCity->getContentSize(), m_pRoot);
-    Singleton<NewIndexController>::instance()->setNewIndexPos1(at, nullptr, m_pRoot, 1, 30, 0, 0);
+    guide()->setNewIndexPos1(at, nullptr, m_pRoot, 1, 30, 0, 0);
     if (m_pContinue) m_pContinue->setEnabled(false);
 }

@@ -283,7 +283,7 @@ void BattleResultView::showReward() {
         if (!reward) continue;
         const int at = index++;
         if (!m_pGridCells[at]) continue;
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(
             reward->valueForKey("RewardType")->intValue(), reward->valueForKey("GoodsId")->intValue());
         if (!award) continue;
         // The icon stands on its frame's origin at the frame's width.
@@ -318,12 +318,12 @@ void BattleResultView::toTouchGotoCity() {
     engine::log("toTouchGotoCity");
     if (m_pContinue) m_pContinue->setEnabled(false);
     if (player()->getLevel() <= 10) {
-        const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "newTask3";
+        const std::string key = texts()->getServerIdAndUserId() + "newTask3";
         engine::UserDefault::sharedUserDefault()->setStringForKey(key.c_str(), "0");
         engine::UserDefault::sharedUserDefault()->flush();
         BattleResultBox::removeGuideMarks(m_pRoot, m_pGotoCity, m_pContinue);
     }
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     panels->removeCloseViewCallBack(ViewIds::kReturnWorldMap);
     panels->removeCloseViewCallBack(ViewIds::kZhanYi);
     restoreMusic();
@@ -335,14 +335,14 @@ void BattleResultView::toTouchGotoCity() {
 
 void BattleResultView::toBeContinue() {
     engine::RefPtr<BattleResultView> keep(this);
-    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    tasks()->removeAndUpdate();
     // The battle's pictures go before the next one is set up.
     engine::SpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
     restoreMusic();
     if (m_pContinue) m_pContinue->setEnabled(false);
     BattleGlobal* battle = Singleton<BattleGlobal>::instance();
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     switch (m_battleType) {
     case 1:
         battle->openPveBattle();
@@ -372,7 +372,7 @@ void BattleResultView::toBeContinue() {
 
 void BattleResultView::toCheckGotoCity(engine::Object*) {
     if (Singleton<BattleGlobal>::instance()->getIsOperationing()) return;
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    PopUpViewManager* panels = ::panels();
     panels->removeCloseViewCallBack(ViewIds::kTeamInstanceFirst);
     panels->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
     restoreMusic();

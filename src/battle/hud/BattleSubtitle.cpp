@@ -54,9 +54,7 @@ bool BattleSubtitle::initWithCCB(const char* file) {
         m_pSkipLabel->setFontName(SystemStyle::kDefFontName);
         m_pSkipLabel->setFontSize(static_cast<float>(style->getFontSizeOf(kSkipSize)));
         style->setColor(m_pSkipLabel, kSkipColour);
-        m_pSkipLabel->setString(Singleton<LanguageManager>::instance()
-                                    ->getLanguageByKey("skipBtnLable", nullptr, nullptr)
-                                    .c_str());
+        m_pSkipLabel->setString(texts()->getLanguageByKey("skipBtnLable", nullptr, nullptr).c_str());
     }
     for (engine::Sprite* s : {m_pInk, m_pContentUp, m_pContentDown})
         if (s) s->setVisible(false);

@@ -128,6 +128,6 @@ void BattleTip::PointSureBtn() {
     const engine::Point at = m_pSureBtn->getParent()
                                  ? m_pSureBtn->getParent()->convertToWorldSpace(m_pSureBtn->getPosition())
                                  : m_pSureBtn->getPosition();
-    Singleton<NewIndexController>::instance()->setNewIndexPos1(at, "hand1", nullptr, 1, 47, 0, 0);
+    guide()->setNewIndexPos1(at, "hand1", nullptr, 1, 47, 0, 0);
     if (m_pCancelBtn) m_pCancelBtn->setEnabled(false);
 }

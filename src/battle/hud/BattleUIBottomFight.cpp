@@ -48,8 +48,7 @@ InkButton* BattleUIBottomFight::addFuncBtn(int type) {
     InkButton* button = InkButton::create();
     if (!button) return nullptr;
     button->setIconType(type);
-    button->setCallBack(Singleton<BattleControllerEx>::instance(),
-                        callfuncO_selector(BattleControllerEx::handleBtn));
+    button->setCallBack(battleController(), callfuncO_selector(BattleControllerEx::handleBtn));
     m_pNodeFuncBtn->addChild(button);
     if (type >= 2 && type <= 4) button->initBtnEff();
     const int n = getFuncCount();

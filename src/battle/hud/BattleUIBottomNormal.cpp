@@ -28,9 +28,9 @@ bool BattleUIBottomNormal::init() {
 }
 
 XCustomButton* BattleUIBottomNormal::place(engine::Node* slot, const char* picture, int tag) {
-    XCustomButton* button = XCustomButton::create(Singleton<BattleControllerEx>::instance(),
-                                                  callfuncO_selector(BattleControllerEx::handleBtn), picture,
-                                                  picture, picture, "battle_ui.plist", kTouchPriority);
+    XCustomButton* button =
+        XCustomButton::create(battleController(), callfuncO_selector(BattleControllerEx::handleBtn), picture,
+                              picture, picture, "battle_ui.plist", kTouchPriority);
     if (!button) return nullptr;
     // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
     button->setButtonPriority(kTouchPriority, true);

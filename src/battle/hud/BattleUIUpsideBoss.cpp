@@ -148,7 +148,7 @@ void BattleUIUpsideBoss::setBattleTime(int t) {
         std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", h, m, s);
         m_pLabelBattleTime->setString((panelText("surplusTime") + " " + clock).c_str());
     }
-    if (PlayerController* left = Singleton<BattleControllerEx>::instance()->getLeftPlayer())
+    if (PlayerController* left = battleController()->getLeftPlayer())
         setLeftPw(left->getCurPw(), left->getMaxPw());
 }
 
@@ -172,8 +172,8 @@ void BattleUIUpsideBoss::initWithCorpsModel(CorpsModel* room) {
     if (!inspire) return;
     if (!m_pInspire) {
         m_pInspire = XCustomButton::create(
-            Singleton<BattleControllerEx>::instance(), callfuncO_selector(BattleControllerEx::handleBtn),
-            "icon_inspire.png", "icon_inspire.png", "icon_inspire.png", "battle_ui.plist", kTouchPriority);
+            battleController(), callfuncO_selector(BattleControllerEx::handleBtn), "icon_inspire.png",
+            "icon_inspire.png", "icon_inspire.png", "battle_ui.plist", kTouchPriority);
         if (m_pInspire) {
             // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
             m_pInspire->setButtonPriority(kTouchPriority, true);

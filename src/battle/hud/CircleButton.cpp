@@ -120,7 +120,7 @@ void CircleButton::playSpringing() {
 }
 
 void CircleButton::onFuncHandle(engine::Object*) {
-    Singleton<BattleControllerEx>::instance()->handleBtn(this);
+    battleController()->handleBtn(this);
 }
 
 bool CircleButton::isNormal() const {

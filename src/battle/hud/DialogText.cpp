@@ -46,8 +46,7 @@ void DialogText::startDialog() {
 void DialogText::playDialogByIndex(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < m_lines.size()) {
         m_chars.clear();
-        if (engine::Array* parts = Singleton<LanguageManager>::instance()->getincisionStr(
-                m_lines[static_cast<std::size_t>(index)]))
+        if (engine::Array* parts = texts()->getincisionStr(m_lines[static_cast<std::size_t>(index)]))
             for (engine::Object* o : *parts)
                 if (auto* s = dynamic_cast<engine::String*>(o)) m_chars.emplace_back(s->getCString());
         m_currentLine = index;

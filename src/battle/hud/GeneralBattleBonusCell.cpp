@@ -100,8 +100,8 @@ void GeneralBattleBonusCell::onCardTurnBack() {
     if (m_pBack) m_pBack->setVisible(false);
     if (m_pFront) m_pFront->setVisible(true);
     if (!m_pReward) return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-        m_pReward->getGoodesType(), m_pReward->getGoodesId());
+    AwardConfig* award =
+        goods()->getAwardConfigByClassAndType(m_pReward->getGoodesType(), m_pReward->getGoodesId());
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
     // The frame keeps its own size; the icon fills the icon area on each axis.

@@ -64,8 +64,8 @@ void GeneralBattleRewardCell::fillIcon(engine::Node* icon, engine::Node* area, A
 
 void GeneralBattleRewardCell::updataCell(engine::Dictionary* reward) {
     if (!reward) return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
-        reward->valueForKey("RewardType")->intValue(), reward->valueForKey("GoodsId")->intValue());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(reward->valueForKey("RewardType")->intValue(),
+                                                               reward->valueForKey("GoodsId")->intValue());
     fillFrame(m_pFrame, award);
     fillIcon(m_pIcon, m_pIconArea, award, false);
     if (!m_pLabel) return;

@@ -294,8 +294,7 @@ bool BattleControllerEx::isShowBtnAuto() const {
 }
 
 void BattleControllerEx::showTip(const char* key) {
-    tipPort().showCentreTip(Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr),
-                            0.2f);
+    tipPort().showCentreTip(texts()->getLanguageByKey(key, nullptr, nullptr), 0.2f);
 }
 
 void BattleControllerEx::handleBtn(engine::Object* sender) {

@@ -175,7 +175,7 @@ void BattleControllerEx::leaveWithoutResult(engine::Dictionary* reply) {
     // A refusal says why in its message; otherwise the player learns that the result did not come.
     auto* message = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
     if (!NetReply::succeeded(reply) && message && message->count() > 0)
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+        texts()->printMessageByServerMsg(reply);
     else
         showTip("battle_result_timeout");
     backCity();

@@ -34,7 +34,7 @@ void BattleNewIndex::onEnoughPower(engine::Object* object) {
     auto* button = dynamic_cast<engine::Node*>(object);
     engine::Scene* scene = m_pScene.get();
     if (!m_bOpen || !button || !scene) return;
-    Singleton<BattleControllerEx>::instance()->pauseFight();
+    battleController()->pauseFight();
     // The spotlight lies on the scene, not on the guide layer of the city.
     global()->setGuideLayer(nullptr);
     removeSpotlight();
@@ -52,7 +52,7 @@ void BattleNewIndex::onEnoughPower(engine::Object* object) {
 
 void BattleNewIndex::onSkillUsed(engine::Object*) {
     if (!m_bOpen) return;
-    Singleton<BattleControllerEx>::instance()->resumeFight();
+    battleController()->resumeFight();
     // The spotlight would otherwise keep every other touch of the battle off.
     removeSpotlight();
     close();

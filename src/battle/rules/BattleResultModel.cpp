@@ -82,8 +82,7 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
                 auto* ids = dynamic_cast<engine::Array*>(equip->getObject());
                 if (!ids || ids->count() == 0) continue;
                 const int id = ReplyNumber::intOf(ids->objectAtIndex(0));
-                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                    id, engine::String(equip->getStrKey()).intValue());
+                bag()->insertEquipModelByIdAndType(id, engine::String(equip->getStrKey()).intValue());
             }
         }
         model->m_pGeneralExpend = dictOr(r->objectForKey("GeneralExpend"));

@@ -50,7 +50,7 @@ engine::Point DefenseController::getWorldPos() const {
 
 void DefenseController::checkUpdate(float dt) {
     if (!m_pDefenseModel) return;
-    BattleControllerEx* battle = Singleton<BattleControllerEx>::instance();
+    BattleControllerEx* battle = battleController();
     m_attackTimer += dt;
     ArmyController* target = m_pTarget.get();
     if (!target || target->getIsDead()) {

@@ -22,7 +22,6 @@ engine::Dictionary* BattleCorpsFightPlayerScene::fortressReturn(int city, bool w
 }
 
 void BattleCorpsFightPlayerScene::fightResult(engine::Dictionary*) {
-    CloudScene::transToCloudScene(
-        kBattleServiceSceneFortressMap,
-        fortressReturn(m_cityId, Singleton<BattleControllerEx>::instance()->isWin()), false);
+    CloudScene::transToCloudScene(kBattleServiceSceneFortressMap,
+                                  fortressReturn(m_cityId, battleController()->isWin()), false);
 }

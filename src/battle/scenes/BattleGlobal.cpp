@@ -99,7 +99,7 @@ void BattleGlobal::openPveBattle(int chapter) {
     params->setObject(engine::Integer::create(1), "mapId");
     params->setObject(engine::Integer::create(chapter), "storyId");
     params->setObject(engine::Integer::create(1), "campaignModel");
-    Singleton<PopUpViewManager>::instance()->open(ViewIds::kZhanYi, PanelArgs{0, 0, 0, params});
+    panels()->open(ViewIds::kZhanYi, PanelArgs{0, 0, 0, params});
 }
 
 int BattleGlobal::chapterAfter(int warId, int chapter) {

@@ -40,7 +40,7 @@ bool BattleSubtitleScene::initWithSubtitle1() {
     }
     m_pBattle = BattleNewIndexScene::create();
     if (!m_pBattle) return false;
-    BattleControllerEx* controller = Singleton<BattleControllerEx>::instance();
+    BattleControllerEx* controller = battleController();
     controller->init(m_pBattle.get(), setup.get(), false);
     controller->setBattleType(kBattleServiceSceneNewIndex);
     return true;

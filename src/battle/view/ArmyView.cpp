@@ -117,10 +117,9 @@ void ArmyView::initWithArmyModel(ArmyModel* model) {
                                       100);
         }
     }
-    const std::string name =
-        model->getArmyUserId() == "-999"
-            ? player()->getNickName()
-            : Singleton<LanguageManager>::instance()->getGeneralNameByType(model->getGeneralType());
+    const std::string name = model->getArmyUserId() == "-999"
+                                 ? player()->getNickName()
+                                 : texts()->getGeneralNameByType(model->getGeneralType());
     if (m_pLabelName) {
         char text[160];
         std::snprintf(text, sizeof text, "%s LV.%d", name.c_str(), model->getGeneralLevel());

@@ -65,7 +65,7 @@ void removeSheet(const std::string& sheet, bool texture) {
 }
 
 const BattleSceneModel* controllerModels() {
-    return Singleton<BattleControllerEx>::instance()->getBattleSceneModel();
+    return battleController()->getBattleSceneModel();
 }
 
 } // namespace

@@ -66,8 +66,7 @@ void DefenseView::initWithDefenseModel(DefenseModel* model) {
     }
     char key[32];
     std::snprintf(key, sizeof key, "soldiersName%d", model->getSoldierType());
-    const std::string name =
-        Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key, nullptr, nullptr);
+    const std::string name = texts()->getCCStringByKeyChar(key, nullptr, nullptr);
     if (m_pLabelName) {
         SystemStyle* style = ::style();
         style->setDefaultFont(m_pLabelName, static_cast<float>(style->getFontSize24()), kNameColour,

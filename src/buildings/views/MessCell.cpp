@@ -82,10 +82,8 @@ bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFunc
         m_pLabel->enableShadow(Size(0, -2), 255, 3.0f, false);
         m_pLabel->setPosition(m_pLabel->getPosition() + Point(0, -31));
         const std::string key = captionKeyFor(name, type, flag);
-        m_pLabel->setString(
-            value < 1
-                ? Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str()
-                : key.c_str());
+        m_pLabel->setString(value < 1 ? texts()->getLanguageByKey(key, nullptr, nullptr).c_str()
+                                      : key.c_str());
     }
 
     if (m_pIcon) {

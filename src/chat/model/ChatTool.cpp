@@ -44,8 +44,7 @@ std::string ChatTool::stripControl(const std::string& text) {
 
 std::string ChatTool::getChannelStr(int channel) {
     for (const ChannelKey& c : kChannelLabels)
-        if (c.channel == channel)
-            return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(c.key, nullptr, nullptr);
+        if (c.channel == channel) return texts()->getCCStringByKeyChar(c.key, nullptr, nullptr);
     return std::string();
 }
 
@@ -54,9 +53,7 @@ float ChatTool::getHandWidth(Dictionary* message) {
     const int channel = message->valueForKey("Channel")->intValue();
     if (channel == 12) return 0;
     std::string head = message->valueForKey("PlayerName")->getString() + getChannelStr(channel);
-    if (channel == 4)
-        head +=
-            Singleton<LanguageManager>::instance()->getCCStringByKeyChar("chatplayertoyou", nullptr, nullptr);
+    if (channel == 4) head += texts()->getCCStringByKeyChar("chatplayertoyou", nullptr, nullptr);
     const Metrics& m = getMetrics();
     float width =
         head.empty() ? 0 : measureText(head, m.font, m.fontSize, kTextAlignmentLeft, Size(0, 0)).width;

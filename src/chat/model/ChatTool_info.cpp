@@ -44,7 +44,7 @@ const ItemType kItemTypes[] = {
     {"113", false, [](int id) { return keyText("sealedBookName", id); }},
     {"114", false,
      [](int id) {
-         BuffConfig* row = Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(id);
+         BuffConfig* row = goods()->getBuffCfgByBuffId(id);
          return row ? row->getBuffDesc() : std::string();
      }},
     {"115", false,

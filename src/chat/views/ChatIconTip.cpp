@@ -56,15 +56,13 @@ void ChatIconTip::initData() {
     if (Array* buffs = global()->getBuffListByType(m_kind)) {
         for (Object* o : *buffs) {
             auto* id = dynamic_cast<String*>(o);
-            BuffConfig* row =
-                id ? Singleton<GoodsConfig>::instance()->getBuffCfgByBuffId(id->intValue()) : nullptr;
+            BuffConfig* row = id ? goods()->getBuffCfgByBuffId(id->intValue()) : nullptr;
             if (!row) continue;
             m_buffName = row->getBuffName();
             m_vecInfo.push_back(row->getBuffDesc());
         }
     }
-    m_kindText = Singleton<LanguageManager>::instance()->getLanguageByKey(
-        "BuffSort_" + std::to_string(m_kind), nullptr, nullptr);
+    m_kindText = texts()->getLanguageByKey("BuffSort_" + std::to_string(m_kind), nullptr, nullptr);
     m_lineCount = static_cast<int>(m_vecInfo.size());
 }
 

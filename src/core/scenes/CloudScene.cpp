@@ -182,7 +182,7 @@ void CloudScene::gotoNextScene() {
     if (m_bSwitched) return;
     m_bSwitched = true;
     Singleton<LoadingView>::instance()->closeLoading();
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     global()->setAcceptPush(true);
 
     if (m_nextSceneType == kBattleServiceSceneFortressMap) {

@@ -159,7 +159,7 @@ bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
     if (type == kGold) {
         const unsigned int cost = global()->getGoldDiscount(static_cast<float>(amount));
         const bool enough = player->getGold() >= 0 && static_cast<unsigned int>(player->getGold()) >= cost;
-        if (!enough && tell) Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        if (!enough && tell) panels()->showGoldNotEnough();
         return enough;
     }
     if (type == kScoin) {

@@ -39,8 +39,7 @@ void CustomTip::showTip(const char* text, const Point& point, float fadeTime, in
 void CustomTip::showMessageTip(Dictionary* reply) {
     Dictionary* message = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("message")) : nullptr;
     // Copied at once: the text lives in the language manager's buffer.
-    const std::string text =
-        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    const std::string text = texts()->getMessageByServerMsg(message, nullptr, nullptr);
     engine::create<CustomTip>(&CustomTip::initTip, text.c_str(), global()->getScreenCenter(), 0.2f, 0);
 }
 

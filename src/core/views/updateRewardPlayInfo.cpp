@@ -86,8 +86,7 @@ void updateRewardPlayInfo::setUpdateRewardPlayInfo(Array* rewards, bool showTip)
                 showBackpackTip();
             } else if (gain) {
                 for (unsigned int i = 0; i < gain->count(); ++i)
-                    Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
-                        ReplyNumber::intOf(elementAt(gain, i)), goodsId);
+                    bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(elementAt(gain, i)), goodsId);
             }
             break;
         case 2:

@@ -57,7 +57,7 @@ bool GoodsCell::initCell(unsigned id, int itemClass, int activeClass, int layout
     }
     if (id != 0) {
         PathManager* paths = Singleton<PathManager>::instance();
-        GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+        GoodsConfig* goods = ::goods();
         std::string picture;
         int quality = -1;
         int number = 0;
@@ -79,8 +79,7 @@ bool GoodsCell::initCell(unsigned id, int itemClass, int activeClass, int layout
             }
             break;
         case 4:
-            if (WarbookModel* w = Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(
-                    static_cast<int>(id))) {
+            if (WarbookModel* w = bag()->getWarBooKModelByGoodsId(static_cast<int>(id))) {
                 picture = paths->getWarBookFilePath(w->getEquipType());
                 WarBookConfig* c = goods->getWarBookConfigByType(w->getEquipType());
                 quality = c ? c->getQuality() : 0;
@@ -88,8 +87,7 @@ bool GoodsCell::initCell(unsigned id, int itemClass, int activeClass, int layout
             }
             break;
         case 5:
-            if (TreasureModel* t = Singleton<BackPackModelList>::instance()->getTreasuremodelByGoodsId(
-                    static_cast<int>(id))) {
+            if (TreasureModel* t = bag()->getTreasuremodelByGoodsId(static_cast<int>(id))) {
                 picture = paths->getTreasureFilePath(t->getEquipType());
                 TreasureConfig* c = goods->getTreasureConfigByType(t->getEquipType());
                 quality = c ? c->getQuality() : 0;

@@ -169,7 +169,7 @@ void showBigTipPanel::setInfoAltarTipsLand(int id, int n, int q) {
 }
 
 void showBigTipPanel::showInfo(int id, int n, int awardClass) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, id);
     if (!award) return;
     setFrame(award->getAwardBgFrameName());
     setIconFile(award->getAwardIconPath());
@@ -183,7 +183,7 @@ void showBigTipPanel::showInfo(int id, int n, int awardClass) {
 void showBigTipPanel::fillDescribed(int awardClass, int id, int n, const std::string& picture,
                                     const std::string& name) {
     if (!loadIconSheet()) return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, id);
     if (!award) return;
     setFrame(award->getAwardBgFrameName());
     setIconFile(picture);
@@ -194,28 +194,26 @@ void showBigTipPanel::fillDescribed(int awardClass, int id, int n, const std::st
 }
 
 void showBigTipPanel::Equip(int id, int n, int) {
-    fillDescribed(1, id, n, paths()->getEqueipFilePath(id),
-                  Singleton<LanguageManager>::instance()->getEquipNameByType(id));
+    fillDescribed(1, id, n, paths()->getEqueipFilePath(id), texts()->getEquipNameByType(id));
 }
 
 void showBigTipPanel::Prop(int id, int n, int) {
-    fillDescribed(2, id, n, paths()->getGoodsFilePath(id),
-                  Singleton<LanguageManager>::instance()->getPropNameByType(id));
+    fillDescribed(2, id, n, paths()->getGoodsFilePath(id), texts()->getPropNameByType(id));
 }
 
 void showBigTipPanel::treasure(int id, int n, int) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(5, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(5, id);
     fillDescribed(5, id, n, paths()->getTreasureFilePath(id), award ? award->getAwardName() : "");
 }
 
 void showBigTipPanel::warbook(int id, int n, int) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(4, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(4, id);
     fillDescribed(4, id, n, paths()->getWarBookFilePath(id), award ? award->getAwardName() : "");
 }
 
 void showBigTipPanel::Gold(int, int n, int q) {
     if (!loadIconSheet()) return;
-    if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 1))
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(3, 1))
         setFrame(award->getAwardBgFrameName());
     if (SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             paths()->getPListFilePath("FirstRecharge.plist")))
@@ -247,7 +245,7 @@ void showBigTipPanel::Property(int id, int n, int q) {
 
 void showBigTipPanel::GeneralExp(int id, int n, int) {
     if (!loadIconSheet()) return;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(7, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(7, id);
     if (!award) return;
     setFrame(award->getAwardBgFrameName());
     if (m_pIcon) m_pIcon->setScale(kExperienceIconScale);

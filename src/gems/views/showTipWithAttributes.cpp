@@ -116,7 +116,7 @@ void showTipWithAttributes::EquipSkillQualityColor(LabelTTF* label, int quality)
 }
 
 void showTipWithAttributes::pictureStep(int awardClass, int id) {
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, id);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, id);
     if (!award) return;
     auto* frame = dynamic_cast<Sprite*>(slot(1));
     auto* picture = dynamic_cast<Sprite*>(slot(2));
@@ -133,8 +133,8 @@ void showTipWithAttributes::pictureStep(int awardClass, int id) {
 }
 
 void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentId, bool) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    GoodsConfig* goods = ::goods();
+    LanguageManager* texts = ::texts();
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(equipmentType));
     if (!config) return;
     EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(equipmentId);
@@ -212,7 +212,7 @@ void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentI
 void showTipWithAttributes::SuitNum(int equipmentId) {
     int count = 0;
     EquipListModel* owned = Singleton<EquipListModel>::instance();
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     EquipModel* record = owned->getEquipModelById(equipmentId);
     GeneralModel* general = record ? Singleton<GeneralListModel>::instance()->getGeneralInfo(
                                          static_cast<int>(record->getGeneralId()))
@@ -241,7 +241,7 @@ void showTipWithAttributes::SetEquipDescribeColor(int count) {
 }
 
 void showTipWithAttributes::showBingshu(int warBookType, int count) {
-    WarBookConfig* row = Singleton<GoodsConfig>::instance()->getWarBookConfigByType(warBookType);
+    WarBookConfig* row = goods()->getWarBookConfigByType(warBookType);
     if (!row) return;
     style(18, 15, 36);
     style(4, 20, 1005);
@@ -260,14 +260,13 @@ void showTipWithAttributes::showBingshu(int warBookType, int count) {
     if (row->getSoldierType() == 0) setText(18, panelText("getNumerousExp"));
     setText(7, kindText("soldierTypeDes", row->getSoldierType()));
     setText(11, "");
-    setText(6, Singleton<LanguageManager>::instance()->getOnespellLanguage(row->getRequireLevel(),
-                                                                           "equipExplanation"));
+    setText(6, texts()->getOnespellLanguage(row->getRequireLevel(), "equipExplanation"));
     setText(5, panelText(row->getSoldierType() != 0 ? "warbook" : "warBookSort2"));
     setText(3, count != 0 ? std::to_string(count) : "");
 }
 
 void showTipWithAttributes::showTreasure(int treasureType, int count) {
-    TreasureConfig* row = Singleton<GoodsConfig>::instance()->getTreasureConfigByType(treasureType);
+    TreasureConfig* row = goods()->getTreasureConfigByType(treasureType);
     if (!row) return;
     style(4, 20, 1005);
     style(3, 16, 28);
@@ -282,14 +281,13 @@ void showTipWithAttributes::showTreasure(int treasureType, int count) {
     setText(8, panelText("friendWitLabel"));
     setText(10, panelText("friendSpeedLabel"));
     setText(7, panelText("friendForceLabel"));
-    setText(6,
-            Singleton<LanguageManager>::instance()->getOnespellLanguage(row->getAdvanceNum(), "gradeCanUse"));
+    setText(6, texts()->getOnespellLanguage(row->getAdvanceNum(), "gradeCanUse"));
     setText(3, count != 0 ? std::to_string(count) : "");
     setText(5, panelText("treature"));
 }
 
 void showTipWithAttributes::showTreasureByNew(int gemId, int level, bool) {
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     TreasureData* row = goods->getEquipGemCfgBytype(gemId);
     if (!row) return;
     style(4, 20, 1005);
@@ -308,11 +306,9 @@ void showTipWithAttributes::showTreasureByNew(int gemId, int level, bool) {
         for (unsigned i = 0; i < effects->count() && i < 4; ++i)
             if (auto* t = dynamic_cast<String*>(effects->objectAtIndex(i)))
                 setText(7 + static_cast<int>(i), t->getString());
-    setText(3,
-            level != 0 ? Singleton<LanguageManager>::instance()->getOnespellLanguage(level, "levelsOf") : "");
+    setText(3, level != 0 ? texts()->getOnespellLanguage(level, "levelsOf") : "");
     setText(5, panelText("treature"));
-    setText(6,
-            Singleton<LanguageManager>::instance()->getOnespellLanguage(row->getAdvanceNum(), "gradeCanUse"));
+    setText(6, texts()->getOnespellLanguage(row->getAdvanceNum(), "gradeCanUse"));
     if (Application::getTargetPlatform() != SystemStyle::kIPad)
         if (Node* grade = slot(6)) grade->setPositionX(grade->getPositionX() - 50);
 }

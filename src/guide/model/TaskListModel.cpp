@@ -69,7 +69,7 @@ void TaskListModel::removeTaskListbyindex(int index) {
 void TaskListModel::setnewTasklistArr(engine::Array* ids) {
     m_pNewTaskList->removeAllObjects();
     if (!ids) return;
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (engine::Object* id : *ids) {
         const int mid = idOf(id);
         const std::string d = std::to_string(mid);
@@ -91,7 +91,7 @@ engine::Array* TaskListModel::getNewTasklist() const {
 
 engine::Array* TaskListModel::getNewIndexDlgById(int step) const {
     engine::Array* rows = engine::Array::create();
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     for (int line = 1; line <= 3; ++line) {
         // The guide section answers a missing line with its key: no line, no row.
         // Steps above the last guide (18) read the last one's texts.

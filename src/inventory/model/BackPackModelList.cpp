@@ -214,7 +214,7 @@ private:
 };
 
 BackPackModelList::Derived& store() {
-    return Singleton<BackPackModelList>::instance()->derived();
+    return bag()->derived();
 }
 
 engine::Dictionary* rowOf(Table table, int type) {

@@ -30,7 +30,7 @@
 //   byKeyRemoveBackPackInfo ignores an index that is not an entry.
 // - insertEquipModelByIdAndType records gained equipment in EquipListModel for an id above 0; the
 //   bag itself does not change; always true.
-// Reached as Singleton<BackPackModelList>::instance(). Main thread only.
+// Reached as bag(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"

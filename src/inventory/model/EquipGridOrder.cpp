@@ -27,8 +27,7 @@ struct RowCache {
         for (const Row& r : rows)
             if (r.type == type) return r;
         Row r{type, 0, 0};
-        if (EquipConfig* cfg =
-                Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type)))
+        if (EquipConfig* cfg = goods()->getEquipCfgByType(static_cast<unsigned>(type)))
             r = {type, cfg->getEquipPart(), cfg->getQuality()};
         rows.push_back(r);
         return rows.back();
@@ -70,7 +69,7 @@ engine::Array* EquipGridOrder::sortByQualityAndLevel(const engine::Array* entrie
     engine::Array* out = engine::Array::createWithCapacity(entries->count());
     EquipListModel* equips = Singleton<EquipListModel>::instance();
     RowCache& rows = cache();
-    rows.follow(Singleton<GoodsConfig>::instance()->getEquipSection());
+    rows.follow(goods()->getEquipSection());
     std::vector<Keyed> keyed;
     keyed.reserve(entries->count());
     bool packable = entries->count() <= kIndexMask;

@@ -31,9 +31,7 @@ void EquipListModel::insertEquipModelByIdAndType(int id, int type) {
         engine::log("EquipListModel: equipment id %d is not stored", id);
         return;
     }
-    engine::Dictionary* row =
-        type > 0 ? Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(static_cast<unsigned>(type))
-                 : nullptr;
+    engine::Dictionary* row = type > 0 ? goods()->getEquipCfgDicByType(static_cast<unsigned>(type)) : nullptr;
     if (EquipModel* held = getEquipModelById(id)) {
         held->setEquipType(type);
         if (row) held->setPrice(EquipModel::createByConfig(row, true)->getPrice());
@@ -102,7 +100,7 @@ engine::Array* EquipListModel::getEquipsOfGeneral(unsigned int generalId) const 
 }
 
 void EquipListModel::initBaseShopEquipInfo() {
-    if (!m_pBaseShop) m_pBaseShop = Singleton<GoodsConfig>::instance()->getBaseEquipModel();
+    if (!m_pBaseShop) m_pBaseShop = goods()->getBaseEquipModel();
 }
 
 void EquipListModel::setBlacksmithShopInfo(const engine::Array* sold) {

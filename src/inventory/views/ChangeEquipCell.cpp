@@ -15,7 +15,7 @@ constexpr int kLabelColour = 39;
 
 std::string frameOf(int equipType, bool selected) {
     if (equipType <= 0) return EquipCellLook::kEmptyFrame;
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, equipType);
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(1, equipType);
     if (!award) return EquipCellLook::kEmptyFrame;
     return selected ? award->getAwardselectedBg() : award->getAwardBgFrameName();
 }

@@ -46,8 +46,7 @@ void EquipCell::updataCell(int equipId) {
         m_cellValue = equipId > 0 ? 0 : equipId;
         return;
     }
-    EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-        static_cast<unsigned int>(record->getEquipType()));
+    EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned int>(record->getEquipType()));
     m_equipType = record->getEquipType();
     m_look.showIcon(m_equipType);
     m_look.showLevel(record->getStrengthenLv(), row ? row->getQuality() : 1);
@@ -57,8 +56,7 @@ void EquipCell::updataCell(int equipId) {
 void EquipCell::unselected() {
     std::string frame = EquipCellLook::kEmptyFrame;
     if (m_cellValue > 0)
-        if (AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, m_equipType))
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(1, m_equipType))
             frame = award->getAwardBgFrameName();
     if (!m_look.showFrame(frame)) return;
     m_look.setLight(false);
@@ -67,8 +65,7 @@ void EquipCell::unselected() {
 void EquipCell::selectedCell() {
     std::string frame = EquipCellLook::kEmptyFrame;
     if (m_cellValue > 0)
-        if (AwardConfig* award =
-                Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, m_equipType))
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(1, m_equipType))
             frame = award->getAwardselectedBg();
     if (!EquipCellLook::loadSheet()) return;
     if (m_cellValue > 0) m_look.setLight(true);

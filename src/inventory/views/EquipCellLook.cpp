@@ -63,8 +63,7 @@ void EquipCellLook::clearIcon() {
 }
 
 void EquipCellLook::showLevel(int level, int quality) {
-    if (m_pLevel)
-        Singleton<LanguageManager>::instance()->ShowStrengSection(m_pLevel, shownLevel(level), quality);
+    if (m_pLevel) texts()->ShowStrengSection(m_pLevel, shownLevel(level), quality);
 }
 
 void EquipCellLook::clearLevel() {
@@ -114,7 +113,7 @@ void EquipCellLook::setLight(bool on, int tag) {
 
 int EquipCellLook::shownLevel(int level) {
     int highest = -1;
-    if (Dictionary* table = Singleton<GoodsConfig>::instance()->getEquipStrengthen())
+    if (Dictionary* table = goods()->getEquipStrengthen())
         for (DictElement* e : *table)
             if (TableRow::asDictionary(e->getObject()))
                 highest = std::max(highest, TableRow::toInt(e->getStrKey()));

@@ -82,7 +82,7 @@ void NewTreasureTip::showTreasureInfo(Object* object, int equipId, Object* targe
     m_pTarget = target;
     m_selector = selector;
     m_pObject = object;
-    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    GoodsConfig* goods = ::goods();
     TreasureData* owned = goods->getNewTreasureDataByGemId(equipId);
     if (!owned) return;
     TreasureData* row = goods->getEquipGemCfgBytype(owned->getEquipType());
@@ -101,8 +101,7 @@ void NewTreasureTip::showTreasureInfo(Object* object, int equipId, Object* targe
     if (m_pPrice) m_pPrice->setString(std::to_string(owned->getPrice()).c_str());
     const int needed = row ? row->getAdvanceNum() : 0;
     if (m_pAdvance) {
-        m_pAdvance->setString(
-            Singleton<LanguageManager>::instance()->getOnespellLanguage(needed, "gradeCanUse1").c_str());
+        m_pAdvance->setString(texts()->getOnespellLanguage(needed, "gradeCanUse1").c_str());
         GeneralModel* general =
             generalId > 0 ? Singleton<GeneralListModel>::instance()->getGeneralFromID(generalId) : nullptr;
         if (general && general->getAdvanceNum() < needed) style()->setColor(m_pAdvance, kRed);

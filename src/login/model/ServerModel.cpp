@@ -69,7 +69,7 @@ std::string ServerModel::storedName() {
 }
 
 std::string ServerModel::labelText(const std::string& name, int limit) {
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    LanguageManager* texts = ::texts();
     return texts->interceptStrByLen(name.empty() ? texts->getLanguageByKey("xZXFWQ", nullptr, nullptr) : name,
                                     limit);
 }

@@ -28,8 +28,7 @@ void ServerListPanel::initTabelView(engine::Node* listArea, int visibleRows) {
         m_pTable = nullptr;
     }
     if (!listArea || visibleRows < 1) return;
-    const engine::Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     const engine::Point position = listArea->getPosition();
     const engine::Size size = listArea->getContentSize();
     m_pTable = ZZ_TableView::createTable(engine::Rect(position.x, position.y, size.width, size.height),
@@ -73,5 +72,5 @@ ServerModel* ServerListPanel::takeClick(engine::Object* object) {
 }
 
 void ServerListPanel::showCentreTip(const char* key) {
-    toastText(Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr));
+    toastText(texts()->getLanguageByKey(key, nullptr, nullptr));
 }

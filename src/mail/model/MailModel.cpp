@@ -55,7 +55,7 @@ void MailModel::initialization() {
 
 std::string MailModel::templateTitle(Dictionary* content) {
     const std::string key = "Title_" + MailRead::textOf(content, "1");
-    return Singleton<LanguageManager>::instance()->getSystemLanguage(key, nullptr);
+    return texts()->getSystemLanguage(key, nullptr);
 }
 
 std::string MailModel::templateText(Dictionary* content) {
@@ -64,7 +64,7 @@ std::string MailModel::templateText(Dictionary* content) {
     const int entries = content ? static_cast<int>(content->count()) : 0;
     for (int i = 2; i <= entries; ++i)
         values->addObject(String::create(MailRead::textOf(content, std::to_string(i).c_str())));
-    return Singleton<LanguageManager>::instance()->getSystemLanguage(key, values.get());
+    return texts()->getSystemLanguage(key, values.get());
 }
 
 void MailModel::fillFromListEntry(Dictionary* entry, int boxType, const std::vector<int>& marked) {

@@ -46,7 +46,7 @@ void RepoGoodsModelList::setShopReply(const engine::Dictionary* body) {
 
 void RepoGoodsModelList::setShopListInfo(const engine::Object* sale) {
     m_pShopList->removeAllObjects();
-    engine::Array* catalogue = Singleton<GoodsConfig>::instance()->getBaseEquipModel();
+    engine::Array* catalogue = goods()->getBaseEquipModel();
     m_baseCount = catalogue ? static_cast<int>(catalogue->count()) : 0;
     int position = 0;
     if (catalogue)
@@ -88,7 +88,7 @@ RepoGoodsModel* RepoGoodsModelList::getShopInfo(int position) const {
 
 EquipModel* RepoGoodsModelList::getBaseEquipInfo(int index) const {
     if (index < 0 || index >= m_baseCount) return nullptr;
-    engine::Array* catalogue = Singleton<GoodsConfig>::instance()->getBaseEquipModel();
+    engine::Array* catalogue = goods()->getBaseEquipModel();
     if (!catalogue || index >= static_cast<int>(catalogue->count())) return nullptr;
     return static_cast<EquipModel*>(catalogue->objectAtIndex(static_cast<unsigned>(index)));
 }

@@ -101,9 +101,8 @@ void GoodsGrid::updataCell(int goodsType, int goodsCount, int goodsId, int saleI
         break;
     }
     case 4: {
-        WarbookModel* book = saleId < 1
-                                 ? Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(goodsId)
-                                 : shop()->getWarBookInfo(goodsId);
+        WarbookModel* book =
+            saleId < 1 ? bag()->getWarBooKModelByGoodsId(goodsId) : shop()->getWarBookInfo(goodsId);
         if (!book) {
             showEmpty();
             return;

@@ -277,9 +277,8 @@ void ShopTip::showPropsInfo(int type, int count) {
 
 void ShopTip::showWarBookInfo(int goodsId, int count, int fromShop) {
     showLayer(true);
-    WarbookModel* book = fromShop == 0
-                             ? Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(goodsId)
-                             : Singleton<RepoGoodsModelList>::instance()->getWarBookInfo(goodsId);
+    WarbookModel* book = fromShop == 0 ? bag()->getWarBooKModelByGoodsId(goodsId)
+                                       : Singleton<RepoGoodsModelList>::instance()->getWarBookInfo(goodsId);
     if (!book) return;
     WarBookConfig* row = goods()->getWarBookConfigByType(book->getEquipType());
     if (!row) return;
@@ -318,7 +317,7 @@ void ShopTip::showTreasureInfo(int goodsId, int count, int source) {
     // A bag treasure is read from the bag's record, a shop one from the shop's goods.
     int type = 0;
     if (source == 0) {
-        TreasureModel* held = Singleton<BackPackModelList>::instance()->getTreasuremodelByGoodsId(goodsId);
+        TreasureModel* held = bag()->getTreasuremodelByGoodsId(goodsId);
         if (!held) return;
         type = held->getEquipType();
     } else {
