@@ -87,7 +87,8 @@ else
 endif
 
 test-ctest: deps
-	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON
+	CC=clang CXX=clang++ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON \
+	  -DVELMO_TESTS=ON
 	cmake --build build/asan -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir build/asan --output-on-failure -j $(JOBS)
 

@@ -184,6 +184,35 @@ void AndroidHost::defineActivities() {
     m_vm.defineClass(kWXEntryActivity);
 }
 
+namespace {
+// A native is called through a pointer of its own type: a static native takes the class (jclass), an
+// instance native the object (jobject).
+template <class Self> void callWith(void* fn, JNIEnv* env, Self self, const std::vector<jstring>& refs) {
+    switch (refs.size()) {
+    case 0:
+        reinterpret_cast<void (*)(JNIEnv*, Self)>(fn)(env, self);
+        break;
+    case 1:
+        reinterpret_cast<void (*)(JNIEnv*, Self, jstring)>(fn)(env, self, refs[0]);
+        break;
+    case 2:
+        reinterpret_cast<void (*)(JNIEnv*, Self, jstring, jstring)>(fn)(env, self, refs[0], refs[1]);
+        break;
+    default:
+        reinterpret_cast<void (*)(JNIEnv*, Self, jstring, jstring, jstring)>(fn)(env, self, refs[0], refs[1],
+                                                                                 refs[2]);
+    }
+}
+
+template <class Self> jstring callStringWith(void* fn, JNIEnv* env, Self self) {
+    return reinterpret_cast<jstring (*)(JNIEnv*, Self)>(fn)(env, self);
+}
+} // namespace
+
+bool AndroidHost::staticNatives(const std::string& cls) {
+    return cls == kHelper || cls == kGLSurfaceView;
+}
+
 jobject AndroidHost::thisFor(const std::string& cls) {
     // Activities' natives get the activity; static natives of the engine's classes get the class.
     if (cls == kMainActivity || cls == kWXEntryActivity) return m_vm.instanceOf(cls);
@@ -199,20 +228,10 @@ std::future<void> AndroidHost::callNative(const std::string& cls, const std::str
         std::vector<jstring> refs;
         for (const std::string& a : args)
             refs.push_back(m_vm.newString(a));
-        switch (refs.size()) {
-        case 0:
-            reinterpret_cast<void (*)(JNIEnv*, jobject)>(fn)(env, self);
-            break;
-        case 1:
-            reinterpret_cast<void (*)(JNIEnv*, jobject, jstring)>(fn)(env, self, refs[0]);
-            break;
-        case 2:
-            reinterpret_cast<void (*)(JNIEnv*, jobject, jstring, jstring)>(fn)(env, self, refs[0], refs[1]);
-            break;
-        default:
-            reinterpret_cast<void (*)(JNIEnv*, jobject, jstring, jstring, jstring)>(fn)(env, self, refs[0],
-                                                                                        refs[1], refs[2]);
-        }
+        if (staticNatives(cls))
+            callWith(fn, env, static_cast<jclass>(self), refs);
+        else
+            callWith(fn, env, self, refs);
         for (jstring r : refs)
             m_vm.deleteRef(r);
     });
@@ -225,7 +244,8 @@ std::future<std::string> AndroidHost::callStringNative(const std::string& cls, c
     m_thread->run([this, cls, method, self, result](JNIEnv* env) {
         std::string text;
         if (void* fn = JavaVirtualMachine::findNative(cls, method)) {
-            jstring s = reinterpret_cast<jstring (*)(JNIEnv*, jobject)>(fn)(env, self);
+            jstring s = staticNatives(cls) ? callStringWith(fn, env, static_cast<jclass>(self))
+                                           : callStringWith(fn, env, self);
             text = m_vm.stringText(s);
             m_vm.deleteRef(s);
         }

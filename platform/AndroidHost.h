@@ -81,6 +81,8 @@ private:
     void defineHelper();
     void defineActivities();
     jobject thisFor(const std::string& cls);
+    // Whether the class's natives are static (they take the class, not an object).
+    static bool staticNatives(const std::string& cls);
 
     HostConfig m_config;
     std::string m_dataDir;

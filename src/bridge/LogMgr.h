@@ -15,7 +15,8 @@
 #include <string>
 #include <thread>
 
-enum LogMsgEnum { kLogMsgWrite = 1, kLogMsgSilent = 2 };
+// Fixed to int: a kind from the host may be any number, and only kLogMsgWrite writes.
+enum LogMsgEnum : int { kLogMsgWrite = 1, kLogMsgSilent = 2 };
 
 class LogMgr : public engine::Object {
 public:

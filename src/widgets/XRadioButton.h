@@ -12,7 +12,8 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-enum RadioButtonState { kRadioUnselected = 1, kRadioSelected = 2, kRadioDisabled = 3 };
+// Fixed to int, so that any number is a value of the type; updataState reads an unknown one as unselected.
+enum RadioButtonState : int { kRadioUnselected = 1, kRadioSelected = 2, kRadioDisabled = 3 };
 
 class XRadioButton : public engine::Layer {
 public:

@@ -153,7 +153,7 @@ TEST_F(TheAresListTest, TheListLoadsPageByPageAsTheLastRowShowsAndStartsOverOnTh
 
 TEST_F(TheAresListTest, ChoosingTheTabEmptiesTheListAtOnceSoARefusedFirstPageShowsNoRows) {
     bool refuse = false;
-    game.setScript(TheAresListView::kPageRequest, [this, &refuse](const WirePeer::Message& m) {
+    game.setScript(TheAresListView::kPageRequest, [&refuse](const WirePeer::Message& m) {
         if (refuse) return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"-23021001":"no"})")};
         return std::vector<std::string>{WirePeer::replyJson(m, 1, page(1, 1, row(1) + "," + row(2)))};
     });

@@ -545,10 +545,11 @@ TEST_F(PanelToolkitTest, TextsFillPlaceholdersAndToastsShowThem) {
     EXPECT_EQ(filled.find("{S0}"), std::string::npos);
     EXPECT_EQ(panel->text("noSuchKeyAnywhere"), "noSuchKeyAnywhere");
     panel->toast("mubingSD", {"7"});
+    const std::string toasted = panel->text("mubingSD", {"7"}); // the panel is released by the frames
     settle(2);
     bool seen = false;
     for (CustomTip* tip : runningToasts())
-        seen = seen || tip->getText() == panel->text("mubingSD", {"7"});
+        seen = seen || tip->getText() == toasted;
     EXPECT_TRUE(seen);
 }
 
