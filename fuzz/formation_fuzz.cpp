@@ -67,6 +67,11 @@ void checkBoard(EmbattleView* view) {
         if (view->getBarOfRow(row)) ++bars;
     check(bars <= EmbattleView::kPositions);
 }
+struct Pages {
+    engine::RefPtr<EmbattleView> view;
+    engine::RefPtr<AssistFight> assist;
+    engine::RefPtr<AdjustSoldier> soldiers;
+};
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -78,6 +83,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // malformed input logs on every run
+    static Pages kept;
+    static int runs = 0;
     FormInput input;
     if (!readFormInput(data, size, 6, input)) return 0;
     const int form = input.form;
@@ -86,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     switch (form) {
     case 0: {
-        // One page for the whole run: each body rebuilds its formation.
-        static engine::RefPtr<EmbattleView> view = engine::RefPtr<EmbattleView>::adopt(new EmbattleView(1));
+        // One page for many inputs: each body rebuilds its formation.
+        engine::RefPtr<EmbattleView>& view = kept.view;
+        if (!view) view = engine::RefPtr<EmbattleView>::adopt(new EmbattleView(1));
         view->GeneralMessByEmbattle(reply(parsed));
         checkBoard(view.get());
         const int rows = static_cast<int>(view->getRows()->count());
@@ -107,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1:
     case 2:
     case 3: {
-        static engine::RefPtr<AssistFight> page = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
+        engine::RefPtr<AssistFight>& page = kept.assist;
+        if (!page) page = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
         if (form == 1)
             page->onAssistInfoCallBack(reply(parsed));
         else {
@@ -141,8 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case 5: {
-        static engine::RefPtr<AdjustSoldier> panel =
-            engine::RefPtr<AdjustSoldier>::adopt(new AdjustSoldier(101, 1));
+        engine::RefPtr<AdjustSoldier>& panel = kept.soldiers;
+        if (!panel) panel = engine::RefPtr<AdjustSoldier>::adopt(new AdjustSoldier(101, 1));
         panel->onChangeSoldierTypeCallBack(reply(parsed));
         for (const std::string& prop : panel->getPropTexts())
             check(prop.size() < 64);
@@ -153,6 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     if (roster->getGeneralSum() > 64) roster->updateGeneralListInfo(nullptr);
+    // New pages now and then: what they gather input after input (about 1.4 KB each) slowed a run to a
+    // third of its pace by half a million inputs.
+    if (++runs % 512 == 0) kept = Pages();
     engine::AutoreleasePool::current().drain();
     quiet.clear();
     return 0;

@@ -42,6 +42,9 @@ Targets makeTargets() {
     Targets t;
     // A scene of the run's own, so that a battle's scene change shows.
     engine::Director* director = engine::Director::sharedDirector();
+    // A battle's cross-fade paints both scenes in software at the window's pixel size, which cost most
+    // of an input; the readers never look at pixels, so the pictures are a sixteenth of a point wide.
+    director->setContentScaleFactor(1.0f / 16);
     if (director->getRunningScene())
         director->replaceScene(engine::Scene::create());
     else

@@ -11,6 +11,8 @@
 #include "ui/PanelLayout.h"
 #include "widgets/XButton.h"
 
+#include <algorithm>
+
 using rewards_look::dictOf;
 
 LoginReward* LoginReward::create() {
@@ -46,7 +48,7 @@ void LoginReward::showAnel() {
                                   50, 37, 3, 0);
     if (m_rewardBtn && m_btnHolder) m_btnHolder->addChild(m_rewardBtn);
     rewards_look::show(m_tipLabel, text("LoginRewardTip"));
-    const int recordNum = m_rewardStat->valueForKey("RecordNum")->intValue();
+    const int recordNum = std::max(0, m_rewardStat->valueForKey("RecordNum")->intValue());
     m_dayRewardList = LoginReward_Bottom::create(m_bottomHolder, m_layoutRoot, m_rewardInfo.get(), recordNum);
     if (m_dayRewardList && m_bottomHolder) m_bottomHolder->addChild(m_dayRewardList);
     m_dayList = LoginReward_Top::create(m_topHolder, m_layoutRoot, m_rewardStat.get(), m_dayRewardList, this);

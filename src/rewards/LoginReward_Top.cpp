@@ -41,7 +41,8 @@ bool LoginReward_Top::initList(engine::Node* area, engine::Node* root, engine::D
     if (engine::Array* seq = m_recordSeqArray.get())
         for (int i = 0; i < static_cast<int>(seq->count()); ++i)
             m_recordSeq.push_back(rewards_look::intAt(seq, i));
-    const int recordNum = rewardStat ? rewardStat->valueForKey("RecordNum")->intValue() : 0;
+    // A count of days: a negative one is none (and would wrap in the row arithmetic below).
+    const int recordNum = rewardStat ? std::max(0, rewardStat->valueForKey("RecordNum")->intValue()) : 0;
     m_claimedRows = recordNum - 1 > 0 ? recordNum - 1 : 0;
     const engine::Size size = area->getContentSize();
     m_tableView = ZZ_TableView::createTable(
@@ -130,7 +131,9 @@ void LoginReward_Top::TableListCellWithSelected(engine::TableViewCell*, int inde
 void LoginReward_Top::callFuncGetReward() {
     m_framedRow = -1;
     m_enlargedRow = -1;
-    ++m_curDayIndex;
+    // Past the last day there is no next one: the current day stays (a server's day count near the
+    // top of int would otherwise wrap).
+    if (m_curDayIndex < getDayCount()) ++m_curDayIndex;
     m_claimedRows = m_curDayIndex;
     if (m_curDayIndex < getDayCount()) {
         m_framedRow = m_curDayIndex;

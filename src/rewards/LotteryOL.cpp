@@ -143,7 +143,7 @@ void LotteryOL::getServerInfo(engine::Object* reply) {
     m_dayOnlineTime = ReplyNumber::intOf(body, "DayOnlineTime");
     m_awardType = ReplyNumber::intOf(body, "AwardType");
     m_goodsId = ReplyNumber::intOf(body, "GoodsId");
-    m_goodsNum = static_cast<float>(ReplyNumber::intOf(body, "GoodsNum"));
+    m_goodsNum = ReplyNumber::intOf(body, "GoodsNum");
     m_lotteryInfo = body->valueForKey("LotteryInfo")->getCString();
     PlayerInfo* player = ::player();
     player->setDayOnLineTime(m_dayOnlineTime);
@@ -213,12 +213,13 @@ void LotteryOL::setPicture(const std::string& path) {
     }
 }
 
-void LotteryOL::showCount(int type, float count) {
+// Counts are whole: as a float one past 2^24 loses digits, and the top of int does not come back.
+void LotteryOL::showCount(int type, int count) {
     if (!m_awardCountLabel) return;
     if (type == 3)
-        m_awardCountLabel->setString(rewards_look::tenThousandText(count).c_str());
+        m_awardCountLabel->setString(rewards_look::tenThousandText(static_cast<float>(count)).c_str());
     else
-        m_awardCountLabel->setString(("x" + std::to_string(static_cast<int>(count))).c_str());
+        m_awardCountLabel->setString(("x" + std::to_string(count)).c_str());
 }
 
 void LotteryOL::showTipButton(int type, int goodsId) {
@@ -242,7 +243,7 @@ void LotteryOL::showTipButton(int type, int goodsId) {
     addChild(tip, 0, kTipButtonTag);
 }
 
-void LotteryOL::showItem(int goodsId, float count) {
+void LotteryOL::showItem(int goodsId, int count) {
     GoodsConfig* goods = ::goods();
     LanguageManager* language = texts();
     PathManager* paths = Singleton<PathManager>::instance();
@@ -356,7 +357,7 @@ void LotteryOL::getLotteryInfo(engine::Object* reply) {
     }
     m_lotteryInfo = info;
     engine::Dictionary* award = rewards_look::dictOf(body, "Award");
-    m_drawGoodsNum = static_cast<float>(ReplyNumber::intOf(award, "GoodsNum"));
+    m_drawGoodsNum = ReplyNumber::intOf(award, "GoodsNum");
     m_drawGoodsId = ReplyNumber::intOf(award, "GoodsId");
     m_awardType = ReplyNumber::intOf(award, "AwardType");
     m_lotteryCount = ReplyNumber::intOf(body, "LotteryCount");

@@ -97,10 +97,10 @@ private:
     void setFrame(const std::string& frame);
     void setPicture(const std::string& path);
     void showTipButton(int type, int goodsId);
-    void showCount(int type, float count);
+    void showCount(int type, int count);
     // A prop (award type 2) or a piece of equipment (any other): its quality frame, picture, count and
     // name.
-    void showItem(int goodsId, float count);
+    void showItem(int goodsId, int count);
     void stopTimers();
 
     engine::Node* m_drawBtnHolder = nullptr;
@@ -124,9 +124,9 @@ private:
     int m_dayOnlineTime = 0;
     int m_awardType = 0;
     int m_goodsId = 0;
-    float m_goodsNum = 0;
+    int m_goodsNum = 0;
     std::string m_lotteryInfo;
-    float m_drawGoodsNum = 0;
+    int m_drawGoodsNum = 0;
     int m_drawGoodsId = 0;
     std::vector<int> m_reelStops;
     Stages m_stages;

@@ -174,6 +174,34 @@ TEST_F(LoginRewardTest, AClaimOnTheLastDayLeavesItClaimedWithNothingFramed) {
     panels()->close(ViewIds::kLoginReward);
 }
 
+TEST_F(LoginRewardTest, ADayCountAtTheEndsOfIntOpensAndClaimsWithoutWrapping) {
+    const struct {
+        const char* name;
+        int num;
+        int claimedAtOpening, dayAfterClaims, claimedAfterClaims, framedAfterClaims;
+    } cases[] = {
+        // Every day behind; a claim has no next day to move to.
+        {"largest", 2147483647, 2147483646, 2147483646, 2147483646, -1},
+        // No day yet, as "0": the two claims move on to the second day.
+        {"smallest", -2147483647 - 1, 0, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.accept(LoginReward::kDataRequest, days(5, c.num, 0));
+        LoginReward* panel = open();
+        ASSERT_NE(panel, nullptr);
+        LoginReward_Top* list = panel->getDayList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getClaimedRows(), c.claimedAtOpening);
+        claim(panel);
+        list->callFuncGetReward(); // a second claim's answer
+        EXPECT_EQ(list->getCurDayIndex(), c.dayAfterClaims);
+        EXPECT_EQ(list->getClaimedRows(), c.claimedAfterClaims);
+        EXPECT_EQ(list->getFramedRow(), c.framedAfterClaims);
+        panels()->close(ViewIds::kLoginReward);
+    }
+}
+
 TEST_F(LoginRewardTest, ARefusedClaimChangesNothing) {
     game.refuse(LoginReward::kClaimRequest, R"({"-23015001":"already taken"})");
     LoginReward* panel = open();

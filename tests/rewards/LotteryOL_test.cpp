@@ -241,6 +241,26 @@ TEST_F(LotteryOLTest, ADrawnItemShowsItsOwnPictureWhateverTheStops) {
     panels()->close(ViewIds::kLotteryOL);
 }
 
+TEST_F(LotteryOLTest, AnItemsCountShowsEveryDigitUpToTheTopOfInt) {
+    const struct {
+        int type, count;
+        const char* text;
+    } cases[] = {
+        {2, 2147483647, "x2147483647"}, // the top of int, which a float turned into 2^31
+        {2, 16777217, "x16777217"},     // one past 2^24, which a float rounded down
+        {4, 2147483647, "x2147483647"},
+        {2, 0, "x0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        game.accept(LotteryOL::kInfoRequest, info(600, 0, "2,5,7", c.type, 1710, c.count));
+        LotteryOL* panel = open();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(shown(panel->getAwardCountLabel()), c.text);
+        panels()->close(ViewIds::kLotteryOL);
+    }
+}
+
 TEST_F(LotteryOLTest, ARefusedDrawLeavesTheCountsAndFreesTheButtonAndOnlyFlagTwoSaysSo) {
     const struct {
         int flag;
