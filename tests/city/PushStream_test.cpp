@@ -32,6 +32,10 @@ namespace {
 // Pushes that end the session by design (114 the account locked, 117 a login elsewhere): the client
 // closes its connection and shows why, so nothing after them is the stream's.
 const std::set<int> kSessionEnders = {114, 117};
+// A push that opens a window of its own over whatever shows (901, the arena's opponent found, opens the
+// match): the stream sends it between the flows, not while one is under way, so that how many flows it
+// cuts short does not depend on how many frames a loaded machine takes for a reply.
+const std::set<int> kWindowOpeners = {901};
 
 std::string fixture(const std::string& name) {
     std::ifstream in(std::string(VELMO_TEST_DATA) + "/" + name + ".json");
@@ -71,6 +75,10 @@ protected:
     void stream() {
         if (frame++ % 3 != 0) return;
         const int type = pushes[sent % pushes.size()];
+        if (flowUnderWay && kWindowOpeners.count(type)) {
+            ++sent;
+            return;
+        }
         const std::string& body = bodies[(sent / pushes.size() + sent) % bodies.size()];
         ASSERT_TRUE(game.push(type, body)) << "push " << type << " (push " << sent << ") after " << lastType;
         lastType = type;
@@ -88,6 +96,7 @@ protected:
     std::vector<int> pushes;
     std::vector<std::string> bodies;
     long frame = 0;
+    bool flowUnderWay = false;
     std::size_t sent = 0;
     int lastType = 0;
 };
@@ -112,8 +121,9 @@ TEST_F(PushStreamTest, TheLegionBossFlowEndsUnderAStreamOfEveryPush) {
         auto* boss = dynamic_cast<LegionBoss*>(panels()->getPanelById(ViewIds::kLegionBoss));
         ASSERT_NE(boss, nullptr);
         engine::RefPtr<LegionBoss> hold(boss);
-        // A push whose own window takes the screen (901, the arena's opponent found, opens the match)
-        // closes the panel: not a fault of the stream; the flow starts again.
+        // A push whose own window takes the screen closes the panel: not a fault of the stream; the flow
+        // starts again. The window openers wait for the end of the flow.
+        flowUnderWay = true;
         const auto open = [&] { return panels()->getPanelById(ViewIds::kLegionBoss) == boss; };
         ASSERT_TRUE(underStream([&] {
             return !open() ||
@@ -139,6 +149,9 @@ TEST_F(PushStreamTest, TheLegionBossFlowEndsUnderAStreamOfEveryPush) {
         }
         EXPECT_EQ(player()->getGold(), 1000 - 180);
         ++done;
+        flowUnderWay = false;
+        ASSERT_TRUE(underStream([&] { return frame % (3 * static_cast<long>(pushes.size())) == 0; }))
+            << "a stretch of every push, the window openers too, between the flows";
     }
     EXPECT_EQ(done, 3) << closedByAPush << " flows closed by a push's window";
     // A few frames more of the stream, then it stops: no spinner is left waiting for a reply that came,
