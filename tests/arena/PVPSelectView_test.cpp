@@ -6,12 +6,12 @@
 
 #include "arena/MatchPannel.h"
 
+#include "GameHooks.h"
 #include "arena/ArenaViewIds.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/MainCityPort.h"
 #include "core/CityPort.h"
-#include "GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"

@@ -4,10 +4,10 @@
 // 93001 with the holder's ids and "fromType" 3.
 #include "arena/ResistView.h"
 
+#include "GameHooks.h"
 #include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
-#include "GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

@@ -3,9 +3,9 @@
 // one shows by name.
 #include "core/base/PortRegistry.h"
 
+#include "GameHooks.h"
 #include "bridge/AppDelegate.h"
 #include "core/CityPort.h"
-#include "GameHooks.h"
 #include "engine/FileUtils.h"
 #include "net/LoginPort.h"
 #include "support/CoreTest.h"

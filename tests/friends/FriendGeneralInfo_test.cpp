@@ -1,10 +1,10 @@
 // A friend's generals (176) over the loopback game peer: the controller's operation 31, the 19008 list
 // in the strip, the bars against the highest level's limits, the skill rows, the tip and the way back to
 // the card; the inner technologies' ratio as a pure function.
+#include "GameHooks.h"
 #include "config/GeneralConfigList.h"
 #include "config/GeneralLimitConfig.h"
 #include "core/base/GameEventListener.h"
-#include "GameHooks.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -1,6 +1,6 @@
 // The equipment records: the server and table forms, in-place changes and the list's look-ups.
-#include "core/base/PlayerPort.h"
 #include "GameHooks.h"
+#include "core/base/PlayerPort.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "inventory/model/EquipListModel.h"
