@@ -69,7 +69,6 @@ protected:
         player()->setVipLevel(0);
         global()->setGoldDiscount(nullptr);
     }
-    static PlayerInfo* player() { return ::player(); }
     AcademyItemModel* item(int tree, int id) { return model->getModelByTypeAddID(tree, id); }
     template <class T> T* shown(int id) { return dynamic_cast<T*>(views()->getPanelById(id)); }
     static BarracksModel* barracks(int type, int level) {

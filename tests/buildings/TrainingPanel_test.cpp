@@ -67,7 +67,6 @@ protected:
         player()->setGold(100000);
         player()->setCopper(100000);
     }
-    static PlayerInfo* player() { return ::player(); }
     TrainingPanel* openLoaded(const std::string& body) {
         game.accept(TrainingPanel::kInfoType, body);
         EXPECT_TRUE(panels()->open(ViewIds::kTraining, PanelArgs{.first = 9}));

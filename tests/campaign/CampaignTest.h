@@ -29,7 +29,6 @@ protected:
         player()->setActionPoint(37);
         player()->setActionPointLimit(120);
     }
-    static PlayerInfo* player() { return ::player(); }
     // A guide layer on the running scene, as Global holds it, for the guide's pointers and hands.
     static engine::Layer* addGuideLayer() {
         engine::Layer* layer = engine::Layer::create();

@@ -29,7 +29,6 @@ protected:
         tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
         CampaignTest::TearDown();
     }
-    static PopUpViewManager* panels() { return ::panels(); }
     static engine::Dictionary* params(int chapter, const std::string& more = "") {
         return json("{\"mapId\":1,\"storyId\":" + std::to_string(chapter) + ",\"campaignModel\":1" + more +
                     "}");

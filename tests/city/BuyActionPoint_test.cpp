@@ -33,7 +33,6 @@ protected:
         player()->setActionSpeed(2.0f);
         player()->setBuyActionCount(0);
     }
-    static PlayerInfo* player() { return ::player(); }
     BuyActionPoint* shown() const {
         return dynamic_cast<BuyActionPoint*>(popup->getChildByTag(CityModalPanel::kModalTag));
     }

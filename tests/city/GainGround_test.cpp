@@ -74,7 +74,6 @@ protected:
         r->refrechView(types);
         return r;
     }
-    PlayerInfo* player() { return ::player(); }
 };
 
 } // namespace

@@ -51,7 +51,6 @@ protected:
         ui = nullptr;
         PanelNetTest::TearDown();
     }
-    Global* global() { return ::global(); }
     PopUpViewManager* manager() { return panels(); }
     bool loading() { return Singleton<LoadingView>::instance()->isLoading(); }
     void setAccountFlag(const char* name, int value) {

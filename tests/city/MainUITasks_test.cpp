@@ -80,8 +80,6 @@ protected:
         ASSERT_NE(ui->getGainGround(), nullptr);
         ui->getGainGround()->refrechView(types);
     }
-    Global* global() { return ::global(); }
-    PlayerInfo* player() { return ::player(); }
     RefPtr<MainUI> ui;
 };
 
@@ -242,7 +240,7 @@ TEST_F(MainUITasksTest, TheWelfareIconGlowsWhileAnyWelfareWaits) {
     player()->setFuliCfg(
         json(R"({"6":{"OpenLv":1},"10":{"OpenLv":1},"18":{"OpenLv":1},"22":{"OpenLv":99}})"));
     player()->setLevel(5);
-    auto signIn = [this](const char* isGet) {
+    auto signIn = [](const char* isGet) {
         global()->setSigninInfo(json((std::string(R"({"SignInfo":{"IsGet":)") + isGet + "}}").c_str()));
     };
     struct Case {

@@ -32,7 +32,6 @@ protected:
         ASSERT_NE(icon.get(), nullptr);
         popup->addChild(icon.get());
     }
-    static PlayerInfo* player() { return ::player(); }
     static int now() { return Singleton<TimerManager>::instance()->getServerTime(); }
     static std::string text(const char* key) { return texts()->getLanguageByKey(key, nullptr, nullptr); }
     // One refresh, then the 91017 it sent answered.

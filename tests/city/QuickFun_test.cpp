@@ -49,7 +49,6 @@ protected:
         stepFrames(1, 0.0f);
         return menu;
     }
-    PopUpViewManager* panels() { return ::panels(); }
     TaskIndexController* taskGuide() { return tasks(); }
     static Point worldAnchor(Node* node) { return node->convertToWorldSpace(node->getAnchorPointInPoints()); }
 };

@@ -42,7 +42,6 @@ engine::Dictionary* saleConfig(std::initializer_list<std::pair<const char*, engi
 
 class GoodsStateTest : public ConfigTest {
 protected:
-    GoodsConfig* goods() { return ::goods(); }
     std::vector<int> bookIds() {
         std::vector<int> ids;
         for (engine::Object* o : *goods()->getAllSealedBook())

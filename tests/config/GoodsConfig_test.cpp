@@ -27,7 +27,6 @@ std::string textAt(engine::Array* a, unsigned int i) {
 
 class GoodsConfigTest : public ConfigTest {
 protected:
-    GoodsConfig* goods() { return ::goods(); }
 };
 
 TEST_F(GoodsConfigTest, SectionsOfTheGoodsFileAreReadyFromConstruction) {

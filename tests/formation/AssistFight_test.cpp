@@ -109,7 +109,6 @@ protected:
         panel = nullptr;
         PanelNetTest::TearDown();
     }
-    PlayerInfo* player() { return ::player(); }
     bool settled(long long type, std::size_t count) {
         return pumpUntil([&] { return game.countOf(type) >= count; }) &&
                pumpUntil([&] { return !panel->isRequestPending(); });

@@ -186,7 +186,6 @@ protected:
         PanelNetTest::TearDown();
     }
     GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
-    PlayerInfo* player() { return ::player(); }
     BarracksController* hub() { return Singleton<BarracksController>::instance(); }
     bool settled(long long type, std::size_t count) {
         return pumpUntil([&] { return game.countOf(type) >= count; }) &&

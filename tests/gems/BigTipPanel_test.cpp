@@ -89,7 +89,6 @@ protected:
         engine::TableViewCell* cell = panel->getTable() ? panel->getTable()->cellAtIndex(index) : nullptr;
         return cell ? dynamic_cast<BigTipCell*>(cell->getChildByTag(BigTipPanel::kCellTag)) : nullptr;
     }
-    static LanguageManager* texts() { return ::texts(); }
 };
 
 TEST(RewardAmounts, TheLargeFormWritesTenThousandsAndTheShortFormNever) {

@@ -78,7 +78,6 @@ protected:
         PanelNetTest::TearDown();
     }
     GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
-    PlayerInfo* player() { return ::player(); }
     GeneralTrain* open(int mode, long building = 77) {
         panel = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(building, mode));
         popup->addChild(panel.get());

@@ -53,7 +53,6 @@ protected:
         return Singleton<GeneralConfigList>::instance()->getGeneralFromType(kType);
     }
     static GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
-    static PlayerInfo* player() { return ::player(); }
     // The hall's slots 0 and 1; slot 1 offers the type.
     static void offer(int type) {
         Array* types = Array::create();

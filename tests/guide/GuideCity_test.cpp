@@ -84,8 +84,6 @@ protected:
         PanelNetTest::TearDown();
     }
     static CityContext* city() { return Singleton<CityContext>::instance(); }
-    static PlayerInfo* player() { return ::player(); }
-    static TaskIndexController* tasks() { return ::tasks(); }
     static NewIndexController* pointers() { return ::guide(); }
     TaskHand* hand() const {
         return dynamic_cast<TaskHand*>(guide->getChildByTag(TaskIndexController::kTaskHandTag));

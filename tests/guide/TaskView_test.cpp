@@ -70,8 +70,6 @@ protected:
         Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
         PanelNetTest::TearDown();
     }
-    static PlayerInfo* player() { return ::player(); }
-    static TaskIndexController* tasks() { return ::tasks(); }
     template <class P> P* open(int viewId) {
         panels()->open(viewId);
         auto* panel = dynamic_cast<P*>(panels()->getPanelById(viewId));

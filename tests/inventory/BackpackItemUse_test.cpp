@@ -50,7 +50,6 @@ protected:
         if (map) map->removeFromParentAndCleanup(true);
         BackpackTest::TearDown();
     }
-    static PopUpViewManager* panels() { return ::panels(); }
     static GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
     static BarracksController* barracks() { return Singleton<BarracksController>::instance(); }
     static bool toastShown(const std::string& key) {

@@ -34,8 +34,6 @@ protected:
         const std::string key = texts()->getServerIdAndUserId() + name;
         engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), value);
     }
-    static PlayerInfo* player() { return ::player(); }
-    static BackPackModelList* bag() { return ::bag(); }
 
     // Opens the backpack and waits for its first bag.
     BackpackPanel* open() {

@@ -41,9 +41,6 @@ protected:
         player()->setCopper(5000);
         game.equip().setPurse(1000, 5000);
     }
-
-    static PlayerInfo* player() { return ::player(); }
-    static BackPackModelList* bag() { return ::bag(); }
     static EquipListModel* equips() { return Singleton<EquipListModel>::instance(); }
 
     // Pieces on both sides; the unworn ones in both bags, with the props given (goods id, count).

@@ -29,7 +29,6 @@ protected:
     static engine::Dictionary* json(const std::string& text) {
         return dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(text.c_str()));
     }
-    static BackPackModelList* bag() { return ::bag(); }
     // An owned equipment record of that id, type and strengthen level.
     static void own(int id, int type, int level) {
         EquipListModel* list = Singleton<EquipListModel>::instance();

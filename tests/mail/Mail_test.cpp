@@ -79,7 +79,6 @@ protected:
         pumpUntil([&] { return list->getMails().size() == 3; });
         return list;
     }
-    static Global* global() { return ::global(); }
 };
 } // namespace
 

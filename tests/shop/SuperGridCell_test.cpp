@@ -56,7 +56,6 @@ protected:
         return made;
     }
     static std::string textOf(LabelTTF* label) { return label ? label->getString() : "<none>"; }
-    static LanguageManager* texts() { return ::texts(); }
     static void products(const char* rows) {
         Singleton<ProductManager>::instance()->getProductInfFromServer(
             dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(rows)));

@@ -70,7 +70,6 @@ protected:
         popup->addChild(page);
         return page;
     }
-    static Global* global() { return ::global(); }
 };
 
 TEST_F(DexterousEquipTest, TheFirstWornItemOfTheChosenGeneralIsShown) {

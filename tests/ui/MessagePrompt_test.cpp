@@ -67,9 +67,6 @@ protected:
         caller = RefPtr<Caller>::adopt(new Caller());
         player()->setGold(100000);
     }
-
-    static PlayerInfo* player() { return ::player(); }
-    static Global* global() { return ::global(); }
     static PopUpViewManager* manager() { return panels(); }
     MessagePrompt* shown(int viewId) const {
         return dynamic_cast<MessagePrompt*>(manager()->getPanelById(viewId));
