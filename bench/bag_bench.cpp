@@ -6,13 +6,13 @@
 #include "config/GoodsConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "core/model/BackPackModel.h"
+#include "core/model/BackPackModelList.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "inventory/model/BackPackModel.h"
-#include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <benchmark/benchmark.h>

@@ -9,6 +9,11 @@
 #include "campaign/BattleStartSaoDang.h"
 #include "core/Global.h"
 #include "core/base/SingletonRegistry.h"
+#include "core/model/BackPackModel.h"
+#include "core/model/BackPackModelList.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
+#include "core/model/WarbookModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -18,11 +23,6 @@
 #include "engine/Scene.h"
 #include "engine/Value.h"
 #include "inventory/BackpackPanel.h"
-#include "inventory/model/BackPackModel.h"
-#include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
-#include "inventory/model/WarbookModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 // new-task dialogue rows, and as the body of the guide general's reply (17004: "generalType",
 // "equipIds"). Whatever the text, nothing crashes, the task list holds only records with an integer
 // mission id above 0 and no equipment record of an id below 1 is made.
+#include "core/model/EquipListModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
@@ -12,7 +13,6 @@
 #include "guide/NewIndexController.h"
 #include "guide/model/TaskListModel.h"
 #include "guide/model/TaskModel.h"
-#include "inventory/model/EquipListModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <cstddef>

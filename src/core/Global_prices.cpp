@@ -6,12 +6,12 @@
 
 #include "core/LegionPort.h"
 #include "core/PlayerInfo.h"
+#include "core/model/BackPackModelList.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
-#include "inventory/model/BackPackModelList.h"
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
 

@@ -2,12 +2,12 @@
 // and the pre-selection of resource items.
 #include "inventory/BackpackPanel.h"
 
+#include "core/model/BackPackModel.h"
+#include "core/model/BackPackModelList.h"
 #include "engine/Application.h"
 #include "guide/NewCityDialog.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "inventory/model/BackPackModel.h"
-#include "inventory/model/BackPackModelList.h"
 #include "inventory/views/ItemSlotRow.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"

@@ -1,12 +1,12 @@
 #include "inventory/BagGridTables.h"
 
+#include "core/model/BackPackModel.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BagPackGridCell.h"
-#include "inventory/model/BackPackModel.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"

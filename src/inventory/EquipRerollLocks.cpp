@@ -3,7 +3,7 @@
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
-#include "inventory/model/EquipModel.h"
+#include "core/model/EquipModel.h"
 
 #include <string>
 

@@ -3,13 +3,13 @@
 // unlock descriptions, careers and the task guide's dialogues.
 #include "core/base/PlayerPort.h"
 #include "core/base/StringUtils.h"
+#include "core/model/BackPackModelList.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
+#include "core/model/TreasureModel.h"
+#include "core/model/WarbookModel.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
-#include "inventory/model/TreasureModel.h"
-#include "inventory/model/WarbookModel.h"
 #include "resources/LanguageManager.h"
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "battle/rules/RewardModel.h"
 #include "boss/model/InspireInfoModel.h"
 #include "core/PlayerInfo.h"
+#include "core/model/EquipListModel.h"
 #include "engine/Array.h"
 #include "engine/String.h"
-#include "inventory/model/EquipListModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <string>

@@ -14,9 +14,9 @@
 #include "config/WarBookConfig.h"
 #include "config/WarBookUpConfig.h"
 #include "config/base/TableRow.h"
+#include "core/model/EquipModel.h"
 #include "engine/String.h"
 #include "gems/model/NewTreasureModel.h"
-#include "inventory/model/EquipModel.h"
 #include "legionhall/model/LegionStoreConfig.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "core/Global.h"
 
 #include "core/PlayerInfo.h"
+#include "core/model/EquipListModel.h"
 #include "engine/Array.h"
-#include "inventory/model/EquipListModel.h"
 #include "legion/LegionController.h"
 #include "support/StateTest.h"
 

@@ -1,12 +1,12 @@
 #include "core/views/updateRewardPlayInfo.h"
 
 #include "core/PlayerInfo.h"
+#include "core/model/EquipListModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "inventory/model/EquipListModel.h"
 #include "support/StateTest.h"
 
 using engine::Array;

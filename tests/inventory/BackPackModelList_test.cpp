@@ -1,12 +1,12 @@
 // The inventory from bag replies: the sorted bag's group order and tie rules, the props-first view,
 // the look-ups that must tell "index 0" from "none", the merge of gained entries and the owned records.
-#include "inventory/model/BackPackModelList.h"
+#include "core/model/BackPackModelList.h"
 
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
+#include "core/model/TreasureModel.h"
+#include "core/model/WarbookModel.h"
 #include "inventory/InventoryTest.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
-#include "inventory/model/TreasureModel.h"
-#include "inventory/model/WarbookModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "barracks/BarracksController.h"
 #include "core/base/TimerManager.h"
+#include "core/model/EquipListModel.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -14,7 +15,6 @@
 #include "guide/GetFunctionLayer.h"
 #include "inventory/BackpackTest.h"
 #include "inventory/NumInputPanel.h"
-#include "inventory/model/EquipListModel.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"

@@ -20,6 +20,7 @@
 #include "widgets/XButton.h"
 
 #include "barracks/BarracksViewIds.h"
+#include "core/model/EquipModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -27,7 +28,6 @@
 #include "generals/model/GeneralModel.h"
 #include "inventory/ChangeEquip.h"
 #include "inventory/InventoryPanels.h"
-#include "inventory/model/EquipModel.h"
 #include "inventory/model/EquipPosModel.h"
 #include "inventory/views/ChangeEquipCell.h"
 #include "smithy/views/ShopTip.h"

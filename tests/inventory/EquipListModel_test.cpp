@@ -1,10 +1,10 @@
 // The equipment records: the server and table forms, in-place changes and the list's look-ups.
 #include "GameHooks.h"
 #include "core/base/PlayerPort.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
 #include "inventory/model/EquipPosModel.h"
 
 #include "InventoryTest.h"

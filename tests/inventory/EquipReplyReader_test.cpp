@@ -1,7 +1,7 @@
 // What accepted equipment replies change in the records and the bag.
-#include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
+#include "core/model/BackPackModelList.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "inventory/model/EquipReplyReader.h"
 
 #include "InventoryTest.h"

@@ -3,11 +3,11 @@
 // Header only: it reads VELMO_ASSETS, which only the test program defines.
 #pragma once
 
+#include "core/model/BackPackModel.h"
+#include "core/model/BackPackModelList.h"
+#include "core/model/EquipListModel.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
-#include "inventory/model/BackPackModel.h"
-#include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
 

@@ -6,11 +6,11 @@
 
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/model/EquipListModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
-#include "inventory/model/EquipListModel.h"
 #include "legion/LegionController.h"
 #include "legionhall/ArmsProductionCell.h"
 #include "legionhall/LegionHallViewIds.h"

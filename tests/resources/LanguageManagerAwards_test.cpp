@@ -1,10 +1,10 @@
 // Award names by class and type, inventory item names, and the texts read by a number from one section.
 #include "core/PlayerInfo.h"
+#include "core/model/BackPackModelList.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/TreasureModel.h"
+#include "core/model/WarbookModel.h"
 #include "engine/Log.h"
-#include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/TreasureModel.h"
-#include "inventory/model/WarbookModel.h"
 #include "resources/TextsTest.h"
 #include "ui/PanelText.h"
 

@@ -1,8 +1,8 @@
 // The blacksmith shop's list: catalogue first, sold goods after, the three record maps.
+#include "core/model/EquipModel.h"
+#include "core/model/TreasureModel.h"
+#include "core/model/WarbookModel.h"
 #include "engine/Log.h"
-#include "inventory/model/EquipModel.h"
-#include "inventory/model/TreasureModel.h"
-#include "inventory/model/WarbookModel.h"
 #include "smithy/model/RepoGoodsModel.h"
 #include "smithy/model/RepoGoodsModelList.h"
 

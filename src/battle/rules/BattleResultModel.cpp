@@ -3,10 +3,10 @@
 #include "battle/rules/BattleNumber.h"
 #include "battle/rules/RewardModel.h"
 #include "core/PlayerInfo.h"
+#include "core/model/BackPackModelList.h"
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "inventory/model/BackPackModelList.h"
 #include "net/base/ReplyNumber.h"
 
 #include <algorithm>

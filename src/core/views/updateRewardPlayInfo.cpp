@@ -1,13 +1,13 @@
 #include "core/views/updateRewardPlayInfo.h"
 
 #include "core/PlayerInfo.h"
+#include "core/model/BackPackModelList.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "inventory/model/BackPackModelList.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 

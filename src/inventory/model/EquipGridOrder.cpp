@@ -2,9 +2,9 @@
 
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
-#include "inventory/model/BackPackModel.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
+#include "core/model/BackPackModel.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "inventory/model/EquipReplyReader.h"
 
 #include "config/base/TableRow.h"
+#include "core/model/BackPackModelList.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
 
 namespace {
 EquipListModel* equips() {

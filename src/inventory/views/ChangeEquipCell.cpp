@@ -2,11 +2,11 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 #include "config/AwardConfig.h"
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
 #include "ui/PanelTouch.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 #include "smithy/model/RepoGoodsModelList.h"
 
 #include "config/GoodsConfig.h"
+#include "core/model/EquipModel.h"
+#include "core/model/TreasureModel.h"
+#include "core/model/WarbookModel.h"
 #include "engine/Log.h"
-#include "inventory/model/EquipModel.h"
-#include "inventory/model/TreasureModel.h"
-#include "inventory/model/WarbookModel.h"
 #include "smithy/model/RepoGoodsModel.h"
 
 #include <string>

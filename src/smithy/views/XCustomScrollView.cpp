@@ -1,5 +1,6 @@
 #include "smithy/views/XCustomScrollView.h"
 
+#include "core/model/EquipModel.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -8,7 +9,6 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "gems/views/GoodsCell.h"
-#include "inventory/model/EquipModel.h"
 #include "resources/PathManager.h"
 #include "widgets/XScrollView.h"
 

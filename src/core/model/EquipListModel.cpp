@@ -1,4 +1,4 @@
-#include "inventory/model/EquipListModel.h"
+#include "core/model/EquipListModel.h"
 
 #include "config/GoodsConfig.h"
 #include "core/base/PlayerPort.h"

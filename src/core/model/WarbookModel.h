@@ -3,8 +3,8 @@
 // name it. Main thread only.
 #pragma once
 
+#include "core/model/SortKeyStamp.h"
 #include "engine/Object.h"
-#include "inventory/model/SortKeyStamp.h"
 
 namespace engine {
 class Dictionary;

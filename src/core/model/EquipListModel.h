@@ -16,9 +16,9 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "core/model/EquipModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
-#include "inventory/model/EquipModel.h"
 
 class EquipListModel : public Singleton<EquipListModel> {
 public:

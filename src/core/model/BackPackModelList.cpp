@@ -1,17 +1,17 @@
-#include "inventory/model/BackPackModelList.h"
+#include "core/model/BackPackModelList.h"
 
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "core/model/BackPackModel.h"
+#include "core/model/EquipListModel.h"
+#include "core/model/EquipModel.h"
+#include "core/model/TreasureModel.h"
+#include "core/model/WarbookModel.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "inventory/model/BackPackModel.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
-#include "inventory/model/TreasureModel.h"
-#include "inventory/model/WarbookModel.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -14,8 +14,8 @@
 // Main thread only.
 #pragma once
 
+#include "core/model/SortKeyStamp.h"
 #include "engine/Dictionary.h"
-#include "inventory/model/SortKeyStamp.h"
 
 class EquipModel : public engine::Object {
 public:

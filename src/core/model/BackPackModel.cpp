@@ -1,4 +1,4 @@
-#include "inventory/model/BackPackModel.h"
+#include "core/model/BackPackModel.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

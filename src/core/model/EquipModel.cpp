@@ -1,4 +1,4 @@
-#include "inventory/model/EquipModel.h"
+#include "core/model/EquipModel.h"
 
 #include "config/base/TableRow.h"
 #include "core/base/PlayerPort.h"

@@ -7,9 +7,9 @@
 // to the grids that show the entry. Main thread only.
 #pragma once
 
+#include "core/model/SortKeyStamp.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
-#include "inventory/model/SortKeyStamp.h"
 
 #include <cstdint>
 
