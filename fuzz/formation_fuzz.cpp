@@ -14,6 +14,7 @@
 #include "barracks/EmbattleView.h"
 #include "barracks/GeneralBar.h"
 #include "barracks/model/AssistInfo.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -23,7 +24,6 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <cstddef>

@@ -5,6 +5,8 @@
 // (15082, 15083, 15088) with the records' cut descriptions and the log lines. Nothing crashes, counts kept in
 // ten-thousands stay in step, and no name or parameter from the reply makes markup of its own in a log line.
 #include "arena/model/RevengeModel.h"
+#include "core/model/LegionBossModel.h"
+#include "core/model/LegionModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
@@ -12,8 +14,6 @@
 #include "engine/String.h"
 #include "legion/LegionLogLines.h"
 #include "legion/LegionLuckyItem.h"
-#include "legion/model/LegionBossModel.h"
-#include "legion/model/LegionModel.h"
 #include "mail/model/MailModel.h"
 #include "mail/model/MailPlayerModel.h"
 #include "net/base/CJsonReader.h"

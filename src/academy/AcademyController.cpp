@@ -5,11 +5,11 @@
 
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
-#include "buildings/model/BuildListModel.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BuildListModel.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"

@@ -19,8 +19,8 @@
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyStudentPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
-#include "academy/model/AcademyModel.h"
 #include "core/base/Singleton.h"
+#include "core/model/AcademyModel.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 

@@ -1,9 +1,9 @@
 #include "academy/AcademyItem.h"
 
 #include "academy/TechEffectLines.h"
-#include "academy/model/AcademyItemModel.h"
 #include "barracks/BarracksController.h"
 #include "config/AcademyTable.h"
+#include "core/model/AcademyItemModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

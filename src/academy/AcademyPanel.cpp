@@ -1,10 +1,10 @@
 #include "academy/AcademyPanel.h"
 
 #include "academy/AcademyViewIds.h"
-#include "academy/model/AcademyItemModel.h"
 #include "buildings/BuildingsViewIds.h"
 #include "config/AcademyTable.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/AcademyItemModel.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelLayout.h"

@@ -8,7 +8,7 @@
 #include "academy/GroundAltar.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
-#include "academy/model/AcademyItemModel.h"
+#include "core/model/AcademyItemModel.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"

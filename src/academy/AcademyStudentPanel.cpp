@@ -2,11 +2,11 @@
 
 #include "academy/AcademyController.h"
 #include "academy/AcademyViewIds.h"
-#include "academy/model/AcademyItemModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
+#include "core/model/AcademyItemModel.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

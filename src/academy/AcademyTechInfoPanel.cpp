@@ -1,11 +1,11 @@
 #include "academy/AcademyTechInfoPanel.h"
 
 #include "academy/AcademyViewIds.h"
-#include "academy/model/AcademyItemModel.h"
 #include "config/AcademyTable.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
+#include "core/model/AcademyItemModel.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

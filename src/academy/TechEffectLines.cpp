@@ -1,7 +1,7 @@
 #include "academy/TechEffectLines.h"
 
-#include "academy/model/AcademyItemModel.h"
 #include "config/AcademyTable.h"
+#include "core/model/AcademyItemModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

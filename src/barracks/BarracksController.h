@@ -15,10 +15,10 @@
 // Reached as Singleton<BarracksController>::instance(); lives through battles. Main thread only.
 #pragma once
 
-#include "barracks/model/BarracksModel.h"
 #include "barracks/model/tagSOLDIERSINFO.h"
 #include "config/base/TableFile.h"
 #include "core/base/Singleton.h"
+#include "core/model/BarracksModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"

@@ -3,10 +3,10 @@
 
 #include "barracks/BarracksController.h"
 #include "barracks/SoldiersItem.h"
-#include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
-#include "buildings/model/BuildListModel.h"
 #include "config/BarracksTable.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/tagSOLDIERSSIMPLEINFO.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"

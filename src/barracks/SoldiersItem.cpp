@@ -1,9 +1,9 @@
 #include "barracks/SoldiersItem.h"
 
 #include "barracks/model/tagSOLDIERSINFO.h"
-#include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
-#include "buildings/model/BuildListModel.h"
 #include "config/BarracksTable.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/tagSOLDIERSSIMPLEINFO.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "boss/BossViewIds.h"
-#include "legion/model/LegionBossModel.h"
+#include "core/model/LegionBossModel.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 

@@ -4,10 +4,10 @@
 #include "buildings/BuildLayerController.h"
 
 #include "barracks/BarracksViewIds.h"
-#include "buildings/model/BuildListModel.h"
-#include "buildings/model/ZhaoXinGuangModel.h"
 #include "core/base/TimerManager.h"
 #include "core/model/BackPackModelList.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/ZhaoXinGuangModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"

@@ -2,7 +2,7 @@
 // Singleton<PlayerInfo> and the barracks, academy and legion controllers. Holds nothing itself.
 #pragma once
 
-#include "buildings/model/BuildListPort.h"
+#include "core/model/BuildListPort.h"
 
 class BuildListPlayerPort final : public BuildListPort {
 public:

@@ -22,7 +22,7 @@
 // Main thread only.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 

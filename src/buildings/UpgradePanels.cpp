@@ -3,7 +3,7 @@
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
-#include "buildings/model/BuildListModel.h"
+#include "core/model/BuildListModel.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "ui/PanelCatalog.h"

@@ -21,8 +21,8 @@
 // "REMOVE_ACHIEVEMENT_ICON" and "OPEN_JUBAO_COUNT_DOWN". Main thread only.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
 #include "city/base/CityMapMath.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Array.h"
 #include "engine/Layer.h"
 

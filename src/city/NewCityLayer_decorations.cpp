@@ -2,7 +2,6 @@
 // map icons, flowers received, the treasure-gathering countdown and a visited city's treasure box.
 #include "buildings/CdBuilding.h"
 #include "buildings/DianJiangTai.h"
-#include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
@@ -13,6 +12,7 @@
 #include "core/VisitPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BuildListModel.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Array.h"
 #include "engine/CallFuncAction.h"

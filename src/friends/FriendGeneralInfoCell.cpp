@@ -1,10 +1,10 @@
 #include "friends/FriendGeneralInfoCell.h"
 
+#include "core/model/GeneralModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "friends/model/FriendModelList.h"
-#include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"

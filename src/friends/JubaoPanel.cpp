@@ -1,6 +1,5 @@
 #include "friends/JubaoPanel.h"
 
-#include "buildings/model/BuildListModel.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
@@ -8,6 +7,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BuildListModel.h"
 #include "core/views/GeneralTextTip.h"
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Create.h"

@@ -2,6 +2,7 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -16,7 +17,6 @@
 #include "generals/FightPower.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"

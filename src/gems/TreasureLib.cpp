@@ -1,6 +1,7 @@
 #include "gems/TreasureLib.h"
 
 #include "core/PlayerInfo.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -13,7 +14,6 @@
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/InventoryViewIds.h"
 #include "net/base/NetReply.h"

@@ -1,9 +1,9 @@
 #include "generals/GeneralStrip.h"
 
+#include "core/model/GeneralModel.h"
 #include "engine/Create.h"
 #include "engine/TableViewCell.h"
 #include "generals/TrGeneral.h"
-#include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"

@@ -2,14 +2,14 @@
 // written and where the hand goes (a table of rows, one per target), after the panel has closed.
 #include "guide/TaskView.h"
 
-#include "buildings/model/BuildListModel.h"
-#include "buildings/model/BuildingModel.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
 #include "core/CityPort.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"

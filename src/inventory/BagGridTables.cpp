@@ -1,10 +1,10 @@
 #include "inventory/BagGridTables.h"
 
 #include "core/model/BackPackModel.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "generals/TrGeneral.h"
-#include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BagPackGridCell.h"
 #include "resources/LanguageManager.h"

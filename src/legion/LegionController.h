@@ -17,8 +17,8 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "core/model/LegionModel.h"
 #include "engine/Object.h"
-#include "legion/model/LegionModel.h"
 
 class LegionController : public Singleton<LegionController>, public engine::Object {
 public:

@@ -15,7 +15,7 @@
 // Main thread only.
 #pragma once
 
-#include "legion/model/LegionBossModel.h"
+#include "core/model/LegionBossModel.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 

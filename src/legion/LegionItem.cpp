@@ -1,10 +1,10 @@
 #include "legion/LegionItem.h"
 
+#include "core/model/LegionModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "legion/model/LegionModel.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"

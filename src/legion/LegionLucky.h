@@ -13,7 +13,7 @@
 // Main thread only.
 #pragma once
 
-#include "legion/model/LegionModel.h"
+#include "core/model/LegionModel.h"
 #include "ui/BaseView.h"
 #include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"

@@ -3,8 +3,8 @@
 // Main thread only.
 #pragma once
 
+#include "core/model/LegionModel.h"
 #include "engine/Layer.h"
-#include "legion/model/LegionModel.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "legion/LegionMemberItem.h"
 
+#include "core/model/LegionModel.h"
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "legion/model/LegionModel.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"

@@ -16,8 +16,8 @@
 // Main thread only.
 #pragma once
 
+#include "core/model/LegionModel.h"
 #include "engine/TableViewCell.h"
-#include "legion/model/LegionModel.h"
 #include "ui/BaseView.h"
 #include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"

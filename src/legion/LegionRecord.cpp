@@ -1,5 +1,6 @@
 #include "legion/LegionRecord.h"
 
+#include "core/model/LegionModel.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -8,7 +9,6 @@
 #include "engine/Value.h"
 #include "legion/LegionRecordCell.h"
 #include "legion/LegionSelectCell.h"
-#include "legion/model/LegionModel.h"
 #include "net/base/NetReply.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"

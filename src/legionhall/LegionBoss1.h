@@ -8,8 +8,8 @@
 // Main thread only.
 #pragma once
 
+#include "core/model/LegionBossModel.h"
 #include "engine/Array.h"
-#include "legion/model/LegionBossModel.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 

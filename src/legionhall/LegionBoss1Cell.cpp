@@ -2,12 +2,12 @@
 
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "core/model/LegionBossModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
-#include "legion/model/LegionBossModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"

@@ -1,7 +1,7 @@
 #include "legionhall/LegionHallPanels.h"
 
+#include "core/model/LegionModel.h"
 #include "legion/LegionController.h"
-#include "legion/model/LegionModel.h"
 #include "legionhall/ArmsProduction.h"
 #include "legionhall/LegionAudience.h"
 #include "legionhall/LegionBoss1.h"

@@ -5,9 +5,9 @@
 #include "config/SkillCfg.h"
 #include "config/base/TableRow.h"
 #include "core/base/StringUtils.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 
 using engine::Dictionary;

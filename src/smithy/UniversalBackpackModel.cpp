@@ -1,11 +1,11 @@
 #include "smithy/UniversalBackpackModel.h"
 
-#include "buildings/model/BuildListModel.h"
 #include "config/AwardConfig.h"
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/PlayerInfo.h"
+#include "core/model/BuildListModel.h"
 #include "core/model/EquipModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"

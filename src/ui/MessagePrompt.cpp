@@ -1,9 +1,9 @@
 #include "ui/MessagePrompt.h"
 
-#include "buildings/model/BuildListModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
+#include "core/model/BuildListModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"

@@ -2,11 +2,11 @@
 // with gold, 13001 hire a worker), their replies and how the prompt closes.
 #include "ui/MessagePrompt.h"
 
-#include "buildings/model/BuildListModel.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/BuildListModel.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"

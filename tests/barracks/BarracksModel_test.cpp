@@ -1,9 +1,9 @@
 #include "GameHooks.h"
-#include "barracks/model/BarracksModel.h"
 #include "config/BarracksPort.h"
 #include "config/ConfigTest.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BarracksModel.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 

@@ -1,9 +1,9 @@
 // Building records from the server's dictionaries, and the list's look-ups by id and of the building
 // that finishes first.
-#include "buildings/model/BuildListModel.h"
+#include "core/model/BuildListModel.h"
 
-#include "buildings/model/BuildingModel.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "support/CoreTest.h"

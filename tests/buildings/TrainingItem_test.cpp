@@ -4,6 +4,7 @@
 
 #include "GameHooks.h"
 #include "core/base/TimerManager.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Application.h"
 #include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
@@ -13,7 +14,6 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 #include "support/CityMapFixture.h"
 #include "support/CoreTest.h"

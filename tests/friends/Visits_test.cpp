@@ -3,13 +3,13 @@
 // the flowers (21004), the one-key results, and a whole visit from the friend list to the visited city
 // and back home (13009) with nothing of the visit left.
 #include "GameHooks.h"
-#include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"

@@ -4,6 +4,7 @@
 #include "gems/TreasureLib.h"
 
 #include "core/PlayerInfo.h"
+#include "core/model/GeneralModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -14,7 +15,6 @@
 #include "gems/TreasureRules.h"
 #include "gems/model/NewTreasureModel.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"

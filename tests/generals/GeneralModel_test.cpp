@@ -1,5 +1,5 @@
+#include "core/model/GeneralModel.h"
 #include "engine/Dictionary.h"
-#include "generals/model/GeneralModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
 

@@ -3,6 +3,7 @@
 // treasure records after.
 #include "config/GoodsConfig.h"
 #include "config/TreasureData.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -10,7 +11,6 @@
 #include "engine/TableViewCell.h"
 #include "gems/views/TreasurePropCell.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "inventory/ArtTreasures.h"
 #include "inventory/BagPackGrid.h"
 #include "inventory/BagPackGridCell.h"

@@ -1,11 +1,11 @@
 #include "EquipNetTest.h"
 
 #include "config/GoodsConfig.h"
+#include "core/model/GeneralModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "inventory/views/NewTreasureTip.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/SystemStyle.h"

@@ -4,10 +4,10 @@
 #include "legionhall/LegionAudience.h"
 
 #include "core/PlayerInfo.h"
+#include "core/model/LegionModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "legion/LegionController.h"
-#include "legion/model/LegionModel.h"
 #include "legionhall/LegionContributionGold.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/views/LegionAudienceCell.h"

@@ -1,11 +1,12 @@
 // The recruiting hall on the sample assets against the loopback game peer: the countdown's free
 // refresh (15006), the paid refresh (15008) with its famous-offer question, the recruit (15007) with
 // its currency check, refusals that keep the content, and a reply with fewer than three offers.
-#include "buildings/model/BuildListModel.h"
-#include "buildings/model/ZhaoXinGuangModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/GeneralModel.h"
+#include "core/model/ZhaoXinGuangModel.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -15,7 +16,6 @@
 #include "generals/GeneralsViewIds.h"
 #include "generals/RecruitgMessage.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "guide/NewCityDialog.h"
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"

@@ -1,6 +1,6 @@
 // Skill texts and the skill values computed from the skill table, the general table, the training table
 // and a general's attributes.
-#include "generals/model/GeneralModel.h"
+#include "core/model/GeneralModel.h"
 #include "resources/TextsTest.h"
 
 #include <gtest/gtest.h>

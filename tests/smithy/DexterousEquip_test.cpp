@@ -1,14 +1,14 @@
 // The strengthening window's re-roll page over loopback: its choices in Global, the lock picker and the
 // re-roll (16011) accepted and refused, with the properties, the item count and the gold after.
-#include "buildings/model/BuildListModel.h"
 #include "core/Global.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "inventory/views/EquipCell.h"
 #include "resources/PathManager.h"
 #include "smithy/DexterousEquip.h"

@@ -2,9 +2,10 @@
 // slot cells with drags onto the pass-on and receive boxes by real touches, the exchange between the
 // general view and the bag picker, and the inheritance (16006) accepted and refused, with both records
 // and the gold after.
-#include "buildings/model/BuildListModel.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/GeneralModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -12,7 +13,6 @@
 #include "engine/Value.h"
 #include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
-#include "generals/model/GeneralModel.h"
 #include "smithy/EquipCellbyInheritance.h"
 #include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpack.h"

@@ -1,11 +1,11 @@
 // The strengthening page over loopback: strengthening once and by one key, the evolution with its
 // result popup, the local cost checks, the refusals, the rolling gains and the display states; its rules
 // as tables.
-#include "buildings/model/BuildListModel.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
+#include "core/model/BuildListModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"

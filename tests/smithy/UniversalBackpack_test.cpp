@@ -1,10 +1,10 @@
 // The inheritance's bag picker: the model's rows from the bag over loopback (13061 accepted and
 // refused), the exclusions of the chosen pieces, the level arithmetic, and drags of a piece from the
 // picker onto the pass-on and receiving slots with real touches.
-#include "buildings/model/BuildListModel.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/model/BuildListModel.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -7,12 +7,12 @@
 
 #include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
-#include "buildings/model/BuildListModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BuildListModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

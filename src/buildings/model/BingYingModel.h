@@ -1,7 +1,7 @@
 // BingYingModel: the record of a soldiers' camp: how many soldiers it trains at most.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class BingYingModel : public BuildingModel {
 public:

@@ -1,7 +1,7 @@
 // DianJiangTaiModel: the record of a general platform (type 18): the time its development takes.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class DianJiangTaiModel : public BuildingModel {
 public:

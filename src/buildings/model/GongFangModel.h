@@ -1,7 +1,7 @@
 // GongFangModel: the record of the workshop: how many machines it holds.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class GongFangModel : public BuildingModel {
 public:

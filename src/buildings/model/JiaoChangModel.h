@@ -1,7 +1,7 @@
 // JiaoChangModel: the record of the drill ground: the troops stationed there.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class JiaoChangModel : public BuildingModel {
 public:

@@ -2,7 +2,7 @@
 // whatever the level, and the capacity held for it (0 until set).
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class JunZiKuModel : public BuildingModel {
 public:

@@ -1,7 +1,7 @@
 // QianZhuangModel: the record of the copper bank (type 4): the capacity held for it (0 until set).
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class QianZhuangModel : public BuildingModel {
 public:

@@ -1,7 +1,7 @@
 // ShuYuanModel: the record of the academy building: the scale by which it lessens costs.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class ShuYuanModel : public BuildingModel {
 public:

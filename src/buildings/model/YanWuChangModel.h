@@ -2,7 +2,7 @@
 // many generals can train at once.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class YanWuChangModel : public BuildingModel {
 public:

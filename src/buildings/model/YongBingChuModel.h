@@ -1,7 +1,7 @@
 // YongBingChuModel: the record of the mercenary office: how many mercenaries it holds.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class YongBingChuModel : public BuildingModel {
 public:

@@ -1,8 +1,8 @@
 #include "gems/model/BigTipModel.h"
 
-#include "buildings/model/BuildListModel.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
+#include "core/model/BuildListModel.h"
 #include "engine/String.h"
 
 using namespace engine;

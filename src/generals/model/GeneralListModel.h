@@ -15,10 +15,10 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "core/model/GeneralModel.h"
 #include "engine/Dictionary.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
-#include "generals/model/GeneralModel.h"
 
 namespace engine {
 class LabelTTF;

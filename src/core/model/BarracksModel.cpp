@@ -1,4 +1,4 @@
-#include "barracks/model/BarracksModel.h"
+#include "core/model/BarracksModel.h"
 
 #include "config/BarracksPort.h"
 #include "config/BuildCfgListModel.h"

@@ -1,4 +1,4 @@
-#include "generals/model/GeneralModel.h"
+#include "core/model/GeneralModel.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

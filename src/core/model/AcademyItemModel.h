@@ -9,7 +9,7 @@
 // Main thread only.
 #pragma once
 
-#include "academy/model/tagTECHITEM.h"
+#include "core/model/tagTECHITEM.h"
 #include "engine/Object.h"
 
 #include <memory>

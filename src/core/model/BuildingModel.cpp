@@ -1,4 +1,4 @@
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

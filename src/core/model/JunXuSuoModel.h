@@ -1,7 +1,7 @@
 // JunXuSuoModel: the record of the military-supply depot (type 2), a producing building.
 #pragma once
 
-#include "buildings/model/YieldBuildingModel.h"
+#include "core/model/YieldBuildingModel.h"
 
 class JunXuSuoModel : public YieldBuildingModel {
 public:

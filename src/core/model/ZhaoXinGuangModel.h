@@ -2,7 +2,7 @@
 // the time to the next refresh and the server time it completes at, set by its offer reply.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class ZhaoXinGuangModel : public BuildingModel {
 public:

@@ -1,10 +1,10 @@
-#include "legion/model/LegionModel.h"
+#include "core/model/LegionModel.h"
 
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
+#include "core/model/LegionBossModel.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
-#include "legion/model/LegionBossModel.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // defence soldier (soldier class 3 of the soldier table), from the hub's defence reply ("DefenseNum").
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Dictionary.h"
 
 class WallModel : public BuildingModel {

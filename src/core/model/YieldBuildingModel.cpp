@@ -1,4 +1,4 @@
-#include "buildings/model/YieldBuildingModel.h"
+#include "core/model/YieldBuildingModel.h"
 
 #include "engine/Dictionary.h"
 #include "engine/String.h"

@@ -2,7 +2,7 @@
 // mint, type 5): its yield ("Storage" as a float) and the time it was last collected ("CalTime").
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class YieldBuildingModel : public BuildingModel {
 public:

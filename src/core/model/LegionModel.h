@@ -6,7 +6,7 @@
 // only.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 #include "net/base/ReplyNumber.h"
 
 #include <string>

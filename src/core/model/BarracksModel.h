@@ -11,8 +11,8 @@
 // Held by the building list and the soldier hub. Main thread only.
 #pragma once
 
-#include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
+#include "core/model/tagSOLDIERSSIMPLEINFO.h"
 
 #include <memory>
 #include <vector>

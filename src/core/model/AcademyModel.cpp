@@ -1,4 +1,4 @@
-#include "academy/model/AcademyModel.h"
+#include "core/model/AcademyModel.h"
 
 #include "config/AcademyTable.h"
 #include "config/BarracksTable.h"

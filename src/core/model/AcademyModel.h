@@ -11,8 +11,8 @@
 // Main thread only.
 #pragma once
 
-#include "academy/model/AcademyItemModel.h"
-#include "buildings/model/BuildingModel.h"
+#include "core/model/AcademyItemModel.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Dictionary.h"
 
 class AcademyModel : public BuildingModel {

@@ -1,7 +1,7 @@
 // ZhuBiChangeModel: the record of the mint (type 5), a producing building.
 #pragma once
 
-#include "buildings/model/YieldBuildingModel.h"
+#include "core/model/YieldBuildingModel.h"
 
 class ZhuBiChangeModel : public YieldBuildingModel {
 public:

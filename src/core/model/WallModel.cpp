@@ -1,4 +1,4 @@
-#include "buildings/model/WallModel.h"
+#include "core/model/WallModel.h"
 
 #include "config/BarracksTable.h"
 #include "engine/String.h"

@@ -1,4 +1,4 @@
-#include "academy/model/AcademyItemModel.h"
+#include "core/model/AcademyItemModel.h"
 
 #include "config/AcademyTable.h"
 #include "core/base/GameEventListener.h"

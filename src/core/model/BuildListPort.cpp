@@ -1,4 +1,4 @@
-#include "buildings/model/BuildListPort.h"
+#include "core/model/BuildListPort.h"
 
 #include "core/base/PortRegistry.h"
 

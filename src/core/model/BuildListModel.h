@@ -14,8 +14,8 @@
 // Main thread only.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
 #include "core/base/Singleton.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

@@ -2,7 +2,7 @@
 // the hub's vassal reply (the entries of "Holds").
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class LiFanYuanModel : public BuildingModel {
 public:

@@ -2,7 +2,7 @@
 // maximum and the strengthen material held; written through the building list's smithy accessors.
 #pragma once
 
-#include "buildings/model/BuildingModel.h"
+#include "core/model/BuildingModel.h"
 
 class TieJiangPuModel : public BuildingModel {
 public:
