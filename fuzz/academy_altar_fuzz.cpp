@@ -19,11 +19,11 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
+#include "generals/model/RecruitModel.h"
 #include "net/base/CJsonReader.h"
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/RisingStar.h"
 #include "recruit/UserSoldier.h"
-#include "recruit/model/RecruitModel.h"
 #include "recruit/sealedNewBook.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "buildings/InternalAffairsCell.h"
 
-#include "buildings/model/InternalAffairsModel.h"
 #include "buildings/model/InternalAffairsModelList.h"
 #include "config/InternalAffairsConfig.h"
 #include "config/InternalAffairsConfigList.h"
@@ -9,6 +8,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "generals/model/InternalAffairsModel.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "widgets/KWProgressBar.h"

@@ -6,7 +6,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "recruit/views/RecruitSheet.h"
+#include "generals/views/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"

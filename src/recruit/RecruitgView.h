@@ -14,7 +14,7 @@
 #pragma once
 
 #include "engine/Dictionary.h"
-#include "recruit/model/RecruitModel.h"
+#include "generals/model/RecruitModel.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 

@@ -1,7 +1,7 @@
 // The internal-affairs records of a 15110 body.
-#include "buildings/model/InternalAffairsModel.h"
 #include "buildings/model/InternalAffairsModelList.h"
 #include "engine/Dictionary.h"
+#include "generals/model/InternalAffairsModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
 

@@ -1,7 +1,6 @@
 // The recruit detail panel (107): the skill strip's width and place by the number of skills, the cost
 // in its currency, the shortage prompt at the price shown, the recruit reply accepted, refused and with
 // no new general, the internal-affairs records, the recruited offer's button and the one skill tip.
-#include "buildings/model/InternalAffairsModel.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
@@ -16,7 +15,8 @@
 #include "generals/SkillDescribe.h"
 #include "generals/SkillcfgInfo.h"
 #include "generals/model/GeneralListModel.h"
-#include "recruit/model/RecruitModel.h"
+#include "generals/model/InternalAffairsModel.h"
+#include "generals/model/RecruitModel.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
 #include "ui/PopUpViewManager.h"

@@ -1,6 +1,6 @@
 #include "engine/Dictionary.h"
+#include "generals/model/RecruitModel.h"
 #include "net/base/CJsonReader.h"
-#include "recruit/model/RecruitModel.h"
 #include "support/CoreTest.h"
 
 using namespace engine;

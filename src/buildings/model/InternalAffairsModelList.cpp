@@ -1,8 +1,8 @@
 #include "buildings/model/InternalAffairsModelList.h"
 
-#include "buildings/model/InternalAffairsModel.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "generals/model/InternalAffairsModel.h"
 
 namespace {
 // The decimal value of a key, saturating instead of overflowing.

@@ -11,8 +11,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TextMetrics.h"
+#include "generals/model/RecruitModel.h"
 #include "net/base/NetReply.h"
-#include "recruit/model/RecruitModel.h"
 #include "resources/PathManager.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "buildings/model/InternalAffairsModel.h"
+#include "generals/model/InternalAffairsModel.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

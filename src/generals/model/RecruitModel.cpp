@@ -1,4 +1,4 @@
-#include "recruit/model/RecruitModel.h"
+#include "generals/model/RecruitModel.h"
 
 #include "engine/Array.h"
 #include "engine/Create.h"

@@ -1,4 +1,4 @@
-#include "recruit/views/RecruitSheet.h"
+#include "generals/views/RecruitSheet.h"
 
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
