@@ -3,6 +3,7 @@
 // star-rising answer.
 #include "buildings/BuildLayerController.h"
 
+#include "buildings/model/RisingModel.h"
 #include "campaign/CampaignViewIds.h"
 #include "core/Global.h"
 #include "engine/Dictionary.h"
@@ -12,7 +13,6 @@
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
-#include "recruit/model/RisingModel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"

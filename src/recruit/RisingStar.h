@@ -14,9 +14,9 @@
 // Main thread only.
 #pragma once
 
+#include "buildings/model/RisingModel.h"
 #include "engine/Array.h"
 #include "engine/Geometry.h"
-#include "recruit/model/RisingModel.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 

@@ -1,5 +1,6 @@
 #include "recruit/RisingStarCell.h"
 
+#include "buildings/model/RisingModel.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "engine/Create.h"
@@ -7,7 +8,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "generals/views/RecruitSheet.h"
-#include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"

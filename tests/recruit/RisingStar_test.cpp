@@ -2,6 +2,7 @@
 // caller's general preselected, the top star hiding the rise, 15096 accepted and refused, and the
 // reused row cell showing nothing of its earlier general.
 #include "buildings/DianJiangTai.h"
+#include "buildings/model/RisingModel.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "config/AwardConfig.h"
@@ -20,7 +21,6 @@
 #include "recruit/RecruitViewIds.h"
 #include "recruit/RisingStar.h"
 #include "recruit/RisingStarCell.h"
-#include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"

@@ -1,4 +1,4 @@
-#include "recruit/model/RisingModel.h"
+#include "buildings/model/RisingModel.h"
 
 #include "engine/Array.h"
 #include "engine/Create.h"
