@@ -5,15 +5,15 @@
 // nothing crashes and no list holds more records than the body has entries: the positions "0" to "n-1"
 // are all there is, a visit's friends and gift entries are at most the body's own, and every gathering
 // row has at least its three slots.
+#include "core/model/FriendModel.h"
+#include "core/model/VisitsModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "friends/model/JubaoModel.h"
-#include "friends/model/VisitsModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <cstddef>

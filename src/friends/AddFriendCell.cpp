@@ -1,5 +1,6 @@
 #include "friends/AddFriendCell.h"
 
+#include "core/model/FriendModel.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"
@@ -8,7 +9,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "friends/AddFriendPanel.h"
-#include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"

@@ -2,6 +2,7 @@
 
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
+#include "core/model/FriendModel.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -9,7 +10,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"

@@ -1,6 +1,7 @@
 #include "friends/AuditListPanel.h"
 
 #include "core/Global.h"
+#include "core/model/FriendModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -9,7 +10,6 @@
 #include "engine/Value.h"
 #include "friends/AuditListCell.h"
 #include "friends/FriendListPanel.h"
-#include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"

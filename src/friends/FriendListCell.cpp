@@ -2,6 +2,7 @@
 
 #include "config/FriendConfigList.h"
 #include "core/Global.h"
+#include "core/model/FriendModel.h"
 #include "engine/Application.h"
 #include "engine/CallFuncAction.h"
 #include "engine/DelayTime.h"
@@ -9,7 +10,6 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
-#include "friends/model/FriendModel.h"
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"

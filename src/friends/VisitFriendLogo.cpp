@@ -2,6 +2,7 @@
 
 #include "config/FriendConfigList.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/FriendModel.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -9,7 +10,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
 #include "friends/VisitsController.h"
-#include "friends/model/FriendModel.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"

@@ -2,6 +2,7 @@
 
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/FriendModel.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/CallFuncAction.h"
@@ -21,7 +22,6 @@
 #include "friends/FriendsViewIds.h"
 #include "friends/VisitFriendLogo.h"
 #include "friends/VisitsController.h"
-#include "friends/model/FriendModel.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"

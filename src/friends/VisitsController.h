@@ -14,8 +14,8 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "core/model/VisitsModel.h"
 #include "engine/Object.h"
-#include "friends/model/VisitsModel.h"
 
 class RequestDesk;
 class GeneralTalkDialog;

@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/VisitsModel.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -21,7 +22,6 @@
 #include "engine/String.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "friends/model/VisitsModel.h"
 #include "support/CityMapFixture.h"
 #include "support/CoreTest.h"
 

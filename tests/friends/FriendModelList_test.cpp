@@ -4,9 +4,9 @@
 
 #include "GameHooks.h"
 #include "core/PlayerInfo.h"
+#include "core/model/FriendModel.h"
 #include "core/model/GeneralModel.h"
 #include "engine/Dictionary.h"
-#include "friends/model/FriendModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
 

@@ -1,10 +1,10 @@
 #include "friends/model/FriendModelList.h"
 
 #include "core/base/PlayerPort.h"
+#include "core/model/FriendModel.h"
 #include "core/model/GeneralModel.h"
 #include "engine/Array.h"
 #include "engine/String.h"
-#include "friends/model/FriendModel.h"
 #include "net/base/ReplyNumber.h"
 
 #include <climits>

@@ -1,4 +1,4 @@
-#include "friends/model/FriendModel.h"
+#include "core/model/FriendModel.h"
 
 #include "engine/Create.h"
 

@@ -1,6 +1,7 @@
-#include "friends/model/VisitsModel.h"
+#include "core/model/VisitsModel.h"
 
 #include "core/model/BuildingModel.h"
+#include "core/model/FriendModel.h"
 #include "core/model/JunXuSuoModel.h"
 #include "core/model/LiFanYuanModel.h"
 #include "core/model/TieJiangPuModel.h"
@@ -8,7 +9,6 @@
 #include "core/model/ZhaoXinGuangModel.h"
 #include "core/model/ZhuBiChangeModel.h"
 #include "engine/String.h"
-#include "friends/model/FriendModel.h"
 #include "net/base/ReplyNumber.h"
 
 using namespace engine;
