@@ -8,6 +8,7 @@
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
 #include "core/CityPort.h"
+#include "core/FriendPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -18,7 +19,6 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/model/FriendModelList.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/SystemStyle.h"
@@ -125,7 +125,7 @@ void ChatController::listenerChat(Object* push) {
     if (channel == 12 && player()->getCurrScene() == PlayerInfo::kSceneCity) {
         const int sender = body->valueForKey("PlayerId")->intValue();
         // The private chat window shows it itself when it is on that friend.
-        const int shown = Singleton<FriendModelList>::instance()->getChatFriendId();
+        const int shown = friendPort().chatFriendId();
         if (shown != 0 && shown == sender) return;
         // Counting dispatches "REFRESH_FRI_CELL_UNREAD", on which the friend rows refresh.
         global()->setUnReadFriChat(sender, 1);

@@ -4,6 +4,7 @@
 #include "engine/Value.h"
 #include "friends/FriendController.h"
 #include "friends/VisitsController.h"
+#include "friends/model/FriendModelList.h"
 
 void FriendControllersPort::openFriendList() {
     engine::Dictionary* request = engine::Dictionary::create();
@@ -14,4 +15,8 @@ void FriendControllersPort::openFriendList() {
 
 VisitsModel* FriendControllersPort::visitedCity() {
     return Singleton<VisitsController>::instance()->getVisitsModel();
+}
+
+int FriendControllersPort::chatFriendId() {
+    return Singleton<FriendModelList>::instance()->getChatFriendId();
 }

@@ -21,6 +21,7 @@
 #include "chat/model/ChatText.h"
 #include "city/CityContext.h"
 #include "core/CityPort.h"
+#include "core/FriendPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -33,6 +34,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "friends/model/FriendModelList.h"
 #include "legionhall/ArmsProduction.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "support/NoAssetMisses.h"
@@ -387,6 +389,33 @@ TEST_F(ChatWindowTest, APrivateChatInTheCityPutsTheBubbleOnTheLordsMenu) {
     ASSERT_TRUE(pumpUntil([&] { return menu->getChatBubble() != nullptr; }));
     global()->setBottomMenuLayer(nullptr);
     bottom->removeFromParentAndCleanup(true);
+}
+
+TEST_F(ChatWindowTest, APrivateMessageOfTheOpenPrivateChatsFriendIsNotCountedUnread) {
+    player()->setCurrScene(PlayerInfo::kSceneCity);
+    Singleton<FriendModelList>::instance()->setChatFriendId(9);
+    struct Cases {
+        bool friendsInstalled;
+        int countedOf9;
+    };
+    // Without the friends no private chat window is known to be open, so every message counts.
+    for (const Cases c : {Cases{true, 0}, Cases{false, 1}}) {
+        struct Hooks {
+            ~Hooks() { installGameHooks(); }
+        } hooks;
+        if (!c.friendsInstalled) installFriendPort(nullptr);
+        global()->removeAllUnReadFriChat();
+        game.push(110,
+                  R"({"Channel":"12","PlayerId":"9","PlayerName":"Ma","ToUserId":"812","Content":"hi"})");
+        // A later message from another friend: once it is counted, the first has been read too.
+        game.push(110,
+                  R"({"Channel":"12","PlayerId":"10","PlayerName":"Ye","ToUserId":"812","Content":"yo"})");
+        ASSERT_TRUE(pumpUntil([] { return global()->getUnReadFriChatCount(10) == 1; }));
+        EXPECT_EQ(global()->getUnReadFriChatCount(9), c.countedOf9)
+            << "friends installed: " << c.friendsInstalled;
+    }
+    Singleton<FriendModelList>::instance()->setChatFriendId(0);
+    global()->removeAllUnReadFriChat();
 }
 
 TEST_F(ChatWindowTest, ASecondHornWaitsForTheFirstToFadeOut) {
