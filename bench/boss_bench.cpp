@@ -2,7 +2,7 @@
 // enters the feed and moves its member's ranking row), beside decoding the same push texts with no
 // model in the same run. Each iteration decodes every push afresh; the room starts from the same
 // enter reply each time.
-#include "boss/model/CorpsModel.h"
+#include "battle/model/CorpsModel.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 #include "net/base/CJsonReader.h"

@@ -4,6 +4,8 @@
 // (96011) into the room's offer. The first byte of an input picks the reader, the rest is the JSON.
 // Whatever the JSON: every battle's stars 0 to 3, the frontier a battle of a chapter read (or none),
 // the boss's HP within 0 and its maximum, the room's times at 0 or more.
+#include "battle/model/CorpsModel.h"
+#include "battle/model/InspireInfoModel.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattleBossScene.h"
 #include "battle/scenes/BattleGlobal.h"
@@ -11,8 +13,6 @@
 #include "battle/scenes/BattleServiceController.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
-#include "boss/model/CorpsModel.h"
-#include "boss/model/InspireInfoModel.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"

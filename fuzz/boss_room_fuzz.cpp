@@ -6,9 +6,9 @@
 // no row holds 0, the feed holds at most its length, every member stands under its own slot within
 // the bound, the boss's HP is not below 0, the times are not below 0 and the summary's own rank is
 // within its ranking.
-#include "boss/model/CorpsModel.h"
-#include "boss/model/HurtRewardInfo.h"
-#include "boss/model/MemberInfo.h"
+#include "battle/model/CorpsModel.h"
+#include "battle/model/HurtRewardInfo.h"
+#include "battle/model/MemberInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"

@@ -1,8 +1,8 @@
 #include "boss/CorpsBossFinish.h"
 
+#include "battle/model/CorpsModel.h"
+#include "battle/model/HurtRewardInfo.h"
 #include "battle/rules/BattleControllerEx.h"
-#include "boss/model/CorpsModel.h"
-#include "boss/model/HurtRewardInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"

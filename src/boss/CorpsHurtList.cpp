@@ -1,7 +1,7 @@
 #include "boss/CorpsHurtList.h"
 
+#include "battle/model/CorpsModel.h"
 #include "boss/CorpsHurtListCell.h"
-#include "boss/model/CorpsModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"

@@ -1,7 +1,7 @@
 #include "boss/CorpsHurtListDetail.h"
 
-#include "boss/model/CorpsModel.h"
-#include "boss/model/HurtRewardInfo.h"
+#include "battle/model/CorpsModel.h"
+#include "battle/model/HurtRewardInfo.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/Create.h"

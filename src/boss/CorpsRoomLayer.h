@@ -25,7 +25,7 @@
 // Main thread only.
 #pragma once
 
-#include "boss/model/CorpsModel.h"
+#include "battle/model/CorpsModel.h"
 #include "core/BossRoomPort.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"

@@ -1,7 +1,7 @@
 #include "boss/WorldBossTranscript.h"
 
+#include "battle/model/HurtRewardInfo.h"
 #include "boss/CorpsBossKilledCell.h"
-#include "boss/model/HurtRewardInfo.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"

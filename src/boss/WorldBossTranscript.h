@@ -11,7 +11,7 @@
 // Main thread only.
 #pragma once
 
-#include "boss/model/CorpsModel.h"
+#include "battle/model/CorpsModel.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 

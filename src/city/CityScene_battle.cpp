@@ -1,7 +1,7 @@
 // The city's battle entries: each sends one request and, on a flag-1 reply, hands the reply to the
 // scene switch (CloudScene, TransitionScene) or opens the battle report.
 #include "arena/BattleReportControl.h"
-#include "boss/model/CorpsModel.h"
+#include "battle/model/CorpsModel.h"
 #include "city/CityScene.h"
 #include "city/CityViewIds.h"
 #include "core/scenes/CloudScene.h"

@@ -4,8 +4,8 @@
 // Every node these handlers touch may be missing (a layout without it, a row not built yet): the step
 // that needs it is logged or skipped. Replies succeed only with "flag" 1; nothing changes on any other.
 #include "activities/ActivitiesViewIds.h"
+#include "battle/model/CorpsModel.h"
 #include "boss/BossViewIds.h"
-#include "boss/model/CorpsModel.h"
 #include "bridge/VerifyMgr.h"
 #include "city/BaoXiangIcon.h"
 #include "city/CityContext.h"

@@ -2,12 +2,12 @@
 // effects, the hand-up cast, the special effects that follow the buff list, the special-skill icon row,
 // and the boss-room forms placed by the battle layer.
 #include "battle/BattleTest.h"
+#include "battle/model/BossInfo.h"
+#include "battle/model/MemberInfo.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleLayerEx.h"
 #include "battle/view/DisplayEffectManage.h"
 #include "battle/view/SoldiersView.h"
-#include "boss/model/BossInfo.h"
-#include "boss/model/MemberInfo.h"
 #include "engine/DelayTime.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"

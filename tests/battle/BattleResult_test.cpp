@@ -2,12 +2,12 @@
 // own side's HP, client-built rewards, the share of the enemy destroyed, and a reply's inventory and
 // soldier changes applied once however often it is parsed.
 #include "battle/BattleTest.h"
+#include "battle/model/InspireInfoModel.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleResultModel.h"
 #include "battle/rules/RewardModel.h"
-#include "boss/model/InspireInfoModel.h"
 #include "core/PlayerInfo.h"
 #include "core/model/EquipListModel.h"
 #include "engine/Array.h"

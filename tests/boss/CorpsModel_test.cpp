@@ -1,10 +1,10 @@
 // The boss room's model: the enter reply's records, the ranking after hits (ties, a new member, the
 // own line, moves and their map), the feed of the latest hits, the boss's HP floor, members by slot,
 // the own result and the fight-over summary.
-#include "boss/model/CorpsModel.h"
+#include "battle/model/CorpsModel.h"
 
-#include "boss/model/HurtRewardInfo.h"
-#include "boss/model/MemberInfo.h"
+#include "battle/model/HurtRewardInfo.h"
+#include "battle/model/MemberInfo.h"
 #include "net/base/CJsonReader.h"
 #include "support/EngineTest.h"
 

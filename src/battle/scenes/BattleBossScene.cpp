@@ -1,5 +1,6 @@
 #include "battle/scenes/BattleBossScene.h"
 
+#include "battle/model/MemberInfo.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/AttackManageEx.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -9,7 +10,6 @@
 #include "battle/view/AttackEffectParam.h"
 #include "battle/view/BattleLayerEx.h"
 #include "battle/view/BattleMapLayerEx.h"
-#include "boss/model/MemberInfo.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/BossRoomPort.h"

@@ -16,8 +16,8 @@
 // Main thread only.
 #pragma once
 
+#include "battle/model/CorpsModel.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
-#include "boss/model/CorpsModel.h"
 #include "core/BossRoomPort.h"
 
 class ArmyController;

@@ -1,5 +1,7 @@
 #include "battle/view/ArmyView.h"
 
+#include "battle/model/BossInfo.h"
+#include "battle/model/MemberInfo.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/view/BattleFrames.h"
 #include "battle/view/BattleResManage.h"
@@ -7,8 +9,6 @@
 #include "battle/view/HurtNumParam.h"
 #include "battle/view/SkillIcons.h"
 #include "battle/view/SoldiersView.h"
-#include "boss/model/BossInfo.h"
-#include "boss/model/MemberInfo.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/PlayerInfo.h"

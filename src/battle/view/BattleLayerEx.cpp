@@ -1,12 +1,12 @@
 #include "battle/view/BattleLayerEx.h"
 
+#include "battle/model/BossInfo.h"
+#include "battle/model/MemberInfo.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/DefenseModel.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleFrames.h"
 #include "battle/view/DefenseView.h"
-#include "boss/model/BossInfo.h"
-#include "boss/model/MemberInfo.h"
 #include "engine/Create.h"
 
 BattleLayerEx* BattleLayerEx::create() {

@@ -1,4 +1,4 @@
-#include "boss/model/MemberInfo.h"
+#include "battle/model/MemberInfo.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

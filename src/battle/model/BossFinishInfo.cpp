@@ -1,4 +1,4 @@
-#include "boss/model/BossFinishInfo.h"
+#include "battle/model/BossFinishInfo.h"
 
 #include "engine/Create.h"
 

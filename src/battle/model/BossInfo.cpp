@@ -1,4 +1,4 @@
-#include "boss/model/BossInfo.h"
+#include "battle/model/BossInfo.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

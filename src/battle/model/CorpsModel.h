@@ -27,12 +27,12 @@
 // Main thread only.
 #pragma once
 
-#include "boss/model/BossFinishInfo.h"
-#include "boss/model/BossInfo.h"
-#include "boss/model/HurtDetailInfo.h"
-#include "boss/model/HurtRankingInfo.h"
-#include "boss/model/InspireInfoModel.h"
-#include "boss/model/PerHurtRewardInfo.h"
+#include "battle/model/BossFinishInfo.h"
+#include "battle/model/BossInfo.h"
+#include "battle/model/HurtDetailInfo.h"
+#include "battle/model/HurtRankingInfo.h"
+#include "battle/model/InspireInfoModel.h"
+#include "battle/model/PerHurtRewardInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"

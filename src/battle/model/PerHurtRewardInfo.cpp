@@ -1,4 +1,4 @@
-#include "boss/model/PerHurtRewardInfo.h"
+#include "battle/model/PerHurtRewardInfo.h"
 
 #include "engine/Create.h"
 

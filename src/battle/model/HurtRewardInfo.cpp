@@ -1,4 +1,4 @@
-#include "boss/model/HurtRewardInfo.h"
+#include "battle/model/HurtRewardInfo.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

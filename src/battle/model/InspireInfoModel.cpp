@@ -1,4 +1,4 @@
-#include "boss/model/InspireInfoModel.h"
+#include "battle/model/InspireInfoModel.h"
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

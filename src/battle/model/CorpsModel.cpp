@@ -1,7 +1,7 @@
-#include "boss/model/CorpsModel.h"
+#include "battle/model/CorpsModel.h"
 
-#include "boss/model/HurtRewardInfo.h"
-#include "boss/model/MemberInfo.h"
+#include "battle/model/HurtRewardInfo.h"
+#include "battle/model/MemberInfo.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"

@@ -1,6 +1,6 @@
-#include "boss/model/HurtDetailInfo.h"
+#include "battle/model/HurtDetailInfo.h"
 
-#include "boss/model/HurtRewardInfo.h"
+#include "battle/model/HurtRewardInfo.h"
 #include "engine/Create.h"
 
 HurtDetailInfo* HurtDetailInfo::create() {

@@ -1,4 +1,4 @@
-#include "boss/model/HurtRankingInfo.h"
+#include "battle/model/HurtRankingInfo.h"
 
 #include "engine/Create.h"
 
