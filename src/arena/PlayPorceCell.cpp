@@ -1,7 +1,7 @@
 #include "arena/PlayPorceCell.h"
 
 #include "arena/PlayPorceView.h"
-#include "arena/model/RankFightModel.h"
+#include "core/model/RankFightModel.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"

@@ -2,11 +2,11 @@
 
 #include "arena/PlayPorceCell.h"
 #include "arena/RankRewardView.h"
-#include "arena/model/RankFightModel.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/model/RankFightModel.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Application.h"
 #include "engine/Create.h"

@@ -1,6 +1,6 @@
 #include "arena/RankRewardCell.h"
 
-#include "arena/model/RankFightModel.h"
+#include "core/model/RankFightModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "ui/PanelLayout.h"

@@ -2,9 +2,9 @@
 
 #include "arena/RankRewardCell.h"
 #include "arena/RewardView.h"
-#include "arena/model/RankFightModel.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/model/RankFightModel.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Array.h"
 #include "engine/Create.h"

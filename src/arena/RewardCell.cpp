@@ -1,8 +1,8 @@
 #include "arena/RewardCell.h"
 
-#include "arena/model/RankFightModel.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/model/RankFightModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -1,7 +1,7 @@
 #include "arena/RewardView.h"
 
 #include "arena/RewardCell.h"
-#include "arena/model/RankFightModel.h"
+#include "core/model/RankFightModel.h"
 #include "engine/Create.h"
 #include "engine/TableViewCell.h"
 #include "ui/PanelLayout.h"

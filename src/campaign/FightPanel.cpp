@@ -1,7 +1,6 @@
 #include "campaign/FightPanel.h"
 
 #include "arena/ArenaViewIds.h"
-#include "arena/model/RankFightModel.h"
 #include "boss/BossViewIds.h"
 #include "buildings/BuildingsViewIds.h"
 #include "campaign/CampaignViewIds.h"
@@ -14,6 +13,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "core/model/RankFightModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"

@@ -1,7 +1,6 @@
 #include "city/FunctionTip.h"
 
 #include "arena/ArenaViewIds.h"
-#include "arena/model/RankFightModel.h"
 #include "buildings/BuildingsViewIds.h"
 #include "campaign/CampaignViewIds.h"
 #include "city/CityContext.h"
@@ -9,6 +8,7 @@
 #include "city/MainUI.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/model/RankFightModel.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"

@@ -2,10 +2,10 @@
 
 #include "activities/ActivitiesViewIds.h"
 #include "arena/ArenaViewIds.h"
-#include "arena/model/RankFightModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/RankFightModel.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Application.h"
 #include "engine/Dictionary.h"

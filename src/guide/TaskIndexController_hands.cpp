@@ -3,11 +3,11 @@
 #include "guide/TaskIndexController.h"
 
 #include "arena/ArenaViewIds.h"
-#include "arena/model/RankFightModel.h"
 #include "city/CityViewIds.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/model/RankFightModel.h"
 #include "engine/Application.h"
 #include "engine/Layer.h"
 #include "guide/ClipLayer.h"

@@ -6,11 +6,11 @@
 
 #include "arena/ArenaViewIds.h"
 #include "arena/PlayPorceCell.h"
-#include "arena/model/RankFightModel.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/model/RankFightModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"

@@ -1,6 +1,6 @@
 // The rank fight's record from 24001: its counters, the opponents and best players keyed by their own
 // entries, the logs, the reward boxes and their items, the look-ups, and the sections a reply lacks.
-#include "arena/model/RankFightModel.h"
+#include "core/model/RankFightModel.h"
 
 #include "core/PlayerInfo.h"
 #include "net/base/CJsonReader.h"

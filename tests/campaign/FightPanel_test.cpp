@@ -4,7 +4,6 @@
 #include "campaign/FightPanel.h"
 
 #include "arena/PlayPorceView.h"
-#include "arena/model/RankFightModel.h"
 #include "boss/BossViewIds.h"
 #include "boss/WorldBossInfo.h"
 #include "campaign/CampaignTest.h"
@@ -14,6 +13,7 @@
 #include "campaign/WorldMapView.h"
 #include "city/CityViewIds.h"
 #include "core/base/TimerManager.h"
+#include "core/model/RankFightModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"

@@ -2,7 +2,6 @@
 // refused or empty), its texts by kind and id, what its button does for each tip id, the drill-ground
 // request (24001), outside and inside touches, and the WeChat share report (23027).
 #include "arena/ArenaViewIds.h"
-#include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
 #include "campaign/WorldMapView.h"
@@ -12,6 +11,7 @@
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/model/RankFightModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Create.h"
 
-#include "arena/model/PortraitNumber.h"
+#include "core/model/PortraitNumber.h"
 
 BattleReportModel::BattleReportModel()
     : m_pDebris(engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary())) {}

@@ -1,6 +1,6 @@
 #include "arena/model/RankingModelBase.h"
 
-#include "arena/model/PortraitNumber.h"
+#include "core/model/PortraitNumber.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"

@@ -1,7 +1,6 @@
 #include "battle/scenes/BattleGlobal.h"
 
 #include "arena/ArenaViewIds.h"
-#include "arena/model/RankFightModel.h"
 #include "campaign/CampaignViewIds.h"
 #include "city/CityViewIds.h"
 #include "config/base/TableFile.h"
@@ -9,6 +8,7 @@
 #include "core/PlayerInfo.h"
 #include "core/TowerPort.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/RankFightModel.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Array.h"

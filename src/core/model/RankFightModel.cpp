@@ -1,7 +1,7 @@
-#include "arena/model/RankFightModel.h"
+#include "core/model/RankFightModel.h"
 
-#include "arena/model/PortraitNumber.h"
 #include "core/base/PlayerPort.h"
+#include "core/model/PortraitNumber.h"
 #include "engine/Array.h"
 #include "engine/String.h"
 
