@@ -4,7 +4,6 @@
 // information (15062), the join list (15063), the members (15073), the treasure-box and log rows
 // (15082, 15083, 15088) with the records' cut descriptions and the log lines. Nothing crashes, counts kept in
 // ten-thousands stay in step, and no name or parameter from the reply makes markup of its own in a log line.
-#include "arena/model/RevengeModel.h"
 #include "core/model/LegionBossModel.h"
 #include "core/model/LegionModel.h"
 #include "engine/Array.h"
@@ -14,6 +13,7 @@
 #include "engine/String.h"
 #include "legion/LegionLogLines.h"
 #include "legion/LegionLuckyItem.h"
+#include "legion/model/RevengeModel.h"
 #include "mail/model/MailModel.h"
 #include "mail/model/MailPlayerModel.h"
 #include "net/base/CJsonReader.h"

@@ -1,7 +1,6 @@
 #include "arena/Revenge.h"
 
 #include "arena/RevengeCell.h"
-#include "arena/model/RevengeModel.h"
 #include "city/CityViewIds.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
@@ -15,6 +14,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
+#include "legion/model/RevengeModel.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "ui/CellRow.h"

@@ -1,10 +1,10 @@
 #include "arena/RevengeCell.h"
 
-#include "arena/model/RevengeModel.h"
 #include "engine/Create.h"
 #include "engine/LabelProtocol.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "legion/model/RevengeModel.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"

@@ -1,6 +1,6 @@
 #include "legion/LegionLogLines.h"
 
-#include "arena/model/RevengeModel.h"
+#include "legion/model/RevengeModel.h"
 #include "resources/LanguageManager.h"
 
 #include <cctype>

@@ -11,7 +11,7 @@
 // Main thread only.
 #pragma once
 
-#include "arena/model/RevengeModel.h"
+#include "legion/model/RevengeModel.h"
 #include "ui/BaseView.h"
 #include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"

@@ -1,10 +1,10 @@
 #include "legion/LegionRecordCell.h"
 
-#include "arena/model/RevengeModel.h"
 #include "core/base/StringUtils.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "legion/LegionLogLines.h"
+#include "legion/model/RevengeModel.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"

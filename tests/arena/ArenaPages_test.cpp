@@ -10,7 +10,7 @@
 #include "arena/PeriodReward.h"
 #include "arena/WeekReward.h"
 #include "arena/model/ArenaShopModel.h"
-#include "arena/model/RevengeModel.h"
+#include "legion/model/RevengeModel.h"
 
 #include "core/Global.h"
 #include "engine/Array.h"

@@ -1,6 +1,6 @@
 // The player and log record from its three lists' rows: every key to its field, the legion id truncated
 // toward zero (and held to 32 bits), missing keys as 0 or empty, the rank never from the row.
-#include "arena/model/RevengeModel.h"
+#include "legion/model/RevengeModel.h"
 
 #include "engine/Dictionary.h"
 #include "net/base/CJsonReader.h"

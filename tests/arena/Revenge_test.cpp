@@ -6,7 +6,6 @@
 
 #include "GameHooks.h"
 #include "arena/RevengeCell.h"
-#include "arena/model/RevengeModel.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/CityViewIds.h"
@@ -15,6 +14,7 @@
 #include "core/base/TimerManager.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
+#include "legion/model/RevengeModel.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"

@@ -1,7 +1,6 @@
 // The legion core on the sample assets against the loopback game peer (bodies in tests/data/legion):
 // the records, the controller's state and push "113", the create-or-join window (15060, 15063, 15064)
 // and the member window (15073, 15067, 15087, 15068, 15072, 15070, 15071).
-#include "arena/model/RevengeModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -23,6 +22,7 @@
 #include "legion/LegionMemberPanel.h"
 #include "legion/LegionRecordCell.h"
 #include "legion/LegionViewIds.h"
+#include "legion/model/RevengeModel.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionOverall.h"
 #include "legionhall/views/LegionAudienceCell.h"

@@ -1,4 +1,4 @@
-#include "arena/model/RevengeModel.h"
+#include "legion/model/RevengeModel.h"
 
 #include "core/model/PortraitNumber.h"
 #include "engine/Create.h"
