@@ -1,10 +1,10 @@
 // The gem bag's order for 1,000 gems (grade, then stars, higher first; equal gems keep the reply's order:
 // the order of the bag's exchange sort) beside a standard stable sort of the same records by the same keys
 // in the same run. Each iteration sorts the same shuffled list into a new array.
+#include "core/model/NewTreasureModel.h"
 #include "engine/Array.h"
 #include "engine/Object.h"
 #include "gems/TreasureRules.h"
-#include "gems/model/NewTreasureModel.h"
 
 #include <benchmark/benchmark.h>
 

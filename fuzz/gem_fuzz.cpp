@@ -8,6 +8,7 @@
 // within 0..10 and its stars within 0..9, and the bag's order runs by grade, then stars.
 #include "fuzz/FormInput.h"
 
+#include "core/model/NewTreasureModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -15,7 +16,6 @@
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "gems/model/BigTipModel.h"
-#include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
 #include "smithy/UniversalBackpackModel.h"
 

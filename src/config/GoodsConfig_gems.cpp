@@ -4,9 +4,9 @@
 #include "config/TreasureConfig.h"
 #include "config/TreasureData.h"
 #include "config/base/TableRow.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Create.h"
 #include "engine/String.h"
-#include "gems/model/NewTreasureModel.h"
 #include "resources/LanguageManager.h"
 
 TreasureConfig* GoodsConfig::getTreasureConfigByType(int gemId) {

@@ -1,6 +1,7 @@
 #include "gems/NewTreasureDialog.h"
 
 #include "core/Global.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/CallFuncAction.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
@@ -12,7 +13,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "gems/TreasureBase.h"
-#include "gems/model/NewTreasureModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"

@@ -1,6 +1,7 @@
 #include "gems/Refined.h"
 
 #include "core/PlayerInfo.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -10,7 +11,6 @@
 #include "gems/NewTreasureDialog.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
-#include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelTouch.h"
 #include "ui/Tip.h"

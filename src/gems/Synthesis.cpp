@@ -1,6 +1,7 @@
 #include "gems/Synthesis.h"
 
 #include "core/Global.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -9,7 +10,6 @@
 #include "gems/SynthesisDan.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
-#include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelTouch.h"
 #include "ui/Tip.h"

@@ -2,6 +2,7 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -10,7 +11,6 @@
 #include "gems/GemsViewIds.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
-#include "gems/model/NewTreasureModel.h"
 #include "gems/views/TreasurePropCell.h"
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"

@@ -18,8 +18,8 @@
 // Main thread only.
 #pragma once
 
+#include "core/model/NewTreasureModel.h"
 #include "gems/TreasureBase.h"
-#include "gems/model/NewTreasureModel.h"
 
 #include <map>
 #include <vector>

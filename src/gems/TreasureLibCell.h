@@ -10,9 +10,9 @@
 // Main thread only.
 #pragma once
 
+#include "core/model/NewTreasureModel.h"
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
-#include "gems/model/NewTreasureModel.h"
 #include "widgets/BaseButton.h"
 
 #include <map>

@@ -2,12 +2,12 @@
 
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "gems/TreasureRules.h"
-#include "gems/model/NewTreasureModel.h"
 #include "net/base/NetReply.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "gems/model/NewTreasureModel.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,11 +1,11 @@
 #include "gems/TreasureSlotPage.h"
 
+#include "core/model/NewTreasureModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "gems/TreasureDes.h"
-#include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"

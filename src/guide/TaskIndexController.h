@@ -10,9 +10,9 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
-#include "gems/model/NewTreasureModel.h"
 
 #include <map>
 

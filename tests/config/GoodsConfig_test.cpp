@@ -15,8 +15,8 @@
 #include "config/WarBookUpConfig.h"
 #include "config/base/TableRow.h"
 #include "core/model/EquipModel.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/String.h"
-#include "gems/model/NewTreasureModel.h"
 #include "legionhall/model/LegionStoreConfig.h"
 
 namespace {

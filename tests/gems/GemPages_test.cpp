@@ -3,6 +3,7 @@
 // with "IsRefine", auto select 16017, the cost in Scoin), the help tips and the gem detail dialog.
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/model/NewTreasureModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -19,7 +20,6 @@
 #include "gems/Treasure.h"
 #include "gems/TreasureDes.h"
 #include "gems/TreasureReplies.h"
-#include "gems/model/NewTreasureModel.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"

@@ -1,10 +1,10 @@
 // The gem record's three fill forms (a slot entry, a gem dictionary, a gem table row) and the gem
 // selection registry the gem panels share.
 #include "config/GoodsConfig.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"
-#include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"

@@ -5,6 +5,7 @@
 
 #include "core/PlayerInfo.h"
 #include "core/model/GeneralModel.h"
+#include "core/model/NewTreasureModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -13,7 +14,6 @@
 #include "gems/TreasureLibCell.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
-#include "gems/model/NewTreasureModel.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"

@@ -4,11 +4,11 @@
 #include "gems/TreasureReplies.h"
 
 #include "config/GoodsConfig.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"
 #include "gems/TreasureRules.h"
-#include "gems/model/NewTreasureModel.h"
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "support/PanelNetTest.h"

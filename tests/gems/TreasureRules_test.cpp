@@ -3,11 +3,11 @@
 #include "gems/TreasureRules.h"
 
 #include "config/GoodsConfig.h"
+#include "core/model/NewTreasureModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"
-#include "gems/model/NewTreasureModel.h"
 #include "support/CoreTest.h"
 
 #include <gtest/gtest.h>

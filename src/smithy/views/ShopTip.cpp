@@ -1,6 +1,6 @@
 #include "smithy/views/ShopTip.h"
 
-#include "gems/model/NewTreasureModel.h"
+#include "core/model/NewTreasureModel.h"
 
 #include "config/AwardConfig.h"
 #include "config/EquipConfig.h"

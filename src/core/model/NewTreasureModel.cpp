@@ -1,4 +1,4 @@
-#include "gems/model/NewTreasureModel.h"
+#include "core/model/NewTreasureModel.h"
 
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
