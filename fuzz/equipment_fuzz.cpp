@@ -9,6 +9,8 @@
 #include "core/model/BackPackModelList.h"
 #include "core/model/EquipListModel.h"
 #include "core/model/EquipModel.h"
+#include "core/model/RepoGoodsModel.h"
+#include "core/model/RepoGoodsModelList.h"
 #include "core/model/TreasureModel.h"
 #include "core/model/WarbookModel.h"
 #include "engine/Array.h"
@@ -18,8 +20,6 @@
 #include "engine/String.h"
 #include "inventory/model/EquipReplyReader.h"
 #include "net/base/CJsonReader.h"
-#include "smithy/model/RepoGoodsModel.h"
-#include "smithy/model/RepoGoodsModelList.h"
 
 #include <cstddef>
 #include <cstdint>

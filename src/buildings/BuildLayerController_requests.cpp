@@ -7,6 +7,7 @@
 #include "core/base/TimerManager.h"
 #include "core/model/BackPackModelList.h"
 #include "core/model/BuildListModel.h"
+#include "core/model/RepoGoodsModelList.h"
 #include "core/model/ZhaoXinGuangModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -17,7 +18,6 @@
 #include "inventory/InventoryViewIds.h"
 #include "net/base/NetReply.h"
 #include "smithy/SmithyViewIds.h"
-#include "smithy/model/RepoGoodsModelList.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 

@@ -13,12 +13,12 @@
 #include "legion/model/RevengeModel.h"
 
 #include "core/Global.h"
+#include "core/views/ShopTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
-#include "smithy/views/ShopTip.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/CellRow.h"

@@ -1,6 +1,8 @@
 // The blacksmith shop over loopback: its list (16005), a catalogue purchase (16002) and a buy-back
 // (16003), accepted and refused, with the records, the bag and the copper after.
 #include "config/GoodsConfig.h"
+#include "core/model/RepoGoodsModel.h"
+#include "core/model/RepoGoodsModelList.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
@@ -10,8 +12,6 @@
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "smithy/BlacksmithShopPanel.h"
-#include "smithy/model/RepoGoodsModel.h"
-#include "smithy/model/RepoGoodsModelList.h"
 #include "smithy/views/GoodsGrid.h"
 #include "smithy/views/GoodsRowCell.h"
 #include "support/TouchTap.h"

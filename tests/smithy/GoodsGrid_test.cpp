@@ -2,11 +2,11 @@
 // selected state, and rows filled from the shop list by row number.
 #include "../inventory/EquipNetTest.h"
 
+#include "core/model/RepoGoodsModelList.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "smithy/model/RepoGoodsModelList.h"
 #include "smithy/views/GoodsGrid.h"
 #include "smithy/views/GoodsRowCell.h"
 

@@ -1,10 +1,10 @@
 // The blacksmith shop's list: catalogue first, sold goods after, the three record maps.
 #include "core/model/EquipModel.h"
+#include "core/model/RepoGoodsModel.h"
+#include "core/model/RepoGoodsModelList.h"
 #include "core/model/TreasureModel.h"
 #include "core/model/WarbookModel.h"
 #include "engine/Log.h"
-#include "smithy/model/RepoGoodsModel.h"
-#include "smithy/model/RepoGoodsModelList.h"
 
 #include "inventory/InventoryTest.h"
 

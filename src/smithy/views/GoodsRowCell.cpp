@@ -1,12 +1,12 @@
 #include "smithy/views/GoodsRowCell.h"
 
+#include "core/model/RepoGoodsModel.h"
+#include "core/model/RepoGoodsModelList.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
-#include "smithy/model/RepoGoodsModel.h"
-#include "smithy/model/RepoGoodsModelList.h"
 #include "smithy/views/GoodsGrid.h"
 #include "ui/PanelLayout.h"
 

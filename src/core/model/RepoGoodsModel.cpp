@@ -1,4 +1,4 @@
-#include "smithy/model/RepoGoodsModel.h"
+#include "core/model/RepoGoodsModel.h"
 
 #include "config/base/TableRow.h"
 #include "engine/Create.h"

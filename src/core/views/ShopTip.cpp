@@ -1,4 +1,4 @@
-#include "smithy/views/ShopTip.h"
+#include "core/views/ShopTip.h"
 
 #include "core/model/NewTreasureModel.h"
 
@@ -15,6 +15,8 @@
 #include "core/model/EquipListModel.h"
 #include "core/model/EquipModel.h"
 #include "core/model/GeneralModel.h"
+#include "core/model/RepoGoodsModel.h"
+#include "core/model/RepoGoodsModelList.h"
 #include "core/model/TreasureModel.h"
 #include "core/model/WarbookModel.h"
 #include "engine/Application.h"
@@ -29,8 +31,6 @@
 #include "engine/Touch.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "smithy/model/RepoGoodsModel.h"
-#include "smithy/model/RepoGoodsModelList.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"

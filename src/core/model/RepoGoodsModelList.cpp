@@ -1,11 +1,11 @@
-#include "smithy/model/RepoGoodsModelList.h"
+#include "core/model/RepoGoodsModelList.h"
 
 #include "config/GoodsConfig.h"
 #include "core/model/EquipModel.h"
+#include "core/model/RepoGoodsModel.h"
 #include "core/model/TreasureModel.h"
 #include "core/model/WarbookModel.h"
 #include "engine/Log.h"
-#include "smithy/model/RepoGoodsModel.h"
 
 #include <string>
 
