@@ -14,7 +14,7 @@
 #include "engine/Value.h"
 #include "legion/LegionItem.h"
 #include "legion/LegionViewIds.h"
-#include "legionhall/views/LegionAudienceCell.h"
+#include "legion/views/LegionAudienceCell.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"

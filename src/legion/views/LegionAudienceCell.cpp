@@ -1,4 +1,4 @@
-#include "legionhall/views/LegionAudienceCell.h"
+#include "legion/views/LegionAudienceCell.h"
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
