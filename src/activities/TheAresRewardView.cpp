@@ -2,6 +2,7 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "config/RewardInfo.h"
 #include "config/TheAresListConfig.h"
 #include "config/TheAresRewardData.h"
 #include "engine/Create.h"
@@ -11,7 +12,6 @@
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
-#include "tower/model/RewardInfo.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"

@@ -3,10 +3,10 @@
 
 #include "config/BuffConfig.h"
 #include "config/EquipConfig.h"
+#include "config/LegionStoreConfig.h"
 #include "config/PatchConfig.h"
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
-#include "legionhall/model/LegionStoreConfig.h"
 
 BuffConfig* GoodsConfig::getBuffCfgByBuffId(int buffId) {
     engine::Dictionary* buffs = m_buffFile.load();

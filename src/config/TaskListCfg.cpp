@@ -1,10 +1,10 @@
 #include "config/TaskListCfg.h"
 
 #include "config/TaskCfg.h"
+#include "config/TaskcfgInfo.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
-#include "guide/model/TaskcfgInfo.h"
 #include "resources/PathManager.h"
 
 TaskListCfg::TaskListCfg()

@@ -1,11 +1,11 @@
 #include "config/TheAresListConfig.h"
 
+#include "config/RewardInfo.h"
 #include "config/TheAresRewardData.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
-#include "tower/model/RewardInfo.h"
 
 TheAresListConfig::TheAresListConfig() : m_pBands(engine::Array::create()) {
     engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_act_mars_reward.plist");

@@ -1,5 +1,6 @@
 #include "guide/NewTaskDialog.h"
 
+#include "config/TaskcfgInfo.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
@@ -9,7 +10,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "guide/model/TaskListModel.h"
-#include "guide/model/TaskcfgInfo.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/base/ResourcePath.h"

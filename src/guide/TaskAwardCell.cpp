@@ -1,12 +1,12 @@
 #include "guide/TaskAwardCell.h"
 
+#include "config/TaskcfgInfo.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "guide/TaskAwards.h"
 #include "guide/model/TaskModel.h"
-#include "guide/model/TaskcfgInfo.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 

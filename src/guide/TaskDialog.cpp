@@ -1,12 +1,12 @@
 #include "guide/TaskDialog.h"
 
+#include "config/TaskcfgInfo.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "guide/GuideViewIds.h"
 #include "guide/model/TaskListModel.h"
-#include "guide/model/TaskcfgInfo.h"
 #include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"

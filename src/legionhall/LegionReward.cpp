@@ -2,6 +2,7 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "config/LegionStoreConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -21,7 +22,6 @@
 #include "inventory/NumInputPanel.h"
 #include "legion/LegionController.h"
 #include "legionhall/LegionRewardCell.h"
-#include "legionhall/model/LegionStoreConfig.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"

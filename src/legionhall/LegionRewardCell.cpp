@@ -2,12 +2,12 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "config/LegionStoreConfig.h"
 #include "core/base/StringUtils.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "legionhall/model/LegionStoreConfig.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"

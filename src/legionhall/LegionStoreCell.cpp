@@ -2,6 +2,7 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "config/LegionStoreConfig.h"
 #include "core/Global.h"
 #include "core/model/EquipListModel.h"
 #include "core/model/EquipModel.h"
@@ -10,7 +11,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "legionhall/model/LegionStoreConfig.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"

@@ -1,8 +1,8 @@
 #include "tower/RewardListDelegate.h"
 
+#include "config/RewardInfo.h"
 #include "engine/TableViewCell.h"
 #include "tower/MushoudenController.h"
-#include "tower/model/RewardInfo.h"
 #include "tower/model/TeamWardInfo.h"
 #include "ui/CellRow.h"
 #include "widgets/XItemIcon.h"

@@ -3,6 +3,7 @@
 #include "config/EquipConfig.h"
 #include "config/EvolutionCostInfo.h"
 #include "config/GoodsConfig.h"
+#include "config/LegionStoreConfig.h"
 #include "config/PatchConfig.h"
 #include "config/PropConfig.h"
 #include "config/SellGold.h"
@@ -17,7 +18,6 @@
 #include "core/model/EquipModel.h"
 #include "core/model/NewTreasureModel.h"
 #include "engine/String.h"
-#include "legionhall/model/LegionStoreConfig.h"
 
 namespace {
 std::string textAt(engine::Array* a, unsigned int i) {

@@ -5,14 +5,14 @@
 #include "config/InternalAffairsConfigList.h"
 #include "config/NewIndexCfg.h"
 #include "config/RegistrationConfigList.h"
+#include "config/RewardInfo.h"
 #include "config/SigninAwardConfig.h"
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
+#include "config/TaskcfgInfo.h"
 #include "config/TheAresListConfig.h"
 #include "config/TheAresRewardData.h"
 #include "engine/String.h"
-#include "guide/model/TaskcfgInfo.h"
-#include "tower/model/RewardInfo.h"
 
 namespace {
 std::vector<std::pair<int, int>> entries(engine::Array* a) {

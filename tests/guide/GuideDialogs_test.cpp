@@ -2,6 +2,7 @@
 // character a frame, the touch rules of the adviser's, the guide step's and the city dialogues, a
 // replaced dialogue still reporting its end, the spotlight passing touches inside its hole only, the
 // glow's pictures, the pointer cell's placements and the text tip's box.
+#include "config/TaskcfgInfo.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
@@ -28,7 +29,6 @@
 #include "guide/NewTaskDialog.h"
 #include "guide/TaskDialog.h"
 #include "guide/model/TaskListModel.h"
-#include "guide/model/TaskcfgInfo.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "support/PanelNetTest.h"

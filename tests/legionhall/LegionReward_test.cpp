@@ -4,6 +4,7 @@
 // applied with one toast, and the counts in ten-thousands.
 #include "legionhall/LegionReward.h"
 
+#include "config/LegionStoreConfig.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
@@ -14,7 +15,6 @@
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionRewardCell.h"
 #include "legionhall/LewardTip.h"
-#include "legionhall/model/LegionStoreConfig.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"

@@ -1,6 +1,6 @@
 // The legion list row: the shop, procurement and reward readers, the numbers as the tables write them,
 // and the sample common shop's rows offered by legion level.
-#include "legionhall/model/LegionStoreConfig.h"
+#include "config/LegionStoreConfig.h"
 
 #include "config/GoodsConfig.h"
 #include "engine/Create.h"

@@ -4,6 +4,7 @@
 // is left and adds a resource at once.
 #include "legionhall/LegionStore.h"
 
+#include "config/LegionStoreConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -12,7 +13,6 @@
 #include "engine/TableViewCell.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionStoreCell.h"
-#include "legionhall/model/LegionStoreConfig.h"
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"

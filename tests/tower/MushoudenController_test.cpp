@@ -4,10 +4,10 @@
 // difficulty starting at 1 with every controller.
 #include "tower/MushoudenController.h"
 
+#include "config/RewardInfo.h"
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
 #include "tower/model/PartnerInfo.h"
-#include "tower/model/RewardInfo.h"
 #include "tower/model/TeamWardInfo.h"
 
 #include <gtest/gtest.h>

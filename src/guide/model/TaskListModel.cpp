@@ -1,12 +1,12 @@
 #include "guide/model/TaskListModel.h"
 
+#include "config/TaskcfgInfo.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "guide/model/TaskModel.h"
-#include "guide/model/TaskcfgInfo.h"
 #include "resources/LanguageManager.h"
 
 #include <algorithm>

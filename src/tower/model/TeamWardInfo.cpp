@@ -1,8 +1,8 @@
 #include "tower/model/TeamWardInfo.h"
 
+#include "config/RewardInfo.h"
 #include "engine/Create.h"
 #include "engine/String.h"
-#include "tower/model/RewardInfo.h"
 
 TeamWardInfo* TeamWardInfo::createFrom(engine::Dictionary* entry) {
     TeamWardInfo* ward = engine::create<TeamWardInfo>();

@@ -1,4 +1,4 @@
-#include "tower/model/RewardInfo.h"
+#include "config/RewardInfo.h"
 
 #include "engine/Create.h"
 #include "engine/String.h"

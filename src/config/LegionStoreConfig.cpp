@@ -1,4 +1,4 @@
-#include "legionhall/model/LegionStoreConfig.h"
+#include "config/LegionStoreConfig.h"
 
 #include "config/base/TableRow.h"
 
