@@ -1,9 +1,8 @@
 // AddFriendCell: a row of two candidates of the add-friend window ("AddFriendCell": halves tag 1 and 2,
 // each with portrait 1, name 2, level 3, the add button's place 4 and the power 5; tag 3 the portrait
 // frame). Each half's add button asks that candidate (19010 {"NickName"}, sent by the add-friend window,
-// its reply to the row); an accepted request disables
-// the button and marks the candidate, so the button stays off when the row is shown again. A half
-// without a candidate is hidden. Main thread only.
+// its reply to the row); an accepted request disables the button and marks the candidate, so the button
+// stays off when the row is shown again. A half without a candidate is hidden. Main thread only.
 #pragma once
 
 #include "engine/LabelBMFont.h"
