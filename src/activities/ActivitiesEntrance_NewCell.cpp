@@ -94,7 +94,7 @@ ActivitiesEntrance_NewCell* ActivitiesEntrance_NewCell::create(int useCode, engi
 }
 
 bool ActivitiesEntrance_NewCell::initWithCode(int useCode, engine::Node* container) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     g_PanelID.m_useCode = useCode;
     m_pContainer = container;
     PanelTouch::follow(this, -100);

@@ -15,7 +15,7 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class Dictionary;
@@ -23,7 +23,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class ActivitiesEntrance_NewCell : public BaseView {
+class ActivitiesEntrance_NewCell : public CellView {
 public:
     static constexpr int kClickSound = 22;
     static constexpr int kWebActivity = 17;

@@ -6,7 +6,8 @@
 // Built once from the reply; it sends nothing. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "engine/Dictionary.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -14,7 +15,7 @@
 
 class ZZ_TableView;
 
-class ActivityPacksLeft : public BaseView, public ZZ_TableViewDelegate {
+class ActivityPacksLeft : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kRowsInView = 7;
     static constexpr int kCellTag = 1;

@@ -19,7 +19,7 @@ ActivityPacksRight* ActivityPacksRight::create(engine::Node* container, engine::
 }
 
 bool ActivityPacksRight::initWith(engine::Node* container, engine::Node* root, engine::Dictionary* body) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pContainer = container;
     m_pRoot = root;
     getInfo(body);

@@ -5,14 +5,15 @@
 // sends nothing. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "engine/Dictionary.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
 
 class ZZ_TableView;
 
-class ActivityPacksRight : public BaseView, public ZZ_TableViewDelegate {
+class ActivityPacksRight : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kRowsInView = 3;
     static constexpr int kCellTag = 2;

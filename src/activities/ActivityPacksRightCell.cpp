@@ -23,7 +23,7 @@ ActivityPacksRightCell* ActivityPacksRightCell::create(int index) {
 }
 
 bool ActivityPacksRightCell::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     PanelTouch::follow(this, -100);
     setTouchEnabled(true);
     // The name and count sizes by device: Android, iPhone, iPad; another keeps the layout's.

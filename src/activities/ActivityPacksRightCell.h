@@ -7,7 +7,7 @@
 #pragma once
 
 #include "activities/ActivityPacksRight.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelBMFont;
@@ -15,7 +15,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class ActivityPacksRightCell : public BaseView {
+class ActivityPacksRightCell : public CellView {
 public:
     static ActivityPacksRightCell* create(int index);
     bool initView(int index);

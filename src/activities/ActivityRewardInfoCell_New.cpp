@@ -23,7 +23,7 @@ ActivityRewardInfoCell_New* ActivityRewardInfoCell_New::create(int unused) {
 }
 
 bool ActivityRewardInfoCell_New::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     PanelTouch::follow(this, -100);
     setTouchEnabled(true);
     m_pRoot = build({"ActivityRewardInfoCell_New",

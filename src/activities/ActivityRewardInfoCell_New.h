@@ -8,7 +8,8 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "engine/Dictionary.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class ActivityRewardInfoCell_New : public BaseView {
+class ActivityRewardInfoCell_New : public CellView {
 public:
     static constexpr int kSlots = 4;
 

@@ -14,7 +14,7 @@ ActivityRewardTypeCell_New* ActivityRewardTypeCell_New::create(int unused) {
 }
 
 bool ActivityRewardTypeCell_New::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pRoot = build({"ActivityRewardTypeCell_New",
                      "ActivityRewardTypeCell_New.ccbi",
                      {node(m_pHighlight, "2"), label(m_pTitle, "3", nullptr, {16, 28})}});

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "activities/ActivityRewardInfo_New.h"
-#include "ui/BaseView.h"
+#include "engine/Dictionary.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ class Array;
 class LabelTTF;
 } // namespace engine
 
-class ActivityRewardTypeCell_New : public BaseView {
+class ActivityRewardTypeCell_New : public CellView {
 public:
     static ActivityRewardTypeCell_New* create(int unused);
     bool initView(int unused);

@@ -19,7 +19,7 @@ CombatPackageCell* CombatPackageCell::create(engine::Object* target, engine::SEL
 }
 
 bool CombatPackageCell::initView(engine::Object* target, engine::SEL_CallFuncO selector) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_callback = engine::CallFuncO(target, selector);
     // Green-outlined texts, the level in brown, each with a short drop shadow.
     const engine::Color3B green(0, 32, 1), brown(44, 20, 0);

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "engine/Dictionary.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class Sprite;
 } // namespace engine
 class XButton;
 
-class CombatPackageCell : public BaseView {
+class CombatPackageCell : public CellView {
 public:
     static constexpr int kSlots = 4;
 

@@ -28,7 +28,7 @@ ExcitingActivitiesRewardCell* ExcitingActivitiesRewardCell::create(engine::Objec
 }
 
 bool ExcitingActivitiesRewardCell::initView(engine::Object* target, engine::SEL_CallFuncO selector) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_callback = engine::CallFuncO(target, selector);
     setTouchMode(engine::kTouchesOneByOne);
     setTouchPriority(kTouchPriority);

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ class Sprite;
 class ExcitingActivitiesData;
 class XButton;
 
-class ExcitingActivitiesRewardCell : public BaseView {
+class ExcitingActivitiesRewardCell : public CellView {
 public:
     static constexpr int kSlots = 4;
     static constexpr int kTouchPriority = -450;

@@ -15,7 +15,7 @@ ExcitingActivitiesType* ExcitingActivitiesType::create(engine::Object* target,
 }
 
 bool ExcitingActivitiesType::initWith(engine::Object* target, engine::SEL_CallFuncO selector) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_callback = engine::CallFuncO(target, selector);
     return true;
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
@@ -13,7 +13,7 @@
 class ExcitingActivitiesTypeCell;
 class ZZ_TableView;
 
-class ExcitingActivitiesType : public BaseView, public ZZ_TableViewDelegate {
+class ExcitingActivitiesType : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kRowsInView = 5;
     static constexpr int kTableTag = 1000;

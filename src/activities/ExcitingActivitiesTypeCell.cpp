@@ -14,7 +14,7 @@ ExcitingActivitiesTypeCell* ExcitingActivitiesTypeCell::create() {
 }
 
 bool ExcitingActivitiesTypeCell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     const int size = engine::Application::getTargetPlatform() == 5 ? 21 : 18;
     return build({"ExcitingActivitiesTypeCell",
                   "ExcitingActivitiesTypeCell.ccbi",

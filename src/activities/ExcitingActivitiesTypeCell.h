@@ -3,14 +3,14 @@
 // and the highlight while chosen, else colour 45. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class ExcitingActivitiesTypeCell : public BaseView {
+class ExcitingActivitiesTypeCell : public CellView {
 public:
     static ExcitingActivitiesTypeCell* create();
     bool initView();

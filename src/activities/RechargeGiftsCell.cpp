@@ -21,7 +21,7 @@ RechargeGiftsCell* RechargeGiftsCell::create(int index) {
 }
 
 bool RechargeGiftsCell::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     const int size = engine::Application::getTargetPlatform() == engine::kTargetIpad ? 18 : 16;
     return build({"RechargeGiftsCell",
                   "RechargeGiftsCell.ccbi",

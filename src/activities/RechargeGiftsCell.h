@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class RechargeGiftsCell : public BaseView {
+class RechargeGiftsCell : public CellView {
 public:
     static RechargeGiftsCell* create(int index);
     bool initView(int index);

@@ -31,7 +31,7 @@ TargetSysDaysListCell* TargetSysDaysListCell::create(TargetSysBaseClass* mgr) {
 }
 
 bool TargetSysDaysListCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     loadSheet(); // the layout's looks are frames of the sheet
     return build({"TargetSysDaysListCell",
                   "TargetSysDaysListCell.ccbi",

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "activities/model/TargetSysModels.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class TargetSysDaysListCell : public BaseView, public TargetSysBaseClass {
+class TargetSysDaysListCell : public CellView, public TargetSysBaseClass {
 public:
     static constexpr const char* kSheet = "TargetSystem.plist";
 

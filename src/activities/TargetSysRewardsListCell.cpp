@@ -26,7 +26,7 @@ TargetSysRewardsListCell* TargetSysRewardsListCell::create(TargetSysBaseClass* m
 }
 
 bool TargetSysRewardsListCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pIcon = XItemIcon::create();
     engine::Node* anchor = nullptr;
     engine::Node* root =

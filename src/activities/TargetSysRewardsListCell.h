@@ -3,11 +3,11 @@
 #pragma once
 
 #include "activities/model/TargetSysModels.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 class XItemIcon;
 
-class TargetSysRewardsListCell : public BaseView, public TargetSysBaseClass {
+class TargetSysRewardsListCell : public CellView, public TargetSysBaseClass {
 public:
     static TargetSysRewardsListCell* create();
     // Made for a list's table cell, given the manager (ui/CellRow.h).

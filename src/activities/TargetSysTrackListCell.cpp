@@ -27,7 +27,7 @@ TargetSysTrackListCell* TargetSysTrackListCell::create(TargetSysBaseClass* mgr) 
 }
 
 bool TargetSysTrackListCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     if (!build({"TargetSysTrackListCell",
                 "TargetSysTargetsListCell.ccbi",
                 {node(m_pIcon, "2"), label(m_pName, "3", nullptr, {18, 28})}}))

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "activities/model/TargetSysModels.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class TargetSysTrackListCell : public BaseView, public TargetSysBaseClass {
+class TargetSysTrackListCell : public CellView, public TargetSysBaseClass {
 public:
     static TargetSysTrackListCell* create();
     // Made for a list's table cell, given the manager (ui/CellRow.h).

@@ -50,7 +50,7 @@ bool VipGift::initView() {
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pRecharge);
     }
     getData();
-    on(kTierEvent, callfuncO_selector(VipGift::toClickButton));
+    on(kTierEvent, callfuncO_selector(VipGift::onTierChosen));
     return true;
 }
 
@@ -117,6 +117,13 @@ void VipGift::onGetData(engine::Object* reply) {
 VipGiftModel* VipGift::getTier(int index) const {
     if (!m_pTiers || index < 0 || index >= static_cast<int>(m_pTiers->count())) return nullptr;
     return dynamic_cast<VipGiftModel*>(m_pTiers->objectAtIndex(static_cast<unsigned int>(index)));
+}
+
+void VipGift::onTierChosen(engine::Object* object) {
+    engine::RefPtr<VipGift> hold(this);
+    toClickButton(object);
+    // The reward grid shows the same tier (an index without one: an empty grid).
+    if (m_pGrid) m_pGrid->toClickButton(object);
 }
 
 void VipGift::toClickButton(engine::Object* object) {

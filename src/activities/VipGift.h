@@ -42,6 +42,8 @@ public:
     void getData();
     void onGetData(engine::Object* reply);
     void toClickButton(engine::Object* object);
+    // A tier chosen in the list ("VIP_GIFT_EVENT"): the texts, then the reward grid.
+    void onTierChosen(engine::Object* object);
     void callFuncReward();
 
     int getWealDays() const { return m_wealDays; }

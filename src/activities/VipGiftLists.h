@@ -1,6 +1,6 @@
 // The VIP gifts' two lists, each class in its own header: the tiers on the left (VipGiftType, one
 // VipGiftTypeCell a tier) and the chosen tier's rewards on the right (VipGiftRightInfo, four a row). Choosing
-// a tier posts "VIP_GIFT_EVENT" with its index, which the panel and the reward grid hear.
+// a tier posts "VIP_GIFT_EVENT" with its index, which the panel hears and hands on to the reward grid.
 //
 // Rules:
 // - Tier list: a row a sixth of the list's height, scrolling only past six tiers. A tier row shows

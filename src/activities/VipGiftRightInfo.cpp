@@ -1,9 +1,7 @@
 #include "activities/VipGiftRightInfo.h"
 
 #include "activities/ActivityRewardInfoCell_New.h"
-#include "activities/VipGift.h"
 #include "activities/model/VipGiftModel.h"
-#include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -31,7 +29,7 @@ VipGiftRightInfo* VipGiftRightInfo::create(const engine::Point& position, const 
 
 bool VipGiftRightInfo::initInfo(const engine::Point& position, const engine::Rect& rect,
                                 engine::Array* rewards) {
-    if (!rewards || !BaseView::init()) return false;
+    if (!rewards || !CellView::init()) return false;
     m_pRewards = rewards;
     m_pTable = ZZ_TableView::createTable(rect, position, engine::kScrollViewDirectionVertical,
                                          engine::kTableViewFillTopDown);
@@ -41,7 +39,6 @@ bool VipGiftRightInfo::initInfo(const engine::Point& position, const engine::Rec
     fitRows();
     m_pTable->reloadData();
     addChild(m_pTable, 1, kTableTag);
-    on(VipGift::kTierEvent, callfuncO_selector(VipGiftRightInfo::toClickButton));
     return true;
 }
 

@@ -1,16 +1,18 @@
 // VipGiftRightInfo: the chosen VIP tier's rewards, four a row: ceil(rewards / 4) rows, each half the
-// grid's height, scrolling only past two rows; a "VIP_GIFT_EVENT" with an engine integer shows that tier
-// (an index without a tier shows an empty grid). Main thread only.
+// grid's height, scrolling only past two rows. The panel hands on each tier chosen ("VIP_GIFT_EVENT"):
+// toClickButton with an engine integer shows that tier (an index without a tier shows an empty grid).
+// Main thread only.
 #pragma once
 
 #include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 class ZZ_TableView;
 
-class VipGiftRightInfo : public BaseView, public ZZ_TableViewDelegate {
+class VipGiftRightInfo : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kTableTag = 100;
     static constexpr int kCellTag = 1;

@@ -30,7 +30,7 @@ VipGiftType* VipGiftType::create(const engine::Point& position, const engine::Re
 }
 
 bool VipGiftType::initTable(const engine::Point& position, const engine::Rect& rect, engine::Array* tiers) {
-    if (!tiers || !BaseView::init()) return false;
+    if (!tiers || !CellView::init()) return false;
     m_pTiers = tiers;
     m_pCells = engine::Array::create();
     m_pTable = ZZ_TableView::createTable(rect, position, engine::kScrollViewDirectionVertical,

@@ -6,12 +6,12 @@
 #include "activities/VipGiftTypeCell.h"
 #include "engine/Array.h"
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 class ZZ_TableView;
 
-class VipGiftType : public BaseView, public ZZ_TableViewDelegate {
+class VipGiftType : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kTableTag = 100;
     static constexpr int kCellTag = 1;

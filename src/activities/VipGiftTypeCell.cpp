@@ -21,7 +21,7 @@ VipGiftTypeCell* VipGiftTypeCell::create(int row, engine::Array* tiers) {
 }
 
 bool VipGiftTypeCell::initView(int row, engine::Array* tiers) {
-    if (!tiers || !BaseView::init()) return false;
+    if (!tiers || !CellView::init()) return false;
     m_pTiers = tiers;
     if (!build({"VipGiftTypeCell",
                 "vipGiftTypeLeftCell.ccbi",

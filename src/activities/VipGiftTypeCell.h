@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 } // namespace engine
 class VipGiftModel;
 
-class VipGiftTypeCell : public BaseView {
+class VipGiftTypeCell : public CellView {
 public:
     // Null on no tiers or an unreadable layout.
     static VipGiftTypeCell* create(int row, engine::Array* tiers);

@@ -26,7 +26,7 @@ ArenaDan* ArenaDan::create(int grade, engine::Object* target, engine::SEL_CallFu
 }
 
 bool ArenaDan::initView(int grade, engine::Object* target, engine::SEL_CallFuncO selector) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_selected = grade;
     m_callback = engine::CallFuncO(target, selector);
     engine::Node* root = build({"ArenaDan",

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class DanCell;
 class XCustomButton;
 class ZZ_TableView;
 
-class ArenaDan : public BaseView, public ZZ_TableViewDelegate {
+class ArenaDan : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kGrades = 5;
     static constexpr int kCellTag = 2;

@@ -17,7 +17,7 @@ ArenaRankCell* ArenaRankCell::create(int index) {
 }
 
 bool ArenaRankCell::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     return build({"ArenaRankCell",
                   "ArenaRankCell.ccbi",
                   {node(m_pPortrait, "2"), label(m_pFields[0], "3", nullptr, {15, 41}),

@@ -5,7 +5,7 @@
 // only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ class Sprite;
 } // namespace engine
 class RevengeModel;
 
-class ArenaRankCell : public BaseView {
+class ArenaRankCell : public CellView {
 public:
     static ArenaRankCell* create(int index);
     void refreshTimeAndAward(const RevengeModel* record, int value);

@@ -22,7 +22,7 @@ ArenaShopCell* ArenaShopCell::create(int column, engine::Object* target, engine:
 
 bool ArenaShopCell::initView(int, engine::Object* target, engine::SEL_CallFuncO selector,
                              engine::Node* frame) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     // The slots' frames name pictures of this sheet.
     loadSlotFrames();
     m_callback = engine::CallFuncO(target, selector);

@@ -12,13 +12,13 @@
 
 #include "arena/ArenaSlot.h"
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <vector>
 
 class ArenaShopModel;
 
-class ArenaShopCell : public BaseView {
+class ArenaShopCell : public CellView {
 public:
     static constexpr int kSlots = 3;
     static constexpr float kDragPoints = 7;

@@ -9,7 +9,7 @@ DanCell* DanCell::create(int row) {
 }
 
 bool DanCell::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     return build(
                {"DanCell", "DanCell.ccbi", {node(m_pSelect, "1"), label(m_pName, "2", nullptr, {16, 26})}}) !=
            nullptr;

@@ -2,13 +2,13 @@
 // grade) and a selection highlight. Rows are chosen through the list's table. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 }
 
-class DanCell : public BaseView {
+class DanCell : public CellView {
 public:
     static DanCell* create(int row);
     void setInfo(int row);

@@ -24,7 +24,7 @@ DefeatedCell* DefeatedCell::create(int index, bool flag, engine::Object* target,
 
 bool DefeatedCell::initView(int index, bool, engine::Object* target, engine::SEL_CallFuncO makeVassal,
                             engine::SEL_CallFuncO snatch) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_index = index;
     m_makeVassal = engine::CallFuncO(target, makeVassal);
     m_snatch = engine::CallFuncO(target, snatch);

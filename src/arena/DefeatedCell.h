@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ class Sprite;
 } // namespace engine
 class DefeatedModel;
 
-class DefeatedCell : public BaseView {
+class DefeatedCell : public CellView {
 public:
     static constexpr int kButtonTag = 101;
 

@@ -10,7 +10,7 @@ PeriodRankCell* PeriodRankCell::create(int row) {
 }
 
 bool PeriodRankCell::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     return build({"PeriodRankCell",
                   "PeriodRankCell.ccbi",
                   {node(m_pSelect, "1"), label(m_pRange, "2", nullptr, {16, 26})}}) != nullptr;

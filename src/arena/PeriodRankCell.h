@@ -2,14 +2,14 @@
 // ("ArenaRank1" with the first and last rank) and a selection highlight. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 }
 class ArenaShopModel;
 
-class PeriodRankCell : public BaseView {
+class PeriodRankCell : public CellView {
 public:
     static PeriodRankCell* create(int row);
     void setInfo(int row, const ArenaShopModel* record);

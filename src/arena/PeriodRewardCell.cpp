@@ -11,7 +11,7 @@ PeriodRewardCell* PeriodRewardCell::create(int row) {
 }
 
 bool PeriodRewardCell::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     // The slots' frames name pictures of this sheet.
     loadSlotFrames();
     if (!build({"PeriodRewardCell",

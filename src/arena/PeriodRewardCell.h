@@ -5,13 +5,13 @@
 #pragma once
 
 #include "arena/ArenaSlot.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <vector>
 
 class ArenaShopModel;
 
-class PeriodRewardCell : public BaseView {
+class PeriodRewardCell : public CellView {
 public:
     static constexpr int kSlots = 4;
 

@@ -27,7 +27,7 @@ RankingCell* RankingCell::create(int rankType) {
 }
 
 bool RankingCell::initView(int rankType) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_rankType = rankType;
     if (!build({"RankingCell",
                 "HonourListCell.ccbi",

@@ -7,7 +7,7 @@
 // it was; board 5 shows no emblem. The name stands in a plain label. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ class Sprite;
 } // namespace engine
 class RankingDataList;
 
-class RankingCell : public BaseView {
+class RankingCell : public CellView {
 public:
     static RankingCell* create(int rankType);
     void setInfo(int index, const RankingDataList* store);

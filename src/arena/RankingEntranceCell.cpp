@@ -26,7 +26,7 @@ RankingEntranceCell* RankingEntranceCell::create(int index) {
 }
 
 bool RankingEntranceCell::initView(int) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     const int size = engine::Application::getTargetPlatform() == SystemStyle::kIPad ? 16 : 14;
     if (!build({"RankingEntranceCell",
                 "RankingEntranceCell.ccbi",

@@ -6,7 +6,7 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class RankingEntranceCell : public BaseView {
+class RankingEntranceCell : public CellView {
 public:
     static constexpr int kPlaces = 2;
 

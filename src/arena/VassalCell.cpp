@@ -20,7 +20,7 @@ VassalCell* VassalCell::create(int index, int flag, engine::Object* target, engi
 
 bool VassalCell::initView(int, int, engine::Object* target, engine::SEL_CallFuncO collect,
                           engine::SEL_CallFuncO release) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_collect = engine::CallFuncO(target, collect);
     m_release = engine::CallFuncO(target, release);
     engine::Node* root =

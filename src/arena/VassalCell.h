@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,7 +13,7 @@ class Sprite;
 class MyVassalModel;
 class XCustomButton;
 
-class VassalCell : public BaseView {
+class VassalCell : public CellView {
 public:
     static VassalCell* create(int index, int flag, engine::Object* target, engine::SEL_CallFuncO collect,
                               engine::SEL_CallFuncO release);

@@ -37,7 +37,7 @@ LegionFightingCell* LegionFightingCell::create() {
 }
 
 bool LegionFightingCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     if (!build({"LegionFightingCell",
                 "LegionFightingCell.ccbi",
                 {node(m_pVeil, "2"), node(m_pCity, "3"), node(m_pRegistered, "4"), node(m_pBadgeBox, "5"),

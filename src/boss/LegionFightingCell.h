@@ -9,7 +9,7 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class LegionFightingCell : public BaseView {
+class LegionFightingCell : public CellView {
 public:
     static LegionFightingCell* create();
     bool init() override;

@@ -85,6 +85,9 @@ public:
     bool isSceneChangeComplete() const { return m_bSceneChangeComplete; }
 
     void stopTimer();
+    // The map's requests, and those its player list's rows ask for (their reply on options.target).
+    bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                 const RequestOptions& options);
     void closePanel();
     void removeCountdown();
     void onButtonExit(engine::Object* touch);
@@ -179,8 +182,6 @@ private:
     void setAllRetreats(bool on);
     void challengeRefused(engine::Object* reply);
     static int fortressOf(engine::Object* reply);
-    bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
-                 const RequestOptions& options);
     void on(const char* event, engine::SEL_CallFuncO handler);
 
     engine::RefPtr<RequestDesk> m_pDesk;

@@ -11,7 +11,7 @@ LegionWarRuleCell* LegionWarRuleCell::create() {
 }
 
 bool LegionWarRuleCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     return build({"LegionWarRuleCell", "LegionWarRuleCell.ccbi", {label(m_pLine, "1", nullptr, {14, 26})}}) !=
            nullptr;
 }

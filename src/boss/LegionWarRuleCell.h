@@ -2,14 +2,14 @@
 // tag-1 label). Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class Array;
 class LabelTTF;
 } // namespace engine
 
-class LegionWarRuleCell : public BaseView {
+class LegionWarRuleCell : public CellView {
 public:
     static LegionWarRuleCell* create();
     bool init() override;

@@ -31,7 +31,7 @@ WorldBossInfoCell* WorldBossInfoCell::create(const std::string& title, engine::A
 
 bool WorldBossInfoCell::initCell(const std::string& title, engine::Array* rewards,
                                  const engine::Point& position) {
-    if (!BaseView::init() || !rewards) return false;
+    if (!CellView::init() || !rewards) return false;
     engine::Node* strip = nullptr;
     engine::Node* picture = nullptr;
     engine::Node* root =

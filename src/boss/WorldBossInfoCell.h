@@ -4,7 +4,7 @@
 // five or more scroll. Null without a reward list or the layout. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -15,7 +15,7 @@ class LabelTTF;
 } // namespace engine
 class ZZ_TableView;
 
-class WorldBossInfoCell : public BaseView, public ZZ_TableViewDelegate {
+class WorldBossInfoCell : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kAwardTag = 999;
 

@@ -22,7 +22,7 @@ playerListCell* playerListCell::create(int cityId, engine::Object* owner) {
 }
 
 bool playerListCell::initCell(int cityId, engine::Object* owner) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_nCityId = cityId;
     m_pOwner = owner;
     if (!build({"playerListCell",
@@ -69,13 +69,17 @@ bool playerListCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 void playerListCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (m_pChallenge) m_pChallenge->setScale(m_baseScale);
     if (!onChallenge(touch)) return;
-    if (auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get())) map->stopTimer();
+    auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get());
+    if (!map) return;
+    map->stopTimer();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_nUserId), "OpUserId");
     params->setObject(engine::Integer::create(m_nRowSide), "SideId");
-    m_bPending =
-        request(kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
-                {.refused = callfuncO_selector(playerListCell::onRefused), .spinner = true, .battle = true});
+    m_bPending = map->request(kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
+                              {.refused = callfuncO_selector(playerListCell::onRefused),
+                               .spinner = true,
+                               .battle = true,
+                               .target = this});
 }
 
 void playerListCell::onRefused(engine::Object*) {

@@ -1,16 +1,17 @@
 // playerListCell: one row of the legion-war fortress map's player list (playerListPanel): the player's
-// name, level and exploits and the challenge button; its challenge rules are the list's.
+// name, level and exploits and the challenge button; its challenge rules are the list's. The challenge
+// goes through the fortress map's request helper, its reply to the row.
 // Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 } // namespace engine
 
-class playerListCell : public BaseView {
+class playerListCell : public CellView {
 public:
     static constexpr int kChallengeRequest = 94001;
 

@@ -12,6 +12,7 @@
 #include "engine/Texture2D.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
+#include "ui/BaseView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/ParticleController.h"
@@ -31,8 +32,8 @@ float boxWidth(const Node* node) {
 }
 } // namespace
 
-AchievementCell* AchievementCell::create(int, bool) {
-    return engine::create<AchievementCell>(&AchievementCell::initView);
+AchievementCell* AchievementCell::create(BaseView* owner) {
+    return engine::create<AchievementCell>(&AchievementCell::initView, owner);
 }
 
 AchievementCell::~AchievementCell() {
@@ -46,8 +47,9 @@ std::string AchievementCell::countText(int count) {
     return std::to_string(std::atoi(buffer)) + panelText("TenThousand");
 }
 
-bool AchievementCell::initView() {
-    if (!BaseView::init()) return false;
+bool AchievementCell::initView(BaseView* owner) {
+    if (!CellView::init()) return false;
+    m_pOwner = owner;
     m_pRoot = build({"AchievementCell",
                      "AchievementCell.ccbi",
                      {
@@ -158,12 +160,14 @@ void AchievementCell::buttonCallBack() {
     if (!m_pButton || !m_pButton->isVisible() || m_bLatched || !m_pModel) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_pModel->getAchieveType()), "AchieveType");
-    if (!request(kClaimType, params, callfuncO_selector(AchievementCell::getRewaInfo),
-                 {.refused = callfuncO_selector(AchievementCell::onClaimRefused)}))
+    BaseView* owner = m_pOwner.get();
+    if (!owner ||
+        !owner->request(kClaimType, params, callfuncO_selector(AchievementCell::getRewaInfo),
+                        {.refused = callfuncO_selector(AchievementCell::onClaimRefused), .target = this}))
         return;
     m_bLatched = true;
     // The latch never outlives the request: a silent server lets the row be claimed again.
-    scheduleOnce(schedule_selector(AchievementCell::onLatchTimeout), requestTimeout());
+    scheduleOnce(schedule_selector(AchievementCell::onLatchTimeout), BaseView::requestTimeout());
 }
 
 void AchievementCell::onLatchTimeout(float) {

@@ -4,13 +4,15 @@
 // "TenThousand"), the reward (gold icon and amount, tag 10), the finished stamp, or the glowing claim
 // button when the level is reached.
 //
-// A claim sends 15112 {"AchieveType"} once: the latch holds until the row is shown again, or clears on
-// a refusal or the request's time-out. A flag-1 reply asks the list again ("UPDATE_ACHIEVEMENT"), adds
-// a gold reward to the player's gold and toasts "achievementTip"; a refusal toasts the server's text.
-// A row without a configuration row shows nothing new. Main thread only.
+// A claim sends 15112 {"AchieveType"} once, through the achievements panel (the reply comes to the row): the
+// latch holds until the row is shown again, or clears on a refusal or the request's time-out. A flag-1 reply
+// asks the list again ("UPDATE_ACHIEVEMENT"), adds a gold reward to the player's gold and toasts
+// "achievementTip"; a refusal toasts the server's text. A row without a configuration row shows nothing new.
+// Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "engine/Object.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -20,14 +22,16 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 class AchievementModel;
+class BaseView;
 class KWProgressBar;
 class XCustomButton;
 
-class AchievementCell : public BaseView {
+class AchievementCell : public CellView {
 public:
     static constexpr int kClaimType = 15112;
 
-    static AchievementCell* create(int index, bool unused);
+    // The claim goes through owner, the achievements panel.
+    static AchievementCell* create(BaseView* owner);
     ~AchievementCell() override;
 
     void setInfo(int row);
@@ -50,7 +54,7 @@ public:
     bool isLatched() const { return m_bLatched; }
 
 private:
-    bool initView();
+    bool initView(BaseView* owner);
     void onLatchTimeout(float dt);
 
     engine::Node* m_pRoot = nullptr;
@@ -69,5 +73,6 @@ private:
     XCustomButton* m_pButton = nullptr;
     engine::Node* m_pEffect = nullptr;
     engine::RefPtr<AchievementModel> m_pModel;
+    engine::WeakPtr<BaseView> m_pOwner;
     bool m_bLatched = false;
 };

@@ -57,8 +57,7 @@ void AchievementPanel::getAchievementInfo(Object* reply) {
 }
 
 void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
-    if (AchievementCell* row = cellRowTagged<AchievementCell>(cell, kCellTag, index, true))
-        row->setInfo(index);
+    if (AchievementCell* row = cellRowTagged<AchievementCell>(cell, kCellTag, this)) row->setInfo(index);
 }
 
 void AchievementPanel::onFrameClosed() {

@@ -31,7 +31,7 @@ int InternalAffairsCell::percentOf(float total) {
 }
 
 bool InternalAffairsCell::initView(int, bool) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     build({"InternalAffairsCell",
            "InternalAffairsCell.ccbi",
            {node(m_pIcon, "0"), label(m_pName, "1", nullptr, {16, 26}),

@@ -5,7 +5,7 @@
 // list or the table lacks leaves what it lacks as it was. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,7 +13,7 @@ class Sprite;
 } // namespace engine
 class KWProgressBar;
 
-class InternalAffairsCell : public BaseView {
+class InternalAffairsCell : public CellView {
 public:
     static InternalAffairsCell* create(int, bool);
     ~InternalAffairsCell() override;

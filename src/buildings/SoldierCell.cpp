@@ -17,7 +17,7 @@ SoldierCell* SoldierCell::create(int soldierType, const std::string& count, cons
 
 bool SoldierCell::initRow(int soldierType, const std::string& count, const std::string& second,
                           engine::Object* target, engine::SEL_CallFuncO selector) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pTarget = target;
     m_selector = selector;
     m_soldierType = soldierType;

@@ -3,7 +3,7 @@
 // button at the marker (tag 3) calls it with the soldier type as an engine integer. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ class Sprite;
 } // namespace engine
 class XCustomButton;
 
-class SoldierCell : public BaseView {
+class SoldierCell : public CellView {
 public:
     static SoldierCell* create(int soldierType, const std::string& count, const std::string& second,
                                engine::Object* target, engine::SEL_CallFuncO selector);

@@ -20,7 +20,7 @@ PassRewardCell* PassRewardCell::create() {
 }
 
 bool PassRewardCell::initCell() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pRoot =
         build({"PassRewardCell",
                "PassRewardCell.ccbi",

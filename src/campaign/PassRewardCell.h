@@ -2,7 +2,7 @@
 // count 3, name 4). A count of 10000 or more shows in ten thousands ("TenThousand"). Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class Dictionary;
@@ -10,7 +10,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class PassRewardCell : public BaseView {
+class PassRewardCell : public CellView {
 public:
     static PassRewardCell* create();
     bool initCell();

@@ -7,7 +7,7 @@
 // entry opens (showPanel); the icons go back to 1.0 either way. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class GameMainMenuPanelCell : public BaseView {
+class GameMainMenuPanelCell : public CellView {
 public:
     static constexpr int kEntryLeaderboard = 3;
     static constexpr int kEntryVolume = 6;

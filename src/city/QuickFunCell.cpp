@@ -17,7 +17,7 @@ QuickFunCell* QuickFunCell::create() {
 }
 
 bool QuickFunCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     // In each entry: the picture is its child 0's child 0, the name its child 1.
     m_pRoot = build({"QuickFunCell",
                      kLayoutFile,

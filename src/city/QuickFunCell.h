@@ -10,7 +10,7 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class QuickFunCell : public BaseView {
+class QuickFunCell : public CellView {
 public:
     static constexpr const char* kLayoutFile = "QuickFunCell.ccbi";
     static constexpr int kRootTag = 1;

@@ -11,6 +11,7 @@
 #include "friends/AddFriendPanel.h"
 #include "friends/model/FriendModelList.h"
 #include "resources/PathManager.h"
+#include "ui/BaseView.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -34,8 +35,8 @@ void addHalfRows(std::vector<PanelRow>& rows, Cell* record, const std::string& h
 }
 } // namespace
 
-AddFriendCell* AddFriendCell::create(int row, bool flag) {
-    return engine::create<AddFriendCell>([&](AddFriendCell* c) { return c->initView(row, flag); });
+AddFriendCell* AddFriendCell::create(BaseView* owner) {
+    return engine::create<AddFriendCell>(&AddFriendCell::initView, owner);
 }
 
 AddFriendCell::~AddFriendCell() {
@@ -50,8 +51,9 @@ AddFriendCell::~AddFriendCell() {
     }
 }
 
-bool AddFriendCell::initView(int, bool) {
-    if (!BaseView::init()) return false;
+bool AddFriendCell::initView(BaseView* owner) {
+    if (!CellView::init()) return false;
+    m_pOwner = owner;
     m_pOne = new Cell();
     m_pTwo = new Cell();
     PanelLayout layout{"AddFriendCell",
@@ -138,8 +140,10 @@ void AddFriendCell::ask(Cell* record) {
     Dictionary* params = Dictionary::create();
     const std::string name = record->getName()->getString();
     params->setObject(String::create(name), "NickName");
-    request(AddFriendPanel::kApplyType, params, callfuncO_selector(AddFriendCell::getApplyFrinedResult),
-            {.data = String::create(name)});
+    if (BaseView* owner = m_pOwner.get())
+        owner->request(AddFriendPanel::kApplyType, params,
+                       callfuncO_selector(AddFriendCell::getApplyFrinedResult),
+                       {.data = String::create(name), .target = this});
 }
 
 void AddFriendCell::getApplyFrinedResult(Object* reply) {

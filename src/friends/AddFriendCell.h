@@ -1,16 +1,17 @@
 // AddFriendCell: a row of two candidates of the add-friend window ("AddFriendCell": halves tag 1 and 2,
 // each with portrait 1, name 2, level 3, the add button's place 4 and the power 5; tag 3 the portrait
-// frame). Each half's add button asks that candidate (19010 {"NickName"}); an accepted request disables
-// the button and marks the candidate, so the button stays off when the row is shown again. A half
-// without a candidate is hidden. Main thread only.
+// frame). Each half's add button asks that candidate (19010 {"NickName"}, sent by the add-friend window,
+// its reply to the row); an accepted request disables the button and marks the candidate, so the button
+// stays off when the row is shown again. A half without a candidate is hidden. Main thread only.
 #pragma once
 
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "ui/NodeProperty.h"
 
+class BaseView;
 class FriendModel;
 class XCustomButton;
 
@@ -33,11 +34,12 @@ private:
     engine::RefPtr<engine::Sprite> m_pSprite;
 };
 
-class AddFriendCell : public BaseView {
+class AddFriendCell : public CellView {
 public:
-    static AddFriendCell* create(int row, bool flag);
+    // A candidate is asked through owner, the add-friend window.
+    static AddFriendCell* create(BaseView* owner);
     ~AddFriendCell() override;
-    bool initView(int row, bool flag);
+    bool initView(BaseView* owner);
     void setInfo(int row);
     void cellOneButton();
     void cellTwoButton();
@@ -60,4 +62,5 @@ private:
     engine::RefPtr<engine::Node> m_pLayerOne;
     engine::RefPtr<engine::Node> m_pLayerTwo;
     engine::RefPtr<engine::Node> m_pFrame;
+    engine::WeakPtr<BaseView> m_pOwner;
 };

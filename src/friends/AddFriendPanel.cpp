@@ -79,7 +79,7 @@ void AddFriendPanel::GetUserByRank(Object* reply) {
 }
 
 void AddFriendPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
-    AddFriendCell* row = cellRowTagged<AddFriendCell>(cell, kRowTag, index, true);
+    AddFriendCell* row = cellRowTagged<AddFriendCell>(cell, kRowTag, this);
     if (!row) return;
     m_pLastRow = row;
     row->setInfo(index);

@@ -39,7 +39,7 @@ AuditListCell* AuditListCell::create(int row, bool flag) {
 }
 
 bool AuditListCell::initView(int, bool) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     using C = AuditListCell;
     Node* root = buildLayout(
         this, {"AuditListCell",

@@ -7,13 +7,13 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "ui/NodeProperty.h"
 
 class FriendModel;
 class XCustomButton;
 
-class AuditListCell : public BaseView {
+class AuditListCell : public CellView {
 public:
     static AuditListCell* create(int row, bool flag);
     bool initView(int row, bool flag);

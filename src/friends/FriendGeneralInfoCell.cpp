@@ -20,7 +20,7 @@ FriendGeneralInfoCell* FriendGeneralInfoCell::create(int index, bool flag) {
 }
 
 bool FriendGeneralInfoCell::initView(int, bool) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     using C = FriendGeneralInfoCell;
     build({"FriendGeneralInfoCell",
            "FriendGeneralInfoCell.ccbi",

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "ui/NodeProperty.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class Sprite;
 } // namespace engine
 class GeneralModel;
 
-class FriendGeneralInfoCell : public BaseView {
+class FriendGeneralInfoCell : public CellView {
 public:
     static FriendGeneralInfoCell* create(int index, bool flag);
     bool initView(int index, bool flag);

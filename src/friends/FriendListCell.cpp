@@ -25,7 +25,7 @@ FriendListCell* FriendListCell::create(int row, bool flag) {
 }
 
 bool FriendListCell::initView(int, bool) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     Node* root = buildLayout(
         this, {"FriendListCell",
                "FriendListCell.ccbi",

@@ -5,10 +5,10 @@
 
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "ui/NodeProperty.h"
 
-class FriendListCell : public BaseView {
+class FriendListCell : public CellView {
 public:
     static constexpr float kBlinkSeconds = 0.5f;
 

@@ -34,7 +34,7 @@ FriendOneKeyVisitCell* FriendOneKeyVisitCell::create() {
 }
 
 bool FriendOneKeyVisitCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     const LabelLook look{0, kTextColour};
     Node* root = buildLayout(
         this,

@@ -5,7 +5,7 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class Dictionary;
@@ -13,7 +13,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class FriendOneKeyVisitCell : public BaseView {
+class FriendOneKeyVisitCell : public CellView {
 public:
     static FriendOneKeyVisitCell* create();
     bool init() override;

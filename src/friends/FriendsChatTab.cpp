@@ -19,7 +19,7 @@ FriendsChatTab* FriendsChatTab::create(FriendsChat_New* window, Node* root, Node
 }
 
 bool FriendsChatTab::init(FriendsChat_New* window, Node* root, Node* tabArea) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pWindow = window;
     m_pRoot = root;
     m_pTabArea = tabArea;

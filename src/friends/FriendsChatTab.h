@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
@@ -13,12 +13,12 @@
 class FriendsChat_New;
 class ZZ_TableView;
 
-class FriendsChatTab : public BaseView, public ZZ_TableViewDelegate {
+class FriendsChatTab : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kTableTag = 1000;
 
     static FriendsChatTab* create(FriendsChat_New* window, engine::Node* root, engine::Node* tabArea);
-    using BaseView::init;
+    using CellView::init;
     bool init(FriendsChat_New* window, engine::Node* root, engine::Node* tabArea);
     ~FriendsChatTab() override;
 

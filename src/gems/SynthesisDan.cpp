@@ -43,7 +43,7 @@ bool SynthesisDan::initView(int kind, Synthesis* owner, engine::SEL_CallFuncO se
     m_kind = kind;
     m_pOwner = owner;
     m_selector = selector;
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     PanelTouch::follow(this, 0, false);
     TreasureBase::loadSheet();
     m_pRoot = build({"SynthesisDan",

@@ -5,7 +5,7 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <map>
@@ -20,7 +20,7 @@ class SynthesisDanCell;
 class XCustomButton;
 class ZZ_TableView;
 
-class SynthesisDan : public BaseView, public ZZ_TableViewDelegate {
+class SynthesisDan : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kRows = 9;
     static constexpr int kRowTag = 101;

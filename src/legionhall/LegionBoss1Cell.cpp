@@ -23,7 +23,7 @@ LegionBoss1Cell* LegionBoss1Cell::create() {
 }
 
 bool LegionBoss1Cell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     engine::Node* root = build({"LegionBoss1Cell",
                                 "LegionSelectBossCell.ccbi",
                                 {node(m_pPicture, "1"), node(m_pMark, "2"),

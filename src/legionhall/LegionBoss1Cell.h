@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
@@ -14,7 +14,7 @@ class Sprite;
 class LegionBossModel;
 class XButton;
 
-class LegionBoss1Cell : public BaseView {
+class LegionBoss1Cell : public CellView {
 public:
     static LegionBoss1Cell* create();
     bool initView();

@@ -35,7 +35,7 @@ sealedNewBookCell* sealedNewBookCell::create() {
 }
 
 bool sealedNewBookCell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     // The badges' sheet.
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("sealedBook.plist"));

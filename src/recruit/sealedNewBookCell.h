@@ -11,7 +11,7 @@
 #pragma once
 
 #include "engine/Callback.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 class KWProgressBar;
 class XButton;
@@ -21,7 +21,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class sealedNewBookCell : public BaseView {
+class sealedNewBookCell : public CellView {
 public:
     static constexpr int kButtonPriorityOffset = -174;
     static constexpr float kCheckStep = 0.1f;

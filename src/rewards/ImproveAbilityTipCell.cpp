@@ -49,7 +49,7 @@ ImproveAbilityTipCell* ImproveAbilityTipCell::create() {
 }
 
 bool ImproveAbilityTipCell::init() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     PanelTouch::follow(this, -100);
     setTouchEnabled(true);
     initData();

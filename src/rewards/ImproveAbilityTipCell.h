@@ -8,7 +8,7 @@
 // first. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ class Touch;
 class Event;
 } // namespace engine
 
-class ImproveAbilityTipCell : public BaseView {
+class ImproveAbilityTipCell : public CellView {
 public:
     static ImproveAbilityTipCell* create();
     bool init() override;

@@ -33,7 +33,7 @@ RechargeGiftRewardInfoCell* RechargeGiftRewardInfoCell::create(int) {
 }
 
 bool RechargeGiftRewardInfoCell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     PanelTouch::follow(this, -100);
     setTouchEnabled(true);
     engine::Node* places[kSlots] = {};

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
@@ -13,7 +13,7 @@ class Touch;
 class Event;
 } // namespace engine
 
-class RechargeGiftRewardInfoCell : public BaseView {
+class RechargeGiftRewardInfoCell : public CellView {
 public:
     static constexpr int kSlots = 4;
 

@@ -16,7 +16,7 @@ using namespace engine;
 
 VipPanelLeft::VipPanelLeft(Node* holder, VipPanelRight* privileges, VipPanel* panel, int rows)
     : m_pHolder(holder), m_pRight(privileges), m_pPanel(panel), m_rows(rows < 0 ? 0 : rows) {
-    BaseView::init();
+    CellView::init();
     initView();
 }
 

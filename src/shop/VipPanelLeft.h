@@ -6,7 +6,7 @@
 
 #include "engine/Array.h"
 #include "shop/VipPanelLeftCell.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -18,7 +18,7 @@ class VipPanel;
 class VipPanelRight;
 class ZZ_TableView;
 
-class VipPanelLeft : public BaseView, public ZZ_TableViewDelegate {
+class VipPanelLeft : public CellView, public ZZ_TableViewDelegate {
 public:
     // Neither the holder, the privileges nor the panel is owned. The caller holds the one reference.
     VipPanelLeft(engine::Node* holder, VipPanelRight* privileges, VipPanel* panel, int rows);

@@ -17,7 +17,7 @@ VipPanelLeftCell* VipPanelLeftCell::create() {
 }
 
 bool VipPanelLeftCell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     if (!build({"VipPanelLeftCell",
                 "VipPanelLeftCell.ccbi",
                 {label(m_pLevel, "1", nullptr, {20, kRowColour}), node(m_pMark, "4")}}))

@@ -3,13 +3,13 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 } // namespace engine
 
-class VipPanelLeftCell : public BaseView {
+class VipPanelLeftCell : public CellView {
 public:
     static VipPanelLeftCell* create();
     bool initView();

@@ -14,7 +14,7 @@
 using namespace engine;
 
 VipPanelRight::VipPanelRight(Node* holder, Dictionary* section) : m_pHolder(holder), m_pSection(section) {
-    BaseView::init();
+    CellView::init();
 }
 
 ZZ_TableView* VipPanelRight::listOver(Node* holder, ZZ_TableViewDelegate* delegate, int rows, int inView) {

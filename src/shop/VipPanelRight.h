@@ -5,7 +5,7 @@
 
 #include "engine/Dictionary.h"
 #include "shop/VipPanelRightCell.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class LabelTTF;
 class ZZ_TableView;
 class ZZ_TableViewDelegate;
 
-class VipPanelRight : public BaseView, public ZZ_TableViewDelegate {
+class VipPanelRight : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kListTag = 1000;
 

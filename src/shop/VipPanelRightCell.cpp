@@ -14,7 +14,7 @@ VipPanelRightCell* VipPanelRightCell::create(Dictionary* lines) {
 }
 
 bool VipPanelRightCell::initView(Dictionary* lines) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pLines = lines;
     return build({"VipPanelRightCell", "VipPanelRightCell.ccbi", {label(m_pText, "1", nullptr, {16, 28})}}) !=
            nullptr;

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "engine/Dictionary.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 namespace engine {
 class LabelTTF;
 } // namespace engine
 
-class VipPanelRightCell : public BaseView {
+class VipPanelRightCell : public CellView {
 public:
     static VipPanelRightCell* create(engine::Dictionary* lines);
     bool initView(engine::Dictionary* lines);

@@ -33,7 +33,7 @@ Dictionary* emptyGift() {
 
 VipPanelTip::VipPanelTip(const std::string& title, Array* gifts)
     : m_pGifts(gifts ? Array::createWithArray(gifts) : Array::create()) {
-    BaseView::init();
+    CellView::init();
     initView(title);
 }
 

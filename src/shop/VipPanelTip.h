@@ -9,7 +9,7 @@
 
 #include "engine/Array.h"
 #include "shop/VipPanelTipCell.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -20,7 +20,7 @@ class Sprite;
 } // namespace engine
 class ZZ_TableView;
 
-class VipPanelTip : public BaseView, public ZZ_TableViewDelegate {
+class VipPanelTip : public CellView, public ZZ_TableViewDelegate {
 public:
     // The caller holds the one reference; gifts is copied.
     VipPanelTip(const std::string& title, engine::Array* gifts);

@@ -31,7 +31,7 @@ VipPanelTipCell* VipPanelTipCell::create() {
 }
 
 bool VipPanelTipCell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     return build({"VipPanelTipCell",
                   "VipPanelTipCell.ccbi",
                   {nodes(m_pFrames, "", 1, "/1"), nodes(m_pIcons, "", 1, "/2"),

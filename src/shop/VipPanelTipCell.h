@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class VipPanelTipCell : public BaseView {
+class VipPanelTipCell : public CellView {
 public:
     static constexpr int kSlots = 4;
 

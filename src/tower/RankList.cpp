@@ -1,11 +1,10 @@
 #include "tower/RankList.h"
 
 #include "engine/Node.h"
-#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
-ZZ_TableView* remakeRankList(engine::RefPtr<ZZ_TableView>& list, BaseView* page,
+ZZ_TableView* remakeRankList(engine::RefPtr<ZZ_TableView>& list, engine::Node* page,
                              ZZ_TableViewDelegate* delegate, engine::Node* root, engine::Node* area,
                              const RankListSpec& spec) {
     if (list) {

@@ -8,7 +8,6 @@
 #include "engine/Object.h"
 #include "engine/ScrollView.h"
 
-class BaseView;
 class ZZ_TableView;
 class ZZ_TableViewDelegate;
 namespace engine {
@@ -24,6 +23,6 @@ struct RankListSpec {
     int tag;
 };
 
-ZZ_TableView* remakeRankList(engine::RefPtr<ZZ_TableView>& list, BaseView* page,
+ZZ_TableView* remakeRankList(engine::RefPtr<ZZ_TableView>& list, engine::Node* page,
                              ZZ_TableViewDelegate* delegate, engine::Node* root, engine::Node* area,
                              const RankListSpec& spec);

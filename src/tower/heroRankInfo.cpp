@@ -40,7 +40,7 @@ heroRankInfo* heroRankInfo::create(engine::Node* layoutRoot, engine::Node* area,
 }
 
 bool heroRankInfo::initView(engine::Node* layoutRoot, engine::Node* area, heroRewardPanel* hub) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pRoot = layoutRoot;
     m_pHub = hub;
     m_pArea = area;

@@ -10,7 +10,7 @@
 // Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -20,7 +20,7 @@ class heroRankInfoCell;
 class heroRewardPanel;
 class ZZ_TableView;
 
-class heroRankInfo : public BaseView, public ZZ_TableViewDelegate {
+class heroRankInfo : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kListTag = 1000;
     static constexpr int kInView = 5;

@@ -10,7 +10,7 @@ heroRankInfoCell* heroRankInfoCell::create() {
 }
 
 bool heroRankInfoCell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     return build({"heroRankInfoCell",
                   "heroRankInfoCell.ccbi",
                   {node(m_pUnselected, "1"), node(m_pSelected, "2"),

@@ -2,7 +2,7 @@
 // text ("rank" with the band's ranks) on an unselected or a selected background. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace engine {
 class LabelTTF;
 }
 
-class heroRankInfoCell : public BaseView {
+class heroRankInfoCell : public CellView {
 public:
     static heroRankInfoCell* create();
     bool initView();

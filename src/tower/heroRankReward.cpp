@@ -25,7 +25,7 @@ heroRankReward* heroRankReward::create(engine::Node* layoutRoot, engine::Node* a
 }
 
 bool heroRankReward::initView(engine::Node* layoutRoot, engine::Node* area) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_pRoot = layoutRoot;
     m_pArea = area;
     if (m_pArea) {

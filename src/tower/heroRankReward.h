@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class Array;
 }
 class ZZ_TableView;
 
-class heroRankReward : public BaseView, public ZZ_TableViewDelegate {
+class heroRankReward : public CellView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kListTag = 1000;
     static constexpr int kSlots = 5;

@@ -27,7 +27,7 @@ heroRankRewardCell* heroRankRewardCell::create() {
 }
 
 bool heroRankRewardCell::initView() {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     const LabelLook look{16, 1002};
     return build({"heroRankRewardCell",
                   "heroRankRewardCell.ccbi",

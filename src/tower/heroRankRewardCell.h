@@ -3,7 +3,7 @@
 // past the band's rewards shows the empty frame and the placeholder icon. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class heroRankRewardCell : public BaseView {
+class heroRankRewardCell : public CellView {
 public:
     static heroRankRewardCell* create();
     bool initView();

@@ -49,8 +49,11 @@ void PanelRequest::onReply(engine::Object* reply) {
     engine::RefPtr<PanelRequest> hold(this);
     engine::RefPtr<RequestDesk> desk(m_pDesk.get());
     engine::RefPtr<engine::Object> owner(m_pOwner.get());
-    if (!desk || !owner) return;
+    if (!desk) return;
+    // The desk takes requests again even when the reply's target has gone (a row that asked through
+    // its panel): only the handler is skipped.
     desk->endRequest(this);
+    if (!owner) return;
     const bool succeeded = NetReply::succeeded(reply);
     if (!succeeded && !m_quiet) RequestDesk::showRefusal(reply, m_refusalFade);
     const engine::SEL_CallFuncO call = succeeded ? m_handler : m_refused;

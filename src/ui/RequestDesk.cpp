@@ -29,7 +29,8 @@ bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_Call
                           const RequestOptions& options) {
     engine::Object* owner = m_pOwner.get();
     if (!owner || (m_pRequest && !options.alongside)) return false;
-    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, owner, handler, options));
+    engine::Object* target = options.target ? options.target : owner;
+    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, target, handler, options));
     if (!options.alongside) m_pRequest = made;
     if (options.battle) {
         // The battle connection queues what it cannot send yet and holds its target weakly.

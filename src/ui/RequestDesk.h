@@ -13,9 +13,11 @@
 //   or forget()).
 // - options.battle: on the battle connection, which keeps no keys and shows a refusal itself (so the
 //   desk says nothing more); the desk's going drops the reply all the same.
-// - A reply succeeds only when NetReply says so: the handler runs on the owner. Any other reply is
-//   refused: the player sees the server's message as a toast that fades in options.refusalFade seconds
-//   (unless options.quiet), then options.refused runs.
+// - A reply succeeds only when NetReply says so: the handler runs on the owner, or on options.target
+//   (a list's row asking through its panel; held weakly: a row that has gone gets nothing, and its
+//   reply still ends the request, so the desk takes requests again). Any other reply is refused: the
+//   player sees the server's message as a toast that fades in options.refusalFade seconds (unless
+//   options.quiet), then options.refused runs.
 // - A reply after the time-out is still handled: the request was real.
 // - options.data stays with the connection and comes back in the reply as "XcustomData".
 // - forget() hands every key to the connection to forget and ends the request under way; so does the
@@ -48,6 +50,7 @@ struct RequestOptions {
     bool alongside = false;                  // goes beside the request under way (see the rules)
     float refusalFade = 0.2f;                // the fade-out of a refusal's toast, in seconds
     bool battle = false;                     // on the battle connection (see the rules)
+    engine::Object* target = nullptr;        // the handlers run on it instead of the owner (held weakly)
 };
 
 class RequestDesk : public engine::Object {

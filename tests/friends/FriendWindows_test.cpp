@@ -437,7 +437,7 @@ TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
     ASSERT_NE(add, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
     EXPECT_EQ(add->getTable()->getRowNumber(), 1);
-    RefPtr<AddFriendCell> held(AddFriendCell::create(0, true));
+    RefPtr<AddFriendCell> held(AddFriendCell::create(add));
     AddFriendCell* row = held.get();
     row->setInfo(0);
     EXPECT_TRUE(row->getlayerOne()->isVisible());
@@ -445,7 +445,7 @@ TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
     EXPECT_STREQ(row->recordTwo()->getName()->getString(), "Jiang Wei");
     // A candidate asked: his button goes off and stays off.
     row->cellTwoButton();
-    ASSERT_TRUE(pumpUntil([&] { return !row->isRequestPending(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(AddFriendPanel::kApplyType).back().paraText("NickName"), "Jiang Wei");
     EXPECT_FALSE(row->recordTwo()->button->getEnabled());
     EXPECT_TRUE(row->recordOne()->button->getEnabled());
@@ -454,7 +454,7 @@ TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
     // Refused: the button stays on.
     game.refuse(AddFriendPanel::kApplyType, R"({"-19010":"full"})");
     row->cellOneButton();
-    ASSERT_TRUE(pumpUntil([&] { return !row->isRequestPending(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
     EXPECT_TRUE(row->recordOne()->button->getEnabled());
 }
 
@@ -714,7 +714,7 @@ TEST_F(FriendWindowsTest, FindingFriendsHoldsItsNodesAndPlacesByThem) {
     add->setLocateNode(other.get());
     EXPECT_EQ(laid->retainCount(), held - 1);
 
-    RefPtr<AddFriendCell> row(AddFriendCell::create(0, true));
+    RefPtr<AddFriendCell> row(AddFriendCell::create(add));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->getlayerOne(), nullptr);
     Node* rowRoot = row->getlayerOne()->getParent();

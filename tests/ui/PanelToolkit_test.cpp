@@ -20,6 +20,7 @@
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/CellRow.h"
+#include "ui/CellView.h"
 #include "ui/LoadingView.h"
 #include "ui/NodeProperty.h"
 #include "ui/PanelCatalog.h"
@@ -757,6 +758,56 @@ TEST_F(PanelToolkitTest, ADeskServesAnOwnerThatIsNotAPanelAndDropsRepliesOnceItG
     EXPECT_EQ(game.releaseHeld(), 1u);
     settle();
     EXPECT_EQ(owner->successes, 1);
+}
+
+// A list's row asks through its panel: the panel's desk sends and keeps the turn, the row's handlers
+// take the reply, and a row that went before its reply leaves the panel free to send again at once.
+TEST_F(PanelToolkitTest, ARowAsksThroughItsPanelAndARowThatWentLeavesThePanelFree) {
+    struct Row : CellView {
+        void done(Object*) { ++successes; }
+        void refused(Object*) { ++refusals; }
+        int successes = 0, refusals = 0;
+    };
+    ToolkitPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    auto ask = [&](Row* row) {
+        return panel->request(
+            kType, nullptr, callfuncO_selector(Row::done),
+            {.button = panel->ok, .refused = callfuncO_selector(Row::refused), .target = row});
+    };
+    auto row = RefPtr<Row>::adopt(new Row());
+    for (const char* flag : {"1", "0"}) {
+        SCOPED_TRACE(flag);
+        replyWith(flag);
+        ASSERT_TRUE(ask(row.get()));
+        EXPECT_FALSE(requestOn(panel)) << "the row's request takes the panel's turn";
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        EXPECT_TRUE(panel->ok->getEnabled());
+    }
+    EXPECT_EQ(row->successes, 1);
+    EXPECT_EQ(row->refusals, 1);
+    EXPECT_EQ(panel->successes + panel->refusals, 0) << "the panel's own handlers never ran";
+
+    // Far beyond any wait of the test, so only the reply can end the request.
+    struct Restore {
+        ~Restore() { BaseView::setRequestTimeout(0); }
+    } restore;
+    BaseView::setRequestTimeout(3000);
+    replyWith("1");
+    game.holdReplies(true);
+    ASSERT_TRUE(ask(row.get()));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 3; }));
+    WeakPtr<Row> gone(row.get());
+    row = nullptr;
+    EXPECT_EQ(gone.get(), nullptr);
+    EXPECT_TRUE(panel->isRequestPending());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_TRUE(panel->ok->getEnabled());
+    EXPECT_EQ(panel->successes, 0);
+    EXPECT_TRUE(requestOn(panel));
+    ASSERT_TRUE(pumpUntil([&] { return panel->successes == 1; }));
 }
 
 // A controller's requests that do not wait on each other go alongside the one under way; each carries its

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/Dictionary.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
-class BRRewardItem : public BaseView {
+class BRRewardItem : public CellView {
 public:
     static BRRewardItem* create();
     // A reward dictionary ("RewardType", "GoodsId", "GoodsNum").

@@ -49,7 +49,7 @@ std::string MessCell::iconFileFor(int type, bool flag) {
 
 bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFuncO handler, int value,
                         int extra, bool flag) {
-    if (!BaseView::init()) return false;
+    if (!CellView::init()) return false;
     m_nType = type;
     m_pTarget = target;
     m_pfnSelector = handler;

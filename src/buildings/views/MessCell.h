@@ -19,7 +19,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
-#include "ui/BaseView.h"
+#include "ui/CellView.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ class Sprite;
 } // namespace engine
 class XCustomButton;
 
-class MessCell : public BaseView {
+class MessCell : public CellView {
 public:
     static constexpr int kPlateTag = 1;
     static constexpr int kIconTag = 2;
@@ -39,7 +39,7 @@ public:
     static MessCell* create(const char* name, int type, engine::Object* target, engine::SEL_CallFuncO handler,
                             int value = 0, int extra = 0, bool flag = false);
     ~MessCell() override;
-    using BaseView::init;
+    using CellView::init;
     bool initView(const char* name, int type, engine::Object* target, engine::SEL_CallFuncO handler,
                   int value, int extra, bool flag);
 
