@@ -64,14 +64,15 @@ bool isPlainKind(const std::type_info& kind) {
 
 // The kinds whose nodes draw nothing of their own (see Node::declareDrawless): every plain kind, the
 // layers, then what game code declares. The list only grows, so a subtree of plain kinds draws nothing.
+// Never destroyed: nodes that objects with static storage hold are let go while the process exits.
 std::vector<const std::type_info*>& drawlessKinds() {
-    static std::vector<const std::type_info*> kinds = [] {
+    static auto* kinds = new std::vector<const std::type_info*>([] {
         std::vector<const std::type_info*> k = PlainKinds::list();
         k.push_back(&typeid(Layer));
         k.push_back(&typeid(LayerColor));
         return k;
-    }();
-    return kinds;
+    }());
+    return *kinds;
 }
 
 // Answers already given, by kind: a tree's first visit and first enter ask for every node, of a handful

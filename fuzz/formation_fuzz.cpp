@@ -1,10 +1,11 @@
 // Arbitrary JSON into the formation window and the assist page, as the game server's replies reach them.
 // The first byte picks the form: 0 a 15101 body into the formation page (then its first three rows
-// tapped, each move undone since no server answers), 1 a 15140 body into the assist page, 2 a 15141 and 3 a
-// 15142 "Assist_Column" into it, 4 a 15100 roster into the assist general choice, 5 a 15103 reply into the
-// soldier assignment panel. Whatever the input, nothing crashes; the position pool holds each position's
-// own index or -1, a taken position has one bar, the assist records sit under their own ids 101-105, and a
-// tap that cannot be sent leaves the formation as it was.
+// tapped, each move undone since no server answers), 1 a 15140 body into the assist page, 2 a 15141 and
+// 3 a 15142 "Assist_Column" into it, 4 a 15100 roster into the assist general choice, 5 a 15103 reply
+// into the soldier assignment panel. Whatever the input, nothing crashes; the position pool holds each
+// position's own index or -1, a taken position has one bar, the assist records sit under their own ids
+// 101-105, a tap that cannot be sent leaves the formation as it was, and the toasts it shows leave the
+// scene within the frames of their life.
 #include "fuzz/FormInput.h"
 
 #include "barracks/AdjustSoldier.h"
@@ -67,6 +68,10 @@ void checkBoard(EmbattleView* view) {
         if (view->getBarOfRow(row)) ++bars;
     check(bars <= EmbattleView::kPositions);
 }
+// A toast's whole life (its rise, hold and fade) fits in these frames.
+constexpr int kToastFrames = 8;
+constexpr float kToastFrameSeconds = 0.5f;
+
 struct Pages {
     engine::RefPtr<EmbattleView> view;
     engine::RefPtr<AssistFight> assist;
@@ -165,6 +170,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // New pages now and then: what they gather input after input (about 1.4 KB each) slowed a run to a
     // third of its pace by half a million inputs.
     if (++runs % 512 == 0) kept = Pages();
+    // A refused tap toasts, and a toast leaves the scene only when its actions end: the frames the game
+    // would run meanwhile (with none, thousands piled up in the scene and the action manager).
+    engine::Director* director = engine::Director::sharedDirector();
+    for (int frame = 0; frame < kToastFrames && director->getRunningScene()->getChildrenCount() > 0; ++frame)
+        director->step(kToastFrameSeconds);
+    check(director->getRunningScene()->getChildrenCount() == 0);
     engine::AutoreleasePool::current().drain();
     quiet.clear();
     return 0;
