@@ -141,14 +141,9 @@ void BattleRewardPanel::onPveFailed() {
 
 void BattleRewardPanel::beginSaoDang() {
     engine::RefPtr<BattleRewardPanel> hold(this);
-    engine::Node* popup = getParent() ? getParent() : global()->getPopupLayer();
-    WarModel* war = m_pWar;
+    engine::RefPtr<WarModel> war(m_pWar);
     removeFromParentAndCleanup(true);
-    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
-    if (!popup || !sweep) return;
-    sweep->setData(war);
-    centreInWindow(sweep);
-    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+    if (war) panels()->lay(ViewIds::kBattleSweep, {.obj = war.get()});
 }
 
 void BattleRewardPanel::NewindexTask() {

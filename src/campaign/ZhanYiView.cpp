@@ -232,15 +232,10 @@ void ZhanYiView::showBeginPVEPanel(engine::Object* button) {
     if (task->getNumbyTag("markflag") == 102 && task->getNumbyTag("tabtag") == 1 && m_campaignKind == 1 &&
         task->getNumbyTag("zhanyitag") % 100 != i)
         task->removeAndUpdate();
-    engine::Layer* popup = global()->getPopupLayer();
     WarModel* war = service()->getWarSimpleModel(m_storyId, warBase() + i);
-    BattleRewardPanel* panel = BattleRewardPanel::create();
-    if (!popup || !war || !panel) return;
-    panel->setDate(war);
-    centreInWindow(panel);
-    popup->removeChildByTag(kPopupTag, true);
-    popup->addChild(panel, 0, kPopupTag);
-    panel->NewindexTask();
+    if (!war) return;
+    auto* panel = panels()->lay<BattleRewardPanel>(ViewIds::kBattleReward, {.obj = war, .tag = kPopupTag});
+    if (panel) panel->NewindexTask();
 }
 
 void ZhanYiView::showBaoXiang() {
@@ -283,13 +278,7 @@ void ZhanYiView::hideBaoXiang(engine::Object*) {
 }
 
 void ZhanYiView::showPassReward() {
-    engine::Layer* popup = global()->getPopupLayer();
-    PassReward* reward = PassReward::create();
-    if (!popup || !reward) return;
-    reward->setData(m_storyId);
-    centreInWindow(reward);
-    popup->removeChildByTag(kPassRewardTag, true);
-    popup->addChild(reward, 0, kPassRewardTag);
+    panels()->lay(ViewIds::kPassReward, {.first = m_storyId, .tag = kPassRewardTag});
 }
 
 void ZhanYiView::updateRemain(engine::Object*) {

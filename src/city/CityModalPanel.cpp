@@ -9,17 +9,8 @@
 #include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 
-bool CityModalPanel::show(CityModalPanel* panel) {
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!panel) return false;
-    if (!popup) {
-        engine::log("CityModalPanel: no popup layer, the panel is not shown");
-        return false;
-    }
-    panel->setTag(kModalTag);
-    popup->addChild(panel);
-    centreInWindow(panel);
-    return true;
+bool CityModalPanel::show(int viewId) {
+    return panels()->lay(viewId) != nullptr;
 }
 
 bool CityModalPanel::goldCovers(int price) {

@@ -131,12 +131,7 @@ void CityScene::showLoginNotice() {
     PlayerInfo* p = player();
     engine::Node* notice =
         loginPort().makeAnnouncement(p->getNoticeTitle(), p->getNoticeContent(), p->getNoticeButton());
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!notice || !popup) return;
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = notice->getContentSize();
-    notice->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
-    popup->addChild(notice);
+    if (!notice || !panels()->lay(ViewIds::kLoginNotice, {.obj = notice})) return;
     p->setNoticeShown(true);
 }
 

@@ -207,15 +207,12 @@ void LegionInfoPanel::setMyContribution() {
 }
 
 void LegionInfoPanel::clickOpenCon() {
-    Layer* popup = global()->getPopupLayer();
-    if (!popup || popup->getChildByTag(LegionContributionPanel::kTag)) return;
-    LegionContributionPanel* panel = LegionContributionPanel::create();
+    auto* panel = panels()->lay<LegionContributionPanel>(ViewIds::kLegionContribution,
+                                                         {.tag = LegionContributionPanel::kTag});
     if (!panel) return;
     panel->setBaseUnit(m_jcoinStep, m_copperStep);
     panel->setCallBackFun(this, callfunc_selector(LegionInfoPanel::refresh));
     panel->setContribution(m_pModel);
-    popup->addChild(panel, 0, LegionContributionPanel::kTag);
-    centreInWindow(panel);
 }
 
 void LegionInfoPanel::clickManageHander() {

@@ -327,22 +327,15 @@ void SelectPartnerView::onLoginBattlePVM1(engine::Object*) {
     if (!m_pWard || getChosenCount() < m_needed || m_canSweep < 1) return;
     engine::Dictionary* params = battleParams();
     params->setObject(engine::Integer::create(m_pWard->m_count), "SweepTimes");
-    engine::Layer* layer = global()->getPopupLayer();
-    if (!layer) return;
-    if (engine::Node* old = layer->getChildByTag(kSweepTag)) old->removeFromParentAndCleanup(true);
     // The campaign's sweep, begun at once for the attempts left with the chosen partners; leaving it
     // comes back to the instance tabs.
-    BaseView* sweep = PanelCatalog::shared().make(
-        ViewIds::kBattleStartSaoDang, PanelArgs{.operation = kBattleServiceSceneTeamInstance,
-                                                .first = m_pWard->m_teamWardId,
-                                                .second = m_pWard->m_actPointNeed * m_pWard->m_count,
-                                                .obj = params,
-                                                .third = m_pWard->m_count});
-    if (!sweep) return;
-    layer->addChild(sweep, 0, kSweepTag);
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size own = sweep->getContentSize();
-    sweep->setPosition((win.width - own.width) / 2, (win.height - own.height) / 2);
+    panels()->lay(ViewIds::kBattleSweep, {.operation = kBattleServiceSceneTeamInstance,
+                                          .first = m_pWard->m_teamWardId,
+                                          .second = m_pWard->m_actPointNeed * m_pWard->m_count,
+                                          .obj = params,
+                                          .third = m_pWard->m_count,
+                                          .tag = kSweepTag,
+                                          .under = LayerUnder::Replaced});
 }
 
 void SelectPartnerView::setFBName(const std::string& name) {
