@@ -3,7 +3,6 @@
 #include "academy/AltarAward.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyCell.h"
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "engine/CallFuncNAction.h"

@@ -10,7 +10,6 @@
 #include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -1,6 +1,5 @@
 #include "activities/ActivationPacks.h"
 
-#include "core/Global.h"
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Application.h"
 #include "engine/Array.h"

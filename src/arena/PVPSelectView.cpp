@@ -2,7 +2,6 @@
 
 #include "arena/ArenaViewIds.h"
 #include "engine/Create.h"
-#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "ui/PanelLayout.h"

@@ -8,7 +8,6 @@
 #include "battle/scenes/WarRewardModel.h"
 #include "campaign/BattleRewardItem.h"
 #include "campaign/BattleStartSaoDang.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"

@@ -1,12 +1,8 @@
 #include "city/CityModalPanel.h"
 
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
-#include "engine/Layer.h"
-#include "engine/Log.h"
 #include "engine/String.h"
-#include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 
 bool CityModalPanel::show(int viewId) {

@@ -8,7 +8,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"

@@ -32,7 +32,6 @@
 #include "ui/CellRow.h"
 #include "ui/Menu.h"
 #include "ui/MessagePrompt.h"
-#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"

@@ -12,7 +12,6 @@
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"

@@ -1,9 +1,7 @@
 #include "generals/SkillUpAnimation.h"
 
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "engine/LabelTTF.h"
-#include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "generals/GeneralsViewIds.h"

@@ -1,6 +1,5 @@
 #include "inventory/NumInputPanel.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"

@@ -23,7 +23,6 @@
 #include "resources/PathManager.h"
 #include "tower/SnatchGeneralCell.h"
 #include "ui/CellRow.h"
-#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"

@@ -9,7 +9,6 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
