@@ -8,6 +8,7 @@
 #include "buildings/BuildingsInfoPanels.h"
 #include "buildings/BuildingsPanels.h"
 #include "campaign/CampaignPanels.h"
+#include "chat/ChatPanels.h"
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
@@ -44,6 +45,7 @@ void registerGamePanels() {
     registerAcademyPanels(catalog);
     registerGuidePanels(catalog);
     registerFriendsPanels(catalog);
+    registerChatPanels(catalog);
     registerArenaPanels(catalog);
     registerBossPanels(catalog);
     registerTowerPanels(catalog);

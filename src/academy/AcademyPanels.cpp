@@ -1,16 +1,20 @@
 #include "academy/AcademyPanels.h"
 
 #include "academy/AcademyController.h"
+#include "academy/AcademyPanel.h"
 #include "academy/AcademyStudentPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
 #include "academy/AcademyViewIds.h"
+#include "academy/AltarTipPanel.h"
 #include "academy/Ditan.h"
 #include "academy/GroundAltar.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
 #include "core/model/AcademyItemModel.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/Value.h"
 #include "ui/PanelCatalog.h"
 #include "widgets/xTab.h"
@@ -26,6 +30,39 @@ AcademyItemModel* firstItem(int tree) {
 } // namespace
 
 void registerAcademyPanels(PanelCatalog& catalog) {
+    // The ten draws' results (obj: the results) centred over the altar, replacing the tip under the
+    // opener's tag; closing it runs the opener's call (target, call).
+    catalog.add({.viewId = ViewIds::kAltarTip,
+                 .name = "AltarTipPanel",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     auto* tip = engine::create<AltarTipPanel>(args.target, args.call,
+                                                               dynamic_cast<engine::Array*>(args.obj));
+                     if (!tip) return nullptr;
+                     tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
+                     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+                     tip->setPosition(
+                         engine::Point(static_cast<int>(win.width / 2), static_cast<int>(win.height / 2)));
+                     return tip;
+                 },
+                 .under = LayerUnder::Replaced});
+    // The academy window's first page: the running study (obj), which the academy then holds as its
+    // study view, or the interior technologies (obj: the items) at the academy's level (first).
+    catalog.add({.viewId = ViewIds::kAcademyStudyPage,
+                 .name = "AcademyStudentPanel page",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     auto* study =
+                         engine::create<AcademyStudentPanel>(dynamic_cast<AcademyItemModel*>(args.obj));
+                     Singleton<AcademyController>::instance()->setStudentView(study);
+                     return study;
+                 },
+                 .page = true});
+    catalog.add({.viewId = ViewIds::kAcademyInteriorPage,
+                 .name = "AcademyPanel page",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return engine::create<AcademyPanel>(dynamic_cast<engine::Dictionary*>(args.obj),
+                                                         args.first);
+                 },
+                 .page = true});
     // The lists open on the page the opener names (second 3: the machines), or the running study.
     catalog.add({.viewId = ViewIds::kAcademy,
                  .name = "AcademyPanel",

@@ -15,4 +15,10 @@ inline constexpr int kAcademy = 202;
 inline constexpr int kAcademyStudent = 203;
 // AcademyTechInfoPanel
 inline constexpr int kAcademyTechInfo = 221;
+// AltarTipPanel, the ten draws' results over the altar
+inline constexpr int kAltarTip = 100007;
+// AcademyStudentPanel, the academy window's page of the running study
+inline constexpr int kAcademyStudyPage = 100035;
+// AcademyPanel, the academy window's page of interior technologies
+inline constexpr int kAcademyInteriorPage = 100036;
 } // namespace ViewIds

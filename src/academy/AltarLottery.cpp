@@ -3,7 +3,6 @@
 #include "academy/AltarAward.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyCell.h"
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "engine/CallFuncNAction.h"
@@ -19,6 +18,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
+#include "gems/GemsViewIds.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
@@ -267,12 +267,10 @@ bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
         if (!slot->boundingBox().containsPoint(slot->getParent()->convertToNodeSpace(touch->getLocation())))
             continue;
         const int n = getArraykey(r) + 1;
-        Node* popup = global()->getPopupLayer();
-        if (!popup) return true;
-        if (popup->getChildByTag(kTipTag)) popup->removeChildByTag(kTipTag, true);
-        auto* tip =
-            engine::create<BigTipPanel>(static_cast<BigTipModelType>(m_kind), n, nullptr, nullptr, nullptr);
-        popup->addChild(tip, 0, kTipTag);
+        auto* tip = panels()->lay<BigTipPanel>(
+            ViewIds::kBigTip,
+            {.operation = m_kind, .first = n, .tag = kTipTag, .under = LayerUnder::Replaced});
+        if (!tip) return true;
         const Size win = Director::sharedDirector()->getWinSize();
         const Size size = tip->getCurPanelContentSize();
         tip->setPosition(Point(static_cast<int>((win.width - size.width) / 2),

@@ -1,8 +1,8 @@
 #include "academy/SkyAltar.h"
 
+#include "academy/AcademyViewIds.h"
 #include "academy/AltarAward.h"
 #include "academy/AltarDraws.h"
-#include "academy/AltarTipPanel.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
@@ -10,7 +10,6 @@
 #include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -23,6 +22,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
@@ -256,18 +256,14 @@ void SkyAltar::endOfSpin() {
     m_spinOver = true;
     m_isPraying = false;
     Singleton<MusicController>::instance()->playEffect(76);
-    Node* popup = global()->getPopupLayer();
-    if (!popup) {
+    if (!global()->getPopupLayer()) {
         updateTenAward();
         return;
     }
-    if (popup->getChildByTag(kTipTag)) popup->removeChildByTag(kTipTag, true);
-    auto* tip =
-        engine::create<AltarTipPanel>(this, callfunc_selector(SkyAltar::updateTenAward), m_results.get());
-    tip->setAnchorPoint(Point(0.5f, 0.5f));
-    const Size win = Director::sharedDirector()->getWinSize();
-    tip->setPosition(Point(static_cast<int>(win.width / 2), static_cast<int>(win.height / 2)));
-    popup->addChild(tip, 0, kTipTag);
+    panels()->lay(ViewIds::kAltarTip, {.obj = m_results.get(),
+                                       .target = this,
+                                       .call = callfunc_selector(SkyAltar::updateTenAward),
+                                       .tag = kTipTag});
 }
 
 void SkyAltar::afterFlight() {

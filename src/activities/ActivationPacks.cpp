@@ -1,6 +1,5 @@
 #include "activities/ActivationPacks.h"
 
-#include "core/Global.h"
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
@@ -12,10 +11,12 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "gems/BigTipPanel.h"
+#include "gems/GemsViewIds.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
@@ -90,12 +91,10 @@ void ActivationPacks::updatePlayInfo(engine::Dictionary* reply) {
     if (!body) return;
     if (auto* awards = dynamic_cast<engine::Array*>(body->objectForKey("Awards")))
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(awards, true);
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!popup) return;
-    popup->removeChildByTag(kPopupTag, true);
-    BigTipPanel* tip = BigTipPanel::create(BigTipServerAwards, 0, body, nullptr, nullptr);
+    auto* tip = panels()->lay<BigTipPanel>(
+        ViewIds::kBigTip,
+        {.operation = BigTipServerAwards, .obj = body, .tag = kPopupTag, .under = LayerUnder::Replaced});
     if (!tip) return;
-    popup->addChild(tip, 0, kPopupTag);
     tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     const engine::Size size = tip->getCurPanelContentSize();

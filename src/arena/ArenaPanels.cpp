@@ -4,13 +4,21 @@
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
 #include "arena/ArenaViewIds.h"
+#include "arena/BattleReportPanel.h"
 #include "arena/ContactReception.h"
+#include "arena/MatchPannel.h"
+#include "arena/MyVassal.h"
 #include "arena/PVPSelectView.h"
 #include "arena/PeriodReward.h"
 #include "arena/PlayPorceView.h"
 #include "arena/RankingEntrance.h"
 #include "arena/RankingPanel.h"
+#include "arena/ResistView.h"
+#include "arena/Revenge.h"
 #include "arena/WeekReward.h"
+#include "buildings/BuildingsViewIds.h"
+#include "engine/Create.h"
+#include "generals/model/GeneralListModel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -42,6 +50,62 @@ void openRewards(const PanelArgs& args) {
 } // namespace
 
 void registerArenaPanels(PanelCatalog& catalog) {
+    // The battle reports of the battle report model, as the city has read them.
+    catalog.add({.viewId = ViewIds::kBattleReport,
+                 .name = "BattleReportPanel",
+                 .make = [](const PanelArgs&) -> BaseView* {
+                     BattleReportPanel* panel = BattleReportPanel::create();
+                     if (panel) {
+                         panel->initView();
+                         panel->showReports();
+                     }
+                     return panel;
+                 },
+                 .titleKey = "battleReport"});
+    // The battle entry's pages: the reports, asked of the server when their tab is chosen, and the foes.
+    catalog.add({.viewId = ViewIds::kBattleReportPage,
+                 .name = "BattleReportPanel page",
+                 .make = [](const PanelArgs&) -> BaseView* {
+                     BattleReportPanel* panel = BattleReportPanel::create();
+                     if (panel) panel->initView();
+                     return panel;
+                 },
+                 .page = true,
+                 .reload = callfuncO_selector(BattleReportPanel::callBattleReportFromService)});
+    catalog.add({.viewId = ViewIds::kRevengePage,
+                 .name = "Revenge",
+                 .make = [](const PanelArgs&) -> BaseView* { return engine::create<Revenge>(); },
+                 .page = true,
+                 .reload = callfuncO_selector(Revenge::refresh)});
+    // The vassal office's windows the hub opens: the vassals of a building (first) on a start tab
+    // (second), with the guide's hand on its tab, and its resist panel, filled at once from the
+    // roster's resist list.
+    catalog.add({.viewId = ViewIds::kMyVassal,
+                 .name = "MyVassal",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return MyVassal::makeWindow(args.first, args.second);
+                 },
+                 .shown =
+                     [](BaseView* panel, const PanelArgs&) {
+                         xTab* window = dynamic_cast<xTab*>(panel);
+                         if (auto* page =
+                                 window ? dynamic_cast<MyVassal*>(window->getViewByIndex(0)) : nullptr)
+                             page->pointtabIndex(ViewIds::kMyVassal);
+                     }});
+    catalog.add({.viewId = ViewIds::kResist,
+                 .name = "ResistView",
+                 .make = [](const PanelArgs& args) { return newPanel<ResistView>(args.first); },
+                 .titleKey = "resist",
+                 .shown =
+                     [](BaseView* panel, const PanelArgs&) {
+                         static_cast<ResistView*>(panel)->resistInfoCallback(
+                             Singleton<GeneralListModel>::instance()->getResistInfo());
+                     }});
+    // The matching dialog of a fight kind (first) over the fight choice, which stays open under it.
+    catalog.add(
+        {.viewId = ViewIds::kMatch,
+         .name = "MatchPannel",
+         .layer = [](const PanelArgs& args) -> engine::Node* { return MatchPannel::create(args.first); }});
     // Its return button leads to the game menu.
     catalog.add({.viewId = ViewIds::kRankingEntrance,
                  .name = "RankingEntrance",

@@ -33,4 +33,12 @@ inline constexpr int kArenaRank = 506;
 inline constexpr int kWeekReward = 508;
 // RankingPanel: today's rank-fight board, from the rank-fight window
 inline constexpr int kTodayRankings = 552;
+// MatchPannel, the matching dialog over the fight choice
+inline constexpr int kMatch = 100008;
+// BattleReportPanel
+inline constexpr int kBattleReport = 400;
+// BattleReportPanel, the battle entry's reports page
+inline constexpr int kBattleReportPage = 100031;
+// Revenge, the battle entry's foes page
+inline constexpr int kRevengePage = 100032;
 } // namespace ViewIds

@@ -1,12 +1,11 @@
 #include "arena/PVPSelectView.h"
 
-#include "arena/MatchPannel.h"
-#include "core/Global.h"
+#include "arena/ArenaViewIds.h"
 #include "engine/Create.h"
-#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +40,5 @@ void PVPSelectView::beginEnterPvp(engine::Object* sender) {
     m_type = kind;
     engine::log("PVPSelectView: kind %d chosen", kind);
     // The matching dialog over this panel, which stays open under it.
-    if (engine::Layer* layer = global()->getPopupLayer())
-        if (MatchPannel* dialog = MatchPannel::create(kind)) layer->addChild(dialog);
+    panels()->lay(ViewIds::kMatch, {.first = kind});
 }

@@ -1,6 +1,6 @@
 #include "boss/BossPanels.h"
 
-#include "activities/ActivityRewardInfoCell_New.h"
+#include "activities/ActivityRewardSlots.h"
 #include "boss/BossViewIds.h"
 #include "boss/LegRewardPanel.h"
 #include "boss/LegionBoss.h"
@@ -60,21 +60,15 @@ void registerBossPanels(PanelCatalog& catalog) {
                      const PanelArgs&) { static_cast<LegionFightingPanel*>(panel)->requestCities(); }});
     // A legion-war city's rewards at the war's end (args.obj: the reward data), in rows of the
     // activities' four reward slots; every way out of it leaves for the city.
-    catalog.add(
-        {.viewId = ViewIds::kLegReward,
-         .name = "LegRewardPanel",
-         .make = [](const PanelArgs& args) -> BaseView* {
-             return LegRewardPanel::create(
-                 dynamic_cast<engine::Dictionary*>(args.obj),
-                 {.make = [](int row) -> engine::Node* { return ActivityRewardInfoCell_New::create(row); },
-                  .show =
-                      [](engine::Node* cell, int row, engine::Dictionary* flat) {
-                          if (auto* slots = dynamic_cast<ActivityRewardInfoCell_New*>(cell))
-                              slots->setInfo(row, flat);
-                      }});
-         },
-         .titleKey = "LegionWarReward",
-         .titleColour = 45});
+    catalog.add({.viewId = ViewIds::kLegReward,
+                 .name = "LegRewardPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return LegRewardPanel::create(
+                         dynamic_cast<engine::Dictionary*>(args.obj),
+                         {.make = ActivityRewardSlots::make, .show = ActivityRewardSlots::show});
+                 },
+                 .titleKey = "LegionWarReward",
+                 .titleColour = 45});
     // The world boss while it is closed: its information and the last event's damage transcript as two
     // tabs, each asking the server when it shows.
     catalog.add({.viewId = ViewIds::kWorldBoss, .name = "world boss tabs", .open = openWorldBossTabs});

@@ -1,8 +1,8 @@
 #include "buildings/BuildingsInfoPanels.h"
 
 #include "academy/AcademyController.h"
-#include "academy/AcademyPanel.h"
-#include "academy/AcademyStudentPanel.h"
+#include "academy/AcademyViewIds.h"
+#include "core/model/AcademyModel.h"
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildingInfoPanel.h"
 #include "buildings/BuildingsViewIds.h"
@@ -34,18 +34,19 @@ BaseView* makeAcademyWindow(const PanelArgs& args) {
     AcademyController* academy = Singleton<AcademyController>::instance();
     AcademyModel* model = academy->getAcademyModel();
     if (model && model->hadStudenting()) {
-        BaseView* study = newPanel<AcademyStudentPanel>(model->getStudentModel());
-        academy->setStudentView(static_cast<AcademyStudentPanel*>(study));
-        first = study;
+        first = PanelCatalog::shared().make(ViewIds::kAcademyStudyPage, {.obj = model->getStudentModel()});
         firstTitle = panelText("academyStudentViewTile");
     } else {
         BuildListModel* buildings = Singleton<BuildListModel>::instance();
         BuildingModel* record = buildings->getBuildInfoFromID(args.first, false);
         if (!record) record = buildings->getBuildinginfoByType(AcademyController::kAcademyType);
         engine::RefPtr<engine::Dictionary> items = model ? model->getModelListByType(2) : nullptr;
-        first = newPanel<AcademyPanel>(items.get(), record ? record->getBuildLevel() : 0);
+        first =
+            PanelCatalog::shared().make(ViewIds::kAcademyInteriorPage,
+                                        {.first = record ? record->getBuildLevel() : 0, .obj = items.get()});
         firstTitle = panelText("academyInterTech");
     }
+    if (!first) return nullptr;
     xTab* tab = xTab::create(affairs->getContentSize(), 1);
     if (!tab) return nullptr;
     // The tab takes over one reference of each page.

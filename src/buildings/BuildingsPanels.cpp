@@ -1,17 +1,12 @@
 #include "buildings/BuildingsPanels.h"
 
-#include "arena/MyVassal.h"
-#include "arena/ResistView.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/TrainingPanel.h"
 #include "buildings/UpgradePanels.h"
 #include "core/Global.h"
 #include "engine/Log.h"
-#include "generals/GeneralDetailsInfo.h"
-#include "generals/GeneralForward.h"
 #include "generals/GeneralsViewIds.h"
-#include "generals/model/GeneralListModel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "widgets/xTab.h"
@@ -24,9 +19,10 @@ constexpr int kGeneralWindowPages = 3;
 BaseView* makeGeneralWindow(const PanelArgs& args) {
     const bool withTraining = args.second >= 1;
     global()->setSelectGenInfo(0);
-    engine::RefPtr<GeneralDetailsInfo> details(GeneralDetailsInfo::create());
+    PanelCatalog& catalog = PanelCatalog::shared();
+    engine::RefPtr<BaseView> details(catalog.make(ViewIds::kGeneralDetailsPage));
     engine::RefPtr<TrainingPanel> training(withTraining ? TrainingPanel::create(0, 0) : nullptr);
-    engine::RefPtr<GeneralForward> forward(GeneralForward::create());
+    engine::RefPtr<BaseView> forward(catalog.make(ViewIds::kGeneralForwardPage));
     if (!details || (withTraining && !training) || !forward) {
         engine::log("BuildLayerController: the general window's pages cannot be built");
         return nullptr;
@@ -49,9 +45,9 @@ BaseView* makeGeneralWindow(const PanelArgs& args) {
     }
     const int pages = training ? kGeneralWindowPages : kGeneralWindowPages - 1;
     // Each page reloads when its tab is chosen; switching runs the start page's own.
-    window->addFun(details.get(), callfuncO_selector(GeneralDetailsInfo::callGeneralInfo), nullptr);
+    window->addFun(details.get(), catalog.reloadOf(ViewIds::kGeneralDetailsPage), nullptr);
     if (training) window->addFun(training.get(), callfuncO_selector(TrainingPanel::ShowfreshInfo), nullptr);
-    window->addFun(forward.get(), callfuncO_selector(GeneralForward::refresh), nullptr);
+    window->addFun(forward.get(), catalog.reloadOf(ViewIds::kGeneralForwardPage), nullptr);
     if (training && args.second == 2)
         window->setCloseCallBackFun(training.get(), callfunc_selector(TrainingPanel::closeTrainingPanel));
     window->switchTo(BuildLayerController::clampTab(args.first, pages));
@@ -76,8 +72,8 @@ void registerBuildingsPanels(PanelCatalog& catalog) {
                      [](BaseView* panel, const PanelArgs&) {
                          xTab* window = windowOf(panel);
                          if (!window || window->getCurrentIndex() != 0) return;
-                         if (auto* details = dynamic_cast<GeneralDetailsInfo*>(window->getViewByIndex(0)))
-                             details->callGeneralInfo();
+                         PanelCatalog::shared().pageShown(ViewIds::kGeneralDetailsPage,
+                                                          dynamic_cast<BaseView*>(window->getViewByIndex(0)));
                      },
                  .sharesId = true});
     // The training ground of a building (first), loading once it is shown.
@@ -90,28 +86,4 @@ void registerBuildingsPanels(PanelCatalog& catalog) {
                  .titleKey = "trainTitle",
                  .shown = [](BaseView* panel,
                              const PanelArgs&) { static_cast<TrainingPanel*>(panel)->ShowfreshInfo(0); }});
-    // The vassal office's windows the hub opens: the vassals of a building (first) on a start tab
-    // (second), with the guide's hand on its tab, and its resist panel, filled at once from the
-    // roster's resist list.
-    catalog.add({.viewId = ViewIds::kMyVassal,
-                 .name = "MyVassal",
-                 .make = [](const PanelArgs& args) -> BaseView* {
-                     return MyVassal::makeWindow(args.first, args.second);
-                 },
-                 .shown =
-                     [](BaseView* panel, const PanelArgs&) {
-                         xTab* window = windowOf(panel);
-                         if (auto* page =
-                                 window ? dynamic_cast<MyVassal*>(window->getViewByIndex(0)) : nullptr)
-                             page->pointtabIndex(ViewIds::kMyVassal);
-                     }});
-    catalog.add({.viewId = ViewIds::kResist,
-                 .name = "ResistView",
-                 .make = [](const PanelArgs& args) { return newPanel<ResistView>(args.first); },
-                 .titleKey = "resist",
-                 .shown =
-                     [](BaseView* panel, const PanelArgs&) {
-                         static_cast<ResistView*>(panel)->resistInfoCallback(
-                             Singleton<GeneralListModel>::instance()->getResistInfo());
-                     }});
 }

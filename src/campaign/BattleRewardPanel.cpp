@@ -8,7 +8,6 @@
 #include "battle/scenes/WarRewardModel.h"
 #include "campaign/BattleRewardItem.h"
 #include "campaign/BattleStartSaoDang.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -141,14 +140,9 @@ void BattleRewardPanel::onPveFailed() {
 
 void BattleRewardPanel::beginSaoDang() {
     engine::RefPtr<BattleRewardPanel> hold(this);
-    engine::Node* popup = getParent() ? getParent() : global()->getPopupLayer();
-    WarModel* war = m_pWar;
+    engine::RefPtr<WarModel> war(m_pWar);
     removeFromParentAndCleanup(true);
-    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
-    if (!popup || !sweep) return;
-    sweep->setData(war);
-    centreInWindow(sweep);
-    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+    if (war) panels()->lay(ViewIds::kBattleSweep, {.obj = war.get()});
 }
 
 void BattleRewardPanel::NewindexTask() {

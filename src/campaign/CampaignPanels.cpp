@@ -1,7 +1,10 @@
 #include "campaign/CampaignPanels.h"
 
+#include "campaign/BattleRewardPanel.h"
 #include "campaign/CampaignLook.h"
 #include "campaign/CampaignViewIds.h"
+#include "campaign/FightPanel.h"
+#include "campaign/PassReward.h"
 #include "city/CityViewIds.h"
 
 #include "battle/scenes/BattleGlobal.h"
@@ -10,8 +13,10 @@
 #include "campaign/WorldMapView.h"
 #include "campaign/ZhanYiView.h"
 #include "core/PlayerInfo.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
@@ -63,6 +68,25 @@ void openMapWindow(int viewId, const PanelArgs& args) {
                          .hideReturn = hideReturn});
 }
 
+BaseView* makeSweep(const PanelArgs& args) {
+    if (args.operation == kBattleServiceSceneTeamInstance) {
+        BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+        if (!sweep) return nullptr;
+        WarModel* war = WarModel::create();
+        war->setWarId(args.first);
+        war->setStoryId(args.first);
+        war->setNeedPoint(args.second);
+        sweep->setData(war);
+        sweep->beginSaoDang(args.third, dynamic_cast<engine::Dictionary*>(args.obj), 1);
+        return sweep;
+    }
+    const int warId = args.first > 0 ? args.first : intParam(paramsOf(args), "storyId", 1) * 100 + 1;
+    WarModel* war = Singleton<BattleGlobal>::instance()->getBattleServiceController()->getWarSimpleModel(
+        warId % 10000 / 100, warId);
+    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+    if (sweep) sweep->setData(war);
+    return sweep;
+}
 } // namespace
 
 void registerCampaignPanels(PanelCatalog& catalog) {
@@ -98,27 +122,56 @@ void registerCampaignPanels(PanelCatalog& catalog) {
     // chapter 1 by default) in a frame of its own. A team instance's (operation the team battle type) is
     // made unframed and begun at once: args.first the instance, args.second the action points it takes,
     // args.third the attempts swept, args.obj the request's extras (the partners).
-    catalog.add({.viewId = ViewIds::kBattleStartSaoDang,
-                 .name = "BattleStartSaoDang",
-                 .make = [](const PanelArgs& args) -> BaseView* {
-                     if (args.operation == kBattleServiceSceneTeamInstance) {
-                         BattleStartSaoDang* sweep = BattleStartSaoDang::create();
-                         if (!sweep) return nullptr;
-                         WarModel* war = WarModel::create();
-                         war->setWarId(args.first);
-                         war->setStoryId(args.first);
-                         war->setNeedPoint(args.second);
-                         sweep->setData(war);
-                         sweep->beginSaoDang(args.third, dynamic_cast<engine::Dictionary*>(args.obj), 1);
-                         return sweep;
+    catalog.add({.viewId = ViewIds::kBattleStartSaoDang, .name = "BattleStartSaoDang", .make = makeSweep});
+    // The battle entry's modes, their states asked when the tab is chosen; the guide points into them
+    // once the entry is up.
+    catalog.add(
+        {.viewId = ViewIds::kFightPage,
+         .name = "FightPanel",
+         .make = [](const PanelArgs&) -> BaseView* { return engine::create<FightPanel>(); },
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<FightPanel*>(panel)->newTaskindex(); },
+         .page = true,
+         .reload = callfuncO_selector(FightPanel::toUpdataEntryState)});
+    // The sweep laid centred over its opener, unframed, as above; with args.obj a war (the reward
+    // panel's), of that war.
+    catalog.add({.viewId = ViewIds::kBattleSweep,
+                 .name = "BattleStartSaoDang laid",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     BaseView* sweep = nullptr;
+                     if (auto* war = dynamic_cast<WarModel*>(args.obj)) {
+                         BattleStartSaoDang* made = BattleStartSaoDang::create();
+                         if (made) made->setData(war);
+                         sweep = made;
+                     } else {
+                         sweep = makeSweep(args);
                      }
-                     const int warId =
-                         args.first > 0 ? args.first : intParam(paramsOf(args), "storyId", 1) * 100 + 1;
-                     WarModel* war =
-                         Singleton<BattleGlobal>::instance()->getBattleServiceController()->getWarSimpleModel(
-                             warId % 10000 / 100, warId);
-                     BattleStartSaoDang* sweep = BattleStartSaoDang::create();
-                     if (sweep) sweep->setData(war);
+                     centreInWindow(sweep);
                      return sweep;
-                 }});
+                 },
+                 .layerTag = BattleStartSaoDang::kTag});
+    // A battle's rewards over the chapter (obj: the war), centred.
+    catalog.add({.viewId = ViewIds::kBattleReward,
+                 .name = "BattleRewardPanel",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     auto* war = dynamic_cast<WarModel*>(args.obj);
+                     BattleRewardPanel* panel = war ? BattleRewardPanel::create() : nullptr;
+                     if (!panel) return nullptr;
+                     panel->setDate(war);
+                     centreInWindow(panel);
+                     return panel;
+                 },
+                 .layerTag = BattleRewardPanel::kTag,
+                 .under = LayerUnder::Replaced});
+    // A chapter's pass reward (first: the chapter), centred.
+    catalog.add({.viewId = ViewIds::kPassReward,
+                 .name = "PassReward",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     PassReward* reward = PassReward::create();
+                     if (!reward) return nullptr;
+                     reward->setData(args.first);
+                     centreInWindow(reward);
+                     return reward;
+                 },
+                 .layerTag = PassReward::kTag,
+                 .under = LayerUnder::Replaced});
 }

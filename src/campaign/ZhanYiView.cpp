@@ -9,7 +9,6 @@
 #include "campaign/BattleRewardPanel.h"
 #include "campaign/PassReward.h"
 #include "campaign/PointPurchase.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
@@ -26,7 +25,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
-#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -232,15 +230,10 @@ void ZhanYiView::showBeginPVEPanel(engine::Object* button) {
     if (task->getNumbyTag("markflag") == 102 && task->getNumbyTag("tabtag") == 1 && m_campaignKind == 1 &&
         task->getNumbyTag("zhanyitag") % 100 != i)
         task->removeAndUpdate();
-    engine::Layer* popup = global()->getPopupLayer();
     WarModel* war = service()->getWarSimpleModel(m_storyId, warBase() + i);
-    BattleRewardPanel* panel = BattleRewardPanel::create();
-    if (!popup || !war || !panel) return;
-    panel->setDate(war);
-    centreInWindow(panel);
-    popup->removeChildByTag(kPopupTag, true);
-    popup->addChild(panel, 0, kPopupTag);
-    panel->NewindexTask();
+    if (!war) return;
+    auto* panel = panels()->lay<BattleRewardPanel>(ViewIds::kBattleReward, {.obj = war, .tag = kPopupTag});
+    if (panel) panel->NewindexTask();
 }
 
 void ZhanYiView::showBaoXiang() {
@@ -283,13 +276,7 @@ void ZhanYiView::hideBaoXiang(engine::Object*) {
 }
 
 void ZhanYiView::showPassReward() {
-    engine::Layer* popup = global()->getPopupLayer();
-    PassReward* reward = PassReward::create();
-    if (!popup || !reward) return;
-    reward->setData(m_storyId);
-    centreInWindow(reward);
-    popup->removeChildByTag(kPassRewardTag, true);
-    popup->addChild(reward, 0, kPassRewardTag);
+    panels()->lay(ViewIds::kPassReward, {.first = m_storyId, .tag = kPassRewardTag});
 }
 
 void ZhanYiView::updateRemain(engine::Object*) {

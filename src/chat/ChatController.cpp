@@ -7,6 +7,7 @@
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
+#include "chat/views/ChatViewIds.h"
 #include "core/CityPort.h"
 #include "core/FriendPort.h"
 #include "core/Global.h"
@@ -21,6 +22,7 @@
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
 using namespace engine;
@@ -206,16 +208,8 @@ void ChatController::initChatView(bool withEntry, bool detach) {
     ++m_chatViewInits;
     m_bDetach = detach;
     detachAll();
-    ChatView* view = ChatView::create();
-    if (view) {
-        setChatView(view);
-        if (Layer* popup = global()->getPopupLayer()) {
-            popup->removeChildByTag(kChatViewTag, true);
-            popup->addChild(view, 0, kChatViewTag);
-        }
-        const Size win = Director::sharedDirector()->getWinSize();
-        view->setPositionX((win.width - view->getContentSize().width) / 2);
-    }
+    ChatView* view = panels()->lay<ChatView>(ViewIds::kChatView);
+    if (view) setChatView(view);
     m_bWithEntry = withEntry;
     if (withEntry) {
         ChatEntry* entry = ChatEntry::create();

@@ -1,5 +1,6 @@
 #include "city/BuyActionPoint.h"
 
+#include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Create.h"
@@ -19,7 +20,7 @@ constexpr const char* kLayout = "buyActionView.ccbi";
 } // namespace
 
 void BuyActionPoint::showPanel() {
-    CityModalPanel::show(create());
+    CityModalPanel::show(ViewIds::kBuyActionPoint);
 }
 
 BuyActionPoint* BuyActionPoint::create() {

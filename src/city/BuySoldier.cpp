@@ -1,5 +1,6 @@
 #include "city/BuySoldier.h"
 
+#include "city/CityViewIds.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -31,7 +32,7 @@ float widthOf(const Node* node) {
 } // namespace
 
 void BuySoldier::showPanel() {
-    CityModalPanel::show(create());
+    CityModalPanel::show(ViewIds::kBuySoldier);
 }
 
 BuySoldier* BuySoldier::create() {

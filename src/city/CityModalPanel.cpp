@@ -1,25 +1,12 @@
 #include "city/CityModalPanel.h"
 
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
-#include "engine/Layer.h"
-#include "engine/Log.h"
 #include "engine/String.h"
-#include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
 
-bool CityModalPanel::show(CityModalPanel* panel) {
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!panel) return false;
-    if (!popup) {
-        engine::log("CityModalPanel: no popup layer, the panel is not shown");
-        return false;
-    }
-    panel->setTag(kModalTag);
-    popup->addChild(panel);
-    centreInWindow(panel);
-    return true;
+bool CityModalPanel::show(int viewId) {
+    return panels()->lay(viewId) != nullptr;
 }
 
 bool CityModalPanel::goldCovers(int price) {

@@ -2,8 +2,9 @@
 // outside the panel manager's frames, over the city's popup layer.
 //
 // Rules:
-// - show() tags the panel 79799, adds it to Global's popup layer and centres it in the window; without
-//   a popup layer it is not shown. Tag 79799 is for look-ups only: the panel closes by removing itself.
+// - show() lays the box by its view id: tagged 79799 on Global's popup layer, centred in the window;
+//   without a popup layer it is not shown. Tag 79799 is for look-ups only: the panel closes by removing
+//   itself.
 // - The panels are built on the panel toolkit (BaseView): modal touches at the grade-1 menu priority,
 //   their buttons ahead of them, one request at a time.
 // Main thread only.
@@ -18,8 +19,9 @@ class CityModalPanel : public BaseView {
 public:
     static constexpr int kModalTag = 79799;
 
-    // Shows panel as described above; false when there is no panel or no popup layer.
-    static bool show(CityModalPanel* panel);
+    // Shows the modal box of viewId as described above; false when there is no such box or no popup
+    // layer.
+    static bool show(int viewId);
 
 protected:
     // Whether the player's gold covers price; when not, the shared gold-shortage prompt shows.

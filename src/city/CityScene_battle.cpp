@@ -1,5 +1,6 @@
 // The city's battle entries: each sends one request and, on a flag-1 reply, hands the reply to the
 // scene switch (CloudScene, TransitionScene) or opens the battle report.
+#include "arena/ArenaViewIds.h"
 #include "arena/BattleReportControl.h"
 #include "battle/model/CorpsModel.h"
 #include "city/CityScene.h"

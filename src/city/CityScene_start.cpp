@@ -8,7 +8,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -131,12 +130,7 @@ void CityScene::showLoginNotice() {
     PlayerInfo* p = player();
     engine::Node* notice =
         loginPort().makeAnnouncement(p->getNoticeTitle(), p->getNoticeContent(), p->getNoticeButton());
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!notice || !popup) return;
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = notice->getContentSize();
-    notice->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
-    popup->addChild(notice);
+    if (!notice || !panels()->lay(ViewIds::kLoginNotice, {.obj = notice})) return;
     p->setNoticeShown(true);
 }
 

@@ -9,8 +9,14 @@ inline constexpr int kGameMainMenu = 240;
 inline constexpr int kSignInTabs = 331;
 // battle entry tabs; shared with FightPanel (the opener checks the class)
 inline constexpr int kBattleEntry = 349;
-// BattleReportPanel
-inline constexpr int kBattleReport = 400;
 // QuickFun
 inline constexpr int kQuickFun = 600;
+// BuySoldier, the modal box that buys soldiers
+inline constexpr int kBuySoldier = 100014;
+// BuyActionPoint, the modal box that buys action points
+inline constexpr int kBuyActionPoint = 100015;
+// the login notice the login road made, centred over the city
+inline constexpr int kLoginNotice = 100016;
+// FuLiPanel, the welfare menu under its icon
+inline constexpr int kFuLi = 100017;
 } // namespace ViewIds

@@ -9,6 +9,7 @@
 #include "bridge/VerifyMgr.h"
 #include "city/BaoXiangIcon.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/FuLiPanel.h"
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
@@ -268,15 +269,8 @@ void MainUI::callTreasureChest(engine::Object* object) {
 // --- the welfare icon and panel ----------------------------------------------------------------------
 
 void MainUI::showFuliPanel(engine::Object*) {
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!popup) {
-        engine::log("MainUI: no popup layer for the welfare panel");
-        return;
-    }
-    if (popup->getChildByTag(FuLiPanel::kTag)) popup->removeChildByTag(FuLiPanel::kTag, true);
-    FuLiPanel* panel = FuLiPanel::create();
+    auto* panel = panels()->lay<FuLiPanel>(ViewIds::kFuLi);
     if (!panel) return;
-    popup->addChild(panel, 0, FuLiPanel::kTag);
     panel->initData(player()->getFuLiList());
     const engine::Point at = m_pGainGround ? m_pGainGround->getFuLiPos() : engine::Point(0, 0);
     const engine::Size size = panel->getContentSize();

@@ -32,7 +32,6 @@
 #include "ui/CellRow.h"
 #include "ui/Menu.h"
 #include "ui/MessagePrompt.h"
-#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -261,11 +260,8 @@ void FriendListPanel::TableListCellWithSelected(TableViewCell*, int index) {
 
 void FriendListPanel::openPrivaitChat(int, int friendId) {
     if (!FriendsChat_New::opened()) {
-        Layer* popup = global()->getPopupLayer();
-        FriendsChat_New* window = popup ? FriendsChat_New::create() : nullptr;
+        auto* window = panels()->lay<FriendsChat_New>(ViewIds::kFriendsChat);
         if (!window) return;
-        popup->addChild(window);
-        centreInWindow(window); // over the city like the other windows of the pop-up layer
         m_pChat = window;
         FriendsChat_New::setOpened(window);
     }

@@ -11,10 +11,14 @@
 #include "friends/FriendGeneralInfoPanel.h"
 #include "friends/FriendGive.h"
 #include "friends/FriendOneKeyVisit.h"
+#include "friends/FriendsChat_New.h"
 #include "friends/FriendsViewIds.h"
+#include "friends/GeneralTalkDialog.h"
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
+#include "friends/JubaoMsgDlg.h"
 #include "friends/JubaoPanel.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 
 namespace {
@@ -22,6 +26,29 @@ constexpr int kFriendsTitleColour = 45;
 }
 
 void registerFriendsPanels(PanelCatalog& catalog) {
+    // The private chat window, centred over the city like the other windows of the pop-up layer.
+    catalog.add({.viewId = ViewIds::kFriendsChat,
+                 .name = "FriendsChat_New",
+                 .layer = [](const PanelArgs&) -> engine::Node* {
+                     FriendsChat_New* window = FriendsChat_New::create();
+                     centreInWindow(window);
+                     return window;
+                 }});
+    // A treasure slot's message box (obj: the slot), centred under its tag.
+    catalog.add({.viewId = ViewIds::kJubaoMsg,
+                 .name = "JubaoMsgDlg",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     JubaoMsgDlg* dialog = JubaoMsgDlg::create(dynamic_cast<JubaoModel*>(args.obj));
+                     centreInWindow(dialog);
+                     return dialog;
+                 },
+                 .layerTag = JubaoMsgDlg::kTag});
+    // A visited general's words (first: the general's kind, second: the favour, third: the gold won).
+    catalog.add({.viewId = ViewIds::kGeneralTalk,
+                 .name = "GeneralTalkDialog",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     return GeneralTalkDialog::create(args.first, args.second, args.third);
+                 }});
     catalog.add({.viewId = ViewIds::kInteraction,
                  .name = "InteractionPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return InteractionPanel::create(); },

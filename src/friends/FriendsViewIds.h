@@ -19,4 +19,10 @@ inline constexpr int kAuditList = 561;
 inline constexpr int kInteraction = 562;
 // FriendOneKeyVisit: the one-key visit results
 inline constexpr int kFriendOneKeyVisit = 563;
+// FriendsChat_New, the private chat window over the city
+inline constexpr int kFriendsChat = 100018;
+// JubaoMsgDlg, a treasure slot's message box
+inline constexpr int kJubaoMsg = 100019;
+// GeneralTalkDialog, a visited general's words
+inline constexpr int kGeneralTalk = 100020;
 } // namespace ViewIds

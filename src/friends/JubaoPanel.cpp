@@ -12,12 +12,12 @@
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "friends/FriendsViewIds.h"
 #include "friends/JubaoCell.h"
 #include "friends/JubaoFriendList.h"
 #include "friends/JubaoMsgDlg.h"
@@ -498,16 +498,9 @@ void JubaoPanel::changeJubaoData(Object* index) {
 }
 
 void JubaoPanel::showMsgDlg(JubaoModel* slot) {
-    JubaoMsgDlg* dialog = JubaoMsgDlg::create(slot);
-    Layer* popup = global()->getPopupLayer();
-    if (!dialog || !popup) return;
-    const Size win = Director::sharedDirector()->getWinSize();
-    const Size size = dialog->getContentSize();
-    dialog->setPosition(Point((win.width - size.width) / 2, (win.height - size.height) / 2));
-    dialog->setTag(JubaoMsgDlg::kTag);
+    if (!global()->getPopupLayer()) return;
     closeMsgDlg();
-    m_pMsgDlg = dialog;
-    popup->addChild(dialog);
+    m_pMsgDlg = panels()->lay<JubaoMsgDlg>(ViewIds::kJubaoMsg, {.obj = slot});
 }
 
 void JubaoPanel::closeMsgDlg(Object*) {

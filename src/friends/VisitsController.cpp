@@ -7,10 +7,12 @@
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
 #include "engine/Value.h"
+#include "friends/FriendsViewIds.h"
 #include "friends/GeneralTalkDialog.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 
 using namespace engine;
@@ -63,13 +65,11 @@ void VisitsController::getOtherPlayerInfo(Object* reply) {
 
 void VisitsController::showGeneralDialog(int generalType, int gainFavor, int gainMcoin) {
     if (generalType < 1) return;
-    Layer* popup = global()->getPopupLayer();
-    if (!popup) return;
+    if (!global()->getPopupLayer()) return;
     hideGeneralDialog();
-    GeneralTalkDialog* dialog = GeneralTalkDialog::create(generalType, gainFavor, gainMcoin);
-    if (!dialog) return;
-    popup->addChild(dialog);
-    m_pDialog = dialog;
+    if (auto* dialog = panels()->lay<GeneralTalkDialog>(
+            ViewIds::kGeneralTalk, {.first = generalType, .second = gainFavor, .third = gainMcoin}))
+        m_pDialog = dialog;
 }
 
 void VisitsController::hideGeneralDialog() {

@@ -1,14 +1,19 @@
 #include "gems/GemsPanels.h"
 
+#include "engine/Log.h"
+#include "gems/BigTipPanel.h"
 #include "gems/GemsViewIds.h"
 #include "gems/Refined.h"
 #include "gems/Synthesis.h"
 #include "gems/Treasure.h"
 #include "gems/TreasureLib.h"
+#include "gems/views/showTipWithAttributes.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
+
+#include <climits>
 
 namespace {
 // The gem window: my gems, synthesis and refining as three tabs, the page shown first (0 to 2) loaded
@@ -58,4 +63,33 @@ void registerGemsPanels(PanelCatalog& catalog) {
                          else
                              bag->refresh();
                      }});
+    // A goods or rewards tip over its opener (operation: the tip's kind, first: the group, obj: the
+    // server's data, target and call: the opener's call when it closes), at the opener's tag; the
+    // opener titles and places it.
+    // The tip of an item (operation: its kind, 1 equipment, 4 war book, 5 or 10 treasure; first: its
+    // type) over every other, under the opener's tag; the opener places it.
+    catalog.add({.viewId = ViewIds::kAttributesTip,
+                 .name = "showTipWithAttributes",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     const int kind = args.operation;
+                     if (kind != 1 && kind != 4 && kind != 5 && kind != 10) return nullptr;
+                     showTipWithAttributes* tip = showTipWithAttributes::create(0);
+                     if (!tip) return nullptr;
+                     if (kind == 1) tip->showEquipment(args.first, 0, 0, true);
+                     if (kind == 4) tip->showBingshu(args.first, 0);
+                     if (kind == 5) tip->showTreasure(args.first, 0);
+                     if (kind == 10) {
+                         tip->showTreasureByNew(args.first, 1, true);
+                         engine::log("%s", "新宝物");
+                     }
+                     return tip;
+                 },
+                 .layerZ = INT_MAX});
+    catalog.add({.viewId = ViewIds::kBigTip,
+                 .name = "BigTipPanel",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     return BigTipPanel::create(static_cast<BigTipModelType>(args.operation), args.first,
+                                                dynamic_cast<engine::Dictionary*>(args.obj), args.target,
+                                                args.call);
+                 }});
 }

@@ -7,4 +7,8 @@ namespace ViewIds {
 inline constexpr int kTreasure = 184;
 // TreasureLib
 inline constexpr int kTreasureLib = 185;
+// BigTipPanel, laid over its opener at the opener's tag
+inline constexpr int kBigTip = 100006;
+// showTipWithAttributes, an item's tip at the touched item
+inline constexpr int kAttributesTip = 100022;
 } // namespace ViewIds

@@ -1,5 +1,6 @@
 #include "generals/GeneralsPanels.h"
 
+#include "engine/Create.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralForward.h"
@@ -7,6 +8,7 @@
 #include "generals/GeneralsInfoControl.h"
 #include "generals/GeneralsViewIds.h"
 #include "generals/RecruitgMessage.h"
+#include "generals/SkillUpAnimation.h"
 #include "recruit/RecruitViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -72,6 +74,12 @@ void openGeneralsWindow(eOpenPanelType layout, int userId) {
 } // namespace
 
 void registerGeneralsPanels(PanelCatalog& catalog) {
+    // A skill's level-up (first: the skill), closing itself after a while or on a touch outside.
+    catalog.add({.viewId = ViewIds::kSkillUp,
+                 .name = "SkillUpAnimation",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     return engine::create<SkillUpAnimation>(args.first);
+                 }});
     // The general window: the layout the opener names (4 unless it names 3), for a player id or the
     // player's own.
     catalog.add({.viewId = ViewIds::kGeneralsInfoControl,
@@ -112,6 +120,21 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
                  .titleKey = "generalforward",
                  .shown = [](BaseView* panel,
                              const PanelArgs&) { static_cast<GeneralForward*>(panel)->refresh(nullptr); }});
+    // The general window's advancement page, reloaded when its tab is chosen.
+    catalog.add({.viewId = ViewIds::kGeneralForwardPage,
+                 .name = "GeneralForward page",
+                 .make = [](const PanelArgs&) -> BaseView* { return GeneralForward::create(); },
+                 .page = true,
+                 .reload = callfuncO_selector(GeneralForward::refresh)});
+    // The general window's details page, reloaded when its tab is chosen or the window shows on it.
+    catalog.add(
+        {.viewId = ViewIds::kGeneralDetailsPage,
+         .name = "GeneralDetailsInfo",
+         .make = [](const PanelArgs&) -> BaseView* { return GeneralDetailsInfo::create(); },
+         .shown = [](BaseView* panel,
+                     const PanelArgs&) { static_cast<GeneralDetailsInfo*>(panel)->callGeneralInfo(); },
+         .page = true,
+         .reload = callfuncO_selector(GeneralDetailsInfo::callGeneralInfo)});
     // One offer of the recruiting hall in detail: the building and the offer's slot. Opened from the hall
     // (a return target given), its return reopens the hall.
     catalog.add(

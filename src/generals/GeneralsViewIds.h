@@ -13,4 +13,10 @@ inline constexpr int kGeneralForward = 179;
 inline constexpr int kGeneralsInfoControl = 553;
 // GeneralExclusiveSkill
 inline constexpr int kGeneralExclusiveSkill = 100004;
+// SkillUpAnimation, a skill's level-up over the window
+inline constexpr int kSkillUp = 100023;
+// GeneralDetailsInfo, the general window's details page
+inline constexpr int kGeneralDetailsPage = 100034;
+// GeneralForward, the general window's advancement page
+inline constexpr int kGeneralForwardPage = 100037;
 } // namespace ViewIds

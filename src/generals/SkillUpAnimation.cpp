@@ -1,14 +1,14 @@
 #include "generals/SkillUpAnimation.h"
 
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "engine/LabelTTF.h"
-#include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "generals/GeneralsViewIds.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 
 using namespace engine;
 
@@ -39,12 +39,7 @@ SkillUpAnimation::SkillUpAnimation(int skillId) : m_skillId(skillId) {
 }
 
 SkillUpAnimation* SkillUpAnimation::show(int skillId) {
-    Layer* popup = global()->getPopupLayer();
-    if (!popup) return nullptr;
-    auto* panel = new SkillUpAnimation(skillId);
-    popup->addChild(panel);
-    panel->release();
-    return panel;
+    return panels()->lay<SkillUpAnimation>(ViewIds::kSkillUp, {.first = skillId});
 }
 
 void SkillUpAnimation::Rotation(float) {

@@ -29,6 +29,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
+#include "gems/GemsViewIds.h"
 #include "generals/GeneralsViewIds.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
@@ -337,11 +338,11 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
                     player()->updateCopper(engine::Integer::create(num));
                 }
             }
-        if (engine::Layer* popup = global()->getPopupLayer()) {
-            BigTipPanel* tip = BigTipPanel::create(BigTipUseReward, 0,
-                                                   dynamic_cast<engine::Dictionary*>(reply), this, nullptr);
+        if (global()->getPopupLayer()) {
+            auto* tip = panels()->lay<BigTipPanel>(
+                ViewIds::kBigTip,
+                {.operation = BigTipUseReward, .obj = reply, .target = this, .tag = NumInputPanel::kTag});
             if (!tip) return;
-            popup->addChild(tip, 0, NumInputPanel::kTag);
             tip->setDesc(text("BackPackUseReward"));
             tip->setTitle("X" + std::to_string(m_nUseNum), 44);
             tip->setIconByPath(m_strIconPath, 0.5f);

@@ -9,6 +9,7 @@
 #include "inventory/EquipForge.h"
 #include "inventory/EquipForgeDexterous.h"
 #include "inventory/InventoryViewIds.h"
+#include "inventory/NumInputPanel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -64,6 +65,12 @@ void openEquipmentChange(engine::Object* bagReply, long buildingId) {
 }
 
 void registerInventoryPanels(PanelCatalog& catalog) {
+    // The number pad over its opener (operation: its kind, first: the start, second: the most, third:
+    // the opener's value, fourth: the variant; target, confirm and cancel: the opener's calls).
+    catalog.add({.viewId = ViewIds::kNumInput,
+                 .name = "NumInputPanel",
+                 .layer = [](const PanelArgs& args) -> engine::Node* { return NumInputPanel::make(args); },
+                 .layerTag = NumInputPanel::kTag});
     // Opening the backpack asks for the bag at once, so the first cell is selected when it arrives.
     catalog.add({.viewId = ViewIds::kBackpack,
                  .name = "BackpackPanel",

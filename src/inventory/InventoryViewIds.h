@@ -9,4 +9,6 @@ inline constexpr int kArtTreasures = 152;
 inline constexpr int kBackpack = 180;
 // xTab
 inline constexpr int kForgeWindow = 182;
+// NumInputPanel, the number pad over its opener
+inline constexpr int kNumInput = 100024;
 } // namespace ViewIds

@@ -1,13 +1,14 @@
 #include "inventory/NumInputPanel.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
+#include "inventory/InventoryViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/xSlider.h"
 
@@ -25,22 +26,28 @@ constexpr int kSliderZ = 101;
 NumInputPanel* NumInputPanel::showPanel(int kind, engine::Object* target, engine::SEL_CallFuncO confirm,
                                         engine::SEL_CallFuncO cancel, int start, int maximum, int callerValue,
                                         int variant) {
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!popup) return nullptr;
-    NumInputPanel* pane = engine::create<NumInputPanel>([&](NumInputPanel* made) {
-        made->m_nNumber = start;
-        made->m_nMax = std::max(maximum, 0);
-        made->m_nCallerValue = callerValue;
-        made->m_nKind = kind;
-        made->m_nVariant = variant;
-        made->m_target = target;
-        made->m_confirm = confirm;
-        made->m_cancel = cancel;
+    return panels()->lay<NumInputPanel>(ViewIds::kNumInput, {.operation = kind,
+                                                             .first = start,
+                                                             .second = maximum,
+                                                             .third = callerValue,
+                                                             .target = target,
+                                                             .confirm = confirm,
+                                                             .cancel = cancel,
+                                                             .fourth = variant});
+}
+
+NumInputPanel* NumInputPanel::make(const PanelArgs& args) {
+    return engine::create<NumInputPanel>([&](NumInputPanel* made) {
+        made->m_nNumber = args.first;
+        made->m_nMax = std::max(args.second, 0);
+        made->m_nCallerValue = args.third;
+        made->m_nKind = args.operation;
+        made->m_nVariant = args.fourth;
+        made->m_target = args.target;
+        made->m_confirm = args.confirm;
+        made->m_cancel = args.cancel;
         return made->init();
     });
-    if (!pane) return nullptr;
-    popup->addChild(pane, 0, kTag);
-    return pane;
 }
 
 int NumInputPanel::clamp(double value) const {

@@ -21,6 +21,7 @@ class LabelTTF;
 }
 class XCustomButton;
 class xSlider;
+struct PanelArgs;
 
 class NumInputPanel : public engine::Layer {
 public:
@@ -30,6 +31,8 @@ public:
     static NumInputPanel* showPanel(int kind, engine::Object* target, engine::SEL_CallFuncO confirm,
                                     engine::SEL_CallFuncO cancel, int start, int maximum, int callerValue,
                                     int variant);
+    // The pad of showPanel's arguments as the catalog's row hands them (PanelArgs), not yet laid.
+    static NumInputPanel* make(const PanelArgs& args);
     bool init() override;
 
     void clickSureBtn();

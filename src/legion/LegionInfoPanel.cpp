@@ -23,7 +23,6 @@
 #include "resources/PathManager.h"
 #include "tower/SnatchGeneralCell.h"
 #include "ui/CellRow.h"
-#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -207,15 +206,12 @@ void LegionInfoPanel::setMyContribution() {
 }
 
 void LegionInfoPanel::clickOpenCon() {
-    Layer* popup = global()->getPopupLayer();
-    if (!popup || popup->getChildByTag(LegionContributionPanel::kTag)) return;
-    LegionContributionPanel* panel = LegionContributionPanel::create();
+    auto* panel = panels()->lay<LegionContributionPanel>(ViewIds::kLegionContribution,
+                                                         {.tag = LegionContributionPanel::kTag});
     if (!panel) return;
     panel->setBaseUnit(m_jcoinStep, m_copperStep);
     panel->setCallBackFun(this, callfunc_selector(LegionInfoPanel::refresh));
     panel->setContribution(m_pModel);
-    popup->addChild(panel, 0, LegionContributionPanel::kTag);
-    centreInWindow(panel);
 }
 
 void LegionInfoPanel::clickManageHander() {

@@ -1,6 +1,7 @@
 #include "legion/LegionPanels.h"
 
 #include "legion/LegionApplyPanel.h"
+#include "legion/LegionContributionPanel.h"
 #include "legion/LegionController.h"
 #include "legion/LegionCreatePanel.h"
 #include "legion/LegionInfoPanel.h"
@@ -11,6 +12,7 @@
 #include "legion/LegionRecord.h"
 #include "legion/LegionTrasurePanel.h"
 #include "legion/LegionViewIds.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -85,6 +87,17 @@ void openManagement(const PanelArgs&) {
 } // namespace
 
 void registerLegionPanels(PanelCatalog& catalog) {
+    // The contribution box, centred, once at a time; its opener gives it the steps, the model and the
+    // call after a contribution.
+    catalog.add({.viewId = ViewIds::kLegionContribution,
+                 .name = "LegionContributionPanel",
+                 .layer = [](const PanelArgs&) -> engine::Node* {
+                     LegionContributionPanel* panel = LegionContributionPanel::create();
+                     centreInWindow(panel);
+                     return panel;
+                 },
+                 .layerTag = LegionContributionPanel::kTag,
+                 .under = LayerUnder::Kept});
     catalog.add(
         {.viewId = ViewIds::kLegionCreateJoin, .name = "legion create-or-join tabs", .open = openCreateJoin});
     catalog.add({.viewId = ViewIds::kLegionMembers, .name = "legion member tabs", .open = openMembers});

@@ -14,4 +14,6 @@ inline constexpr int kLegionTreasure = 208;
 inline constexpr int kLegionLucky = 209;
 // The member window: members and applicants (LegionMemberPanel, LegionApplyPanel)
 inline constexpr int kLegionMembers = 218;
+// LegionContributionPanel, the contribution box over the legion's information
+inline constexpr int kLegionContribution = 100025;
 } // namespace ViewIds

@@ -14,10 +14,12 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "gems/BigTipPanel.h"
+#include "gems/GemsViewIds.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
@@ -143,15 +145,12 @@ void legionTrasureItem::clickHandler(Object*, unsigned int) {
 
 void legionTrasureItem::showTip() {
     const Kind* kind = kindOf(m_type);
-    Layer* popup = global()->getPopupLayer();
-    if (!kind || !popup) return;
-    BigTipPanel* tip =
-        BigTipPanel::create(static_cast<BigTipModelType>(kind->tipType), 0, nullptr, nullptr, nullptr);
+    if (!kind) return;
+    auto* tip = panels()->lay<BigTipPanel>(ViewIds::kBigTip, {.operation = kind->tipType, .tag = kTipTag});
     if (!tip) return;
     tip->setTitle(boxName(), 44);
     tip->setIconByCacah(kind->picture, 0.5f);
     tip->setDesc(panelText("legionluckytipdes", {isCostKnown() ? std::to_string(costOf(m_type)) : "?"}));
-    popup->addChild(tip, 0, kTipTag);
     tip->ignoreAnchorPointForPosition(false);
     tip->setAnchorPoint(Point(0.5f, 0.5f));
     const Size win = Director::sharedDirector()->getWinSize();

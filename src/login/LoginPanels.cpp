@@ -6,9 +6,19 @@
 #include "login/LoginViewIds.h"
 #include "login/RegisteredView.h"
 #include "login/SelectServerView.h"
+#include "login/ServerView.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelCatalog.h"
 
 void registerLoginPanels(PanelCatalog& catalog) {
+    // The server list, centred on the pop-up layer the login has just put up.
+    catalog.add({.viewId = ViewIds::kServerView,
+                 .name = "ServerView",
+                 .layer = [](const PanelArgs&) -> engine::Node* {
+                     ServerView* view = ServerView::create();
+                     centreInWindow(view);
+                     return view;
+                 }});
     // The server list fills when the login controller's request for it is answered.
     catalog.add(
         {.viewId = ViewIds::kSelectServer,

@@ -9,4 +9,6 @@ inline constexpr int kSelectServer = 230;
 inline constexpr int kAccountLogin = 231;
 // RegisteredView
 inline constexpr int kRegistered = 232;
+// ServerView, the server list on the login's own pop-up layer
+inline constexpr int kServerView = 100026;
 } // namespace ViewIds

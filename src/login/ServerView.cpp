@@ -12,10 +12,12 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "login/GameController.h"
+#include "login/LoginViewIds.h"
 #include "login/PlatformRequest.h"
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 
 namespace {
 constexpr const char* kFunc = "LoginUI.SelectServer";
@@ -37,13 +39,7 @@ ServerView* ServerView::showOnPopupLayer() {
     engine::Layer* layer = engine::Layer::create();
     scene->addChild(layer);
     global->setPopupLayer(layer);
-    ServerView* view = create();
-    if (!view) return nullptr;
-    layer->addChild(view);
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = view->getContentSize();
-    view->setPosition((win.width - size.width) / 2, (win.height - size.height) / 2);
-    return view;
+    return panels()->lay<ServerView>(ViewIds::kServerView);
 }
 
 bool ServerView::init() {

@@ -11,6 +11,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
+#include "gems/GemsViewIds.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "rewards/GalleryCell.h"
@@ -127,9 +128,8 @@ void Gallery::updatePlayInfo(engine::Object*) {
     auto* rewards = result ? dynamic_cast<engine::Array*>(result->objectForKey("RewardInfo")) : nullptr;
     if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
         applier->setUpdateRewardPlayInfo(rewards, false);
-    engine::Layer* popup = global()->getPopupLayer();
-    BigTipPanel* tip =
-        popup ? BigTipPanel::create(BigTipServerRewardInfo, 0, m_lastOpen.get(), nullptr, nullptr) : nullptr;
+    auto* tip = panels()->lay<BigTipPanel>(
+        ViewIds::kBigTip, {.operation = BigTipServerRewardInfo, .obj = m_lastOpen.get(), .tag = kTipTag});
     if (tip) {
         tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
         tip->ignoreAnchorPointForPosition(false);
@@ -137,7 +137,6 @@ void Gallery::updatePlayInfo(engine::Object*) {
         const engine::Size panel = tip->getCurPanelContentSize();
         tip->setPosition(static_cast<float>(static_cast<int>(win.width / 2 - panel.width / 2)),
                          static_cast<float>(static_cast<int>(win.height / 2 - panel.height / 2)));
-        popup->addChild(tip, 0, kTipTag);
         if (engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
                 Singleton<PathManager>::instance()->getPListFilePath("Gallery.plist")) &&
             m_curBoxId != 0) {

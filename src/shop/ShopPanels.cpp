@@ -3,11 +3,14 @@
 #include "buildings/BuildingsViewIds.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
 #include "shop/HonorStoreController.h"
 #include "shop/ShopViewIds.h"
 #include "shop/SuperMarket.h"
 #include "shop/SuperShop.h"
 #include "shop/VipPanel.h"
+#include "shop/VipPanelTip.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/UiViewIds.h"
@@ -99,6 +102,17 @@ BaseView* makeGoldShopWindow(const PanelArgs& args) {
 } // namespace
 
 void registerShopPanels(PanelCatalog& catalog) {
+    // A VIP level's gifts (title: the level's name, obj: the gifts) at the screen's centre.
+    catalog.add({.viewId = ViewIds::kVipTip,
+                 .name = "VipPanelTip",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     auto* tip =
+                         engine::create<VipPanelTip>(args.title, dynamic_cast<engine::Array*>(args.obj));
+                     tip->ignoreAnchorPointForPosition(false);
+                     tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
+                     tip->setPosition(global()->getScreenCenter());
+                     return tip;
+                 }});
     // The panel asks for the player's VIP state once it is up.
     catalog.add({.viewId = ViewIds::kVip,
                  .name = "VipPanel",

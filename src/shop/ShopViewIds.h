@@ -5,4 +5,6 @@
 namespace ViewIds {
 // VipPanel
 inline constexpr int kVip = 234;
+// VipPanelTip, a VIP level's gifts over the VIP window
+inline constexpr int kVipTip = 100027;
 } // namespace ViewIds

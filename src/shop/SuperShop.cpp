@@ -17,6 +17,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
+#include "gems/GemsViewIds.h"
 #include "guide/NewCityDialog.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
@@ -344,12 +345,13 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
         toastText(text("alreaygetCar", {texts()->getPropNameByType(drawn)}), 6);
         return;
     }
-    Layer* popup = global()->getPopupLayer();
-    BigTipPanel* panel =
-        BigTipPanel::create(BigTipServerResult, 0, body, this, callfunc_selector(SuperShop::SureFullBack));
-    if (!panel || !popup) return;
-    panel->setTag(kResultTag);
-    popup->addChild(panel);
+    auto* panel =
+        panels()->lay<BigTipPanel>(ViewIds::kBigTip, {.operation = BigTipServerResult,
+                                                      .obj = body,
+                                                      .target = this,
+                                                      .call = callfunc_selector(SuperShop::SureFullBack),
+                                                      .tag = kResultTag});
+    if (!panel) return;
     const Size win = Director::sharedDirector()->getWinSize();
     const Size size = panel->getCurPanelContentSize();
     panel->setPosition(

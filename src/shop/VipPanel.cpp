@@ -11,11 +11,13 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "shop/ShopViewIds.h"
 #include "shop/VipPanelLeft.h"
 #include "shop/VipPanelRight.h"
 #include "shop/VipPanelTip.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
@@ -235,15 +237,10 @@ void VipPanel::callVipGift(Object*) {
         close();
         return;
     }
-    Layer* popup = global()->getPopupLayer();
-    if (!popup || !m_pLeft) return;
+    if (!m_pLeft) return;
     auto* gifts =
         dynamic_cast<Array*>(m_pGifts ? m_pGifts->objectForKey(std::to_string(m_boxLevel)) : nullptr);
-    m_pTip = RefPtr<VipPanelTip>::adopt(new VipPanelTip(m_pLeft->getVipGiftLv(), gifts));
-    popup->addChild(m_pTip.get());
-    m_pTip->ignoreAnchorPointForPosition(false);
-    m_pTip->setAnchorPoint(Point(0.5f, 0.5f));
-    m_pTip->setPosition(global()->getScreenCenter());
+    m_pTip = panels()->lay<VipPanelTip>(ViewIds::kVipTip, {.obj = gifts, .title = m_pLeft->getVipGiftLv()});
 }
 
 void VipPanel::close() {

@@ -24,6 +24,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/DextrrousSkillLock.h"
+#include "smithy/SmithyViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -348,14 +349,9 @@ void DexterousEquip::showSelectEquipInfo(int equipId) {
 
 void DexterousEquip::equipSkillLock() {
     if (!Singleton<EquipListModel>::instance()->getEquipModelById(m_chosenId)) return;
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!popup) return;
-    popup->removeChildByTag(kLockTag, true);
-    DextrrousSkillLock* picker =
-        DextrrousSkillLock::create(m_chosenId, DextrrousSkillLock::lockDictionary(m_locks));
-    if (!picker) return;
-    picker->addLockSkillState(this, callfuncO_selector(DexterousEquip::showLockSkillState));
-    popup->addChild(picker, 0, kLockTag);
+    auto* picker = panels()->lay<DextrrousSkillLock>(
+        ViewIds::kSkillLock, {.first = m_chosenId, .obj = DextrrousSkillLock::lockDictionary(m_locks)});
+    if (picker) picker->addLockSkillState(this, callfuncO_selector(DexterousEquip::showLockSkillState));
 }
 
 void DexterousEquip::showLockSkillState(engine::Object* chosen) {

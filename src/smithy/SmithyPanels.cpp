@@ -1,7 +1,9 @@
 #include "smithy/SmithyPanels.h"
 
+#include "engine/Dictionary.h"
 #include "smithy/BlacksmithShopPanel.h"
 #include "smithy/DexterousEquip.h"
+#include "smithy/DextrrousSkillLock.h"
 #include "smithy/SmithyViewIds.h"
 #include "smithy/StrengthenPanel.h"
 #include "ui/PanelCatalog.h"
@@ -43,6 +45,16 @@ void openStrengthenWindow(const PanelArgs& args) {
 } // namespace
 
 void registerSmithyPanels(PanelCatalog& catalog) {
+    // The lock picker of an item (first: its id, obj: the locks as they stand), replacing the one
+    // before; its opener hears of the choice.
+    catalog.add({.viewId = ViewIds::kSkillLock,
+                 .name = "DextrrousSkillLock",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     return DextrrousSkillLock::create(args.first,
+                                                       dynamic_cast<engine::Dictionary*>(args.obj));
+                 },
+                 .layerTag = DexterousEquip::kLockTag,
+                 .under = LayerUnder::Replaced});
     // The shop asks for its list as it opens.
     catalog.add(
         {.viewId = ViewIds::kBlacksmithShop,

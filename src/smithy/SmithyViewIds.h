@@ -7,4 +7,6 @@ namespace ViewIds {
 inline constexpr int kStrengthen = 150;
 // BlacksmithShopPanel
 inline constexpr int kBlacksmithShop = 151;
+// DextrrousSkillLock, the reroll's lock picker over the smithy
+inline constexpr int kSkillLock = 100028;
 } // namespace ViewIds

@@ -9,7 +9,6 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -199,15 +198,7 @@ void HeroTowerPanel::showBuff() {
     auto* run = kept ? dynamic_cast<engine::Dictionary*>(kept->objectForKey("RunWarInfo")) : nullptr;
     auto* offers = run ? dynamic_cast<engine::Dictionary*>(run->objectForKey("buffShow")) : nullptr;
     if (!offers || offers->count() == 0) return;
-    BuyBuffPanel* dialog = BuyBuffPanel::create(offers, m_usableScore, m_bFromCity);
-    if (!dialog) return;
-    dialog->ignoreAnchorPointForPosition(false);
-    dialog->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    dialog->setPosition(global()->getScreenCenter());
-    if (engine::Node* layer = global()->getPopupLayer())
-        layer->addChild(dialog);
-    else if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
-        scene->addChild(dialog);
+    panels()->lay(ViewIds::kBuyBuff, {.first = m_usableScore, .second = m_bFromCity ? 1 : 0, .obj = offers});
 }
 
 void HeroTowerPanel::toTouchChallenge(engine::Object* difficulty) {

@@ -10,7 +10,6 @@
 #include "core/base/GameEventListener.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -28,7 +27,6 @@
 #include "tower/model/TeamWardInfo.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -327,22 +325,15 @@ void SelectPartnerView::onLoginBattlePVM1(engine::Object*) {
     if (!m_pWard || getChosenCount() < m_needed || m_canSweep < 1) return;
     engine::Dictionary* params = battleParams();
     params->setObject(engine::Integer::create(m_pWard->m_count), "SweepTimes");
-    engine::Layer* layer = global()->getPopupLayer();
-    if (!layer) return;
-    if (engine::Node* old = layer->getChildByTag(kSweepTag)) old->removeFromParentAndCleanup(true);
     // The campaign's sweep, begun at once for the attempts left with the chosen partners; leaving it
     // comes back to the instance tabs.
-    BaseView* sweep = PanelCatalog::shared().make(
-        ViewIds::kBattleStartSaoDang, PanelArgs{.operation = kBattleServiceSceneTeamInstance,
-                                                .first = m_pWard->m_teamWardId,
-                                                .second = m_pWard->m_actPointNeed * m_pWard->m_count,
-                                                .obj = params,
-                                                .third = m_pWard->m_count});
-    if (!sweep) return;
-    layer->addChild(sweep, 0, kSweepTag);
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size own = sweep->getContentSize();
-    sweep->setPosition((win.width - own.width) / 2, (win.height - own.height) / 2);
+    panels()->lay(ViewIds::kBattleSweep, {.operation = kBattleServiceSceneTeamInstance,
+                                          .first = m_pWard->m_teamWardId,
+                                          .second = m_pWard->m_actPointNeed * m_pWard->m_count,
+                                          .obj = params,
+                                          .third = m_pWard->m_count,
+                                          .tag = kSweepTag,
+                                          .under = LayerUnder::Replaced});
 }
 
 void SelectPartnerView::setFBName(const std::string& name) {

@@ -2,11 +2,13 @@
 
 #include "battle/BattleViewIds.h"
 #include "city/CityViewIds.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "shop/ShopPages.h"
+#include "tower/BuyBuffPanel.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/HeroTowerResultPanel.h"
 #include "tower/LimitTimeFinish.h"
@@ -104,6 +106,20 @@ TeamWardInfo* instanceOf(int wardId) {
 } // namespace
 
 void registerTowerPanels(PanelCatalog& catalog) {
+    // The buff offers (obj) with the usable score (first) and whether the tower was entered from the
+    // city (second), at the screen's centre; without a pop-up layer over the running scene.
+    catalog.add({.viewId = ViewIds::kBuyBuff,
+                 .name = "BuyBuffPanel",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     BuyBuffPanel* dialog = BuyBuffPanel::create(dynamic_cast<engine::Dictionary*>(args.obj),
+                                                                 args.first, args.second != 0);
+                     if (!dialog) return nullptr;
+                     dialog->ignoreAnchorPointForPosition(false);
+                     dialog->setAnchorPoint(engine::Point(0.5f, 0.5f));
+                     dialog->setPosition(global()->getScreenCenter());
+                     return dialog;
+                 },
+                 .orRunningScene = true});
     catalog.add(
         {.viewId = ViewIds::kTeamInstanceFirst, .name = "team instance tabs", .open = openTeamInstances});
     // The partner selection of the instance args.first (one the instance list named), asking its first

@@ -11,4 +11,6 @@ inline constexpr int kHeroTower = 5002;
 inline constexpr int kHeroTowerRanking = 5003;
 // LimitTimeWarView
 inline constexpr int kLimitTimeWar = 100005;
+// BuyBuffPanel, the tower's buff offers over the tower
+inline constexpr int kBuyBuff = 100029;
 } // namespace ViewIds

@@ -11,6 +11,8 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/callBackObj.h"
 #include "widgets/XScale9Sprite.h"
@@ -166,12 +168,11 @@ void Menu::show(int type, const engine::Point& position, engine::Array* disabled
     }
     m_pBackground->setPosition(at);
 
-    engine::Layer* popup = global()->getPopupLayer();
-    if (!popup) {
+    if (!global()->getPopupLayer()) {
         engine::log("Menu: no popup layer to show the menu in");
         return;
     }
-    popup->addChild(this);
+    panels()->lay(ViewIds::kMenu);
 }
 
 void Menu::clickbtnHadler(engine::Object* sender) {

@@ -12,7 +12,18 @@ PanelCatalog& PanelCatalog::shared() {
 }
 
 bool PanelCatalog::add(const PanelEntry& entry) {
-    if (!entry.make && !entry.open) {
+    if (entry.layer && (entry.make || entry.open || entry.page || entry.inScene)) {
+        engine::log(
+            "PanelCatalog: view %d (%s) is laid on the pop-up layer, so it has nothing else to make or open",
+            entry.viewId, entry.name);
+        return false;
+    }
+    if (entry.page && (!entry.make || entry.open || entry.inScene)) {
+        engine::log("PanelCatalog: view %d (%s) is a page, made and never opened alone", entry.viewId,
+                    entry.name);
+        return false;
+    }
+    if (!entry.make && !entry.open && !entry.layer) {
         engine::log("PanelCatalog: view %d (%s) can neither be made nor opened", entry.viewId, entry.name);
         return false;
     }
@@ -63,6 +74,16 @@ BaseView* PanelCatalog::make(int viewId, const PanelArgs& args) const {
     BaseView* panel = row->make(args);
     if (!panel) engine::log("PanelCatalog: the panel of view %d (%s) cannot be made", viewId, row->name);
     return panel;
+}
+
+engine::SEL_CallFuncO PanelCatalog::reloadOf(int viewId) const {
+    const PanelEntry* row = find(viewId);
+    return row ? row->reload : nullptr;
+}
+
+void PanelCatalog::pageShown(int viewId, BaseView* panel, const PanelArgs& args) const {
+    const PanelEntry* row = find(viewId);
+    if (row && row->shown && panel) row->shown(panel, args);
 }
 
 const PanelEntry* PanelCatalog::findInScene(const std::string& name) const {

@@ -19,6 +19,12 @@
 //   frame: its row says so (inScene), holds only its name and make, and the scene places it by that
 //   name into itself (placeInScene), so the scene needs nothing of the panel's feature. Such a panel is
 //   never tracked by the panel manager; it goes with its scene. A second row of one name is refused.
+// - A panel laid as it is on the pop-up layer (a tip, a menu, a number pad, a modal box) has a view id
+//   and a row that lays it (layer) instead of make: no frame, not tracked, at the row's z under its tag
+//   (or the opener's); it is opened by id like any other (PopUpViewManager::open, or lay, which hands the
+//   laid panel back to the opener to finish) and goes when it removes itself.
+// - A page of another feature's tab window has a row of its own feature (page) that only makes it, with
+//   the arguments the window gives: the window asks for it with make(viewId, args); it never opens alone.
 // Main thread only.
 #pragma once
 
@@ -27,6 +33,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +42,13 @@ class Node;
 class Object;
 } // namespace engine
 class BaseView;
+
+// What becomes of what lies on the pop-up layer under an unframed panel's tag when the panel is laid.
+enum class LayerUnder {
+    Stays,    // it stays beside the new one
+    Replaced, // it goes first
+    Kept,     // it stays, and the new one is not laid
+};
 
 // What the opener of a view id passes on: the city hub's operation, its two arguments (a building id,
 // a general id...) and an object some panels take; a title the opener worked out (empty: the row's
@@ -53,6 +67,17 @@ struct PanelArgs {
     const char* panel = nullptr;
     // PanelEntry::Flags the opener adds to the row's for this opening (the tool bar hidden...).
     unsigned flags = 0;
+    // The opener's object and its calls for the panel (a tip's close, a number pad's confirm and
+    // cancel), and a fourth number for the few panels made with four.
+    engine::Object* target = nullptr;
+    engine::SEL_CallFunc call = nullptr;
+    engine::SEL_CallFuncO confirm = nullptr;
+    engine::SEL_CallFuncO cancel = nullptr;
+    int fourth = 0;
+    // An unframed panel's tag on the pop-up layer and what becomes of what lies under it, when the
+    // opener gives its own (else the row's).
+    std::optional<int> tag;
+    std::optional<LayerUnder> under;
 };
 
 struct PanelEntry {
@@ -78,6 +103,20 @@ struct PanelEntry {
     bool sharesId = false;
     // A panel placed by its name into the scene that asks for it (placeInScene): no view id, no frame.
     bool inScene = false;
+    // A panel laid as it is on the pop-up layer, made and placed by this instead of make: unframed and
+    // untracked, under layerTag at layerZ (no tag: its own z and tag); what lay under the tag before
+    // stays, goes first or keeps its place (under).
+    std::function<engine::Node*(const PanelArgs& args)> layer;
+    std::optional<int> layerTag;
+    int layerZ = 0;
+    LayerUnder under = LayerUnder::Stays;
+    // Without a pop-up layer, over the running scene instead (as frames are).
+    bool orRunningScene = false;
+    // A page of a tab window (make only): made by id for the window that asks, never opened alone.
+    bool page = false;
+    // The page's call when its tab is chosen, which its window registers (xTab::addFun); a page's
+    // shown runs once its window is up.
+    engine::SEL_CallFuncO reload = nullptr;
 };
 
 // A panel made with new (the caller's one reference), handed back auto-released as create() does.
@@ -105,6 +144,10 @@ public:
     // A panel by id without its frame (a page of a tab window): made by the row of viewId and
     // args.panel; null (logged) when there is no such row, it only opens by its own road, or it fails.
     BaseView* make(int viewId, const PanelArgs& args = {}) const;
+    // The reload call of viewId's row for its tab (PanelEntry::reload), and its shown run on panel
+    // once the window holding it is up; null and nothing when the row has none.
+    engine::SEL_CallFuncO reloadOf(int viewId) const;
+    void pageShown(int viewId, BaseView* panel, const PanelArgs& args = {}) const;
     // The scene panels' rows by name, and the one named name (null when none).
     const std::map<std::string, PanelEntry>& sceneRows() const { return m_scene; }
     const PanelEntry* findInScene(const std::string& name) const;

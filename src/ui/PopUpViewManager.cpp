@@ -140,11 +140,47 @@ std::optional<PanelEntry> rowOf(int viewId, const PanelArgs& args) {
 bool PopUpViewManager::open(int viewId, const PanelArgs& args) {
     const std::optional<PanelEntry> entry = rowOf(viewId, args);
     if (!entry) return false;
+    if (entry->layer) return layEntry(*entry, args) != nullptr;
     if (entry->open) {
         entry->open(args);
         return true;
     }
     return frameEntry(*entry, args);
+}
+
+engine::Node* PopUpViewManager::lay(int viewId, const PanelArgs& args) {
+    const std::optional<PanelEntry> entry = rowOf(viewId, args);
+    if (!entry) return nullptr;
+    if (!entry->layer) {
+        engine::log("PopUpViewManager: view %d (%s) is not laid on the pop-up layer", viewId, entry->name);
+        return nullptr;
+    }
+    return layEntry(*entry, args);
+}
+
+engine::Node* PopUpViewManager::layEntry(const PanelEntry& entry, const PanelArgs& args) {
+    engine::Node* layer = global()->getPopupLayer();
+    if (!layer && entry.orRunningScene) layer = engine::Director::sharedDirector()->getRunningScene();
+    if (!layer) {
+        engine::log("PopUpViewManager: no pop-up layer for view %d (%s)", entry.viewId, entry.name);
+        return nullptr;
+    }
+    const std::optional<int> tag = args.tag ? args.tag : entry.layerTag;
+    if (tag) {
+        const LayerUnder under = args.under.value_or(entry.under);
+        if (under == LayerUnder::Kept && layer->getChildByTag(*tag)) return nullptr;
+        if (under == LayerUnder::Replaced) layer->removeChildByTag(*tag, true);
+    }
+    engine::Node* panel = entry.layer(args);
+    if (!panel) {
+        engine::log("PopUpViewManager: the panel of view %d (%s) cannot be made", entry.viewId, entry.name);
+        return nullptr;
+    }
+    if (tag)
+        layer->addChild(panel, entry.layerZ, *tag);
+    else
+        layer->addChild(panel);
+    return panel;
 }
 
 bool PopUpViewManager::frame(int viewId, const PanelArgs& args) {
@@ -154,6 +190,11 @@ bool PopUpViewManager::frame(int viewId, const PanelArgs& args) {
 
 bool PopUpViewManager::frameEntry(const PanelEntry& entry, const PanelArgs& args) {
     const int viewId = entry.viewId;
+    if (entry.page) {
+        engine::log("PopUpViewManager: view %d (%s) is a page of a tab window, never opened alone", viewId,
+                    entry.name);
+        return false;
+    }
     BaseView* panel = entry.make ? entry.make(args) : nullptr;
     if (!panel) {
         engine::log("PopUpViewManager: the panel of view %d (%s) cannot be made", viewId, entry.name);

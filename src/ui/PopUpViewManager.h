@@ -85,6 +85,14 @@ public:
     // road: the road itself calls it once it has what the panel needs (a reply, a tab, a title), and so
     // does an opener that has done the road's work. False (logged) as open.
     bool frame(int viewId, const PanelArgs& args);
+    // Lays the panel of viewId's unframed row (PanelEntry::layer; args.panel names a shared one) on the
+    // pop-up layer, unframed and untracked, under the row's tag (args.tag) at its z, and hands it back
+    // for the opener to finish; null (logged) when there is no layer, no such row, a panel kept under
+    // the tag, or it cannot be made. open() on such a row lays it too.
+    engine::Node* lay(int viewId, const PanelArgs& args = {});
+    template <class T> T* lay(int viewId, const PanelArgs& args = {}) {
+        return dynamic_cast<T*>(lay(viewId, args));
+    }
     void PopUpView(BaseView* view, unsigned int viewId, const PopUpOptions& options);
     void PopUpFullScreen(BaseView* view, unsigned int viewId, int style, bool showToolBar, bool hideReturn);
     void PopUpBattleView(BaseView* view, const std::string& title, unsigned int viewId, int returnViewId,
@@ -157,6 +165,7 @@ public:
 private:
     // Makes the row's panel and frames it by the row's style, title and flags.
     bool frameEntry(const PanelEntry& entry, const PanelArgs& args);
+    engine::Node* layEntry(const PanelEntry& entry, const PanelArgs& args);
     void showStandardPrompt(MessagePrompt* prompt, unsigned int viewId, bool touchOutClose);
 
     struct Shown {

@@ -3,11 +3,13 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
+#include "ui/Menu.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/ShopPort.h"
 #include "ui/UiViewIds.h"
+#include "ui/ZoomTip.h"
 #include "widgets/xTab.h"
 
 namespace {
@@ -51,6 +53,19 @@ std::string textOf(const PanelArgs& args) {
 // The standard prompts open by their own wrappers, which frame them; by id they carry no target, so
 // their buttons only close them (and buy, for the purchase prompts).
 void registerUiPanels(PanelCatalog& catalog) {
+    // The card of goods (first: its type) over every tip, under the opener's tag; the opener places it.
+    // The process's one action menu, placed by its show().
+    catalog.add({.viewId = ViewIds::kMenu, .name = "Menu", .layer = [](const PanelArgs&) -> engine::Node* {
+                     return Singleton<Menu>::instance();
+                 }});
+    catalog.add({.viewId = ViewIds::kZoomTip,
+                 .name = "ZoomTip",
+                 .layer = [](const PanelArgs& args) -> engine::Node* {
+                     ZoomTip* zoom = ZoomTip::create();
+                     if (zoom) zoom->setPropInfo(args.first);
+                     return zoom;
+                 },
+                 .layerZ = ZoomTip::kGoodsTipZOrder});
     catalog.add({.viewId = ViewIds::kGoldNotEnough,
                  .name = "MessagePrompt (gold shortage)",
                  .open = [](const PanelArgs&) { panels()->showGoldNotEnough(); }});

@@ -19,4 +19,8 @@ inline constexpr int kPayGold = 54;
 inline constexpr int kMessagePrompt = 55;
 // resource purchase tabs; shared with RechargeGifts, recharge window (the opener checks the class)
 inline constexpr int kResourcePurchase = 161;
+// ZoomTip, a goods card at the touched goods
+inline constexpr int kZoomTip = 100021;
+// Menu, the process's one action menu at the touch
+inline constexpr int kMenu = 100030;
 } // namespace ViewIds

@@ -18,6 +18,7 @@
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -175,6 +176,11 @@ TEST_F(AltarsTest, TenDrawsShowTheTipAndItsCloseLeavesExactlyThoseResults) {
     spinToEnd(altar);
     auto* tip = dynamic_cast<AltarTipPanel*>(popup->getChildByTag(79798));
     ASSERT_NE(tip, nullptr);
+    // Laid unframed at the window's centre, by its middle.
+    const Size win = Director::sharedDirector()->getWinSize();
+    EXPECT_EQ(tip->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_EQ(tip->getPosition(), Point(static_cast<int>(win.width / 2), static_cast<int>(win.height / 2)));
+    EXPECT_EQ(panels()->getViewById(ViewIds::kAltarTip), nullptr);
     EXPECT_EQ(tip->getEntries()->count(), 10u);
     EXPECT_TRUE(tip->getTable()->getIsScroll());
     tip->closeMyself();

@@ -2,6 +2,7 @@
 // scene switch (or opens the battle report), a refused one changes nothing, and the player-versus-player
 // broadcast starts a battle only after an accepted match.
 #include "GameHooks.h"
+#include "arena/ArenaViewIds.h"
 #include "arena/BattleReportPanel.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"

@@ -1,15 +1,22 @@
 // Opens every panel of the catalog by view id, headless on the sample assets, connected to a loopback
 // game server: the panel is tracked, its frame is in the popup layer, it lies inside its frame's
 // background (or the window), no assertion fired, and closing it by id drops its request keys and, once
-// the pool drains, destroys it; a reply the server sends after the close reaches nobody. A view id that
+// the pool drains, destroys it; a reply the server sends after the close reaches nobody. A panel laid
+// as it is on the pop-up layer opens by id there, at its row's tag and z, untracked, and goes once
+// removed; a page of a tab window is made by id and never opens alone. A view id that
 // a subsystem's view-id header names (or a header or source still declares), or that code opens by id,
 // must be in the catalog or on the omitted list with its reason.
+#include "battle/scenes/WarModel.h"
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "friends/model/JubaoModel.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "support/NoAssetMisses.h"
@@ -49,10 +56,17 @@ bool inside(const Rect& outer, const Rect& inner) {
            inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
 }
 
-std::vector<int> catalogIds() {
+// Framed rows, laid rows (PanelEntry::layer) and pages (PanelEntry::page) are opened each their way.
+enum class RowKind { Framed, Laid, Page };
+
+RowKind kindOf(const PanelEntry& entry) {
+    return entry.layer ? RowKind::Laid : entry.page ? RowKind::Page : RowKind::Framed;
+}
+
+std::vector<int> catalogIds(RowKind kind = RowKind::Framed) {
     std::vector<int> ids;
     for (const auto& [id, entry] : PanelCatalog::shared().all())
-        ids.push_back(id);
+        if (kindOf(entry) == kind) ids.push_back(id);
     return ids;
 }
 
@@ -186,7 +200,7 @@ class SharedRowOpenTest : public PanelOpenBase,
 std::vector<std::pair<int, std::string>> sharedRowKeys() {
     std::vector<std::pair<int, std::string>> keys;
     for (const auto& [key, entry] : PanelCatalog::shared().sharedRows())
-        keys.push_back(key);
+        if (kindOf(entry) == RowKind::Framed) keys.push_back(key);
     return keys;
 }
 
@@ -468,4 +482,145 @@ INSTANTIATE_TEST_SUITE_P(EverySharedIdPanel, SharedIdPanelOpenTest,
                              return "view" +
                                     std::to_string(testsupport::sharedIdPanels()[info.param].viewId) + "_" +
                                     std::to_string(info.param);
+                         });
+
+namespace {
+// What each laid row needs and is opened with, and whether what it lays outlives its removal (the
+// process's one menu and icon tip; the server list while its platform request runs).
+struct LaidScenario {
+    std::function<PanelArgs()> args;
+    bool outlivesRemoval = false;
+    std::function<void()> prepare;
+};
+
+WarModel* aWar() {
+    WarModel* war = WarModel::create();
+    war->setWarId(101);
+    war->setStoryId(1);
+    return war;
+}
+
+const std::map<std::string, LaidScenario>& laidScenarios() {
+    static const std::map<std::string, LaidScenario> scenarios = {
+        {"BigTipPanel", {[] { return PanelArgs{.operation = 1, .first = 1}; }}},
+        {"AltarTipPanel", {[] { return PanelArgs{.obj = Array::create()}; }}},
+        {"MatchPannel", {[] { return PanelArgs{.first = 1}; }}},
+        {"BattleStartSaoDang laid", {[] { return PanelArgs{}; }}},
+        {"BattleRewardPanel", {[] { return PanelArgs{.obj = aWar()}; }}},
+        {"PassReward", {[] { return PanelArgs{.first = 1}; }}},
+        {"ChatView", {[] { return PanelArgs{}; }}},
+        {"ChatIconTip", {[] { return PanelArgs{}; }, true}},
+        {"BuySoldier",
+         {[] { return PanelArgs{}; }, false,
+          [] {
+              player()->setShugunLevel(1);
+              player()->setVipLevel(0);
+              global()->setGoldDiscount(nullptr);
+          }}},
+        {"BuyActionPoint",
+         {[] { return PanelArgs{}; }, false,
+          [] {
+              player()->setVipLevel(0);
+              global()->setGoldDiscount(nullptr);
+          }}},
+        {"login notice", {[] { return PanelArgs{.obj = Layer::create()}; }}},
+        {"FuLiPanel", {[] { return PanelArgs{}; }}},
+        {"FriendsChat_New", {[] { return PanelArgs{}; }}},
+        {"JubaoMsgDlg", {[] { return PanelArgs{.obj = JubaoModel::create()}; }}},
+        {"GeneralTalkDialog", {[] { return PanelArgs{.first = 1, .second = 2, .third = 3}; }}},
+        {"ZoomTip", {[] { return PanelArgs{.first = 1710}; }}},
+        {"showTipWithAttributes", {[] { return PanelArgs{.operation = 4, .first = 1}; }}},
+        {"SkillUpAnimation", {[] { return PanelArgs{.first = 1001}; }}},
+        {"NumInputPanel", {[] { return PanelArgs{.first = 1, .second = 3}; }}},
+        {"LegionContributionPanel", {[] { return PanelArgs{}; }}},
+        {"ServerView", {[] { return PanelArgs{}; }, true}},
+        {"VipPanelTip", {[] { return PanelArgs{.title = "VIP1"}; }}},
+        {"DextrrousSkillLock", {[] { return PanelArgs{}; }}},
+        {"BuyBuffPanel", {[] { return PanelArgs{.obj = Dictionary::create()}; }}},
+        {"Menu", {[] { return PanelArgs{}; }, true}},
+    };
+    return scenarios;
+}
+
+class LaidPanelOpenTest : public PanelNetTest, public ::testing::WithParamInterface<int> {};
+class PageMakeTest : public PanelNetTest, public ::testing::WithParamInterface<int> {};
+} // namespace
+
+TEST(PanelCatalogCoverageTest, EveryLaidRowHasItsScenarioAndEveryPageOnlyMakes) {
+    const std::vector<int> laid = catalogIds(RowKind::Laid);
+    ASSERT_FALSE(laid.empty());
+    std::set<std::string> names;
+    for (int id : laid) {
+        const PanelEntry& entry = *PanelCatalog::shared().find(id);
+        names.insert(entry.name);
+        EXPECT_TRUE(laidScenarios().count(entry.name)) << id << " " << entry.name << " has no scenario here";
+    }
+    for (const auto& [name, scenario] : laidScenarios())
+        EXPECT_TRUE(names.count(name)) << name << " has no laid row";
+    ASSERT_FALSE(catalogIds(RowKind::Page).empty());
+    for (int id : catalogIds(RowKind::Page)) {
+        const PanelEntry& entry = *PanelCatalog::shared().find(id);
+        EXPECT_TRUE(entry.make) << id;
+        EXPECT_FALSE(entry.open) << id;
+    }
+}
+
+TEST_P(LaidPanelOpenTest, IsLaidOnThePopupLayerAtItsTagUntrackedAndGoesOnceRemoved) {
+    const int id = GetParam();
+    const PanelEntry& entry = *PanelCatalog::shared().find(id);
+    const LaidScenario& scenario = laidScenarios().at(entry.name);
+    if (scenario.prepare) scenario.prepare();
+    PopUpViewManager* manager = panels();
+    const int assertions = assertionCount();
+    AssetMisses misses;
+    const unsigned tracked = manager->getViewCount();
+
+    Node* laid = manager->lay(id, scenario.args());
+    ASSERT_NE(laid, nullptr) << entry.name;
+    EXPECT_EQ(laid->getParent(), popup) << entry.name;
+    if (entry.layerTag) {
+        EXPECT_EQ(laid->getTag(), *entry.layerTag) << entry.name;
+        EXPECT_EQ(laid->getZOrder(), entry.layerZ) << entry.name;
+    }
+    EXPECT_TRUE(laid->isRunning()) << entry.name;
+    EXPECT_EQ(manager->getViewCount(), tracked) << entry.name << " is not a framed panel";
+    EXPECT_EQ(manager->getViewById(id), nullptr) << entry.name;
+    EXPECT_EQ(assertionCount(), assertions) << entry.name;
+    EXPECT_TRUE(testsupport::noAssetMisses(misses)) << entry.name;
+
+    WeakPtr<Node> weak(laid);
+    laid->removeFromParentAndCleanup(true);
+    AutoreleasePool::current().drain();
+    if (!scenario.outlivesRemoval) EXPECT_EQ(weak.get(), nullptr) << entry.name << " goes once removed";
+    EXPECT_EQ(assertionCount(), assertions) << entry.name;
+}
+
+TEST_P(PageMakeTest, IsMadeByIdUnshownAndNeverOpensAlone) {
+    const int id = GetParam();
+    const PanelEntry& entry = *PanelCatalog::shared().find(id);
+    const int assertions = assertionCount();
+    const unsigned tracked = panels()->getViewCount();
+    EXPECT_FALSE(panels()->open(id)) << entry.name;
+    EXPECT_EQ(panels()->getViewCount(), tracked) << entry.name;
+    WeakPtr<BaseView> weak;
+    {
+        RefPtr<BaseView> page(PanelCatalog::shared().make(id));
+        ASSERT_NE(page.get(), nullptr) << entry.name;
+        EXPECT_FALSE(page->isRunning()) << entry.name;
+        EXPECT_EQ(page->getParent(), nullptr) << entry.name;
+        weak = WeakPtr<BaseView>(page.get());
+    }
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weak.get(), nullptr) << entry.name;
+    EXPECT_EQ(assertionCount(), assertions) << entry.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLaidPanel, LaidPanelOpenTest, ::testing::ValuesIn(catalogIds(RowKind::Laid)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "view" + std::to_string(info.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageMakeTest, ::testing::ValuesIn(catalogIds(RowKind::Page)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "view" + std::to_string(info.param);
                          });

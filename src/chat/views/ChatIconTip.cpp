@@ -1,5 +1,6 @@
 #include "chat/views/ChatIconTip.h"
 
+#include "chat/views/ChatViewIds.h"
 #include "config/BuffConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
@@ -11,6 +12,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
 using namespace engine;
@@ -97,8 +99,7 @@ void ChatIconTip::show(int kind, const Point& point) {
     const float height = getSize().height;
     setPosition(point.y - height > 0 ? Point(point.x, point.y - height) : point);
     if (getParent()) return;
-    setTag(kTag);
-    if (Layer* popup = global()->getPopupLayer()) popup->addChild(this, 0, kTag);
+    panels()->lay(ViewIds::kChatIconTip);
 }
 
 void ChatIconTip::closeTip() {

@@ -1,0 +1,6 @@
+// The chat's panels in the panel catalog, by view id.
+#pragma once
+
+class PanelCatalog;
+
+void registerChatPanels(PanelCatalog& catalog);
