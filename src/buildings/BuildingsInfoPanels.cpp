@@ -2,7 +2,6 @@
 
 #include "academy/AcademyController.h"
 #include "academy/AcademyViewIds.h"
-#include "core/model/AcademyModel.h"
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildingInfoPanel.h"
 #include "buildings/BuildingsViewIds.h"
