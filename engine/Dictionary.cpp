@@ -326,7 +326,10 @@ void Dictionary::adoptInOrder(const KeyedValue* values, std::size_t count) {
         const std::size_t found = maybeStored && m_count ? find(v.key, v.length, hash) : kNotFound;
         if (found == kNotFound && m_entries.size() < m_entries.capacity()) {
             // Made in its place: a file's keys are copied once.
-            m_entries.push_back(Entry{std::string(v.key, v.length), 0, RefPtr<Object>::adopt(v.value), hash});
+            Entry& e = m_entries.emplace_back();
+            e.key.append(v.key, v.length);
+            e.object = RefPtr<Object>::adopt(v.value);
+            e.hash = hash;
             ++m_count;
             if (m_slots)
                 indexInsert(hash, m_entries.size() - 1);
