@@ -9,8 +9,11 @@
 // - A cell freed on another thread than the one whose scope cut it is not counted back: its chunk is then
 //   never reused (memory kept, never a cell given out twice).
 // - Scopes nest; the thread's last chunk stays in use between scopes, so small readings share chunks.
-// - Nothing changes where the pool is not used (the sanitizer builds), or when the address range reserved
-//   for chunks is used up or cannot be had: allocations then come from the pool.
+// - Cells are aligned to 8 bytes, and to 16 where their size is a whole number of 16 bytes (as the size of
+//   any type aligned to 16 is), so that rows of 72-byte texts waste nothing.
+// - Engine objects come from the arena only where they come from the pool (not in the sanitizer builds).
+//   When the address range reserved for chunks is used up or cannot be had, allocations come from the
+//   pool.
 #pragma once
 
 #include <cstddef>

@@ -222,12 +222,17 @@ void leaveChunk() {
     return true;
 }
 
+// Cells are cut to 8 bytes, the alignment of the objects and entries read into them; a size that is a
+// whole number of 16 bytes starts on 16 bytes, as any type aligned to 16 has such a size.
 void* arenaAllocate(std::size_t size) {
-    const std::size_t cellSize =
-        (size + SmallObjectPool::kStep - 1) / SmallObjectPool::kStep * SmallObjectPool::kStep;
-    if (static_cast<std::size_t>(t_end - t_next) < cellSize && !enterChunkSlowly()) return nullptr;
-    void* cell = t_next;
-    t_next += cellSize;
+    const std::size_t cellSize = (size + 7) & ~std::size_t(7);
+    std::size_t pad = cellSize % 16 == 0 ? reinterpret_cast<std::uintptr_t>(t_next) & 15 : 0;
+    if (static_cast<std::size_t>(t_end - t_next) < pad + cellSize) {
+        if (!enterChunkSlowly()) return nullptr;
+        pad = 0;
+    }
+    char* cell = t_next + pad;
+    t_next = cell + cellSize;
     ++t_chunk->inUse;
     return cell;
 }

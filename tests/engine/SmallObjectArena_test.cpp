@@ -58,13 +58,16 @@ TEST(SmallObjectArenaTest, InAScopeCellsAreCutInTurnAndOutsideFromThePool) {
     const std::size_t sizes[] = {24, 72, 1, 1024, 3000, 16 * 1024};
     const bool arena = SmallObjectArena::owns(cells[0]);
     if (arena) {
-        // Each cell right after the one before, rounded to 16 bytes: the six fit in two chunks, so at most
-        // one pair is apart.
+        // Each cell right after the one before, rounded to 8 bytes (and 8 more where a cell of a whole
+        // number of 16 bytes starts on 16): the six fit in two chunks, so at most one pair is apart.
         int inTurn = 0;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             EXPECT_TRUE(SmallObjectArena::owns(cells[i])) << i;
-            EXPECT_EQ(address(cells[i]) % alignof(std::max_align_t), 0u) << i;
-            if (i > 0) inTurn += address(cells[i]) == address(cells[i - 1]) + (sizes[i - 1] + 15) / 16 * 16;
+            EXPECT_EQ(address(cells[i]) % (sizes[i] % 16 == 0 ? 16 : 8), 0u) << i;
+            if (i == 0) continue;
+            const std::uintptr_t step = address(cells[i]) - address(cells[i - 1]);
+            const std::size_t cell = (sizes[i - 1] + 7) / 8 * 8;
+            inTurn += step == cell || (sizes[i] % 16 == 0 && step == cell + 8);
         }
         EXPECT_GE(inTurn, 4);
         for (std::size_t i = 0; i < cells.size(); ++i)
