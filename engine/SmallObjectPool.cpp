@@ -176,9 +176,9 @@ char* arenaBase() {
 }
 
 bool inArena(const void* p) {
-    const char* base = g_arenaBase.load(std::memory_order_relaxed);
-    const auto* c = static_cast<const char*>(p);
-    return base && c >= base && c < base + kArenaBytes;
+    const auto base = reinterpret_cast<std::uintptr_t>(g_arenaBase.load(std::memory_order_relaxed));
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    return base && at - base < kArenaBytes;
 }
 
 Chunk* chunkOf(void* p) {
