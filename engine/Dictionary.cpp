@@ -3,6 +3,7 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
+#include "engine/ShortBytes.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 
@@ -119,7 +120,7 @@ bool Dictionary::acceptKind(KeyKind kind) {
 std::size_t Dictionary::find(const char* key, std::size_t length, uint32_t hash) const {
     auto matches = [&](const Entry& e) {
         return e.hash == hash && e.object && e.key.size() == length &&
-               std::memcmp(e.key.data(), key, length) == 0;
+               sameShortBytes(e.key.data(), key, length);
     };
     if (!m_slots) {
         for (std::size_t i = m_first; i < m_entries.size(); ++i)
@@ -311,21 +312,22 @@ void Dictionary::adoptInOrder(const KeyedValue* values, std::size_t count) {
         return;
     }
     // Into an empty dictionary, a key whose bit of the hashes seen so far is clear is new: most keys of
-    // a row need no look-up.
+    // a row need no look-up (256 bits, so that rows of forty fields mostly find theirs clear).
     const bool fresh = m_count == 0;
-    uint64_t seen = 0;
+    uint64_t seen[4] = {};
     reserve(static_cast<unsigned int>(m_count + count));
     for (std::size_t i = 0; i < count; ++i) {
         const KeyedValue& v = values[i];
         const uint32_t hash = hashText(v.key, v.length);
+        uint64_t& word = seen[(hash >> 6) & 3];
         const uint64_t bit = uint64_t(1) << (hash & 63);
-        const bool maybeStored = !fresh || (seen & bit);
-        seen |= bit;
+        const bool maybeStored = !fresh || (word & bit);
+        word |= bit;
         const std::size_t found = maybeStored && m_count ? find(v.key, v.length, hash) : kNotFound;
         if (found == kNotFound && m_entries.size() < m_entries.capacity()) {
             // Made in its place: a file's keys are copied once.
             Entry& e = m_entries.emplace_back();
-            e.key.assign(v.key, v.length);
+            e.key.append(v.key, v.length);
             e.object = RefPtr<Object>::adopt(v.value);
             e.hash = hash;
             ++m_count;

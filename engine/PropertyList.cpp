@@ -3,6 +3,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
+#include "engine/KeptReadBuffer.h"
 #include "engine/Log.h"
 #include "engine/ShortBytes.h"
 #include "engine/String.h"
@@ -363,8 +364,24 @@ private:
         m_p += n;
         return true;
     }
-    // Runs of spaces (the indentation of most files) eight bytes at a time.
+    // The blanks between elements (a line break and the next line's indentation, mostly) sixteen bytes a
+    // step where the processor compares that many at once, runs of spaces eight at a time otherwise.
     void skipWhitespace() {
+#if defined(__SSE2__)
+        const __m128i space = _mm_set1_epi8(' '), lineFeed = _mm_set1_epi8('\n'), ret = _mm_set1_epi8('\r'),
+                      tab = _mm_set1_epi8('\t');
+        while (m_end - m_p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_p));
+            const __m128i blank =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, space), _mm_cmpeq_epi8(bytes, lineFeed)),
+                             _mm_or_si128(_mm_cmpeq_epi8(bytes, ret), _mm_cmpeq_epi8(bytes, tab)));
+            if (const unsigned int other = ~static_cast<unsigned int>(_mm_movemask_epi8(blank)) & 0xFFFFu) {
+                m_p += std::countr_zero(other);
+                return;
+            }
+            m_p += 16;
+        }
+#endif
         while (true) {
             if (*m_p == ' ' && m_end - m_p >= 8) {
                 if constexpr (std::endian::native == std::endian::little) {
@@ -1041,7 +1058,8 @@ Object* PropertyList::orEmpty(Object* o, Root kind) {
 Object* PropertyList::parseFile(const std::string& path, Root kind) {
     FileUtils* fu = FileUtils::sharedFileUtils();
     std::string full = fu->fullPathForFilename(path);
-    std::vector<unsigned char> bytes;
+    KeptReadBuffer buffer;
+    std::vector<unsigned char>& bytes = buffer.bytes();
     if (!fu->getFileData(full, bytes)) {
         log("PropertyList: cannot read %s", path.c_str());
         return emptyOf(kind == Root::Dictionary);

@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
+#include "engine/SmallObjectArena.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "net/base/JsonNull.h"
@@ -37,7 +38,12 @@ std::string textOf(engine::Object* object) {
 
 Dictionary* readTable() {
     const std::string path = Singleton<PathManager>::instance()->getLanguageFile();
-    Dictionary* table = engine::PropertyList::dictionaryFromFile(path);
+    Dictionary* table = nullptr;
+    {
+        // Its texts laid out in the order they are read.
+        engine::SmallObjectArena::Scope inOrder;
+        table = engine::PropertyList::dictionaryFromFile(path);
+    }
     if (!table || table->count() == 0) {
         engine::log("LanguageManager: no texts in %s", path.c_str());
         return nullptr;

@@ -93,6 +93,33 @@ TEST_F(TableFileTest, RowTextsOfOnlyWhitespaceAreReadAsWritten) {
     EXPECT_EQ(row.text("None"), "");
 }
 
+TEST_F(TableFileTest, AReadAfterALongerFileSeesOnlyItsOwnBytes) {
+    // The second file would still parse, with a row more, if the first one's tail were read with it.
+    const std::string rows = "<key>1</key><dict><key>A</key><string>1</string></dict>";
+    const std::string longer = plist(rows + "<key>2</key><dict><key>A</key><string>2</string></dict>");
+    const std::string shorter = plist(rows);
+    writeFile("1024_768/config/city/longer.plist", longer);
+    writeFile("1024_768/config/city/shorter.plist", shorter);
+    for (int round = 0; round < 2; ++round) {
+        engine::Dictionary* first = TableFile::read("1024_768/config/city/longer.plist");
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->count(), 2u);
+        engine::Dictionary* second = TableFile::read("1024_768/config/city/shorter.plist");
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->count(), 1u);
+        EXPECT_EQ(TableRow(TableRow::child(second, 1)).integer("A"), 1);
+        EXPECT_EQ(TableRow::child(second, 2), nullptr);
+        // The first table is still whole after the second read took the buffer.
+        EXPECT_EQ(TableRow(TableRow::child(first, 2)).integer("A"), 2);
+    }
+    // A scrambled file after a plain one, and the other way round.
+    ASSERT_TRUE(ScrambleKeys::setTableKey("qwertyui"));
+    writeFile("1024_768/config/city/shorter.plist", encoded(shorter));
+    EXPECT_EQ(TableFile::read("1024_768/config/city/longer.plist")->count(), 2u);
+    EXPECT_EQ(TableFile::read("1024_768/config/city/shorter.plist")->count(), 1u);
+    EXPECT_EQ(TableFile::read("1024_768/config/city/longer.plist")->count(), 2u);
+}
+
 TEST_F(TableFileTest, MalformedFileReadsAsAnEmptyTable) {
     writeFile(kChat, "<plist><dict><key>1</key><dict><key>Level</key>");
     engine::LogCapture log;

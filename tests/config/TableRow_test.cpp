@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 class TableRowTest : public ConfigTest {};
 
@@ -33,7 +34,19 @@ TEST_F(TableRowTest, IntegersAreTheLeadingSignAndDigits) {
                              {"-0", 0},
                              {"4294967297", 1},
                              {"2147483647", INT_MAX},
-                             {"-2147483648", INT_MIN}};
+                             {"-2147483648", INT_MIN},
+                             {"\t\n\v\f\r 12", 12},
+                             {"+-3", 0},
+                             {"-", 0},
+                             {"- 3", 0},
+                             // Past the 64-bit range the C parse saturates before the wrap to 32 bits.
+                             {"9223372036854775807", -1},
+                             {"9223372036854775808", -1},
+                             {"99999999999999999999", -1},
+                             {"-9223372036854775807", 1},
+                             {"-9223372036854775808", 0},
+                             {"-99999999999999999999", 0},
+                             {"4294967295x", -1}};
     for (const IntCase& c : cases)
         EXPECT_EQ(TableRow::toInt(c.text), c.value) << c.text;
 }
@@ -49,6 +62,35 @@ TEST_F(TableRowTest, FloatsAreSinglePrecisionAndTruncationSaturates) {
     EXPECT_TRUE(std::isinf(TableRow::toFloat("1e300")));
     EXPECT_EQ(TableRow::truncate(TableRow::toFloat("1e300")), INT_MAX);
     EXPECT_EQ(TableRow::truncate(NAN), 0);
+}
+
+TEST_F(TableRowTest, DoublesReadAsTheCDecimalParseReadsThem) {
+    struct DoubleCase {
+        const char* text;
+        double value;
+    };
+    const DoubleCase cases[] = {{" +2.5", 2.5},    {"+-1", 0.0},   {".5", 0.5},       {"-.25e1", -2.5},
+                                {"5.", 5.0},       {"0x10", 16.0}, {"-0x1p-1", -0.5}, {"1e", 1.0},
+                                {"2e+", 2.0},      {".", 0.0},     {"-", 0.0},        {"1e-400", 0.0},
+                                {"\t7e2z", 700.0}, {"0.1", 0.1},   {"-0.0", 0.0}};
+    for (const DoubleCase& c : cases)
+        EXPECT_EQ(TableRow::toDouble(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(TableRow::toDouble("-0")));
+    EXPECT_TRUE(std::isinf(TableRow::toDouble("1e400")));
+    EXPECT_TRUE(std::isinf(TableRow::toDouble("-inf")));
+    EXPECT_TRUE(std::isnan(TableRow::toDouble("nan")));
+    // Every digit counts in the rounding, as in the C parse.
+    const char* hard[] = {"2.2250738585072011e-308",
+                          "1.7976931348623157e308",
+                          "4.9e-324",
+                          "123456789012345678901234567890",
+                          "0.30000000000000004",
+                          "1e23",
+                          "9007199254740993",
+                          "2.47032822920623272e-324",
+                          "0.1000000000000000055511151231257827"};
+    for (const char* text : hard)
+        EXPECT_EQ(TableRow::toDouble(text), std::strtod(text, nullptr)) << text;
 }
 
 TEST_F(TableRowTest, MissingFieldsAndContainersReadEmpty) {

@@ -3,8 +3,10 @@
 #include "core/base/ScrambleKeys.h"
 #include "core/base/StringUtils.h"
 #include "engine/FileUtils.h"
+#include "engine/KeptReadBuffer.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
+#include "engine/SmallObjectArena.h"
 #include "ui/base/ResourcePath.h"
 
 #include <algorithm>
@@ -36,7 +38,8 @@ engine::Dictionary* TableFile::readRelative(const std::string& relativePath) {
 engine::Dictionary* TableFile::read(const std::string& resourcePath) {
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
     const std::string full = files->fullPathForFilename(resourcePath);
-    std::vector<unsigned char> bytes;
+    engine::KeptReadBuffer buffer;
+    std::vector<unsigned char>& bytes = buffer.bytes();
     if (!files->getFileData(full, bytes)) {
         engine::log("table file missing: %s", resourcePath.c_str());
         return nullptr;
@@ -47,7 +50,10 @@ engine::Dictionary* TableFile::read(const std::string& resourcePath) {
         engine::log("table file damaged: %s", resourcePath.c_str());
         return engine::Dictionary::create();
     }
-    return engine::PropertyList::dictionaryFromBytes(std::move(bytes), resourcePath);
+    // A table's rows and cells laid out in the order the table is then walked and torn down.
+    engine::SmallObjectArena::Scope inOrder;
+    bool clean = false;
+    return engine::PropertyList::dictionaryFromKeptBytes(bytes, resourcePath, clean);
 }
 
 std::vector<unsigned char> TableFile::decodeContent(const std::string& path,

@@ -1,12 +1,15 @@
 #include "config/base/TableRow.h"
 
+#include "engine/ExactCast.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 TableRow::TableRow(const engine::Object* row) : m_pRow(asDictionary(row)) {}
 
@@ -14,22 +17,36 @@ engine::Object* TableRow::object(const std::string& key) const {
     return m_pRow ? m_pRow->objectForKey(key) : nullptr;
 }
 
+namespace {
+// Cells are Strings nearly always: the exact type is compared before the general cast.
+const engine::String* asString(const engine::Object* value) {
+    return engine::exactOrDynamicCast<const engine::String>(value);
+}
+
+// What the C parses pass over before a number, in the C locale.
+bool isCSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+} // namespace
+
 std::string TableRow::text(const std::string& key) const {
     engine::Object* value = object(key);
     if (!value) return std::string();
-    if (auto* s = dynamic_cast<engine::String*>(value)) return s->getString();
+    if (const engine::String* s = asString(value)) return s->getString();
     return engine::boxedValueText(value);
 }
 
 // The numbers read a String's text where it stands; other values through their text.
 int TableRow::integer(const std::string& key) const {
-    if (auto* s = dynamic_cast<engine::String*>(object(key))) return toInt(s->getString());
-    return toInt(text(key));
+    engine::Object* value = object(key);
+    if (const engine::String* s = asString(value)) return toInt(s->getString());
+    return value ? toInt(engine::boxedValueText(value)) : 0;
 }
 
 double TableRow::real64(const std::string& key) const {
-    if (auto* s = dynamic_cast<engine::String*>(object(key))) return toDouble(s->getString());
-    return toDouble(text(key));
+    engine::Object* value = object(key);
+    if (const engine::String* s = asString(value)) return toDouble(s->getString());
+    return value ? toDouble(engine::boxedValueText(value)) : 0.0;
 }
 
 engine::Array* TableRow::list(const std::string& key) const {
@@ -55,13 +72,50 @@ engine::Array* TableRow::list(const std::string& key) const {
     return out;
 }
 
+// strtoll's reading in base 10 (blanks, a sign, digits; past the 64-bit range it saturates), without
+// its locale look-ups: a table load reads tens of thousands of cells.
 int TableRow::toInt(const std::string& text) {
-    long long v = std::strtoll(text.c_str(), nullptr, 10);
+    const char* p = text.c_str();
+    while (isCSpace(*p))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    // The magnitude's limit: LLONG_MAX, or one more below zero.
+    const unsigned long long limit = static_cast<unsigned long long>(LLONG_MAX) + (negative ? 1u : 0u);
+    unsigned long long magnitude = 0;
+    bool saturated = false;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const unsigned digit = static_cast<unsigned>(*p - '0');
+        if (saturated || magnitude > (limit - digit) / 10) {
+            saturated = true;
+            continue;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (saturated) magnitude = limit;
+    const unsigned long long v = negative ? 0ull - magnitude : magnitude;
     // Wrap to 32 bits as the C conversion does on the game's platforms.
-    return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(v)));
+    return static_cast<int>(static_cast<unsigned int>(v));
 }
 
+// strtod's reading. Plain decimals (digits, a point, an exponent) go through from_chars, which rounds
+// the same way and reads no locale; anything else (hexadecimal, infinity and NaN spelled out, values
+// outside the range) through strtod itself.
 double TableRow::toDouble(const std::string& text) {
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (isCSpace(*p))
+        ++p;
+    const bool negative = *p == '-';
+    const char* digits = (*p == '-' || *p == '+') ? p + 1 : p;
+    const bool decimal =
+        (*digits >= '0' && *digits <= '9') || (*digits == '.' && digits[1] >= '0' && digits[1] <= '9');
+    const bool hexadecimal = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+    if (decimal && !hexadecimal) {
+        double value = 0.0;
+        const std::from_chars_result r = std::from_chars(digits, end, value, std::chars_format::general);
+        if (r.ec == std::errc()) return negative ? -value : value;
+    }
     return std::strtod(text.c_str(), nullptr);
 }
 
