@@ -78,11 +78,8 @@ public:
     int getSpeedGrowprop() const { return m_growSpeed; }
     void setSpeedGrowprop(int v) { m_growSpeed = v; }
     int getExp() const { return m_exp; }
-    void setExp(int v) { m_exp = v; }
     int getGoldTrainCost() const { return m_goldTrainCost; }
-    void setGoldTrainCost(int v) { m_goldTrainCost = v; }
     int getNormalTrainCost() const { return m_normalTrainCost; }
-    void setNormalTrainCost(int v) { m_normalTrainCost = v; }
     int getTrainLimit() const { return m_trainLimit; }
     void setTrainLimit(int v) { m_trainLimit = v; }
     int getProId() const { return m_proId; }
