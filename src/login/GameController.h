@@ -149,7 +149,6 @@ public:
     void setFormSwitch(bool on) { m_bFormSwitch = on; }
     bool isTokenLoginStarted() const { return m_bTokenLoginStarted; }
     bool isTokenValidated() const { return m_bTokenValidated; }
-    bool isAccountShown() const { return m_bAccountShown; }
     bool isPlatformInitDone() const { return m_bPlatformInitDone; }
 
     // --- errors (GameController_errors.cpp) ----------------------------------------------------------
@@ -229,8 +228,6 @@ public:
     GameController* requestInfo() { return this; }
     int getLoginServerId() const { return m_iLoginServerId; }
     void setLoginServerId(int id) { m_iLoginServerId = id; }
-    // The platform token of a token validation (a secret: never logged).
-    void setPlatformToken(const std::string& token) { m_strPlatformToken = token; }
 
     // The reply: cut, parsed and handed to analysisData; a failed exchange or a body without a reply
     // object closes the spinner, changes nothing and shows the failure (showPlatformFailure).
