@@ -58,6 +58,18 @@ struct Screen : UnZipResProcessDelegate {
         outcomes.push_back("success " + formatText(f, a));
         va_end(a);
     }
+    void startMixRes(const char* f, ...) override {
+        va_list a;
+        va_start(a, f);
+        outcomes.push_back("start " + formatText(f, a));
+        va_end(a);
+    }
+    void endMixRes(const char* f, ...) override {
+        va_list a;
+        va_start(a, f);
+        outcomes.push_back("end " + formatText(f, a));
+        va_end(a);
+    }
 };
 
 class UnZipResMgrTest : public EngineTest {
@@ -440,20 +452,7 @@ TEST_F(InstallScreenTextTest, TheOutcomeTextsAreInTheSampleAssets) {
 
 // The two announcements of the picture mixing reach the screen on the main thread, start first.
 TEST_F(UnZipResMgrTest, MixingStartAndEndReachTheScreenInOrder) {
-    struct MixScreen : Screen {
-        void startMixRes(const char* f, ...) override {
-            va_list a;
-            va_start(a, f);
-            outcomes.push_back("start " + formatText(f, a));
-            va_end(a);
-        }
-        void endMixRes(const char* f, ...) override {
-            va_list a;
-            va_start(a, f);
-            outcomes.push_back("end " + formatText(f, a));
-            va_end(a);
-        }
-    } screen;
+    Screen screen;
     UnZipResMgr* mgr = UnZipResMgr::sharedUnZipResMgr();
     mgr->setProcessDelegate(&screen);
     mgr->sendStartMixResMsg();
