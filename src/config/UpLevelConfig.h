@@ -13,6 +13,7 @@ public:
     int getNeed4() const { return m_Need4; }
     int getNeed5() const { return m_Need5; }
     int getOffer3() const { return m_Offer3; }
+    int getOffer4() const { return m_Offer4; }
     int getOffer5() const { return m_Offer5; }
     // Kind 1 the need of the quality, any other kind its offer; 0 for qualities other than 3 to 5.
     int getByQuality(int quality, int kind) const;
