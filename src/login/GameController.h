@@ -206,9 +206,7 @@ public:
     void setOldAccount(int old) { m_oldAccount = old; }
     // The version packages of the platform reply and the server's version.
     const AssetsDownloader::UrlMap& getUpVerUrlMap() const { return m_upVerUrlMap; }
-    void setUpVerUrlMap(const AssetsDownloader::UrlMap& map) { m_upVerUrlMap = map; }
     const std::string& getVerNumOnServer() const { return m_verNumOnServer; }
-    void setVerNumOnServer(const std::string& version) { m_verNumOnServer = version; }
 
     // --- The platform login (GameController_platform.cpp) ---
     // One platform login request in a login mode (0 after an update or a bridge login, 1 trial or
