@@ -31,7 +31,6 @@ public:
     AcademyItem* getItemByIndex(int index) const;
     std::size_t getItemCount() const { return m_items.size(); }
     int getColumns() const { return m_columns; }
-    int getAcademyLevel() const { return m_academyLevel; }
     ZZ_TableView* getTable() const { return m_pTable; }
     void pointtabIndex(int viewId);
     // The selection buttons' handler (the sender's tag is the icon's index).

@@ -35,7 +35,6 @@ public:
     AcademyItemModel* getItem() const { return m_pItem.get(); }
     engine::LabelTTF* getTimeLabel() const { return m_pTime; }
     engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
-    XButton* getSpeedButton() const { return m_pSpeed; }
     TechEffectLines& lines() { return m_lines; }
 
 private:

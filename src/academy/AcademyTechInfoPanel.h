@@ -39,7 +39,6 @@ public:
     tagTECHNOLOGYSIMPLEINFO nextRecord() const;
     XButton* getStartButton() const { return m_pStart; }
     engine::LabelTTF* getConditionText() const { return m_pCondition; }
-    engine::LabelTTF* getCostText() const { return m_pCost; }
     engine::Node* getMaxLevelNode() const { return m_pMaxNode; }
     engine::Node* getInterNode() const { return m_pInterNode; }
     engine::Node* getSoldiersNode() const { return m_pSoldiersNode; }

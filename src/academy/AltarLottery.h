@@ -50,7 +50,6 @@ public:
     bool isSlow() const { return m_isSlowStep; }
     engine::Array* getRecords() const { return m_records.get(); }
     engine::LabelTTF* getUserMoney() const { return m_pUserMoney; }
-    int getShownMcoin() const { return m_shownMcoin; }
     int getBuildingId() const { return m_buildingId; }
 
     // The highlight tick (0.05 s, then 0.1 s).

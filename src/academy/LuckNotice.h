@@ -59,8 +59,6 @@ public:
     int getPage() const { return m_page; }
     int getTotalPage() const { return m_totalPage; }
     engine::Array* getRecords() const { return m_records.get(); }
-    engine::LabelTTF* getHeaderName() const { return m_pName; }
-    engine::LabelTTF* getHeaderAward() const { return m_pAwardName; }
     engine::Sprite* getHeaderHead() const { return m_pHead; }
     engine::Sprite* getHeaderAwardIcon() const { return m_pAwardIcon; }
     ZZ_TableView* getTable() const { return m_pTable; }

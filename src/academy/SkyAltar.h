@@ -41,8 +41,6 @@ public:
     int getTenCost() const { return m_tenCost; }
     int getModeCost() const { return m_modeCost; }
     engine::Array* getResults() const { return m_results.get(); }
-    XCustomButton* getOneBox() const { return m_pOneBox; }
-    XCustomButton* getTenBox() const { return m_pTenBox; }
     engine::LabelTTF* getCostLabel() const { return m_pCost; }
     engine::Sprite* getEffect() const { return m_pEffect; }
     // The frames "FortuneEffect_<row>_1.png" .. "_<frames>.png" of "FortuneEffect.plist", delay seconds

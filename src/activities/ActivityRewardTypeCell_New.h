@@ -27,7 +27,6 @@ public:
 
     engine::LabelTTF* getTitle() const { return m_pTitle; }
     engine::Node* getHighlight() const { return m_pHighlight; }
-    int getActivityId() const { return m_activityId; }
 
 private:
     engine::Node* m_pRoot = nullptr;

@@ -38,14 +38,12 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    engine::Dictionary* getReply() const { return m_pReply.get(); }
     engine::Array* getGifts() const { return m_pGifts.get(); }
     const ActivityRewardTables& getTables() const { return m_tables; }
     int getShownGiftId() const { return m_shownGiftId; }
     engine::LabelTTF* getCountdownLabel() const { return m_pCountdown; }
     XButton* getClaimButton() const { return m_pClaim; }
     ActivityRewardType_New* getTypeList() const { return m_pTypeList; }
-    ActivityRewardInfo_New* getInfoList() const { return m_pInfoList; }
 
 private:
     engine::Node* m_pRoot = nullptr;

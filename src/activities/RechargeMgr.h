@@ -22,7 +22,6 @@ public:
     // A panel's recharge button: every panel closes (the caller kept alive meanwhile), then the entrance
     // opens in the city's form.
     static void openOverPanels(engine::Object* caller);
-    int getEntranceCalls() const { return s_entranceCalls; }
     static int entranceCallsForTests() { return s_entranceCalls; }
 
 private:

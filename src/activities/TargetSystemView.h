@@ -57,7 +57,6 @@ public:
 
     TargetSysMgr* getMgr() const { return m_pMgr.get(); }
     ZZ_TableView* getDayList() const { return m_pDayList; }
-    ZZ_TableView* getTrackList() const { return m_pTrackList; }
     ZZ_TableView* getRewardList() const { return m_pRewardList; }
     TargetSysDaysListDelegate* getDayDelegate() const { return m_pDayDelegate.get(); }
     TargetSysTrackListDelegate* getTrackDelegate() const { return m_pTrackDelegate.get(); }

@@ -36,7 +36,6 @@ public:
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getGroupLabel() const { return m_pGroup; }
-    engine::LabelTTF* getHonorLabel() const { return m_pHonor; }
     engine::LabelBMFont* getRankingLabel() const { return m_pRanking; }
 
 private:

@@ -27,10 +27,6 @@ bool ArenaRankCell::initView(int) {
                    node(m_pPortraitWidth, "10")}}) != nullptr;
 }
 
-engine::LabelTTF* ArenaRankCell::getField(int node) const {
-    return node >= 3 && node <= 8 ? m_pFields[node - 3] : nullptr;
-}
-
 std::string ArenaRankCell::ratioText(double ratio) {
     char text[64];
     std::snprintf(text, sizeof text, "%0.1f％", ratio * 100.0);

@@ -23,7 +23,6 @@ public:
     // A ratio of 0 to 1 as a percentage with one decimal and the full-width percent sign.
     static std::string ratioText(double ratio);
 
-    engine::LabelTTF* getField(int node) const;
     engine::LabelBMFont* getRankLabel() const { return m_pRank; }
     engine::Sprite* getPortrait() const { return m_pPortrait; }
 

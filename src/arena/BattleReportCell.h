@@ -27,7 +27,6 @@ public:
     engine::LabelTTF* getTitle() const { return m_pTitle; }
     engine::LabelTTF* getTime() const { return m_pTime; }
     engine::LabelTTF* getLevel() const { return m_pLevel; }
-    engine::Node* getHolderMark() const { return m_pHolder; }
     const std::string& getResultPicture() const { return m_result; }
 
 private:

@@ -15,7 +15,6 @@ public:
     void setInfo(int row, const ArenaShopModel* record);
     void showSelect(bool on);
     bool isSelectShown() const;
-    engine::LabelTTF* getRange() const { return m_pRange; }
 
 private:
     bool initView(int row);

@@ -25,7 +25,6 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    int getBoard(int place) const { return place >= 0 && place < kPlaces ? m_boards[place] : 0; }
     engine::Sprite* getPicture(int place) const {
         return place >= 0 && place < kPlaces ? m_pPictures[place] : nullptr;
     }

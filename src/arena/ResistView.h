@@ -45,7 +45,6 @@ public:
     HTMLLabelTTF* getHolderLine() const { return m_pHolderLine; }
     HTMLLabelTTF* getAttemptsLine() const { return m_pAttemptsLine; }
     KWProgressBar* getProgressBar() const { return m_pBar; }
-    XButton* getResistButton() const { return m_pButton; }
 
 private:
     engine::Node* m_pResistNode = nullptr;

@@ -62,10 +62,6 @@ engine::Sprite* WeekReward::getMarker(int grade) const {
     return grade >= 0 && grade < kGrades ? m_pMarkers[grade] : nullptr;
 }
 
-XCustomButton* WeekReward::getGradeButton(int grade) const {
-    return grade >= 0 && grade < kGrades ? m_pButtons[grade] : nullptr;
-}
-
 void WeekReward::updateTitleName(int grade) {
     if (m_pTitle) m_pTitle->setString((kindText("Dan", grade) + text("Reward")).c_str());
     for (int k = 0; k < kGrades; ++k)

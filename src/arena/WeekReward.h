@@ -44,7 +44,6 @@ public:
     ZZ_TableView* getRewardGrid() const { return m_pGrid; }
     engine::LabelTTF* getTitle() const { return m_pTitle; }
     engine::Sprite* getMarker(int grade) const;
-    XCustomButton* getGradeButton(int grade) const;
 
 private:
     bool initView(int dan);

@@ -69,7 +69,6 @@ public:
     int getSelectedIndex() const { return m_selected; }
     int getPart() const { return m_part; }
     int getBestSort() const { return m_bestSort; }
-    int getLeading() const { return m_leading; }
     engine::Array* getSoldiers() const { return m_pSoldiers.get(); }
     ZZ_TableView* getTable() const { return m_pTable; }
     SoldierInfoTip* getInfoTip() const { return m_pTip; }

@@ -28,7 +28,6 @@ public:
     void CheckSoldierInfo();
 
     engine::LabelTTF* getNameLabel() const { return m_pName; }
-    engine::LabelTTF* getClassLabel() const { return m_pClass; }
 
 private:
     bool initView(int row);

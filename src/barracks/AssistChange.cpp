@@ -95,10 +95,6 @@ int AssistChange::getCurGeneralId() const {
     return 0;
 }
 
-float AssistChange::getBarValue(int n) const {
-    return n >= 1 && n <= 4 ? m_barValues[static_cast<std::size_t>(n - 1)] : 0;
-}
-
 bool AssistChange::initView() {
     if (!BaseView::init()) return false;
     m_pCells = Dictionary::create();

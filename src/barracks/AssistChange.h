@@ -73,7 +73,6 @@ public:
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::LabelTTF* getaddforce() const { return m_pAddForce; }
     engine::LabelTTF* getaddwit() const { return m_pAddWit; }
-    float getBarValue(int n) const;
 
 private:
     bool initView();

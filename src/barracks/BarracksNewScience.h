@@ -55,15 +55,12 @@ public:
     void removeallView();
     void clickBlackBack();
     void onFrameClosed() override;
-    BarracksUpWindow* getUpWindow() const { return m_pWindow.get(); }
 
     // The grid id of (row, column) on a tab, and the ids of a tab in list order.
     static int gridIdOf(int tab, int row, int column);
     static std::vector<int> listIdsOf(int tab);
     static int rootIdOf(int tab) { return 10 * tab; }
 
-    int getSelectedTab() const { return m_tab; }
-    engine::Dictionary* getPositionTable() const { return m_pTable.get(); }
     engine::Array* getList(int tab) const { return m_lists[static_cast<std::size_t>(tab - 1)].get(); }
     engine::Dictionary* getRecord(int id) const;
     int getSelectedPosition() const { return m_selectedId; }

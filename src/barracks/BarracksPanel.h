@@ -34,7 +34,6 @@ public:
     static void showForBuilding(int buildId);
 
     void update(engine::Object* object = nullptr) override;
-    int getBuildingLevel() const { return m_buildingLevel; }
     std::size_t getItemCount() const { return m_records.size(); }
     const tagSOLDIERSINFO* getRecord(std::size_t index) const;
     int getSoliderIndexByType(int soldierType) const;

@@ -56,7 +56,6 @@ public:
     engine::LabelTTF* getCapacityLabel() const { return m_pCapacity; }
     const std::string& getButtonFrame() const { return m_buttonFrame; }
     const std::string& getStarFrame() const { return m_starFrame; }
-    const std::string& getSortFrame() const { return m_sortFrame; }
 
 private:
     bool initView(int row, int generalType, int openingValue);

@@ -49,7 +49,6 @@ public:
     engine::LabelTTF* getReviveTips() const { return m_pLabelReviveTips; }
     // The colour id the revive cost was last styled with.
     int getReviveTipsColour() const { return m_tipsColour; }
-    engine::Sprite* getHalo() const { return m_pHalo; }
 
     static std::string clockText(int seconds);
 

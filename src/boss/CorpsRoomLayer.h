@@ -65,7 +65,6 @@ public:
     bool getHasEnterBtn() const { return m_hasEnterBtn; }
     void setHasEnterBtn(bool on) { m_hasEnterBtn = on; }
     void showHurtList(bool shown) override;
-    bool isHurtListShown() const { return m_hurtListShown; }
     void updateHurt(CorpsModel* model) override;
     void setBossUiHp(long long hp, CorpsModel* model) override;
     void updateBattleTime(float seconds) override;
@@ -75,13 +74,11 @@ public:
     void startNow(CorpsModel* model) override;
     // The transcript's close: the battle is left for the city.
     void onFuncCloseView(engine::Object* sender);
-    bool isTranscriptOpen() const { return m_transcriptOpen; }
     // "CHAR_ENTRANCE_ICON": an integer, 1 blinks the chat entrance's dot, 0 stops it.
     void setCharPoint(engine::Object* value);
     void setCharPoint(int on) override;
     bool isDotAnimating() const { return m_dotAnimating; }
 
-    float getRoomTime() const { return m_roomTime; }
     long long getBossUiHp() const { return m_bossHp; }
     bool isRewardShown() const { return m_rewardShown; }
     engine::Dictionary* getFinishSummary() const { return m_pFinish.get(); }
@@ -90,12 +87,10 @@ public:
     int getInspireUpdates() const { return m_inspireUpdates; }
     CorpsChallengeCounter* getCounter() const { return m_pCounter; }
     CorpsBossFinish* getFinishView() const { return m_pFinishView; }
-    CorpsHurtList* getHurtList() const { return m_pHurtList; }
     CorpsHurtListDetail* getHitLog() const { return m_pHitLog; }
     BattleUIUpsideBoss* getBossBar() const { return m_pBossBar; }
     BattleUIBottomNormal* getRoomBar() const { return m_pRoomBar; }
     BattleUIBottomFight* getFightBar() const { return m_pFightBar; }
-    InkButton* getAutoButton() const { return m_pAutoButton; }
     XCustomButton* getChatEntrance() const { return m_pChatEntrance; }
     engine::Sprite* getChatDot() const { return m_pChatDot; }
     // The members as the room's list shows them (markup, names escaped).

@@ -49,10 +49,8 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell*, int) override {}
 
-    engine::Dictionary* getFlatRewards() const { return m_pFlat.get(); }
     engine::LabelTTF* getWelfareLabel() const { return m_pWelfare; }
     engine::LabelTTF* getRewardHeading() const { return m_pRewardHeading; }
-    engine::LabelTTF* getHoldingHeading() const { return m_pHoldingHeading; }
     engine::Sprite* getBadge() const { return m_pBadge; }
     ZZ_TableView* getTable() const { return m_pTable; }
     const std::string& getLegionMarkup() const { return m_legionMarkup; }

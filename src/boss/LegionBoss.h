@@ -74,7 +74,6 @@ public:
     engine::LabelTTF* getDevotionLabel() const { return m_pDevotion; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelBMFont* getPowerLabel() const { return m_pPower; }
-    engine::Sprite* getQualityBg() const { return m_pQualityBg; }
 
 private:
     engine::Node* m_pRoot = nullptr;

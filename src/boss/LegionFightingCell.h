@@ -34,7 +34,6 @@ public:
     engine::LabelTTF* getLegionName() const { return m_pLegionName; }
     engine::LabelTTF* getLeaderName() const { return m_pLeaderName; }
     engine::LabelTTF* getNobody() const { return m_pNobody; }
-    engine::LabelTTF* getLegionCaption() const { return m_pLegionCaption; }
     engine::LabelTTF* getBuffName(int line) const { return m_pBuffName[line == 0 ? 0 : 1]; }
     engine::LabelTTF* getBuffValue(int line) const { return m_pBuffValue[line == 0 ? 0 : 1]; }
     // The frames the pictures took last ("" for none).

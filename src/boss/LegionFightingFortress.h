@@ -122,7 +122,6 @@ public:
     bool isWarEnded() const { return m_bWarEnded; }
     bool isInfoShown() const { return m_bInfoShown; }
     bool isTicking() const { return m_bTicking; }
-    int getFortressIdx() const { return m_FortressIdx; }
     engine::Dictionary* getFortressTable() const { return m_pSideInfo.get(); }
     engine::Dictionary* getRewardData() const { return m_pRewardInfo.get(); }
     engine::LayerColor* getEndLayer() const { return m_pEndLayer; }
@@ -136,7 +135,6 @@ public:
     engine::LabelTTF* getRankExploits(int row) const {
         return row >= 0 && row < 3 ? m_pRankExploits[row] : nullptr;
     }
-    KWProgressBar* getOwnHpBar() const { return m_pOwnHpBar; }
     XCustomButton* getCloseButton() const { return m_pClose; }
     // Per fortress 1..5.
     engine::LabelTTF* getStatus(int fortress) const {
@@ -159,7 +157,6 @@ public:
         return slot(fortress) ? m_pAreas[fortress - 1] : nullptr;
     }
     engine::Node* getInfoToggle() const { return m_pInfoToggle; }
-    engine::Node* getInfoPanel() const { return m_pInfoPanel; }
     engine::Node* getRankingPanel() const { return m_pRankingPanel; }
     bool isNpc(int fortress) const { return slot(fortress) && m_npc[fortress - 1]; }
     int getHolderId(int fortress) const { return slot(fortress) ? m_userIds[fortress - 1] : 0; }

@@ -51,7 +51,6 @@ public:
     engine::LabelTTF* getOpenTimeLabel() const { return m_pOpenTime; }
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::Array* getCells() const { return m_pCells.get(); }
-    engine::Dictionary* getWelfareTexts() const { return m_pWelfare.get(); }
 
 private:
     ZZ_TableView* m_pTable = nullptr;

@@ -26,12 +26,10 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     int getUserId() const { return m_nUserId; }
-    int getRowSide() const { return m_nRowSide; }
     bool isChallengePending() const { return m_bPending; }
     engine::Node* getChallengeNode() const { return m_pChallenge; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
-    engine::LabelTTF* getExploitsLabel() const { return m_pExploits; }
 
 private:
     bool onChallenge(engine::Touch* touch) const;

@@ -54,7 +54,6 @@ public:
     int getLastPage() const { return m_nMaxPage; }
     int getCityId() const { return m_nCityId; }
     XCustomButton* getToggle() const { return m_pToggle; }
-    engine::Node* getListNode() const { return m_pListNode; }
     ZZ_TableView* getTable() const { return m_pTable; }
 
 private:

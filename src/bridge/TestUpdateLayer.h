@@ -28,7 +28,6 @@ public:
     static engine::Scene* CreateScene();
 
     xloadingBar* getLoadingBar() const { return m_pLoadingBar; }
-    UpdateOnlineMgr* getUpdateMgr() const { return m_pUpdateMgr.get(); }
 
 private:
     xloadingBar* m_pLoadingBar = nullptr;

@@ -56,7 +56,6 @@ public:
     static void forgetProcessDelegate(UnZipResProcessDelegate* d) {
         if (m_pMyslef && m_pMyslef->m_pProcessDelegate == d) m_pMyslef->m_pProcessDelegate = nullptr;
     }
-    const std::string& getResDir() const { return m_strResDir; }
     bool workerRunning() const { return m_running.load(); }
     // The worker runs, or reports of it still wait for the screen.
     bool isInstalling() const { return m_running.load() || (_schedule && _schedule->pendingCount() > 0); }
@@ -76,7 +75,6 @@ public:
     bool initIsExistSDCardJNI();
     bool initGetAvailableSizeOnSDCardJNI();
     bool initGetTotalSizeOnSDCardJNI();
-    int availableSize() const { return m_nAvailableSizeOnSDCard; }
 
 private:
     UnZipResMgr();

@@ -42,7 +42,6 @@ public:
     engine::LabelTTF* getDescLabel() const { return m_pDescLabel; }
     engine::LabelTTF* getPercentLabel() const { return m_pPercentLabel; }
     xloadingBar* getLoadingBar() const { return m_pLoadingBar; }
-    int getTotalFilesCount() const { return m_nTotalFilesCount; }
     std::size_t preRenderedCount() const { return m_mapTexture.size(); }
 
 private:

@@ -79,8 +79,6 @@ public:
     void setConnectionTimeout(int seconds) { m_nTimeout = seconds; }
     static std::string getZipNameFromUrl(const std::string& url);
     bool workerRunning() const { return m_workerRunning.load(); }
-    static int currentPackage() { return s_current.load(); }
-    static int totalPackages() { return s_total.load(); }
 
 private:
     struct Message {

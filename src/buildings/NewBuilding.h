@@ -69,7 +69,6 @@ public:
     void setBuildOpen(bool open);
     bool isBuildOpen() const { return m_bBuildOpen; }
     bool getBuildOpen() const { return m_bBuildOpen; }
-    bool isMainCity() const { return m_bMainCity; }
     bool isAnimating() const { return m_bAnimating; }
     int getImageBand() const { return m_imageBand; }
     engine::Sprite* getPicture() const;

@@ -125,13 +125,9 @@ public:
     int getTrainingCount() const { return m_trainingCount; }
     int getCdValue() const { return m_cdValue; }
     int getRapidLeft() const { return m_rapidLeft; }
-    int getIsOverFlow() const { return m_isOverFlow; }
     int getTrainQueNum() const { return m_trainQueNum; }
-    int getMaxTrainQueNum() const { return m_maxTrainQueNum; }
     int getAddQueCost() const { return m_addQueCost; }
     int getLevelsGained() const { return m_levelsGained; }
-    int getRapidCostType() const { return m_rapidCostType; }
-    int getMaxPractiseMinutes() const { return m_maxPractiseMinutes; }
     int getRefreshes() const { return m_refreshes; }
     XButton* getTrainButton() const { return m_pTrainButton; }
     XButton* getRapidButton() const { return m_pRapidButton; }

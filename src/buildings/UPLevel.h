@@ -80,7 +80,6 @@ public:
     engine::LabelTTF* getupTolevelText() const { return m_pUpToLevelText; }
     engine::LabelTTF* getmiliSupply() const { return m_pCost; }
     engine::Sprite* getmiliSupplySprite() const { return m_pCostIcon; }
-    engine::LabelTTF* getNeedLabel() const { return m_pNeedLabel; }
     engine::Node* getUpLevelNode() const { return m_pUpLevelNode; }
     engine::LabelBMFont* getLvelFont() const { return m_pLevelFont; }
 

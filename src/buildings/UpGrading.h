@@ -83,7 +83,6 @@ public:
     bool isCancelling() const { return m_cancelling && isRequestPending(); }
     int getGoldCost() const { return m_goldCost; }
     int getItemCount() const { return m_itemCount; }
-    int getTotalTime() const { return m_totalTime; }
     XButton* getCancelButton() const { return m_cancelButton; }
     XButton* getGoldButton() const { return m_goldButton; }
     XButton* getItemButton() const { return m_itemButton; }
@@ -95,7 +94,6 @@ public:
     engine::LabelBMFont* getLvelFont() const { return m_pLevelFont; }
     engine::Node* getItemPanel() const { return m_itemPanel; }
     engine::Node* getGoldCostNode() const { return m_goldCostNode; }
-    engine::LabelTTF* getItemCountLabel() const { return m_pItemCountLabel; }
 
 private:
     void onQuickenRefused(engine::Object* reply);

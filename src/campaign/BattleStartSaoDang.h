@@ -79,14 +79,12 @@ public:
 
     int getRounds() const { return m_rounds; }
     int getRoundsReceived() const { return m_received; }
-    bool isSweeping() const { return m_bSweeping; }
     bool isFinished() const { return m_bFinished; }
     XButton* getStartButton() const { return m_pStart; }
     XButton* getStopButton() const { return m_pStop; }
     XButton* getLeaveButton() const { return m_pLeave; }
     xSlider* getSlider() const { return m_pSlider; }
     engine::LabelTTF* getCostValue() const { return m_pCostValue; }
-    engine::LabelTTF* getRoundsValue() const { return m_pRoundsValue; }
     const std::vector<engine::RefPtr<RewardListItem>>& getRows() const { return m_rows; }
     WarModel* getWar() const { return m_pWar; }
     XListView* getResultList() const { return m_pList; }

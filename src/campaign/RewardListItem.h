@@ -21,7 +21,6 @@ public:
     void setData(engine::Dictionary* result, bool inList);
     void setRound(int round) { m_round = round; }
     int getRound() const { return m_round; }
-    bool isWon() const { return m_won; }
     // Basic plus box rewards of the round.
     int getRewardCount() const { return m_rewards; }
     // The cells shown, in order: their texts and x positions.

@@ -61,9 +61,7 @@ public:
     void onBuyBack(engine::Object* reply);
 
     int getLastOpenChapter() const { return m_lastOpenChapter; }
-    int getCampaignKind() const { return m_campaignKind; }
     engine::Node* getMarker(int chapter) const;
-    engine::Node* getActionPanel() const { return m_pActionPanel; }
     engine::LabelTTF* getPointsLabel() const { return m_pPointsLabel; }
 
 private:

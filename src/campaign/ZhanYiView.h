@@ -80,8 +80,6 @@ public:
     // The chest while it shows, else null.
     engine::Node* getChest() const { return m_pLayout ? m_pLayout->getChildByTag(kChestTag) : nullptr; }
     engine::LabelTTF* getPointsLabel() const { return m_ui.points; }
-    engine::LabelTTF* getResetLabel() const { return m_ui.reset; }
-    int getCampaignKind() const { return m_campaignKind; }
     int getLastOpenBattle() const { return m_lastOpenBattle; }
     // The arrow picture shown at position i (1-4), "" before the panel is built.
     const std::string& getArrowFrame(int i) const { return m_arrowFrames[i - 1]; }

@@ -67,7 +67,6 @@ public:
     void privateChat(const std::string& name);
     // The horn item's use: the window switches to the horn input.
     void setShowHorn(bool horn);
-    bool getShowHorn() const { return m_bShowHorn; }
     void showChatEntry(engine::Object* = nullptr);
     void hideChatEntry(engine::Object*) {}
     // The chat has no timed work of its own.
@@ -96,8 +95,6 @@ public:
     int getReceivedCount() const { return m_received; }
     const std::string& getLastMsg() const { return m_lastMsg; }
     int getSceneChangeCount() const { return m_sceneChanges; }
-    int getChatViewInits() const { return m_chatViewInits; }
-    bool hasEntryBar() const { return m_bWithEntry; }
     int getChatShows() const { return m_chatShows; }
     int getChatEntryShows() const { return m_entryShows; }
 

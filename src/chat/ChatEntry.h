@@ -29,7 +29,6 @@ public:
     float getRecordW() const;
     void removeAllActionBeforeClose();
     void cleanItem();
-    bool isShownBar() const { return m_bVisible; }
 
 private:
     engine::Node* m_pLayout = nullptr;

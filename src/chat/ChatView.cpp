@@ -362,10 +362,6 @@ void ChatView::hidChannelMenu() {
     if (m_pSelectorButton) m_pSelectorButton->setEnabled(true);
 }
 
-bool ChatView::isChannelMenuShown() const {
-    return m_pSendMenu && m_pSendMenu->isVisible();
-}
-
 void ChatView::setHorn() {
     m_showChannel = 6;
     changeChannel(m_pTabs[4], 0);

@@ -79,7 +79,6 @@ public:
     void changeChannel(engine::Object* button, unsigned int event);
     void showChannelMenu(engine::Object* = nullptr, unsigned int = 0);
     void hidChannelMenu();
-    bool isChannelMenuShown() const;
 
     // Sending.
     void sendChatInfo();
@@ -105,7 +104,6 @@ public:
     void clickMenuLook(engine::Object* id);
     void clickMenuAddFriend(engine::Object* name);
     void addFriendBack(engine::Object* reply);
-    RequestDesk* getDesk() const { return m_pDesk.get(); }
 
     // The lower-left corner of node's box in space's coordinates (the two in one layout).
     static engine::Point placeIn(engine::Node* space, engine::Node* node);

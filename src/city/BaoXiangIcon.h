@@ -30,7 +30,6 @@ public:
     void stopActionAndDraw();
     engine::Size getAniSpriteContsSize() const { return getContentSize(); }
 
-    engine::Action* getBobAction() const { return m_pBobAction.get(); }
     engine::Sprite* getBoxSprite() const { return m_pBoxSprite; }
     const std::string& getPictureName() const { return m_picture; }
 

@@ -44,7 +44,6 @@ public:
     int getViaIdType() const { return m_nViaIdType; }
     engine::LabelTTF* getTitleLabel() const { return m_pTitleLabel; }
     engine::Scale9Sprite* getSeparator() const { return m_pSeparator; }
-    const std::string& getTitleText() const { return m_titleText; }
 
 private:
     engine::LabelTTF* initLabTTF(BuffInfoModel* record);

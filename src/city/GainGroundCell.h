@@ -44,7 +44,6 @@ public:
 
     XCustomButton* getButton() const { return m_pButton; }
     engine::Sprite* getEffectSprite() const { return m_pEffect; }
-    const engine::Size& getCellSize() const { return m_cellSize; }
 
 private:
     void showAct();

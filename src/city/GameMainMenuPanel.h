@@ -43,8 +43,6 @@ public:
 
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::Node* getLayoutRoot() const { return m_pLayoutRoot; }
-    const std::vector<int>& getUpperEntries() const { return m_upper; }
-    const std::vector<int>& getLowerEntries() const { return m_lower; }
     // The cell last shown for a column, or null.
     class GameMainMenuPanelCell* getShownCell(int column) const;
 

@@ -74,7 +74,6 @@ public:
     NewBuilding* getBuilding() const { return m_pBuilding.get(); }
     engine::Node* getRoot() const { return m_pRoot; }
     engine::LabelTTF* getNameLabel() const { return m_pNameLabel; }
-    engine::LabelTTF* getSecondLabel() const { return m_pSecondLabel; }
     engine::Scale9Sprite* getBackground() const { return m_pBackground; }
     engine::Size getBackgroundLayoutSize() const { return m_bgLayoutSize; }
     // Slot i (1 to 5) and its item (null when the slot is empty).

@@ -100,7 +100,6 @@ public:
     BuildLayerController* getBuildLayerController() const { return m_pController.get(); }
     float getMinScale() const { return m_minScale; }
     int getTouchedSlot() const { return m_touchedSlot; }
-    int getTouchedGive() const { return m_touchedGive; }
     bool isMoved() const { return m_bMoved; }
     bool isAutoMoving() const { return m_bAutoMoving; }
     const CityMapMath::Inertia& getInertia() const { return m_inertia; }
@@ -163,7 +162,6 @@ private:
     bool dragLocked() const;
     void dragStep(engine::Touch* touch);
     void pinchStep();
-    void endGesture();
     // Taps: the friend panel closes first.
     void tapBuilding(NewBuilding* building, bool choose);
     void emptyTap();

@@ -38,7 +38,6 @@ public:
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    int getSeconds() const { return m_seconds; }
     bool hasEnded() const { return m_bEnded; }
     // The text the countdown label shows.
     const std::string& getCountdownText() const { return m_text; }

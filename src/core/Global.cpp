@@ -112,9 +112,6 @@ void Global::setBottomMenuLayer(engine::Layer* layer) {
 void Global::setMapIconLayer(engine::Layer* layer) {
     m_pMapIconLayer = layer;
 }
-void Global::setVisitedMapLayer(engine::Layer* layer) {
-    m_pVisitedMapLayer = layer;
-}
 void Global::setUpperLayer(engine::Layer* layer) {
     m_pUpperLayer = layer;
 }

@@ -22,7 +22,6 @@ public:
     // The applications ticked.
     static int getSelectCount();
 
-    FriendModel* getApplication() const { return m_pApplication; }
     engine::Sprite* getMark() const { return m_pMark; }
     // The layout's nodes, each held counted: portrait, name, power, level, date, online state, the check
     // box's anchor and the portrait frame.

@@ -72,7 +72,6 @@ public:
     engine::LabelBMFont* getLevelLabel() const { return m_pLevelFont; }
     XButtonExt* getGeneralsButton() const { return m_pGeneralsButton; }
     ZZ_TableView* getMedalTable() const { return m_pMedalTable; }
-    const std::vector<std::string>& getMedalDescs() const { return m_medalDescs; }
 
 private:
     int m_userId = 0;

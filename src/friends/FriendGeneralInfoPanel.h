@@ -63,7 +63,6 @@ public:
     int getFriendUserId() const { return m_friendUserId; }
     int getCurrentGeneralId() const { return m_currentGeneralId; }
     ZZ_TableView* getGeneralTable() const { return m_pGeneralTable; }
-    XListView* getSkillList() const { return m_pSkillList; }
     engine::Array* getSkillRows() const { return m_pSkillRows.get(); }
     SkillDescribe* getSkillTip() const { return m_pSkillTip; }
     // 0 force, 1 wit, 2 leader, 3 speed.

@@ -55,8 +55,6 @@ public:
     int getDrawnType() const { return m_drawnType; }
     int getKinds() const { return m_kinds; }
     int getHighlight() const { return m_highlight; }
-    int getStopPoint() const { return m_stopPoint; }
-    int getPhase() const { return m_phase; }
     bool isStopped() const { return m_bStopped; }
     XButton* getGiveButton() const { return m_pGiveButton; }
     XCustomButton* getGiftButton(int index) const {

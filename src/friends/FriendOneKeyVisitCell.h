@@ -20,7 +20,6 @@ public:
     void setInfo(engine::Dictionary* row);
 
     engine::LabelTTF* getCount(int slot) const { return m_pCounts[slot]; }
-    engine::LabelTTF* getSlotName(int slot) const { return m_pNames[slot]; }
     engine::Node* getSlot(int slot) const { return m_pSlots[slot]; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
 

@@ -24,7 +24,6 @@ public:
     int getGainFavor() const { return m_favour; }
     int getGainMcoin() const { return m_coins; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
-    engine::LabelTTF* getQuoteLabel() const { return m_pQuote; }
 
 private:
     int m_favour = 0;

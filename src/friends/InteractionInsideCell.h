@@ -35,7 +35,6 @@ public:
     void onClickGiveBtn(engine::Object* reply);
 
     XButton* getGiveButton() const { return m_pGive; }
-    XButton* getReceiveButton() const { return m_pReceive; }
     engine::LabelTTF* getStatusLabel() const { return m_pStatus; }
     InteractionInfoModel* getRecord() const { return m_pRecord.get(); }
 

@@ -46,7 +46,6 @@ public:
     JubaoModel* getSlot() const { return m_pSlot.get(); }
     engine::Sprite* getPicture() const { return m_pPicture; }
     engine::Scale9Sprite* getSelectFrame() const { return m_pSelect; }
-    engine::LabelTTF* getQuantityLabel() const { return m_pQuantity; }
     engine::LabelTTF* getStatusLabel() const { return m_pStatus; }
     engine::Node* getProtectMark() const { return m_pProtect; }
     const std::string& getPictureName() const { return m_pictureName; }

@@ -31,7 +31,6 @@ public:
     JubaoFriendModel* getRecord() const { return m_pRecord.get(); }
     engine::Node* getHighlight() const { return m_pHighlight; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
-    engine::LabelTTF* getTreasureLabel() const { return m_pTreasure; }
     engine::Node* getTakeMark() const { return m_pTakeMark; }
     engine::Node* getGatherMark() const { return m_pGatherMark; }
 

@@ -82,7 +82,6 @@ public:
     int getBtnType() const { return m_btnType; }
     int getSelectIndex() const { return m_selectIndex; }
     int getValidCount() const { return m_validCount; }
-    int getReselectFee() const { return m_reselectFee; }
     bool isCounting() const { return m_bCounting; }
     XButton* getActionButton() const { return m_pActionBtn; }
     engine::Array* getFriends() const { return m_pFriendArray.get(); }
@@ -90,7 +89,6 @@ public:
     JubaoModel* selectedSlot() const;
     JubaoFriendList* getFriendList() const { return m_pFriendList; }
     JubaoMsgDlg* getMsgDlg() const { return m_pMsgDlg.get(); }
-    ZZ_TableView* getCollectTable() const { return m_pCollectTable; }
     engine::Array* getCells() const { return m_pCellArray.get(); }
 
 private:

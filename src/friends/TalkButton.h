@@ -32,7 +32,6 @@ public:
 
     void setTalkGeneralId(unsigned int type) { m_generalType = type; }
     unsigned int getTalkGeneralId() const { return m_generalType; }
-    bool isSent() const { return m_bSent; }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

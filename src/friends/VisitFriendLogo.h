@@ -24,7 +24,6 @@ public:
     void setnameText(engine::LabelTTF* l) { m_pName = l; }
     engine::Sprite* getfavor() const { return m_pFavor.get(); }
     void setfavor(engine::Sprite* s) { m_pFavor = s; }
-    engine::Node* getVisitedMark() const { return m_pVisited; }
     int getUserId() const { return m_userId; }
 
 private:

@@ -66,16 +66,13 @@ public:
     static int shownFlowers(int flowers) { return flowers < 100 ? flowers : kMaxFlowersShown; }
     ZZ_TableView* getStrip() const { return m_pTable; }
     int getVisitedIndex() const { return m_visitedIndex; }
-    XCustomButton* getFlowerButton() const { return m_pFlowerButton; }
     XCustomButton* getGiveButton() const { return m_pGiveButton; }
     XCustomButton* getOneKeyButton() const { return m_pOneKeyButton; }
     XCustomButton* getBackButton() const { return m_pBackButton; }
     engine::LabelTTF* getGiveBadge() const { return m_pGiveBadge; }
     engine::LabelTTF* getCoinsLabel() const { return m_pCoins; }
-    engine::LabelTTF* getFavourLabel() const { return m_pFavour; }
     engine::LabelBMFont* getFlowersLabel() const { return m_pFlowers; }
     bool isRequestPending() const;
-    bool isCleared() const { return m_bCleared; }
 
 private:
     void onFlowersRefused(engine::Object* reply);

@@ -25,7 +25,6 @@ public:
 
     int getShownCount() const { return m_shown; }
     int getLastGoodsId() const { return m_lastGoodsId; }
-    int getLastRewardType() const { return m_lastRewardType; }
 
 private:
     int m_shown = 0;

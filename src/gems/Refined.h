@@ -42,7 +42,6 @@ public:
 
     int getCost() const { return m_cost; }
     int getEntryMode() const { return m_entryMode; }
-    int getCandidateIndex() const { return m_candidateIndex; }
     engine::Array* getCandidates() const { return m_pCandidates.get(); }
     engine::LabelTTF* getCostLabel() const { return m_pCostLabel; }
 

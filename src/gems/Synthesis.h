@@ -45,7 +45,6 @@ public:
     int getChosenGrade() const { return m_chosenGrade; }
     bool isListOpen() const;
     SynthesisDan* getGradeList() const { return m_pDan; }
-    XCustomButton* getSynthesisButton() const { return m_pSynthesisBtn; }
     XButton* getFirstButton() const { return m_pFirstBtn; }
     XButton* getOneKeyButton() const { return m_pOneKeyBtn; }
 

@@ -78,7 +78,6 @@ public:
 
     const std::vector<int>& propertyRows() const { return m_propRows; }
     ZZ_TableView* getPropTable() const { return m_pPropTable; }
-    HTMLLabelTTF* getRichName() const { return m_pRichName; }
     engine::Node* getRoot() const { return m_pRoot; }
 
 protected:

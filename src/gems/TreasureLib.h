@@ -80,9 +80,6 @@ public:
     engine::Node* getDetail() const { return m_pDetail; }
     engine::Node* getAttributes() const { return m_pAttr; }
     engine::LabelTTF* getGradeLabel() const { return m_pGrade; }
-    engine::LabelTTF* getWearLabel() const { return m_pWear; }
-    engine::LabelTTF* getFamilyLabel() const { return m_pFamily; }
-    engine::LabelTTF* getBonusLine(int n) const { return n == 1 ? m_pLine1 : m_pLine2; }
     const Leave& getLeave() const { return m_leave; }
 
 private:

@@ -43,11 +43,8 @@ public:
     TreasureDes* getHelpTip() const { return m_pHelp.get(); }
     engine::Node* getInfo() const { return m_pInfo; }
     engine::Node* getAttributes() const { return m_pAttr; }
-    engine::Sprite* getSlotPicture(int slot) const { return m_pSlotPicture[slot]; }
     engine::Scale9Sprite* getSlotFrame(int slot) const { return m_pSlotFrame[slot]; }
     engine::LabelTTF* getGradeLabel() const { return m_pGrade; }
-    engine::LabelTTF* getFamilyLabel() const { return m_pFamily; }
-    engine::LabelTTF* getBonusLine(int n) const { return n == 1 ? m_pLine1 : m_pLine2; }
 
 protected:
     TreasureSlotPage(int firstKey, int secondKey);

@@ -174,10 +174,6 @@ GeneralModel* GeneralDetailsInfo::getSelectedGeneral() const {
     return m_pStrip ? m_pStrip->getSelected() : nullptr;
 }
 
-LabelTTF* GeneralDetailsInfo::getStatValue(int stat) const {
-    return stat >= 1 && stat <= 4 ? m_statValues[static_cast<std::size_t>(stat - 1)] : nullptr;
-}
-
 int GeneralDetailsInfo::skillOfType(int generalType) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     if (!row) return 0;

@@ -56,14 +56,12 @@ public:
     XCustomButton* getRisingStarButton() const { return m_pRisingBtn; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
-    engine::LabelTTF* getStatValue(int stat) const;
     engine::LabelTTF* getSkillName() const { return m_pSkillName; }
     XCustomButton* getSkillButton() const { return m_pSkillBtn; }
     engine::Sprite* getSkillFrame() const { return m_pSkillFrame; }
     int getSkillId() const { return m_skillId; }
     // The skill icon button's handler: the skill's card at the icon.
     void showSkillTip(engine::Object* sender);
-    engine::Node* getHeader() const { return m_pHeader; }
 
     // The skill shown for a general type: the leading number of its configured skill ids.
     static int skillOfType(int generalType);

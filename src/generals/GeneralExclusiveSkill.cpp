@@ -158,10 +158,6 @@ GeneralModel* GeneralExclusiveSkill::getCurrentGeneral() const {
     return m_pStrip ? m_pStrip->getSelected() : nullptr;
 }
 
-LabelTTF* GeneralExclusiveSkill::getSlotName(int slot) const {
-    return slot >= 1 && slot <= kSlots ? m_slotNames[static_cast<std::size_t>(slot - 1)] : nullptr;
-}
-
 void GeneralExclusiveSkill::onChosen(Object*) {
     updateSkillInfo(m_pStrip->getSelectedIndex());
 }

@@ -91,11 +91,6 @@ public:
     bool rerollAllowed() const { return m_rerollAllowed; }
     GeneralModel* getCurrentGeneral() const;
     GeneralStrip* getStrip() const { return m_pStrip; }
-    XCustomButton* getAdvancedButton() const { return m_pAdvancedBtn; }
-    XCustomButton* getOrdinaryButton() const { return m_pOrdinaryBtn; }
-    engine::LabelTTF* getSlotName(int slot) const;
-    engine::LabelTTF* getChanceLine() const { return m_pChance; }
-    engine::Node* getNoSkillNote() const { return m_pNoSkills; }
 
 private:
     void buildView();

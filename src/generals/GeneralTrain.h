@@ -88,7 +88,6 @@ public:
 
     XCustomButton* getTrainButton() const { return m_pTrainBtn; }
     XCustomButton* getKeepButton() const { return m_pKeepBtn; }
-    XCustomButton* getCardButton() const { return m_pCardBtn; }
     engine::LabelTTF* getConsumeCount() const { return m_pConsumeCount; }
     engine::Sprite* getArrow(int stat) const { return m_arrows[static_cast<std::size_t>(stat - 1)]; }
     engine::LabelTTF* getArrowLabel(int stat) const {

@@ -84,7 +84,6 @@ public:
     engine::LabelTTF* getcosume() const { return m_pCost; }
     engine::Sprite* getMingSprite() const { return m_pFrame; }
     engine::Sprite* getcoinSprite() const { return m_pCoin; }
-    engine::Sprite* getStarSprite() const { return m_pStar; }
     engine::Node* getdismissNode() const { return m_pPlace; }
     engine::Node* getpropLayer() const { return m_pPropLayer; }
     engine::Node* getSkillcoutainer() const { return m_pSkillArea; }

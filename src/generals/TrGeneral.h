@@ -65,7 +65,6 @@ public:
     int getGeneralType() const { return m_generalType; }
     int getGeneralId() const { return m_generalId; }
     bool isSelected() const { return m_pEffect != nullptr; }
-    engine::Node* getSelectionEffect() const { return m_pEffect; }
     engine::LabelTTF* getgeneralName() const { return m_pName; }
     engine::LabelTTF* getgenerallevel() const { return m_pLevel; }
     engine::Sprite* getstarSprite() const { return m_pMark; }

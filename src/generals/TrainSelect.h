@@ -46,8 +46,6 @@ public:
     int getCount() const { return m_count; }
     int getOption(int option) const { return m_options[static_cast<std::size_t>(option - 1)]; }
     bool optionsLocked() const { return m_count == 1; }
-    XCustomButton* getOnRadio(int option) const { return m_on[static_cast<std::size_t>(option - 1)]; }
-    XCustomButton* getOffRadio(int option) const { return m_off[static_cast<std::size_t>(option - 1)]; }
 
 private:
     static bool guided();

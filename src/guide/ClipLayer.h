@@ -35,7 +35,6 @@ public:
     engine::Rect getHole() const;
     int getFrameIndex() const { return m_frameIndex; }
     XScale9Sprite* getFrame() const { return m_pFrame; }
-    engine::ClippingNode* getClipper() const { return m_pClipper; }
 
 private:
     engine::Point m_holeCenter;

@@ -58,7 +58,6 @@ public:
     int getChestCount(int chest) const { return m_nChestNum[chest]; }
     engine::LabelTTF* getChestCountLabel(int chest) const { return m_pChestCount[chest]; }
     engine::Sprite* getChestEffect(int chest) const { return m_pChestEffect[chest]; }
-    XCustomButton* getChestButton(int chest) const { return m_pChestButton[chest]; }
     ZZ_TableView* getTable() const { return m_pTableView; }
     int getSelectRow() const { return m_nSelectRow; }
     int getSelectTask() const { return m_nSelectTask; }

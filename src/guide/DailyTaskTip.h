@@ -35,9 +35,6 @@ public:
 
     XButton* getButton() const { return m_pButton; }
     engine::LabelTTF* getTitle() const { return m_pTitleLabel; }
-    engine::LabelTTF* getItemNum(int group) const { return m_pItemNum[group]; }
-    engine::LabelTTF* getItemName(int group) const { return m_pItemName[group]; }
-    engine::Node* getItemGroup(int group) const { return m_pItemGroup[group]; }
     int getState() const { return m_nState; }
 
 private:

@@ -28,7 +28,6 @@ public:
 
     engine::Node* getSlot(int slot) const { return m_pSlot[slot]; }
     engine::Node* getSelectNode(int slot) const { return m_pSelectNode[slot]; }
-    engine::Sprite* getStateMark(int slot) const { return m_pStateMark[slot]; }
     engine::LabelTTF* getNameLabel(int slot) const { return m_pNameLabel[slot]; }
     engine::LabelTTF* getProgressLabel(int slot) const { return m_pProgressLabel[slot]; }
     TaskModel* getRowTask(int slot) const;

@@ -24,7 +24,6 @@ public:
     bool initView(engine::Object* target, engine::SEL_CallFuncO selector, int generalType, int callbackValue);
     void setGeneralInfo(int generalType, int callbackValue);
 
-    int getCallbackValue() const { return m_callbackValue; }
     bool isFinished() const { return m_finished != 0; }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

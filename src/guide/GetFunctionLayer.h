@@ -44,7 +44,6 @@ public:
 
     int getKind() const { return m_kind; }
     int getGeneralType() const { return m_generalType; }
-    int getFuncId() const { return m_funcId; }
     int getStarCount() const { return m_starCount; }
     bool canDismiss() const { return m_canDismiss; }
     engine::Sprite* getIcon() const { return m_pIcon; }

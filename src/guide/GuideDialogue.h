@@ -43,7 +43,6 @@ public:
     bool isTyping() const { return m_bTyping; }
     const std::string& getShownText() const { return m_shownText; }
     const std::string& getFullLine() const { return m_line; }
-    int getCharIndex() const { return m_charIndex; }
 
 protected:
     // Layer set-up and the touch registration; call from the member's initView.

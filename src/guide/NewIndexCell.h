@@ -46,7 +46,6 @@ public:
     engine::Sprite* getHand(int tag) const;
     engine::Sprite* getRing(int tag) const;
     XScale9Sprite* getBubble() const { return m_pBubble; }
-    engine::Node* getTextTip() const { return m_pTextTip; }
     engine::Node* getContainer() const { return m_pContainer; }
     const engine::Point& getBubbleAnchor() const { return m_bubbleAnchor; }
 

@@ -29,9 +29,7 @@ public:
     bool initView(engine::Object* target, engine::SEL_CallFuncO selector, int step, int firstLine);
 
     int getStep() const { return m_step; }
-    int getFirstLine() const { return m_firstLine; }
     int getLineCounter() const { return m_lineCounter; }
-    TaskcfgInfo* getCurrentRow() const { return m_pCurrent.get(); }
     // The portrait's file, as chosen by step and first line.
     static std::string portraitFile(int step, int firstLine);
 

@@ -14,7 +14,6 @@ class SelectMilitaryCell : public engine::Layer {
 public:
     static SelectMilitaryCell* create(int index, engine::Array* entries);
     bool initView(int index, engine::Array* entries);
-    int getAdviser() const { return m_adviser; }
 
 private:
     engine::Sprite* m_pPortrait = nullptr;

@@ -32,7 +32,6 @@ public:
     engine::Array* getRows() const;
     int getLineCounter() const { return m_lineCounter; }
     bool isFinished() const { return m_finished != 0; }
-    TaskcfgInfo* getCurrentRow() const { return m_pCurrent.get(); }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -87,14 +87,11 @@ public:
     int getSelectedIndex() const { return m_selectedIndex; }
     int getSelectedMid() const { return m_selectedMid; }
     engine::Array* getAwardRows() const { return m_pAwardRows.get(); }
-    const std::string& getAwardSummary() const { return m_awardSummary; }
     XButton* getClaimButton() const { return m_pClaim; }
     XButton* getFindButton() const { return m_pFind; }
     engine::LabelTTF* getDescription() const { return m_pDescription; }
     ZZ_TableView* getTaskTable() const { return m_pTaskTable; }
     ZZ_TableView* getAwardTable() const { return m_pAwardTable; }
-    bool isFolded() const { return m_folded; }
-    int getSlides() const { return m_slides; }
     ShieldingLayer* getBlocker() const { return m_pBlocker; }
 
 private:

@@ -243,10 +243,6 @@ void ArtTreasures::initPropTableView() {
     m_pPropList->reloadData();
 }
 
-int ArtTreasures::getGridSlots() const {
-    return BagGridTables::slotsFor(static_cast<int>(m_pTreasures->count()));
-}
-
 void ArtTreasures::initTableView() {
     sortBag();
     if (m_pGrid) {

@@ -76,7 +76,6 @@ public:
     engine::Sprite* getSlotIcon() const { return m_pSlotIcon; }
     engine::Scale9Sprite* getSlotFrame() const { return m_pSlotFrame; }
     engine::Node* getOpenTip() const { return getChildByTag(kTipTag); }
-    int getGridSlots() const;
 
     GeneralModel* getCurrentGeneral() const;
     // The treasure the current general wears, or null.
@@ -85,7 +84,6 @@ public:
     engine::Array* getGenerals() const { return m_pGenerals.get(); }
     int getCurrentIndex() const { return m_current; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
-    engine::LabelTTF* getTreasureNameLabel() const { return m_pTreasureName; }
 
 private:
     bool initView();

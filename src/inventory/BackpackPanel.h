@@ -145,7 +145,6 @@ public:
     ZZ_TableView* getGrid() const { return m_pTable; }
     XButton* getUseButton() const { return m_pUseBtn; }
     XButton* getSellButton() const { return m_pSellBtn; }
-    XCustomButton* getTipButton() const { return m_pTipBtn; }
     XItemIcon* getItemIcon() const { return m_pItemIcon; }
     engine::LabelTTF* getCapacityLabel() const { return m_pLabelCapacity; }
     engine::LabelTTF* getNameLabel() const { return m_pLabelName; }
@@ -154,11 +153,8 @@ public:
     engine::LabelTTF* getPriceLabel() const { return m_pLabelPrice; }
     engine::LabelTTF* getCaption(int i) const { return m_pStaticAttr[i - 1]; }
     engine::LabelTTF* getValue(int i) const { return m_pAttr[i - 1]; }
-    engine::LabelTTF* getDescribeLabel() const { return m_pLabelDescribe; }
     engine::Layer* getEquipLayer() const { return m_pLayerEquip; }
     engine::Layer* getPropsLayer() const { return m_pLayerProps; }
-    engine::Sprite* getSellIcon() const { return m_pSellIcon; }
-    int getEquipTypeShown() const { return m_EquipType; }
     int getGainedGeneral() const { return m_nGainedGeneral; }
     // The entries the grid lists for the panel's kind.
     int listedCount() const;

@@ -54,7 +54,6 @@ public:
     // Kept as given; the slot makes no use of them.
     const engine::Rect& getCompareRect() const { return m_compareRect; }
     const engine::Point& getOffset() const { return m_offset; }
-    engine::Object* getContext() const { return m_pContext; }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 

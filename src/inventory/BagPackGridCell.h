@@ -44,7 +44,6 @@ public:
     engine::Object* getTarget() const { return m_pTarget; }
     engine::SEL_CallFuncO getSelector() const { return m_selector; }
     const engine::Point& getOffset() const { return m_offset; }
-    bool hasCompareHandlers() const { return m_compareA != nullptr || m_compareB != nullptr; }
 
     engine::Scale9Sprite* getgridBg(int i) const;
     void setgridBg(int i, engine::Scale9Sprite* v);

@@ -326,10 +326,6 @@ void ChangeEquip::sortBag() {
     m_pBag = sorted;
 }
 
-int ChangeEquip::getBagSlots() const {
-    return BagGridTables::slotsFor(static_cast<int>(m_pBag->count()));
-}
-
 void ChangeEquip::initTableView() {
     sortBag();
     if (m_pBagTable) {

@@ -102,7 +102,6 @@ public:
     ZZ_TableView* getBagTable() const { return m_pBagTable; }
     ZZ_TableView* getStrip() const { return m_pStrip; }
     int getFocusPart() const { return m_focusPart; }
-    int getBagSlots() const;
     engine::LabelTTF* getNameAndLevel() const { return m_pName; }
     engine::Node* getOpenTip() const;
     XButton* getStrengthButton() const { return m_pStrengthBtn; }

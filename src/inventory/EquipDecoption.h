@@ -96,8 +96,6 @@ public:
     static int previewCells(int n, bool* scrolls = nullptr);
     static int rewardCells(int n, bool* scrolls = nullptr);
     ZZ_TableView* getList(int cellTag) const;
-    xCheckBox* getCheckBox() const { return m_pCheck; }
-    XButton* getDecomposeButton() const { return m_pDecomposeBtn; }
     XCustomButton* getHelpButton() const { return m_pHelpBtn; }
     engine::Node* getRewardWindow() const;
 

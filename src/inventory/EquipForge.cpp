@@ -370,10 +370,6 @@ int EquipForge::getNeeded(int material) const {
     return material >= 1 && material <= 3 ? m_needed[material - 1] : 0;
 }
 
-engine::LabelTTF* EquipForge::getMaterialName(int material) const {
-    return material >= 1 && material <= 3 ? m_pMaterialName[material - 1] : nullptr;
-}
-
 void EquipForge::onPanelFresh(engine::Object*) {
     SendMsgGoodsNum(true);
 }

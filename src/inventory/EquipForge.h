@@ -82,11 +82,9 @@ public:
     const std::vector<int>& getCandidateIds() const { return m_candidateIds; }
     XButton* getForgeButton() const { return m_pForgeBtn; }
     XCustomButton* getLookUpButton() const { return m_pLookUpBtn; }
-    engine::LabelTTF* getMaterialName(int material) const;
     XItemIcon* getMaterialIcon(int material) const;
     XItemIcon* getChosenIcon() const { return m_pChosenIcon; }
     ZZ_TableView* getList() const { return m_pList; }
-    engine::Node* getForgeTip() const { return m_pForgeTip.get(); }
     // The goods kind and id a material's tip opens for (0, 0 when the material is not shown).
     std::pair<int, int> getTipKey(int material) const;
 

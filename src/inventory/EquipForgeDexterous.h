@@ -54,7 +54,6 @@ public:
 
     // n / 2 + 1 rows for n pieces; 3 rows without scrolling for none.
     static int rowsFor(int pieces, bool* scrolls = nullptr);
-    const std::vector<int>& getPieceIds() const { return m_ids; }
     engine::LabelTTF* getNoSuitLabel() const { return m_pNoSuit; }
     engine::LabelTTF* getCostLabel() const { return m_pCost; }
     engine::LabelTTF* getWearerLabel() const { return m_pWearer; }

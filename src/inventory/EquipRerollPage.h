@@ -36,7 +36,6 @@ public:
 
     int getChosenId() const { return m_chosenId; }
     int getHeldItems() const { return m_heldItems; }
-    int getPendingPrice() const { return m_pendingPrice; }
     const EquipRerollLocks& getLocks() const { return m_locks; }
     XButton* getRerollButton() const { return m_pRerollBtn; }
     engine::LabelTTF* getPropertyLabel(int property) const;

@@ -48,7 +48,6 @@ public:
 
     int getNumber() const { return m_nNumber; }
     int getMaximum() const { return m_nMax; }
-    int getCallerValue() const { return m_nCallerValue; }
     engine::LabelTTF* getPromptLabel() const { return m_pPrompt; }
     engine::LabelTTF* getNumberLabel() const { return m_pNumber; }
     xSlider* getSlider() const { return m_pSlider; }

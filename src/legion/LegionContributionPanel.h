@@ -60,14 +60,10 @@ public:
     double getLimit() const { return m_limit; }
     int getCoinType() const { return m_coinType; }
     xSlider* getSlider() const { return m_pSlider; }
-    XCustomButton* getCopperBtn() const { return m_pCopperBtn; }
-    XCustomButton* getJCoinBtn() const { return m_pJCoinBtn; }
-    XCustomButton* getConfirmBtn() const { return m_pConfirm; }
     engine::LabelTTF* getCopperLabel() const { return m_pCopper; }
     engine::LabelTTF* getJCoinLabel() const { return m_pJCoin; }
     engine::LabelTTF* getAmountLabel() const { return m_pAmount; }
     engine::LabelTTF* getEarnedLabel() const { return m_pEarned; }
-    engine::Node* getAmountLine() const { return m_pLine; }
     int getLineWidth() const { return m_lineWidth; }
 
 private:

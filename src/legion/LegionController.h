@@ -36,8 +36,6 @@ public:
     void setHasLegion(bool has) { m_bHasLegion = has; }
     int getCurContribution() const { return m_curContribution; }
     void setCurContribution(int value) { m_curContribution = value; }
-    // The field itself, for the treasure boxes that spend it.
-    int* getCurContributionRef() { return &m_curContribution; }
     void setClubBossOpen(bool open, bool announce);
     bool getClubBossOpen() const { return m_bClubBossOpen; }
     // The legion hall of the player's city, handed over when the building list is filled.

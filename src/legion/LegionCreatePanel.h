@@ -52,7 +52,6 @@ public:
     int getSelectedFlag() const { return m_selected; }
     const std::vector<engine::RefPtr<LegionFlag>>& getFlags() const { return m_flags; }
     xTextField* getNameField() const { return m_pNameField; }
-    XButton* getCreateBtn() const { return m_pCreateBtn; }
     engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
 
 private:

@@ -24,7 +24,6 @@ public:
 
     void setIcon();
     void setSelect(bool on);
-    int getFlagId() const { return m_id; }
     bool isSelected() const { return m_pSelected && m_pSelected->isVisible(); }
     engine::Node* getEffect() const { return m_pEffect.get(); }
 

@@ -74,9 +74,7 @@ public:
     double getCopperStep() const { return m_copperStep; }
     const std::vector<engine::RefPtr<LegionBossModel>>& getBosses() const { return m_bosses; }
     XButton* getManageBtn() const { return m_pManageBtn; }
-    XCustomButton* getAddBtn() const { return m_pAddBtn; }
     KWProgressBar* getExpBar() const { return m_pExpBar; }
-    engine::LabelBMFont* getContributionNumber() const { return m_pContribution; }
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::LabelTTF* getMembersLabel() const { return m_pMembers; }
     engine::LabelTTF* getNoticeLabel() const { return m_pNotice; }

@@ -23,7 +23,6 @@ public:
     void setIndex(int index) { m_index = index; }
     int getIndex() const { return m_index; }
     bool isSelected() const { return m_pSelected && m_pSelected->isVisible(); }
-    engine::Node* getAppliedMark() const { return m_pApplied; }
     engine::LabelTTF* getMemberLabel() const { return m_pMembers; }
 
 private:

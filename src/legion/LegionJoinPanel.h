@@ -69,7 +69,6 @@ public:
     int getPage() const { return m_page; }
     int getLastPage() const { return m_lastPage; }
     ZZ_TableView* getTable() const { return m_pList; }
-    ZZ_TableView* getBuffStrip() const { return m_pBuffs; }
     XButton* getApplyBtn() const { return m_pApplyBtn; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getMemberLabel() const { return m_pMembers; }

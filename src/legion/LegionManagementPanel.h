@@ -56,7 +56,6 @@ public:
     xTextField* getNoticeField() const { return m_pNoticeField; }
     RadioButtonGroup* getModeGroup() const { return m_pModeGroup; }
     XListView* getFlagList() const { return m_pFlagList; }
-    XButton* getSaveBtn() const { return m_pSaveBtn; }
     const std::vector<engine::RefPtr<LegionFlag>>& getFlags() const { return m_flags; }
 
 private:

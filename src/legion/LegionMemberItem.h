@@ -27,7 +27,6 @@ public:
     // The state text of an offline row: ">3" days from 4 on, the days from 1 to 3, under a day at 0 or less.
     static std::string offlineText(int days);
 
-    engine::LabelTTF* getConLabel() const { return m_pCon; }
     engine::LabelTTF* getStateLabel() const { return m_pState; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::Sprite* getBadge() const { return m_pBadge; }

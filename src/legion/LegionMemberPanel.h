@@ -88,7 +88,6 @@ public:
     int getOwnType() const { return m_ownType; }
     int getPage() const { return m_page; }
     int getLastPage() const { return m_lastPage; }
-    int getSelectedMember() const { return m_selected; }
     int getSortField() const { return m_sortField; }
     bool isVipUp() const { return m_bVipUp; }
     bool isConUp() const { return m_bConUp; }

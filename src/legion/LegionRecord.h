@@ -52,7 +52,6 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
 
-    int getSelectedFilter() const { return m_selected; }
     int getPage() const { return m_page; }
     int getLastPage() const { return m_lastPage; }
     std::size_t getRowCount() const { return m_rows.size(); }

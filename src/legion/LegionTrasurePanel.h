@@ -48,9 +48,7 @@ public:
     void setLuckyBtnState();
 
     int getContribution() const { return m_contribution; }
-    int getOpenType() const { return m_openType; }
     bool isOpening() const { return m_isOpening; }
-    const engine::Point& getEffectPoint() const { return m_effectPoint; }
     legionTrasureItem* boxAt(int i) const { return i >= 0 && i < kBoxCount ? m_boxes[i] : nullptr; }
     engine::Node* logSlot(int i) const { return i >= 0 && i < 2 ? m_pSlots[i] : nullptr; }
     engine::LabelTTF* getContributionLabel() const { return m_pContributionLabel; }

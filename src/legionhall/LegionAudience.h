@@ -49,8 +49,6 @@ public:
     engine::Sprite* getBadge() const { return m_pBadge; }
     KWProgressBar* getExpBar() const { return m_pExpBar; }
     ZZ_TableView* getTable() const { return m_pTable; }
-    engine::Node* getCopperEntry() const { return m_pCopperEntry; }
-    engine::Node* getGoldEntry() const { return m_pGoldEntry; }
     const std::string& getBadgeFrame() const { return m_badgeFrame; }
 
 private:

@@ -28,7 +28,6 @@ public:
     // The frame the mark took last ("" when hidden) and the picture file.
     const std::string& getMarkFrame() const { return m_markFrame; }
     const std::string& getPictureFile() const { return m_picture; }
-    int getNameColour() const { return m_nameColour; }
 
 private:
     engine::Sprite* m_pPicture = nullptr;

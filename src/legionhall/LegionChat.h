@@ -52,7 +52,6 @@ public:
     xTextField* getInput() const { return m_pInput; }
     bool isExpressShown() const { return m_bExpressShown; }
     LegionChatMembers* getMembers() const { return m_pMembers; }
-    ChatBaseView* getMessageList() const { return m_pList; }
     engine::LabelTTF* getTitleLabel() const { return m_pTitle; }
     void setLastSendTime(int t) { m_lastSend = t; }
 

@@ -65,14 +65,10 @@ public:
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::LabelTTF* getTabCaption(int tab) const { return m_pTabCaptions[tab - 1]; }
     engine::LabelTTF* getNoticeLabel() const { return m_pNotice; }
-    engine::Node* getNoticeCaption() const { return m_pNoticeCaption; }
-    XCustomButton* getTabButton(int tab) const { return m_pTabs[tab - 1]; }
     engine::Sprite* getTabIcon(int tab) const { return m_pTabIcons[tab - 1]; }
-    engine::Sprite* getTabChosen(int tab) const { return m_pTabChosen[tab - 1]; }
     engine::Sprite* getChatMarker() const { return m_pChatMarker; }
     engine::Sprite* getRewardPrompt() const { return m_pRewardPrompt; }
     engine::Sprite* getRewardTaskPrompt() const { return m_pRewardTask; }
-    engine::Sprite* getWorkshopPrompt() const { return m_pWorkshopPrompt; }
     engine::LabelTTF* getWorkshopCount() const { return m_pWorkshopCount; }
     engine::Sprite* getTreasureMark() const { return m_pTreasure; }
     bool isBlinking(engine::Node* node) const;

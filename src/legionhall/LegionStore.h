@@ -61,12 +61,8 @@ public:
     int getSelectedRow() const { return m_selectedRow; }
     engine::LabelTTF* getCountdown() const { return m_pCountdown; }
     XButton* getBuyButton() const { return m_pBuy; }
-    engine::LabelTTF* getDetailName() const { return m_pName; }
-    engine::LabelTTF* getExplanation() const { return m_pExplanation; }
     engine::LabelTTF* getDescription() const { return m_pDescription; }
-    engine::Node* getStatistics() const { return m_pStats; }
     engine::LabelTTF* getContribution() const { return m_kind == 1 ? m_pFirstValue : m_pContrValue; }
-    engine::LabelTTF* getLevelRequirement() const { return m_pLevelNeed; }
     bool isCounting() const { return m_bCounting; }
     // The reply readers (public for the fuzz targets, as the other panels' are).
     void getArenaData(engine::Object* reply);

@@ -34,9 +34,7 @@ public:
     void chooseServer(int serverId, const std::string& name);
 
     int getServerId() const { return m_iServerId; }
-    const std::string& getServerName() const { return m_strServerName; }
     engine::LabelTTF* getServerLabel() const { return m_pServerLabel; }
-    xLineLabel* getChangeLink() const { return m_pChangeLink; }
 
 private:
     engine::Node* makeButton(bool login) override;

@@ -47,7 +47,6 @@ public:
     xTextField* getPasswordField() const { return m_pPasswordField; }
     xCheckBox* getRememberBox() const { return m_pRememberBox; }
     engine::Node* getLoginButton() const { return m_pLoginButton; }
-    engine::Node* getRegisterButton() const { return m_pRegisterButton; }
     const std::string& getLastTip() const { return m_lastTip; }
 
 protected:

@@ -149,7 +149,6 @@ public:
     void setFormSwitch(bool on) { m_bFormSwitch = on; }
     bool isTokenLoginStarted() const { return m_bTokenLoginStarted; }
     bool isTokenValidated() const { return m_bTokenValidated; }
-    bool isAccountShown() const { return m_bAccountShown; }
     bool isPlatformInitDone() const { return m_bPlatformInitDone; }
 
     // --- errors (GameController_errors.cpp) ----------------------------------------------------------
@@ -207,9 +206,7 @@ public:
     void setOldAccount(int old) { m_oldAccount = old; }
     // The version packages of the platform reply and the server's version.
     const AssetsDownloader::UrlMap& getUpVerUrlMap() const { return m_upVerUrlMap; }
-    void setUpVerUrlMap(const AssetsDownloader::UrlMap& map) { m_upVerUrlMap = map; }
     const std::string& getVerNumOnServer() const { return m_verNumOnServer; }
-    void setVerNumOnServer(const std::string& version) { m_verNumOnServer = version; }
 
     // --- The platform login (GameController_platform.cpp) ---
     // One platform login request in a login mode (0 after an update or a bridge login, 1 trial or
@@ -229,8 +226,6 @@ public:
     GameController* requestInfo() { return this; }
     int getLoginServerId() const { return m_iLoginServerId; }
     void setLoginServerId(int id) { m_iLoginServerId = id; }
-    // The platform token of a token validation (a secret: never logged).
-    void setPlatformToken(const std::string& token) { m_strPlatformToken = token; }
 
     // The reply: cut, parsed and handed to analysisData; a failed exchange or a body without a reply
     // object closes the spinner, changes nothing and shows the failure (showPlatformFailure).

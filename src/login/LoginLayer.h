@@ -86,14 +86,11 @@ public:
     static void initCitySceneInfo(engine::Dictionary* scene);
     static void initCityGeneralInfo(engine::Dictionary* body);
 
-    int getLoginState() const { return m_loginState; }
     float getTargetWidth() const { return m_targetWidth; }
     xloadingBar* getLoadingBar() const { return m_pLoadingBar; }
     engine::LabelTTF* getPercentLabel() const { return m_pPercentLabel; }
     engine::Node* getLayoutRoot() const { return m_pLayoutRoot; }
     CloubGone* getCloudLayer() const { return m_pCloudLayer; }
-    bool getShowProgress() const { return m_bShowProgress; }
-    long getLoginStartTime() const { return m_loginStartTime; }
 
 private:
     // Builds the stub bar in the container (its width equal to its height).

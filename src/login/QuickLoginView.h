@@ -26,7 +26,6 @@ public:
     bool init() override;
 
     engine::LabelTTF* getServerNameLabel() const { return m_serverNameLabel; }
-    xLineLabel* getServerLink() const { return m_serverLink; }
     XCustomButton* getLoginButton() const { return m_loginButton; }
 
     // The login button: the channel SDK's login.

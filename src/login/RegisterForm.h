@@ -51,8 +51,6 @@ public:
     engine::Sprite* getPasswordIcon() const { return m_pPasswordIcon; }
     engine::Sprite* getConfirmIcon() const { return m_pConfirmIcon; }
     xCheckBox* getAgreementBox() const { return m_pAgreementBox; }
-    xLineLabel* getPrivacyLink() const { return m_pPrivacyLink; }
-    engine::Node* getSubmitButton() const { return m_pSubmitButton; }
     RegisterAccountModel* getModel() const { return m_pModel.get(); }
 
 protected:

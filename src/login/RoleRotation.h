@@ -45,7 +45,6 @@ public:
     const engine::Point& getSlotPosition(int slot) const { return m_slotPositions[slot]; }
     float getSlotScale(int slot) const { return m_slotScales[slot]; }
     uint8_t getSlotOpacity(int slot) const { return m_slotOpacities[slot]; }
-    float getMoveDuration() const { return m_moveDuration; }
 
 private:
     bool initRole();

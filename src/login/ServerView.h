@@ -42,8 +42,6 @@ public:
     void setInfo(engine::Dictionary* reply);
     void selectHandler(engine::Object* entry) override;
 
-    int getVisibleRows() const { return m_visibleRows; }
-
 private:
     // Removes the panel and Global's popup layer, each with clean-up.
     void closeWithLayer();

@@ -39,7 +39,6 @@ public:
     void toTouchUpdata();
     void toTouchSkip();
 
-    const std::string& getUpgradeUrl() const { return m_upgradeUrl; }
     engine::LabelTTF* getVersionLabel() const { return m_pVersionLabel; }
     XButton* getUpdateButton() const { return m_pUpdateButton; }
     XButton* getSkipButton() const { return m_pSkipButton; }

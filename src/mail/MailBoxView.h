@@ -77,11 +77,9 @@ public:
     const std::vector<engine::RefPtr<MailModel>>& getMails() const { return m_mails; }
     int getPage() const { return m_nPage; }
     int getTotalPage() const { return m_nTotalPage; }
-    int getMailCount() const { return m_nMailCount; }
     ZZ_TableView* getTable() const { return m_pTableView; }
     XButton* getDelBtn() const { return m_pDelBtn; }
     XButton* getReceiveAllBtn() const { return m_pReceiveAllBtn; }
-    xCheckBox* getSelectAllBox() const { return m_pSelectAllBox; }
     engine::LabelTTF* getCountLabel() const { return m_pCountLabel; }
     bool isDelTipShown() const { return m_bDelTipShown; }
     // The row shown in a created cell, in creation order (tests).

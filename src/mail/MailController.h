@@ -73,7 +73,6 @@ public:
 
     xTab* getMailTab() const { return m_pMailTab.get(); }
     MailView* getReceivedView() const { return m_pReceivedView.get(); }
-    MailView* getSentView() const { return m_pSentView.get(); }
     MailWriteBox* getWriteBox() const { return m_pWriteBox.get(); }
     xTab* getContactTab() const { return m_pContactTab.get(); }
     MailPlayerList* getFriendList() const { return m_pFriendList.get(); }
@@ -81,8 +80,6 @@ public:
     const std::vector<engine::RefPtr<MailPlayerModel>>& getFriends() const { return m_pFriends; }
     const std::vector<engine::RefPtr<MailPlayerModel>>& getLegionMembers() const { return m_pLegionMembers; }
     int getContactCount() const { return m_nContactCount; }
-    bool isOpenedForWrite() const { return m_bOpenedForWrite; }
-    bool getRecipientsAdded() const { return m_bRecipientsAdded; }
 
 private:
     void forgetWindow();

@@ -37,9 +37,6 @@ public:
     // The first count UTF-8 characters of text, "..." after them when more remain.
     static std::string dealString(const std::string& text, int count);
 
-    xCheckBox* getCheckBox() const { return m_pCheckBox; }
-    engine::Sprite* getReadSprite() const { return m_pReadSprite; }
-    engine::Sprite* getAttachmentSprite() const { return m_pAttachmentSprite; }
     engine::LabelTTF* getNameLabel() const { return m_pNameLabel; }
     engine::LabelTTF* getSubjectLabel() const { return m_pSubjectLabel; }
     engine::LabelTTF* getTimeLabel() const { return m_pTimeLabel; }

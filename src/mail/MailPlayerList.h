@@ -40,7 +40,6 @@ public:
 
     engine::LabelTTF* getStateLabel() const { return m_pStateLabel; }
     engine::LabelTTF* getValueLabel() const { return m_pValueLabel; }
-    engine::Sprite* getFavorSprite() const { return m_pFavorSprite; }
 
 private:
     void setIcon();
@@ -76,7 +75,6 @@ public:
     static void setSelectedNum(int n) { s_nSelectedNum = n; }
     static int getSelectedNum() { return s_nSelectedNum; }
     static void setAllNum(int n) { s_nAllNum = n; }
-    static int getAllNum() { return s_nAllNum; }
     void clickAllHandler();
     void clickSureHandler();
     // Leaving the tab.

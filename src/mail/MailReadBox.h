@@ -80,10 +80,8 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
 
-    MailModel* getMail() const { return m_pMailModel.get(); }
     engine::LabelTTF* getSubjectLabel() const { return m_pSubjectLabel; }
     engine::LabelTTF* getContentLabel() const { return m_pContentLabel; }
-    engine::Node* getAttachmentNode() const { return m_pAttachmentNode; }
     ZZ_TableView* getTable() const { return m_pTableView; }
     XButton* getReplyBtn() const { return m_pReplyBtn; }
     XButton* getReceiveBtn() const { return m_pReceiveBtn; }

@@ -67,11 +67,8 @@ public:
     xTextField* getSubjectField() const { return m_pSubjectField; }
     xTextField* getContentField() const { return m_pContentField; }
     XButton* getSendBtn() const { return m_pSendBtn; }
-    XCustomButton* getAddContactBtn() const { return m_pAddContactBtn; }
     const std::string& getStoredReceivers() const { return m_strReceivers; }
     const std::string& getStoredSubject() const { return m_strSubject; }
-    const std::string& getStoredContent() const { return m_strContent; }
-    const std::string& getAnswerName() const { return m_strAnswerName; }
 
 private:
     xTextField* makeField(engine::Node* area, const char* placeholder, int max, int mode,

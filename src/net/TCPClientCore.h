@@ -71,12 +71,9 @@ public:
     unsigned short getPort() const { return m_port; }
     bool isEnabled() const { return m_bEnabled.load(); }
     void setEnabled(bool enabled) { m_bEnabled.store(enabled); }
-    uint32_t getPayloadLimit() const { return m_cutter.limit(); }
 
     void setConnectTimeoutMs(int ms) { m_connectTimeoutMs = ms; }
-    int getConnectTimeoutMs() const { return m_connectTimeoutMs; }
     void setSendTimeoutMs(int ms) { m_sendTimeoutMs = ms; }
-    int getSendTimeoutMs() const { return m_sendTimeoutMs; }
 
     // Bytes received and not yet cut (tests and diagnostics).
     int bufferedLength();

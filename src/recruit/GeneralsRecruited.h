@@ -53,7 +53,6 @@ public:
     GeneralsRecruitedCell* getRowContent(int row) const;
 
     engine::Dictionary* getOffers() const { return m_pOffers.get(); }
-    engine::Dictionary* getItemInfos() const { return m_pItemInfos.get(); }
     engine::LabelTTF* getCounter(int i) const { return m_pCounters[i]; }
     ZZ_TableView* getList() const { return m_pList; }
     int rowCount() const;

@@ -29,7 +29,6 @@ public:
     // The info button: the hall closes and the offer's detail (107) opens, its return leading back.
     void gotoGeneralMessage();
 
-    int getOfferPosition() const { return m_position; }
     int getGeneralType() const { return m_generalType; }
     engine::LabelTTF* getPrice() const { return m_pPrice; }
     engine::LabelTTF* getRecruited() const { return m_pRecruited; }

@@ -66,7 +66,6 @@ public:
     static bool isRecruitStep();
 
     int getSelected() const { return m_selected; }
-    int getRefreshCost() const { return m_refreshCost; }
     XButton* getRecruitButton() const { return m_pRecruit; }
     XButton* getRefreshButton() const { return m_pRefresh; }
     engine::LabelTTF* getRefreshTime() const { return m_pRefreshTime; }

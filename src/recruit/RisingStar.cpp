@@ -123,18 +123,6 @@ RisingStar* RisingStar::create(Object* caller) {
     return panel;
 }
 
-void RisingStar::openOnEligible(Object* reply) {
-    if (!NetReply::succeeded(reply)) {
-        texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
-        return;
-    }
-    if (!RisingModel::anyEligible(reply)) {
-        panelToast("noThreeStar");
-        return;
-    }
-    panels()->open(ViewIds::kRisingStar);
-}
-
 RisingModel* RisingStar::getGeneral(int index) const {
     if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return nullptr;
     return dynamic_cast<RisingModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)));

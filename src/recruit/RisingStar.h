@@ -38,9 +38,6 @@ public:
     // The caller holds the one reference; caller is a dictionary {"GeneralType"} or null.
     explicit RisingStar(engine::Object* caller = nullptr);
     static RisingStar* create(engine::Object* caller = nullptr);
-    // An eligibility answer (15095) asked before the panel: opens it (view 178) when "GeneralInfos" lists
-    // a general, else the toast "noThreeStar"; any reply but a success toasts the server's message.
-    static void openOnEligible(engine::Object* reply);
 
     void refresh();
     void GetOwnUserGeneralMess(engine::Object* reply);
@@ -58,7 +55,6 @@ public:
     int getMaxGrow(int i) const { return m_maxGrow[i]; }
     XButton* getRiseButton() const { return m_pRise; }
     ZZ_TableView* getTable() const { return m_pTable; }
-    engine::LabelTTF* getCurName() const { return m_pCurName; }
     engine::Node* getNextGroup() const { return m_pNextGroup; }
     engine::Sprite* getLogo() const { return m_pLogo; }
     engine::Scale9Sprite* getLogoFrame() const { return m_pLogoFrame; }
@@ -71,7 +67,6 @@ public:
     engine::Scale9Sprite* getSkillFrame() const { return m_pSkillFrame; }
     engine::LabelTTF* getCostName(int i) const { return i >= 0 && i < 2 ? m_pCostName[i] : nullptr; }
     engine::Sprite* getCostIcon(int i) const { return i >= 0 && i < 2 ? m_pCostIcon[i] : nullptr; }
-    engine::Scale9Sprite* getCostFrame(int i) const { return i >= 0 && i < 2 ? m_pCostFrame[i] : nullptr; }
     // Growth row k (1 force, 2 wit, 3 leadership, 4 speed): a bar of values a and b out of max on the
     // anchor's width and the label's text of key with a and b.
     void ChangeProgress(int a, int b, int max, engine::Node* anchor, int k, engine::LabelTTF* label,

@@ -4,7 +4,6 @@
 #include "config/UserSkillCfg.h"
 #include "engine/Create.h"
 #include "engine/TableViewCell.h"
-#include "generals/GeneralsInfoControl.h"
 #include "recruit/UserSkillCell.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -47,11 +46,6 @@ UserSkill* UserSkill::create(int type) {
 
 xTab* UserSkill::makeSkillTabs() {
     return makeTabs(1, "userunique", 3, "userspecialist");
-}
-
-void UserSkill::openGeneralSkills() {
-    // The general window owns view 553: its exclusive skill page beside the specialist skills.
-    GeneralsInfoControl::instance()->openPanel(kOpenPanelDetailAndSkill, 0, false);
 }
 
 void UserSkill::refresh(engine::Object*) {

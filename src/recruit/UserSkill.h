@@ -19,9 +19,8 @@ public:
     static UserSkill* create(int type);
 
     // The two-page tab panel of types 1 and 3 (view 323's row frames it, the first page loading once
-    // shown), null when it cannot be made; the specialist skills as view 553.
+    // shown), null when it cannot be made.
     static xTab* makeSkillTabs();
-    static void openGeneralSkills();
 
     int getType() const { return m_type; }
     // Loads the rows on the first call; later calls change nothing.

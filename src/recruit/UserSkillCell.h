@@ -16,7 +16,6 @@ public:
     void UpdateSkill(UserSkillCfg* row);
     engine::LabelTTF* getName() const { return m_pName; }
     engine::LabelTTF* getDesc() const { return m_pDesc; }
-    float getDescX() const { return m_descX; }
 
 private:
     bool initView(int index);

@@ -78,7 +78,6 @@ public:
     sealedBookScrollDsc* getDescList() const { return m_pDescList; }
     // The item icon of a place (0-2) of a created row node, in creation order.
     XItemIcon* placeIcon(int rowNode, int place) const;
-    int rowNodeCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
     class BookRow;

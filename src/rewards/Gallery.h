@@ -44,7 +44,6 @@ public:
     // Tests.
     ZZ_TableView* getRow() const { return m_table; }
     engine::Dictionary* getBoxInfo() const { return m_boxInfo.get(); }
-    int getCurBoxId() const { return m_curBoxId; }
     engine::Point markerPoint(int boxId) const;
 
 private:

@@ -41,7 +41,6 @@ public:
     engine::Sprite* getUpperIcon() const { return m_pUpperIcon; }
     engine::Sprite* getLowerIcon() const { return m_pLowerIcon; }
     engine::LabelTTF* getUpperTitle() const { return m_pUpperTitle; }
-    engine::LabelTTF* getLowerTitle() const { return m_pLowerTitle; }
     engine::LabelTTF* getLowerText() const { return m_pLowerText; }
 
 private:

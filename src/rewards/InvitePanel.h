@@ -33,7 +33,6 @@ public:
     void callSharePanel();
 
     const std::string& getInvitationCode() const { return m_invitationCode; }
-    int getInvitationNum() const { return m_invitationNum; }
     engine::LabelTTF* getCodeLabel() const { return m_codeLabel; }
     engine::LabelTTF* getCountLabel() const { return m_countLabel; }
     XButton* getShareBtn() const { return m_shareBtn; }

@@ -44,7 +44,6 @@ public:
     engine::Sprite* getIcon(int slot) const { return m_rewardIcons[slot]; }
     int getRewardType(int slot) const { return m_rewardTypes[slot]; }
     int getTouchedGoodsId() const { return m_touchedGoodsId; }
-    int getTouchedRewardType() const { return m_touchedRewardType; }
 
 private:
     engine::Node* m_layoutRoot = nullptr;

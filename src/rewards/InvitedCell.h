@@ -42,7 +42,6 @@ public:
     engine::LabelTTF* getNum(bool upper) const { return upper ? m_upperNum : m_lowerNum; }
     int getGoodsId(bool upper) const { return upper ? m_upperGoodsId : m_lowerGoodsId; }
     int getType(bool upper) const { return upper ? m_upperType : m_lowerType; }
-    bool isTouchOnIcon() const { return m_touchOnIcon; }
 
 private:
     void showSlot(engine::Dictionary* record, int reward, engine::Sprite* frame, engine::Sprite* icon,

@@ -79,7 +79,6 @@ public:
     engine::LabelTTF* getAwardCountLabel() const { return m_awardCountLabel; }
     engine::LabelBMFont* getDrawsLabel() const { return m_drawsLabel; }
     engine::Sprite* getQualityFrame() const { return m_qualityFrame; }
-    engine::Sprite* getAwardIcon() const { return m_awardIcon; }
     const Stages& getStages() const { return m_stages; }
     const std::vector<int>& getReelStops() const { return m_reelStops; }
     bool isBuilt() const { return m_drawBtn != nullptr; }

@@ -61,7 +61,6 @@ public:
     void showPanel();
     void onFrameClosed() override;
 
-    int getActivityId() const { return m_activityId; }
     RechargeGiftType* getTypes() const { return m_pTypes.get(); }
     RechargeGiftRewardInfo* getRewards() const { return m_pRewards.get(); }
 

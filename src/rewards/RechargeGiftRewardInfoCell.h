@@ -27,7 +27,6 @@ public:
     engine::LabelTTF* getName(int slot) const { return m_pNames[slot]; }
     engine::LabelTTF* getCount(int slot) const { return m_pCounts[slot]; }
     engine::Sprite* getIcon(int slot) const { return m_pIcons[slot]; }
-    int getTouched() const { return m_touched; }
 
 private:
     engine::Node* m_pRoot = nullptr;

@@ -36,7 +36,6 @@ public:
 
     engine::Array* getTiers() const { return m_pTiers.get(); }
     int getSelected() const { return m_selected; }
-    int getSelectedGold() const { return m_selectedGold; }
     XButton* getClaimButton() const { return m_pClaim; }
     engine::LabelTTF* getPeriod() const { return m_pPeriod; }
     engine::LabelTTF* getSummary() const { return m_pSummary; }

@@ -43,7 +43,6 @@ public:
     HTMLLabelTTF* getDaysLine() const { return m_pDaysLine; }
     engine::LabelTTF* getName(int slot) const { return m_pNames[slot]; }
     engine::LabelTTF* getCount(int slot) const { return m_pCounts[slot]; }
-    engine::Dictionary* getClaimData() const { return m_pClaim.get(); }
 
 private:
     engine::Node* m_pRoot = nullptr;

@@ -37,7 +37,6 @@ public:
 
     int getOffset() const { return m_offset; }
     int getStopOffset() const { return m_stopOffset; }
-    bool isStopping() const { return m_stopping; }
 
 private:
     void drawWindow(int offset);

@@ -41,7 +41,6 @@ public:
     int getOffset() const { return m_offset; }
     int getTarget() const { return m_target; }
     int getLaps() const { return m_laps; }
-    bool isStopping() const { return m_stopping; }
 
 private:
     void drawWindow(int offset);

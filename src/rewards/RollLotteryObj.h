@@ -41,7 +41,6 @@ public:
     void close() {}
 
     RollLottery* reelAt(int index) const;
-    int getReelCount() const { return m_count; }
     bool isRunning() const { return m_running; }
     // Whether reel index's stop effect is still to come.
     bool isEffectPending(int index) const { return index >= 0 && index < kReels && m_effectPending[index]; }

@@ -55,7 +55,6 @@ public:
 
     const std::vector<int>& getChannels() const { return m_channels; }
     engine::Dictionary* entryOf(int row) const;
-    int getOpenedRow() const { return m_openedRow; }
     engine::LabelTTF* getCodeLabel() const { return m_pCode; }
     ZZ_TableView* getList() const;
 

@@ -52,15 +52,12 @@ public:
 
     ZZ_TableView* getTable() const { return m_pTable; }
     int getColumns() const { return m_columns; }
-    engine::Dictionary* getSection() const { return m_pSection; }
     HonorStoreCellState* getState() const { return m_pState.get(); }
     HonorStoreTipInfo* getTip() const;
-    int getMarkedColumn() const { return m_markedColumn; }
     int getMarkedSlot() const { return m_markedSlot; }
     engine::LabelTTF* getTitleLabel() const { return m_pTitle; }
     engine::LabelTTF* getBalanceLabel() const { return m_pBalance; }
     engine::Node* getScrollMarker(int i) const { return i == 0 ? m_pMarkerLeft : m_pMarkerRight; }
-    engine::Dictionary* getExchangeParams() const { return m_pParams.get(); }
 
 private:
     void UpdateTable();

@@ -2,7 +2,6 @@
 
 #include "bridge/ProductManager.h"
 #include "config/GoodsConfig.h"
-#include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/LoginPort.h"
@@ -10,8 +9,6 @@
 #include "shop/SuperGridCell.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
-#include "ui/UiViewIds.h"
 #include "widgets/ZZ_TableView.h"
 
 using namespace engine;
@@ -26,12 +23,6 @@ SuperMarket::SuperMarket(int kind) : m_kind(kind), m_pCells(Array::create()) {
 SuperMarket::~SuperMarket() {
     if (m_pCells) m_pCells->removeAllObjects();
     if (m_pRoot) m_pRoot->removeFromParent();
-}
-
-bool SuperMarket::showRechargeWindow() {
-    if (panels()->open(ViewIds::kResourcePurchase, {.panel = "recharge window"})) return true;
-    engine::log("SuperMarket: the recharge window cannot be built");
-    return false;
 }
 
 void SuperMarket::initTableView() {

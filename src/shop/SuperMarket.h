@@ -26,9 +26,6 @@ public:
     ~SuperMarket() override;
     int getKind() const { return m_kind; }
 
-    // The recharge window; false (logged) when it cannot be built.
-    static bool showRechargeWindow();
-
     void initTableView();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell*, int) override {}

@@ -81,7 +81,6 @@ public:
     int getGoodsIndex() const { return m_goodsIndex; }
     int getStockId() const { return m_stockId; }
     int getFullFlag() const { return m_full; }
-    int getGuideCard() const { return m_guideCard; }
     // The goods row of index i of this page's kind.
     SellPropEquipcfg* rowAt(int index) const;
     // The id's protection seconds (901 7200, 902 14400, 903 28800), 0 for any other goods.

@@ -24,7 +24,6 @@ public:
     // Null when the layout cannot be read.
     static WellRecieved* create(int award);
     bool initView(int award);
-    int getAward() const { return m_award; }
 
     void toClickRecieve();
     void toClickLaterBtn();
@@ -36,7 +35,6 @@ public:
 
     engine::LabelTTF* getTitle() const { return m_pTitle; }
     engine::LabelTTF* getText() const { return m_pText; }
-    XButton* getReceiveButton() const { return m_pReceive; }
     XButton* getLaterButton() const { return m_pLater; }
 
 private:

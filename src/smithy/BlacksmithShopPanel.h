@@ -89,9 +89,6 @@ public:
     engine::LabelTTF* labelA(int tag) const;
     engine::LabelTTF* labelB(int tag) const;
     engine::Sprite* getPictureA() const { return m_pPictureA; }
-    engine::Sprite* getPictureB() const { return m_pPictureB; }
-    engine::Scale9Sprite* getFrameA() const { return m_pFrameA; }
-    engine::Scale9Sprite* getFrameB() const { return m_pFrameB; }
     // The price label of the goods shown.
     engine::LabelTTF* getPriceLabel() const;
 

@@ -67,7 +67,6 @@ public:
     ZZ_TableView* getGeneralTable() const { return m_pGeneralTable; }
     EquipCell* getSlotCell(int part) const;
     XItemIcon* getItemIcon() const { return m_pItemIcon; }
-    XButton* getLockButton() const { return m_pLockBtn; }
     engine::LabelTTF* getGoldLabel() const { return m_pGoldCost; }
     engine::LabelTTF* getItemCostLabel() const { return m_pItemCost; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }

@@ -85,12 +85,9 @@ public:
     engine::Node* getRoot() const { return m_pRoot; }
     engine::Node* getChuanBox() const { return m_pChuanBox; }
     engine::Node* getChengBox() const { return m_pChengBox; }
-    engine::Sprite* getChuanPicture() const { return m_pChuanPicture; }
-    engine::Sprite* getChengPicture() const { return m_pChengPicture; }
     engine::LabelTTF* getFeeLabel() const { return m_pFee; }
     engine::LabelTTF* getNameLabel() const { return m_pEquipName; }
     engine::LabelTTF* getTipLabel() const { return m_pTip; }
-    engine::LabelTTF* getGeneralNameLabel() const { return m_pGeneralName; }
     engine::LabelTTF* getOldNumber() const { return m_pOldNum; }
     engine::LabelTTF* getNewNumber() const { return m_pNewNum; }
     engine::Sprite* getArrow() const { return m_pArrow; }

@@ -53,14 +53,11 @@ public:
 
     int getKind() const { return m_kind; }
     engine::LabelTTF* getName() const { return m_pNameLabel; }
-    engine::LabelTTF* getListTitle() const { return m_pListTitle; }
     const std::vector<int>& getRows() const { return m_rows; }
     // The text label of each row the list shows, in row order.
     std::vector<engine::LabelTTF*> getSkillLines() const;
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::Node* getListBackground() const { return m_pListBackground; }
-    engine::Node* getIconSlot() const { return m_pIconSlot; }
-    engine::Sprite* getTitlePicture() const { return m_pTitlePicture; }
     int getCellHeight() const { return m_nCellHeight; }
     // The colour id given to row i's text when it was shown (0 when the kind leaves it).
     int getRowColour(std::size_t i) const { return i < m_rowColours.size() ? m_rowColours[i] : 0; }

@@ -134,7 +134,6 @@ public:
     engine::Array* getGeneralList() const { return m_pGeneralList.get(); }
     engine::Dictionary* getGoodsCounts() const { return m_pGoodsCounts.get(); }
     engine::Array* getRollIncreases() const { return m_pRollIncreases.get(); }
-    engine::Array* getRollStarts() const { return m_pRollStarts.get(); }
     XButton* getOnceButton() const { return m_pOnceButton; }
     XButton* getOneKeyButton() const { return m_pOneKeyButton; }
     XButton* getEvolveButton() const { return m_pEvolveButton; }
@@ -142,13 +141,9 @@ public:
     ZZ_TableView* getGeneralTable() const { return m_pGeneralTable; }
     EquipCell* getSlotCell(int part) const;
     engine::LabelTTF* getEquipName() const { return equipName; }
-    engine::LabelTTF* getNameSuffix() const { return m_pNameSuffix; }
-    engine::LabelTTF* getCostHeading() const { return strengthenCostLabel; }
-    engine::LabelTTF* getFirstCostText() const { return strengthenCostText; }
     engine::LabelTTF* getSecondCostText() const { return m_pSecondCostText; }
     engine::Sprite* getSecondCostIcon() const { return m_pSecondCostIcon; }
     engine::LabelTTF* getLimitLabel() const { return m_pLimitLabel; }
-    engine::LabelTTF* getEvolutionHint() const { return m_pEvolutionHint; }
     engine::LabelTTF* getLevelsGained() const { return equipNameValue; }
     engine::LabelTTF* getRowName(int row) const;
     engine::LabelTTF* getRowValue(int row) const;

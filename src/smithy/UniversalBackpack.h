@@ -31,7 +31,6 @@ public:
 
     ZZ_TableView* getTable() const { return m_pTable; }
     int getRowCount() const { return m_rowCount; }
-    int getVisibleRows() const { return m_visibleRows; }
 
 private:
     bool initView();

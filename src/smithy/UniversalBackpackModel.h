@@ -133,7 +133,6 @@ public:
     void setInheritEnabled(bool on);
     // The holder and its child tag 100, the exchange button.
     void setExchangeBut(engine::Node* holder);
-    engine::Node* getExchangeHolder() const { return m_exchangeHolder.get(); }
     XCustomButton* getExchangeBut() const;
 
 private:

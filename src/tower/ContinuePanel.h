@@ -38,7 +38,6 @@ public:
     bool isShortOfSouls() const { return m_short; }
     XButton* getRestartButton() const { return m_pRestart; }
     XButton* getContinueButton() const { return m_pContinue; }
-    engine::LabelTTF* getMessage() const { return m_pMessage; }
 
 private:
     void onRefused(engine::Object* reply);

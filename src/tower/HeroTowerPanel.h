@@ -71,7 +71,6 @@ public:
     bool hasGivenUp() const { return m_bGaveUp; }
     int getRunLevel() const { return m_runLevel; }
     int getUsableScore() const { return m_usableScore; }
-    int getRunScore() const { return m_runScore; }
     int getDifficulty() const { return m_difficulty; }
     int getBonus(int i) const { return i >= 0 && i < 4 ? m_bonuses[i] : 0; }
     // Force, wit, leadership, speed.

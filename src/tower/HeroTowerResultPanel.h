@@ -54,7 +54,6 @@ public:
     bool isVictory() const { return m_victory; }
     bool isBusy() const { return m_busy; }
     bool isContinueOffered() const { return m_continueOffered; }
-    int getContinueCost() const { return m_continueCost; }
     engine::Array* getRewards() const { return m_pRewards.get(); }
     engine::Array* getBoxRewards() const { return m_pBoxRewards.get(); }
     // The screens' buttons (null until their screen is built).

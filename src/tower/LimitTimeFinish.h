@@ -32,7 +32,6 @@ public:
     void onBtnBackCity();
 
     int getDamage() const { return m_damage; }
-    int getLost() const { return m_lost; }
     int getWarId() const { return m_warId; }
     engine::LabelTTF* getHurtLabel() const { return m_pLabelHurt; }
     engine::LabelTTF* getLostLabel() const { return m_pLabelLostSoldier; }

@@ -41,9 +41,6 @@ public:
     engine::LabelTTF* getWineLabel() const { return labelWine; }
     engine::LabelTTF* getNameLabel() const { return labelPlayerName; }
     engine::LabelTTF* getLevelLabel() const { return labelLevel; }
-    engine::LabelTTF* getFightingLabel() const { return labelFighting; }
-    engine::Sprite* getFavorable() const { return spriteFavorable; }
-    engine::Sprite* getJoinMark() const { return spriteJoin; }
     const std::string& getLogoPath() const { return m_logoPath; }
 
 private:

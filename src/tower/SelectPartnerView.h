@@ -75,7 +75,6 @@ public:
     // The frame's return: back to the instance tabs on the difficulty prepared last.
     void returnToInstances();
 
-    TeamWardInfo* getWard() const { return m_pWard.get(); }
     int getChosenCount() const { return static_cast<int>(m_chosen.size()); }
     bool isChosen(int userId) const { return m_chosen.count(userId) != 0; }
     std::vector<int> chosenUserIds() const;
@@ -87,8 +86,6 @@ public:
     ZZ_TableView* getList() const { return m_pList.get(); }
     engine::LabelTTF* getCountLabel() const { return labelCount; }
     engine::LabelBMFont* getTotalLabel() const { return labelTotalFighting; }
-    engine::LabelTTF* getFBNameLabel() const { return labelFBName; }
-    engine::LabelTTF* getBossNameLabel() const { return labelBossName; }
     engine::LabelBMFont* getBossFightingLabel() const { return labelBossFighting; }
 
 private:

@@ -82,7 +82,6 @@ public:
     engine::Array* getOpponents() const { return m_pOpponents.get(); }
     int getSelected() const { return m_selected; }
     int getRaidsLeft() const { return m_raidsLeft; }
-    int getRefreshEnd() const { return m_refreshEnd; }
     ZZ_TableView* getOpponentList() const { return m_pOpponentList.get(); }
     ZZ_TableView* getRewardList() const { return m_pRewardList.get(); }
     XButton* getFightButton() const { return m_pFight; }

@@ -29,8 +29,6 @@ public:
     engine::LabelTTF* getLevel() const { return m_pLevel; }
     engine::LabelTTF* getName() const { return m_pName; }
     engine::LabelTTF* getScore() const { return m_pScore; }
-    engine::LabelTTF* getBestLevel() const { return m_pBestLevel; }
-    engine::Sprite* getHeadSprite() const { return m_pHead; }
 
 private:
     engine::Sprite* m_pBg = nullptr;

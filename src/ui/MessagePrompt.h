@@ -134,7 +134,6 @@ public:
     int getCoinType() const { return m_nCoinType; }
     const std::string& getText() const { return m_strText; }
     engine::Node* getRootNode() const { return m_pRootNode.get(); }
-    engine::Node* getFrameNode() const { return m_pFrameNode.get(); }
     // Root child tag 6, looked up each time.
     engine::LabelTTF* getMessageLabel() const;
     XCustomButton* getOkButton() const { return m_pOkButton.get(); }

@@ -53,10 +53,6 @@ SystemTip* SystemTip::findOn(Node* parent) {
 
 SystemTip::~SystemTip() = default;
 
-bool SystemTip::isButtonEnabled() const {
-    return m_pButton && m_pButton->getEnabled();
-}
-
 bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO selector, Object* argument,
                         const char* buttonKey, int type) {
     if (!Layer::init()) return false;

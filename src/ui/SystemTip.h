@@ -48,8 +48,6 @@ public:
     int getSystemTipType() const { return m_type; }
     const std::string& getText() const { return m_text; }
     const std::string& getButtonText() const { return m_buttonText; }
-    // False without a button or once it was pressed.
-    bool isButtonEnabled() const;
     void showTip() {}
 
     XButton* getButton() const { return m_pButton; }

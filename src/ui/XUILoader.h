@@ -41,8 +41,6 @@ public:
     static bool TryAddSpriteFramesWithFile(const char* directory, const char* sheet);
     static engine::Array* getReservePaths(const std::string& directory);
 
-    // The reserve levels in their present order.
-    static const std::array<int, 5>& getReserveLevels() { return s_reserveLevels; }
     // Back to the first order (tests).
     static void resetReserveLevels();
 

@@ -70,10 +70,8 @@ public:
     float getMaxValue() const { return m_fMaxValue; }
     float getCurValue() const { return m_fCurValue; }
     float getBarOffsetX() const { return m_fBarOffsetX; }
-    float getBarOffsetY() const { return m_fBarOffsetY; }
     float getBarSpan() const { return m_fBarSpan; }
     float getCapWidth() const { return m_fCapWidth; }
-    float getBarHeight() const { return m_fBarHeight; }
     int getMoveCur() const { return m_nMoveCur; }
 
 protected:

@@ -78,7 +78,6 @@ public:
     const std::string& getNormalPic() const { return m_normalPic; }
     const std::string& getSelectedPic() const { return m_selectedPic; }
     const std::string& getDisabledPic() const { return m_disabledPic; }
-    float getRestScale() const { return m_restScale; }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -57,7 +57,6 @@ public:
     engine::LabelTTF* getAttrValue(int i) const { return i >= 0 && i < kLines ? m_pAttrValues[i] : nullptr; }
     engine::LabelTTF* getCornerLabel() const { return m_pCorner; }
     engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
-    engine::Sprite* getCopperIcon() const { return m_pCopper; }
     const engine::Size& getSingleSize() const { return m_singleSize; }
     const engine::Size& getMultiSize() const { return m_multiSize; }
 

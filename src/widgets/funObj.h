@@ -12,7 +12,6 @@ public:
     funObj& operator=(const funObj&) = delete;
 
     engine::Object* getTarget() const { return m_callback.target(); }
-    engine::Object* getArgument() const { return m_pArgument.get(); }
     void callBg() const;
 
 private:

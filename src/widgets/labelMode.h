@@ -14,7 +14,6 @@ public:
     bool init();
 
     void addLabel(const std::string& text, const std::string& code);
-    engine::Array* getLabels() const { return m_pLabels.get(); }
     unsigned int count() const { return m_pLabels->count(); }
     labelNodeMode* segmentAt(unsigned int i) const;
 

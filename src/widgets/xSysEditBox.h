@@ -28,7 +28,6 @@ public:
     bool initWithSizeAndBackgroundSprite(const engine::Size& size, engine::Scale9Sprite* sprite,
                                          float widthReduction);
     void setInterval(double interval) { m_interval = interval; }
-    double getInterval() const { return m_interval; }
     void setMaxLength(int n) { m_maxLength = n; }
     int getMaxLength() const { return m_maxLength; }
     void editBoxTextChanged(engine::EditBox* box, const std::string& text);

@@ -129,3 +129,17 @@ TEST_F(RankingDataListTest, TheNextPageIsDueOnlyAfterItsMoment) {
     EXPECT_FALSE(store->isDelayLoad());
     EXPECT_FALSE(store->isArmed());
 }
+
+TEST_F(RankingDataListTest, ClearingZeroesThePageCountersAndTheOwnPlace) {
+    RefPtr<RankingDataList> store(RankingDataList::create(1));
+    store->setListInfo(
+        body(R"({"PageNum":"2","MaxPage":"5","MyRank":"14","RankInfo":{"1":{"NickName":"A"}}})").get());
+    ASSERT_EQ(store->getCurPage(), 2);
+    ASSERT_EQ(store->getMaxPage(), 5);
+    ASSERT_EQ(store->getMyRank(), 14);
+    store->ClearData();
+    EXPECT_EQ(store->getCurPage(), 0);
+    EXPECT_EQ(store->getMaxPage(), 0);
+    EXPECT_EQ(store->getMyRank(), 0);
+    EXPECT_EQ(store->getRankType(), 1);
+}

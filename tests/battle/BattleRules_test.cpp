@@ -470,3 +470,51 @@ TEST_F(BattleRulesTest, SlotsLinesAndAttacksAtTheIntsLimitsFallOffTheTablesInste
     EXPECT_EQ(BuffFuncManage::getTotalArmyAttack(1), 12);
     EXPECT_EQ(BuffFuncManage::getTotalArmyAttack(3), kMax) << "two armies of the largest attack saturate";
 }
+
+// The point ahead of an army lies (61, 43) towards its destination's side; another army within 110
+// of that point stands in front of it.
+TEST_F(BattleRulesTest, AnotherArmyStandsInFrontWithin110OfThePointAhead) {
+    begin(army(1, 1, 1, 100, 11, 0, "{}", 100, 100) + "," + army(2, 3, 1, 100, 11, 0, "{}", 271, 143) + "," +
+          army(3, 3, 2, 100, 11, 0, "{}", 272, 143) + "," + army(4, 3, 3, 100, 11, 0, "{}", 39, 167) + "," +
+          army(5, 3, 4, 100, 11, 0, "{}", 39, 168));
+    ArmyAI* ai = armyOf(1)->getAI();
+    ASSERT_NE(ai, nullptr);
+    const engine::Point right(500, 100), left(0, 100), above(100, 400);
+    const struct {
+        int other;
+        engine::Point destination;
+        bool inFront;
+    } cases[] = {
+        {2, right, true}, {3, right, false}, {4, right, false}, // ahead is (161, 143)
+        {4, left, true},  {5, left, false},  {2, left, false},  // ahead is (39, 57)
+        {4, above, true}, {2, above, false},                    // no step to the right: ahead is (39, 57)
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ai->isCollideFront(armyOf(c.other), c.destination), c.inFront)
+            << c.other << " towards " << c.destination.x;
+}
+
+TEST_F(BattleRulesTest, TheSideToMoveToFollowsTheArmyType) {
+    begin(army(1, 1, 1, 100) + "," + army(2, 3, 1, 100));
+    EXPECT_EQ(armyOf(1)->getAI()->willMoveToSide(), 2);
+    EXPECT_EQ(armyOf(2)->getAI()->willMoveToSide(), 1);
+}
+
+// Army coordinates back to the world: the army's position plus the reflected offset, so the way there
+// and back ends where it began.
+TEST_F(BattleRulesTest, ArmyCoordinatesMapBackToTheWorld) {
+    begin(army(1, 1, 1, 100, 11, 0, "{}", 100, 100) + "," + army(2, 3, 1, 100, 11, 0, "{}", 143, 130));
+    const engine::Point origin = armyOf(1)->getWorldPos();
+    const engine::Point across =
+        BattleControllerEx::transToWorldCoord(armyOf(1), {0, std::sqrt(2749.0f)}) - origin;
+    EXPECT_NEAR(across.x, 30.0f, 1e-3);
+    EXPECT_NEAR(across.y, 43.0f, 1e-3);
+    const engine::Point side =
+        BattleControllerEx::transToWorldCoord(armyOf(1), {std::sqrt(2749.0f), 0}) - origin;
+    EXPECT_NEAR(side.x, -43.0f, 1e-3);
+    EXPECT_NEAR(side.y, 30.0f, 1e-3);
+    const engine::Point back = BattleControllerEx::transToWorldCoord(
+        armyOf(1), controller()->transToArmyCoord(armyOf(1), armyOf(2)));
+    EXPECT_NEAR(back.x, armyOf(2)->getWorldPos().x, 1e-3);
+    EXPECT_NEAR(back.y, armyOf(2)->getWorldPos().y, 1e-3);
+}

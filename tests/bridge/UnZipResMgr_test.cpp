@@ -58,6 +58,18 @@ struct Screen : UnZipResProcessDelegate {
         outcomes.push_back("success " + formatText(f, a));
         va_end(a);
     }
+    void startMixRes(const char* f, ...) override {
+        va_list a;
+        va_start(a, f);
+        outcomes.push_back("start " + formatText(f, a));
+        va_end(a);
+    }
+    void endMixRes(const char* f, ...) override {
+        va_list a;
+        va_start(a, f);
+        outcomes.push_back("end " + formatText(f, a));
+        va_end(a);
+    }
 };
 
 class UnZipResMgrTest : public EngineTest {
@@ -436,4 +448,35 @@ TEST_F(InstallScreenTextTest, TheOutcomeTextsAreInTheSampleAssets) {
         EXPECT_EQ(std::string(s.desc->getString()), textOf("errorCreateUserInfoConfig"));
     }
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
+}
+
+// The two announcements of the picture mixing reach the screen on the main thread, start first.
+TEST_F(UnZipResMgrTest, MixingStartAndEndReachTheScreenInOrder) {
+    Screen screen;
+    UnZipResMgr* mgr = UnZipResMgr::sharedUnZipResMgr();
+    mgr->setProcessDelegate(&screen);
+    mgr->sendStartMixResMsg();
+    mgr->sendMixResSuccessMsg();
+    EXPECT_TRUE(screen.outcomes.empty()); // nothing before the main thread's frame
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return screen.outcomes.size() >= 2; }));
+    EXPECT_EQ(screen.outcomes, (std::vector<std::string>{"start Start_Mix_Res!", "end Mix Res Success!"}));
+}
+
+TEST(UnZipResMgrNames, StartWithIsAPrefixTest) {
+    const struct {
+        const char* text;
+        const char* prefix;
+        bool starts;
+    } cases[] = {
+        {"assets/a.png", "assets/", true},
+        {"assets/", "assets/", true},
+        {"asset", "assets/", false},
+        {"lib/assets/x", "assets/", false},
+        {"Assets/x", "assets/", false},
+        {"", "", true},
+        {"x", "", true},
+        {"", "a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnZipResMgr::startWith_string(c.text, c.prefix), c.starts) << c.text << " / " << c.prefix;
 }

@@ -192,12 +192,37 @@ TEST_F(BuildingRecordsTest, LookUpsByTypeAndTheirDefaults) {
     EXPECT_EQ(list()->getLiFanYuanModel(), nullptr);
 }
 
+// Removing by id looks in the list the flag names only: the gift list or the building list.
+TEST_F(BuildingRecordsTest, RemovingARecordLooksInTheListTheFlagNames) {
+    list()->setBuildListInfo(json(R"([
+        {"BuildingId":"23","BuildingType":"6"},
+        {"BuildingId":"3","BuildingType":"501"}])"));
+    const long gift = list()->getBuildIDBybuildType(501);
+    ASSERT_NE(list()->getBuildInfoFromID(gift, true), nullptr);
+    ASSERT_NE(list()->getBuildInfoFromID(23, false), nullptr);
+    list()->removeBuildModel(gift, false);
+    list()->removeBuildModel(23, true);
+    EXPECT_NE(list()->getBuildInfoFromID(gift, true), nullptr);
+    EXPECT_NE(list()->getBuildInfoFromID(23, false), nullptr);
+    list()->removeBuildModel(gift, true);
+    EXPECT_EQ(list()->getBuildInfoFromID(gift, true), nullptr);
+    EXPECT_EQ(list()->getBuildSumByType(501), 0);
+    EXPECT_NE(list()->getBuildInfoFromID(23, false), nullptr);
+    list()->removeBuildModel(23, false);
+    EXPECT_EQ(list()->getBuildInfoFromID(23, false), nullptr);
+    EXPECT_EQ(list()->getBuildSumByType(6), 0);
+}
+
 TEST_F(BuildingRecordsTest, SmithyCountersAreClampedToTheMaximum) {
     list()->setCanStrengthenSum(5); // no smithy: nothing held
     EXPECT_EQ(list()->getCanStrengthenSum(), 0);
+    list()->setMaxCanStrengthenSum(7);
+    EXPECT_EQ(list()->getMaxCanStrengthenSum(), 0);
     list()->setBuildListInfo(json(R"([{"BuildingId":"11","BuildingType":"11"}])"));
     ASSERT_NE(list()->getBlacksmithModel(), nullptr);
     list()->setMaxCanStrengthenSum(10);
+    EXPECT_EQ(list()->getMaxCanStrengthenSum(), 10);
+    EXPECT_EQ(list()->getBlacksmithModel()->getMaxCanIntensifyCount(), 10u);
     struct Case {
         int given, stored;
     };

@@ -2,6 +2,7 @@
 // splitting, filing per list, emoticons and marked segments, breaking at a width (every line fits),
 // links that move whole, head widths, and system templates with their names and items.
 #include "GameHooks.h"
+#include "chat/ChatController.h"
 #include "chat/model/ChatLabelModel.h"
 #include "chat/model/ChatLineBreaker.h"
 #include "chat/model/ChatModel.h"
@@ -161,6 +162,15 @@ TEST_F(ChatMarkupTest, LinesAreFiledInTheirListAndInListOne) {
     store->delFirstRecord(12);
     EXPECT_EQ(store->getFristAnno(), nullptr);
     store->delFirstAnno();
+    // The whole list as it is held: list 3 and list 1 hold the line, list 7 does not exist.
+    ChatText* line = ChatText::create(std::string());
+    store->addRecord(3, line, 3);
+    ASSERT_NE(store->getAllRecords(3), nullptr);
+    EXPECT_EQ(store->getAllRecords(3)->count(), 1u);
+    EXPECT_EQ(store->getAllRecords(3)->objectAtIndex(0), line);
+    EXPECT_EQ(store->getAllRecords(1)->count(), 1u);
+    EXPECT_EQ(store->getAllRecords(2)->count(), 0u);
+    EXPECT_EQ(store->getAllRecords(7), nullptr);
     Dictionary* last = Dictionary::create();
     store->setLastRecords(2, last);
     EXPECT_EQ(store->getLastRecords(2), last);
@@ -405,3 +415,24 @@ TEST_F(ChatMarkupTest, ThePlayersTextIsDataAndTheSenderIsKnownById) {
 }
 
 } // namespace
+
+// The sender prefix a line of chat markup opens with: the name as a segment of command 100 and item
+// "00", the VIP text after it only for a level above 0, then ":". A name cannot carry the segment
+// bytes into the markup.
+TEST_F(ChatMarkupTest, TheSenderPrefixMarksTheNameAndTheVipLevel) {
+    writeLanguage(section("language", {{"chatSystemVIP", "[VIP{S0}]"}}));
+    RefPtr<ChatController> chat(ChatController::create());
+    const struct {
+        const char* message;
+        std::string prefix;
+    } cases[] = {
+        {R"({"PlayerName":"Liu Bei","VIP":"3"})", kOpen + "100" + "00" + "Liu Bei" + kClose + "[VIP3]:"},
+        {R"({"PlayerName":"Cao","VIP":"0"})", kOpen + "10000Cao" + kClose + ":"},
+        {R"({"PlayerName":"Cao","VIP":"-2"})", kOpen + "10000Cao" + kClose + ":"},
+        {R"({"PlayerName":"Sun"})", kOpen + "10000Sun" + kClose + ":"},
+        {R"({"PlayerName":"A\u0002B\u0001","VIP":"12"})", kOpen + "10000AB" + kClose + "[VIP12]:"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chat->insertPlayerName(json(c.message)), c.prefix) << c.message;
+    EXPECT_EQ(chat->insertPlayerName(nullptr), "");
+}

@@ -92,6 +92,23 @@ TEST_F(BuildAndBattleTablesTest, WallDefences) {
     EXPECT_EQ(wall->getTipFtMax()->getString(), "tipFtMax");
 }
 
+// The texts no screen shows yet: a defence's detail by type or by key, and the tips, each read under
+// its own language key (a key the table lacks reads as itself).
+TEST_F(BuildAndBattleTablesTest, WallDefenceDetailsAndTips) {
+    GongShiConfig* wall = GongShiConfig::create();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->getGongShiDetail(201)->getString(), "Shoots the nearest attacker");
+    EXPECT_EQ(wall->getGongShiDetail(202)->getString(), "soldiersDetail202");
+    EXPECT_EQ(wall->getGongShiDetail(999)->getString(), "");
+    EXPECT_EQ(wall->getGongShiDetail(engine::String::create("soldiersDetail201"))->getString(),
+              "Shoots the nearest attacker");
+    EXPECT_EQ(wall->getGongShiDetail(engine::String::create("soldiersName201"))->getString(), "Arrow tower");
+    EXPECT_EQ(wall->getGongShiDetail(nullptr)->getString(), "");
+    EXPECT_EQ(wall->getTipCjconUnEnough()->getString(), "tipCjconUnEnough");
+    EXPECT_EQ(wall->getTipFtUnMax()->getString(), "tipFtUnMax");
+    EXPECT_EQ(wall->getTipAttactCity()->getString(), "tipAttactCity");
+}
+
 TEST_F(BuildAndBattleTablesTest, MapsPathsAndArmyTypes) {
     BattleMapCfg* map = BattleMapCfg::create(1);
     ASSERT_NE(map, nullptr);

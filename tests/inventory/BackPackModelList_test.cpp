@@ -72,6 +72,27 @@ TEST_F(BackPackModelListTest, TheInheritanceOrderTakesQualityThreeTwoOneEquipmen
     EXPECT_EQ(bag->ChuanChengSort(nullptr)->count(), 0u);
 }
 
+// Equipment grouped by the quality of its type's row, lowest first, each group in the order given.
+TEST_F(BackPackModelListTest, EquipmentByQualityKeepsTheGivenOrderInsideAQuality) {
+    // Qualities of the sample equipment rows: 1001 1, 1003 2, 1005 and 1006 3, 1007 4.
+    const struct {
+        int bagId, type;
+    } given[] = {{1, 1007}, {2, 1005}, {3, 1001}, {4, 1006}, {5, 1003}, {6, 1001}, {7, 1005}};
+    engine::Array* entries = engine::Array::create();
+    for (const auto& g : given) {
+        BackPackModel* e = BackPackModel::create();
+        e->setBagId(g.bagId);
+        e->setGoodsType(1);
+        e->setEquipType(g.type);
+        entries->addObject(e);
+    }
+    engine::RefPtr<engine::Array> ordered(BackPackModelList::equipQualitySort(entries));
+    EXPECT_EQ(bagIds(ordered.get()), (std::vector<int>{3, 6, 5, 2, 4, 7, 1}));
+    EXPECT_EQ(entries->count(), 7u); // the list given stays as it was
+    EXPECT_EQ(bagIds(entries), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(BackPackModelList::equipQualitySort(engine::Array::create())->count(), 0u);
+}
+
 TEST_F(BackPackModelListTest, OneSlotSortsByStrengthenLevelThenAscendingQuality) {
     struct Case {
         int levelOfQuality4, levelOfQuality1;

@@ -335,6 +335,19 @@ TEST_F(CitySocketTest, CustomDataComesBackAsXcustomData) {
     EXPECT_EQ(probe.last()->objectForKey("XcustomData"), extra);
 }
 
+// Custom data dropped while its request waits: the callback still answers, without the data.
+TEST_F(CitySocketTest, CustomDataRemovedBeforeTheReplyDoesNotComeBack) {
+    loggedIn();
+    engine::Integer* extra = engine::Integer::create(78);
+    const std::string key = silentRequest(18003, nullptr, extra);
+    EXPECT_EQ(city()->getCallBackData(key), extra);
+    city()->removeCallBackData(key);
+    EXPECT_EQ(city()->getCallBackData(key), nullptr);
+    ASSERT_TRUE(game.sendJson(WirePeer::replyJson(game.messagesOfType(18003)[0], 1)));
+    ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+    EXPECT_EQ(probe.last()->objectForKey("XcustomData"), nullptr);
+}
+
 TEST_F(CitySocketTest, BattleResultGoesOnlyOnTheListedTypes) {
     loggedIn();
     Dictionary* result = Dictionary::create();

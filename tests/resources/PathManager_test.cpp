@@ -48,6 +48,39 @@ TEST_F(PathManagerTest, FixedAndPatternPaths) {
         EXPECT_EQ(c.got, c.want) << c.name;
 }
 
+// Catalogue entries no screen reads yet: still the documented paths, with the resource prefix on files
+// and none on sprite-frame names.
+TEST_F(PathManagerTest, CatalogueEntriesWithoutReaders) {
+    const PathCase cases[] = {
+        {"skill cost", pm.getCostSkillPoint(), "1024_768/config/battle/tb_cfg_skill_opt.plist"},
+        {"vip privilege", pm.getVipPrivilegeConfig(), "1024_768/config/city/vipPrivilege.plist"},
+        {"decoration arrange", pm.getBuildingDecorationArrange(),
+         "1024_768/config/city/BuildingDecorationArrange.plist"},
+        {"player exp", pm.getPlayerExpFile(), "1024_768/config/city/tb_cfg_exp_level.plist"},
+        {"wall", pm.getWallPositionCfg(), "1024_768/config/city/wallPos.plist"},
+        {"create build dir", pm.getCreateBuildImgPath(), "1024_768/build/createBuilding/"},
+        {"famous square", pm.getFamousGeneralSquareFragment(),
+         "1024_768/skin1024_768/FamousGeneralSquare.plist"},
+        {"lottery icons", pm.getOLIconFile(), "1024_768/skin1024_768/LotteryOL.plist"},
+        {"other effect", pm.getAnimationFile(), "1024_768/skin1024_768/OtherEffect.plist"},
+        {"roll numbers", pm.getGoodLuck(), "1024_768/common/RollNum.png"},
+        {"new index", pm.getNewIndexFilePath("guide.plist"), "1024_768/skin1024_768/guide.plist"},
+        {"barracks", pm.getBarracksFilePath("b.png"), "1024_768/build/barracks/b.png"},
+        {"academy", pm.getAcademyFilePath("a.png"), "1024_768/build/academy/a.png"},
+        {"upgrading 3", pm.getUpgradingFile(3), "1024_768/build/building/upgrading3.png"},
+        {"instrument 12", pm.getInstrumentFile(12), "1024_768/build/wario/instrument12.png"},
+        {"instrument -1", pm.getInstrumentFile(-1), "1024_768/build/wario/instrument-1.png"},
+        {"circle icon", pm.getPlayerCircleIconFile(4), "1024_768/logo/player/playerLogo_4.png"},
+        {"embattle soldier", pm.getEmbattleSoldierPng(21), "1024_768/logo/embattlesoldier/B_21.png"},
+        {"coin frame", pm.getCoinSpriteFrameName(), "Reward_Coins.png"},
+        {"forage frame", pm.getJunZiSpriteFrameName(), "Reward_Forage.png"},
+        {"ingot frame", pm.getGoldSpriteFrameName(), "Reward_Ingot.png"},
+        {"small quality", pm.getGeneralSmallQualityLogo(3), "fiveLvSmall3.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.name;
+}
+
 TEST_F(PathManagerTest, ItemFramesByQuality) {
     const struct {
         int quality;

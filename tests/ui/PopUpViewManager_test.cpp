@@ -317,6 +317,32 @@ TEST_F(PopUpViewManagerTest, RemoveAllClosesEveryPanelWithoutTheEventOrTheRecord
     EXPECT_EQ(manager()->getIsShowView(), 0);
 }
 
+// Dropping every close record: the panels stay open, and closing them afterwards runs none.
+TEST_F(PopUpViewManagerTest, DroppingEveryCloseRecordLeavesThePanelsAndRunsNoneLater) {
+    RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
+    WeakPtr<Object> weakData;
+    {
+        RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
+        weakData = data.get();
+        manager()->PopUpView(Panel::make(), 1, {});
+        manager()->PopUpView(Panel::make(), 2, {});
+        manager()->addCloseViewCallBack(1, record.get(), callfuncO_selector(Counter::hit), data.get());
+        manager()->addCloseViewCallBack(2, record.get(), callfuncO_selector(Counter::hit), nullptr);
+        manager()->addCloseViewCallBack(7, record.get(), callfuncO_selector(Counter::hit),
+                                        nullptr); // none shown
+    }
+    manager()->removeAllCloseCallBack();
+    for (long id : {1, 2, 7})
+        EXPECT_EQ(manager()->getCloseViewCallBack(id), nullptr) << id;
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weakData.get(), nullptr); // the records let go of their data
+    EXPECT_EQ(manager()->getViewCount(), 2u);
+    manager()->removeViewById(2, false, false, true);
+    manager()->removeViewById(1, false, false, true);
+    EXPECT_EQ(record->n, 0);
+    manager()->removeAllCloseCallBack(); // nothing left: still fine
+}
+
 TEST_F(PopUpViewManagerTest, AnIdOpenBelowTheTopIsClosedBeforeItOpensAgain) {
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     RefPtr<testsupport::CountingPanel> first(Panel::make());

@@ -65,6 +65,15 @@ TEST_F(CircleProgressTest, TheFillRunsToItsPercentageThenCallsTheFinishOnce) {
     EXPECT_EQ(c->getFill()->getContentSize(), Size(20, 20));
 }
 
+TEST_F(CircleProgressTest, RestylingTheLabelTakesTheGameFaceSizeAndColour) {
+    CircleProgress* c = make();
+    ASSERT_NE(c, nullptr);
+    c->setLabDef(17, 41);
+    EXPECT_EQ(c->getLabel()->getFontName(), "FZZhunYuan-M02S");
+    EXPECT_FLOAT_EQ(c->getLabel()->getFontSize(), 17);
+    EXPECT_EQ(c->getLabel()->getFontFillColor(), style()->getColorValue(41));
+}
+
 TEST_F(CircleProgressTest, AClickMustBeginAndEndInsideTheArea) {
     CircleProgress* c = make();
     touchBegan(1, Point(150, 100));

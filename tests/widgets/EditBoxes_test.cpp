@@ -150,6 +150,27 @@ TEST_F(EditBoxesTest, DisplayPlaceholderTextOrStars) {
     EXPECT_STREQ(b->getString(), "abc");
 }
 
+// A new background replaces the old one as the box's child; a new placeholder label is anchored at its
+// corner without becoming a child.
+TEST_F(EditBoxesTest, ANewBackgroundOrPlaceholderReplacesTheOld) {
+    xEditBox* b = box();
+    Node* first = Node::create();
+    b->setBackground(first);
+    EXPECT_EQ(first->getParent(), b);
+    Node* second = Node::create();
+    b->setBackground(second);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), b);
+    b->setBackground(nullptr);
+    EXPECT_EQ(second->getParent(), nullptr);
+
+    LabelTTF* placeholder = LabelTTF::create("", "Arial", 20);
+    placeholder->setAnchorPoint(Point(0.5f, 0.5f));
+    b->setPlaceholderLabel(placeholder);
+    EXPECT_EQ(placeholder->getAnchorPoint(), Point(0, 0));
+    EXPECT_EQ(placeholder->getParent(), nullptr);
+}
+
 TEST_F(EditBoxesTest, DeletionCutsTheLastCharacter) {
     xEditBox* b = box();
     b->setString(("a" + kZhong).c_str());

@@ -76,6 +76,18 @@ TEST_F(XItemIconTest, StartsAsAnEmptyGreenFrameWithItsTextsPlacedOnThePhone) {
     EXPECT_FALSE(icon->isClickCellBg(Point(150 + 140, 100)));
 }
 
+TEST_F(XItemIconTest, ShowingTheLogoShowsTheCountTooAndHidingItLeavesTheCount) {
+    XItemIcon* icon = make();
+    icon->getNumberLabel()->setVisible(false);
+    icon->getLogo()->setVisible(false);
+    icon->showLogoIcon();
+    EXPECT_TRUE(icon->getNumberLabel()->isVisible());
+    EXPECT_TRUE(icon->getLogo()->isVisible());
+    icon->hideLogoIcon();
+    EXPECT_FALSE(icon->getLogo()->isVisible());
+    EXPECT_TRUE(icon->getNumberLabel()->isVisible());
+}
+
 TEST_F(XItemIconTest, CountsAboveTenThousandAreWrittenInTensOfThousands) {
     XItemIcon* icon = make();
     const struct {

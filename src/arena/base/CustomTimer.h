@@ -32,7 +32,6 @@ public:
 
     bool isScheduled() const { return m_bScheduled; }
     std::size_t registrations() const { return m_calls.size(); }
-    float getInterval() const { return m_interval; }
 
 private:
     void unscheduleIfIdle();

@@ -36,7 +36,6 @@ public:
     // "%02d:%02d:%02d" of seconds (negative as 0).
     static std::string clockOf(int seconds);
 
-    BattleButtonFeatureE getFeature() const { return m_feature; }
     BattleButtonStateE getState() const { return m_state; }
     int getRemaining() const { return m_remaining; }
     float getMaskPercentage() const;

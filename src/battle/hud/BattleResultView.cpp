@@ -383,12 +383,3 @@ void BattleResultView::toCheckGotoCity(engine::Object*) {
 void BattleResultView::gotoCity(engine::Object*) {
     Singleton<BattleGlobal>::instance()->gotoCity(nullptr);
 }
-
-void BattleResultView::onBoxesOpen() {
-    if (m_pBoxTip) m_pBoxTip->setVisible(false);
-    for (XCustomButton* b : {m_pGotoCity, m_pContinue})
-        if (b) {
-            b->setVisible(true);
-            b->setEnabled(true);
-        }
-}

@@ -52,8 +52,6 @@ public:
     void toBeContinue();
     void toCheckGotoCity(engine::Object* sender);
     void gotoCity(engine::Object* sender);
-    // The box panel: its boxes are open, so the buttons show.
-    void onBoxesOpen();
 
     bool isVictory() const { return m_victory; }
     int getStarCount() const { return m_starCount; }

@@ -37,8 +37,6 @@ public:
 
     int getContentIndex() const { return m_index; }
     const engine::Rect& getSkipRect() const { return m_skipRect; }
-    engine::Sprite* getContentUp() const { return m_pContentUp; }
-    engine::Sprite* getContentDown() const { return m_pContentDown; }
     bool isFinished() const { return m_finished; }
 
 private:

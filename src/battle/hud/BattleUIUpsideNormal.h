@@ -39,7 +39,6 @@ public:
     engine::Sprite* getLeftCountry() const { return m_pSpriteLeftCountry; }
     engine::Sprite* getRightCountry() const { return m_pSpriteRightCountry; }
     engine::LabelTTF* getLeftPwLabel() const { return m_pLabelPwLeft; }
-    engine::LabelTTF* getRightPwLabel() const { return m_pLabelPwRight; }
     engine::LabelBMFont* getTimeLabel() const { return m_pLabelBattleTime; }
     engine::Sprite* getFightProcessStrip() const { return m_pSpriteFightProcess; }
     engine::LabelTTF* getFightProcessLabel() const { return m_pLabelFightProcess; }

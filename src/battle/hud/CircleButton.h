@@ -36,7 +36,6 @@ public:
     bool isCoolingDown() const;
     float getCDPercentage() const;
     bool isRingShown() const;
-    engine::Sprite* getNormalIcon() const { return m_pSpriteNormalIcon; }
     XCustomButton* getTouchArea() const { return m_pTouch; }
 
 private:

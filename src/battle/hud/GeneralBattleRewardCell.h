@@ -29,7 +29,6 @@ public:
     static void fillIcon(engine::Node* icon, engine::Node* area, AwardConfig* award, bool stretch);
 
     engine::Node* getFrame() const { return m_pFrame; }
-    engine::Node* getIconArea() const { return m_pIconArea; }
     engine::Node* getIcon() const { return m_pIcon; }
     engine::LabelTTF* getLabel() const { return m_pLabel; }
 

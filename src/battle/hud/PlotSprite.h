@@ -20,7 +20,6 @@ public:
     void setSprite(engine::Sprite* sprite, int type);
     void start(float speed, float pause);
     void stop();
-    float getShownWidth() const { return m_width; }
 
 private:
     void onShow(float dt);

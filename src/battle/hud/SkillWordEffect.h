@@ -30,7 +30,6 @@ public:
 
     const std::array<engine::Sprite*, kWords>& getWords() const { return m_words; }
     engine::Sprite* getLeftHalf() const { return m_pLeft; }
-    engine::Sprite* getRightHalf() const { return m_pRight; }
     WordEffectType getType() const { return m_type; }
     // Every word has flown up.
     bool isFinished() const { return m_finished; }

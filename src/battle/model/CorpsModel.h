@@ -60,7 +60,6 @@ public:
     static bool carriesBoss(engine::Dictionary* reply);
 
     void setLoggedInPlayer(int userId, const std::string& nickName);
-    int getLoggedInId() const { return m_selfId; }
 
     void initWithServiceData(engine::Dictionary* body);
     void joinPlayerByInfo(engine::Dictionary* member);

@@ -54,10 +54,7 @@ public:
     virtual int getComboCount() const { return m_comboCount; }
     virtual int getSkillCount() const { return m_skillCount; }
     virtual int getBehurtedCount() const { return m_behurtedCount; }
-    bool isAttacking() const { return m_attacking; }
     bool isRightSide() const { return m_rightSide; }
-    float getAttackTimer() const { return m_attackTimer; }
-    float getSkillLock() const { return m_skillLock; }
 
 private:
     void countAttack(ArmyController* target);

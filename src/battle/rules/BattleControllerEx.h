@@ -57,11 +57,9 @@ public:
     void addDefense(DefenseController* tower);
     // A battle without a time limit (the timed war): the clock counts but never ends the fight.
     void setNoTimeLimit(bool none) { m_noTimeLimit = none; }
-    bool hasNoTimeLimit() const { return m_noTimeLimit; }
     // Forgets every army and tower (a scene that builds its battle layer anew).
     void clearArmies() { clearBattle(); }
     const std::vector<ArmyController*>& armyList() const { return m_armyList; }
-    const std::vector<DefenseController*>& defenseList() const { return m_defenseList; }
     ArmyController* getArmyByTargetPos(int pos) const;
     engine::Point transToArmyCoord(const ArmyController* from, const ArmyController* to) const;
     static engine::Point transToWorldCoord(const ArmyController* army, const engine::Point& p);
@@ -110,8 +108,6 @@ public:
     engine::Dictionary* getSetupData() const { return m_pSetup.get(); }
     bool isFighting() const { return m_fighting; }
     bool isPaused() const { return m_paused; }
-    // The seed engine::Random took at init.
-    long getSeed() const { return m_seed; }
 
 private:
     void clearBattle();

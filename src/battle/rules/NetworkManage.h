@@ -24,13 +24,10 @@ public:
     void onReceiveVerification(engine::Dictionary* data);
     void createSynDataNow();
     void setIsScouring(bool scouring) { m_isScouring = scouring ? 1 : 0; }
-    int getIsScouring() const { return m_isScouring; }
     void onReceiveBattleOverInfo(engine::Object* reply);
     // The fresh verification data {"SynA", "VT", "VK"}; marks the reported HP when commit is set.
     engine::Dictionary* getVerificationData(bool commit);
 
-    void setResultTimeout(float seconds) { m_resultTimeout = seconds; }
-    float getResultTimeout() const { return m_resultTimeout; }
     bool isAwaitingResult() const { return m_awaitingResult; }
     // The awaited result no longer matters (the player leaves the battle): the time-out stops.
     void stopAwaitingResult();

@@ -63,9 +63,7 @@ public:
     ArmyController* getBossArmy() const;
     float getRemainingTime() const { return m_remainingTime; }
     bool isFightOver() const { return m_fightOver; }
-    bool isChallengeRequested() const { return !m_challengeNotRequested; }
     engine::Dictionary* getPendingSummary() const { return m_pPendingSummary.get(); }
-    bool isResultShown() const { return m_resultShown; }
 
 protected:
     void challenge();

@@ -29,7 +29,6 @@ public:
     void onFuncFightEndEffect(engine::Object*);
 
     int getCityId() const { return m_cityId; }
-    int getSideId() const { return m_sideId; }
     int getFightTime() const { return m_fightTime; }
     bool getAfterWin() const { return m_afterWin; }
     const BossFightBars& getBars() const { return m_bars; }

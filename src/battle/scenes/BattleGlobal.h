@@ -45,7 +45,6 @@ public:
 
     // The war the next campaign request names.
     void setPveWarId(int warId) { m_pveWarId = warId; }
-    int getPveWarId() const { return m_pveWarId; }
     // Starts the campaign battle; refund action points go back on failure, then failed runs on target.
     void loginBattlePVEScene(engine::Object* target, engine::SEL_CallFunc failed = nullptr, int refund = 0);
     bool isPveUnderWay() const { return m_pveUnderWay; }

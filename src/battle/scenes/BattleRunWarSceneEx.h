@@ -28,7 +28,6 @@ public:
 
     void onFuncRestFinish();
     int getGroup() const { return m_group; }
-    int getMaxGroup() const { return m_maxGroup; }
     // The rest panel while a rest runs (the tower's RunWarWaitPanel).
     engine::Node* getWaitPanel() const { return m_pWaitPanel; }
 

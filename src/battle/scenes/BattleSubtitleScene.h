@@ -24,7 +24,6 @@ public:
 
     int getStage() const { return m_stage; }
     BattleSubtitle* getSubtitle() const { return m_pSubtitle; }
-    BattleNewIndexScene* getBattle() const { return m_pBattle.get(); }
 
 private:
     bool initWith(const char* layout, std::initializer_list<int> contents, int stage);

@@ -99,15 +99,6 @@ public:
 
     int getFace() const { return m_face; }
     int getState() const { return m_state; }
-    int getShownHP() const { return m_shownHP; }
-    int getShownMaxHP() const { return m_shownMaxHP; }
-    int getHurtNumCount() const { return m_hurtNumCount; }
-    int getLastTextId() const { return m_lastTextId; }
-    int getTextCount() const { return m_textCount; }
-    int getLastHurtKind() const { return m_lastHurtKind; }
-    int getIconCount() const { return m_iconCount; }
-    int getSpecialCount() const { return m_specialCount; }
-    bool getHideHPBar() const { return m_hideHPBar; }
     // What the queues have shown so far, in order: numbers and tip ids.
     const std::vector<int>& getShownNumbers() const { return m_shownNumbers; }
     const std::vector<int>& getShownTips() const { return m_shownTips; }

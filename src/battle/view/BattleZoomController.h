@@ -101,7 +101,6 @@ public:
     bool getPinchZoom() const { return m_bPinchZoom; }
     void setPinchZoom(bool on) { m_bPinchZoom = on; }
     bool getCenterOnPinch() const { return m_bCenterOnPinch; }
-    void setCenterOnPinch(bool on) { m_bCenterOnPinch = on; }
     float getSwipeSpeedFactor() const { return m_fSwipeSpeedFactor; }
     float getScrollDuration() const { return m_fScrollDuration; }
     float getScrollDamping() const { return m_fScrollDamping; }
@@ -114,7 +113,6 @@ public:
     const engine::Point& getGesturePoint() const { return m_gesturePoint; }
     float getPinchStartDistance() const { return m_fPinchStartDistance; }
     float getPinchStartScale() const { return m_fPinchStartScale; }
-    const engine::Point& getPinchAnchor() const { return m_pinchAnchor; }
     bool getAnchorPending() const { return m_bAnchorPending; }
     float getPreviousScale() const { return m_fPreviousScale; }
     int getLiftCount() const { return m_nLiftCount; }

@@ -56,11 +56,9 @@ public:
 
     int getType() const { return m_nType; }
     int getItemId() const { return m_nType; }
-    int getExtra() const { return m_nExtra; }
     engine::Sprite* getIcon() const { return m_pIcon; }
     engine::LabelTTF* getLabel() const { return m_pLabel; }
     engine::Node* getEffect() const { return m_pEffect; }
-    engine::Node* getPlate() const { return m_pBg; }
     XCustomButton* getTouchButton() const { return m_pButton; }
     // What a completed touch does.
     void click() { menuCallFun(nullptr); }

@@ -47,7 +47,6 @@ public:
     void addHonorRecord(ChatText* text);
     ChatText* getFirstHonor() const;
     void delFirstHonor();
-    unsigned int getAnnoCount() const { return m_pAnno->count(); }
     unsigned int getHonorCount() const { return m_pHonor->count(); }
 
     // Breaks content into lines no wider than size.width (0: no limit) and files each; the number of

@@ -65,10 +65,6 @@ void GethostByname::setLookUpTimeout(double seconds) {
     s_timeout = seconds;
 }
 
-double GethostByname::getLookUpTimeout() {
-    return s_timeout;
-}
-
 void GethostByname::setResolver(Resolver resolver) {
     s_resolver = std::move(resolver);
 }

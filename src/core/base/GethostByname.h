@@ -19,7 +19,6 @@ public:
     static std::string hostname2ipaddr(const std::string& name);
 
     static void setLookUpTimeout(double seconds);
-    static double getLookUpTimeout();
     // Replaces the system look-up (tests); null restores it.
     static void setResolver(Resolver resolver);
     // The system look-up: the first IPv4 address of the name, or "".

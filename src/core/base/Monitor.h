@@ -18,8 +18,6 @@ public:
 
     // The live target; null when disarmed or when the target has been destroyed.
     engine::Object* getTarget() const { return m_callback.target(); }
-    // The target this subscription was made for, alive or not (null once disarmed); identity only.
-    engine::Object* getRawTarget() const { return m_callback.rawTarget(); }
     engine::SEL_CallFuncO getSelector() const { return m_callback.selector(); }
     const char* getName() const { return m_sName.c_str(); }
     // The filter as given, for identity comparisons; use getLiveParam() to pass it on.

@@ -23,7 +23,6 @@ public:
 
     // Set when the item is unregistered, so a tick already walking it does not call it.
     void setRemoved() { m_bRemoved = true; }
-    bool isRemoved() const { return m_bRemoved; }
 
     // Calls the selector with a null object when the target is alive; returns whether it ran.
     bool fire() const;

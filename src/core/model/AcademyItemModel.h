@@ -33,7 +33,6 @@ public:
     // Stores the seconds left, 0 for anything not positive.
     void setEndTime(int seconds) { m_endTime = seconds > 0 ? seconds : 0; }
     bool isStudenting() const { return m_endTime > 0; }
-    bool getIsStudenting() const { return m_wasStudying; }
 
     void update();
     void finishStudent();

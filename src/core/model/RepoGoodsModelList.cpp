@@ -101,10 +101,6 @@ WarbookModel* RepoGoodsModelList::getWarBookInfo(int id) const {
     return dynamic_cast<WarbookModel*>(m_pWarBooks->objectForKey(std::to_string(id)));
 }
 
-TreasureModel* RepoGoodsModelList::getTreasureRecord(int id) const {
-    return dynamic_cast<TreasureModel*>(m_pTreasures->objectForKey(std::to_string(id)));
-}
-
 RepoGoodsModel* RepoGoodsModelList::getTreasureInfo(int goodsId) const {
     for (int i = 0, n = getShopCount(); i < n; ++i)
         if (RepoGoodsModel* entry = getShopInfo(i); entry && entry->getGoodsId() == goodsId) return entry;

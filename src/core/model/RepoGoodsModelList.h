@@ -45,7 +45,6 @@ public:
     EquipModel* getBaseEquipInfo(int index) const;
     EquipModel* getEquipsInfo(int id) const;
     WarbookModel* getWarBookInfo(int id) const;
-    TreasureModel* getTreasureRecord(int id) const;
     RepoGoodsModel* getTreasureInfo(int goodsId) const;
 
     engine::Dictionary* getEquipMap() const { return m_pEquips.get(); }

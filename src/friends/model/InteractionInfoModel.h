@@ -21,7 +21,6 @@ public:
     int getFriendId() const { return m_friendId; }
     std::string getFriendNickName() const { return m_nickName; }
     std::string getFriendIcon() const;
-    int getFriendIconNumber() const { return m_icon; }
     int getFriendLevel() const { return m_level; }
     int getGiveId() const { return m_giveId; }
     void setGiveId(int v) { m_giveId = v >= 0 && v <= 3 ? v : 0; }

@@ -24,7 +24,6 @@ public:
     engine::LabelTTF* getAmountLabel() const { return m_pAmount; }
     engine::Sprite* getIcon() const { return m_pIcon; }
     engine::Sprite* getFrame() const { return m_pFrame; }
-    engine::Node* getFrameReference() const { return m_pFrameReference; }
     engine::Node* getIconReference() const { return m_pIconReference; }
     showBigTipPanel* getFiller() const { return m_pFiller.get(); }
 

@@ -32,14 +32,12 @@ public:
     void showCellLogo();
     void hideCellBytag();
 
-    uint16_t getItemClass() const { return m_itemClass; }
     uint16_t getItemId() const { return m_itemId; }
     engine::Sprite* getPicture() const { return m_pPicture; }
     engine::LabelTTF* getNumber() const { return m_pNumber; }
     engine::Scale9Sprite* getFrame() const { return m_pFrame; }
     engine::Node* getMark() const { return m_pMark; }
     bool isMarkShown() const { return m_bMarkShown; }
-    bool isHiddenByTag() const { return m_bHiddenByTag; }
     const std::string& getFrameName() const { return m_frameName; }
 
 private:

@@ -90,10 +90,6 @@ LabelTTF* showTipWithAttributes::slotLabel(int n) const {
     return dynamic_cast<LabelTTF*>(slot(n));
 }
 
-LabelTTF* showTipWithAttributes::suitLine(int pieces) const {
-    return pieces == 2 ? m_pSuit[0] : pieces == 4 ? m_pSuit[1] : pieces == 6 ? m_pSuit[2] : nullptr;
-}
-
 int showTipWithAttributes::getLineColour(int pieces) const {
     return pieces == 2 ? m_lineColours[0] : pieces == 4 ? m_lineColours[1] : m_lineColours[2];
 }

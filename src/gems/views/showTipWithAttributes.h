@@ -39,7 +39,6 @@ public:
     engine::LabelTTF* slotLabel(int slot) const;
     engine::Node* slot(int slot) const;
     engine::Node* getSuitPanel() const { return m_pSuitPanel; }
-    engine::LabelTTF* suitLine(int pieces) const; // 2, 4 or 6
     engine::LabelTTF* getSuitCountLabel() const { return m_pSuitCount; }
     engine::LabelTTF* getSuitTitle() const { return m_pSuitTitle; }
     int getSuitPieces() const { return m_suitPieces; }

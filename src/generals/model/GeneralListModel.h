@@ -52,7 +52,6 @@ public:
 
     GeneralModel* getGeneralFromID(int id) const;
     GeneralModel* getGeneralInfo(int id) const { return getGeneralFromID(id); }
-    GeneralModel* getGeneralModelById(int id) const { return getGeneralFromID(id); }
     engine::Dictionary* getGeneralListInfo() const { return m_pGenerals.get(); }
     int getGeneralSum() const { return static_cast<int>(m_pGenerals->count()); }
     std::size_t getGeneralCount() const { return m_pGenerals->count(); }
