@@ -61,6 +61,7 @@ Image* Image::create() {
 
 void Image::clear() {
     m_data.clear();
+    m_deferredPng.clear();
     m_width = m_height = 0;
     m_bitsPerComponent = 8;
     m_bHasAlpha = false;
@@ -98,6 +99,14 @@ Image::RawPixelsHook Image::getRawPixelsHook() {
 }
 
 bool Image::initWithImageFile(const std::string& path) {
+    return initFromFile(path, false);
+}
+
+bool Image::initWithImageFileDeferred(const std::string& path) {
+    return initFromFile(path, true);
+}
+
+bool Image::initFromFile(const std::string& path, bool deferPlainPng) {
     clear();
     if (path.empty()) return false;
     std::vector<unsigned char> bytes;
@@ -116,6 +125,12 @@ bool Image::initWithImageFile(const std::string& path) {
             return false;
         }
         return initWithRawData(std::move(bytes), width, height, 8, false);
+    }
+    if (deferPlainPng &&
+        ImageCodec::checkPlainPng(bytes.data(), bytes.size(), m_width, m_height, m_bHasAlpha)) {
+        m_sourceFormat = Format::PNG;
+        m_deferredPng = std::move(bytes);
+        return true;
     }
     if (!initWithImageData(bytes.data(), bytes.size(), formatForPath(path))) {
         log("Image: cannot decode %s", path.c_str());
@@ -190,13 +205,27 @@ bool Image::initWithRawData(std::vector<unsigned char>&& data, int width, int he
 }
 
 std::vector<unsigned char> Image::takeData() {
+    decodeDeferred();
     std::vector<unsigned char> out = std::move(m_data);
     clear();
     return out;
 }
 
+std::vector<unsigned char> Image::takeDeferredPng() {
+    std::vector<unsigned char> out = std::move(m_deferredPng);
+    if (!out.empty()) clear();
+    return out;
+}
+
+void Image::decodeDeferred() const {
+    if (m_deferredPng.empty()) return;
+    m_data = ImageCodec::decodeCheckedPlainPng(m_deferredPng, m_width, m_height);
+    m_deferredPng = {};
+}
+
 bool Image::getPixel(int x, int y, unsigned char rgba[4]) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return false;
+    decodeDeferred();
     const std::size_t at = (static_cast<std::size_t>(y) * m_width + x) * 4;
     std::copy(m_data.begin() + at, m_data.begin() + at + 4, rgba);
     return true;
@@ -204,6 +233,7 @@ bool Image::getPixel(int x, int y, unsigned char rgba[4]) const {
 
 bool Image::saveToFile(const std::string& path) const {
     if (!isValid()) return false;
+    decodeDeferred();
     const Format format = formatForPath(path);
     if (format != Format::PNG && format != Format::JPEG) {
         log("Image: cannot save %s: PNG or JPEG names only", path.c_str());

@@ -31,6 +31,10 @@ public:
 
     // Reads the file through the engine's file utilities (hooks included) and decodes it.
     bool initWithImageFile(const std::string& path);
+    // The same, but a plain PNG (ImageCodec::checkPlainPng) is only checked, with the same verdict: its
+    // bytes are kept and its pixels made when first asked for, here or in a texture made from the image
+    // by move (the texture cache's pictures, most of which no render texture ever reads).
+    bool initWithImageFileDeferred(const std::string& path);
     // Decodes encoded bytes; format is the fallback when the signature is unknown.
     bool initWithImageData(const unsigned char* data, std::size_t size, Format format = Format::Unknown);
     // Takes width x height x 4 bytes of RGBA as they are (copied, or moved with the vector form).
@@ -51,10 +55,16 @@ public:
     bool isPremultipliedAlpha() const { return m_bPremultiplied; }
     // The decoder that made the picture (Unknown for raw pixels).
     Format getSourceFormat() const { return m_sourceFormat; }
-    const std::vector<unsigned char>& getData() const { return m_data; }
-    std::size_t getDataLen() const { return m_data.size(); }
+    const std::vector<unsigned char>& getData() const {
+        decodeDeferred();
+        return m_data;
+    }
+    std::size_t getDataLen() const { return getData().size(); }
     // Hands the pixels over; the image is empty afterwards.
     std::vector<unsigned char> takeData();
+    // Hands over the kept bytes of a picture whose decode is deferred (empty when there are none); the
+    // image is empty afterwards when there were.
+    std::vector<unsigned char> takeDeferredPng();
     // RGBA of one pixel, (0, 0) top-left; false outside.
     bool getPixel(int x, int y, unsigned char rgba[4]) const;
 
@@ -71,8 +81,12 @@ public:
 
 private:
     void clear();
+    bool initFromFile(const std::string& path, bool deferPlainPng);
+    void decodeDeferred() const;
 
-    std::vector<unsigned char> m_data;
+    mutable std::vector<unsigned char> m_data;
+    // A checked plain PNG whose pixels are not made yet.
+    mutable std::vector<unsigned char> m_deferredPng;
     int m_width = 0;
     int m_height = 0;
     int m_bitsPerComponent = 8;

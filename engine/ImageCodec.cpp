@@ -2,7 +2,9 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 
 // clang-format off
@@ -11,6 +13,11 @@
 // clang-format on
 #include <png.h>
 #include <webp/decode.h>
+#include <zlib.h>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -293,7 +300,359 @@ bool writeJpegImpl(FILE* file, unsigned char** memOut, unsigned long* memSize, c
     return true;
 }
 
+// ---- The plain-PNG reader. zlib's own Adler-32 check of the pixel data took more time than the
+// inflate itself; the stream is inflated with that check off and the sum taken here, 16 or 32 bytes a
+// step.
+constexpr uint32_t kAdlerBase = 65521;
+// The most bytes whose sums cannot overflow 32 bits between two reductions (zlib's NMAX, 347 x 16).
+constexpr std::size_t kAdlerBlock = 5552;
+
+// Within one block: the bytes, each byte times the steps of s2 it takes part in within its step, and the
+// byte sums of the steps before each step.
+struct AdlerSums {
+    uint64_t bytes = 0;
+    uint64_t weighted = 0;
+    uint64_t before = 0;
+};
+
+template <std::size_t Lanes> AdlerSums addLanes(const uint32_t (&lanes)[3][Lanes]) {
+    AdlerSums out;
+    for (std::size_t l = 0; l < Lanes; ++l) {
+        out.bytes += lanes[0][l];
+        out.weighted += lanes[1][l];
+        out.before += lanes[2][l];
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+AdlerSums sumSteps16(const unsigned char* p, std::size_t steps) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+    const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+    __m128i sums = zero, weighted = zero, before = zero;
+    for (std::size_t i = 0; i < steps; ++i, p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        before = _mm_add_epi32(before, sums);
+        sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), firstWeights));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), lastWeights));
+    }
+    alignas(16) uint32_t lanes[3][4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes[0]), sums);
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes[1]), weighted);
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes[2]), before);
+    return addLanes(lanes);
+}
+#endif
+
+#if defined(__x86_64__)
+// 32 bytes a step where the processor has AVX2.
+__attribute__((target("avx2"))) AdlerSums sumSteps32(const unsigned char* p, std::size_t steps) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi16(1);
+    const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
+                                             16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+    __m256i sums = zero, weighted = zero, before = zero;
+    for (std::size_t i = 0; i < steps; ++i, p += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        before = _mm256_add_epi32(before, sums);
+        sums = _mm256_add_epi32(sums, _mm256_sad_epu8(bytes, zero));
+        weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(bytes, weights), ones));
+    }
+    alignas(32) uint32_t lanes[3][8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[0]), sums);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[1]), weighted);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes[2]), before);
+    return addLanes(lanes);
+}
+#endif
+
+// Blocks of whole steps of width bytes summed by sumSteps (none when it is null), the rest a byte at a
+// time, reduced after each block.
+uint32_t adlerInSteps(uint32_t adler, const unsigned char* p, std::size_t n, std::size_t width,
+                      AdlerSums (*sumSteps)(const unsigned char*, std::size_t)) {
+    uint64_t s1 = adler & 0xffff;
+    uint64_t s2 = adler >> 16;
+    while (n > 0) {
+        const std::size_t block = std::min(n, kAdlerBlock);
+        n -= block;
+        const std::size_t steps = sumSteps ? block / width : 0;
+        if (steps > 0) {
+            const AdlerSums sums = sumSteps(p, steps);
+            s2 += s1 * (width * steps) + width * sums.before + sums.weighted;
+            s1 += sums.bytes;
+            p += steps * width;
+        }
+        for (std::size_t rest = block - steps * width; rest > 0; --rest) {
+            s1 += *p++;
+            s2 += s1;
+        }
+        s1 %= kAdlerBase;
+        s2 %= kAdlerBase;
+    }
+    return static_cast<uint32_t>(s2 << 16 | s1);
+}
+
+uint32_t adler32Of(uint32_t adler, const unsigned char* p, std::size_t n) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) return adlerInSteps(adler, p, n, 32, sumSteps32);
+#endif
+#if defined(__SSE2__)
+    return adlerInSteps(adler, p, n, 16, sumSteps16);
+#else
+    return adlerInSteps(adler, p, n, 1, nullptr);
+#endif
+}
+
+uint32_t bigEndian32(const unsigned char* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+// Far below libpng's own limits on a side, so that nothing it refuses passes here.
+constexpr uint32_t kPlainMaxSide = 16384;
+
+uint8_t paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
+    return static_cast<uint8_t>(pb <= pc ? b : c);
+}
+
+// One row's filter undone into RGBA: raw holds the row's Channels-byte pixels after its filter byte,
+// up the row above in RGBA (null for the first). dest may lie before raw in the same buffer: each byte
+// is read before any write can reach it.
+template <int Channels>
+void unfilterRow(unsigned filter, const unsigned char* raw, unsigned char* dest, const unsigned char* up,
+                 std::size_t width) {
+    if (filter == 0 || (filter == 2 && !up)) {
+        if constexpr (Channels == 4) {
+            std::memmove(dest, raw, width * 4);
+        } else {
+            for (std::size_t x = 0; x < width; ++x) {
+                const unsigned char r = raw[x * 3], g = raw[x * 3 + 1], b = raw[x * 3 + 2];
+                dest[x * 4] = r;
+                dest[x * 4 + 1] = g;
+                dest[x * 4 + 2] = b;
+                dest[x * 4 + 3] = 255;
+            }
+        }
+        return;
+    }
+    for (std::size_t x = 0; x < width; ++x) {
+        for (int k = 0; k < Channels; ++k) {
+            const int a = x > 0 ? dest[(x - 1) * 4 + k] : 0;
+            const int b = up ? up[x * 4 + k] : 0;
+            const int c = x > 0 && up ? up[(x - 1) * 4 + k] : 0;
+            int value = raw[x * Channels + k];
+            switch (filter) {
+            case 1:
+                value += a;
+                break;
+            case 2:
+                value += b;
+                break;
+            case 3:
+                value += (a + b) >> 1;
+                break;
+            default:
+                value += paeth(a, b, c);
+                break;
+            }
+            dest[x * 4 + k] = static_cast<unsigned char>(value);
+        }
+        if constexpr (Channels == 3) dest[x * 4 + 3] = 255;
+    }
+}
+
+// A plain file's chunks: IHDR, then IDATs, then IEND at the very end, each of whole length with its CRC
+// right, and a header of 8-bit RGB or RGBA, not interlaced.
+struct PlainLayout {
+    const unsigned char* firstData = nullptr; // the first IDAT chunk
+    const unsigned char* endData = nullptr;   // the IEND chunk
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::size_t channels = 0;
+    std::size_t stride() const { return width * channels + 1; }
+    std::size_t filtered() const { return stride() * height; }
+};
+
+bool readPlainLayout(const unsigned char* data, std::size_t size, PlainLayout& layout) {
+    if (!data || ImageCodec::detectFormat(data, size) != ImageCodec::Format::PNG) return false;
+    std::size_t at = 8;
+    const unsigned char* header = nullptr;
+    while (!layout.endData) {
+        if (size - at < 12) return false;
+        const uint32_t length = bigEndian32(data + at);
+        if (length > 0x7fffffffu || size - at - 12 < length) return false;
+        const unsigned char* type = data + at + 4;
+        if (crc32(0, type, length + 4) != bigEndian32(type + 4 + length)) return false;
+        if (!header) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return false;
+            header = type + 4;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!layout.firstData) layout.firstData = data + at;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            if (!layout.firstData || length != 0) return false;
+            layout.endData = data + at;
+        } else {
+            return false;
+        }
+        at += 12 + length;
+    }
+    if (at != size) return false;
+    layout.width = bigEndian32(header);
+    layout.height = bigEndian32(header + 4);
+    const unsigned depth = header[8], colour = header[9];
+    if (layout.width == 0 || layout.height == 0 || layout.width > kPlainMaxSide ||
+        layout.height > kPlainMaxSide || !ImageCodec::sizeAccepted(layout.width, layout.height) ||
+        depth != 8 || (colour != 2 && colour != 6) || header[10] != 0 || header[11] != 0 || header[12] != 0) {
+        return false;
+    }
+    layout.channels = colour == 6 ? 4 : 3;
+    return true;
+}
+
+// Inflates the layout's IDAT bodies: false unless the stream, its window declared as above, gives exactly
+// the filtered rows, ends with the last body and its Adler-32 is right. With out, the rows go there
+// (layout.filtered() bytes); without, they pass through a small buffer and only their filter bytes are
+// looked at, each of which must be one of the five.
+bool inflatePlain(const PlainLayout& layout, unsigned char* out) {
+    const std::size_t size = layout.filtered();
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    inflateValidate(&stream, 0);
+    // Kept by the thread: zlib copies its 32 KB window out of each part, so parts are large.
+    constexpr std::size_t kPass = 256 * 1024;
+    thread_local std::vector<unsigned char> pass;
+    std::size_t produced = 0; // without out: the bytes that have gone through the pass buffer
+    uint32_t adler = 1;
+    std::size_t nextFilter = 0;
+    bool ok = true;
+    if (out) {
+        stream.next_out = out;
+        stream.avail_out = static_cast<uInt>(size);
+    } else {
+        if (pass.size() < std::min(kPass, size)) pass.resize(std::min(kPass, size));
+    }
+    auto inflateSome = [&] {
+        if (out) return inflate(&stream, Z_NO_FLUSH);
+        stream.next_out = pass.data();
+        stream.avail_out = static_cast<uInt>(std::min(kPass, size - produced));
+        const int rc = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t made = static_cast<std::size_t>(stream.next_out - pass.data());
+        adler = adler32Of(adler, pass.data(), made);
+        for (; nextFilter < produced + made; nextFilter += layout.stride())
+            if (pass[nextFilter - produced] > 4) ok = false;
+        produced += made;
+        return rc;
+    };
+    bool ended = false;
+    bool headerSeen = false;
+    unsigned char trailer[4] = {};
+    for (const unsigned char* at = layout.firstData; ok && at < layout.endData;) {
+        const uint32_t length = bigEndian32(at);
+        const unsigned char* body = at + 8;
+        at = body + length + 4;
+        if (length == 0) continue;
+        if (ended) {
+            ok = false; // data after the stream's end
+            break;
+        }
+        if (!headerSeen) {
+            // Deflate with a 32 KB window, or a smaller one that holds all the rows (libpng writes such for
+            // small pictures): no distance can then reach further back here than in libpng's window.
+            headerSeen = true;
+            const unsigned windowBits = (body[0] >> 4) + 8u;
+            if ((body[0] & 0x0f) != 8 || windowBits > 15 ||
+                (windowBits < 15 && size > (std::size_t{1} << windowBits)))
+                ok = false;
+        }
+        // The last four bytes of the bodies are the stream's check sum.
+        for (uint32_t i = length >= 4 ? length - 4 : 0; i < length; ++i) {
+            std::memmove(trailer, trailer + 1, 3);
+            trailer[3] = body[i];
+        }
+        stream.next_in = const_cast<unsigned char*>(body);
+        stream.avail_in = length;
+        while (ok && stream.avail_in > 0) {
+            const int rc = inflateSome();
+            if (rc == Z_STREAM_END) {
+                ended = true;
+                if (stream.avail_in != 0) ok = false;
+                break;
+            }
+            if (rc != Z_OK) ok = false; // an error, or more data than the picture holds
+        }
+    }
+    inflateEnd(&stream);
+    if (out) produced = size - stream.avail_out;
+    if (!ok || !ended || produced != size) return false;
+    if (out) adler = adler32Of(1, out, size);
+    return adler == bigEndian32(trailer);
+}
+
 } // namespace
+
+bool ImageCodec::checkPlainPng(const unsigned char* data, std::size_t size, int& width, int& height,
+                               bool& hasAlpha) {
+    PlainLayout layout;
+    if (!readPlainLayout(data, size, layout) || !inflatePlain(layout, nullptr)) return false;
+    width = static_cast<int>(layout.width);
+    height = static_cast<int>(layout.height);
+    hasAlpha = layout.channels == 4;
+    return true;
+}
+
+bool ImageCodec::decodePlainPng(const unsigned char* data, std::size_t size, Decoded& out) {
+    out = Decoded();
+    PlainLayout layout;
+    if (!readPlainLayout(data, size, layout)) return false;
+    const std::size_t width = layout.width, height = layout.height, stride = layout.stride();
+    const std::size_t filtered = layout.filtered();
+    const std::size_t rgba = width * height * 4;
+    // The filtered rows go to the end of the buffer, so that each row's RGBA, written from the front,
+    // never reaches filtered bytes not yet read.
+    std::vector<unsigned char> pixels(std::max(filtered, rgba));
+    unsigned char* rows = pixels.data() + (pixels.size() - filtered);
+    if (!inflatePlain(layout, rows)) return false;
+    for (std::size_t y = 0; y < height; ++y) {
+        const unsigned char* raw = rows + y * stride;
+        if (raw[0] > 4) return false;
+        unsigned char* dest = pixels.data() + y * width * 4;
+        const unsigned char* up = y > 0 ? dest - width * 4 : nullptr;
+        if (layout.channels == 4) {
+            unfilterRow<4>(raw[0], raw + 1, dest, up, width);
+        } else {
+            unfilterRow<3>(raw[0], raw + 1, dest, up, width);
+        }
+    }
+    pixels.resize(rgba);
+    out.pixels = std::move(pixels);
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.channels = 4;
+    out.hasAlpha = layout.channels == 4;
+    return true;
+}
+
+std::vector<unsigned char> ImageCodec::decodeCheckedPlainPng(const std::vector<unsigned char>& bytes,
+                                                             int width, int height) {
+    Decoded decoded;
+    if ((decodePlainPng(bytes.data(), bytes.size(), decoded) ||
+         decodePngWithLibpng(bytes.data(), bytes.size(), decoded)) &&
+        decoded.width == width && decoded.height == height) {
+        return std::move(decoded.pixels);
+    }
+    return std::vector<unsigned char>(static_cast<std::size_t>(width) * height * 4, 0);
+}
+
+bool ImageCodec::decodePng(const unsigned char* data, std::size_t size, Decoded& out) {
+    return decodePlainPng(data, size, out) || decodePngWithLibpng(data, size, out);
+}
 
 bool ImageCodec::sizeAccepted(long long width, long long height) {
     return width > 0 && height > 0 &&
@@ -330,7 +689,7 @@ const char* ImageCodec::formatName(Format format) {
     return "unknown";
 }
 
-bool ImageCodec::decodePng(const unsigned char* data, std::size_t size, Decoded& out) {
+bool ImageCodec::decodePngWithLibpng(const unsigned char* data, std::size_t size, Decoded& out) {
     out = Decoded();
     if (!data || detectFormat(data, size) != Format::PNG) {
         log("ImageCodec: PNG decode failed: not a PNG");

@@ -40,6 +40,21 @@ public:
 
     // PNG of any colour type and depth -> 8-bit straight RGBA.
     static bool decodePng(const unsigned char* data, std::size_t size, Decoded& out);
+    // The quick reader decodePng tries first: only a plain file (8-bit RGB or RGBA, not interlaced, no
+    // chunk but IHDR, IDAT and IEND, every check sum right, the pixel data exactly as long as the
+    // picture, ending at IEND). Anything else gives false, out empty, no log line, and decodePng leaves
+    // the file to libpng, whose verdict and pixels are then the answer.
+    static bool decodePlainPng(const unsigned char* data, std::size_t size, Decoded& out);
+    // Whether decodePlainPng would read the file, found without keeping its pixels (they pass through a
+    // small buffer): its size and whether it has alpha then.
+    static bool checkPlainPng(const unsigned char* data, std::size_t size, int& width, int& height,
+                              bool& hasAlpha);
+    // The RGBA pixels of a file checkPlainPng accepted as width x height: decodePlainPng's (libpng's, or
+    // transparent ones, only if that could fail after all, so that the size always holds).
+    static std::vector<unsigned char> decodeCheckedPlainPng(const std::vector<unsigned char>& bytes,
+                                                            int width, int height);
+    // The same decode through libpng alone.
+    static bool decodePngWithLibpng(const unsigned char* data, std::size_t size, Decoded& out);
     // JPEG -> 8-bit RGBA (A = 255), or with grey set, one sample per pixel (colour pictures give their
     // luminance).
     static bool decodeJpeg(const unsigned char* data, std::size_t size, Decoded& out, bool grey = false);

@@ -28,6 +28,7 @@ bool Texture2D::getPVRImagesHavePremultipliedAlpha() {
 
 bool Texture2D::adopt(std::vector<unsigned char>&& pixels, int width, int height, bool premultiplied) {
     m_pixels = std::move(pixels);
+    m_deferredPng.clear();
     m_pixelsWide = width;
     m_pixelsHigh = height;
     m_contentSize = Size(static_cast<float>(width), static_cast<float>(height));
@@ -53,7 +54,17 @@ bool Texture2D::initWithImageMove(Image& image) {
     const int width = image.getWidth();
     const int height = image.getHeight();
     const bool premultiplied = image.isPremultipliedAlpha();
-    return adopt(image.takeData(), width, height, premultiplied);
+    std::vector<unsigned char> deferred = image.takeDeferredPng();
+    if (deferred.empty()) return adopt(image.takeData(), width, height, premultiplied);
+    adopt({}, width, height, premultiplied);
+    m_deferredPng = std::move(deferred);
+    return true;
+}
+
+void Texture2D::decodeDeferred() const {
+    if (m_deferredPng.empty()) return;
+    m_pixels = ImageCodec::decodeCheckedPlainPng(m_deferredPng, m_pixelsWide, m_pixelsHigh);
+    m_deferredPng = {};
 }
 
 bool Texture2D::initWithData(const void* data, std::size_t size, PixelFormat format, int pixelsWide,
@@ -84,6 +95,7 @@ bool Texture2D::initWithData(const void* data, std::size_t size, PixelFormat for
 
 bool Texture2D::getPixel(int x, int y, unsigned char rgba[4]) const {
     if (x < 0 || y < 0 || x >= m_pixelsWide || y >= m_pixelsHigh) return false;
+    decodeDeferred();
     const std::size_t at = (static_cast<std::size_t>(y) * m_pixelsWide + x) * 4;
     std::copy(m_pixels.begin() + at, m_pixels.begin() + at + 4, rgba);
     return true;

@@ -1,5 +1,6 @@
 // A texture: headless, it keeps the decoded RGBA pixels (rows top to bottom) for pixel reads and the
-// software compositor, with its pixel size, content size and premultiplied flag.
+// software compositor, with its pixel size, content size and premultiplied flag. A texture made from a
+// deferred image (Image::initWithImageFileDeferred) makes its pixels on the first read.
 //
 // The default pixel format is recorded on textures made while it is set; nearest/linear sampling is a
 // per-texture switch. There are no compressed textures here: their premultiplied-alpha switch is only kept.
@@ -44,7 +45,10 @@ public:
                                 : BlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
     }
     PixelFormat getPixelFormat() const { return m_pixelFormat; }
-    const std::vector<unsigned char>& getPixelData() const { return m_pixels; }
+    const std::vector<unsigned char>& getPixelData() const {
+        decodeDeferred();
+        return m_pixels;
+    }
     // RGBA of one pixel, (0, 0) top-left; false outside.
     bool getPixel(int x, int y, unsigned char rgba[4]) const;
 
@@ -59,8 +63,11 @@ public:
 
 private:
     bool adopt(std::vector<unsigned char>&& pixels, int width, int height, bool premultiplied);
+    void decodeDeferred() const;
 
-    std::vector<unsigned char> m_pixels;
+    mutable std::vector<unsigned char> m_pixels;
+    // A checked plain PNG (Image::initWithImageFileDeferred) whose pixels are made on the first read.
+    mutable std::vector<unsigned char> m_deferredPng;
     int m_pixelsWide = 0;
     int m_pixelsHigh = 0;
     Size m_contentSize;

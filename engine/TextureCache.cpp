@@ -62,7 +62,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     auto it = m_textures.find(key);
     if (it != m_textures.end()) return it->second.get();
     auto image = RefPtr<Image>::adopt(new Image());
-    if (!image->initWithImageFile(key)) {
+    if (!image->initWithImageFileDeferred(key)) {
         log("TextureCache: cannot load %s", path.c_str());
         return nullptr;
     }
@@ -105,7 +105,7 @@ void TextureCache::loaderLoop() {
             ++m_inFlight;
         }
         auto image = RefPtr<Image>::adopt(new Image());
-        if (!image->initWithImageFile(request->key)) {
+        if (!image->initWithImageFileDeferred(request->key)) {
             log("TextureCache: cannot load %s", request->key.c_str());
             image = nullptr;
         }

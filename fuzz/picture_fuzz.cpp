@@ -1,5 +1,5 @@
 // Arbitrary bytes into the picture decoders, and split into a colour and an alpha part for the
-// recombination's decode-into-a-buffer path.
+// recombination's decode-into-a-buffer path. The quick PNG reader is held to libpng's verdict and pixels.
 //
 // Pixels are where the time goes, not the parsing: an input whose headers announce a picture over
 // kPixelBudget (and still within the decoders' limit) only has its headers read, so that a few bytes
@@ -57,6 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (worthDecoding(data, size)) {
         ImageCodec::Decoded out;
         ImageCodec::decodePng(data, size, out);
+        // The quick PNG reader only ever agrees with libpng: whatever it reads, libpng reads the same.
+        ImageCodec::Decoded plain, library;
+        int width = 0, height = 0;
+        bool alpha = false;
+        const bool plainRead = ImageCodec::decodePlainPng(data, size, plain);
+        if (ImageCodec::checkPlainPng(data, size, width, height, alpha) != plainRead) __builtin_trap();
+        if (plainRead &&
+            (!ImageCodec::decodePngWithLibpng(data, size, library) || library.pixels != plain.pixels ||
+             library.width != width || library.height != height || library.hasAlpha != alpha))
+            __builtin_trap();
         ImageCodec::decodeJpeg(data, size, out, false);
         ImageCodec::decodeJpeg(data, size, out, true);
         ImageCodec::decodeWebp(data, size, out, 3);

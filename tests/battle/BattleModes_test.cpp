@@ -939,10 +939,12 @@ TEST_F(PlunderTest, AnAcceptedSearchBuildsANewPlunderOnTheNewTarget) {
     battle.setBattleSetup(setupBodyOf(
         setup(3, R"("UserInfo":{"UserId":"80005","NickName":"Second","Level":20,"HeadId":2,"Camp":2})")));
     EXPECT_TRUE(scene->handelBtn(5));
+    // By id: the new plunder may take the freed one's address.
+    const uint64_t first = scene->getObjectId();
     BattlePVCScene* next = nullptr;
     ASSERT_TRUE(driveUntil([&] {
         next = dynamic_cast<BattlePVCScene*>(running());
-        return next && next != scene && !engine::TransitionScene::isTransition(running());
+        return next && next->getObjectId() != first && !engine::TransitionScene::isTransition(running());
     }));
     EXPECT_EQ(next->getTargetInfo()->getNickName(), "Second");
     EXPECT_EQ(battle.messagesOfType(93001).back().paraNumber("find"), 1);
@@ -994,7 +996,9 @@ TEST_F(BattleModesTest, EachModeIsEnteredOnlyFromAnAcceptedSetUp) {
         SCOPED_TRACE(c.request);
         battle.setBattleSetup(setupBodyOf(setup(c.setupType)));
         battle.refuse(c.request);
-        engine::Scene* before = running();
+        // By id: a scene made after this one is freed may take its address.
+        const auto idOf = [](engine::Scene* scene) { return scene ? scene->getObjectId() : 0; };
+        const uint64_t before = idOf(running());
         const std::size_t sent = battle.countOf(c.request);
         CAsyncSocket::GetInstance()->sendWithType(c.request, c.target, c.handler, nullptr, nullptr);
         EXPECT_TRUE(pumpUntil([&] {
@@ -1004,11 +1008,12 @@ TEST_F(BattleModesTest, EachModeIsEnteredOnlyFromAnAcceptedSetUp) {
         })) << "the server's message is shown";
         EXPECT_EQ(battle.countOf(c.request), sent + 1);
         stepSeconds(1, 0.1f);
-        EXPECT_EQ(running(), before) << "a refused set-up changes no scene";
+        EXPECT_EQ(idOf(running()), before) << "a refused set-up changes no scene";
         battle.refuse(0);
         CAsyncSocket::GetInstance()->sendWithType(c.request, c.target, c.handler, nullptr, nullptr);
         ASSERT_TRUE(driveUntil([&] {
-            return running() != before && c.entered() && !engine::TransitionScene::isTransition(running());
+            return idOf(running()) != before && c.entered() &&
+                   !engine::TransitionScene::isTransition(running());
         }));
         EXPECT_EQ(static_cast<int>(controller()->getBattleType()), c.setupType);
     }

@@ -280,6 +280,11 @@ TEST_F(BattleNetTest, AClientSettledResultTravelsWithTheNextBattleRequest) {
         dynamic_cast<engine::Dictionary*>(shown->objectForKey("body"))->objectForKey("0"));
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(player()->getBattleInfo().empty()) << "the asynchronous result is stored";
+    // Every report of this battle checked against its own set-up before the next one is given: the
+    // result is the client's, so no reply waited for the last of them.
+    const auto reports = static_cast<std::size_t>(controller()->getNetworkManage()->getReportCount());
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93004) >= reports; }));
+    battle.waitForAnswers();
     // The next battle request carries it.
     battle.setBattleSetup(bodyOf(data("setup_small.json")));
     probe.replies.clear();

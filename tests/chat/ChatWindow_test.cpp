@@ -317,8 +317,9 @@ TEST_F(ChatWindowTest, TheHornsLightHornAndParticlesPlayAtTheirTimes) {
     horn->showHorn(text.get());
     const float right = horn->getContentSize().width;
     ASSERT_GT(right, 0);
-    Sprite* light = horn->getLightSprite();
-    ASSERT_NE(light, nullptr);
+    // Held, so that no sprite made later can take its address and pass for it.
+    const RefPtr<Sprite> light(horn->getLightSprite());
+    ASSERT_NE(light.get(), nullptr);
     ASSERT_NE(horn->getParticleSprite(), nullptr);
     EXPECT_EQ(horn->getHornSprite(), nullptr);
     EXPECT_FLOAT_EQ(light->getPositionX(), right);
@@ -326,7 +327,7 @@ TEST_F(ChatWindowTest, TheHornsLightHornAndParticlesPlayAtTheirTimes) {
     const float startX = horn->getItem()->getPositionX();
 
     stepSeconds(0.25, 0.05f); // slid in; the light plays its frames, the text waits
-    EXPECT_EQ(horn->getLightSprite(), light);
+    EXPECT_EQ(horn->getLightSprite(), light.get());
     EXPECT_LT(light->getPositionX(), right);
     EXPECT_FLOAT_EQ(horn->getMask()->getPositionX(), 0);
     EXPECT_FLOAT_EQ(horn->getItem()->getPositionX(), startX);
@@ -334,17 +335,19 @@ TEST_F(ChatWindowTest, TheHornsLightHornAndParticlesPlayAtTheirTimes) {
 
     stepSeconds(0.25, 0.05f); // 0.5 s: the light has gone, the horn loops
     EXPECT_EQ(horn->getLightSprite(), nullptr);
-    Sprite* hornSprite = horn->getHornSprite();
-    ASSERT_NE(hornSprite, nullptr);
-    SpriteFrame* shown = hornSprite->displayFrame();
+    const RefPtr<Sprite> hornSprite(horn->getHornSprite());
+    ASSERT_NE(hornSprite.get(), nullptr);
+    // A displayed frame is a new object each time: what it shows is compared, not its address.
+    const RefPtr<SpriteFrame> shown(hornSprite->displayFrame());
+    ASSERT_TRUE(hornSprite->isFrameDisplayed(shown.get()));
     stepSeconds(0.2, 0.05f); // 0.7 s: the text scrolls
-    EXPECT_NE(hornSprite->displayFrame(), shown);
+    EXPECT_FALSE(hornSprite->isFrameDisplayed(shown.get()));
     EXPECT_LT(horn->getItem()->getPositionX(), startX);
     ASSERT_NE(horn->getParticleSprite(), nullptr); // twelve frames of 0.08 s from 0.2 s
 
     stepSeconds(0.7, 0.05f); // 1.4 s
     EXPECT_EQ(horn->getParticleSprite(), nullptr);
-    EXPECT_EQ(horn->getHornSprite(), hornSprite);
+    EXPECT_EQ(horn->getHornSprite(), hornSprite.get());
 
     // The text ends and fades: the horn goes with it and nothing is left playing.
     stepSeconds(horn->getShowSeconds() + ChatHorn::kFadeSeconds, 0.1f);

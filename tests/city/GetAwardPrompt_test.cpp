@@ -195,6 +195,8 @@ TEST_F(GetAwardPromptTest, Push1100AsksTheServerWhoseAnswerDecides) {
         const std::size_t before = game.countOf(GetAwardPrompt::kYWCCheckType);
         const int checks = prompt->getCheckCount();
         ASSERT_TRUE(game.push(1100));
+        // The push taken in first (no reply is awaited, so driving would not wait for it to arrive).
+        settle();
         // Within 3 s of the push the request leaves.
         ASSERT_TRUE(driveUntil([&] { return game.countOf(GetAwardPrompt::kYWCCheckType) == before + 1; }));
         // Then its answer.

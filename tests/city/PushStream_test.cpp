@@ -32,10 +32,11 @@ namespace {
 // Pushes that end the session by design (114 the account locked, 117 a login elsewhere): the client
 // closes its connection and shows why, so nothing after them is the stream's.
 const std::set<int> kSessionEnders = {114, 117};
-// A push that opens a window of its own over whatever shows (901, the arena's opponent found, opens the
-// match): the stream sends it between the flows, not while one is under way, so that how many flows it
-// cuts short does not depend on how many frames a loaded machine takes for a reply.
-const std::set<int> kWindowOpeners = {901};
+// A push that takes the screen from whatever shows (901, the arena's opponent found, opens the match;
+// 123, a step of the guide, closes every window): the stream sends it between the flows, not while one is
+// under way, so that how many flows it cuts short does not depend on how many frames the machine takes
+// for a reply (a fast build's frames run ahead of the loopback replies as a loaded machine's fall behind).
+const std::set<int> kWindowOpeners = {123, 901};
 
 std::string fixture(const std::string& name) {
     std::ifstream in(std::string(VELMO_TEST_DATA) + "/" + name + ".json");

@@ -197,6 +197,11 @@ void WirePeer::onFrame(int connection, const unsigned char* payload, uint32_t le
     m_answered.notify_all();
 }
 
+void WirePeer::waitForAnswers() {
+    std::unique_lock<std::mutex> lock(m_stateMutex);
+    m_answered.wait(lock, [this] { return m_answering == 0; });
+}
+
 void WirePeer::holdReplies(bool hold) {
     std::unique_lock<std::mutex> lock(m_stateMutex);
     m_answered.wait(lock, [this] { return m_answering == 0; });

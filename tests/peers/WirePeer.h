@@ -59,6 +59,9 @@ public:
     std::vector<Message> messagesOfType(long long type) const;
     std::size_t countOf(long long type) const;
     std::size_t undecodedCount() const;
+    // Returns once no message received so far is still being answered (countOf counts a message as it
+    // arrives, before its answer has looked at it).
+    void waitForAnswers();
 
     // test thread. One frame, or several frames merged into one write.
     bool sendJson(const std::string& json, int connection = -1);

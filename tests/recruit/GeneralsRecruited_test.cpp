@@ -211,7 +211,8 @@ TEST_F(GeneralsRecruitedTest, AGeneralPutsTheRoleMenuBackAndACardJudgesEachOffer
     // of 1702, 60 held) and offer 3 (17 of 1704, 20 held) stay open; the locked offer 4 stays locked.
     panel = open();
     ASSERT_NE(panel, nullptr);
-    ZZ_TableView* before = panel->getList();
+    // Held, so that the list built after the card cannot take the old one's address and pass for it.
+    const RefPtr<ZZ_TableView> before(panel->getList());
     GeneralsRecruitedTip* tip = tipOf(panel, 2);
     tip->callRecruitment();
     ASSERT_TRUE(pumpUntil(
@@ -222,7 +223,8 @@ TEST_F(GeneralsRecruitedTest, AGeneralPutsTheRoleMenuBackAndACardJudgesEachOffer
     for (const auto& [pos, state] : states)
         EXPECT_EQ(offerValue(panel, pos, "UnlockType"), state) << pos;
     ASSERT_NE(panel->getList(), nullptr);
-    EXPECT_NE(panel->getList(), before);
+    EXPECT_NE(panel->getList(), before.get());
+    EXPECT_EQ(before->getParent(), nullptr) << "the old list has left the panel";
     EXPECT_EQ(panel->getList()->getContentOffset(), Point(0, 0));
     EXPECT_NE(panels()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
 }
