@@ -110,5 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AudioEngine::sharedEngine()->stopAllEffects();
     engine::AudioEngine::sharedEngine()->clearRequests();
     driver.stop();
+    // What this input left to the autorelease pool goes with it: freed in the next input instead, it
+    // would read to the fuzzer as this input's leak and cost a second run and a heap scan each time.
+    engine::AutoreleasePool::current().drain();
     return 0;
 }
