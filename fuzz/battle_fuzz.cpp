@@ -110,5 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AudioEngine::sharedEngine()->stopAllEffects();
     engine::AudioEngine::sharedEngine()->clearRequests();
     driver.stop();
+    // What this input handed to the autorelease pool is freed within it, not in the next input's first
+    // frame: the fuzzer's leak check counts each input's allocations against its frees.
+    engine::AutoreleasePool::current().drain();
     return 0;
 }

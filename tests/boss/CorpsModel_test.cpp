@@ -190,6 +190,46 @@ TEST_F(CorpsModelTest, TheFeedKeepsTheTwelveLatestHitsOldestFirstAndCountsHitsOf
     EXPECT_EQ(ranking(*room).size(), 12u) << "the hit of 0 ranks nobody";
 }
 
+// Entries that leave a full feed may be written again for later hits; one that somebody still holds
+// keeps the hit it was made for, and the feed always reads as the latest hits.
+TEST_F(CorpsModelTest, AFeedEntryStillHeldKeepsItsHitWhileTheFeedMovesOn) {
+    room->handelBossHurtedDatas(json(R"({"body":{"UserId":1,"Nickname":"u1","Hurt":5,"BossDie":1,
+        "Reward":[{"RewardType":2,"GoodsId":0,"GoodsNum":9}]}})"));
+    engine::RefPtr<HurtDetailInfo> held(
+        static_cast<HurtDetailInfo*>(room->getHurtDetailList()->objectAtIndex(0)));
+    for (int i = 2; i <= 40; ++i) {
+        // Every other hit pays; the newest entry's rewards are read as the feed's view reads them.
+        const std::string paid =
+            i % 2 ? "" : R"(,"Reward":[{"RewardType":2,"GoodsId":0,"GoodsNum":)" + std::to_string(i) + "}]";
+        room->handelBossHurtedDatas(json(R"({"body":{"UserId":)" + std::to_string(i) + R"(,"Nickname":"u)" +
+                                         std::to_string(i) + R"(","Hurt":)" + std::to_string(100 + i) + paid +
+                                         "}}"));
+        static_cast<HurtDetailInfo*>(room->getHurtDetailList()->lastObject())->getRewardList();
+        engine::AutoreleasePool::current().drain();
+    }
+    EXPECT_EQ(held->getUserID(), 1);
+    EXPECT_EQ(held->getNickName(), "u1");
+    EXPECT_EQ(held->getHurt(), 5);
+    EXPECT_TRUE(held->getIsBossDie());
+    ASSERT_EQ(held->getRewardList()->count(), 1u);
+    EXPECT_EQ(static_cast<HurtRewardInfo*>(held->getRewardList()->objectAtIndex(0))->getGoodsNum(), 9);
+    engine::Array* feed = room->getHurtDetailList();
+    ASSERT_EQ(feed->count(), CorpsModel::kFeedLength);
+    for (unsigned int k = 0; k < feed->count(); ++k) {
+        auto* entry = static_cast<HurtDetailInfo*>(feed->objectAtIndex(k));
+        const int user = 29 + static_cast<int>(k);
+        EXPECT_EQ(entry->getUserID(), user) << k;
+        EXPECT_EQ(entry->getNickName(), "u" + std::to_string(user)) << k;
+        EXPECT_EQ(entry->getHurt(), 100 + user) << k;
+        EXPECT_FALSE(entry->getIsBossDie()) << k;
+        engine::Array* rewards = entry->getRewardList();
+        ASSERT_EQ(rewards->count(), user % 2 ? 0u : 1u) << k;
+        if (user % 2 == 0)
+            EXPECT_EQ(static_cast<HurtRewardInfo*>(rewards->objectAtIndex(0))->getGoodsNum(), user) << k;
+        EXPECT_NE(entry, held.get());
+    }
+}
+
 // A hit's rewards are read into records when the feed entry is first asked for them, from the push as
 // it came, after the push itself went; a hit that paid nothing lists nothing.
 TEST_F(CorpsModelTest, AFeedEntryListsTheRewardsItsHitPaid) {

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string_view>
+#include <typeinfo>
 
 namespace {
 engine::Dictionary* dictOf(engine::Dictionary* d, const char* key) {
@@ -247,14 +248,26 @@ void CorpsModel::handelBossHurtedDatas(engine::Dictionary* push) {
     const long long hurt = ReplyNumber::int64Of(sent.hurt, ReplyNumber::kCount);
     const bool died = ReplyNumber::intOf(sent.bossDie) != 0;
     if (m_pBoss) m_pBoss->hit(hurt);
-    HurtDetailInfo* entry = HurtDetailInfo::create();
+    engine::RefPtr<HurtDetailInfo> entry = takeOldestEntry();
+    if (!entry) entry = engine::RefPtr<HurtDetailInfo>::adopt(new HurtDetailInfo());
     entry->setHurt(hurt);
     entry->setIsBossDie(died);
     entry->setNickName(name);
     entry->setUserID(id);
     entry->setSentRewards(sent.reward);
-    addHurtDetail(entry);
+    addHurtDetail(entry.get());
     mergeHit(id, name, hurt);
+}
+
+engine::RefPtr<HurtDetailInfo> CorpsModel::takeOldestEntry() {
+    // A full feed drops its oldest entry at every hit: when nothing but the feed holds it, it is written
+    // again as the newest instead of a new one made and the old one freed.
+    if (m_pFeed->count() < kFeedLength) return nullptr;
+    engine::Object* oldest = m_pFeed->objectAtIndex(0);
+    if (oldest->retainCount() != 1 || typeid(*oldest) != typeid(HurtDetailInfo)) return nullptr;
+    engine::RefPtr<HurtDetailInfo> entry(static_cast<HurtDetailInfo*>(oldest));
+    m_pFeed->removeObjectAtIndex(0);
+    return entry;
 }
 
 void CorpsModel::handlePerHurtReward(engine::Dictionary* reply) {

@@ -124,6 +124,9 @@ public:
     BossFinishInfo* getBossFinishInfo() const { return m_pFinish.get(); }
 
 private:
+    // The feed's oldest entry, out of the feed, when the feed is full and alone in holding it.
+    engine::RefPtr<HurtDetailInfo> takeOldestEntry();
+
     UserInfo m_user;
     engine::RefPtr<BossInfo> m_pBoss;
     engine::RefPtr<engine::Dictionary> m_pMembers;

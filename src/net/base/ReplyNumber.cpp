@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -52,6 +53,12 @@ std::optional<long long> numberOfText(const std::string& text) {
 
 std::optional<long long> numberOf(const engine::Object* value) {
     if (!value) return std::nullopt;
+    // The reader's two boxes by their exact kind first: a failed cast walks the whole class tree, and
+    // every member of a reply is one of these two.
+    const std::type_info& kind = typeid(*value);
+    if (kind == typeid(engine::Integer)) return static_cast<const engine::Integer*>(value)->getValue();
+    if (kind == typeid(engine::String))
+        return numberOfText(static_cast<const engine::String*>(value)->getString());
     if (const auto* text = dynamic_cast<const engine::String*>(value)) return numberOfText(text->getString());
     if (const auto* integer = dynamic_cast<const engine::Integer*>(value)) return integer->getValue();
     if (const auto* real = dynamic_cast<const engine::Double*>(value)) {
