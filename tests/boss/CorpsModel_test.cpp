@@ -224,8 +224,9 @@ TEST_F(CorpsModelTest, AFeedEntryStillHeldKeepsItsHitWhileTheFeedMovesOn) {
         EXPECT_FALSE(entry->getIsBossDie()) << k;
         engine::Array* rewards = entry->getRewardList();
         ASSERT_EQ(rewards->count(), user % 2 ? 0u : 1u) << k;
-        if (user % 2 == 0)
+        if (user % 2 == 0) {
             EXPECT_EQ(static_cast<HurtRewardInfo*>(rewards->objectAtIndex(0))->getGoodsNum(), user) << k;
+        }
         EXPECT_NE(entry, held.get());
     }
 }

@@ -591,7 +591,9 @@ TEST_P(LaidPanelOpenTest, IsLaidOnThePopupLayerAtItsTagUntrackedAndGoesOnceRemov
     WeakPtr<Node> weak(laid);
     laid->removeFromParentAndCleanup(true);
     AutoreleasePool::current().drain();
-    if (!scenario.outlivesRemoval) EXPECT_EQ(weak.get(), nullptr) << entry.name << " goes once removed";
+    if (!scenario.outlivesRemoval) {
+        EXPECT_EQ(weak.get(), nullptr) << entry.name << " goes once removed";
+    }
     EXPECT_EQ(assertionCount(), assertions) << entry.name;
 }
 
