@@ -15,7 +15,6 @@
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/NodeLoaderLibrary.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "gems/GoodsTipInfo.h"
@@ -23,6 +22,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 
@@ -192,7 +192,7 @@ CityScene::~CityScene() {
     if (ours(g->getLowerLayer())) g->setLowerLayer(nullptr);
     if (ours(g->getBottomMenuLayer())) g->setBottomMenuLayer(nullptr);
     if (ours(g->getFriendLayer())) g->setFriendLayer(nullptr);
-    engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->purge();
+    purgeLayoutLoaders();
     if (ours(g->getPopupLayer())) g->setPopupLayer(nullptr);
     if (ours(cityContext()->getMainUI())) cityContext()->setMainUI(nullptr);
     g->setSN(0);

@@ -9,6 +9,7 @@
 #include "engine/LayoutMemberAssigner.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/Touch.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -154,6 +155,10 @@ engine::Node* readLayoutRoot(engine::Node* owner, const PanelLayout& layout, Nam
                                 engine::Director::sharedDirector()->getWinSize());
 }
 } // namespace
+
+void purgeLayoutLoaders() {
+    engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->purge();
+}
 
 engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
     if (!owner) return nullptr;

@@ -99,6 +99,10 @@ struct PanelLayout {
 // owner. Null (logged) when the file cannot be read or there is no owner.
 engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout);
 
+// Drops the layout reader's registered node loaders, which the next read registers again: a scene that
+// goes, and a new panel manager, start from none.
+void purgeLayoutLoaders();
+
 // Row makers. The member is filled by build(); it stays null when the row cannot be bound. A member is
 // a plain pointer or a counted one (engine::RefPtr) to the node's class.
 namespace panelrow {

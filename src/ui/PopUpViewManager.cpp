@@ -18,6 +18,7 @@
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
 #include "ui/StyleCommon.h"
 #include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
@@ -73,7 +74,7 @@ bool isTaskGuideView(long viewId) {
 } // namespace
 
 PopUpViewManager::PopUpViewManager() {
-    engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->purge();
+    purgeLayoutLoaders();
 }
 
 PopUpViewManager::~PopUpViewManager() = default;
