@@ -23,6 +23,9 @@ TEST_REPEAT ?= 1
 # process of its own, side by side; SHARD=K runs shard K alone (the same tests in the same order).
 SHARDS ?= $(JOBS)
 SHARD ?=
+# With TSAN=1 the ThreadSanitizer build compiles beside the shards with half the jobs, so that the
+# compilers and the shards (each near 1 GB under the sanitizers) together stay well inside memory.
+TSAN_BUILD_JOBS ?= $(shell echo $$(( ($(JOBS) + 1) / 2 )))
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The suites that run on more than one thread: the log and its captures; the engine's hand-offs to the
@@ -79,7 +82,7 @@ ifeq ($(TSAN),1)
 	@echo "== the shuffled run (seed $(SEED)) beside the ThreadSanitizer build and its suites"
 	@{ $(MAKE) --no-print-directory test-shuffled SEED=$(SEED) > build/shuffled.log 2>&1; \
 	   echo $$? > build/shuffled.rc; } & \
-	$(MAKE) --no-print-directory tsan; t=$$?; wait; \
+	$(MAKE) --no-print-directory tsan JOBS=$(TSAN_BUILD_JOBS); t=$$?; wait; \
 	echo "== the shuffled run's output"; cat build/shuffled.log; s=$$(cat build/shuffled.rc); \
 	[ $$t -eq 0 ] || echo "make tsan failed"; [ $$t -eq 0 ] && [ $$s -eq 0 ]
 else
@@ -101,9 +104,12 @@ test-shuffled:
 	    --gtest_repeat=$(TEST_REPEAT) --gtest_brief=1 --shard=$$k/$(SHARDS) > build/shuffled/$$k.log 2>&1 & \
 	  pids="$$pids $$k:$$!"; \
 	done; failed=""; \
-	for p in $$pids; do k=$${p%%:*}; wait $${p#*:} || failed="$$failed $$k"; \
+	for p in $$pids; do k=$${p%%:*}; wait $${p#*:}; rc=$$?; [ $$rc -eq 0 ] || failed="$$failed $$k:$$rc"; \
 	  echo "-- shard $$k of $(SHARDS), seed $(SEED)"; cat build/shuffled/$$k.log; done; \
-	for k in $$failed; do \
+	for f in $$failed; do k=$${f%%:*}; rc=$${f#*:}; \
+	  echo "-- shard $$k failed with exit status $$rc$$( [ $$rc -eq 137 ] && echo ' (killed: out of memory?)'); its failures, sanitizer reports and last lines:"; \
+	  grep -E '^\[  FAILED  \]|Failure$$|^shard: |ERROR: |SUMMARY: ' build/shuffled/$$k.log | head -40; \
+	  tail -n 8 build/shuffled/$$k.log; \
 	  echo "shuffled run failed in shard $$k: make test-shuffled SEED=$(SEED) SHARDS=$(SHARDS) SHARD=$$k runs it again"; \
 	done; [ -z "$$failed" ]
 
