@@ -412,16 +412,37 @@ void Node::reorderChild(Node* child, int zOrder) {
         ENGINE_ASSERT(false, "Node::reorderChild: not a child of this node");
         return;
     }
+    const unsigned int count = m_pChildren->count();
+    unsigned int at = child->m_uSiblingHint;
+    if (at >= count || m_pChildren->objectAtIndex(at) != child) at = m_pChildren->indexOfObject(child);
+    child->m_uSiblingHint = at;
     // Where the insertion would put it again (after every child of lower or equal z, before the
     // higher ones), it stays: most reorders, one per army a frame, keep the depth they had.
-    if (child->m_nZOrder == zOrder) {
-        const unsigned int count = m_pChildren->count();
-        unsigned int at = child->m_uSiblingHint;
-        if (at >= count || m_pChildren->objectAtIndex(at) != child) at = m_pChildren->indexOfObject(child);
-        child->m_uSiblingHint = at;
-        if (at != Array::kNotFound &&
-            (at + 1 == count || static_cast<Node*>(m_pChildren->objectAtIndex(at + 1))->m_nZOrder > zOrder)) {
+    if (child->m_nZOrder == zOrder && at != Array::kNotFound &&
+        (at + 1 == count || static_cast<Node*>(m_pChildren->objectAtIndex(at + 1))->m_nZOrder > zOrder)) {
+        child->m_uOrderOfArrival = s_globalOrderOfArrival++;
+        return;
+    }
+    if (at != Array::kNotFound) {
+        // It moves to where the removal and insertion would put it, found as the insertion finds it
+        // (from the end, past every higher z, itself left out). An army walking or two on one row
+        // trading places moves by a few places: by exchanges with the neighbours in between.
+        unsigned int index = count;
+        while (index > 0 && (index - 1 == at ||
+                             static_cast<Node*>(m_pChildren->objectAtIndex(index - 1))->m_nZOrder > zOrder))
+            --index;
+        // In the list without it, it goes at index - 1 when that lies above where it stood, else at index.
+        const unsigned int to = index > at + 1 ? index - 1 : index;
+        constexpr unsigned int kFewPlaces = 32;
+        if ((to > at ? to - at : at - to) <= kFewPlaces) {
+            for (unsigned int k = at; k < to; ++k)
+                m_pChildren->exchangeObjectAtIndex(k, k + 1);
+            for (unsigned int k = at; k > to; --k)
+                m_pChildren->exchangeObjectAtIndex(k, k - 1);
+            child->m_uSiblingHint = to;
+            child->m_nZOrder = zOrder;
             child->m_uOrderOfArrival = s_globalOrderOfArrival++;
+            forgetSubtreeAnswers(this);
             return;
         }
     }
