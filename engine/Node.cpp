@@ -424,17 +424,22 @@ void Node::reorderChild(Node* child, int zOrder) {
         return;
     }
     if (at != Array::kNotFound) {
-        // It moves to where the removal and insertion would put it, found as the insertion finds it
-        // (from the end, past every higher z, itself left out). An army walking or two on one row
-        // trading places moves by a few places: by exchanges with the neighbours in between.
-        unsigned int index = count;
-        while (index > 0 && (index - 1 == at ||
-                             static_cast<Node*>(m_pChildren->objectAtIndex(index - 1))->m_nZOrder > zOrder))
-            --index;
-        // In the list without it, it goes at index - 1 when that lies above where it stood, else at index.
-        const unsigned int to = index > at + 1 ? index - 1 : index;
+        // It moves to where the removal and insertion would put it: after the last sibling of lower or
+        // equal z (the list stays ordered by z; insertions and reorders are its only changes). An army
+        // walking, or two on one row trading places, moves by a few places: found from where it stands
+        // and reached by exchanges with the neighbours in between.
         constexpr unsigned int kFewPlaces = 32;
-        if ((to > at ? to - at : at - to) <= kFewPlaces) {
+        auto zAt = [this](unsigned int i) {
+            return static_cast<Node*>(m_pChildren->objectAtIndex(i))->m_nZOrder;
+        };
+        unsigned int to = at;
+        while (to + 1 < count && to - at < kFewPlaces && zAt(to + 1) <= zOrder)
+            ++to;
+        if (to == at)
+            while (to > 0 && at - to < kFewPlaces && zAt(to - 1) > zOrder)
+                --to;
+        const bool few = to > at ? to + 1 == count || zAt(to + 1) > zOrder : to == 0 || zAt(to - 1) <= zOrder;
+        if (few) {
             for (unsigned int k = at; k < to; ++k)
                 m_pChildren->exchangeObjectAtIndex(k, k + 1);
             for (unsigned int k = at; k > to; --k)
