@@ -26,6 +26,7 @@
 #include "engine/UserDefault.h"
 #include "resources/PathManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,61 @@ using namespace engine;
 
 namespace {
 DisplayEffectManage* s_share = nullptr;
+
+// A node's rise by `by` in `rise` seconds and its removal `stay` seconds after, as one action: the rise
+// is stepped as a move of that length would be (the same progress at every step) and the removal comes
+// in the step in which a sequence of a delay of each length and a removal would make it; between the
+// two it rests. The battle's numbers and tips each take one action and one record so, instead of two.
+class RiseAndGo : public ActionInterval {
+public:
+    static RiseAndGo* create(float rise, const Point& by, float stay) {
+        return make<RiseAndGo>(rise, by, stay);
+    }
+    bool initWithDuration(float rise, const Point& by, float stay) {
+        // Each length as an interval of it would take it, and their ends summed in double, part after
+        // part, as a sequence sums them.
+        m_rise = rise > 0 ? rise : 0;
+        m_by = by;
+        m_goneAt = double(m_rise) + double(stay > 0 ? stay : 0);
+        m_bMayRest = true;
+        return ActionInterval::initWithDuration(static_cast<float>(m_goneAt));
+    }
+    void startWithTarget(Node* target) override {
+        ActionInterval::startWithTarget(target);
+        if (target) m_start = target->getPosition();
+        m_risen = false;
+        m_gone = false;
+    }
+    Rest rest() override {
+        if (m_firstTick || !m_pTarget || !m_risen || m_gone) return {};
+        // Short of the removal, and of the whole's end as the float progress sees it.
+        return {&m_elapsed,
+                std::max(-1.0, std::min(m_goneAt, double(m_fDuration) * (1 - 1e-6)) - 2 * kTimeEpsilon)};
+    }
+
+protected:
+    void advance(double elapsed) override {
+        if (!m_risen) {
+            const bool risen = m_rise <= 0 || elapsed + kTimeEpsilon >= m_rise;
+            const float progress = risen ? 1.0f : static_cast<float>(std::clamp(elapsed / m_rise, 0.0, 1.0));
+            if (m_pTarget) m_pTarget->setPosition(m_start + m_by * progress);
+            m_risen = risen;
+        }
+        if (!m_pTarget || m_gone) return;
+        if (progressAt(elapsed) >= 1 || elapsed + kTimeEpsilon >= m_goneAt) {
+            m_gone = true;
+            m_pTarget->removeFromParentAndCleanup(true);
+        }
+    }
+
+private:
+    float m_rise = 0;
+    Point m_by;
+    Point m_start;
+    double m_goneAt = 0;
+    bool m_risen = false;
+    bool m_gone = false;
+};
 
 std::string signedText(char sign, int amount) {
     char text[24];
@@ -161,12 +217,7 @@ void DisplayEffectManage::showSubHPEffect(int amount, const Point& point, bool s
 }
 
 void DisplayEffectManage::riseAndGo(Node* node, float rise, const Point& by, float stay) {
-    // The rise runs alone, stepped as the first part of a sequence would be (the same progress at every
-    // step); its removal is a sequence of the same parts' lengths that rests in its waits, so the node
-    // goes in the frame it went in as one sequence.
-    node->runAction(MoveBy::create(rise, by));
-    node->runAction(
-        Sequence::create({DelayTime::create(rise), DelayTime::create(stay), RemoveSelf::create(true)}));
+    node->runAction(RiseAndGo::create(rise, by, stay));
 }
 
 void DisplayEffectManage::showSubHPByEffect(int amount, const Point& point) {
