@@ -6,9 +6,9 @@
 #include "engine/WeakHandles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace engine {
 
@@ -40,6 +40,62 @@ struct Record {
     }
 };
 
+// The running actions by address: an open-addressed table probed in line, a gap closed by shifting
+// back what follows (no markers left), so that the add and the removal of every action a battle runs
+// allocate nothing.
+class ActionSet {
+public:
+    bool count(const Action* a) const {
+        if (m_slots.empty()) return false;
+        for (std::size_t i = home(a);; i = (i + 1) & mask()) {
+            if (m_slots[i] == a) return true;
+            if (!m_slots[i]) return false;
+        }
+    }
+    void insert(const Action* a) {
+        if ((m_size + 1) * 2 > m_slots.size()) grow();
+        std::size_t i = home(a);
+        for (; m_slots[i]; i = (i + 1) & mask())
+            if (m_slots[i] == a) return;
+        m_slots[i] = a;
+        ++m_size;
+    }
+    void erase(const Action* a) {
+        if (m_slots.empty()) return;
+        std::size_t i = home(a);
+        for (; m_slots[i] != a; i = (i + 1) & mask())
+            if (!m_slots[i]) return;
+        --m_size;
+        // Each later slot of the run moves into the gap when its home does not lie between the gap
+        // and it (cyclically): it would not be found past the gap otherwise.
+        for (std::size_t j = (i + 1) & mask(); m_slots[j]; j = (j + 1) & mask()) {
+            const std::size_t h = home(m_slots[j]);
+            if (((j - h) & mask()) >= ((j - i) & mask())) {
+                m_slots[i] = m_slots[j];
+                i = j;
+            }
+        }
+        m_slots[i] = nullptr;
+    }
+
+private:
+    std::size_t mask() const { return m_slots.size() - 1; }
+    std::size_t home(const Action* a) const {
+        // Fibonacci hashing of the address (objects lie at least 16 bytes apart).
+        const auto v = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(a));
+        return static_cast<std::size_t>((v * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+    }
+    void grow() {
+        std::vector<const Action*> old(m_slots.empty() ? 64 : m_slots.size() * 2, nullptr);
+        old.swap(m_slots);
+        m_size = 0;
+        for (const Action* a : old)
+            if (a) insert(a);
+    }
+    std::vector<const Action*> m_slots; // a power of two in size, or none
+    std::size_t m_size = 0;
+};
+
 struct Entry {
     WeakPtr<Node> target;
     Node* raw = nullptr;                    // identity only; may be dead (then target reads null)
@@ -62,7 +118,7 @@ struct ActionManager::Impl {
     // Each target's entry by its address: the newest entry made for that address (an older one may
     // still be listed for a gone node that had the same address).
     std::unordered_map<const Node*, Entry*> byTarget;
-    std::unordered_set<const Action*> running;
+    ActionSet running;
     bool inPass = false;
     // The entries that hold records marked removed, each listed once (its removedCount went above 0).
     std::vector<Entry*> dirty;
@@ -101,10 +157,30 @@ struct ActionManager::Impl {
     bool anyDead() {
         const uint64_t cleared = actionTargetsCleared();
         if (cleared == clearedWhenAllAlive) return false;
+        // Most targets go right after their last action was removed (an effect or a number removing
+        // itself): while the count moved by just as many as the entries listed with every record
+        // removed have gone targets, no other entry's target went, and those are dropped as emptied.
+        if (onlyRetiredWent(cleared - clearedWhenAllAlive)) {
+            clearedWhenAllAlive = cleared;
+            return false;
+        }
         for (const auto& e : entries)
             if (!e->alive()) return true;
         clearedWhenAllAlive = cleared;
         return false;
+    }
+
+    // Whether the gone targets counted since all were seen alive (went) are all targets of entries
+    // listed with removed records, every record of each removed. Each gone object counts once, and
+    // an entry stands for one object: a match leaves no room for any other entry's target.
+    bool onlyRetiredWent(uint64_t went) const {
+        uint64_t found = 0;
+        for (const Entry* e : dirty) {
+            if (e->alive()) continue;
+            if (e->removedCount != e->actions.size()) return false;
+            if (++found > went) return false;
+        }
+        return found == went;
     }
 
     static bool eraseRemoved(Entry& e) {

@@ -412,16 +412,42 @@ void Node::reorderChild(Node* child, int zOrder) {
         ENGINE_ASSERT(false, "Node::reorderChild: not a child of this node");
         return;
     }
+    const unsigned int count = m_pChildren->count();
+    unsigned int at = child->m_uSiblingHint;
+    if (at >= count || m_pChildren->objectAtIndex(at) != child) at = m_pChildren->indexOfObject(child);
+    child->m_uSiblingHint = at;
     // Where the insertion would put it again (after every child of lower or equal z, before the
     // higher ones), it stays: most reorders, one per army a frame, keep the depth they had.
-    if (child->m_nZOrder == zOrder) {
-        const unsigned int count = m_pChildren->count();
-        unsigned int at = child->m_uSiblingHint;
-        if (at >= count || m_pChildren->objectAtIndex(at) != child) at = m_pChildren->indexOfObject(child);
-        child->m_uSiblingHint = at;
-        if (at != Array::kNotFound &&
-            (at + 1 == count || static_cast<Node*>(m_pChildren->objectAtIndex(at + 1))->m_nZOrder > zOrder)) {
+    if (child->m_nZOrder == zOrder && at != Array::kNotFound &&
+        (at + 1 == count || static_cast<Node*>(m_pChildren->objectAtIndex(at + 1))->m_nZOrder > zOrder)) {
+        child->m_uOrderOfArrival = s_globalOrderOfArrival++;
+        return;
+    }
+    if (at != Array::kNotFound) {
+        // It moves to where the removal and insertion would put it: after the last sibling of lower or
+        // equal z (the list stays ordered by z; insertions and reorders are its only changes). An army
+        // walking, or two on one row trading places, moves by a few places: found from where it stands
+        // and reached by exchanges with the neighbours in between.
+        constexpr unsigned int kFewPlaces = 32;
+        auto zAt = [this](unsigned int i) {
+            return static_cast<Node*>(m_pChildren->objectAtIndex(i))->m_nZOrder;
+        };
+        unsigned int to = at;
+        while (to + 1 < count && to - at < kFewPlaces && zAt(to + 1) <= zOrder)
+            ++to;
+        if (to == at)
+            while (to > 0 && at - to < kFewPlaces && zAt(to - 1) > zOrder)
+                --to;
+        const bool few = to > at ? to + 1 == count || zAt(to + 1) > zOrder : to == 0 || zAt(to - 1) <= zOrder;
+        if (few) {
+            for (unsigned int k = at; k < to; ++k)
+                m_pChildren->exchangeObjectAtIndex(k, k + 1);
+            for (unsigned int k = at; k > to; --k)
+                m_pChildren->exchangeObjectAtIndex(k, k - 1);
+            child->m_uSiblingHint = to;
+            child->m_nZOrder = zOrder;
             child->m_uOrderOfArrival = s_globalOrderOfArrival++;
+            forgetSubtreeAnswers(this);
             return;
         }
     }

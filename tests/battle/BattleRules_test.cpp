@@ -132,6 +132,39 @@ TEST_F(BattleRulesTest, TheBuffsLookStampMovesWithEveryBuffAddedOrRemoved) {
     EXPECT_NE(buffs->lookStamp(), removed);
 }
 
+// A dispel (57 drops losses, 58 gains) counts for each list in turn as it stands when that list's
+// turn comes: one that runs out in a step still drops what comes before it, not what comes after.
+TEST_F(BattleRulesTest, ADispelRunningOutInAStepDropsOnlyTheListsBeforeIt) {
+    neutral();
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));
+    ArmyController* holder = armyOf(1);
+    BuffManage* buffs = holder->getBuffManage();
+    struct Case {
+        int dispel;    // 57 or 58
+        int dropped;   // the polarity it drops
+        float lasting; // the dispel's time left
+    };
+    for (const Case& c : {Case{57, 2, 0.05f}, Case{58, 1, 0.05f}, Case{57, 2, 1.0f}}) {
+        buffs->cleanAllBuff();
+        // Lists in this order: before (11), the dispel, after (12), a list of the other polarity (13).
+        addBuff(holder, 11, 1, 0, 7101);
+        addBuff(holder, c.dispel, 1, 0, 7102);
+        addBuff(holder, 12, 1, 0, 7103);
+        addBuff(holder, 13, 1, 0, 7104);
+        buffs->getBuffsByAttribute(11).front()->polarity = c.dropped;
+        buffs->getBuffsByAttribute(c.dispel).front()->remainingTime = c.lasting;
+        buffs->getBuffsByAttribute(12).front()->polarity = c.dropped;
+        buffs->getBuffsByAttribute(13).front()->polarity = 3 - c.dropped;
+        buffs->update(0.1f);
+        const bool runsOut = c.lasting < 0.1f;
+        EXPECT_FALSE(buffs->hasAttribute(11)) << c.dispel << " drops the list before it";
+        EXPECT_EQ(buffs->hasAttribute(c.dispel), !runsOut) << c.dispel;
+        EXPECT_EQ(buffs->hasAttribute(12), runsOut) << c.dispel << ": the list after it";
+        EXPECT_TRUE(buffs->hasAttribute(13)) << c.dispel << " leaves the other polarity";
+    }
+    buffs->cleanAllBuff();
+}
+
 TEST_F(BattleRulesTest, CurrentValuesAndDamageFollowTheirFormulas) {
     neutral();
     begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));

@@ -7,11 +7,15 @@
 #include "engine/AudioEngine.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/FadeOut.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Layer.h"
 #include "engine/MoveBy.h"
 #include "engine/RemoveSelf.h"
+#include "engine/ScaleTo.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
+#include "engine/Spawn.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 
@@ -207,5 +211,50 @@ TEST_F(DisplayEffectsTest, ARisingNumberMovesAndGoesInTheFramesOfOneSequence) {
             went = went || gone;
         }
         EXPECT_TRUE(went) << i;
+    }
+}
+
+// A falling number (plain, skill or critical) pops, waits, rises as it fades and goes in the very frames,
+// with the very scales, places and opacities, of its sequence of zooms, wait, move beside a fade and
+// removal, stepped beside it, at the battle's frame times and at steps that fall on the parts' ends.
+TEST_F(DisplayEffectsTest, AFallingNumberShowsWhatItsSequenceWouldAtEveryStep) {
+    struct Case {
+        bool skill;
+        bool critical;
+        float dt;
+    };
+    for (const Case& c : {Case{false, false, 1.0f / 60}, Case{true, false, 1.0f / 30},
+                          Case{false, true, 1.0f / 60}, Case{false, true, 0.05f}, Case{true, true, 0.013f}}) {
+        manager->showSubHPEffect(38, Point(120, 80), c.skill, c.critical);
+        engine::RefPtr<Node> shown(static_cast<Node*>(map->getChildren()->lastObject()));
+        auto* shownLabel = dynamic_cast<engine::LabelBMFont*>(shown.get());
+        ASSERT_NE(shownLabel, nullptr);
+        engine::RefPtr<engine::LabelBMFont> reference(
+            engine::LabelBMFont::create("-38", DisplayEffectManage::subFontOf(c.skill)));
+        ASSERT_NE(reference.get(), nullptr);
+        reference->setScale(c.critical ? 0.8f : 0.5f);
+        reference->setPosition(shown->getPosition());
+        map->addChild(reference.get());
+        reference->runAction(engine::Sequence::create(
+            {engine::ScaleTo::create(0.1f, c.critical ? 2.0f : 1.0f),
+             engine::ScaleTo::create(0.1f, c.critical ? 1.0f : 0.5f), engine::DelayTime::create(0.3f),
+             engine::Spawn::createWithTwoActions(engine::MoveBy::create(0.4f, Point(0, 40)),
+                                                 engine::FadeOut::create(0.4f)),
+             engine::RemoveSelf::create(true)}));
+        const std::string tag = std::string(c.skill ? "skill" : "plain") + (c.critical ? " critical" : "") +
+                                " dt " + std::to_string(c.dt);
+        EXPECT_EQ(shownLabel->getScaleX(), reference->getScaleX()) << tag;
+        bool went = false;
+        for (int frame = 0; frame < 120 && !went; ++frame) {
+            stepFrames(1, c.dt);
+            went = reference->getParent() == nullptr;
+            EXPECT_EQ(shown->getParent() == nullptr, went) << tag << " frame " << frame;
+            if (went) break;
+            EXPECT_EQ(shown->getPosition(), reference->getPosition()) << tag << " frame " << frame;
+            EXPECT_EQ(shownLabel->getScaleX(), reference->getScaleX()) << tag << " frame " << frame;
+            EXPECT_EQ(shownLabel->getScaleY(), reference->getScaleY()) << tag << " frame " << frame;
+            EXPECT_EQ(shownLabel->getOpacity(), reference->getOpacity()) << tag << " frame " << frame;
+        }
+        EXPECT_TRUE(went) << tag;
     }
 }

@@ -229,6 +229,79 @@ TEST_F(ActionManagerTest, ANodeMadeWhereAGoneOneStoodHasOnlyItsOwnActions) {
     RecordProperty("reused", reused);
 }
 
+// Hundreds of actions running at once and stopped in a scrambled order: each is known to be running
+// (a second add is refused) exactly until it stops, and may then run again.
+TEST_F(ActionManagerTest, EveryRunningActionIsKnownUntilItStopsWhateverTheOrder) {
+    LogCapture capture;
+    constexpr int kActions = 300;
+    std::vector<RefPtr<Node>> nodes;
+    std::vector<RefPtr<Action>> actions;
+    for (int i = 0; i < kActions; ++i) {
+        if (i % 10 == 0) nodes.emplace_back(Node::create());
+        actions.emplace_back(tagged(MoveBy::create(10, Point(1, 0)), i));
+        manager->addAction(actions.back().get(), nodes.back().get(), false);
+    }
+    // 7 is prime to 300: every index once, far from the order of adding.
+    std::vector<bool> stopped(kActions, false);
+    for (int k = 0; k < kActions / 2; ++k) {
+        const int i = (k * 7) % kActions;
+        manager->removeAction(actions[static_cast<std::size_t>(i)].get());
+        stopped[static_cast<std::size_t>(i)] = true;
+    }
+    int refused = 0;
+    for (int i = 0; i < kActions; ++i) {
+        const unsigned int before = manager->numberOfRunningActionsInTarget(b.get());
+        manager->addAction(actions[static_cast<std::size_t>(i)].get(), b.get(), false);
+        const bool taken = manager->numberOfRunningActionsInTarget(b.get()) == before + 1;
+        EXPECT_EQ(taken, stopped[static_cast<std::size_t>(i)]) << i;
+        refused += taken ? 0 : 1;
+    }
+    EXPECT_EQ(refused, kActions / 2);
+    EXPECT_EQ(capture.count("already running"), kActions / 2);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(b.get()), static_cast<unsigned int>(kActions / 2));
+}
+
+// A target that goes right after its last action was removed (an effect removing itself) and another
+// that goes meanwhile with an action still running: the second's actions are dropped too, in the same
+// pass, and what is left runs on.
+TEST_F(ActionManagerTest, ATargetGoneWithItsActionsRunningIsDroppedBesideOneThatStoppedItsOwn) {
+    for (const bool alsoAnother : {false, true}) {
+        Node* running = Node::create();
+        RefPtr<Node> keepRunning(running);
+        Action* long_ = MoveBy::create(10, Point(1, 0));
+        WeakPtr<Action> longGone(long_);
+        manager->addAction(long_, running, false); // stepped before the effect below
+
+        Node* effect = Node::create();
+        RefPtr<Node> keepEffect(effect);
+        WeakPtr<Node> effectGone(effect);
+        auto* hook = new Hook();
+        RefPtr<Hook> keepHook = RefPtr<Hook>::adopt(hook);
+        hook->fn = [&](Node* n) {
+            manager->removeAllActionsFromTarget(n);
+            keepEffect = nullptr; // goes once its step is over
+            if (alsoAnother) keepRunning = nullptr;
+        };
+        Action* ends = Sequence::create(DelayTime::create(0.5f), hook->action(), nullptr);
+        WeakPtr<Action> endsGone(ends);
+        manager->addAction(ends, effect, false);
+        manager->addAction(MoveBy::create(1, Point(0, 10)), a.get(), false);
+        AutoreleasePool::current().drain();
+
+        manager->update(0);
+        manager->update(0.5f);
+        EXPECT_FALSE(effectGone) << alsoAnother;
+        EXPECT_FALSE(endsGone) << alsoAnother << ": the effect's list is dropped";
+        EXPECT_EQ(static_cast<bool>(longGone), !alsoAnother) << alsoAnother;
+        if (!alsoAnother) EXPECT_FLOAT_EQ(running->getPosition().x, 0.05f);
+        manager->update(0.5f);
+        EXPECT_FLOAT_EQ(a->getPosition().y, 10) << alsoAnother << ": the rest runs on";
+        if (!alsoAnother) EXPECT_FLOAT_EQ(running->getPosition().x, 0.1f);
+        manager->removeAllActions();
+        a->setPosition(Point());
+    }
+}
+
 } // namespace
 
 // A delay at the head of a timeline only takes time: whatever follows it happens on the very step that

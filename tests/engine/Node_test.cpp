@@ -243,6 +243,46 @@ TEST_F(NodeTest, ChildrenStayOrderedByZThenArrival) {
     EXPECT_EQ(log, (Log{"e.draw", "c.draw", "a.draw", "d.draw", "b.draw"}));
 }
 
+// A reorder goes after the last sibling of lower or equal z, before the higher ones, as a new arrival,
+// wherever it stood: at its own z among siblings of that z, and to a new z up or down.
+TEST_F(NodeTest, AReorderGoesAfterTheLastSiblingOfLowerOrEqualZ) {
+    Node* parent = scene;
+    const char* names[] = {"p", "q", "r", "s", "t", "u", "v"};
+    const int zs[] = {-1, 0, 0, 0, 0, 1, 1};
+    std::vector<Probe*> nodes;
+    for (int i = 0; i < 7; ++i) {
+        nodes.push_back(probe(names[i]));
+        parent->addChild(nodes.back(), zs[i]);
+    }
+    struct Case {
+        int child;
+        int z;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {1, 0, {"p", "r", "s", "t", "q", "u", "v"}}, // the first of four goes last of them
+        {3, 0, {"p", "r", "t", "q", "s", "u", "v"}}, // one from the middle
+        {2, 0, {"p", "t", "q", "s", "r", "u", "v"}},
+        {5, 1, {"p", "t", "q", "s", "r", "v", "u"}}, // among the highest, to the very end
+        {6, 1, {"p", "t", "q", "s", "r", "u", "v"}},
+        {0, -1, {"p", "t", "q", "s", "r", "u", "v"}}, // alone at its z: it stays
+        {1, 1, {"p", "t", "s", "r", "u", "v", "q"}},  // a new z: after the last of lower or equal z
+        {6, -1, {"p", "v", "t", "s", "r", "u", "q"}}, // down, past a run of another z
+        {0, 0, {"v", "t", "s", "r", "p", "u", "q"}},
+    };
+    for (const Case& c : cases) {
+        Probe* moved = nodes[static_cast<std::size_t>(c.child)];
+        const uint64_t arrived = moved->getOrderOfArrival();
+        parent->reorderChild(moved, c.z);
+        EXPECT_EQ(childNames(parent), c.after) << names[c.child];
+        EXPECT_GT(moved->getOrderOfArrival(), arrived) << names[c.child];
+        EXPECT_EQ(moved->getZOrder(), c.z);
+    }
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(log, (Log{"v.draw", "t.draw", "s.draw", "r.draw", "p.draw", "u.draw", "q.draw"}));
+}
+
 TEST_F(NodeTest, ChildByTagIsTheFirstInOrder) {
     Probe* late = probe("late");
     Probe* early = probe("early");

@@ -1,6 +1,7 @@
 #include "battle/rules/BattleControllerEx.h"
 
 #include "battle/hud/InkButton.h"
+#include "battle/rules/KeptList.h"
 
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
@@ -159,7 +160,8 @@ engine::Point BattleControllerEx::transToWorldCoord(const ArmyController* army, 
 void BattleControllerEx::update(float dt) {
     if (m_paused) return;
     engine::RefPtr<BattleControllerEx> keep(this);
-    const std::vector<engine::RefPtr<ArmyController>> armies(m_armyList.begin(), m_armyList.end());
+    static std::vector<engine::RefPtr<ArmyController>> s_armies;
+    const KeptList<engine::RefPtr<ArmyController>> armies(s_armies, m_armyList);
     if (m_hasFinish) {
         for (const auto& army : armies)
             if (ArmyView* view = army->getArmyView()) view->update(dt);
@@ -188,7 +190,8 @@ void BattleControllerEx::update(float dt) {
             army->checkUpdate(dt);
         }
     }
-    const std::vector<engine::RefPtr<DefenseController>> towers(m_defenseList.begin(), m_defenseList.end());
+    static std::vector<engine::RefPtr<DefenseController>> s_towers;
+    const KeptList<engine::RefPtr<DefenseController>> towers(s_towers, m_defenseList);
     for (const auto& tower : towers)
         tower->checkUpdate(dt);
 }
@@ -205,7 +208,8 @@ void BattleControllerEx::endFight(int code) {
         engine::UserDefault::sharedUserDefault()->setBoolForKey("autoUsePS", m_isAutoUsePS);
         engine::UserDefault::sharedUserDefault()->flush();
     }
-    const std::vector<engine::RefPtr<ArmyController>> armies(m_armyList.begin(), m_armyList.end());
+    static std::vector<engine::RefPtr<ArmyController>> s_armies;
+    const KeptList<engine::RefPtr<ArmyController>> armies(s_armies, m_armyList);
     for (const auto& army : armies)
         army->stand(army->getFace());
     m_won = code == 3;
@@ -247,7 +251,8 @@ void BattleControllerEx::skipFight() {
     m_pNetworkManage->createSynDataNow();
     const float k = static_cast<float>(m_pBattleSceneModel->getMyPower()) * ownRatio /
                     (static_cast<float>(m_pBattleSceneModel->getNpcPower()) * enemyRatio);
-    const std::vector<engine::RefPtr<ArmyController>> armies(m_armyList.begin(), m_armyList.end());
+    static std::vector<engine::RefPtr<ArmyController>> s_armies;
+    const KeptList<engine::RefPtr<ArmyController>> armies(s_armies, m_armyList);
     if (!(k > 1)) {
         for (const auto& army : armies) {
             if (army->isEnemyToPlayer(m_pLeftPlayer.get())) continue;

@@ -151,7 +151,10 @@ void BuffManage::update(float dt) {
     engine::RefPtr<ArmyController> keep(owner);
     std::vector<engine::RefPtr<BuffObj>> consumed;
     for (int attribute : {36, 33}) {
-        const BuffList list = listOf(attribute);
+        // A copy to walk: a hurt or a recovery may change the lists. Most frames there is nothing.
+        const BuffList& kept = listOf(attribute);
+        if (kept.empty()) continue;
+        const BuffList list = kept;
         for (const auto& buff : list) {
             const int amount = BattleNumber::toInt(buff->getValue());
             if (attribute == 36)
@@ -165,23 +168,32 @@ void BuffManage::update(float dt) {
     m_damageTimer += dt;
     if (m_damageTimer >= config->getDurEffectDamage().first) {
         m_damageTimer = 0;
-        const BuffList list = listOf(37);
+        const BuffList& kept = listOf(37);
+        const BuffList list = kept.empty() ? BuffList() : kept;
         for (const auto& buff : list)
             owner->effectHurt(BattleNumber::toInt(buff->getValue()));
     }
     m_healTimer += dt;
     if (m_healTimer >= config->getDurEffectHeal().first) {
         m_healTimer = 0;
-        const BuffList list = listOf(34);
+        const BuffList& kept = listOf(34);
+        const BuffList list = kept.empty() ? BuffList() : kept;
         for (const auto& buff : list)
             owner->recover(BattleNumber::toInt(buff->getValue()));
     }
     for (const auto& buff : consumed)
         removeBuff(buff.get());
+    // The dispels as each list sees them: read again only after a list lost a buff (they read the lists).
+    bool dispelsKnown = false;
+    bool dispelLoss = false;
+    bool dispelGain = false;
     for (auto& entry : m_buffs) {
         if (entry.second.empty()) continue;
-        const bool dispelLoss = hasAttribute(57);
-        const bool dispelGain = hasAttribute(58);
+        if (!dispelsKnown) {
+            dispelLoss = hasAttribute(57);
+            dispelGain = hasAttribute(58);
+            dispelsKnown = true;
+        }
         BuffList& list = entry.second;
         std::vector<BuffObj*> gone;
         for (const auto& buff : list) {
@@ -194,7 +206,10 @@ void BuffManage::update(float dt) {
         for (BuffObj* buff : gone)
             list.erase(
                 std::find_if(list.begin(), list.end(), [&](const auto& b) { return b.get() == buff; }));
-        if (!gone.empty()) ++m_lookStamp;
+        if (!gone.empty()) {
+            ++m_lookStamp;
+            dispelsKnown = false;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "battle/rules/BattleNumber.h"
 #include "battle/rules/BuffFuncManage.h"
 #include "battle/rules/BuffManage.h"
+#include "battle/rules/KeptList.h"
 #include "battle/rules/PlayerSkillModel.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/AttackEffectManage.h"
@@ -80,7 +81,8 @@ void PlayerController::initPlayerSkills(const std::vector<std::unique_ptr<Player
 
 void PlayerController::refreshSkills() {
     if (BattleBaseSceneEx* scene = battleController()->getBattleScene()) scene->refreshBattleUI();
-    const auto skills = m_playerSkills;
+    static std::vector<engine::RefPtr<PlayerSkill>> s_skills;
+    const KeptList<engine::RefPtr<PlayerSkill>> skills(s_skills, m_playerSkills);
     for (const auto& skill : skills)
         skill->updateStateByPw(m_curPw);
 }
@@ -196,7 +198,8 @@ void PlayerController::update(float dt) {
     if (m_autoUsePS)
         for (std::size_t i = 0; i < m_playerSkills.size(); ++i)
             usePlayerSkill(static_cast<int>(i));
-    const auto skills = m_playerSkills;
+    static std::vector<engine::RefPtr<PlayerSkill>> s_skills;
+    const KeptList<engine::RefPtr<PlayerSkill>> skills(s_skills, m_playerSkills);
     for (const auto& skill : skills)
         skill->update(dt);
     // Counted only while armed: the step that reaches 0 runs the task.

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MoveBy.h"
 #include "engine/MoveTo.h"
+#include "engine/RGBAProtocol.h"
 #include "engine/RemoveSelf.h"
 #include "engine/RepeatForever.h"
 #include "engine/ScaleTo.h"
@@ -26,7 +27,9 @@
 #include "engine/UserDefault.h"
 #include "resources/PathManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,6 +37,175 @@ using namespace engine;
 
 namespace {
 DisplayEffectManage* s_share = nullptr;
+
+// A node's rise by `by` in `rise` seconds and its removal `stay` seconds after, as one action: the rise
+// is stepped as a move of that length would be (the same progress at every step) and the removal comes
+// in the step in which a sequence of a delay of each length and a removal would make it; between the
+// two it rests. The battle's numbers and tips each take one action and one record so, instead of two.
+class RiseAndGo : public ActionInterval {
+public:
+    static RiseAndGo* create(float rise, const Point& by, float stay) {
+        return make<RiseAndGo>(rise, by, stay);
+    }
+    bool initWithDuration(float rise, const Point& by, float stay) {
+        // Each length as an interval of it would take it, and their ends summed in double, part after
+        // part, as a sequence sums them.
+        m_rise = rise > 0 ? rise : 0;
+        m_by = by;
+        m_goneAt = double(m_rise) + double(stay > 0 ? stay : 0);
+        m_bMayRest = true;
+        return ActionInterval::initWithDuration(static_cast<float>(m_goneAt));
+    }
+    void startWithTarget(Node* target) override {
+        ActionInterval::startWithTarget(target);
+        if (target) m_start = target->getPosition();
+        m_risen = false;
+        m_gone = false;
+    }
+    Rest rest() override {
+        if (m_firstTick || !m_pTarget || !m_risen || m_gone) return {};
+        // Short of the removal, and of the whole's end as the float progress sees it.
+        return {&m_elapsed,
+                std::max(-1.0, std::min(m_goneAt, double(m_fDuration) * (1 - 1e-6)) - 2 * kTimeEpsilon)};
+    }
+
+protected:
+    void advance(double elapsed) override {
+        if (!m_risen) {
+            const bool risen = m_rise <= 0 || elapsed + kTimeEpsilon >= m_rise;
+            const float progress = risen ? 1.0f : static_cast<float>(std::clamp(elapsed / m_rise, 0.0, 1.0));
+            if (m_pTarget) m_pTarget->setPosition(m_start + m_by * progress);
+            m_risen = risen;
+        }
+        if (!m_pTarget || m_gone) return;
+        if (progressAt(elapsed) >= 1 || elapsed + kTimeEpsilon >= m_goneAt) {
+            m_gone = true;
+            m_pTarget->removeFromParentAndCleanup(true);
+        }
+    }
+
+private:
+    float m_rise = 0;
+    Point m_by;
+    Point m_start;
+    double m_goneAt = 0;
+    bool m_risen = false;
+    bool m_gone = false;
+};
+
+// A falling number's pop, wait, rise with fade and removal as one action: the parts of the sequence
+// it stands for (a zoom to `pop` in 0.1 s, back to `settle` in 0.1 s, a wait of 0.3 s, a move by `by`
+// beside a fade out in 0.4 s, the removal) are stepped as that sequence steps them: each takes its
+// start when it is reached, a step that crosses an end finishes the part and goes on into the next
+// with the same time, and the same float progress reaches each; it rests in the wait.
+class PopAndFade : public ActionInterval {
+public:
+    static PopAndFade* create(float pop, float settle, const Point& by) {
+        return make<PopAndFade>(pop, settle, by);
+    }
+    bool initWithDuration(float pop, float settle, const Point& by) {
+        m_scales[0] = pop;
+        m_scales[1] = settle;
+        m_by = by;
+        double total = 0;
+        for (int i = 0; i < kParts; ++i) {
+            total += kLengths[i];
+            m_ends[i] = total;
+        }
+        m_bMayRest = true;
+        return ActionInterval::initWithDuration(static_cast<float>(total));
+    }
+    void startWithTarget(Node* target) override {
+        ActionInterval::startWithTarget(target);
+        m_current = 0;
+        m_partRunning = false;
+        m_restUntil = -1;
+    }
+    void stop() override {
+        m_partRunning = false;
+        m_restUntil = -1;
+        ActionInterval::stop();
+    }
+    Rest rest() override {
+        if (m_restUntil < 0 || m_firstTick || !m_pTarget) return {};
+        return {&m_elapsed, m_restUntil};
+    }
+
+protected:
+    void advance(double now) override {
+        const bool finished = progressAt(now) >= 1;
+        while (m_current < kParts) {
+            if (!m_partRunning) {
+                m_partRunning = true;
+                begin(m_current);
+            }
+            const double end = m_ends[m_current];
+            const float length = kLengths[m_current];
+            if (finished || now + kTimeEpsilon >= end) {
+                show(m_current, 1);
+                if (!m_pTarget) return;
+                m_partRunning = false;
+                ++m_current;
+                continue;
+            }
+            show(m_current, static_cast<float>((now - (end - length)) / length));
+            break;
+        }
+        m_restUntil = -1;
+        if (m_pTarget && m_partRunning && m_current == kWait)
+            m_restUntil =
+                std::max(-1.0, std::min(m_ends[kWait], double(m_fDuration) * (1 - 1e-6)) - 2 * kTimeEpsilon);
+    }
+
+private:
+    static constexpr int kParts = 5;
+    static constexpr int kWait = 2;
+    static constexpr int kRise = 3;
+    static constexpr float kLengths[kParts] = {0.1f, 0.1f, 0.3f, 0.4f, 0};
+
+    // A part's start state, taken when it is reached.
+    void begin(int part) {
+        if (!m_pTarget) return;
+        if (part < kWait) {
+            m_fromScaleX = m_pTarget->getScaleX();
+            m_fromScaleY = m_pTarget->getScaleY();
+        } else if (part == kRise) {
+            m_from = m_pTarget->getPosition();
+            m_rgba = dynamic_cast<RGBAProtocol*>(m_pTarget);
+            m_risen = false;
+        }
+    }
+    void show(int part, float progress) {
+        if (!m_pTarget) return;
+        if (part < kWait) {
+            const float to = m_scales[part];
+            m_pTarget->setScaleX(m_fromScaleX + (to - m_fromScaleX) * progress);
+            m_pTarget->setScaleY(m_fromScaleY + (to - m_fromScaleY) * progress);
+        } else if (part == kRise && !m_risen) {
+            // The move and the fade of one length, as a spawn of the two steps them: each done at the
+            // step that reaches its length, and not shown again.
+            const double at = double(progress) * kLengths[kRise];
+            m_risen = progress >= 1 || at + kTimeEpsilon >= kLengths[kRise];
+            const float p = m_risen ? 1.0f : static_cast<float>(at / kLengths[kRise]);
+            m_pTarget->setPosition(m_from + m_by * p);
+            if (m_rgba) m_rgba->setOpacity(static_cast<uint8_t>(std::lround(255 * (1 - p))));
+        } else if (part == kParts - 1) {
+            m_pTarget->removeFromParentAndCleanup(true);
+        }
+    }
+
+    float m_scales[2] = {1, 1};
+    Point m_by;
+    double m_ends[kParts] = {};
+    int m_current = 0;
+    bool m_partRunning = false;
+    double m_restUntil = -1;
+    float m_fromScaleX = 1;
+    float m_fromScaleY = 1;
+    Point m_from;
+    RGBAProtocol* m_rgba = nullptr;
+    bool m_risen = false;
+};
 
 std::string signedText(char sign, int amount) {
     char text[24];
@@ -153,20 +325,11 @@ Node* DisplayEffectManage::number(const char* font, const std::string& text, con
 void DisplayEffectManage::showSubHPEffect(int amount, const Point& point, bool skill, bool critical) {
     Node* label = number(subFontOf(skill), signedText('-', amount), point, critical ? 0.8f : 0.5f);
     if (!label) return;
-    label->runAction(Sequence::create(
-        {ScaleTo::create(0.1f, critical ? 2.0f : 1.0f), ScaleTo::create(0.1f, critical ? 1.0f : 0.5f),
-         DelayTime::create(0.3f),
-         Spawn::createWithTwoActions(MoveBy::create(0.4f, Point(0, 40)), FadeOut::create(0.4f)),
-         RemoveSelf::create(true)}));
+    label->runAction(PopAndFade::create(critical ? 2.0f : 1.0f, critical ? 1.0f : 0.5f, Point(0, 40)));
 }
 
 void DisplayEffectManage::riseAndGo(Node* node, float rise, const Point& by, float stay) {
-    // The rise runs alone, stepped as the first part of a sequence would be (the same progress at every
-    // step); its removal is a sequence of the same parts' lengths that rests in its waits, so the node
-    // goes in the frame it went in as one sequence.
-    node->runAction(MoveBy::create(rise, by));
-    node->runAction(
-        Sequence::create({DelayTime::create(rise), DelayTime::create(stay), RemoveSelf::create(true)}));
+    node->runAction(RiseAndGo::create(rise, by, stay));
 }
 
 void DisplayEffectManage::showSubHPByEffect(int amount, const Point& point) {

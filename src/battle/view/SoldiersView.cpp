@@ -209,6 +209,7 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     const Placement& placement = layout->placement;
     Sprite* leader = nullptr;
     std::vector<WeakPtr<Sprite>> followers;
+    followers.reserve(count > 1 ? static_cast<std::size_t>(count - 1) : 0);
     for (int i = 0; i < count; ++i) {
         Sprite* soldier = soldierAt(i);
         if (!soldier) continue;
