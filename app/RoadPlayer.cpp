@@ -5,8 +5,8 @@
 #include <utility>
 
 namespace {
-// The line's words between runs of white space, as a text stream reads them; a plain scan, since every
-// pending step reads every line noted since the last action, each frame.
+// The line's words between runs of white space, as a text stream reads them; split once, when the line is
+// noted, since every pending step reads every line noted since the last action, each frame.
 std::vector<std::string> wordsOf(const std::string& line) {
     std::vector<std::string> words;
     const char* p = line.c_str();
@@ -28,11 +28,14 @@ RoadPlayer::RoadPlayer(Road road) : m_road(std::move(road)) {
 }
 
 void RoadPlayer::note(const std::string& line) {
-    if (m_state == State::Playing) m_lines.push_back(line);
+    if (m_state == State::Playing) m_lines.push_back(wordsOf(line));
 }
 
 bool RoadPlayer::matches(const Road::Step& step, const std::string& line) {
-    const std::vector<std::string> w = wordsOf(line);
+    return meets(step, wordsOf(line));
+}
+
+bool RoadPlayer::meets(const Road::Step& step, const std::vector<std::string>& w) {
     if (w.empty()) return false;
     const std::string id = std::to_string(step.number);
     switch (step.kind) {
@@ -63,7 +66,7 @@ bool RoadPlayer::matches(const Road::Step& step, const std::string& line) {
 
 bool RoadPlayer::consume(const Road::Step& step) {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (!matches(step, m_lines[i])) continue;
+        if (!meets(step, m_lines[i])) continue;
         m_lines.erase(m_lines.begin() + static_cast<long>(i));
         return true;
     }

@@ -61,6 +61,8 @@ public:
     static bool matches(const Road::Step& step, const std::string& line);
 
 private:
+    // matches, on a line's words.
+    static bool meets(const Road::Step& step, const std::vector<std::string>& words);
     // True when the step is met; may act on the stage. Sets m_failure on a refusal.
     bool play(const Road::Step& step, Stage& stage);
     // Finds the first unused line meeting the step and uses it up.
@@ -72,8 +74,9 @@ private:
     std::size_t m_index = 0;
     double m_stepStart = -1;
     bool m_acted = false;
-    bool m_yield = false;             // an action was taken: the next step starts after a frame
-    std::vector<std::string> m_lines; // the host's lines since the last action, not yet used by a step
+    bool m_yield = false; // an action was taken: the next step starts after a frame
+    // The words of the host's lines since the last action, not yet used by a step.
+    std::vector<std::vector<std::string>> m_lines;
     std::string m_failure;
     std::function<void(const std::string&)> m_report;
 };

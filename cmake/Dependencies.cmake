@@ -7,7 +7,19 @@ if(NOT EXISTS /usr/include/rapidxml/rapidxml.hpp)
   message(FATAL_ERROR "RapidXML is missing: run scripts/install-deps")
 endif()
 add_library(velmo_deps INTERFACE)
-target_link_libraries(velmo_deps INTERFACE PkgConfig::VELMO_PKG)
+# A program whose VELMO_LINK_ARCHIVES property is on (the host) takes these from their archives, ahead
+# of the shared copies: each shared library is one more file for the loader to map and relocate at every
+# start, and with --as-needed the shared copy is then not loaded at all. libcurl, libcrypto, zlib and
+# cJSON stay shared (no archive of libcurl's own dependencies; zlib and libcrypto are loaded for libcurl).
+set(velmo_archives "")
+foreach(name minizip png16 jpeg webp)
+  find_library(VELMO_ARCHIVE_${name} NAMES lib${name}.a)
+  if(VELMO_ARCHIVE_${name})
+    list(APPEND velmo_archives "${VELMO_ARCHIVE_${name}}")
+  endif()
+endforeach()
+target_link_libraries(velmo_deps INTERFACE "$<$<BOOL:$<TARGET_PROPERTY:VELMO_LINK_ARCHIVES>>:${velmo_archives}>"
+                      PkgConfig::VELMO_PKG)
 target_include_directories(velmo_deps SYSTEM INTERFACE /usr/include/rapidxml)
 add_library(velmo::deps ALIAS velmo_deps)
 # jni.h and jni_md.h only: the Java VM and its environment are our own (platform/); no libjvm.

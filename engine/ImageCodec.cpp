@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 // clang-format off
 #include <jpeglib.h>
@@ -525,9 +526,11 @@ bool inflatePlain(const PlainLayout& layout, unsigned char* out) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return false;
     inflateValidate(&stream, 0);
-    // Kept by the thread: zlib copies its 32 KB window out of each part, so parts are large.
+    // Kept by the thread: zlib copies its 32 KB window out of each part, so parts are large. Not zeroed
+    // (inflate writes before anything reads), so a small picture touches only the pages it fills.
     constexpr std::size_t kPass = 256 * 1024;
-    thread_local std::vector<unsigned char> pass;
+    thread_local std::unique_ptr<unsigned char[]> pass;
+    if (!out && !pass) pass.reset(new unsigned char[kPass]);
     std::size_t produced = 0; // without out: the bytes that have gone through the pass buffer
     uint32_t adler = 1;
     std::size_t nextFilter = 0;
@@ -535,16 +538,14 @@ bool inflatePlain(const PlainLayout& layout, unsigned char* out) {
     if (out) {
         stream.next_out = out;
         stream.avail_out = static_cast<uInt>(size);
-    } else {
-        if (pass.size() < std::min(kPass, size)) pass.resize(std::min(kPass, size));
     }
     auto inflateSome = [&] {
         if (out) return inflate(&stream, Z_NO_FLUSH);
-        stream.next_out = pass.data();
+        stream.next_out = pass.get();
         stream.avail_out = static_cast<uInt>(std::min(kPass, size - produced));
         const int rc = inflate(&stream, Z_NO_FLUSH);
-        const std::size_t made = static_cast<std::size_t>(stream.next_out - pass.data());
-        adler = adler32Of(adler, pass.data(), made);
+        const std::size_t made = static_cast<std::size_t>(stream.next_out - pass.get());
+        adler = adler32Of(adler, pass.get(), made);
         for (; nextFilter < produced + made; nextFilter += layout.stride())
             if (pass[nextFilter - produced] > 4) ok = false;
         produced += made;

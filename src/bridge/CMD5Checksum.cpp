@@ -1,6 +1,10 @@
 #include "bridge/CMD5Checksum.h"
 
-#include <openssl/evp.h>
+// The digest's own calls, not EVP: EVP's first use sets up the algorithm providers and reads the
+// OpenSSL configuration (several million instructions and hundreds of page faults, paid on the login
+// before the city) to reach the same MD5 code.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 #include <cstdio>
 #include <vector>
@@ -9,28 +13,28 @@ namespace {
 // Large blocks: the digest then runs at libcrypto's own speed.
 constexpr std::size_t kBlock = 256 * 1024;
 
-EVP_MD_CTX* ctxOf(void* p) {
-    return static_cast<EVP_MD_CTX*>(p);
+MD5_CTX* ctxOf(void* p) {
+    return static_cast<MD5_CTX*>(p);
 }
 } // namespace
 
-CMD5Checksum::CMD5Checksum() : m_ctx(EVP_MD_CTX_new()), m_ok(false) {
-    m_ok = m_ctx && EVP_DigestInit_ex(ctxOf(m_ctx), EVP_md5(), nullptr) == 1;
+CMD5Checksum::CMD5Checksum() : m_ctx(new MD5_CTX), m_ok(false) {
+    m_ok = MD5_Init(ctxOf(m_ctx)) == 1;
 }
 
 CMD5Checksum::~CMD5Checksum() {
-    EVP_MD_CTX_free(ctxOf(m_ctx));
+    delete ctxOf(m_ctx);
 }
 
 bool CMD5Checksum::Update(const unsigned char* bytes, std::size_t count) {
-    m_ok = m_ok && EVP_DigestUpdate(ctxOf(m_ctx), bytes, count) == 1;
+    m_ok = m_ok && MD5_Update(ctxOf(m_ctx), bytes, count) == 1;
     return m_ok;
 }
 
 std::string CMD5Checksum::Final() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!m_ok || EVP_DigestFinal_ex(ctxOf(m_ctx), digest, &length) != 1 || length != 16) {
+    constexpr unsigned int length = MD5_DIGEST_LENGTH;
+    unsigned char digest[length];
+    if (!m_ok || MD5_Final(digest, ctxOf(m_ctx)) != 1) {
         m_ok = false;
         return std::string();
     }

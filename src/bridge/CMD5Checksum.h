@@ -23,6 +23,6 @@ public:
     std::string Final();
 
 private:
-    void* m_ctx; // EVP_MD_CTX
+    void* m_ctx; // MD5_CTX
     bool m_ok;
 };

@@ -4,9 +4,12 @@
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <png.h>
 #include <system_error>
+#include <unistd.h>
 #include <zlib.h>
 
 using engine::ImageCodec;
@@ -156,11 +159,17 @@ std::string PngFileMgr::getFileNameByAlphaPicPath(const std::string& path, int m
 bool PngFileMgr::isExistFile(const std::string& path, bool inPackage) {
     if (path.empty()) return false;
     if (inPackage) return engine::FileUtils::sharedFileUtils()->isFileExist(path);
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    const bool hasByte = std::fgetc(file) != EOF;
-    std::fclose(file);
-    return hasByte;
+    // One byte read straight from the descriptor: every picture load probes several names, and a stream
+    // would add a status query, a buffer and a 4 KB read to each.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    unsigned char byte = 0;
+    ssize_t got;
+    do {
+        got = ::read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    return got == 1;
 }
 
 bool PngFileMgr::isHasJPEG_Mode(const std::string& path, bool inPackage) {

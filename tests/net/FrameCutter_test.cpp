@@ -114,3 +114,18 @@ TEST(FrameCutterTest, PayloadsAtTheLimitsAreCut) {
         EXPECT_EQ(cut(cutter), "four");
     }
 }
+
+TEST(FrameCutterTest, FramesOfGrowingAndShrinkingSizesComeOutWholeAndTerminated) {
+    FrameCutter cutter(65534);
+    KData buffer(16);
+    for (std::size_t size : {4u, 9u, 100u, 37u, 5000u, 4097u, 65534u, 6u, 65533u}) {
+        std::string payload(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            payload[i] = static_cast<char>('a' + (i + size) % 26);
+        append(buffer, frame(payload));
+        ASSERT_EQ(cutter.next(buffer), FrameCutter::Result::Frame) << size;
+        EXPECT_EQ(cut(cutter), payload) << size;
+        EXPECT_EQ(cutter.payload()[size], 0) << size;
+        EXPECT_EQ(buffer.GetLength(), 0) << size;
+    }
+}

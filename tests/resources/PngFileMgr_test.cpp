@@ -152,6 +152,7 @@ TEST_F(PngFileMgrTest, ExistenceTestsCountEmptyFilesAsAbsentAndNeedBothParts) {
     EXPECT_TRUE(PngFileMgr::isExistFile(tempPath("one.qng")));
     EXPECT_FALSE(PngFileMgr::isExistFile(tempPath("none.qng")));
     EXPECT_FALSE(PngFileMgr::isExistFile(""));
+    EXPECT_FALSE(PngFileMgr::isExistFile(tempDir())); // opens, but no byte to read
 
     const SplitPicture pic = makeSplitPicture(8, 8);
     ASSERT_TRUE(writeSplitPicture(tempDir(), "x", pic));

@@ -1,8 +1,11 @@
 #include "net/base/FrameCutter.h"
 
+#include <algorithm>
 #include <cstring>
 
-FrameCutter::FrameCutter(uint32_t limit) : m_limit(limit), m_cut(static_cast<std::size_t>(limit) + 1, 0) {}
+// The cut buffer starts as the terminator alone: a connection's frames are mostly small, and a buffer of
+// the limit's size made up front was hundreds of kilobytes zeroed (and faulted in) for each connection.
+FrameCutter::FrameCutter(uint32_t limit) : m_limit(limit), m_cut(1, 0) {}
 
 uint32_t FrameCutter::readLength(const unsigned char* header) {
     return (static_cast<uint32_t>(header[0]) << 24) | (static_cast<uint32_t>(header[1]) << 16) |
@@ -27,6 +30,9 @@ FrameCutter::Result FrameCutter::next(KData& buffer) {
         }
         if (n > m_limit || n < kMinPayload) return Result::Broken;
         if (stored - kHeaderSize < n) return Result::NeedMore;
+        const std::size_t needed = static_cast<std::size_t>(n) + 1;
+        if (m_cut.size() < needed)
+            m_cut.resize(std::min(std::max(needed, 2 * m_cut.size()), static_cast<std::size_t>(m_limit) + 1));
         std::memcpy(m_cut.data(), buffer.GetDatas() + kHeaderSize, n);
         m_cut[n] = 0;
         m_length = n;

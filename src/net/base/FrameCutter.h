@@ -1,8 +1,9 @@
 // Cuts length-prefixed frames out of a receive buffer.
 //
 // A frame is a 4-byte big-endian payload length n followed by n payload bytes. Each complete frame is
-// copied once into a fixed cut buffer (limit + 1 bytes, a 0 stored after the payload) and removed from
-// the receive buffer. The length is checked before anything is copied:
+// copied once into the cut buffer (a 0 stored after the payload; it grows to the largest frame so far,
+// at most limit + 1 bytes) and removed from the receive buffer. The length is checked before anything is
+// copied:
 // - n == 0: the frame is dropped and cutting goes on;
 // - n > limit, or n < kMinPayload (too short for the payload scramble): the stream is broken and
 //   nothing more can be cut from it; the caller treats it as a lost connection.
