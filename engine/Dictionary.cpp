@@ -49,7 +49,11 @@ uint32_t hashText(const char* p, std::size_t n) {
         tail = uint64_t(static_cast<unsigned char>(p[0])) |
                (uint64_t(static_cast<unsigned char>(p[n / 2])) << 8) |
                (uint64_t(static_cast<unsigned char>(p[n - 1])) << 16);
-    return static_cast<uint32_t>(finalMix(h ^ tail));
+    // One multiply, its high half folded onto the low one: every bit of the key reaches the low bits the
+    // index and the filter of keys seen use, in a third of the full mix's latency (every key of a file
+    // read is hashed on the way into its entry).
+    const unsigned __int128 product = static_cast<unsigned __int128>(h ^ tail) * 0x9e3779b97f4a7c15ULL;
+    return static_cast<uint32_t>(static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64));
 }
 
 uint32_t hashInt(intptr_t key) {
@@ -82,7 +86,7 @@ void Dictionary::copyEntriesFrom(const Dictionary& other) {
         const Entry& e = other.m_entries[i];
         if (!e.object) continue;
         if (other.m_kind == KeyKind::Int)
-            setObject(e.object.get(), e.intKey);
+            setObject(e.object.get(), static_cast<intptr_t>(e.word));
         else
             setObject(e.object.get(), std::string(e.key));
     }
@@ -119,7 +123,7 @@ bool Dictionary::acceptKind(KeyKind kind) {
 
 std::size_t Dictionary::find(const char* key, std::size_t length, uint32_t hash) const {
     auto matches = [&](const Entry& e) {
-        return e.hash == hash && e.object && e.key.size() == length &&
+        return static_cast<uint32_t>(e.word) == hash && e.object && e.key.size() == length &&
                sameShortBytes(e.key.data(), key, length);
     };
     if (!m_slots) {
@@ -138,7 +142,7 @@ std::size_t Dictionary::find(intptr_t key, uint32_t hash) const {
     if (!m_slots) {
         for (std::size_t i = m_first; i < m_entries.size(); ++i) {
             const Entry& e = m_entries[i];
-            if (e.intKey == key && e.object) return i;
+            if (static_cast<intptr_t>(e.word) == key && e.object) return i;
         }
         return kNotFound;
     }
@@ -147,7 +151,7 @@ std::size_t Dictionary::find(intptr_t key, uint32_t hash) const {
         if (!s.position) return kNotFound;
         if (s.hash != hash) continue;
         const Entry& e = m_entries[s.position - 1];
-        if (e.intKey == key && e.object) return s.position - 1;
+        if (static_cast<intptr_t>(e.word) == key && e.object) return s.position - 1;
     }
 }
 
@@ -186,15 +190,19 @@ void Dictionary::grow(std::size_t capacity) {
     Entries bigger;
     bigger.reserve(capacity);
     for (Entry& e : m_entries)
-        bigger.push_back(Entry{e.key, e.intKey, std::move(e.object), e.hash});
+        bigger.push_back(Entry{e.key, std::move(e.object), e.word});
     if (!m_retired) m_retired = std::make_unique<std::vector<Entries>>();
     m_retired->push_back(std::move(m_entries));
     m_entries = std::move(bigger);
 }
 
+uint32_t Dictionary::hashOf(const Entry& e) const {
+    return m_kind == KeyKind::Int ? hashInt(static_cast<intptr_t>(e.word)) : static_cast<uint32_t>(e.word);
+}
+
 void Dictionary::appendEntry(Entry&& entry) {
     if (m_entries.size() == m_entries.capacity()) grow(std::max<std::size_t>(4, 2 * m_entries.size()));
-    uint32_t hash = entry.hash;
+    uint32_t hash = hashOf(entry);
     m_entries.push_back(std::move(entry));
     ++m_count;
     if (m_slots)
@@ -229,10 +237,11 @@ void Dictionary::rebuildIndex(std::size_t room) {
     for (std::size_t p = m_first; p < m_entries.size(); ++p) {
         const Entry& e = m_entries[p];
         if (!e.object) continue;
-        uint32_t i = e.hash & m_slotMask;
+        const uint32_t hash = hashOf(e);
+        uint32_t i = hash & m_slotMask;
         while (m_slots[i].position)
             i = (i + 1) & m_slotMask;
-        m_slots[i] = Slot{e.hash, static_cast<uint32_t>(p + 1)};
+        m_slots[i] = Slot{hash, static_cast<uint32_t>(p + 1)};
         ++m_slotsUsed;
     }
 }
@@ -302,7 +311,7 @@ void Dictionary::setObject(Object* object, const std::string& key) {
     std::size_t found = find(key.data(), key.size(), hash);
     if (found != kNotFound && m_entries[found].object.get() == object) return;
     // The key may live in one of our entries (a key read during iteration): copy it before storing.
-    store(Entry{key, 0, RefPtr<Object>(object), hash}, found);
+    store(Entry{key, RefPtr<Object>(object), hash}, found);
 }
 
 void Dictionary::adoptInOrder(const KeyedValue* values, std::size_t count) {
@@ -329,7 +338,7 @@ void Dictionary::adoptInOrder(const KeyedValue* values, std::size_t count) {
             Entry& e = m_entries.emplace_back();
             e.key.append(v.key, v.length);
             e.object = RefPtr<Object>::adopt(v.value);
-            e.hash = hash;
+            e.word = hash;
             ++m_count;
             if (m_slots)
                 indexInsert(hash, m_entries.size() - 1);
@@ -338,7 +347,7 @@ void Dictionary::adoptInOrder(const KeyedValue* values, std::size_t count) {
         } else if (found != kNotFound && m_entries[found].object.get() == v.value) {
             v.value->release();
         } else {
-            store(Entry{std::string(v.key, v.length), 0, RefPtr<Object>::adopt(v.value), hash}, found);
+            store(Entry{std::string(v.key, v.length), RefPtr<Object>::adopt(v.value), hash}, found);
         }
     }
 }
@@ -352,7 +361,7 @@ void Dictionary::setObject(Object* object, intptr_t key) {
     uint32_t hash = hashInt(key);
     std::size_t found = find(key, hash);
     if (found != kNotFound && m_entries[found].object.get() == object) return;
-    store(Entry{std::to_string(key), key, RefPtr<Object>(object), hash}, found);
+    store(Entry{std::to_string(key), RefPtr<Object>(object), static_cast<uint64_t>(key)}, found);
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
@@ -404,7 +413,7 @@ Array* Dictionary::allKeys() const {
         const Entry& e = m_entries[i];
         if (!e.object) continue;
         if (m_kind == KeyKind::Int)
-            keys->addObject(Integer::create(static_cast<int>(e.intKey)));
+            keys->addObject(Integer::create(static_cast<int>(static_cast<intptr_t>(e.word))));
         else
             keys->addObject(String::create(e.key));
     }
@@ -431,7 +440,7 @@ Object* Dictionary::duplicate() const {
         const Entry& e = m_entries[i];
         if (!e.object) continue;
         // Keys are already unique: no look-up needed.
-        d->appendEntry(Entry{e.key, e.intKey, copyElement(e.object.get()), e.hash});
+        d->appendEntry(Entry{e.key, copyElement(e.object.get()), e.word});
     }
     return d;
 }

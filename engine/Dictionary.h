@@ -134,10 +134,11 @@ public:
 private:
     friend class DictElement;
     struct Entry {
-        std::string key; // integer keys too, as decimal text
-        intptr_t intKey = 0;
+        std::string key;       // integer keys too, as decimal text
         RefPtr<Object> object; // null once removed
-        uint32_t hash = 0;
+        // A string key's hash, or an integer key itself (its hash is made again from it): one word for
+        // both keeps an entry at 48 bytes.
+        uint64_t word = 0;
     };
     // An index slot: the entry's position + 1 (0 = empty) and its hash. A slot whose entry was removed
     // stays in the probe chain until a new entry takes it or the index is rebuilt.
@@ -153,6 +154,7 @@ private:
     void store(Entry&& entry, std::size_t replaced);
     void removeAt(std::size_t position);
     void appendEntry(Entry&& entry);
+    uint32_t hashOf(const Entry& e) const;
     void grow(std::size_t capacity);
     void indexInsert(uint32_t hash, std::size_t position);
     void rebuildIndex(std::size_t live);
@@ -181,7 +183,8 @@ inline const std::string& DictElement::getStrKey() const {
     return m_dict->m_entries[m_index].key;
 }
 inline intptr_t DictElement::getIntKey() const {
-    return m_dict->m_entries[m_index].intKey;
+    return m_dict->m_kind == Dictionary::KeyKind::Int ? static_cast<intptr_t>(m_dict->m_entries[m_index].word)
+                                                      : 0;
 }
 inline Object* DictElement::getObject() const {
     return m_dict->m_entries[m_index].object.get();

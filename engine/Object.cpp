@@ -36,9 +36,10 @@ Object& Object::operator=(const Object&) {
 
 Object::~Object() {
     if (m_weakCell) {
-        m_weakCell->object = nullptr;
+        (*m_weakCell)->object = nullptr;
         ++t_weakHandlesCleared;
         if (m_heldBy & kHeldByActions) ++t_actionTargetsCleared;
+        delete m_weakCell;
     }
 }
 
@@ -53,7 +54,7 @@ uint64_t actionTargetsCleared() {
 void Object::releaseLast() {
     if (m_uReference == 0) return;
     if (--m_uReference == 0) {
-        if (m_weakCell) m_weakCell->object = nullptr;
+        if (m_weakCell) (*m_weakCell)->object = nullptr;
         delete this;
     }
 }
@@ -65,11 +66,12 @@ Object* Object::autorelease() {
 
 const std::shared_ptr<detail::WeakCell>& Object::weakCell() const {
     if (!m_weakCell) {
-        m_weakCell = std::make_shared<detail::WeakCell>();
+        auto cell = std::make_shared<detail::WeakCell>();
         // Asked for by code that the destructor runs: the handle reads null from the start.
-        m_weakCell->object = m_uReference > 0 ? const_cast<Object*>(this) : nullptr;
+        cell->object = m_uReference > 0 ? const_cast<Object*>(this) : nullptr;
+        m_weakCell = new std::shared_ptr<detail::WeakCell>(std::move(cell));
     }
-    return m_weakCell;
+    return *m_weakCell;
 }
 
 AutoreleasePool& AutoreleasePool::current() {

@@ -93,7 +93,9 @@ private:
     unsigned int m_uReference = 1;
     unsigned char m_heldBy = 0; // kHeldBy* bits; sits in the padding before the id
     uint64_t m_objectId;
-    mutable std::shared_ptr<detail::WeakCell> m_weakCell;
+    // Made on the first weak handle: most objects (a table's cells) never have one, and one pointer
+    // instead of a shared handle in every object keeps a text cell at 64 bytes, one cache line.
+    mutable std::shared_ptr<detail::WeakCell>* m_weakCell = nullptr;
 };
 
 // Retains while held. Adopt() takes over a reference without retaining.

@@ -1094,18 +1094,21 @@ Dictionary* PropertyList::dictionaryFromBytes(std::vector<unsigned char> bytes, 
     return d;
 }
 
+Dictionary* PropertyList::readDirectDictionary(std::vector<unsigned char>& bytes) {
+    if (bytes.empty()) return nullptr;
+    const std::size_t size = bytes.size();
+    bytes.push_back(0);
+    Object* direct = readDirect(reinterpret_cast<const char*>(bytes.data()), size, true);
+    bytes.pop_back();
+    return static_cast<Dictionary*>(direct);
+}
+
 Dictionary* PropertyList::dictionaryFromKeptBytes(std::vector<unsigned char>& bytes,
                                                   const std::string& nameForLog, bool& clean) {
-    if (!bytes.empty()) {
-        const std::size_t size = bytes.size();
-        bytes.push_back(0);
-        Object* direct = readDirect(reinterpret_cast<const char*>(bytes.data()), size, true);
-        bytes.pop_back();
-        if (direct) {
-            clean = true;
-            direct->autorelease();
-            return static_cast<Dictionary*>(direct);
-        }
+    if (Dictionary* direct = readDirectDictionary(bytes)) {
+        clean = true;
+        direct->autorelease();
+        return direct;
     }
     return dictionaryFromBytes(bytes, nameForLog, clean);
 }

@@ -89,6 +89,9 @@ public:
     // readTree is the tree road alone: null (logged) when the text does not parse as the kind wanted,
     // with clean as parseInPlace gives it; it may change the text.
     static Object* readDirect(const char* text, std::size_t size, bool wantDictionary);
+    // readDirect of a dictionary over bytes that stay the caller's (their zero end added and taken off
+    // again): a new dictionary (count 1), or null where the plain form does not take them.
+    static Dictionary* readDirectDictionary(std::vector<unsigned char>& bytes);
     static Object* readTree(char* text, const std::string& nameForLog, bool wantDictionary, bool* clean);
     // The plain form with a dictionary at its root read as slots over the text, without containers, for
     // a reader that walks a document once: what readDirect reads, readSlots reads too, and false (out

@@ -46,7 +46,8 @@ tagTECHNOLOGYINFO readTech(engine::DictElement* e, const char* nameKey, bool int
 void AcademyTable::loadSoldierTech() {
     m_soldierTech.clear();
     m_machineTech.clear();
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_tech_soldier.plist");
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readRelativeHeld("config/city/tb_cfg_tech_soldier.plist");
     if (!file) return;
     for (engine::DictElement* e : *file) {
         const bool soldier = TableRow::toInt(e->getStrKey()) < 100;
@@ -57,7 +58,8 @@ void AcademyTable::loadSoldierTech() {
 
 void AcademyTable::loadInterTech() {
     m_interTech.clear();
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_tech_inter.plist");
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readRelativeHeld("config/city/tb_cfg_tech_inter.plist");
     if (!file) return;
     for (engine::DictElement* e : *file)
         m_interTech.push_back(readTech(e, "interTechName", true, m_interMax));

@@ -13,7 +13,7 @@ AltarConfigList::~AltarConfigList() {
 
 void AltarConfigList::setAltarList() {
     if (m_pRows->count() > 0) return;
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_altar.plist");
+    engine::RefPtr<engine::Dictionary> file = TableFile::readRelativeHeld("config/city/tb_cfg_altar.plist");
     if (!file) return;
     for (engine::DictElement* e : *file)
         m_pRows->setObject(e->getObject(), e->getStrKey());

@@ -14,7 +14,8 @@ AssistConfig::~AssistConfig() {
 
 void AssistConfig::setAssistInfo() {
     if (m_pRows->count() > 0) return;
-    engine::Dictionary* file = TableFile::read(Singleton<PathManager>::instance()->getAssistCfgFile());
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readHeld(Singleton<PathManager>::instance()->getAssistCfgFile());
     if (!file) return;
     for (engine::DictElement* e : *file)
         m_pRows->setObject(e->getObject(), e->getStrKey());
@@ -27,7 +28,8 @@ Assistcfg* AssistConfig::getAssistCfgByType(int column) {
 }
 
 AssistTersecfg* AssistConfig::getAssistTerseCfgByType(int bonus) {
-    engine::Dictionary* row =
-        TableRow::child(TableFile::read(Singleton<PathManager>::instance()->getAssistTerseCfgFile()), bonus);
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readHeld(Singleton<PathManager>::instance()->getAssistTerseCfgFile());
+    engine::Dictionary* row = TableRow::child(file, bonus);
     return row ? AssistTersecfg::create(row) : nullptr;
 }

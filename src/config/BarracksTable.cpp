@@ -14,7 +14,7 @@ BarracksTable::BarracksTable() {
 
 void BarracksTable::loadDataFromTable() {
     m_list.clear();
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_soldier.plist");
+    engine::RefPtr<engine::Dictionary> file = TableFile::readRelativeHeld("config/city/tb_cfg_soldier.plist");
     if (!file) return;
     LanguageManager* language = texts();
     for (engine::DictElement* e : *file) {

@@ -4,8 +4,8 @@
 #include "config/base/TableRow.h"
 
 std::optional<std::vector<engine::Point>> BastionPointsCfg::getBastionPointsByType(int group, int path) {
-    engine::Dictionary* paths =
-        TableRow::child(TableFile::readRelative("config/battle/pve_coord.plist"), group);
+    engine::RefPtr<engine::Dictionary> file = TableFile::readRelativeHeld("config/battle/pve_coord.plist");
+    engine::Dictionary* paths = TableRow::child(file, group);
     if (!paths) return std::nullopt;
     std::vector<engine::Point> points;
     points.reserve(64);

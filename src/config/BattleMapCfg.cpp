@@ -9,7 +9,9 @@ BattleMapCfg* BattleMapCfg::create(int mapId) {
 }
 
 bool BattleMapCfg::init(int mapId) {
-    TableRow row(TableRow::child(TableFile::readRelative("config/battle/tb_cfg_pve_map.plist"), mapId));
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readRelativeHeld("config/battle/tb_cfg_pve_map.plist");
+    TableRow row(TableRow::child(file, mapId));
     if (!row) return false;
     m_start =
         engine::Point(static_cast<float>(row.integer("BeginX")), static_cast<float>(row.integer("BeginY")));

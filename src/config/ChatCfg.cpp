@@ -4,7 +4,7 @@
 #include "config/base/TableRow.h"
 
 ChatCfg::ChatCfg() {
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_chat.plist");
+    engine::RefPtr<engine::Dictionary> file = TableFile::readRelativeHeld("config/city/tb_cfg_chat.plist");
     if (!file) return;
     for (engine::DictElement* e : *file) {
         TableRow r(e->getObject());

@@ -27,7 +27,7 @@ GeneralConfigList::~GeneralConfigList() {
 
 void GeneralConfigList::setGeneralListInfo() {
     if (m_pGenerals->count() > 0) return;
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_general.plist");
+    engine::RefPtr<engine::Dictionary> file = TableFile::readRelativeHeld("config/city/tb_cfg_general.plist");
     if (!file) return;
     for (engine::DictElement* e : *file)
         if (engine::Dictionary* row = TableRow::asDictionary(e->getObject()))
@@ -40,7 +40,8 @@ void GeneralConfigList::insertGeneralInfo(GeneralConfig* general) {
 
 void GeneralConfigList::setGeneralupListInfo() {
     if (m_pLevels->count() > 0) return;
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_general_up.plist");
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readRelativeHeld("config/city/tb_cfg_general_up.plist");
     if (!file) return;
     const int n = static_cast<int>(file->count());
     for (int level = 1; level <= n; ++level)
@@ -53,7 +54,7 @@ void GeneralConfigList::insertGeneralupInfo(GeneralUpConfig* level, int levelNum
 
 void GeneralConfigList::setGeneralLimitListInfo() {
     if (m_pLimits->count() > 0) return;
-    engine::Dictionary* file = TableFile::readRelative("config/city/general_Limit.plist");
+    engine::RefPtr<engine::Dictionary> file = TableFile::readRelativeHeld("config/city/general_Limit.plist");
     if (!file) return;
     for (engine::DictElement* e : *file)
         m_pLimits->setObject(GeneralLimitConfig::create(TableRow::asDictionary(e->getObject())),

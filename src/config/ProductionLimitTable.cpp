@@ -9,7 +9,7 @@ ProductionLimitTable::ProductionLimitTable() {
 
 void ProductionLimitTable::loadDataFromTable() {
     m_list.clear();
-    engine::Dictionary* file = TableFile::readRelative("ProductionLimitTable.plist");
+    engine::RefPtr<engine::Dictionary> file = TableFile::readRelativeHeld("ProductionLimitTable.plist");
     if (!file) return;
     for (engine::DictElement* e : *file) {
         TableRow r(e->getObject());

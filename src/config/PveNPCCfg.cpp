@@ -10,7 +10,8 @@ PveNPCCfg::PveNPCCfg() {
 
 void PveNPCCfg::loadDataFromTable() {
     m_list.clear();
-    engine::Dictionary* file = TableFile::readRelative("config/battle/tb_cfg_pve_npc.plist");
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readRelativeHeld("config/battle/tb_cfg_pve_npc.plist");
     if (!file) return;
     LanguageManager* language = texts();
     for (engine::DictElement* e : *file) {

@@ -15,7 +15,8 @@ SoldierLevelTable::SoldierLevelTable() {
 
 void SoldierLevelTable::loadDataFromTable() {
     if (m_loaded) return;
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_soldier_up.plist");
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readRelativeHeld("config/city/tb_cfg_soldier_up.plist");
     if (!file) return;
     LanguageManager* language = texts();
     for (engine::DictElement* e : *file) {

@@ -8,7 +8,8 @@
 #include "engine/Log.h"
 
 TheAresListConfig::TheAresListConfig() : m_pBands(engine::Array::create()) {
-    engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_act_mars_reward.plist");
+    engine::RefPtr<engine::Dictionary> file =
+        TableFile::readRelativeHeld("config/city/tb_cfg_act_mars_reward.plist");
     for (int n = 1;; ++n) {
         TableRow row(TableRow::child(file, n));
         if (!row) break;

@@ -7,6 +7,7 @@
 #include "core/base/StringUtils.h"
 #include "engine/PropertyList.h"
 #include "login/GameController.h"
+#include "ui/base/ResourcePath.h"
 
 namespace {
 const char* kChat = "1024_768/config/city/tb_cfg_chat.plist";
@@ -175,4 +176,65 @@ TEST_F(TableFileTest, InstanceTwiceIsOneTableReadOnce) {
     writeFile(kChat, plist(""));
     EXPECT_EQ(Singleton<ChatCfg>::instance(), a);
     EXPECT_EQ(a->getTimeByType(4, 1), 7);
+}
+
+// A held read is the caller's alone: the same rows as the auto-released read, nothing in the pool, and
+// gone the moment it is dropped, for plain and scrambled files; a file only the tree reader takes reads
+// the same rows; a missing file reads null and a damaged one empty, both logged.
+TEST_F(TableFileTest, HeldReadIsTheCallersAloneAndGoesWhenDropped) {
+    ASSERT_TRUE(ScrambleKeys::setTableKey("qwertyui"));
+    const std::string rows = "<key>1</key><dict><key>A</key><string>x</string><key>B</key><string>7</string>"
+                             "</dict><key>2</key><dict><key>A</key><string>y</string></dict>";
+    writeFile("1024_768/config/city/plain.plist", plist(rows));
+    writeFile("1024_768/config/city/marked.plist", encoded(plist(rows)));
+    for (const char* path : {"1024_768/config/city/plain.plist", "1024_768/config/city/marked.plist"}) {
+        SCOPED_TRACE(path);
+        engine::Dictionary* shared = TableFile::read(path);
+        ASSERT_NE(shared, nullptr);
+        const std::size_t pooled = engine::AutoreleasePool::current().size();
+        engine::RefPtr<engine::Dictionary> held = TableFile::readHeld(path);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(engine::AutoreleasePool::current().size(), pooled);
+        EXPECT_EQ(held->retainCount(), 1u);
+        EXPECT_EQ(held->count(), 2u);
+        EXPECT_EQ(TableRow(TableRow::child(held, 1)).text("A"), "x");
+        EXPECT_EQ(TableRow(TableRow::child(held, 1)).integer("B"), 7);
+        EXPECT_EQ(TableRow(TableRow::child(held, 2)).text("A"), "y");
+        EXPECT_EQ(TableRow(TableRow::child(shared, 1)).text("A"), "x");
+        engine::WeakPtr<engine::Dictionary> row(TableRow::child(held, 1));
+        engine::WeakPtr<engine::Dictionary> document(held.get());
+        held = nullptr;
+        EXPECT_EQ(document.get(), nullptr);
+        EXPECT_EQ(row.get(), nullptr);
+        // The auto-released read is untouched by the held one's going.
+        EXPECT_EQ(TableRow(TableRow::child(shared, 2)).text("A"), "y");
+    }
+    // A reference in a text: the tree reader's road, the same rows.
+    writeFile("1024_768/config/city/entity.plist",
+              plist("<key>1</key><dict><key>A</key><string>a&amp;b</string></dict>"));
+    engine::RefPtr<engine::Dictionary> tree = TableFile::readRelativeHeld("config/city/entity.plist");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(TableRow(TableRow::child(tree, 1)).text("A"), "a&b");
+    engine::LogCapture log;
+    EXPECT_EQ(TableFile::readHeld("1024_768/config/city/no_such_table.plist"), nullptr);
+    EXPECT_TRUE(log.contains("no_such_table.plist"));
+    writeFile("1024_768/config/city/short.plist", "ENCab");
+    engine::RefPtr<engine::Dictionary> damaged = TableFile::readHeld("1024_768/config/city/short.plist");
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->count(), 0u);
+    EXPECT_TRUE(log.contains("table file damaged"));
+}
+
+// The tables that build their records as they read leave no document in the auto-release pool (only the
+// text of the resource path they asked for), and answer from their records once everything pooled is gone.
+TEST_F(TableFileTest, ATableBuiltAtOnceKeepsNoDocumentAndAnswersAfterADrain) {
+    engine::AutoreleasePool::current().drain();
+    ResourcePath::getResourcePath("config/city/tb_cfg_chat.plist");
+    const std::size_t pathOnly = engine::AutoreleasePool::current().size();
+    engine::AutoreleasePool::current().drain();
+    ChatCfg* chat = Singleton<ChatCfg>::instance();
+    EXPECT_EQ(engine::AutoreleasePool::current().size(), pathOnly);
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(chat->getTimeByType(1, 1), 5);
+    EXPECT_EQ(chat->getTimeByType(4, 1), 7);
 }

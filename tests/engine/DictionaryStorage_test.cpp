@@ -154,6 +154,52 @@ TEST_F(DictionaryStorageTest, ManyIntegerKeysKeepOrderAndLookups) {
               static_cast<int>(keys[1] % 100000));
 }
 
+// Integer keys whose hashes the storage makes again from the key: every one found in deep and shallow
+// copies, an assignment and after the storage grew during a loop, below and past the linear limit; a
+// string-keyed entry reads 0 as its integer key.
+TEST_F(DictionaryStorageTest, IntegerKeysAreFoundInCopiesAndAfterGrowthAtEverySize) {
+    for (const int size : {3, 16, 17, 100}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        Dictionary* d = Dictionary::create();
+        std::vector<intptr_t> keys;
+        for (int i = 0; i < size; ++i)
+            keys.push_back(i % 3 == 0 ? -(static_cast<intptr_t>(i) << 40) - 1
+                                      : static_cast<intptr_t>(i) * 31);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            d->setObject(Integer::create(static_cast<int>(i)), keys[i]);
+        // Stored during a loop: the storage grows while the loop holds its positions.
+        for (DictElement* e : *d) {
+            (void)e;
+            d->setObject(Integer::create(-7), INTPTR_MIN);
+        }
+        keys.push_back(INTPTR_MIN);
+        Dictionary* deep = d->copy();
+        Dictionary shallow(*d);
+        Dictionary assigned;
+        assigned = *d;
+        for (const Dictionary* each :
+             {static_cast<const Dictionary*>(d), static_cast<const Dictionary*>(deep),
+              static_cast<const Dictionary*>(&shallow), static_cast<const Dictionary*>(&assigned)}) {
+            ASSERT_EQ(each->count(), keys.size());
+            std::vector<intptr_t> seen;
+            for (DictElement* e : *each)
+                seen.push_back(e->getIntKey());
+            EXPECT_EQ(seen, keys);
+            for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+                auto* v = dynamic_cast<Integer*>(each->objectForKey(keys[i]));
+                ASSERT_NE(v, nullptr) << keys[i];
+                EXPECT_EQ(v->getValue(), static_cast<int>(i));
+            }
+            EXPECT_EQ(each->objectForKey(static_cast<intptr_t>(5)), nullptr); // 5 is no key of theirs
+            EXPECT_EQ(each->objectForKey(keys[0] + 1), nullptr);
+        }
+    }
+    Dictionary* named = Dictionary::create();
+    named->setObject(Integer::create(1), "12");
+    for (DictElement* e : *named)
+        EXPECT_EQ(e->getIntKey(), 0);
+}
+
 TEST_F(DictionaryStorageTest, KeysThatDifferOnlyLateOrInZeroBytesStayApart) {
     Dictionary* d = Dictionary::create();
     const Keys keys = {"",

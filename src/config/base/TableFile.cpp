@@ -35,7 +35,17 @@ engine::Dictionary* TableFile::readRelative(const std::string& relativePath) {
     return read(ResourcePath::getResourcePath(relativePath.c_str()));
 }
 
+engine::RefPtr<engine::Dictionary> TableFile::readRelativeHeld(const std::string& relativePath) {
+    return readHeld(ResourcePath::getResourcePath(relativePath.c_str()));
+}
+
 engine::Dictionary* TableFile::read(const std::string& resourcePath) {
+    engine::RefPtr<engine::Dictionary> held = readHeld(resourcePath);
+    if (held) held->autorelease()->retain(); // the pool's reference, beside the one dropped here
+    return held.get();
+}
+
+engine::RefPtr<engine::Dictionary> TableFile::readHeld(const std::string& resourcePath) {
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
     const std::string full = files->fullPathForFilename(resourcePath);
     engine::KeptReadBuffer buffer;
@@ -48,12 +58,14 @@ engine::Dictionary* TableFile::read(const std::string& resourcePath) {
     bytes = decodeContent(full, std::move(bytes));
     if (marked && bytes.empty()) {
         engine::log("table file damaged: %s", resourcePath.c_str());
-        return engine::Dictionary::create();
+        return engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
     }
     // A table's rows and cells laid out in the order the table is then walked and torn down.
     engine::SmallObjectArena::Scope inOrder;
-    bool clean = false;
-    return engine::PropertyList::dictionaryFromKeptBytes(bytes, resourcePath, clean);
+    if (engine::Dictionary* direct = engine::PropertyList::readDirectDictionary(bytes))
+        return engine::RefPtr<engine::Dictionary>::adopt(direct);
+    // What the plain form does not take goes through the tree reader (which logs), auto-released.
+    return engine::PropertyList::dictionaryFromBytes(bytes, resourcePath);
 }
 
 std::vector<unsigned char> TableFile::decodeContent(const std::string& path,

@@ -33,6 +33,11 @@ public:
     static engine::Dictionary* read(const std::string& resourcePath);
     // read() of "1024_768/" + relativePath.
     static engine::Dictionary* readRelative(const std::string& relativePath);
+    // The same reads held by the caller alone (not auto-released), for a table that builds its records
+    // at once: the document goes as soon as the caller drops it, so the next file is read into the
+    // memory it leaves instead of beside it. Nothing taken from it may outlive it unretained.
+    static engine::RefPtr<engine::Dictionary> readHeld(const std::string& resourcePath);
+    static engine::RefPtr<engine::Dictionary> readRelativeHeld(const std::string& relativePath);
 
     // The "ENC" rule over the bytes of a file: the bytes to parse. A marked file too short to hold a
     // scrambled body gives no bytes.
