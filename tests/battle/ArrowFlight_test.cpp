@@ -46,12 +46,12 @@ struct Flight {
     Kind kind;
     float delay;
     float flightTime; // the curves'
+    float startRotation = -170;
 };
 
 const Point kStart(100, 120);
 const Point kLanding(460, 40);
 const Point kControl(250, 340);
-const float kStartRotation = -170;
 const float kMidRotation = 100;
 const float kEndRotation = 175;
 
@@ -115,13 +115,13 @@ FiniteTimeAction* timelineOf(const Flight& f, FlightProbe* probe) {
     return Sequence::create(parts);
 }
 
-engine::Sprite* newArrow(Node* parent) {
+engine::Sprite* newArrow(Node* parent, float rotation) {
     engine::Sprite* arrow = engine::Sprite::create();
     arrow->setAnchorPoint({1.0f, 0.5f});
     arrow->setScale(0.6f);
     parent->addChild(arrow, 1);
     arrow->setPosition(kStart);
-    arrow->setRotation(kStartRotation);
+    arrow->setRotation(rotation);
     arrow->setOpacity(0);
     return arrow;
 }
@@ -163,6 +163,9 @@ TEST_F(ArrowFlightTest, EachFlightShowsWhatItsTimelineWouldAtEveryStep) {
         {Kind::CurveTurnedTwice, 0, 0.7f},
         {Kind::CurveTurnedOnce, 0.4f, 0.8f},
         {Kind::CurveTurnedOnce, 0, 0.7f},
+        // Turns that go the other way round, and one just past half a turn.
+        {Kind::CurveTurnedTwice, 0, 0.8f, 330},
+        {Kind::CurveTurnedOnce, 0.1f, 0.8f, -10},
         {Kind::TowerShot, 0, 0},
         {Kind::TowerShot, 0.3f, 0},
     };
@@ -170,9 +173,10 @@ TEST_F(ArrowFlightTest, EachFlightShowsWhatItsTimelineWouldAtEveryStep) {
     for (const Flight& f : flights) {
         for (float dt : steps) {
             const std::string tag = std::string(nameOf(f.kind)) + " wait " + std::to_string(f.delay) +
-                                    " flight " + std::to_string(f.flightTime) + " dt " + std::to_string(dt);
-            engine::RefPtr<engine::Sprite> shown(newArrow(scene));
-            engine::RefPtr<engine::Sprite> reference(newArrow(scene));
+                                    " flight " + std::to_string(f.flightTime) + " from " +
+                                    std::to_string(f.startRotation) + " dt " + std::to_string(dt);
+            engine::RefPtr<engine::Sprite> shown(newArrow(scene, f.startRotation));
+            engine::RefPtr<engine::Sprite> reference(newArrow(scene, f.startRotation));
             shown->runAction(ArrowFlight::create(planOf(f), 0.5f, probe.get(),
                                                  static_cast<engine::SEL_CallFuncN>(&FlightProbe::land),
                                                  static_cast<engine::SEL_CallFuncN>(&FlightProbe::end)));
@@ -211,7 +215,7 @@ TEST_F(ArrowFlightTest, EachFlightShowsWhatItsTimelineWouldAtEveryStep) {
 // A callback target that is gone is not called, and the arrow still runs to its end.
 TEST_F(ArrowFlightTest, AGoneCallbackTargetIsNotCalled) {
     auto gone = engine::RefPtr<FlightProbe>::adopt(new FlightProbe());
-    engine::RefPtr<engine::Sprite> arrow(newArrow(scene));
+    engine::RefPtr<engine::Sprite> arrow(newArrow(scene, 0));
     arrow->runAction(ArrowFlight::create(planOf({Kind::Straight, 0, 0}), 0.5f, gone.get(),
                                          static_cast<engine::SEL_CallFuncN>(&FlightProbe::land),
                                          static_cast<engine::SEL_CallFuncN>(&FlightProbe::end)));
