@@ -2,16 +2,10 @@
 
 #include "battle/rules/ArmyController.h"
 #include "battle/view/BattleFrames.h"
-#include "engine/BezierTo.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
 #include "engine/DelayTime.h"
-#include "engine/FadeTo.h"
-#include "engine/MoveTo.h"
-#include "engine/RotateTo.h"
-#include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
-#include "engine/Spawn.h"
 
 #include <algorithm>
 
@@ -94,14 +88,12 @@ void ArrowEffect::play(AttackEffectParam* param) {
     if (!m_firstLanding.empty()) launchUnseen();
 }
 
-void ArrowEffect::timeArrow(std::initializer_list<engine::FiniteTimeAction*> untilLanding) {
+void ArrowEffect::timeArrow(std::initializer_list<float> untilLanding) {
     // The ends as a sequence of these parts adds them up: in double, part after part.
-    std::vector<float> parts;
+    std::vector<float> parts(untilLanding);
     double landing = 0;
-    for (engine::FiniteTimeAction* part : untilLanding) {
-        parts.push_back(part->getDuration());
-        landing += part->getDuration();
-    }
+    for (float part : untilLanding)
+        landing += part;
     const double end = landing + kArrowLinger;
     if (m_firstLanding.empty() || landing < m_firstLandingAt) {
         m_firstLanding = parts;
@@ -191,54 +183,52 @@ engine::Sprite* ArrowEffect::newArrow(const engine::Point& start, float rotation
     return arrow;
 }
 
-void ArrowEffect::launch(engine::FiniteTimeAction* wait, engine::FiniteTimeAction* fade,
-                         engine::FiniteTimeAction* flight, const engine::Point& start, float rotation,
+void ArrowEffect::launch(const ArrowFlight::Plan& plan, const engine::Point& start, float rotation,
                          bool curve, const engine::Point& anchor) {
     if (BattleFrames::unseen()) {
-        timeArrow({wait, fade, flight});
+        if (plan.fadeIn >= 0)
+            timeArrow({plan.waitDuration(), plan.fadeIn, plan.flightDuration()});
+        else
+            timeArrow({plan.waitDuration(), plan.flightDuration()});
         return;
     }
     engine::Sprite* arrow = newArrow(start, rotation, curve, anchor);
-    arrow->runAction(engine::Sequence::create(wait, fade, flight, call(this, &ArrowEffect::buckleBlood),
-                                              engine::DelayTime::create(kArrowLinger),
-                                              call(this, &ArrowEffect::finishPlay), nullptr));
+    arrow->runAction(ArrowFlight::create(plan, kArrowLinger, this,
+                                         static_cast<engine::SEL_CallFuncN>(&ArrowEffect::landArrow),
+                                         static_cast<engine::SEL_CallFuncN>(&ArrowEffect::endArrow)));
 }
 
+// Each flight: its wait, a fade in of 0.01 s, then its tracks side by side.
 void ArrowEffect::playArrow1(const engine::Point& start, const engine::Point& end, float rotation,
                              float delay) {
-    engine::DelayTime* wait = engine::DelayTime::create(delay);
-    engine::FiniteTimeAction* fade = engine::FadeTo::create(0.01f, 255);
-    engine::FiniteTimeAction* flight =
-        engine::Spawn::create(engine::MoveTo::create(straightTime(), end),
-                              engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
-                                                       engine::ScaleTo::create(0.1f, 0.6f), nullptr),
-                              nullptr);
-    launch(wait, fade, flight, start, rotation, false, {0.5f, 0.5f});
+    ArrowFlight::Plan plan;
+    plan.wait = delay;
+    plan.fadeIn = kFadeIn;
+    plan.add(ArrowFlight::Leaf::move(straightTime(), end))
+        .chain(ArrowFlight::Leaf::zoom(0.2f, 1.0f), ArrowFlight::Leaf::zoom(0.1f, 0.6f));
+    launch(plan, start, rotation, false, {0.5f, 0.5f});
 }
 
 void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& control,
                             const engine::Point& end, float startRotation, float midRotation,
                             float endRotation, float delay) {
-    engine::BezierConfig path{end, start, control};
-    engine::DelayTime* wait = engine::DelayTime::create(delay);
-    engine::FiniteTimeAction* fade = engine::FadeTo::create(0.01f, 255);
-    engine::FiniteTimeAction* flight = engine::Spawn::create(
-        engine::BezierTo::create(m_flightTime, path),
-        engine::Sequence::create(engine::RotateTo::create(0.4f, midRotation),
-                                 engine::RotateTo::create(m_flightTime - 0.4f, endRotation), nullptr),
-        nullptr);
-    launch(wait, fade, flight, start, startRotation, true, {1.0f, 0.5f});
+    ArrowFlight::Plan plan;
+    plan.wait = delay;
+    plan.fadeIn = kFadeIn;
+    plan.add(ArrowFlight::Leaf::curve(m_flightTime, {end, start, control}))
+        .chain(ArrowFlight::Leaf::turn(0.4f, midRotation),
+               ArrowFlight::Leaf::turn(m_flightTime - 0.4f, endRotation));
+    launch(plan, start, startRotation, true, {1.0f, 0.5f});
 }
 
 void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& end, float startRotation,
                             float endRotation, float delay) {
-    engine::BezierConfig path{end, start, controlOf(start, end)};
-    engine::DelayTime* wait = engine::DelayTime::create(delay);
-    engine::FiniteTimeAction* fade = engine::FadeTo::create(0.01f, 255);
-    engine::FiniteTimeAction* flight =
-        engine::Spawn::create(engine::BezierTo::create(m_flightTime, path),
-                              engine::RotateTo::create(m_flightTime, endRotation), nullptr);
-    launch(wait, fade, flight, start, startRotation, true, {1.0f, 0.5f});
+    ArrowFlight::Plan plan;
+    plan.wait = delay;
+    plan.fadeIn = kFadeIn;
+    plan.add(ArrowFlight::Leaf::curve(m_flightTime, {end, start, controlOf(start, end)}))
+        .add(ArrowFlight::Leaf::turn(m_flightTime, endRotation));
+    launch(plan, start, startRotation, true, {1.0f, 0.5f});
 }
 
 void ArrowEffect::buckleBlood(engine::Node* arrow) {

@@ -7,6 +7,7 @@
 // Main thread only.
 #pragma once
 
+#include "battle/view/ArrowFlight.h"
 #include "battle/view/AttackEffBase.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
@@ -29,8 +30,9 @@ public:
                    float endRotation, float delay);
     void buckleBlood(engine::Node* arrow);
     void finishPlay(engine::Node* arrow);
-    // How long an arrow stays after it landed.
+    // How long an arrow stays after it landed, and how long it takes to show before its flight.
     static constexpr float kArrowLinger = 0.5f;
+    static constexpr float kFadeIn = 0.01f;
 
     int getArrowTotal() const { return m_arrowTotal; }
     int getFinishedArrows() const { return m_finishedArrows; }
@@ -54,12 +56,12 @@ protected:
     engine::Point controlOf(const engine::Point& start, const engine::Point& end) const;
     engine::Sprite* newArrow(const engine::Point& start, float rotation, bool curve,
                              const engine::Point& anchor);
-    // Unseen: an arrow's timeline up to its landing, by its parts (then it lingers and ends).
-    void timeArrow(std::initializer_list<engine::FiniteTimeAction*> untilLanding);
-    // An arrow's flight after its wait and fade in: timed alone when unseen, else a new arrow that flies,
-    // lands (its hit), lingers and ends.
-    void launch(engine::FiniteTimeAction* wait, engine::FiniteTimeAction* fade,
-                engine::FiniteTimeAction* flight, const engine::Point& start, float rotation, bool curve,
+    // Unseen: an arrow's timeline up to its landing, by the lengths of its parts (then it lingers and
+    // ends).
+    void timeArrow(std::initializer_list<float> untilLanding);
+    // An arrow's wait, fade in and flight: timed alone when unseen, else a new arrow that flies, lands
+    // (its hit: landArrow), lingers and ends (endArrow), all as one action.
+    void launch(const ArrowFlight::Plan& plan, const engine::Point& start, float rotation, bool curve,
                 const engine::Point& anchor);
     // What an arrow's landing and end call (null: the volley's unseen timeline).
     virtual void landArrow(engine::Node* arrow) { buckleBlood(arrow); }

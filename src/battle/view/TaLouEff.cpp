@@ -2,13 +2,7 @@
 
 #include "battle/rules/DefenseController.h"
 #include "battle/view/BattleFrames.h"
-#include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
-#include "engine/DelayTime.h"
-#include "engine/FadeTo.h"
-#include "engine/MoveTo.h"
-#include "engine/Sequence.h"
-#include "engine/Spawn.h"
 
 namespace {
 // Draws nothing of its own (what it shows are its children): skipped by the visit when they are too.
@@ -36,23 +30,12 @@ engine::Point TaLouEff::volleyOrigin() const {
 }
 
 void TaLouEff::shoot(int, int, float, const engine::Point& start, const engine::Point& landing, float delay) {
-    engine::DelayTime* wait = engine::DelayTime::create(delay);
-    engine::FiniteTimeAction* flight =
-        engine::Spawn::create(engine::MoveTo::create(0.4f, landing),
-                              engine::Sequence::create(engine::DelayTime::create(0.05f),
-                                                       engine::FadeTo::create(0.1f, 255), nullptr),
-                              nullptr);
-    if (BattleFrames::unseen()) {
-        timeArrow({wait, flight});
-        return;
-    }
-    engine::Sprite* arrow = newArrow(start, getTwoPointAngle(start, landing) - 90, false, {0.5f, 0.5f});
-    arrow->runAction(engine::Sequence::create(
-        wait, flight,
-        engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(&TaLouEff::buckleTower)),
-        engine::DelayTime::create(kArrowLinger),
-        engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(&TaLouEff::finishTower)),
-        nullptr));
+    // No fade before the flight: the arrow shows during it, from 0.05 s in.
+    ArrowFlight::Plan plan;
+    plan.wait = delay;
+    plan.add(ArrowFlight::Leaf::move(0.4f, landing))
+        .chain(ArrowFlight::Leaf::wait(0.05f), ArrowFlight::Leaf::fade(0.1f, 255));
+    launch(plan, start, getTwoPointAngle(start, landing) - 90, false, {0.5f, 0.5f});
 }
 
 void TaLouEff::buckleTower(engine::Node* arrow) {
