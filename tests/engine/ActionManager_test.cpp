@@ -293,10 +293,14 @@ TEST_F(ActionManagerTest, ATargetGoneWithItsActionsRunningIsDroppedBesideOneThat
         EXPECT_FALSE(effectGone) << alsoAnother;
         EXPECT_FALSE(endsGone) << alsoAnother << ": the effect's list is dropped";
         EXPECT_EQ(static_cast<bool>(longGone), !alsoAnother) << alsoAnother;
-        if (!alsoAnother) EXPECT_FLOAT_EQ(running->getPosition().x, 0.05f);
+        if (!alsoAnother) {
+            EXPECT_FLOAT_EQ(running->getPosition().x, 0.05f);
+        }
         manager->update(0.5f);
         EXPECT_FLOAT_EQ(a->getPosition().y, 10) << alsoAnother << ": the rest runs on";
-        if (!alsoAnother) EXPECT_FLOAT_EQ(running->getPosition().x, 0.1f);
+        if (!alsoAnother) {
+            EXPECT_FLOAT_EQ(running->getPosition().x, 0.1f);
+        }
         manager->removeAllActions();
         a->setPosition(Point());
     }
