@@ -3,7 +3,7 @@
 # make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
 #                    test program once in shuffled order, cut into SHARDS processes side by side (SEED=N
 #                    repeats an order; SHARD=K runs only shard K of it)
-#                    TSAN=1 also runs make tsan, its build beside the shuffled run (what CI runs)
+#                    TSAN=1 then runs make tsan, once the shuffled run is done (what CI runs)
 # make tsan          build with ThreadSanitizer and run the suites that use threads
 # make format-check  fail when a file differs from what clang-format makes of it
 # make bench  build and run the benchmarks     make fuzz   build and run the libFuzzer targets
@@ -23,9 +23,6 @@ TEST_REPEAT ?= 1
 # process of its own, side by side; SHARD=K runs shard K alone (the same tests in the same order).
 SHARDS ?= $(JOBS)
 SHARD ?=
-# With TSAN=1 the ThreadSanitizer build compiles beside the shards with half the jobs, so that the
-# compilers and the shards (each near 1 GB under the sanitizers) together stay well inside memory.
-TSAN_BUILD_JOBS ?= $(shell echo $$(( ($(JOBS) + 1) / 2 )))
 SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The suites that run on more than one thread: the log and its captures; the engine's hand-offs to the
@@ -76,17 +73,12 @@ run: deps build/release/build.ninja
 	  $${VELMO_ROAD_HOST_CONFIG:+--host-config "$$VELMO_ROAD_HOST_CONFIG"} --play scripts/roads/$(ROAD).road'
 
 test: test-ctest
-ifeq ($(TSAN),1)
-	@# The ThreadSanitizer build shares the cores with the shards of the shuffled run meanwhile. The
-	@# run's output is kept in build/shuffled.log and printed when both are done.
-	@echo "== the shuffled run (seed $(SEED)) beside the ThreadSanitizer build and its suites"
-	@{ $(MAKE) --no-print-directory test-shuffled SEED=$(SEED) > build/shuffled.log 2>&1; \
-	   echo $$? > build/shuffled.rc; } & \
-	$(MAKE) --no-print-directory tsan JOBS=$(TSAN_BUILD_JOBS); t=$$?; wait; \
-	echo "== the shuffled run's output"; cat build/shuffled.log; s=$$(cat build/shuffled.rc); \
-	[ $$t -eq 0 ] || echo "make tsan failed"; [ $$t -eq 0 ] && [ $$s -eq 0 ]
-else
 	@$(MAKE) --no-print-directory test-shuffled SEED=$(SEED)
+ifeq ($(TSAN),1)
+	@# After the shards, not beside them: the shards (each near 1 GB under the sanitizers) and the
+	@# ThreadSanitizer compilers together could outgrow the memory of a machine with many cores, and a
+	@# shard killed for it, or starved of processor time, fails for no fault of the code.
+	@$(MAKE) --no-print-directory tsan
 endif
 
 test-ctest: deps
