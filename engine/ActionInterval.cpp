@@ -1,7 +1,5 @@
 #include "engine/ActionInterval.h"
 
-#include <algorithm>
-
 namespace engine {
 
 ActionInterval* ActionInterval::create(float duration) {
@@ -16,19 +14,10 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-bool ActionInterval::isDone() const {
-    return !m_firstTick && (m_fDuration <= 0 || m_elapsed + kTimeEpsilon >= m_fDuration);
-}
-
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     m_elapsed = 0;
     m_firstTick = true;
-}
-
-float ActionInterval::progressAt(double elapsed) const {
-    if (m_fDuration <= 0 || elapsed + kTimeEpsilon >= m_fDuration) return 1;
-    return static_cast<float>(std::clamp(elapsed / m_fDuration, 0.0, 1.0));
 }
 
 void ActionInterval::step(float dt) {

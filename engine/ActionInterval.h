@@ -5,6 +5,7 @@
 #include "engine/Action.h"
 #include "engine/Create.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -20,7 +21,9 @@ public:
     bool initWithDuration(float duration);
 
     double getElapsed() const { return m_elapsed; }
-    bool isDone() const override;
+    bool isDone() const override {
+        return !m_firstTick && (m_fDuration <= 0 || m_elapsed + kTimeEpsilon >= m_fDuration);
+    }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
 
@@ -32,7 +35,10 @@ protected:
     }
 
     // Progress for an elapsed time (in seconds) against this action's duration.
-    float progressAt(double elapsed) const;
+    float progressAt(double elapsed) const {
+        if (m_fDuration <= 0 || elapsed + kTimeEpsilon >= m_fDuration) return 1;
+        return static_cast<float>(std::clamp(elapsed / m_fDuration, 0.0, 1.0));
+    }
     // Called by step with the elapsed time; composites override it to split time exactly, others get
     // update(progress).
     virtual void advance(double elapsed) { update(progressAt(elapsed)); }

@@ -184,7 +184,9 @@ void ArrowFlight::beginPart(const Part& part) {
         beginFlight();
 }
 
-void ArrowFlight::showPart(const Part& part, float progress) {
+// What a step shows, part by part down to the leaves: declared inline, so that the compiler makes a
+// step of the flight one function instead of a call at every track and leaf.
+inline void ArrowFlight::showPart(const Part& part, float progress) {
     switch (part.op) {
     case Op::Fade:
         showLeaf(m_fade, progress);
@@ -214,7 +216,7 @@ void ArrowFlight::beginFlight() {
     }
 }
 
-void ArrowFlight::showFlight(float progress) {
+inline void ArrowFlight::showFlight(float progress) {
     // Side by side: each track done (and not shown again) at the step that reaches its own length.
     const double now = double(progress) * m_flightDuration;
     const bool finished = progress >= 1;
@@ -229,14 +231,14 @@ void ArrowFlight::showFlight(float progress) {
     }
 }
 
-void ArrowFlight::showTrack(Track& track, float progress) {
+inline void ArrowFlight::showTrack(Track& track, float progress) {
     if (track.chained)
         runTrack(track, double(progress) * track.duration, progress >= 1);
     else
         showLeaf(track.leaves[0], progress);
 }
 
-void ArrowFlight::runTrack(Track& track, double now, bool finished) {
+inline void ArrowFlight::runTrack(Track& track, double now, bool finished) {
     while (track.current < track.count) {
         Leaf& leaf = track.leaves[track.current];
         if (!track.partRunning) {
@@ -293,7 +295,7 @@ void ArrowFlight::beginLeaf(Leaf& leaf) {
     }
 }
 
-void ArrowFlight::showLeaf(Leaf& leaf, float progress) {
+inline void ArrowFlight::showLeaf(Leaf& leaf, float progress) {
     engine::Node* target = m_pTarget;
     if (!target) return;
     switch (leaf.op) {
