@@ -34,7 +34,9 @@ uint64_t finalMix(uint64_t x) {
 }
 
 // Keys are mostly short field names and ids: eight bytes a step, the tail read in overlapping words.
-uint32_t hashText(const char* p, std::size_t n) {
+// Inlined into every caller: a file's keys are hashed on the way into their entries, and the call made
+// the entry wait for the hash instead of being laid out beside its multiplies.
+[[gnu::always_inline]] inline uint32_t hashText(const char* p, std::size_t n) {
     uint64_t h = 0x9e3779b97f4a7c15ULL ^ (n * 0xc2b2ae3d27d4eb4fULL);
     while (n > 8) {
         h = (h ^ load64(p)) * 0xff51afd7ed558ccdULL;
