@@ -141,8 +141,9 @@ std::string TableRow::key(long long id) {
     return std::to_string(id);
 }
 
+// Rows are plain Dictionaries nearly always: the exact type is compared before the general cast.
 engine::Dictionary* TableRow::asDictionary(const engine::Object* object) {
-    return const_cast<engine::Dictionary*>(dynamic_cast<const engine::Dictionary*>(object));
+    return const_cast<engine::Dictionary*>(engine::exactOrDynamicCast<const engine::Dictionary>(object));
 }
 
 engine::Dictionary* TableRow::child(const engine::Object* parent, const std::string& key) {
