@@ -34,7 +34,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 # starts threads belongs here. After the "-": the test that forks a child to write under a file-size
 # limit, which ThreadSanitizer cannot follow into a child of a process with threads (it runs in make test).
 TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
-  PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
+  PropertyListTest.Threads*:FileUtilsTest.Threads*:KeptPngChecksTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   SmallObjectPoolTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
   StringUtilsTest.ZlibStreamsOfThreads*:$\
@@ -42,7 +42,7 @@ TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.Tas
   CitySocketLoginTimeOutTest.*:*/CitySocketHeldLoginTest.*:$\
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
   JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*:HostWiringTest.*:$\
-  TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*:$\
+  TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*:HeadlessRunTest.AStartKeepsItsPictureChecks*:$\
   LoginLayerTest.*:GameControllerTest.*:RoleCreationTest.*:CampChoiceTest.*:$\
   HttpClientTest.*:*/HttpClientFailTest.*:GameControllerPlatformTest.*:*/GameControllerModeTest.*:$\
   */GameControllerPrefixTest.*:*/GameControllerDropTest.*:*/GameControllerFlagTest.*:$\

@@ -21,6 +21,7 @@
 #include "engine/EngineShutdown.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/KeptPngChecks.h"
 #include "engine/LabelProtocol.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -686,6 +687,8 @@ int HeadlessApplication::run() {
     LogMgr::shareLogMgr()->InitCrashReport();
     // Settings and downloads go to the data folder, never the working folder.
     files->setWritablePath(dataDir);
+    // The pictures' checks are kept beside the data they vouch for.
+    KeptPngChecks::shared().useFolder(files->getWritablePath());
     files->setStorePath(host.storePath() + "/");
     Director* director = Director::sharedDirector();
     director->setFrameSize(static_cast<float>(m_options.width), static_cast<float>(m_options.height));

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/KeptPngChecks.h"
 #include "engine/LayoutCache.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/NotificationCenter.h"
@@ -25,6 +26,7 @@ void shutdown() {
     TouchDispatcher::resetShared();
     SpriteFrameCache::purgeSharedSpriteFrameCache();
     TextureCache::purgeSharedTextureCache();
+    KeptPngChecks::closeShared();
     ShaderCache::purgeSharedShaderCache();
     Scissor::reset();
     NotificationCenter::resetShared();

@@ -10,7 +10,8 @@
 //      over from other threads are dropped, and the director is released;
 //   3. the touch dispatcher (after the scenes: layers unregister on exit);
 //   4. the sprite-frame cache, then the texture cache (its loader thread stops; pending loads never
-//      complete and let go of their targets), then the shader cache and the scissor stack;
+//      complete and let go of their targets), the kept picture checks (written to the data folder
+//      when they changed), then the shader cache and the scissor stack;
 //   5. the notification centre and the node loader library, then the pool again for what the
 //      teardown pooled;
 //   6. the audio engine;

@@ -258,6 +258,25 @@ bool FileUtils::existsResolved(const std::string& fullPath) {
     return isDiskFile(fullPath);
 }
 
+namespace {
+thread_local FileUtils::DiskRead t_lastDiskRead;
+
+bool readNotedDiskFile(const std::string& path, std::vector<unsigned char>& out,
+                       std::optional<FileUtils::FileStamp>* stamp) {
+    FileUtils::DiskRead& noted = t_lastDiskRead;
+    noted.path = path;
+    ++noted.count;
+    const bool ok = readDiskFile(path, out, &noted.stamp);
+    if (!ok) noted.stamp.reset();
+    if (stamp) *stamp = noted.stamp;
+    return ok;
+}
+} // namespace
+
+const FileUtils::DiskRead& FileUtils::lastDiskReadOnThisThread() {
+    return t_lastDiskRead;
+}
+
 // out is cleared on every failure; a disk read reuses its memory (see readDiskFile) and, when stamp is
 // given, sets it (left alone otherwise: an archive's entry has none).
 bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned char>& out,
@@ -266,7 +285,7 @@ bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned c
         std::string disk;
         if (packageFolderPath(fullPath, disk)) {
             m_diskReads.fetch_add(1, std::memory_order_relaxed);
-            return readDiskFile(disk, out, stamp);
+            return readNotedDiskFile(disk, out, stamp);
         }
         std::lock_guard<std::mutex> lock(m_zipMutex);
         if (!m_pPackageZip) {
@@ -281,7 +300,7 @@ bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned c
         return false;
     }
     m_diskReads.fetch_add(1, std::memory_order_relaxed);
-    return readDiskFile(fullPath, out, stamp);
+    return readNotedDiskFile(fullPath, out, stamp);
 }
 
 std::string FileUtils::resolveForRead(const std::string& path) {

@@ -95,6 +95,15 @@ public:
     // Tests put their own stamp clock in (null restores the system's).
     using StampClock = std::function<int64_t()>;
     void setStampClock(StampClock c);
+    // The last disk file read on the calling thread (every road of getFileData and its kin): its full
+    // path, the stamp its read took (empty where getFileData's stamp would be), and how many disk reads
+    // the thread made so far, which tells a caller whether a call it made read exactly one file.
+    struct DiskRead {
+        std::string path;
+        std::optional<FileStamp> stamp;
+        uint64_t count = 0;
+    };
+    static const DiskRead& lastDiskReadOnThisThread();
     // Disk files this instance opened to read their bytes so far (every road of getFileData and its kin).
     uint64_t diskReadCount() const { return m_diskReads.load(std::memory_order_relaxed); }
     std::string getStringFromFile(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/FileUtils.h"
+#include "engine/KeptPngChecks.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -113,7 +114,11 @@ bool Image::initFromFile(const std::string& path, bool deferPlainPng) {
     int width = 0;
     int height = 0;
     bool raw = false;
-    if (!FileUtils::sharedFileUtils()->getFileDataEx(path, bytes, width, height, raw) || bytes.empty()) {
+    FileUtils* files = FileUtils::sharedFileUtils();
+    // Taken before the read, so that it lies before whatever the read saw.
+    const int64_t readAt = deferPlainPng ? files->stampClockNow() : 0;
+    const uint64_t readsBefore = FileUtils::lastDiskReadOnThisThread().count;
+    if (!files->getFileDataEx(path, bytes, width, height, raw) || bytes.empty()) {
         log("Image: cannot read %s", path.c_str());
         return false;
     }
@@ -126,8 +131,7 @@ bool Image::initFromFile(const std::string& path, bool deferPlainPng) {
         }
         return initWithRawData(std::move(bytes), width, height, 8, false);
     }
-    if (deferPlainPng &&
-        ImageCodec::checkPlainPng(bytes.data(), bytes.size(), m_width, m_height, m_bHasAlpha)) {
+    if (deferPlainPng && checkPlainPngKept(bytes, readsBefore, readAt)) {
         m_sourceFormat = Format::PNG;
         m_deferredPng = std::move(bytes);
         return true;
@@ -136,6 +140,21 @@ bool Image::initFromFile(const std::string& path, bool deferPlainPng) {
         log("Image: cannot decode %s", path.c_str());
         return false;
     }
+    return true;
+}
+
+bool Image::checkPlainPngKept(const std::vector<unsigned char>& bytes, uint64_t readsBefore, int64_t readAt) {
+    // The bytes are one disk file's as it stood at its read only when the read made exactly one disk
+    // read and took all of its bytes (a read hook may have put them together otherwise).
+    // (A copy: the first look-up reads the kept verdicts' own file.)
+    const FileUtils::DiskRead read = FileUtils::lastDiskReadOnThisThread();
+    const bool oneFile =
+        read.count == readsBefore + 1 && read.stamp && read.stamp->size == static_cast<int64_t>(bytes.size());
+    KeptPngChecks& kept = KeptPngChecks::shared();
+    if (oneFile && kept.vouch(read.path, *read.stamp, bytes, m_width, m_height, m_bHasAlpha)) return true;
+    if (!ImageCodec::checkPlainPng(bytes.data(), bytes.size(), m_width, m_height, m_bHasAlpha)) return false;
+    if (oneFile && read.stamp->settledBefore(readAt))
+        kept.keep(read.path, *read.stamp, m_width, m_height, m_bHasAlpha);
     return true;
 }
 

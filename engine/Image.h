@@ -83,6 +83,9 @@ private:
     void clear();
     bool initFromFile(const std::string& path, bool deferPlainPng);
     void decodeDeferred() const;
+    // checkPlainPng of bytes just read, answered by a kept verdict where the data folder holds one for
+    // the file they came from (see engine/KeptPngChecks.h), and kept where it may be.
+    bool checkPlainPngKept(const std::vector<unsigned char>& bytes, uint64_t readsBefore, int64_t readAt);
 
     mutable std::vector<unsigned char> m_data;
     // A checked plain PNG whose pixels are not made yet.

@@ -6,6 +6,7 @@
 #include "bridge/UnZipResMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/KeptPngChecks.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "net/CitySocket.h"
@@ -29,11 +30,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -427,6 +430,52 @@ void HeadlessRunTest::freshDataFolderRuns(bool folder) {
     EXPECT_NE(second.find("  view: QuickLoginView", second.find("scene: IntroLayer")), std::string::npos)
         << second;
     EXPECT_TRUE(fs::is_empty(box.work));
+}
+
+// A start keeps the plain-PNG checks of the pictures it read from files settled before the read in the
+// data folder; the next start takes every one of them and has nothing new to write.
+TEST_F(HeadlessRunTest, AStartKeepsItsPictureChecksInTheDataFolderAndTheNextTakesThem) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    InFolder inWork(box.work);
+    const std::string kept = data + "/" + engine::KeptPngChecks::kFileName;
+    // later: the run's reads are judged as if made ten seconds on, so that the pictures the install
+    // just wrote count as settled (the run sets its file utilities up afresh: the clock goes in each time).
+    const auto once = [&](bool later) {
+        if (later) {
+            engine::FileUtils::sharedFileUtils()->setStampClock([] {
+                struct timespec now;
+                ::clock_gettime(CLOCK_REALTIME, &now);
+                return (static_cast<int64_t>(now.tv_sec) + 10) * 1'000'000'000 + now.tv_nsec;
+            });
+        }
+        HeadlessApplication host(packageRun(data, 3));
+        host.setSleeper(sleeper());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(host.run(), 0);
+        testing::internal::GetCapturedStdout();
+    };
+    once(false); // installs: the pictures on disk were written just now
+    once(true);
+    ASSERT_TRUE(fs::exists(kept));
+    const std::string text = contentOf(kept);
+    std::istringstream in(text);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line)); // the heading
+    std::size_t lines = 0;
+    for (; std::getline(in, line); ++lines) {
+        // Each verdict names a picture the install put into the data folder.
+        EXPECT_NE(line.find(" " + data + "/storage/"), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 0u) << text;
+    const std::optional<engine::FileUtils::FileStamp> before =
+        engine::FileUtils::sharedFileUtils()->fileStamp(kept);
+    // A picture the run checked again would have had its verdict kept anew, and a refused verdict would
+    // have been dropped: either writes the file again (a new file renamed into place).
+    once(true);
+    EXPECT_EQ(engine::FileUtils::sharedFileUtils()->fileStamp(kept), before) << "every verdict held";
+    EXPECT_EQ(contentOf(kept), text);
 }
 
 // The whole login road by itself against the loopback peers: the intro, the login screen and its
