@@ -469,6 +469,22 @@ void unfilterRow(unsigned filter, const unsigned char* raw, unsigned char* dest,
     }
 }
 
+// The thirteen bytes of an IHDR chunk's body in the plain form: a size the decoder takes, 8-bit RGB or
+// RGBA, not interlaced.
+bool plainHeaderFields(const unsigned char* header, uint32_t& width, uint32_t& height,
+                       std::size_t& channels) {
+    width = bigEndian32(header);
+    height = bigEndian32(header + 4);
+    const unsigned depth = header[8], colour = header[9];
+    if (width == 0 || height == 0 || width > kPlainMaxSide || height > kPlainMaxSide ||
+        !ImageCodec::sizeAccepted(width, height) || depth != 8 || (colour != 2 && colour != 6) ||
+        header[10] != 0 || header[11] != 0 || header[12] != 0) {
+        return false;
+    }
+    channels = colour == 6 ? 4 : 3;
+    return true;
+}
+
 // A plain file's chunks: IHDR, then IDATs, then IEND at the very end, each of whole length with its CRC
 // right, and a header of 8-bit RGB or RGBA, not interlaced.
 struct PlainLayout {
@@ -505,16 +521,7 @@ bool readPlainLayout(const unsigned char* data, std::size_t size, PlainLayout& l
         at += 12 + length;
     }
     if (at != size) return false;
-    layout.width = bigEndian32(header);
-    layout.height = bigEndian32(header + 4);
-    const unsigned depth = header[8], colour = header[9];
-    if (layout.width == 0 || layout.height == 0 || layout.width > kPlainMaxSide ||
-        layout.height > kPlainMaxSide || !ImageCodec::sizeAccepted(layout.width, layout.height) ||
-        depth != 8 || (colour != 2 && colour != 6) || header[10] != 0 || header[11] != 0 || header[12] != 0) {
-        return false;
-    }
-    layout.channels = colour == 6 ? 4 : 3;
-    return true;
+    return plainHeaderFields(header, layout.width, layout.height, layout.channels);
 }
 
 // Inflates the layout's IDAT bodies: false unless the stream, its window declared as above, gives exactly
@@ -597,6 +604,21 @@ bool inflatePlain(const PlainLayout& layout, unsigned char* out) {
 }
 
 } // namespace
+
+bool ImageCodec::readPlainPngHeader(const unsigned char* data, std::size_t size, int& width, int& height,
+                                    bool& hasAlpha) {
+    if (!data || size < 33 || detectFormat(data, size) != Format::PNG || bigEndian32(data + 8) != 13 ||
+        std::memcmp(data + 12, "IHDR", 4) != 0 || crc32(0, data + 12, 17) != bigEndian32(data + 29)) {
+        return false;
+    }
+    uint32_t w = 0, h = 0;
+    std::size_t channels = 0;
+    if (!plainHeaderFields(data + 16, w, h, channels)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    hasAlpha = channels == 4;
+    return true;
+}
 
 bool ImageCodec::checkPlainPng(const unsigned char* data, std::size_t size, int& width, int& height,
                                bool& hasAlpha) {

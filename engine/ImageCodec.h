@@ -45,6 +45,11 @@ public:
     // picture, ending at IEND). Anything else gives false, out empty, no log line, and decodePng leaves
     // the file to libpng, whose verdict and pixels are then the answer.
     static bool decodePlainPng(const unsigned char* data, std::size_t size, Decoded& out);
+    // The size and alpha that the file's header names, when that header is in the form checkPlainPng
+    // takes (the first chunk an IHDR with its check sum right, 8-bit RGB or RGBA, not interlaced, a size
+    // the decoder takes). Looks at the header alone: the rest of the file may still fail the check.
+    static bool readPlainPngHeader(const unsigned char* data, std::size_t size, int& width, int& height,
+                                   bool& hasAlpha);
     // Whether decodePlainPng would read the file, found without keeping its pixels (they pass through a
     // small buffer): its size and whether it has alpha then.
     static bool checkPlainPng(const unsigned char* data, std::size_t size, int& width, int& height,

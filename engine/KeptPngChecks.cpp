@@ -29,24 +29,13 @@ template <class T> bool takeNumber(std::string_view& line, T& value) {
     return true;
 }
 
-uint32_t bigEndian32(const unsigned char* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
-
-// Whether the bytes' header still names this size and colour type in the form the check passes (8 bits,
-// no interlace), its check sum right: a kept verdict never stands for a picture of another shape,
-// whatever the stamp says.
+// Whether the bytes' header still names this size and colour type in the form the check passes, its
+// check sum right: a kept verdict never stands for a picture of another shape, whatever the stamp says.
 bool headerMatches(const std::vector<unsigned char>& bytes, int width, int height, bool hasAlpha) {
-    if (bytes.size() < 33 ||
-        ImageCodec::detectFormat(bytes.data(), bytes.size()) != ImageCodec::Format::PNG ||
-        bigEndian32(bytes.data() + 8) != 13 ||
-        std::string_view(reinterpret_cast<const char*>(bytes.data() + 12), 4) != "IHDR" ||
-        crc32(0, bytes.data() + 12, 17) != bigEndian32(bytes.data() + 29)) {
-        return false;
-    }
-    return bigEndian32(bytes.data() + 16) == static_cast<uint32_t>(width) &&
-           bigEndian32(bytes.data() + 20) == static_cast<uint32_t>(height) && bytes[24] == 8 &&
-           bytes[25] == (hasAlpha ? 6 : 2) && bytes[26] == 0 && bytes[27] == 0 && bytes[28] == 0;
+    int w = 0, h = 0;
+    bool alpha = false;
+    return ImageCodec::readPlainPngHeader(bytes.data(), bytes.size(), w, h, alpha) && w == width &&
+           h == height && alpha == hasAlpha;
 }
 
 } // namespace
