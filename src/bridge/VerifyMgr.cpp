@@ -21,6 +21,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 VerifyMgr* VerifyMgr::m_pMyself = nullptr;
 VerifyMgr::Fields VerifyMgr::s;
@@ -55,6 +57,35 @@ const Slot kSlots[] = {
     {"102", "IsTrainingFinishedFlag", &VerifyMgr::Fields::isFinishTrainingFlag},
     {"102", "IsPkgCompleteFlag", &VerifyMgr::Fields::isPkgCompleteFlag},
 };
+
+// What the settings file holds as far as this process knows: the fields it was last written with (a
+// password that could not be sealed counted as the empty one the file got) or read as from a file exactly
+// in the written form, and its stamp then. A setter that leaves every field as the file holds them, while
+// the file's stamp is still that one, has nothing to write. Empty when unknown.
+struct OnDisk {
+    VerifyMgr::Fields fields;
+    engine::FileUtils::FileStamp stamp;
+};
+std::optional<OnDisk> onDisk;
+
+bool sameFields(const VerifyMgr::Fields& a, const VerifyMgr::Fields& b) {
+    return std::all_of(std::begin(kSlots), std::end(kSlots),
+                       [&](const Slot& slot) { return a.*(slot.field) == b.*(slot.field); });
+}
+
+std::optional<engine::FileUtils::FileStamp> stampOf(const std::string& path) {
+    return engine::FileUtils::sharedFileUtils()->fileStamp(path);
+}
+
+void noteOnDisk(const std::string& path, const VerifyMgr::Fields& fields) {
+    // The stamp taken now is the written file's unless another writer replaced it meanwhile; then the
+    // file holds that writer's values, as it would had that write come just after this one.
+    const std::optional<engine::FileUtils::FileStamp> stamp = stampOf(path);
+    if (stamp)
+        onDisk = OnDisk{fields, *stamp};
+    else
+        onDisk.reset();
+}
 
 void scramble(unsigned char* bytes, std::size_t n, bool encode) {
     const std::string key = ScrambleKeys::settingsFileKey();
@@ -105,6 +136,7 @@ void VerifyMgr::resetForTests() {
     releaseSelf();
     HostFlags::resetForTests();
     s = Fields();
+    onDisk.reset();
     m_strSaveUserInfoFilePath.clear();
     m_bIsFirstTimeStartGame = true;
     m_bIsBackGroundState.store(false);
@@ -208,10 +240,14 @@ bool VerifyMgr::writeIntoConfigFile() {
             ::mkdir(dir.substr(0, p).c_str(), 0777);
         ::mkdir(dir.c_str(), 0777);
     }
+    onDisk.reset();
     if (path.empty() || !engine::FileUtils::writeFileAtomically(path, bytes)) {
         engine::log("VerifyMgr: the settings file cannot be written");
         return false;
     }
+    Fields written = s;
+    if (passwordText.empty()) written.pwd.clear();
+    noteOnDisk(m_strSaveUserInfoFilePath, written);
     publishInstallState();
     return true;
 }
@@ -220,17 +256,27 @@ void VerifyMgr::decodeUserInfoFile() {
     if (m_strSaveUserInfoFilePath.empty()) return;
     std::vector<unsigned char> bytes;
     auto* fu = engine::FileUtils::sharedFileUtils();
-    if (!fu->getFileData(fu->fullPathForFilename(m_strSaveUserInfoFilePath), bytes) || bytes.empty()) return;
+    onDisk.reset();
+    std::optional<engine::FileUtils::FileStamp> stamp;
+    if (!fu->getFileData(fu->fullPathForFilename(m_strSaveUserInfoFilePath), bytes, stamp) || bytes.empty())
+        return;
     Fields read = s;
     if (!decodeFile(bytes, read)) return;
+    // Whether a write of the values read gives these very bytes: a file in another form (plain XML, other
+    // elements, a plain or unopenable password) is rewritten by the next setter even when its values stay.
+    bool exact =
+        stamp && IsEncode(bytes) && encodeFile(read, read.pwd) == std::string(bytes.begin(), bytes.end());
     if (PasswordSeal::isSealed(read.pwd)) {
         const UpdateHost host = updateHost();
         const std::string key = host.credentialKey ? host.credentialKey() : std::string();
         std::string plain;
-        PasswordSeal::open(read.pwd, key, plain);
+        exact = PasswordSeal::open(read.pwd, key, plain) && exact;
         read.pwd = plain; // empty when it does not open
+    } else {
+        exact = exact && read.pwd.empty();
     }
     s = read;
+    if (exact && stampOf(m_strSaveUserInfoFilePath) == stamp) onDisk = OnDisk{read, *stamp};
 }
 
 bool VerifyMgr::IsUserInfoFileExist() {
@@ -252,6 +298,10 @@ bool VerifyMgr::createUserInfoFile() {
 bool VerifyMgr::store(std::string& field, const std::string& v) {
     SingletonRegistry::add(&VerifyMgr::resetForTests); // process-wide values: tests start afresh
     field = v;
+    if (onDisk && sameFields(onDisk->fields, s) && stampOf(m_strSaveUserInfoFilePath) == onDisk->stamp) {
+        publishInstallState();
+        return true;
+    }
     return writeIntoConfigFile();
 }
 

@@ -5,12 +5,13 @@
 // settings-file key (ScrambleKeys::settingsFileKey). What the reader takes, the writer writes so that it
 // reads back the same: values are escaped and decoded by XmlText (a malformed character reference, or one
 // naming no XML character, makes the file damaged). Every change of a
-// stored value rewrites the whole file, through a temporary file renamed into place (what a crash left
-// of one goes at init), after making its directory; a failed write returns false and leaves the old
-// file. The reader takes "VENC" files and plain XML; a damaged file (short payload, bad XML, a refused
-// reference) changes no field. The password is kept only in its sealed form (PasswordSeal, under the
-// credential store's key): a plain legacy text is taken as the password and sealed at the next write, a
-// sealed text that does not open reads empty; without a key no password is written. Neither the
+// stored value rewrites the whole file (a setter that changes nothing the file holds, while the file is
+// still the one last written, or read in the written form, writes nothing), through a temporary file renamed
+// into place (what a crash left of one goes at init), after making its directory; a failed write returns
+// false and leaves the old file. The reader takes "VENC" files and plain XML; a damaged file (short payload,
+// bad XML, a refused reference) changes no field. The password is kept only in its sealed form (PasswordSeal,
+// under the credential store's key): a plain legacy text is taken as the password and sealed at the next
+// write, a sealed text that does not open reads empty; without a key no password is written. Neither the
 // document nor any value is ever logged. Whether the file exists and the first-start flag are published
 // for the host's install-state query (HostFlags) whenever either changes.
 //

@@ -16,7 +16,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -421,4 +423,123 @@ TEST_F(VerifyMgrTest, AZeroByteInAValueIsLeftOutAndTheFileStillReads) {
     ASSERT_TRUE(VerifyMgr::decodeFile(std::vector<unsigned char>(file.begin(), file.end()), back));
     EXPECT_EQ(back.userName, "ab");
     EXPECT_EQ(back.identification, "  ");
+}
+
+namespace {
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Another writer's atomic replacement of the file, holding values of its own.
+void replaceWith(const std::string& path, const VerifyMgr::Fields& f) {
+    const std::string tmp = path + ".other";
+    std::ofstream(tmp, std::ios::binary | std::ios::trunc) << VerifyMgr::encodeFile(f, "");
+    fs::rename(tmp, path);
+}
+
+} // namespace
+
+// A setter that changes no value the file holds writes it again only when the file may hold something
+// else: it was not read in the written form, it changed or went since, or the password in it differs.
+TEST_F(VerifyMgrTest, ASetterThatChangesNothingOnDiskWritesNothing) {
+    struct Case {
+        const char* label;
+        // The file as a first run leaves it, then what happens before the setter (after the read).
+        std::function<void()> before;
+        std::function<bool()> set;
+        bool rewritten;
+        const char* userName; // what the file reads as afterwards
+    };
+    auto firstRun = [](const std::function<void()>& stores) {
+        VerifyMgr::sharedVerifyMgr();
+        stores();
+        VerifyMgr::resetForTests();
+        VerifyMgr::sharedVerifyMgr();
+        VerifyMgr::decodeUserInfoFile();
+    };
+    auto userU = [] { ASSERT_TRUE(VerifyMgr::saveUserName("u")); };
+    const std::vector<Case> cases = {
+        {"the same value after a read", [&] { firstRun(userU); }, [] { return VerifyMgr::saveUserName("u"); },
+         false, "u"},
+        {"the same flag after a read", [&] { firstRun([] { VerifyMgr::setActiveFlag(); }); },
+         [] { return VerifyMgr::setActiveFlag(); }, false, ""},
+        {"a sealed password that opens",
+         [&] {
+             firstRun([] {
+                 ASSERT_TRUE(VerifyMgr::savePwd("pw"));
+                 ASSERT_TRUE(VerifyMgr::saveUserName("u"));
+             });
+         },
+         [] { return VerifyMgr::saveUserName("u"); }, false, "u"},
+        {"another value", [&] { firstRun(userU); }, [] { return VerifyMgr::saveUserName("v"); }, true, "v"},
+        {"the file replaced after the read",
+         [&] {
+             firstRun(userU);
+             VerifyMgr::Fields other;
+             other.userName = "other";
+             replaceWith(path, other);
+         },
+         [] { return VerifyMgr::saveUserName("u"); }, true, "u"},
+        {"the file removed after the read",
+         [&] {
+             firstRun(userU);
+             fs::remove(path);
+         },
+         [] { return VerifyMgr::saveUserName("u"); }, true, "u"},
+        {"a file in plain XML",
+         [&] {
+             writeFile("<Config><UserInfo><UserName>u</UserName></UserInfo></Config>");
+             firstRun([] {});
+         },
+         [] { return VerifyMgr::saveUserName("u"); }, true, "u"},
+        {"a sealed password under another key",
+         [&] {
+             VerifyMgr::sharedVerifyMgr();
+             ASSERT_TRUE(VerifyMgr::savePwd("pw"));
+             key = std::string(32, 'x');
+             firstRun([] {});
+         },
+         [] { return VerifyMgr::saveUserName(""); }, true, ""},
+        {"a password that could not be sealed",
+         [&] {
+             key.clear();
+             VerifyMgr::sharedVerifyMgr();
+             ASSERT_TRUE(VerifyMgr::savePwd("pw"));
+         },
+         [] { return VerifyMgr::savePwd("pw"); }, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        VerifyMgr::resetForTests();
+        key = kKey;
+        fs::remove(path);
+        c.before();
+        const ino_t inode = inodeOf(path);
+        const std::string bytes = fs::exists(path) ? readAll(path) : std::string();
+        ASSERT_TRUE(c.set());
+        ASSERT_TRUE(fs::exists(path));
+        // An atomic write renames a new file over the old one, which still exists while the new is made.
+        EXPECT_EQ(inodeOf(path) != inode, c.rewritten);
+        if (!c.rewritten) {
+            EXPECT_EQ(readAll(path), bytes);
+        }
+        VerifyMgr::Fields read;
+        const std::string file = readAll(path);
+        ASSERT_TRUE(VerifyMgr::decodeFile(std::vector<unsigned char>(file.begin(), file.end()), read));
+        EXPECT_EQ(read.userName, c.userName);
+    }
+}
+
+// Once a setter has written the file, the next that changes nothing writes nothing.
+TEST_F(VerifyMgrTest, AfterAWriteTheSameValueWritesNothing) {
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::saveIdentification("mac-1"));
+    const ino_t inode = inodeOf(path);
+    ASSERT_TRUE(VerifyMgr::saveIdentification("mac-1"));
+    ASSERT_TRUE(VerifyMgr::setConfirmFlag(false));
+    EXPECT_EQ(inodeOf(path), inode);
+    ASSERT_TRUE(VerifyMgr::setConfirmFlag(true));
+    EXPECT_NE(inodeOf(path), inode);
 }
