@@ -517,6 +517,32 @@ TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
     EXPECT_EQ(file.find(PlatformPeer::kServerToken), std::string::npos);
 }
 
+// A second start into the city on the same data folder logs in with the values the settings file holds
+// already: it leaves the file as the first start wrote it, not written again.
+TEST_F(HeadlessRunTest, ASecondStartIntoTheCityLeavesTheSettingsFileAsItWas) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    const std::string settings = data + "/storage/com.dornavi.velmo/UserInfo.config";
+    HostOptions options = packageRun(data, 60);
+    options.autoLogin = true;
+    const PeerRun first = runAgainstPeers(options);
+    ASSERT_EQ(first.code, 0) << first.out;
+    const std::optional<engine::FileUtils::FileStamp> before =
+        engine::FileUtils::sharedFileUtils()->fileStamp(settings);
+    ASSERT_TRUE(before);
+    const std::string bytes = contentOf(settings);
+
+    const PeerRun second = runAgainstPeers(options);
+    EXPECT_EQ(second.code, 0) << second.out;
+    EXPECT_EQ(second.platformLogins, 1);
+    EXPECT_NE(second.out.find("  event: GAME_START_EVENT", second.out.find("scene: CityScene")),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(engine::FileUtils::sharedFileUtils()->fileStamp(settings), before);
+    EXPECT_EQ(contentOf(settings), bytes);
+}
+
 // Roads played through the host against the loopback peers: one that ends exits 0 with each step met in
 // order; one whose step is not met within its time-out, or is refused, or outlasts the run's cap, exits
 // 1 naming that step and showing the last lines of the log. Each case is a test of its own: a host run
