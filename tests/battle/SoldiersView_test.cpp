@@ -154,3 +154,62 @@ TEST_F(SoldiersViewTest, AFaceMissingFromTheTableDrawsNoneAndARowOfZeroCountsAsO
 }
 
 } // namespace
+
+// A stand shows the same still frame, places and flip on every soldier, and no animation, whatever was
+// shown before it: the same stand again, or one after a walk or a strike that changed the frames.
+TEST_F(SoldiersViewTest, AStandShowsItsStillWhateverCameBefore) {
+    struct Call {
+        int face;
+        int state; // 1 stand, 2 walk, 3 strike
+        int steps; // frames of 0.15 s stepped after it
+    };
+    struct Case {
+        const char* what;
+        int type;
+        std::vector<Call> calls; // the last one is the stand looked at
+        const char* still;
+        bool flipped;
+    };
+    const Case cases[] = {
+        {"the same stand twice", 11, {{2, 1, 0}, {2, 1, 0}}, "B_011_S_2.png", false},
+        {"a stand again after a walk", 11, {{2, 1, 0}, {2, 2, 3}, {2, 1, 0}}, "B_011_S_2.png", false},
+        {"a stand again after a strike",
+         12,
+         {{1, 1, 0}, {1, 3, 8}, {1, 1, 1}, {1, 1, 0}},
+         "B_012_S_1.png",
+         false},
+        {"a stand again after a walk begun", 12, {{6, 1, 1}, {6, 2, 0}, {6, 1, 0}}, "B_012_S_6.png", false},
+        {"mirrored, then another face", 105, {{5, 1, 0}, {5, 1, 2}, {3, 1, 0}}, "B_105_S_3.png", false},
+        {"another face, then mirrored", 105, {{3, 1, 0}, {5, 1, 0}, {5, 1, 0}}, "B_105_S_1.png", true},
+    };
+    engine::Scene* scene = runEmptyScene();
+    for (const Case& c : cases) {
+        engine::RefPtr<SoldiersView> view = made(c.type, c.calls.front().face, 1);
+        scene->addChild(view.get());
+        stepFrames(1, 0);
+        for (const Call& call : c.calls) {
+            view->updateByFaceAndState(call.face, call.state, call.state == 2 ? -1 : 1);
+            stepFrames(call.steps, 0.15f);
+        }
+        engine::Dictionary* places =
+            dynamic_cast<engine::Dictionary*>(SoldiersView::entryOf(c.type)->objectForKey(
+                std::to_string(view->faceTransform(c.calls.back().face))));
+        ASSERT_NE(places, nullptr) << c.what;
+        const int row = SoldiersView::entryOf(c.type)->valueForKey("row")->intValue();
+        ASSERT_GT(view->getSoldierCount(), 1) << c.what;
+        for (int i = 0; i < view->getSoldierCount(); ++i) {
+            engine::Sprite* s = soldier(view.get(), i);
+            ASSERT_NE(s, nullptr) << c.what << ", soldier " << i;
+            EXPECT_TRUE(shows(s, c.still)) << c.what << ", soldier " << i;
+            EXPECT_EQ(s->getPosition(), SoldiersView::positionOf(i, row, places))
+                << c.what << ", soldier " << i;
+            EXPECT_EQ(s->isFlipX(), c.flipped) << c.what << ", soldier " << i;
+            EXPECT_EQ(s->getActionByTag(SoldiersView::kActionTag), nullptr) << c.what << ", soldier " << i;
+        }
+        // Stepped on, the stand stays as it is.
+        stepFrames(4, 0.15f);
+        for (int i = 0; i < view->getSoldierCount(); ++i)
+            EXPECT_TRUE(shows(soldier(view.get(), i), c.still)) << c.what << ", stepped on, soldier " << i;
+        view->removeFromParentAndCleanup(true);
+    }
+}

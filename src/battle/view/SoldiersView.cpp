@@ -162,6 +162,7 @@ void SoldiersView::initWithTypeFaceAndState(int soldierType, int face, int state
 }
 
 void SoldiersView::initView() {
+    m_shownStand = ShownStand();
     if (!loadSheet()) return;
     if (m_pBatch) {
         m_pBatch->removeFromParentAndCleanup(true);
@@ -207,6 +208,13 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     SpriteFrame* still = look.still.get();
     Animation* animation = look.animation.get();
     const Placement& placement = layout->placement;
+    // A stand asked for again, with nothing shown since, would show what the soldiers show already.
+    const ShownStand stand{
+        look.key.generation, still,    layout->table.get(), layout->soldierType, layout->face,
+        isMirror(),          m_pBatch, getSoldierCount()};
+    const bool kept = !moving && still && look.key != LookKey();
+    if (kept && m_shownStand == stand) return;
+    m_shownStand = ShownStand();
     Sprite* leader = nullptr;
     std::vector<WeakPtr<Sprite>> followers;
     followers.reserve(count > 1 ? static_cast<std::size_t>(count - 1) : 0);
@@ -222,6 +230,7 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
         else
             followers.emplace_back(soldier);
     }
+    if (kept && leader) m_shownStand = stand;
     if (!leader || !animation) return;
     ActionInterval* animate = FormationAnimate::create(animation, std::move(followers));
     if (animate && loops < 1) animate = RepeatForever::create(animate);

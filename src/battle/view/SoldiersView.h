@@ -103,6 +103,22 @@ private:
     // The soldier of tag kSpriteTagBase + i while it stands in the batch, else null.
     engine::Sprite* soldierAt(int i) const;
 
+    // The stand the soldiers were last shown in, in full, and the batch as it held them then: its still
+    // frame (one kept look's), layout and flip. Nothing but this view sets their frames, places and
+    // flips, or runs their animation; any other showing forgets it.
+    struct ShownStand {
+        uint64_t generation = 0; // the frame cache's, as the look was worked out
+        const engine::SpriteFrame* still = nullptr;
+        const engine::Dictionary* table = nullptr;
+        int soldierType = -1;
+        int face = -1;
+        bool mirror = false;
+        const engine::SpriteBatchNode* batch = nullptr;
+        int soldiers = -1;
+        bool operator==(const ShownStand&) const = default;
+    };
+    ShownStand m_shownStand;
+
     int m_face = 2;
     int m_soldierType = 2;
     int m_state = -1;
