@@ -157,10 +157,16 @@ std::size_t Dictionary::find(intptr_t key, uint32_t hash) const {
     }
 }
 
-Object* Dictionary::objectForKey(const std::string& key) const {
+Object* Dictionary::objectForKey(std::string_view key) const {
     if (m_kind != KeyKind::String) return nullptr;
-    std::size_t i = find(key.data(), key.size(), hashText(key.data(), key.size()));
+    // An empty view may point nowhere; the byte comparison wants a real pointer even for no bytes.
+    const char* bytes = key.empty() ? "" : key.data();
+    std::size_t i = find(bytes, key.size(), hashText(bytes, key.size()));
     return i == kNotFound ? nullptr : m_entries[i].object.get();
+}
+
+uint32_t Dictionary::stringKeyHash(std::string_view key) {
+    return hashText(key.empty() ? "" : key.data(), key.size());
 }
 
 Object* Dictionary::objectForKey(intptr_t key) const {
@@ -175,7 +181,7 @@ const String* Dictionary::valueOf(Object* object) const {
     return String::create(boxedValueText(object));
 }
 
-const String* Dictionary::valueForKey(const std::string& key) const {
+const String* Dictionary::valueForKey(std::string_view key) const {
     return valueOf(objectForKey(key));
 }
 const String* Dictionary::valueForKey(intptr_t key) const {

@@ -4,7 +4,8 @@
 // - Setting a key to a different object removes the old entry and appends the new one, so a replaced
 //   entry counts as stored last; setting the same object again changes nothing.
 // - objectForKey gives null when missing; valueForKey gives the String, a box's decimal text, or ""
-//   (also for containers).
+//   (also for containers). A string key is looked up by its bytes (any std::string_view: a literal, a
+//   std::string or a slice of a text), hashed as stored keys are, without a copy.
 // - Iteration tolerates removing the current element (or any other, or all) from inside the loop; entries
 //   added during a loop (a replaced value included) are not visited by it, so replacing each value while
 //   iterating ends. A removed element stays readable for the rest of its loop step: its key as it was,
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -62,9 +64,9 @@ public:
     // Room for this many entries in all, so readers that know the size allocate once.
     void reserve(unsigned int capacity);
 
-    Object* objectForKey(const std::string& key) const;
+    Object* objectForKey(std::string_view key) const;
     Object* objectForKey(intptr_t key) const;
-    const String* valueForKey(const std::string& key) const;
+    const String* valueForKey(std::string_view key) const;
     const String* valueForKey(intptr_t key) const;
 
     void setObject(Object* object, const std::string& key);
@@ -130,6 +132,8 @@ public:
 
     // Look-ups scan this many entries before an index is built.
     static constexpr std::size_t kLinearLimit = 16;
+    // The hash a string key is stored and looked up under (tests find keys that share one with it).
+    static uint32_t stringKeyHash(std::string_view key);
 
 private:
     friend class DictElement;

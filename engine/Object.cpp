@@ -8,39 +8,30 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> s_nextObjectId{1};
 
-// Each thread takes ids in blocks: an atomic step for every object cost more than a table's whole
-// parse of it. Ids stay unique and rise in the order a thread makes its objects.
 constexpr uint64_t kIdBlock = 4096;
-thread_local uint64_t t_nextId = 0;
-thread_local uint64_t t_idEnd = 0;
 thread_local uint64_t t_weakHandlesCleared = 0;
 thread_local uint64_t t_actionTargetsCleared = 0;
-
-uint64_t nextObjectId() {
-    if (t_nextId == t_idEnd) {
-        t_nextId = s_nextObjectId.fetch_add(kIdBlock, std::memory_order_relaxed);
-        t_idEnd = t_nextId + kIdBlock;
-    }
-    return t_nextId++;
-}
 } // namespace
 
-Object::Object() : m_objectId(nextObjectId()) {}
-
-Object::Object(const Object&) : m_objectId(nextObjectId()) {}
+namespace detail {
+uint64_t takeObjectIdBlock() {
+    t_nextObjectId = s_nextObjectId.fetch_add(kIdBlock, std::memory_order_relaxed);
+    t_objectIdEnd = t_nextObjectId + kIdBlock;
+    return t_nextObjectId++;
+}
+} // namespace detail
 
 Object& Object::operator=(const Object&) {
     // Identity and count belong to the object, not its value.
     return *this;
 }
 
-Object::~Object() {
-    if (m_weakCell) {
-        (*m_weakCell)->object = nullptr;
-        ++t_weakHandlesCleared;
-        if (m_heldBy & kHeldByActions) ++t_actionTargetsCleared;
-        delete m_weakCell;
-    }
+void Object::clearWeakCell() {
+    (*m_weakCell)->object = nullptr;
+    ++t_weakHandlesCleared;
+    if (m_heldBy & kHeldByActions) ++t_actionTargetsCleared;
+    delete m_weakCell;
+    m_weakCell = nullptr;
 }
 
 uint64_t weakHandlesCleared() {

@@ -32,12 +32,28 @@ struct WeakCell {
 };
 } // namespace detail
 
+namespace detail {
+// Each thread takes object ids in blocks (an atomic step for every object cost more than a table's
+// whole parse of it): ids stay unique and rise in the order a thread makes its objects. Inline, as is
+// the destructor's check: a table load makes and drops ten thousand objects.
+inline thread_local uint64_t t_nextObjectId = 0;
+inline thread_local uint64_t t_objectIdEnd = 0;
+uint64_t takeObjectIdBlock();
+inline uint64_t nextObjectId() {
+    if (t_nextObjectId == t_objectIdEnd) [[unlikely]]
+        return takeObjectIdBlock();
+    return t_nextObjectId++;
+}
+} // namespace detail
+
 class Object {
 public:
-    Object();
-    Object(const Object& other);
+    Object() : m_objectId(detail::nextObjectId()) {}
+    Object(const Object&) : m_objectId(detail::nextObjectId()) {}
     Object& operator=(const Object& other);
-    virtual ~Object();
+    virtual ~Object() {
+        if (m_weakCell) clearWeakCell();
+    }
 
     // Objects are made and dropped by the thousand: their memory comes from the small-object pool where
     // the build uses it.
@@ -89,6 +105,8 @@ private:
 
     // The release of a count of 1 (the destruction) or of 0 (during it: nothing).
     void releaseLast();
+    // The destructor's part for an object that handed out weak handles.
+    void clearWeakCell();
 
     unsigned int m_uReference = 1;
     unsigned char m_heldBy = 0; // kHeldBy* bits; sits in the padding before the id

@@ -3,10 +3,13 @@
 #include "engine/Value.h"
 
 #include "config/ConfigTest.h"
+#include "support/SharedHashKeys.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 class TableRowTest : public ConfigTest {};
 
@@ -142,5 +145,57 @@ TEST_F(TableRowTest, ListsComeFromArraysOrCommaTexts) {
     ASSERT_EQ(fromArray->count(), 2u);
     EXPECT_EQ(static_cast<engine::String*>(fromArray->objectAtIndex(1))->getString(), "4");
     EXPECT_EQ(r.list("Missing")->count(), 0u);
+    engine::AutoreleasePool::current().drain();
+}
+
+// Field names read as views of their bytes: slices of a longer text, literals and std::strings name the
+// same field; a name that differs in any way, or shares only the stored name's hash, reads as missing.
+TEST_F(TableRowTest, FieldsAreReadByTheBytesOfTheirNames) {
+    const auto [shared, sharing] = keysSharingAHash("f");
+    const std::string names = "LevelNeedTheLongestFieldNameOfTheRowCost";
+    const std::string_view all(names);
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("12"), "LevelNeed");
+    row->setObject(engine::String::create("2.5"), "TheLongestFieldNameOfTheRow");
+    row->setObject(engine::String::create("-7"), "Cost");
+    row->setObject(engine::String::create("3"), shared);
+    row->setObject(engine::String::create("1001,1002"), "");
+    struct Case {
+        const char* what;
+        std::string_view name;
+        const char* text; // null: missing
+        int integer;
+        unsigned listed; // pieces of the text as a list
+    };
+    const Case cases[] = {
+        {"a slice at the start", all.substr(0, 9), "12", 12, 1},
+        {"a slice past the inline room", all.substr(9, 27), "2.5", 2, 1},
+        {"a slice at the end", all.substr(36), "-7", -7, 1},
+        {"a literal", "Cost", "-7", -7, 1},
+        {"the stored name of a shared hash", shared, "3", 3, 1},
+        {"the other name of the hash", sharing, nullptr, 0, 0},
+        {"the empty name as a null view", std::string_view(), "1001,1002", 1001, 2},
+        {"the empty name as a literal", "", "1001,1002", 1001, 2},
+        {"a prefix of a name", all.substr(0, 5), nullptr, 0, 0},
+        {"a name and the next byte", all.substr(0, 10), nullptr, 0, 0},
+        {"a long name but its last byte", all.substr(9, 26), nullptr, 0, 0},
+        {"a name in another case", "cost", nullptr, 0, 0},
+    };
+    const TableRow r(row);
+    for (const Case& c : cases) {
+        const std::string copy(c.name);
+        for (const std::string_view name : {c.name, std::string_view(copy)}) {
+            EXPECT_EQ(r.object(name) != nullptr, c.text != nullptr) << c.what;
+            EXPECT_EQ(r.text(name), c.text ? c.text : "") << c.what;
+            EXPECT_EQ(r.integer(name), c.integer) << c.what;
+            EXPECT_EQ(r.list(name)->count(), c.listed) << c.what;
+        }
+        EXPECT_EQ(r.text(copy), r.text(c.name)) << c.what;
+    }
+    // A child by a slice of its key.
+    engine::Dictionary* parent = engine::Dictionary::create();
+    parent->setObject(row, "row_1");
+    EXPECT_EQ(TableRow::child(parent, std::string_view("row_12").substr(0, 5)), row);
+    EXPECT_EQ(TableRow::child(parent, std::string_view("row_12")), nullptr);
     engine::AutoreleasePool::current().drain();
 }

@@ -7,6 +7,7 @@
 #include "engine/Value.h"
 
 #include "support/ContainerTest.h"
+#include "support/SharedHashKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -612,4 +614,84 @@ TEST_F(DictionaryStorageTest, KeyedValuesAdoptedAfterEveryKeyWasRemovedInALoopAr
             expected.push_back(keyOf(i));
         EXPECT_EQ(keysInOrder(d), expected);
     }
+}
+
+// Look-ups by a view of the key's bytes: literals, std::strings and slices of a longer text that end on
+// no zero byte, against keys stored one by one and keys adopted from a text's bytes, in a dictionary
+// that scans and in one with an index.
+TEST_F(DictionaryStorageTest, KeysLookedUpByTheirBytesFindWhatTheyNameAndNothingElse) {
+    const auto [shared, sharing] = keysSharingAHash("c");
+    ASSERT_NE(shared, sharing);
+    ASSERT_EQ(Dictionary::stringKeyHash(shared), Dictionary::stringKeyHash(sharing));
+    // One text holding the stored keys back to back, so that views into it have no zero byte after them.
+    const std::string text = "idnamelevel_requirement_for_the_second_rank" + shared;
+    const std::string_view all(text);
+    const std::string_view id = all.substr(0, 2), name = all.substr(2, 4), longName = all.substr(6, 37),
+                           collider = all.substr(43);
+    struct Case {
+        const char* what;
+        std::string_view key;
+        int value; // -1: missing
+    };
+    const Case cases[] = {
+        {"a slice", id, 1},
+        {"a slice in the middle", name, 2},
+        {"a key past the inline room", longName, 3},
+        {"a literal", "name", 2},
+        {"the stored one of two keys sharing a hash", collider, 4},
+        {"the other key of the hash, not stored", sharing, -1},
+        {"the empty key as a null view", std::string_view(), 5},
+        {"the empty key as a literal", "", 5},
+        {"a key's prefix", all.substr(0, 1), -1},
+        {"a key one byte longer", all.substr(2, 5), -1},
+        {"a long key but its last byte", all.substr(6, 36), -1},
+        {"a key with a zero byte inside", std::string_view("id\0", 3), -1},
+        {"a key differing in case", "Name", -1},
+    };
+    for (bool adopt : {false, true}) {
+        for (int padding : {0, 40}) {
+            SCOPED_TRACE(std::string(adopt ? "adopted" : "set one by one") + ", padding " +
+                         std::to_string(padding));
+            Dictionary* d = Dictionary::create();
+            for (int i = 0; i < padding; ++i)
+                d->setObject(Integer::create(-1), keyOf(i));
+            const std::string_view stored[] = {id, name, longName, collider, all.substr(0, 0)};
+            std::vector<Dictionary::KeyedValue> batch;
+            for (int i = 0; i < 5; ++i) {
+                const std::string_view key = stored[i];
+                if (adopt)
+                    batch.push_back({key.data(), key.size(), new Integer(i + 1)});
+                else
+                    d->setObject(Integer::create(i + 1), std::string(key));
+            }
+            if (adopt) d->adoptInOrder(batch.data(), batch.size());
+            for (const Case& c : cases) {
+                // Each key as the view itself and as a std::string of its bytes.
+                const std::string copy(c.key);
+                for (const std::string_view key : {c.key, std::string_view(copy)}) {
+                    auto* v = dynamic_cast<Integer*>(d->objectForKey(key));
+                    if (c.value < 0) {
+                        EXPECT_EQ(v, nullptr) << c.what;
+                        continue;
+                    }
+                    ASSERT_NE(v, nullptr) << c.what;
+                    EXPECT_EQ(v->getValue(), c.value) << c.what;
+                    EXPECT_EQ(d->valueForKey(key)->getString(), std::to_string(c.value)) << c.what;
+                }
+                EXPECT_EQ(d->objectForKey(copy), d->objectForKey(c.key)) << c.what;
+            }
+            // Both keys of the hash stored: each finds its own.
+            d->setObject(Integer::create(6), sharing);
+            EXPECT_EQ(dynamic_cast<Integer*>(d->objectForKey(collider))->getValue(), 4);
+            EXPECT_EQ(dynamic_cast<Integer*>(d->objectForKey(sharing))->getValue(), 6);
+            d->removeObjectForKey(std::string(collider));
+            EXPECT_EQ(d->objectForKey(collider), nullptr);
+            EXPECT_EQ(dynamic_cast<Integer*>(d->objectForKey(sharing))->getValue(), 6);
+        }
+    }
+    // No string keys at all: every view misses.
+    Dictionary* numbers = Dictionary::create();
+    numbers->setObject(Integer::create(1), intptr_t{1});
+    EXPECT_EQ(numbers->objectForKey(std::string_view("1")), nullptr);
+    EXPECT_EQ(Dictionary::create()->objectForKey(std::string_view()), nullptr);
 }

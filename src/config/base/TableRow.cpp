@@ -13,7 +13,7 @@
 
 TableRow::TableRow(const engine::Object* row) : m_pRow(asDictionary(row)) {}
 
-engine::Object* TableRow::object(const std::string& key) const {
+engine::Object* TableRow::object(std::string_view key) const {
     return m_pRow ? m_pRow->objectForKey(key) : nullptr;
 }
 
@@ -29,7 +29,7 @@ bool isCSpace(char c) {
 }
 } // namespace
 
-std::string TableRow::text(const std::string& key) const {
+std::string TableRow::text(std::string_view key) const {
     engine::Object* value = object(key);
     if (!value) return std::string();
     if (const engine::String* s = asString(value)) return s->getString();
@@ -37,19 +37,19 @@ std::string TableRow::text(const std::string& key) const {
 }
 
 // The numbers read a String's text where it stands; other values through their text.
-int TableRow::integer(const std::string& key) const {
+int TableRow::integer(std::string_view key) const {
     engine::Object* value = object(key);
     if (const engine::String* s = asString(value)) return toInt(s->getString());
     return value ? toInt(engine::boxedValueText(value)) : 0;
 }
 
-double TableRow::real64(const std::string& key) const {
+double TableRow::real64(std::string_view key) const {
     engine::Object* value = object(key);
     if (const engine::String* s = asString(value)) return toDouble(s->getString());
     return value ? toDouble(engine::boxedValueText(value)) : 0.0;
 }
 
-engine::Array* TableRow::list(const std::string& key) const {
+engine::Array* TableRow::list(std::string_view key) const {
     engine::Array* out = engine::Array::create();
     engine::Object* value = object(key);
     if (auto* array = dynamic_cast<engine::Array*>(value)) {
@@ -146,7 +146,7 @@ engine::Dictionary* TableRow::asDictionary(const engine::Object* object) {
     return const_cast<engine::Dictionary*>(engine::exactOrDynamicCast<const engine::Dictionary>(object));
 }
 
-engine::Dictionary* TableRow::child(const engine::Object* parent, const std::string& key) {
+engine::Dictionary* TableRow::child(const engine::Object* parent, std::string_view key) {
     const engine::Dictionary* d = asDictionary(parent);
     return d ? asDictionary(d->objectForKey(key)) : nullptr;
 }

@@ -3,6 +3,7 @@
 // - A row is a dictionary; anything else (null, a text, an array) counts as a missing row, whose every
 //   field reads empty.
 // - A field is read by name as text: a missing field, or a dictionary or array in its place, reads "".
+//   A name is any run of bytes (a literal, a std::string, a slice), looked up without a copy of it.
 //   Boxed numbers from server replies read as their decimal text.
 // - Integers are the C integer parse of the text (leading blanks, sign and digits; "12abc" is 12, "2.5"
 //   is 2, none is 0), wrapped to 32 bits; floats the C decimal parse narrowed to single precision; a
@@ -14,6 +15,7 @@
 #include "engine/Dictionary.h"
 
 #include <string>
+#include <string_view>
 
 class TableRow {
 public:
@@ -24,18 +26,18 @@ public:
     explicit operator bool() const { return exists(); }
     const engine::Dictionary* dictionary() const { return m_pRow; }
 
-    std::string text(const std::string& key) const;
-    int integer(const std::string& key) const;
-    float real(const std::string& key) const { return narrow(real64(key)); }
-    double real64(const std::string& key) const;
-    int truncated(const std::string& key) const { return truncate(real(key)); }
+    std::string text(std::string_view key) const;
+    int integer(std::string_view key) const;
+    float real(std::string_view key) const { return narrow(real64(key)); }
+    double real64(std::string_view key) const;
+    int truncated(std::string_view key) const { return truncate(real(key)); }
     // Integer above 0.
-    bool flag(const std::string& key) const { return integer(key) > 0; }
+    bool flag(std::string_view key) const { return integer(key) > 0; }
     // A list field: an array node as it stands, or a text split at "," (empty pieces dropped).
     // Always a new auto-released array of texts.
-    engine::Array* list(const std::string& key) const;
+    engine::Array* list(std::string_view key) const;
     // The raw object under the key, or null.
-    engine::Object* object(const std::string& key) const;
+    engine::Object* object(std::string_view key) const;
 
     static int toInt(const std::string& text);
     static float toFloat(const std::string& text);
@@ -47,7 +49,7 @@ public:
     // Decimal key text of an id.
     static std::string key(long long id);
     // The dictionary stored under a key of a dictionary, or null (missing, or not a dictionary).
-    static engine::Dictionary* child(const engine::Object* parent, const std::string& key);
+    static engine::Dictionary* child(const engine::Object* parent, std::string_view key);
     static engine::Dictionary* child(const engine::Object* parent, long long id) {
         return child(parent, key(id));
     }
