@@ -916,6 +916,15 @@ void rewardsSeeds() {
                    {12, "rewards/23016"},
                    {138, "rewards/23017"},
                    {13, "rewards/23021"}});
+    // The online lottery's draws left at the ends of int (once a signed overflow).
+    seed(t, "lottery_count_extremes",
+         cat({Bytes{0},
+              bytesOf(R"({"flag":1,"body":{"LotteryCount":"-2147483648","DayOnlineTime":"2147483647",)"
+                      R"("LotteryInfo":"1,2,3"}})")}));
+    // A gallery box whose wait is the lowest int: the tick counts down from 0.
+    seed(t, "gallery_wait_extremes",
+         cat({Bytes{2}, bytesOf(R"({"flag":1,"body":{"1":{"ReceiveTimes":"0","MaxReceiveTimes":"3",)"
+                                R"("NeedTime":"86400","NextReceiveTime":"-2147483648"}}})")}));
 }
 
 // A reply written here (no fixture has its shape) under the first byte of the reader that takes it.
