@@ -915,7 +915,9 @@ void rewardsSeeds() {
                    {11, "rewards/23033"},
                    {12, "rewards/23016"},
                    {138, "rewards/23017"},
-                   {13, "rewards/23021"}});
+                   {13, "rewards/23021"},
+                   {137, "rewards/23022"},
+                   {193, "rewards/23030"}});
     // The online lottery's draws left at the ends of int (once a signed overflow).
     seed(t, "lottery_count_extremes",
          cat({Bytes{0},
@@ -925,6 +927,33 @@ void rewardsSeeds() {
     seed(t, "gallery_wait_extremes",
          cat({Bytes{2}, bytesOf(R"({"flag":1,"body":{"1":{"ReceiveTimes":"0","MaxReceiveTimes":"3",)"
                                 R"("NeedTime":"86400","NextReceiveTime":"-2147483648"}}})")}));
+}
+
+// The task panels' replies under the first byte of their reader (the target system's data 22101 is 5
+// with the high bit), refusals, and numbers at the ends of int.
+void taskPanelsSeeds() {
+    const std::string t = "tasks";
+    startTarget(t);
+    replySeeds(t, {{0, "guide/22001"},
+                   {1, "guide/22003"},
+                   {2, "guide/22102"},
+                   {3, "guide/22003"},
+                   {4, "guide/22003"},
+                   {5, "guide/22003"},
+                   {131, "rewards/22101"}});
+    const std::pair<unsigned char, const char*> written[] = {
+        {1, R"({"flag":0,"message":{"-22003001":"no"}})"},
+        {5, R"({"flag":0,"message":{"-22003001":"no"}})"},
+        {2, R"({"flag":1,"body":{"DN":"-2147483648","MLS":{"1":{"MST":"2","MID":"2001","VAL":"2147483647"}},)"
+            R"("AMLS":{"5":{"MST":"3","MID":"2101"},"7":{"MST":"3","MID":"1"}}}})"},
+        {131, R"({"flag":1,"body":{"D":"-2147483648","MLS":[{"MID":"1","VAL":"-2147483649","MST":"3"}]}})"},
+        {0, R"({"flag":1,"body":{"MLS":{"0":{"MST":"2","MID":"-1"},"1":{"MST":"9","MID":"2147483648"}}}})"},
+    };
+    int n = 0;
+    for (const auto& [pick, json] : written) {
+        need(CJsonReader::CJsonToObjectHaveInt(json) != nullptr, t + " seed is not JSON");
+        seed(t, "written_" + std::to_string(n++), cat({Bytes{pick}, bytesOf(json)}));
+    }
 }
 
 // A reply written here (no fixture has its shape) under the first byte of the reader that takes it.
@@ -1028,6 +1057,7 @@ int main(int argc, char** argv) {
     activitiesSeeds();
     shopSeeds();
     rewardsSeeds();
+    taskPanelsSeeds();
     legionStoresSeeds();
     bossWarSeeds();
     towerRoomsSeeds();

@@ -2,12 +2,15 @@
 // reader (the online lottery's info 23010 and draw 23011, the gallery's box info 23018 and opening 23019,
 // the fortune's data 23037 and prayer 23038, the good-luck record 23009 and bet 23008, the login days
 // 23014 and claim 23015, the target system's data 22101, the VIP gifts 23033, the star platform's state
-// 23016 and pick 23017, the honour ranking's page 23021), the rest is the whole reply's JSON text.
+// 23016 and pick 23017, the honour ranking's page 23021; with the high bit over the VIP gifts' pick, the
+// own invitation 23022 and, with 0x40 too, the invitation rewards' status 23030), the rest is the whole
+// reply's JSON text.
 // Whatever the reply, nothing crashes, the reel stops stay on the strip, the won cell is one of the
 // eight, the gallery's row holds one cell a box, the login days' rows stay inside their lists, the
 // target system's current day is one of its days, the VIP gifts' list holds one row a tier, the star
 // platform's current star is one of its seven (the only one taking taps) and a refused reply leaves it
-// as it stood, and the ranking's list holds one row a ranked player.
+// as it stood, the ranking's list holds one row a ranked player, and the invitation tiers' list holds one
+// row a tier with the selected one among them.
 #include "activities/StarPlatformView.h"
 #include "activities/TargetSysMgr.h"
 #include "activities/TheAresListView.h"
@@ -27,6 +30,9 @@
 #include "rewards/Fortune.h"
 #include "rewards/Gallery.h"
 #include "rewards/GoodLuck.h"
+#include "rewards/InvitePanel.h"
+#include "rewards/InviteReward.h"
+#include "rewards/InviteRewardLeft.h"
 #include "rewards/LoginReward.h"
 #include "rewards/LoginReward_Bottom.h"
 #include "rewards/LoginReward_Top.h"
@@ -34,6 +40,7 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,6 +59,8 @@ struct Targets {
     engine::RefPtr<LoginReward> login;
     engine::RefPtr<StarPlatformView> stars;
     engine::RefPtr<TheAresListView> ranking;
+    engine::RefPtr<InvitePanel> invitation;
+    engine::RefPtr<InviteReward> inviteRewards;
 };
 
 Targets makeTargets() {
@@ -70,11 +79,16 @@ Targets makeTargets() {
     t.login = LoginReward::create();
     t.stars = StarPlatformView::create();
     t.ranking = TheAresListView::create();
-    check(t.lottery && t.gallery && t.fortune && t.luck && t.login && t.stars && t.ranking);
-    for (BaseView* panel : {static_cast<BaseView*>(t.lottery.get()), static_cast<BaseView*>(t.gallery.get()),
-                            static_cast<BaseView*>(t.fortune.get()), static_cast<BaseView*>(t.luck.get()),
-                            static_cast<BaseView*>(t.login.get()), static_cast<BaseView*>(t.stars.get()),
-                            static_cast<BaseView*>(t.ranking.get())})
+    t.invitation = InvitePanel::create(nullptr);
+    t.inviteRewards = InviteReward::create();
+    check(t.lottery && t.gallery && t.fortune && t.luck && t.login && t.stars && t.ranking && t.invitation &&
+          t.inviteRewards && t.inviteRewards->getTierList());
+    for (BaseView* panel :
+         {static_cast<BaseView*>(t.lottery.get()), static_cast<BaseView*>(t.gallery.get()),
+          static_cast<BaseView*>(t.fortune.get()), static_cast<BaseView*>(t.luck.get()),
+          static_cast<BaseView*>(t.login.get()), static_cast<BaseView*>(t.stars.get()),
+          static_cast<BaseView*>(t.ranking.get()), static_cast<BaseView*>(t.invitation.get()),
+          static_cast<BaseView*>(t.inviteRewards.get())})
         t.stage->addChild(panel);
     t.ranking->onPanelCBRefresh(nullptr);
     return t;
@@ -197,6 +211,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     default: {
+        if (data[0] & 0x80) {
+            if (!(data[0] & 0x40)) {
+                t.invitation->getReturnData(reply.get());
+                break;
+            }
+            InviteRewardLeft* tiers = t.inviteRewards->getTierList();
+            tiers->getRequestServer(reply.get());
+            check(tiers->getCompletion().size() <= static_cast<std::size_t>(tiers->getTierCount()));
+            if (ZZ_TableView* list = tiers->getList()) {
+                check(list->getRowNumber() == tiers->getTierCount());
+                check(tiers->getSelectedTier() >= 0 &&
+                      tiers->getSelectedTier() < std::max(tiers->getTierCount(), 1));
+            }
+            break;
+        }
         engine::RefPtr<VipGift> gift(VipGift::create());
         check(gift != nullptr);
         gift->onGetData(reply.get());

@@ -63,11 +63,13 @@ public:
     int getSelectTask() const { return m_nSelectTask; }
     DailyTasksCell* getRowCell(int row) const;
 
-private:
+    // The replies: the list (22102), a task's claim and a chest's claim (22003).
     void getDailyTaskData(engine::Object* reply);
-    void onBag(engine::Object* reply);
     void getTaskAwardCallBack(engine::Object* reply);
     void getProgressCallBack(engine::Object* reply);
+
+private:
+    void onBag(engine::Object* reply);
     void onResetShopDic(engine::Dictionary* tasks);
     void updateCell();
     void setIsunselect(int);

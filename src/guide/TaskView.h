@@ -94,8 +94,10 @@ public:
     ZZ_TableView* getAwardTable() const { return m_pAwardTable; }
     ShieldingLayer* getBlocker() const { return m_pBlocker; }
 
-private:
+    // The list's reply (22001).
     void getTaskList(engine::Object* reply);
+
+private:
     void onTaskListRefused(engine::Object* reply);
     void lookNewTaskCallBack(engine::Object* reply);
     void TaskFinishCallBack(engine::Object*) {}
