@@ -136,7 +136,7 @@ void CombatPackage::GetReward(engine::Object* reply) {
         cell->setEnabled(false);
     }
     PlayerInfo* player = ::player();
-    player->setGold(player->getGold() - m_purchasePrice);
+    player->setGold(ReplyNumber::subtract(player->getGold(), m_purchasePrice));
     m_buyRow = -1;
 }
 

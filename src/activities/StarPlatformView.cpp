@@ -257,7 +257,7 @@ void StarPlatformView::onMsgClickStar(engine::Object* reply) {
     const int cost = m_nextCost;
     const int score = m_score;
     if (!applyState(reply)) return;
-    toast("ObtainStar", {std::to_string(m_score - score)});
+    toast("ObtainStar", {std::to_string(ReplyNumber::subtract(m_score, score))});
     PlayerInfo* player = ::player();
     player->setGoldSub(cost);
     player->setScoin(m_score);

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ void TargetSysMgr::loadData(engine::Object* reply) {
         return;
     }
     Targets targets = loadDataByCfgFile(reply);
-    const int current = TableRow::toInt(textOf(body, "D")) - 1;
+    const int current = ReplyNumber::subtract(ReplyNumber::intOf(body, "D"), 1);
     if (current < 0) return;
     if (auto* states = dynamic_cast<engine::Array*>(body->objectForKey("MLS")))
         for (engine::Object* item : *states) {
@@ -106,8 +107,8 @@ void TargetSysMgr::loadData(engine::Object* reply) {
                 engine::logWarn("TargetSysMgr: mission %s is not in the target table", mission.c_str());
                 continue;
             }
-            it->second->setCurrentGrade(std::to_string(TableRow::toInt(textOf(state, "VAL"))));
-            it->second->setTaskStatus(TableRow::toInt(textOf(state, "MST")));
+            it->second->setCurrentGrade(std::to_string(ReplyNumber::intOf(state, "VAL")));
+            it->second->setTaskStatus(ReplyNumber::intOf(state, "MST"));
         }
     DayMap& days = getDayInfoModel_Map();
     days.clear();

@@ -131,7 +131,7 @@ void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* repl
     if (!body) body = engine::Dictionary::create();
     GetReward(body);
     Global* global = ::global();
-    global->setTargetSystemUnNum(TableRow::toInt(body->valueForKey("UnTargetNum")->getCString()));
+    global->setTargetSystemUnNum(ReplyNumber::intOf(body, "UnTargetNum"));
     if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->setTargetSystemUnNum();
     global->setTodyTarget(nullptr);
     if (GetAwardPrompt* prompt = GetAwardPrompt::shareGetAwardPrompt()) prompt->chackCanGet();

@@ -136,7 +136,7 @@ void TheAresListView::onMsgGetInfo(engine::Object* reply) {
     const std::string mine = body->valueForKey("MyRank")->getCString();
     if (m_pMyRanking)
         m_pMyRanking->setString(
-            text("MyRanking", {engine::String(mine).intValue() >= 1 ? mine : "--"}).c_str());
+            text("MyRanking", {ReplyNumber::intOf(body, "MyRank") >= 1 ? mine : "--"}).c_str());
     if (auto* ranking = dynamic_cast<engine::Dictionary*>(body->objectForKey("MarsRanking"))) {
         std::vector<std::string> keys;
         if (engine::Array* all = ranking->allKeys())
@@ -146,7 +146,8 @@ void TheAresListView::onMsgGetInfo(engine::Object* reply) {
         for (const std::string& key : keys) {
             auto* entry = dynamic_cast<engine::Dictionary*>(ranking->objectForKey(key));
             TheAresListData* row = TheAresListData::create();
-            row->m_rank = engine::String(key).intValue();
+            const engine::String rank(key);
+            row->m_rank = ReplyNumber::intOf(&rank);
             row->m_clubId = ReplyNumber::intOf(entry, "ClubId");
             row->m_honour = ReplyNumber::intOf(entry, "Honour");
             row->m_userId = ReplyNumber::intOf(entry, "UserId");

@@ -23,6 +23,7 @@
 #include "guide/TaskAwards.h"
 #include "guide/model/TaskModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/TopAlignedList.h"
@@ -107,7 +108,7 @@ void DailyTask::getDailyTaskData(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     m_pTaskDic->removeAllObjects();
-    m_nDoneNum = body->valueForKey("DN")->intValue();
+    m_nDoneNum = ReplyNumber::intOf(body, "DN");
     for (int i = 0; i < 3; ++i) {
         m_nChestNum[i] = std::min(m_nDoneNum, kThresholds[i]);
         if (m_pChestCount[i])
@@ -255,11 +256,12 @@ void DailyTask::getTaskAwardCallBack(Object*) {
 
 void DailyTask::countDown() {
     Global* global = ::global();
-    const int rest = global->getRestDailyNum();
-    global->setRestDailyNum(rest - 1);
+    // The login's count of daily runs left, one fewer without wrapping.
+    const int rest = ReplyNumber::subtract(global->getRestDailyNum(), 1);
+    global->setRestDailyNum(rest);
     PlayerInfo* player = ::player();
     if (player->getRewardDailyNum() > 0) player->setRewardDailyNum(player->getRewardDailyNum() - 1);
-    if (rest - 1 < 1) cityPort().refrechGainGround();
+    if (rest < 1) cityPort().refrechGainGround();
 }
 
 void DailyTask::openChest(int chest) {

@@ -159,7 +159,7 @@ void removeGuideTip() {
 void styleName(engine::LabelTTF* label, bool outlined) {
     if (!label) return;
     SystemStyle* style = ::style();
-    style->setDefaultFont(label, 34, 26, SystemStyle::kDefFontName);
+    style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(34)), 26, SystemStyle::kDefFontName);
     if (!outlined) return;
     label->enableStroke(engine::Color3B(56, 22, 0), 3);
     label->enableShadow(engine::Size(0, -2), 255, 3);

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -44,10 +45,10 @@ bool creditMissionAwards(int mid) {
         if (v == 0) continue;
         switch (award->gettindex()) {
         case 0:
-            player->setUserExp(player->getUserExp() + v);
+            player->setUserExp(ReplyNumber::add(player->getUserExp(), v));
             break;
         case 1:
-            player->setJCoin(player->getJCoin() + v);
+            player->setJCoin(ReplyNumber::add(player->getJCoin(), v));
             break;
         case 2:
             player->setCopperAdd(v);

@@ -30,6 +30,7 @@
 #include "guide/model/TaskListModel.h"
 #include "guide/model/TaskModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -51,9 +52,7 @@ constexpr const char* kSheet = "task.plist";
 constexpr int kClickSound = 22;
 
 int idOf(Object* object) {
-    if (auto* text = dynamic_cast<String*>(object)) return text->intValue();
-    if (auto* number = dynamic_cast<Integer*>(object)) return number->getValue();
-    return 0;
+    return dynamic_cast<String*>(object) || dynamic_cast<Integer*>(object) ? ReplyNumber::intOf(object) : 0;
 }
 } // namespace
 
@@ -324,7 +323,7 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
     // The claimed mission rides with the request.
     auto* message = dynamic_cast<Dictionary*>(reply);
     const int mid = message && message->objectForKey("XcustomData")
-                        ? message->valueForKey("XcustomData")->intValue()
+                        ? ReplyNumber::intOf(message, "XcustomData")
                         : m_selectedMid;
     if (TaskAwards::creditMissionAwards(mid) && !bagHasEquipment)
         engine::logWarn("TaskView: mission %d pays equipment but the reply brought none", mid);

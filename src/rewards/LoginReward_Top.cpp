@@ -106,7 +106,7 @@ void LoginReward_Top::DefaultShow(int current) {
     } else {
         m_claimedRows = current + 1;
         if (current + 1 < days) {
-            shown = current + lock;
+            shown = ReplyNumber::add(current, lock);
             m_framedRow = shown;
             m_enlargedRow = shown;
         }

@@ -20,6 +20,7 @@
 #include "gems/views/showTipWithAttributes.h"
 #include "inventory/BackPackController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "rewards/RewardsLook.h"
@@ -83,7 +84,7 @@ LotteryOL::Stages LotteryOL::stagesOf(engine::Dictionary* table, int onlineSecon
             break;
         }
     }
-    s.countdown = static_cast<int>(rest < 0 ? -rest : rest);
+    s.countdown = ReplyNumber::saturated(rest < 0 ? -rest : rest);
     s.drawsLeft = ReplyNumber::subtract(s.stagesDone, used);
     return s;
 }
@@ -307,23 +308,23 @@ void LotteryOL::showAllDone(int size) {
 void LotteryOL::updateTime(float) {
     Stages& s = m_stages;
     if (s.allDone) {
-        showDrawsLeft(s.stageCount - m_lotteryCount);
+        showDrawsLeft(ReplyNumber::subtract(s.stageCount, m_lotteryCount));
         showAllDone(16);
         return;
     }
     if (s.countdown < 1 && s.stagesDone < s.stageCount - 1) {
         ++s.stagesDone;
         s.countdown = ReplyNumber::intOf(rowOf(m_onlineCfg.get(), s.stagesDone + 1), "NeedTime");
-        ++s.drawsLeft;
+        s.drawsLeft = ReplyNumber::add(s.drawsLeft, 1);
         showDrawsLeft(s.drawsLeft);
     }
     if (s.countdown > 0 || s.stagesDone < s.stageCount - 1) {
         show(m_timeLabel, StringUtils::formatTime(s.countdown));
-        --s.countdown;
+        s.countdown = ReplyNumber::subtract(s.countdown, 1);
         show(m_hintLabel, text("getCount"));
         return;
     }
-    ++s.drawsLeft;
+    s.drawsLeft = ReplyNumber::add(s.drawsLeft, 1);
     showDrawsLeft(s.drawsLeft);
     if (m_hintLabel) m_hintLabel->setFontFillColor(style()->getColorValue(1006));
     show(m_timeLabel, panelText("OnlineLotteryTip"));

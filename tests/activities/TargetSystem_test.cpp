@@ -152,7 +152,9 @@ TEST_F(TargetRecordsTest, AnUnknownMissionIsSkippedAndTheRestStands) {
 }
 
 TEST_F(TargetRecordsTest, NoDayWithoutAReportedDayOrFromARefusal) {
-    for (const char* body : {R"({"D":"0"})", R"({})", R"({"D":"-2"})"}) {
+    // The lowest int as the day (once a signed overflow on the way to the day's index) is no day either.
+    for (const char* body :
+         {R"({"D":"0"})", R"({})", R"({"D":"-2"})", R"({"D":"-2147483648"})", R"({"D":-2147483649})"}) {
         TargetSysMgr mgr;
         mgr.loadData(reply(body));
         EXPECT_TRUE(mgr.getDayInfoModel_Map().empty()) << body;

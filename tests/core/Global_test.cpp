@@ -361,6 +361,15 @@ TEST_F(GlobalTest, TodaysTargetTakesTheLastEntry) {
     EXPECT_FALSE(global()->getHaveTodyTarget());
 }
 
+// The login and push 109 both store the server's "GiftNum" here: a negative one is no gift to take.
+TEST_F(GlobalTest, TheUntakenGiftCountIsFlooredAtNone) {
+    const struct { int given, stored; } cases[] = {{-5, 0}, {INT_MIN, 0}, {0, 0}, {3, 3}, {INT_MAX, INT_MAX}};
+    for (const auto& c : cases) {
+        global()->setUnGetGiftNum(c.given);
+        EXPECT_EQ(global()->getUngetGiftNum(), c.stored) << c.given;
+    }
+}
+
 TEST_F(GlobalTest, CoolDownsBecomeServerTimes) {
     Singleton<TimerManager>::instance()->setServerTime(1000000);
     engine::LogCapture log;

@@ -78,7 +78,8 @@ void BarracksModel::jumpOutTrain(int type) {
 
 void BarracksModel::stopTraining(int) {
     if (getBuildType() == 9) return;
-    m_lastTrainTime = Singleton<TimerManager>::instance()->getServerTime() - m_lastTrainTime;
+    m_lastTrainTime =
+        ReplyNumber::subtract(Singleton<TimerManager>::instance()->getServerTime(), m_lastTrainTime);
 }
 
 void BarracksModel::updateFactor(int, int) {}

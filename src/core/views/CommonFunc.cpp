@@ -11,6 +11,7 @@
 #include "engine/RepeatForever.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
@@ -176,7 +177,7 @@ void CommonFunc::deductCost(int type, int amount) {
     if (type == kGold)
         player->setGoldSub(static_cast<int>(global()->getGoldDiscount(static_cast<float>(amount))));
     else if (type == kScoin)
-        player->setScoin(player->getScoin() - amount);
+        player->setScoin(ReplyNumber::subtract(player->getScoin(), amount));
     else
         checkOtherType(type);
 }

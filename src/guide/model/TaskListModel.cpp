@@ -7,6 +7,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "guide/model/TaskModel.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@
 
 namespace {
 int idOf(engine::Object* object) {
-    if (auto* text = dynamic_cast<engine::String*>(object)) return text->intValue();
-    if (auto* number = dynamic_cast<engine::Integer*>(object)) return number->getValue();
-    return 0;
+    return dynamic_cast<engine::String*>(object) || dynamic_cast<engine::Integer*>(object)
+               ? ReplyNumber::intOf(object)
+               : 0;
 }
 
 TaskcfgInfo* dialogueRow(int mid, const std::string& title, const std::string& text) {
