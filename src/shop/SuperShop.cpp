@@ -170,7 +170,7 @@ void SuperShop::OkButtonCallBack() {
         paths->getPListFilePath("market.plist"));
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         paths->getPListFilePath("component.plist"));
-    if (player()->getGold() - m_price < 0) {
+    if (ReplyNumber::subtract(player()->getGold(), m_price) < 0) {
         panels()->showGoodsNotEnough(1, m_price, this, nullptr, nullptr, nullptr);
         return;
     }
