@@ -1004,6 +1004,21 @@ void arenaReportsSeeds() {
 
 } // namespace
 
+// The role creation target's replies under the first byte of their reader: 10003's names (0, and 1 as
+// the random-name answer), 10006's role made (2, with a recommended camp out of range too) and the
+// recommended camp's answer (3).
+void roleCreationSeeds() {
+    const std::string t = "role_creation";
+    startTarget(t);
+    const char* names = R"({"flag":1,"body":{"MN":["Zhao Yun","Ma Chao"],"WN":["Diao Chan","Xiao Qiao"]}})";
+    inlineSeed(t, "names", 0, names);
+    inlineSeed(t, "names_refused", 0, R"({"flag":2,"body":{},"message":{"-10003001":"No names"}})");
+    inlineSeed(t, "random_name", 1, names);
+    inlineSeed(t, "role_made", 2, R"({"flag":1,"body":{"RCKey":"rc-key-1","RC":2}})");
+    inlineSeed(t, "role_made_wide", 2, R"({"flag":1,"body":{"RCKey":"k","RC":"-2147483649"}})");
+    inlineSeed(t, "recommended", 3, R"({"RC":"3","RCKey":"rc-key-2"})");
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: fuzz_seeds REPO_ROOT OUT_DIR\n");
@@ -1032,6 +1047,7 @@ int main(int argc, char** argv) {
     bossWarSeeds();
     towerRoomsSeeds();
     arenaReportsSeeds();
+    roleCreationSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;
