@@ -204,13 +204,13 @@ void PlayerInfoPanel::readMedals() {
     GoodsConfig* goods = ::goods();
     for (Object* o : *m_medalList) {
         auto* entry = dynamic_cast<String*>(o);
-        const int type = entry ? entry->intValue() : 0;
+        const int type = entry ? ReplyNumber::intOf(entry) : 0;
         m_medalIds.push_back(type);
         Array* buffs = global()->getBuffListByType(type);
         std::string name = m_medalNames.empty() ? std::string() : m_medalNames.back();
         if (buffs->count() > 0) {
             auto* last = dynamic_cast<String*>(buffs->lastObject());
-            BuffConfig* row = last ? goods->getBuffCfgByBuffId(last->intValue()) : nullptr;
+            BuffConfig* row = last ? goods->getBuffCfgByBuffId(ReplyNumber::intOf(last)) : nullptr;
             name = row ? row->getBuffName() : std::string();
         }
         m_medalNames.push_back(name);

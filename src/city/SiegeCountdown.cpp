@@ -12,6 +12,7 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "net/LoginPort.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -93,5 +94,5 @@ void SiegeCountdown::removeTimer() {
 
 int SiegeCountdown::getTimetoReadthetable(engine::Dictionary* reply) {
     auto* body = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
-    return body ? body->valueForKey("FightResTime")->intValue() : 0;
+    return body ? ReplyNumber::intOf(body, "FightResTime") : 0;
 }
