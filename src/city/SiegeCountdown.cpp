@@ -53,7 +53,8 @@ void SiegeCountdown::callTimer(int seconds, const std::string& attackerName) {
                     m_pTipLabel != nullptr);
     if (m_pTipLabel) {
         SystemStyle* style = ::style();
-        style->setDefaultFont(m_pTipLabel, 28, -1, style->getDefFontName().c_str());
+        style->setDefaultFont(m_pTipLabel, static_cast<float>(style->getFontSizeOf(28)), -1,
+                              style->getDefFontName().c_str());
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(LanguageManager::escapeMarkup(attackerName)));
         const std::string tip = texts()->getLanguageByKeyReplaceArray("SiegeTips", values);
