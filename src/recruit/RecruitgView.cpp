@@ -290,7 +290,7 @@ void RecruitgView::updateTime(float) {
 
 void RecruitgView::toRefreshTime() {
     if (m_pRefresh) m_pRefresh->setEnabled(false);
-    if (player()->getGold() - m_refreshCost < 0) {
+    if (ReplyNumber::subtract(player()->getGold(), m_refreshCost) < 0) {
         panels()->showGoodsNotEnough(1, 5, this, nullptr, nullptr, nullptr);
         if (m_pCost) style()->setColor(m_pCost, 1006);
         if (m_pRefresh) m_pRefresh->setEnabled(true);
@@ -316,8 +316,9 @@ void RecruitgView::CanceRefreshButton() {
 }
 
 void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge) {
-    m_refreshCost = static_cast<int>(
-        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "CostValue"))));
+    // The discounted price of a value read in int stays within long long before it is narrowed.
+    m_refreshCost = ReplyNumber::saturated(static_cast<long long>(
+        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "CostValue")))));
     const int remained = ReplyNumber::intOf(body, "RemainedTime");
     if (remained != 0) {
         if (ZhaoXinGuangModel* hall = record()) {
@@ -328,7 +329,7 @@ void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge
         applyOffers(body);
         if (charge) {
             PlayerInfo* player = ::player();
-            player->setGold(player->getGold() - m_refreshCost);
+            player->setGold(ReplyNumber::subtract(player->getGold(), m_refreshCost));
         }
     }
     if (m_pRoot) m_pRoot->removeFromParentAndCleanup(true);

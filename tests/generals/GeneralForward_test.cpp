@@ -7,6 +7,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <string>
