@@ -67,7 +67,8 @@ bool GeneralDetailsInfo::initView() {
         node(m_pHeader, "3"),
         node(m_pAdvance, "3/1"),
         label(m_pName, "3/2", nullptr, {0, 28}), // its own size
-        node(m_pRisingHolder, "3/4"),
+        textButton(m_pRisingBtn, "3/4", callfunc_selector(GeneralDetailsInfo::callRisingStar), "risingstar",
+                   {0, 50, 37, 3, 0}, {ButtonPlace::Parent::Place, ButtonPlace::Align::Centre}),
         node(m_pStar, "3/5"),
         node(m_pLevel, "3/6"), // the layout's own look
         node(m_pStripPlace, "4/1"),
@@ -102,15 +103,6 @@ bool GeneralDetailsInfo::initView() {
     if (m_pName) m_nameX = m_pName->getPositionX();
     if (m_pLevel) m_levelX = m_pLevel->getPositionX();
     if (m_pHeader) m_pHeader->setVisible(false);
-    m_pRisingBtn = XButton::create(text("risingstar"), this,
-                                   callfunc_selector(GeneralDetailsInfo::callRisingStar), 0, 50, 37, 3, 0);
-    if (m_pRisingBtn && m_pRisingHolder) {
-        m_pRisingBtn->ignoreAnchorPointForPosition(false);
-        m_pRisingBtn->setAnchorPoint(Point(0.5f, 0.5f));
-        const Size holder = m_pRisingHolder->getContentSize();
-        m_pRisingBtn->setPosition(Point(holder.width / 2, holder.height / 2));
-        m_pRisingHolder->addChild(m_pRisingBtn);
-    }
     if (m_pRisingBtn) m_pRisingBtn->setVisible(false);
     if (m_pStripPlace) {
         const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());

@@ -94,7 +94,6 @@ private:
     XCustomButton* m_pSkillBtn = nullptr;
     engine::LabelTTF* m_pArmsTitle = nullptr;
     XButton* m_pRisingBtn = nullptr;
-    engine::Node* m_pRisingHolder = nullptr;
     int m_skillId = 0;
     float m_nameX = 0;
     float m_levelX = 0;

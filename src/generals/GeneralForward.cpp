@@ -72,7 +72,8 @@ bool GeneralForward::initView() {
         node(m_pIconPlace, "16/19"),
         node(m_pMaterialIcon, "16/20"),
         label(m_pOwned, "16/21", nullptr, {16, 41}),
-        node(m_pButtonPlace, "22"),
+        textButton(m_pButton, "22", callfunc_selector(GeneralForward::advancBtn), "generalforward",
+                   {0, 50, 37, 3, 0}, {ButtonPlace::Parent::PlaceParent, ButtonPlace::Align::Centre, 1}),
         label(m_pMaxNote, "23", "haveMaxAdvance", {17, 1006}),
     };
     for (std::size_t i = 0; i < 5; ++i) {
@@ -83,23 +84,13 @@ bool GeneralForward::initView() {
         rows.push_back(label(m_values[i], row + "/2", nullptr, {16, 26}));
         rows.push_back(label(m_increases[i], row + "/3", nullptr, {16, 41}));
     }
-    Node* root = build({"GeneralForward", "advance.ccbi", rows});
-    if (!root) return false;
+    if (!build({"GeneralForward", "advance.ccbi", rows})) return false;
     if (m_pMaxNote) m_pMaxNote->setVisible(false);
     if (m_pLevelBg) m_pLevelBg->setVisible(false);
     if (m_pName) m_namePosition = m_pName->getPosition();
     if (m_pFirstName) m_firstNamePosition = m_pFirstName->getPosition();
     if (m_pMaterialName) m_materialNamePosition = m_pMaterialName->getPosition();
     if (m_pMaterialFrame) m_materialFrameSize = m_pMaterialFrame->getContentSize();
-    // Centred on its place by its anchor.
-    m_pButton = XButton::create(text("generalforward"), this, callfunc_selector(GeneralForward::advancBtn), 0,
-                                50, 37, 3, 0);
-    if (m_pButton) {
-        m_pButton->ignoreAnchorPointForPosition(false);
-        m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pButtonPlace) m_pButton->setPosition(m_pButtonPlace->getPosition());
-        root->addChild(m_pButton, 1);
-    }
     if (m_pStripArea) {
         const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
         const Point place = m_pStripArea->getPosition();

@@ -81,7 +81,6 @@ private:
     engine::Scale9Sprite* m_pMaterialFrame = nullptr;
     engine::Node* m_pIconPlace = nullptr;
     engine::Sprite* m_pMaterialIcon = nullptr;
-    engine::Node* m_pButtonPlace = nullptr;
     engine::Point m_namePosition;
     engine::Point m_firstNamePosition;
     engine::Point m_materialNamePosition;

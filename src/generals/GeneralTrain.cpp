@@ -34,6 +34,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -184,43 +185,33 @@ void GeneralTrain::buildView() {
         rows.push_back(node(m_arrows[i], kArrows[i]));
         rows.push_back(label(m_arrowLabels[i], kArrowLabels[i], nullptr, {16, 41}));
     }
-    rows.push_back(node(m_pOptionsPlace, "18"));
-    Node* root = build({"GeneralTrain", "generaltrain.ccbi", rows});
-    if (!root) return;
-    // The text buttons: those on the root stand with their lower-left corner on their place; the
+    // The text buttons: those on the root stand with their lower-left corner on their place, the
     // options button is centred on its place, the card's button stands in its holder.
-    const auto textButton = [this](const char* key, SEL_CallFunc action, int layout3, int style) {
-        return XButton::create(text(key), this, action, 0, 50, layout3, style, 0);
-    };
-    const auto onRoot = [root](XButton* button, Node* place, int z, int tag) {
-        if (!button) return;
-        if (place) button->setPosition(place->getPosition());
-        root->addChild(button, z, tag);
-    };
+    using Parent = ButtonPlace::Parent;
+    using Align = ButtonPlace::Align;
+    const TextButtonLook train{0, 50, 49, 1, 0};
     if (m_mode == 1) {
-        m_pTrainBtn = textButton("generaltrain", callfunc_selector(GeneralTrain::toTrainClick), 49, 1);
-        onRoot(m_pTrainBtn, m_pTrainPlace, 1, kTrainButtonTag);
-        m_pKeepBtn = textButton("legionSaveChage", callfunc_selector(GeneralTrain::toSaveClick), 49, 1);
-        onRoot(m_pKeepBtn, m_pSaveNode, 1, kKeepButtonTag);
-        m_pSetBtn = textButton("SetUp", callfunc_selector(GeneralTrain::TrainSet), 37, 3);
-        if (m_pSetBtn) {
-            m_pSetBtn->ignoreAnchorPointForPosition(false);
-            m_pSetBtn->setAnchorPoint(Point(0.5f, 0.5f));
-        }
-        onRoot(m_pSetBtn, m_pOptionsPlace, 0, -1);
+        rows.push_back(textButton(m_pTrainBtn, "7", callfunc_selector(GeneralTrain::toTrainClick),
+                                  "generaltrain", train,
+                                  {Parent::PlaceParent, Align::Corner, 1, kTrainButtonTag}));
+        rows.push_back(textButton(m_pKeepBtn, "6", callfunc_selector(GeneralTrain::toSaveClick),
+                                  "legionSaveChage", train,
+                                  {Parent::PlaceParent, Align::Corner, 1, kKeepButtonTag}));
+        rows.push_back(textButton(m_pSetBtn, "18", callfunc_selector(GeneralTrain::TrainSet), "SetUp",
+                                  {0, 50, 37, 3, 0}, {Parent::PlaceParent, Align::Centre}));
     } else if (m_mode == 2) {
-        m_pOnceBtn = textButton("trainone", callfunc_selector(GeneralTrain::toTrainClick), 49, 1);
-        onRoot(m_pOnceBtn, m_pGoldTrainNode, 0, kOnceButtonTag);
-        m_pTenBtn = textButton("trainten", callfunc_selector(GeneralTrain::toTrainTenClick), 49, 1);
-        onRoot(m_pTenBtn, m_pTrainTenNode, 0, kTenButtonTag);
+        rows.push_back(textButton(m_pOnceBtn, "8", callfunc_selector(GeneralTrain::toTrainClick), "trainone",
+                                  train, {Parent::PlaceParent, Align::Corner, 0, kOnceButtonTag}));
+        rows.push_back(textButton(m_pTenBtn, "17", callfunc_selector(GeneralTrain::toTrainTenClick),
+                                  "trainten", train, {Parent::PlaceParent, Align::Corner, 0, kTenButtonTag}));
     } else {
-        m_pCardBtn = textButton("generaltrain", callfunc_selector(GeneralTrain::toTrainClick), 49, 1);
-        if (m_pCardBtn && m_pCarTrainNode) {
-            m_pCardBtn->setAnchorPoint(Point(0.5f, 0.5f));
-            const Size holder = m_pCarTrainNode->getContentSize();
-            m_pCardBtn->setPosition(Point(holder.width / 5, holder.height / 5));
-            m_pCarTrainNode->addChild(m_pCardBtn, 1);
-        }
+        rows.push_back(textButton(m_pCardBtn, "10/6", callfunc_selector(GeneralTrain::toTrainClick),
+                                  "generaltrain", train, {Parent::Place, Align::Corner, 1}));
+    }
+    if (!build({"GeneralTrain", "generaltrain.ccbi", rows})) return;
+    if (m_pCardBtn && m_pCarTrainNode) {
+        const Size holder = m_pCarTrainNode->getContentSize();
+        placeByCorner(m_pCardBtn, Point(holder.width / 5, holder.height / 5));
     }
     if (m_pNameAndLevel) m_namePosition = m_pNameAndLevel->getPosition();
     if (m_pCarFrame) m_carFrameSize = m_pCarFrame->getContentSize();

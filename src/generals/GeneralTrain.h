@@ -214,7 +214,6 @@ private:
     engine::LabelTTF* m_pCarCount = nullptr;
     engine::LabelTTF* m_pCarName = nullptr;
     engine::LabelTTF* m_pNoStar = nullptr;
-    engine::Node* m_pOptionsPlace = nullptr;
     XButton* m_pTrainBtn = nullptr;
     XButton* m_pKeepBtn = nullptr;
     XButton* m_pSetBtn = nullptr;

@@ -36,7 +36,10 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
     std::array<LabelTTF*, 4> names{};
     std::vector<PanelRow> rows = {
         label(heading, "9", "autoAdd", {16, 45}), label(allName, "23", "allpropUp", {15, 28}),
-        label(countHeading, "29", "selectNum", {16, 45}), node(m_pSurePlace, "24"), node(m_pHandPlace, "27")};
+        label(countHeading, "29", "selectNum", {16, 45}),
+        textButton(m_pSure, "24", callfunc_selector(TrainSelect::toSureClick), "loginsureBtn",
+                   {0, 50, 49, 1, 0}, {ButtonPlace::Parent::PlaceParent, ButtonPlace::Align::Centre, 100}),
+        node(m_pHandPlace, "27")};
     for (std::size_t i = 0; i < 4; ++i) {
         rows.push_back(node(m_countAreas[i], std::to_string(i + 1)));
         rows.push_back(node(m_ticks[i], std::to_string(i + 5)));
@@ -72,15 +75,7 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
     }
     // The confirm button takes touches at the panel's own priority: registered after the panel, it is
     // asked first, so a press on it is not swallowed by the panel.
-    m_pSure = XButton::create(text("loginsureBtn"), this, callfunc_selector(TrainSelect::toSureClick), 0, 50,
-                              49, 1, 0);
-    if (m_pSure) {
-        m_pSure->setButtonPriority(priority());
-        m_pSure->ignoreAnchorPointForPosition(false);
-        m_pSure->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pSurePlace) m_pSure->setPosition(m_pSurePlace->getPosition());
-        m_pRoot->addChild(m_pSure, 100);
-    }
+    if (m_pSure) m_pSure->setButtonPriority(priority());
     const int stored = GeneralTrain::getTrainSetbyStr("TrainNum");
     m_count = stored == 0 ? 1 : stored;
     for (int n = 1; n <= 5; ++n) {

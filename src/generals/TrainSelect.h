@@ -65,7 +65,6 @@ private:
     std::array<engine::Node*, 4> m_marks{};
     std::array<XCustomButton*, 5> m_on{};
     std::array<XCustomButton*, 5> m_off{};
-    engine::Node* m_pSurePlace = nullptr;
     engine::WeakPtr<engine::Node> m_countHand;
     engine::WeakPtr<engine::Node> m_sureHand;
     XButton* m_pSure = nullptr;

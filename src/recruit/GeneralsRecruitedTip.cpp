@@ -25,6 +25,7 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace engine;
@@ -153,7 +154,8 @@ void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {
     RefPtr<GeneralsRecruitedTip> keep(this);
     const bool guided = guide()->getNewTaskProcessid() == 1;
     Dictionary* body = NetReply::body(reply);
-    m_held = ReplyNumber::subtract(m_held, m_price);
+    // An amount owned: never below 0, whatever the offer and the reply say.
+    m_held = std::max(0, ReplyNumber::subtract(m_held, m_price));
     if (auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos")))
         infos->setObject(String::create(std::to_string(m_held)), std::to_string(m_costId));
     for (const char* key : {"InviteType", "GeneralType", "GeneralId"})

@@ -519,3 +519,27 @@ TEST_F(GeneralTrainTest, TheNameLineShowsTheAdvanceTheLevelAfterTheNameAndTheWor
         EXPECT_FLOAT_EQ(level->getPositionX(), c.nameX + std::ceil(3.5f * name->getFontSize()));
     }
 }
+
+TEST_F(GeneralTrainTest, AStripWithFewerGeneralsThanColumnsIsNarrowedByTheMissingCells) {
+    const struct {
+        int columns;
+        float width;
+        int generals;
+        float shown;
+    } cases[] = {{4, 400, 1, 100}, {4, 400, 3, 300}, {4, 400, 4, 400}, {4, 400, 5, 400},
+                 {3, 380, 1, 127}, {3, 380, 2, 254}, {3, 380, 3, 380}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " " + std::to_string(c.generals));
+        engine::RefPtr<GeneralStrip> strip(
+            GeneralStrip::create(engine::Rect(20, 20, c.width, 120), engine::Point(20, 20), c.columns, 0));
+        ASSERT_NE(strip, nullptr);
+        strip->setNarrowWhenFew(true);
+        engine::Array* generals = engine::Array::create();
+        for (int i = 0; i < c.generals; ++i)
+            generals->addObject(roster()->getAllGeneralInfoByState(false)->objectAtIndex(0));
+        strip->setGenerals(generals);
+        EXPECT_FLOAT_EQ(strip->listRect().size.width, c.shown);
+        EXPECT_FLOAT_EQ(strip->listRect().origin.x, 20);
+        EXPECT_EQ(strip->scrolls(), c.generals > c.columns);
+    }
+}
