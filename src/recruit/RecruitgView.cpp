@@ -108,18 +108,15 @@ void RecruitgView::initView() {
     m_selected = 0;
     const LabelLook caption{16, 26};
     const LabelLook value{16, 28};
-    LabelTTF* refreshCaption = nullptr;
-    LabelTTF* platformCaption = nullptr;
-    LabelTTF* costCaption = nullptr;
     m_pRoot = build({"RecruitgView",
                      "RecruitView.ccbi",
                      {
                          node(m_pRecruitLayer, "1"),
-                         label(refreshCaption, "2", nullptr, caption),
+                         label(m_pRefreshCaption, "2", nullptr, caption),
                          label(m_pRefreshTime, "3", nullptr, value),
-                         label(platformCaption, "4", nullptr, caption),
+                         label(m_pPlatformCaption, "4", nullptr, caption),
                          label(m_pRatio, "5", nullptr, value),
-                         label(costCaption, "6", nullptr, caption),
+                         label(m_pCostCaption, "6", nullptr, caption),
                          label(m_pCost, "7", nullptr, value),
                          node(m_pRefreshPlace, "8"),
                          node(m_pRecruitPlace, "9"),
