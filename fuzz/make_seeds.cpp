@@ -1002,6 +1002,43 @@ void arenaReportsSeeds() {
                R"({"flag":1,"body":{"gainRewardList":[{"RewardType":"1","GoodsId":"2","GoodsNum":"3"}]}})");
 }
 
+// The generals' and the recruitment's panels: the tests' bodies and replies written here under the
+// reader's first byte (generals_panels_fuzz.cpp), and the sealed book training's level sum into the
+// academy_altar target's book reader (its own folder is made by its section; these only add to it).
+void generalsPanelsSeeds() {
+    const std::string t = "generals_panels";
+    startTarget(t);
+    replySeeds(t, {{3, "generals/15007"},
+                   {4, "generals/15007"},
+                   {5, "generals/15097"},
+                   {6, "generals/15097"},
+                   {16, "generals/15098"},
+                   {8, "generals/17003"},
+                   {9, "generals/17001"}});
+    inlineSeed(t, "13070", 0,
+               R"({"flag":1,"body":{"Skills":[{"PosId":0,"BookSkillId":5,"SkillType":4,"CurLv":2,)"
+               R"("Quality":4},{"PosId":1,"BookSkillId":6,"SkillType":2,"CurLv":3,"Quality":3}]}})");
+    inlineSeed(t, "13072", 1, R"({"flag":1,"body":{"GC":"53"}})");
+    inlineSeed(t, "13072_wide", 11, R"({"flag":1,"body":{"GC":"2147483647"}})");
+    inlineSeed(t, "13071", 2, R"({"flag":1,"body":{}})");
+    inlineSeed(t, "15096", 15, R"({"flag":1,"body":{"GeneralType":"102","ItemNum":"3","Scoin":"10"}})");
+    inlineSeed(t, "15136", 7,
+               R"({"flag":1,"body":{"GeneralType":"101","CostId":"1","CostValue":"26","UnlockType":"1",)"
+               R"("ItemInfos":{"1":"26"},"PosId":"1","InviteType":"1","GeneralId":"9"}})");
+    inlineSeed(t, "15136_negative_price", 17,
+               R"({"flag":1,"body":{"CostId":"1","CostValue":"-2147483648","UnlockType":"1",)"
+               R"("ItemInfos":{"1":"2147483647"},"PosId":"1"}})");
+    inlineSeed(t, "17003_wide", 18, R"({"flag":1,"body":{"SkillId":"2147483647"}})");
+}
+
+void academyAltarBookSeeds() {
+    const std::string t = "academy_altar";
+    fs::create_directories(g_out / t);
+    inlineSeed(t, "13073_level_sum", 9,
+               R"({"flag":1,"body":{"CurLv":"2147483647","Skills":[{"PosId":1,"BookSkillId":1,)"
+               R"("CurLv":"-1"}]}})");
+}
+
 } // namespace
 
 // The role creation target's replies under the first byte of their reader: 10003's names (0, and 1 as
@@ -1048,6 +1085,8 @@ int main(int argc, char** argv) {
     towerRoomsSeeds();
     arenaReportsSeeds();
     roleCreationSeeds();
+    generalsPanelsSeeds();
+    academyAltarBookSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;
