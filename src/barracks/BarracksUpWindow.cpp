@@ -67,8 +67,12 @@ LabelTTF* BarracksUpWindow::getLabel(int tag) const {
 }
 
 void BarracksUpWindow::buildView() {
+    // The upgrade button stands in its place node, its corner on the place's origin.
     std::vector<PanelRow> rows = {node(m_pPicture, "5"), node(m_pFrame, "14"), node(m_pPictureBox, "30"),
-                                  node(m_pButtonPlace, "4")};
+                                  textButton(m_pButton, "4",
+                                             callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage),
+                                             "BarracksScuenceUpBtnTile", {0, 50, 37, 2, 0},
+                                             {ButtonPlace::Parent::Place, ButtonPlace::Align::Corner})};
     // The stat names in 26, the increases in 1002, the target level in 1005, every other text in 28.
     for (int tag : {1, 2, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}) {
         const int colour = tag >= 10 && tag <= 13   ? 26
@@ -82,10 +86,6 @@ void BarracksUpWindow::buildView() {
         rows.push_back(node(m_pStatParts[static_cast<std::size_t>(i)], std::to_string(6 + i)));
     rows.push_back(node(m_pSkillPart, "29"));
     m_pRoot = build({"BarracksUpWindow", "BarrackScienceUpgrade2.ccbi", rows});
-    // The upgrade button stands in its place node, its corner on the place's origin.
-    m_pButton = XButton::create(text("BarracksScuenceUpBtnTile"), this,
-                                callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage), 0, 50, 37, 2, 0);
-    if (m_pButton) (m_pButtonPlace ? m_pButtonPlace : static_cast<Node*>(this))->addChild(m_pButton);
     PanelTouch::follow(this, -125, false);
     setTouchEnabled(true);
     showBarracksInfo();

@@ -81,6 +81,5 @@ private:
     std::array<engine::Node*, 4> m_pStatParts{};
     engine::Node* m_pSkillPart = nullptr;
     bool m_movedForMaximum = false;
-    engine::Node* m_pButtonPlace = nullptr;
     XButton* m_pButton = nullptr;
 };
