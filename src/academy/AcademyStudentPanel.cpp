@@ -25,6 +25,7 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
     build({"AcademyStudentPanel",
            "AcademyStudentPanel.ccbi",
            {
+               node(m_pBackground, "1"),
                label(m_pName, "3", nullptr, look),
                label(m_pPriceCaption, "4", "academySpeedUpCost", look),
                node(m_pLevel, "5"),
@@ -33,9 +34,12 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
                node(m_pButtonPlace, "8"),
                label(m_pPrice, "10", nullptr, look),
                node(m_pSoldiersNode, "11"),
+               nodes(m_pLineIcons, "11/", 1),
                node(m_pInteriorOnly, "12"),
                node(m_pInterNode, "13"),
            }});
+    if (m_pBackground) m_pBackground->setAnchorPoint(Point(0, 0));
+    TechEffectLines::styleLines(m_pSoldiersNode, m_pInterNode, 26);
     if (!m_pItem) return;
     if (m_pInteriorOnly) m_pInteriorOnly->setVisible(m_pItem->getType() == kTechInterior);
     if (m_pName) m_pName->setString(m_pItem->getItem()->name.c_str());

@@ -101,9 +101,8 @@ bool EquipForge::initView() {
             m_pMaterialIcon[k]->setScale(0.9f);
             m_pMaterialIcon[k]->setSelectBoxColor(3);
         }
-    m_pForgeBtn =
-        XButton::create(text("EquipForgeBtnTile"), this, callfunc_selector(EquipForge::EquipForgeResult), 0,
-                        50, 37, 3, style()->getFontSize16());
+    m_pForgeBtn = XButton::create(text("EquipForgeBtnTile"), this,
+                                  callfunc_selector(EquipForge::EquipForgeResult), 0, 50, 37, 3, 0);
     if (m_pForgeBtn) {
         m_pForgeBtn->setAnchorPoint(engine::Point(0, 0));
         if (m_pForgePlace) m_pForgeBtn->setPosition(m_pForgePlace->getPosition());

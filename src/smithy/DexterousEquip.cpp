@@ -91,6 +91,7 @@ bool DexterousEquip::initView() {
                     label(m_pName, "20", nullptr, {16, 28}),
                     label(m_pTier, "21"),
                     label(m_pLimit, "2", nullptr, {16, 28}),
+                    node(m_pEquips, "1"),
                     nodes(m_pSlots, "1/", 1),
                 }}))
         return false;

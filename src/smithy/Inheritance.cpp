@@ -37,6 +37,7 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include "net/base/ReplyNumber.h"
 #include <algorithm>
 #include <string>
 
@@ -470,7 +471,7 @@ void Inheritance::getServerInfo(Object* reply) {
     if (m_pChengPicture) m_pChengPicture->initWithSpriteFrameName("zheng.png");
     if (!EquipReplyReader::readInheritance(body, c->getSource(), c->getTar()))
         engine::log("Inheritance: the reply lacks a piece's new state");
-    const int cost = body ? body->valueForKey("Cost")->intValue() : 0;
+    const int cost = ReplyNumber::intOf(body, "Cost");
     c->setChuan(false);
     c->setCheng(false);
     if (m_pGenerals)

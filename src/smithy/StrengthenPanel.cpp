@@ -101,15 +101,16 @@ bool StrengthenPanel::initPanel(int) {
                             labels(m_pRowNames, "4/", 0),
                             labels(m_pGains, "5/", 0),
                             nodes(m_pRowMarkers, "9/", 0),
-                            label(strengthenLabel, "12", nullptr, {0, 26}),
-                            label(strengthenSum, "13", nullptr, {0, 41}),
+                            label(strengthenLabel, "12"),
+                            label(strengthenSum, "13"),
                             node(tableViewLayer, "14"),
                             label(strengthenCostText, "8", nullptr, {16, 26}),
                             label(strengthenCostLabel, "6", nullptr, {16, 26}),
                             node(buttonNode, "15"),
+                            node(gotoButtonsNode, "17"),
                             node(m_pArrows, "18"),
                             nodes(m_pArrowAt, "18/", 0),
-                            label(m_pNameSuffix, "20", nullptr, {0, 1002}),
+                            label(m_pNameSuffix, "20"),
                             node(m_pCurrentValues, "21"),
                             labels(m_pRowValues, "21/", 0),
                             label(m_pNoteLabel, "29", nullptr, {0, 28}),
@@ -123,11 +124,23 @@ bool StrengthenPanel::initPanel(int) {
                             node(evolvePlace, "53"),
                             node(oneKeyPlace, "24"),
                             node(m_pLevelArrow, "19"),
+                            node(equips, "1"),
                             nodes(m_pSlots, "1/", 1),
                         }});
     if (!m_pCcbRoot) return false;
     if (generalLogo && Application::getTargetPlatform() == SystemStyle::kIPad) generalLogo->setScale(0.8f);
     SystemStyle* style = ::style();
+    // The labels of the label size.
+    const struct {
+        LabelTTF* label;
+        int colour;
+    } labelSized[] = {{strengthenLabel, 26}, {strengthenSum, 41}, {m_pNameSuffix, 1002}};
+    for (const auto& l : labelSized)
+        if (l.label)
+            style->setDefaultFont(l.label, style->getLabelDefaultFontSize(), l.colour,
+                                  SystemStyle::kDefFontName);
+    if (strengthenLabel) strengthenLabel->setString("");
+    if (strengthenSum) strengthenSum->setString("");
     for (int row = 0; row < kRows; ++row) {
         if (LabelTTF* name = m_pRowNames[row]) {
             name->setString("");
@@ -147,9 +160,9 @@ bool StrengthenPanel::initPanel(int) {
 
     m_pGeneralTable = addBareAreaList(tableViewLayer, getContentSize(), kScrollViewDirectionHorizontal);
 
-    const int fontSize = style->getFontSize16();
+    // The button's own font size; each button is centred on its place.
     auto makeButton = [&](XButton*& member, const char* key, SEL_CallFunc handler, Node* place) {
-        member = XButton::create(text(key), this, handler, 0, 110, 49, 1, fontSize);
+        member = XButton::create(text(key), this, handler, 0, 110, 49, 1, 0);
         if (!member) return;
         member->setAnchorPoint(Point(0.5f, 0.5f));
         if (place) member->setPosition(place->getPosition());

@@ -392,7 +392,7 @@ void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
     }
     if (!m_pBuy && m_pRoot) {
         m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(ShopTip::putonGeneral), 0, 50, 37,
-                                 3, static_cast<int>(style()->getLabelDefaultFontSize()));
+                                 3, 0);
         if (m_pBuy) {
             if (m_pButtonNode) m_pBuy->setPosition(m_pButtonNode->getPosition() + Point(-20, 5));
             m_pRoot->addChild(m_pBuy);
@@ -450,6 +450,11 @@ void ShopTip::setInfo(Object* record, int mode) {
             break;
         }
     }
+}
+
+void ShopTip::closeWin(Node*, Node*) {
+    PanelTouch::follow(this, kPriorityOffset);
+    setTouchEnabled(true);
 }
 
 bool ShopTip::ccTouchBegan(Touch* touch, Event*) {
