@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -51,8 +52,8 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
                                50, 49, 1, 0);
     if (m_pSpeed) {
         m_pSpeed->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pButtonPlace) m_pSpeed->setPosition(m_pButtonPlace->getPosition());
         addChild(m_pSpeed);
+        if (m_pButtonPlace) placeByCentre(m_pSpeed, m_pButtonPlace->getPosition());
     }
 }
 

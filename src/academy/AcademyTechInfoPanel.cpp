@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Value.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -110,8 +111,8 @@ void AcademyTechInfoPanel::showCondition() {
                                callfunc_selector(AcademyTechInfoPanel::clickStudentHD), 0, 50, 49, 1, 0);
     if (m_pStart && m_pConditionNode) {
         m_pStart->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pButtonPlace) m_pStart->setPosition(m_pButtonPlace->getPosition());
         m_pConditionNode->addChild(m_pStart);
+        if (m_pButtonPlace) placeByCentre(m_pStart, m_pButtonPlace->getPosition());
     }
     const bool reached = m_academyLevel >= next.bookLevelNeed;
     if (m_pStart) {

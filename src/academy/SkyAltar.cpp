@@ -20,6 +20,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -117,8 +118,8 @@ void SkyAltar::initView() {
                                            callfunc_selector(AltarLottery::gotolukyNotice), 0, 50, 37, 3, 0);
     if (luckyButton && root) {
         luckyButton->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pLukyNode) luckyButton->setPosition(m_pLukyNode->getPosition());
         root->addChild(luckyButton, 1);
+        if (m_pLukyNode) placeByCentre(luckyButton, m_pLukyNode->getPosition());
     }
     m_pEffect = Sprite::create();
     if (m_pEffect && m_pPrayNode) {

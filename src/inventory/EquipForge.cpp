@@ -24,6 +24,7 @@
 #include "inventory/views/ForgeCells.h"
 #include "inventory/views/ItemSlotRow.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -295,7 +296,7 @@ void EquipForge::setsShowSelectEquip(int row, int type) {
 }
 
 int EquipForge::heldGoods(int goodsId) const {
-    return m_pHeldCounts ? TableRow(m_pHeldCounts.get()).integer(std::to_string(goodsId)) : 0;
+    return ReplyNumber::intOf(m_pHeldCounts.get(), std::to_string(goodsId));
 }
 
 void EquipForge::SetForgeNeed(int type) {

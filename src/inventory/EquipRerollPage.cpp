@@ -11,6 +11,7 @@
 #include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "net/base/NetReply.h"
+#include "ui/NodePlace.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
@@ -28,9 +29,10 @@ XButton* EquipRerollPage::makeButton(const char* key, engine::SEL_CallFunc handl
     if (!b) return nullptr;
     b->setAnchorPoint(centred ? engine::Point(0.5f, 0.5f) : engine::Point(0, 0));
     if (place) {
-        if (centred)
+        if (centred) {
             place->addChild(b);
-        else {
+            placeByCentre(b, engine::Point(0, 0));
+        } else {
             b->setPosition(place->getPosition());
             addChild(b);
         }

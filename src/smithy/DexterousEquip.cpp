@@ -21,6 +21,7 @@
 #include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "inventory/views/EquipCell.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/DextrrousSkillLock.h"
@@ -137,7 +138,7 @@ bool DexterousEquip::initView() {
     // The hub keeps the counts under "PropNum" of its holder.
     engine::Dictionary* holder = Singleton<BuildListModel>::instance()->getEquipPropDic();
     engine::Dictionary* counts = TableRow::child(holder, "PropNum");
-    m_heldItems = TableRow(counts ? counts : holder).integer(std::to_string(EquipRerollLocks::kItem));
+    m_heldItems = ReplyNumber::intOf(counts ? counts : holder, std::to_string(EquipRerollLocks::kItem));
     refreshEquipInfo();
     return true;
 }

@@ -32,9 +32,11 @@
 #include "guide/TaskIndexController.h"
 #include "inventory/views/EquipCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -164,9 +166,8 @@ bool StrengthenPanel::initPanel(int) {
     auto makeButton = [&](XButton*& member, const char* key, SEL_CallFunc handler, Node* place) {
         member = XButton::create(text(key), this, handler, 0, 110, 49, 1, 0);
         if (!member) return;
-        member->setAnchorPoint(Point(0.5f, 0.5f));
-        if (place) member->setPosition(place->getPosition());
         m_pCcbRoot->addChild(member);
+        if (place) placeByCentre(member, place->getPosition());
     };
     makeButton(m_pOnceButton, "strengthenOneTimeLable", callfunc_selector(StrengthenPanel::toStrengthenEquip),
                buttonNode);
@@ -443,7 +444,7 @@ int StrengthenPanel::coinStock(int coinType) {
 }
 
 int StrengthenPanel::heldGoods(int goodsId) const {
-    return m_pGoodsCounts ? TableRow(m_pGoodsCounts.get()).integer(std::to_string(goodsId)) : 0;
+    return ReplyNumber::intOf(m_pGoodsCounts.get(), std::to_string(goodsId));
 }
 
 bool StrengthenPanel::costsPayable(const Cost& first, const Cost& second, SEL_CallFunc retry) {
@@ -620,14 +621,14 @@ void StrengthenPanel::subStrengGoodsNum(int goodsId, int amount) {
 void StrengthenPanel::spend(Dictionary* amounts) {
     if (!amounts) return;
     for (DictElement* e : *amounts)
-        subStrengGoodsNum(TableRow::toInt(e->getStrKey()), TableRow(amounts).integer(e->getStrKey()));
+        subStrengGoodsNum(TableRow::toInt(e->getStrKey()), ReplyNumber::intOf(e->getObject()));
 }
 
 void StrengthenPanel::applySuitPro(EquipModel* equip, Dictionary* suitPro) {
     if (!equip || !suitPro) return;
     LanguageManager* texts = ::texts();
     for (DictElement* e : *suitPro) {
-        const int skill = TableRow(suitPro).integer(e->getStrKey());
+        const int skill = ReplyNumber::intOf(e->getObject());
         equip->setEquipPropertyID(skill, e->getStrKey());
         if (skill >= 1) centreTip(text("EquipProperty") + texts->getSkillDesc(skill));
     }
