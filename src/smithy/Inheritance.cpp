@@ -144,7 +144,7 @@ bool Inheritance::initPanel(int generalId) {
 
     m_pInheritBtn =
         XButton::create(text("ChuanChengBut"), this, callfunc_selector(Inheritance::callInheritanceBut), 0,
-                        50, 49, 1, static_cast<int>(style()->getDefaultButtonFontSize()));
+                        50, 49, 1, 0);
     if (m_pInheritBtn) {
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pInheritBtn);
         m_pInheritBtn->setEnabled(false);
