@@ -1039,6 +1039,37 @@ void academyAltarBookSeeds() {
                R"("CurLv":"-1"}]}})");
 }
 
+// The academy and the altars (the academy_altar target; the first byte's value modulo 12 picks the
+// reader): the technology levels, the heaven and the earth draws with their latest awards and costs, the
+// altar hub's charge, the lucky records' pages and the blessing.
+void academyAltarSeeds() {
+    const std::string t = "academy_altar";
+    startTarget(t);
+    inlineSeed(t, "tech_info", 0,
+               R"({"SoldierTechs":{"101":"3","102":"1"},"InterTechs":{"201":"2"},)"
+               R"("BookUp":{"TechType":"101","TechCategory":"1","LastEndTime":"1700000100"}})");
+    inlineSeed(t, "sky_draw", 3,
+               R"({"flag":1,"body":{"NextLoterryPay":{"NextCost":"20","TenCost":"180"},)"
+               R"("LotteryList":[{"AwardType":"1","AwardId":"1","GainNum":"1","GainId":"5"}],)"
+               R"("Result":[{"SkyAwardType":"2","AwardId":"1","GainId":"7","GainNum":"1"}]}})");
+    inlineSeed(t, "sky_draw_costs", 3,
+               R"({"flag":1,"body":{"NextLoterryPay":{"NextCost":"2147483647","TenCost":"-2147483648"},)"
+               R"("Result":[{"SkyAwardType":"9","AwardId":"1"}]}})");
+    inlineSeed(t, "ground_draw", 4,
+               R"({"flag":1,"body":{"AwardType":"3","AwardId":"1","Cost":"50",)"
+               R"("NextLoterryPay":{"NextCost":"20"},"Result":{"GainId":"5001","AddNum":"20"}}})");
+    inlineSeed(t, "hub_draws", 5,
+               R"({"flag":1,"body":{"Cost":"2147483647","CostType":"4","AwardType":"1","AwardId":"2",)"
+               R"("Result":[{"SkyAwardType":"1","AwardId":"2","GainId":"3"}]}})");
+    inlineSeed(t, "lucky_records", 6,
+               R"({"flag":1,"body":{"TotalPage":"3","Page":"1","Rank":[{"AwardType":"1","AwardId":"1",)"
+               R"("AwardTime":"1700000000","UserId":"9","GainId":"2","UserIcon":"3","NickName":"a"}]}})");
+    inlineSeed(t, "lucky_pages", 7, R"({"flag":1,"body":{"TotalPage":"-1","Page":"2147483647","Rank":{}}})");
+    inlineSeed(t, "blessing", 8,
+               R"({"flag":1,"body":{"Cost":"15","CostType":"8","BuffId":"11","RestTime":"60"}})");
+    inlineSeed(t, "blessing_refused", 8, R"({"flag":0,"message":{"-15021007":"full"}})");
+}
+
 } // namespace
 
 // The role creation target's replies under the first byte of their reader: 10003's names (0, and 1 as
@@ -1086,6 +1117,7 @@ int main(int argc, char** argv) {
     arenaReportsSeeds();
     roleCreationSeeds();
     generalsPanelsSeeds();
+    academyAltarSeeds();
     academyAltarBookSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
