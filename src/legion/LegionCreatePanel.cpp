@@ -12,6 +12,7 @@
 #include "legion/LegionFlag.h"
 #include "legion/LegionViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -130,7 +131,7 @@ void LegionCreatePanel::onCreateBack(Object* reply) {
     player()->setGoldSub(price());
     Dictionary* body = NetReply::body(reply);
     auto* id = body ? dynamic_cast<String*>(body->objectForKey("ClubId")) : nullptr;
-    Singleton<LegionController>::instance()->setLegionID(id ? id->intValue() : 0);
+    Singleton<LegionController>::instance()->setLegionID(id ? ReplyNumber::intOf(id) : 0);
     panels()->closeView(ViewIds::kLegionCreateJoin, false, true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_OVERALL", nullptr);
 }

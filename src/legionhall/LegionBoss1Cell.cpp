@@ -53,7 +53,7 @@ void LegionBoss1Cell::setInfo(int index, engine::Object* target, engine::SEL_Cal
     m_picture = Singleton<PathManager>::instance()->getGeneralRecruitFile(general);
     if (m_pPicture) m_pPicture->initWithFile(m_picture);
     if (m_pName) {
-        style()->setDefaultFont(m_pName, 16, kPlainColour, "FZZhunYuan-M02S");
+        style()->setDefaultFont(m_pName, style()->getFontSizeOf(16), kPlainColour, "FZZhunYuan-M02S");
         m_pName->setString(texts()->getGeneralNameByType(general).c_str());
         GeneralConfig* config = Singleton<GeneralConfigList>::instance()->getGeneralFromType(general);
         const int quality = config ? config->getQuality() : 0;
