@@ -89,6 +89,7 @@ bool LegionCreatePanel::init() {
     m_pCreateBtn = XButton::create(text("legionCreate"), this,
                                    callfunc_selector(LegionCreatePanel::clickCreteHandler), 0, 50, 49, 1, 0);
     if (m_pCreateBtn) {
+        m_pCreateBtn->ignoreAnchorPointForPosition(false); // placed by its centre
         m_pCreateBtn->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pButtonPlace) m_pCreateBtn->setPosition(m_pButtonPlace->getPosition());
         addChild(m_pCreateBtn);

@@ -247,8 +247,8 @@ void LegionJoinPanel::TableListCellWithSelected(TableViewCell* cell, int index) 
 }
 
 void LegionJoinPanel::requestOtherMember() {
+    if (m_page >= m_lastPage) return; // also keeps the next page's number in range
     const int next = m_page + 1;
-    if (next > m_lastPage) return;
     m_bPageLoading = true;
     if (!request(kListType, pageParams(next), callfuncO_selector(LegionJoinPanel::onRequestOtherMember),
                  {.refused = callfuncO_selector(LegionJoinPanel::onRequestOtherRefused),

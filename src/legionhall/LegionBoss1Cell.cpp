@@ -31,6 +31,7 @@ bool LegionBoss1Cell::initView() {
     if (!root) return false;
     if ((m_pButton = XButton::create(text("Open"), this, callfunc_selector(LegionBoss1Cell::ClickBtn), 0, 50,
                                      37, 3, 0))) {
+        m_pButton->ignoreAnchorPointForPosition(false); // placed by its centre
         m_pButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
         if (m_pButtonPlace) m_pButton->setPosition(m_pButtonPlace->getPosition());
         root->addChild(m_pButton);

@@ -216,8 +216,8 @@ void MailBoxView::tableListCellWithShowed(TableViewCell* cell, int index, bool i
 }
 
 void MailBoxView::requestOtherMail() {
+    if (m_nPage >= m_nTotalPage) return; // also keeps the next page's number in range
     const int next = m_nPage + 1;
-    if (next > m_nTotalPage) return;
     m_bPageLoading = true;
     if (!request(kListType, pageParams(m_eMailType, next),
                  callfuncO_selector(MailBoxView::onRequestOtherMailBack),
