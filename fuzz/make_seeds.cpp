@@ -1070,6 +1070,61 @@ void academyAltarSeeds() {
     inlineSeed(t, "blessing_refused", 8, R"({"flag":0,"message":{"-15021007":"full"}})");
 }
 
+// The friends' panels: the tests' flag-1 bodies under the first byte of the handler that takes them, a
+// give id the server does not know (19014) and a redraw count past the int range (19031).
+void friendsPanelsSeeds() {
+    const std::string t = "friends_panels";
+    startTarget(t);
+    replySeeds(t, {{0, "friends/19006"},
+                   {1, "friends/19007"},
+                   {2, "friends/19012"},
+                   {3, "friends/19010"},
+                   {4, "friends/19013"},
+                   {5, "friends/19014"},
+                   {6, "friends/19017"},
+                   {7, "friends/19030"},
+                   {8, "friends/19031"},
+                   {9, "friends/19031"},
+                   {10, "friends/19032"},
+                   {11, "friends/19033"},
+                   {12, "friends/19034"},
+                   {13, "friends/21003"},
+                   {14, "friends/21004"},
+                   {15, "friends/21007"},
+                   {16, "friends/21008"}});
+    inlineSeed(t, "19014_give_id", 5, R"({"flag":1,"body":{},"XcustomData":"2147483648"})");
+    inlineSeed(t, "19031_redraws", 8,
+               R"({"flag":1,"body":{"RewardType":"1","GoodsId":"1","ReSelect":"-2147483648",)"
+               R"("CollectId":"-2147483648","NeedTime":"9999999999"}})");
+    inlineSeed(t, "19034_slot", 12, R"({"flag":1,"body":{"Pay":"1e300","CollectId":"-2147483648"}})");
+    inlineSeed(t, "11001", 17, R"({"flag":1,"body":{},"XcustomData":3})");
+}
+
+// The mail and legion panels' handlers (a first byte of 0x80 and more; its rest after 0x80 picks the
+// handler): the tests' bodies, and one mail read and received on the same reply.
+void mailLegionPanelsSeeds() {
+    const std::string t = "mail_legion";
+    startTarget(t);
+    replySeeds(t, {{0x80 + 1, "mail/18002"},
+                   {0x80 + 2, "mail/18008"},
+                   {0x80 + 3, "legion/15060"},
+                   {0x80 + 4, "legion/15061"},
+                   {0x80 + 5, "legion/15061"},
+                   {0x80 + 6, "legion/15063"},
+                   {0x80 + 7, "legion/15063"},
+                   {0x80 + 8, "legion/15064"},
+                   {0x80 + 9, "legion/15062"},
+                   {0x80 + 10, "legion/15082"},
+                   {0x80 + 11, "legion/15083"}});
+    inlineSeed(t, "18004_18005", 0x80,
+               R"({"flag":1,"body":{"mailInfoDict":{"MailContent":"x","Subject":"s","attachments":[)"
+               R"({"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500},)"
+               R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":"9223372036854775807"}]},)"
+               R"("Result":[{"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500,"EquipId":[]},)"
+               R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":"-9223372036854775808"}]}})");
+    inlineSeed(t, "18002_counts", 0x80 + 1, R"({"flag":1,"body":{"result":"1"}})");
+}
+
 } // namespace
 
 // The role creation target's replies under the first byte of their reader: 10003's names (0, and 1 as
@@ -1119,6 +1174,8 @@ int main(int argc, char** argv) {
     generalsPanelsSeeds();
     academyAltarSeeds();
     academyAltarBookSeeds();
+    friendsPanelsSeeds();
+    mailLegionPanelsSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;
