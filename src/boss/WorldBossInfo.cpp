@@ -140,7 +140,7 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
         if (m_pCountdown) m_pCountdown->setString(StringUtils::formatTime(m_secondsLeft).c_str());
         return;
     }
-    if (body->valueForKey("WorldBossOpen")->intValue() != 0)
+    if (ReplyNumber::intOf(body, "WorldBossOpen") != 0)
         showChallenge();
     else if (m_pNotice)
         m_pNotice->setVisible(true);
@@ -184,7 +184,7 @@ void WorldBossInfo::initAwardInfo(engine::Dictionary* body) {
 
 void WorldBossInfo::updataSurplusTime(engine::Object*) {
     if (!m_bTicking) return;
-    --m_secondsLeft;
+    m_secondsLeft = ReplyNumber::subtract(m_secondsLeft, 1);
     if (m_secondsLeft > 0) {
         if (m_pCountdown) m_pCountdown->setString(StringUtils::formatTime(m_secondsLeft).c_str());
         return;

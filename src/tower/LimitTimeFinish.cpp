@@ -7,6 +7,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -61,10 +62,9 @@ void LimitTimeFinish::initWithData(engine::Dictionary* result, int damage, int w
     auto* first = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("0")) : nullptr;
     if (auto* expend = first ? dynamic_cast<engine::Dictionary*>(first->objectForKey("Expend")) : nullptr)
         for (engine::DictElement* e : *expend) {
-            if (auto* s = dynamic_cast<engine::String*>(e->getObject()))
-                lost += s->intValue();
-            else if (auto* i = dynamic_cast<engine::Integer*>(e->getObject()))
-                lost += i->getValue();
+            if (dynamic_cast<engine::String*>(e->getObject()) ||
+                dynamic_cast<engine::Integer*>(e->getObject()))
+                lost = ReplyNumber::add(lost, ReplyNumber::intOf(e->getObject()));
         }
     m_lost = lost;
     setHurt(damage);
