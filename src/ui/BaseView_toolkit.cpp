@@ -11,11 +11,13 @@
 #include "engine/Log.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/Touch.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <algorithm>
@@ -57,6 +59,10 @@ void logUnbound(const char* panel, const char* file, const PanelRow& row, const 
 void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
     SystemStyle* style = ::style();
     if (row.look.size == LabelLook::kLayoutSize) style->setColor(label, row.look.colour);
+    if (row.look.size == 0 && row.look.colour != 0) {
+        const std::string face = label->getFontName();
+        style->setDefaultFont(label, label->getFontSize(), row.look.colour, face.c_str());
+    }
     if (row.look.size > 0)
         style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(row.look.size)), row.look.colour,
                               style->getDefFontName().c_str());
@@ -87,7 +93,7 @@ PanelRow label(engine::RefPtr<engine::LabelTTF>& member, std::string path, const
 }
 
 PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallFunc handler,
-                const ButtonSkin& skin) {
+                const ButtonSkin& skin, ButtonPlace place, ButtonCaption caption) {
     PanelRow row;
     row.kind = PanelRow::Kind::Button;
     row.path = std::move(placePath);
@@ -95,8 +101,101 @@ PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallF
     row.handler = handler;
     row.skin = skin;
     row.button = &member;
+    row.place = place;
+    row.caption = caption;
     return row;
 }
+
+PanelRow textButton(XButton*& member, std::string placePath, engine::SEL_CallFunc handler,
+                    const char* textKey, TextButtonLook look, ButtonPlace place) {
+    PanelRow row;
+    row.kind = PanelRow::Kind::Button;
+    row.path = std::move(placePath);
+    row.bind = [](engine::Node* place) { return place != nullptr; };
+    row.handler = handler;
+    row.textButton = &member;
+    row.textKey = textKey;
+    row.textLook = look;
+    row.place = place;
+    return row;
+}
+
+engine::LabelTTF* buttonCaption(XCustomButton* button) {
+    return button ? dynamic_cast<engine::LabelTTF*>(button->getChildByTag(kButtonCaptionTag)) : nullptr;
+}
+
+namespace {
+constexpr int kDefaultCaptionColour = 35; // the style sheet's button text colour
+constexpr int kCaptionZ = 1;
+
+void addCaption(XCustomButton* button, const ButtonCaption& caption) {
+    if (!caption.textKey) return;
+    SystemStyle* style = ::style();
+    const float size = caption.size > 0 ? static_cast<float>(style->getFontSizeOf(caption.size))
+                                        : style->getDefaultButtonFontSize();
+    engine::LabelTTF* label =
+        engine::LabelTTF::create(panelText(caption.textKey).c_str(), style->getDefFontName().c_str(), size);
+    if (!label) return;
+    style->setDefaultFont(label, size, caption.colour != 0 ? caption.colour : kDefaultCaptionColour,
+                          style->getDefFontName().c_str());
+    label->updateTexture();
+    const engine::Size box = button->getContentSize();
+    label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    label->setPosition(engine::Point(box.width / 2, box.height / 2));
+    button->addChild(label, kCaptionZ, kButtonCaptionTag);
+}
+
+// The button row's button, made on owner; null when it cannot be made.
+engine::Node* makeButton(engine::Node* owner, const PanelRow& row) {
+    if (row.textButton) {
+        XButton* made = XButton::create(panelText(row.textKey ? row.textKey : ""), owner, row.handler,
+                                        row.textLook.layout1, row.textLook.minWidth, row.textLook.layout3,
+                                        row.textLook.style, row.textLook.fontSize);
+        *row.textButton = made;
+        return made;
+    }
+    XCustomButton* made = XCustomButton::create(owner, row.handler, row.skin.normal, row.skin.selected,
+                                                row.skin.disabled, row.skin.sheet, row.skin.priority);
+    *row.button = made;
+    if (made) addCaption(made, row.caption);
+    return made;
+}
+
+// Puts a made button where its row's place says: its parent and the point its centre or corner takes.
+void placeButton(engine::Node* owner, engine::Node* root, engine::Node* place, const PanelRow& row,
+                 engine::Node* made) {
+    using Parent = ButtonPlace::Parent;
+    engine::Node* placeParent = place->getParent();
+    const bool topLevel = place == root || placeParent == root || !placeParent;
+    engine::Node* parent = owner;
+    engine::Point at = place->getPosition();
+    switch (row.place.parent) {
+    case Parent::Default:
+        parent = topLevel ? owner : placeParent;
+        break;
+    case Parent::Panel:
+        break;
+    case Parent::PlaceParent:
+        parent = placeParent ? placeParent : owner;
+        break;
+    case Parent::Place: {
+        parent = place;
+        const engine::Size box = place->getContentSize();
+        at = row.place.align == ButtonPlace::Align::Centre ? engine::Point(box.width / 2, box.height / 2)
+                                                           : engine::Point(0, 0);
+        break;
+    }
+    }
+    if (row.place.align == ButtonPlace::Align::Centre)
+        placeByCentre(made, at);
+    else
+        placeByCorner(made, at);
+    if (row.place.tag != ButtonPlace::kNoTag)
+        parent->addChild(made, row.place.z, row.place.tag);
+    else
+        parent->addChild(made, row.place.z);
+}
+} // namespace
 
 namespace {
 // Where member i of a row is found: its tag path or its member name.
@@ -192,17 +291,12 @@ engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
             if (!bound) {
                 logUnbound(layout.panel, layout.file, row, place, found == nullptr);
                 if (row.button) *row.button = nullptr;
+                if (row.textButton) *row.textButton = nullptr;
                 continue;
             }
             if (row.kind == PanelRow::Kind::Label) styleLabel(static_cast<engine::LabelTTF*>(found), row);
             if (row.kind != PanelRow::Kind::Button) continue;
-            XCustomButton* made =
-                XCustomButton::create(owner, row.handler, row.skin.normal, row.skin.selected,
-                                      row.skin.disabled, row.skin.sheet, row.skin.priority);
-            *row.button = made;
-            if (!made) continue;
-            made->setPosition(found->getPosition());
-            owner->addChild(made);
+            if (engine::Node* made = makeButton(owner, row)) placeButton(owner, root, found, row, made);
         }
     }
     return root;

@@ -1,7 +1,7 @@
 // PanelLayout: a panel's layout file and the table of what it takes from it. BaseView::build reads the
 // file, sizes the panel to the layout's root, then binds every row: the node at the row's tag path goes
-// into the row's member (a node, a label, a sprite) or, for a button row, a picture button of the row's
-// skin is made at that node's position and added to the panel. Labels take the row's text and look.
+// into the row's member (a node, a label, a sprite) or, for a button row, a button is made at that
+// node's place. Labels take the row's text and look.
 //
 // Rules:
 // - A tag path is tags separated by '/', from the layout's root ("13/4": the child tagged 4 of the root's
@@ -14,9 +14,20 @@
 // - A row whose node is missing, or of another class than its member, leaves the member null and is
 //   logged once per panel name and path for the whole process, so reopening a panel does not repeat it.
 // - A label's look comes from the style sheet: the default face, the device size of the nominal size
-//   and the colour id; a row without a size keeps the layout's look, and one of kLayoutSize keeps the
-//   layout's size in the default face and the colour. A text key is looked up in the
-//   language table (the key itself when it has no text).
+//   and the colour id, with the colour's outline and shadow. A size of 0 keeps the layout's size and
+//   face: with a colour id ({0, colour}) the label takes that colour's fill, outline and shadow at that
+//   size; without one ({0, 0}) the layout's look stays. kLayoutSize keeps the layout's size (truncated)
+//   in the default face with the colour. A row's own outline or shadow replaces the colour's. A text
+//   key is looked up in the language table (the key itself when it has no text).
+// - A button row makes a picture button (button(), with an optional caption: a label centred on it) or
+//   a text button (textButton(), an XButton). ButtonPlace says where it goes: by default a place that
+//   is a direct child of the layout's root (or the root) puts it on the panel, a nested place in the
+//   place's parent, so the button lands where its place is; Panel puts it on the panel at the place's
+//   own (local) position; PlaceParent in the place's parent at the place's position; Place inside the
+//   place node, at its origin (Align::Corner) or its centre (Align::Centre). Align::Centre stands the
+//   button's centre on that point, Align::Corner its lower-left corner, whichever node class the
+//   button is (ui/NodePlace.h). The button is added at the place's z-order and tag given (z 0, no tag
+//   by default).
 // Main thread only.
 #pragma once
 
@@ -36,6 +47,7 @@ class LabelTTF;
 class Node;
 class Sprite;
 } // namespace engine
+class XButton;
 class XCustomButton;
 
 // A label's look: a nominal font size (0 keeps the layout's look) and a colour id of the style sheet,
@@ -50,6 +62,38 @@ struct LabelLook {
     float strokeWidth = 0;
     engine::Size shadowOffset;
     float shadowBlur = 0;
+};
+
+// Where a button row puts its button, and which of its points stands on the place node's position.
+struct ButtonPlace {
+    enum class Parent { Default, Panel, PlaceParent, Place };
+    enum class Align { Centre, Corner };
+    static constexpr int kNoTag = -1;
+    // Default: a place that is a direct child of the layout's root goes on the panel as before; a
+    // nested place goes in the place's parent (so the button lands on its place).
+    // PlaceParent: the place's parent, at the place's position. Place: in the place node itself,
+    // at (0, 0) of it (Align::Centre: centred on the place's centre).
+    Parent parent = Parent::Default;
+    Align align = Align::Centre; // Corner: the button's lower-left corner at the position
+    int z = 0;
+    int tag = kNoTag;
+};
+// A caption on a picture button: a text key (looked up in the language table), a style size name
+// (0: the style's default button size) and a colour id (0: the style's default).
+struct ButtonCaption {
+    const char* textKey = nullptr;
+    int size = 0;
+    int colour = 0;
+};
+// The text button (XButton) row: XButton::create(text of textKey, owner, handler, layout1, minWidth,
+// layout3, style, fontSize), fontSize 0 = the button's own default size; priority as XButton's default
+// unless set (setButtonPriority).
+struct TextButtonLook {
+    int layout1 = 0;
+    int minWidth = 50;
+    int layout3 = 49;
+    int style = 1;
+    int fontSize = 0;
 };
 
 struct PanelRow {
@@ -71,10 +115,15 @@ struct PanelRow {
     // Labels.
     const char* textKey = nullptr;
     LabelLook look;
-    // Buttons: made at the place node's position.
+    // Buttons: made at the place node's position. A picture button (button) of skin with caption, or
+    // a text button (textButton) of textKey and textLook.
     engine::SEL_CallFunc handler = nullptr;
     ButtonSkin skin{};
     XCustomButton** button = nullptr;
+    XButton** textButton = nullptr;
+    ButtonPlace place;
+    ButtonCaption caption;
+    TextButtonLook textLook;
 };
 
 struct PanelLayout {
@@ -152,6 +201,13 @@ PanelRow labels(engine::LabelTTF* (&members)[N], std::string prefix, int first, 
     row.look = look;
     return row;
 }
-// A picture button of skin at the place node's position, calling handler on the panel.
+// A picture button of skin at the place node, calling handler on the panel, with its caption if given.
 PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallFunc handler,
-                const ButtonSkin& skin);
+                const ButtonSkin& skin, ButtonPlace place = {}, ButtonCaption caption = {});
+// The caption label a picture button row gave its button (the button's child tagged kButtonCaptionTag);
+// null for none.
+inline constexpr int kButtonCaptionTag = 7301;
+engine::LabelTTF* buttonCaption(XCustomButton* button);
+// A text button (XButton) of the text of textKey at the place node, calling handler on the panel.
+PanelRow textButton(XButton*& member, std::string placePath, engine::SEL_CallFunc handler,
+                    const char* textKey, TextButtonLook look = {}, ButtonPlace place = {});
