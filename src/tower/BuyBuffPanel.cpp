@@ -9,6 +9,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButtonExt.h"
@@ -77,7 +78,8 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         XButtonExt* buy = XButtonExt::create(
             text("buyLabel"), this, callfuncO_selector(BuyBuffPanel::toTouchBuy), copy, 2, 110, 49, 0, 0);
         if (!buy) continue;
-        if (m_pPlaces[i]) buy->setPosition(m_pPlaces[i]->getPosition());
+        buy->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pPlaces[i]) placeByCentre(buy, m_pPlaces[i]->getPosition());
         if (!fromCity)
             buy->setButtonPriority(kBattleButtonFactor *
                                    global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));

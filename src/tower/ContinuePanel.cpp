@@ -11,6 +11,7 @@
 #include "resources/PathManager.h"
 #include "tower/TowerViewIds.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -57,14 +58,16 @@ bool ContinuePanel::initpanel(engine::Dictionary* price, bool restartAllowed, bo
     m_pRestart = XButton::create(text("restartChallengeBtn"), this,
                                  callfunc_selector(ContinuePanel::toTouchReStart), 0, 0, 0, 2, 0);
     if (m_pRestart) {
-        if (m_pRestartPlace) m_pRestart->setPosition(m_pRestartPlace->getPosition());
+        m_pRestart->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pRestartPlace) placeByCentre(m_pRestart, m_pRestartPlace->getPosition());
         m_pRestart->setEnabled(restartAllowed);
         addChild(m_pRestart);
     }
     m_pContinue = XButton::create(text(m_short ? "close" : "continueChallengeBtn"), this,
                                   callfunc_selector(ContinuePanel::toTouchContinue), 0, 0, 0, 2, 0);
     if (m_pContinue) {
-        if (m_pContinuePlace) m_pContinue->setPosition(m_pContinuePlace->getPosition());
+        m_pContinue->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pContinuePlace) placeByCentre(m_pContinue, m_pContinuePlace->getPosition());
         addChild(m_pContinue);
     }
     setPanelTouch(PanelTouchMode::Modal);

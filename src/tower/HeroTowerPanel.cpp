@@ -22,6 +22,7 @@
 #include "tower/ContinuePanel.h"
 #include "tower/HeroTowerCell.h"
 #include "tower/TowerViewIds.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -79,7 +80,8 @@ bool HeroTowerPanel::initPanel() {
     m_pBuffButton = XButton::create(text("buffduihuan"), this, callfunc_selector(HeroTowerPanel::showBuff), 0,
                                     50, 49, 4, 0);
     if (m_pBuffButton) {
-        if (m_pBuffPlace) m_pBuffButton->setPosition(m_pBuffPlace->getPosition());
+        m_pBuffButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pBuffPlace) placeByCentre(m_pBuffButton, m_pBuffPlace->getPosition());
         m_pBuffButton->setVisible(false);
         m_pBuffButton->setEnabled(false);
         m_pRoot->addChild(m_pBuffButton);

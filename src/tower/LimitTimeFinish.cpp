@@ -8,6 +8,7 @@
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -38,6 +39,8 @@ bool LimitTimeFinish::init() {
                             "battle_btnbg2Disable.png", sheet.c_str(), 0, 110, 49);
         if (!b) return nullptr;
         b->setLabelColor(style()->getColorValue(35));
+        // Centred on its holder.
+        placeByCentre(b, engine::Point());
         if (holder) holder->addChild(b);
         return b;
     };

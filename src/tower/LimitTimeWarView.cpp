@@ -21,6 +21,7 @@
 #include "tower/model/LimitTimeRewardInfo.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -77,6 +78,7 @@ bool LimitTimeWarView::init() {
     m_pButton = XCustomButton::create(this, callfunc_selector(LimitTimeWarView::onBtnScouring), "bg_btn.png",
                                       "bg_btn.png", "bg_btn_gray.png", "component.plist", -25);
     if (m_pButton) {
+        m_pButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
         m_pButton->setVisible(false);
         m_pButton->setEnabled(false);
         m_pButtonText = engine::LabelTTF::create("", SystemStyle::kDefFontName, 18);

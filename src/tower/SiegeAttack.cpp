@@ -21,6 +21,7 @@
 #include "tower/UserFightCell.h"
 #include "tower/model/SnatchInfo.h"
 #include "ui/CellRow.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -90,7 +91,8 @@ bool SiegeAttack::init() {
     m_pFight = XButton::create(text("fightBtnTitle"), this, callfunc_selector(SiegeAttack::gotoFighting), 0,
                                50, 37, 3, 0);
     if (m_pFight) {
-        if (m_pFightPlace) m_pFight->setPosition(m_pFightPlace->getPosition());
+        m_pFight->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pFightPlace) placeByCentre(m_pFight, m_pFightPlace->getPosition());
         m_pFight->setEnabled(false);
         m_pFight->setVisible(false);
         m_pRoot->addChild(m_pFight, 1);
@@ -270,7 +272,8 @@ void SiegeAttack::PointToBtn() {
     TaskIndexController* guide = tasks();
     guide->removeTaskHand();
     if (!m_pFight || !m_pFight->getEnabled() || !m_pFight->getParent()) return;
-    engine::Point at = m_pFight->getParent()->convertToWorldSpace(m_pFight->getPosition());
+    // The button's centre in world space.
+    engine::Point at = m_pFight->convertToWorldSpace(m_pFight->getAnchorPointInPoints());
     at.y += m_pFight->getContentSize().height / 3;
     guide->setButtonPos(at, 0, 5, nullptr);
 }
