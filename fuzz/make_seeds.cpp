@@ -970,6 +970,10 @@ void bossWarSeeds() {
     inlineSeed(t, "96015", 5, R"({"flag":1,"body":{"CityId":"12","sideId":"3","ShowNpcId":"101"}})");
     inlineSeed(t, "96016", 6, R"({"flag":1,"body":{},"XcustomData":"3"})");
     inlineSeed(t, "refused_96015", 5, R"({"flag":0,"message":{"-96015001":"taken"}})");
+    inlineSeed(t, "96003", 7, R"({"flag":1,"body":{"Type":"12","BattleInfo":{}},"XcustomData":"2"})");
+    inlineSeed(t, "refused_96003", 7, R"({"flag":0,"message":{"-96003001":"busy"},"XcustomData":"9"})");
+    inlineSeed(t, "96012", 8, R"({"flag":1,"body":{"ReliveFee":"20"}})");
+    inlineSeed(t, "96012_wide", 8, R"({"flag":1,"body":{"ReliveFee":"-2147483649"}})");
 }
 
 // The tower and boss rooms' remaining replies; the battle set-ups accepted and refused.
@@ -983,6 +987,40 @@ void towerRoomsSeeds() {
     inlineSeed(t, "91031", 2, R"({"flag":1,"body":{"SiegeNum":"5","Gold":"40"}})");
     inlineSeed(t, "97001", 7, R"({"flag":1,"body":{"Type":"17","BattleInfo":{}}})");
     inlineSeed(t, "97001_refused", 8, R"({"flag":0,"message":{"-97001001":"closed"}})");
+}
+
+// The tower's readers: the tests' bodies under their reader's first byte, push "219" with an end and a
+// start whose difference does not fit, and the legion boss's tiers (a first byte of 0xf8 or more).
+void towerSeeds() {
+    const std::string t = "tower";
+    startTarget(t);
+    replySeeds(t, {{0, "tower/91051"},
+                   {8, "tower/91053"},
+                   {1, "tower/91016"},
+                   {3, "tower/91018"},
+                   {4, "tower/91012"},
+                   {5, "tower/91013"},
+                   {0xf8, "boss/15085"}});
+    inlineSeed(t, "push_219", 2,
+               R"({"flag":1,"body":{"WarId":"3","EndTime":"1700003600","StartTime":"1700000000",)"
+               R"("NpcLeader":"101","Rewards":[{"GoodsId":"2","GoodsNum":"10","RewardType":"1"}]}})");
+    inlineSeed(t, "push_219_wide", 2, R"({"flag":1,"body":{"EndTime":2147483647,"StartTime":-5}})");
+}
+
+// The arena's own panels, and the own vassals' list with its tribute and release (15123, 15121).
+void arenaSeeds() {
+    const std::string t = "arena";
+    startTarget(t);
+    replySeeds(t, {{0, "arena/91061"},
+                   {1, "arena/91062"},
+                   {3, "arena/91065"},
+                   {4, "arena/91064"},
+                   {6, "arena/13020"},
+                   {7, "arena/23029"},
+                   {9, "arena/15123"},
+                   {10, "arena/15121"},
+                   {11, "arena/15121"}});
+    inlineSeed(t, "15121_wide", 10, R"({"flag":1,"body":{"Gcoin":"2147483648","Jcoin":"-2147483649"}})");
 }
 
 // The arena's reports, rewards, matching and purchases.
@@ -1169,6 +1207,8 @@ int main(int argc, char** argv) {
     legionStoresSeeds();
     bossWarSeeds();
     towerRoomsSeeds();
+    towerSeeds();
+    arenaSeeds();
     arenaReportsSeeds();
     roleCreationSeeds();
     generalsPanelsSeeds();
