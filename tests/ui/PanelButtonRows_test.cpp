@@ -211,7 +211,9 @@ TEST_F(PanelButtonRowsTest, AButtonRowPutsItsButtonInTheParentAndByThePointItsPl
                                                    : placeOf(panel, "1/2");
         EXPECT_EQ(made->getParent(), holder);
         EXPECT_EQ(made->getZOrder(), c.z);
-        if (c.tag != ButtonPlace::kNoTag) EXPECT_EQ(holder->getChildByTag(c.tag), made);
+        if (c.tag != ButtonPlace::kNoTag) {
+            EXPECT_EQ(holder->getChildByTag(c.tag), made);
+        }
         const Point target = c.target(panel);
         expectNear(c.align == A::Centre ? worldCentre(made) : worldCorner(made), target);
         // Where it is drawn is where it takes its touches.
