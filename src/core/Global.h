@@ -148,7 +148,7 @@ public:
     int getUnRMailNum() const { return m_UnRMailNum; }
     void setUnRMailNum(int n) { m_UnRMailNum = n; }
     int getUngetGiftNum() const { return m_UngetGiftNum; }
-    void setUnGetGiftNum(int n) { m_UngetGiftNum = n < 0 ? 0 : n; } // a count below 0 is none
+    void setUnGetGiftNum(int n) { m_UngetGiftNum = n; }
 
     // Unread private chats by friend id. The player's own id is ignored; each change dispatches
     // "REFRESH_FRI_CELL_UNREAD" with the friend id as text.
