@@ -825,6 +825,8 @@ void cityPushSeeds() {
             seed(t, std::string(name) + "_" + std::to_string(pick), bytes);
         }
     }
+    // Push 120 (the embattled end) with a soul loss past the int range.
+    seed(t, "embattled_soul_overflow", cat({Bytes{0x0c}, bytesOf(R"({"8":"-2147483649"})")}));
 }
 
 // The task replies' bodies and the mission ids of push "102".
@@ -1040,6 +1042,42 @@ void arenaReportsSeeds() {
                R"({"flag":1,"body":{"gainRewardList":[{"RewardType":"1","GoodsId":"2","GoodsNum":"3"}]}})");
 }
 
+// The city's information panels, the hub and the city's own boxes: the tests' flag-1 bodies under the
+// first byte of their reader, and the numbers at the ends of the int range that once wrapped.
+void buildingsReplySeeds() {
+    const std::string t = "buildings_reply";
+    startTarget(t);
+    replySeeds(t, {{0, "buildings/15092"},
+                   {1, "buildings/15092"},
+                   {2, "buildings/15093"},
+                   {3, "buildings/15090"},
+                   {4, "buildings/15094"},
+                   {5, "buildings/15111"},
+                   {7, "buildings/15126"},
+                   {8, "buildings/92010"},
+                   {10, "buildings/21009"},
+                   {11, "buildings/13003"},
+                   {13, "buildings/15091"},
+                   {14, "buildings/15099"},
+                   {15, "city/15146"},
+                   {18, "city/21002"},
+                   {19, "city/24004"},
+                   {20, "city/91017"}});
+    inlineSeed(t, "rapid_left_overflow", 0,
+               R"({"flag":1,"body":{"PraDetail":{"MaxRapidPractiseCount":"2147483647","RapidCout":"-1"}}})");
+    inlineSeed(t, "train_cost_overflow", 3, R"({"flag":1,"body":{"Cost":"-2147483649"}})");
+    inlineSeed(t, "speed_cost_overflow", 4, R"({"flag":1,"body":{"GoldenCost":"-2147483649"}})");
+    inlineSeed(t, "cancel_gain_overflow", 13, R"({"flag":1,"body":{"GainValue":"2147483647"}})");
+    inlineSeed(t, "rapid_paid_overflow", 2,
+               R"({"flag":1,"body":{"CostValue":"-2147483649","General":{"GeneralId":"1",)"
+               R"("GeneralLevel":"-2147483648"}}})");
+    inlineSeed(t, "action_points", 16, R"({"flag":1,"body":{"RestPoint":"2147483647"}})");
+    inlineSeed(t, "task_award", 17, R"({"flag":1,"body":{},"XcustomData":"1001"})");
+    inlineSeed(t, "pacification_rest_overflow", 20, R"({"flag":1,"body":{"RestTime":"2147483647"}})");
+    inlineSeed(t, "treasure_chest", 21, R"({"flag":1,"body":{"GiftNum":"-5"}})");
+    inlineSeed(t, "fight_power", 12, R"({"flag":1,"body":{"P":"99999999999"}})");
+}
+
 // The generals' and the recruitment's panels: the tests' bodies and replies written here under the
 // reader's first byte (generals_panels_fuzz.cpp), and the sealed book training's level sum into the
 // academy_altar target's book reader (its own folder is made by its section; these only add to it).
@@ -1210,6 +1248,7 @@ int main(int argc, char** argv) {
     towerSeeds();
     arenaSeeds();
     arenaReportsSeeds();
+    buildingsReplySeeds();
     roleCreationSeeds();
     generalsPanelsSeeds();
     academyAltarSeeds();

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/PanelLayout.h"
@@ -184,7 +185,8 @@ void AchievementCell::getRewaInfo(Object*) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATE_ACHIEVEMENT", nullptr);
     if (config && config->getRewardType() == 1)
         GameEventListener::shareGameEventListener()->dispatcherEvent(
-            "PLAYER_RESET_GOLD_EVENT", Integer::create(player()->getGold() + config->getAchieveReward()));
+            "PLAYER_RESET_GOLD_EVENT",
+            Integer::create(ReplyNumber::add(player()->getGold(), config->getAchieveReward())));
     toast("achievementTip");
 }
 

@@ -40,7 +40,8 @@ void BuildLayerController::onCallBackObject(engine::Object* reply) {
             Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false))) {
         hall->setConsumeGold(ReplyNumber::intOf(body, "CostValue"));
         hall->setRefreshTime(remained);
-        hall->setCompleteTime(Singleton<TimerManager>::instance()->getServerTime() + remained);
+        hall->setCompleteTime(
+            ReplyNumber::add(Singleton<TimerManager>::instance()->getServerTime(), remained));
     }
     RecruitModel* stored[RecruitModel::kPositions];
     RecruitModel::storeOffers(body, stored);

@@ -254,7 +254,7 @@ void CdBuilding::callbackOpenGive(Object* reply) {
     }
     if (gold) {
         PlayerInfo* player = ::player();
-        player->setGold(player->getGold() - openCost());
+        player->setGold(ReplyNumber::subtract(player->getGold(), openCost()));
     }
     RefPtr<CdBuilding> hold(this);
     cityPort().removeGiveBox(m_position);

@@ -42,7 +42,7 @@ void InteriorBonusController::setInteriorInfo(engine::Dictionary* inters) {
         auto* row = dynamic_cast<engine::Dictionary*>(element->getObject());
         if (!row) continue;
         auto model = std::make_unique<InteriorBonusModel>();
-        model->setType(std::atoi(element->getStrKey().c_str()));
+        model->setType(ReplyNumber::intOf(engine::String::create(element->getStrKey())));
         model->setVipBonus(row->valueForKey("Vip")->floatValue());
         model->setInterBonus(row->valueForKey("Tech")->floatValue());
         model->setGeneralBonus(0);

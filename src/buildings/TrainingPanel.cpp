@@ -193,11 +193,13 @@ void TrainingPanel::restyle(int tag, int colour, int size) {
     LabelTTF* item = labelAt(tag);
     if (!item) return;
     SystemStyle* style = ::style();
-    if (size > 0)
-        style->setDefaultFont(item, static_cast<float>(style->getFontSizeOf(size)), colour,
-                              SystemStyle::kDefFontName);
-    else
-        style->setColor(item, colour);
+    if (size == 0) {
+        style->setColor(item, colour); // the size it has
+        return;
+    }
+    // Below 0: the style's default label size.
+    const float points = size > 0 ? static_cast<float>(style->getFontSizeOf(size)) : -1.0f;
+    style->setDefaultFont(item, points, colour, SystemStyle::kDefFontName);
 }
 
 // --- loading ---------------------------------------------------------------------------------------------

@@ -223,18 +223,18 @@ void TrainingPanel::suddenTraining(Object* reply) {
         dispatchValue("PLAYER_RESET_GOLD_EVENT", ReplyNumber::subtract(player->getGold(), paid));
         const int price = rapidGoldCost();
         setLabel(19, std::to_string(price));
-        restyle(19, player->getGold() < price ? kShortColour : kValueColour, -1);
+        restyle(19, player->getGold() < price ? kShortColour : kValueColour, 0);
         break;
     }
     case 8:
         player->setScoin(ReplyNumber::subtract(player->getScoin(), paid));
         setLabel(19, std::to_string(paid));
-        restyle(19, player->getScoin() < paid ? kShortColour : kValueColour, -1);
+        restyle(19, player->getScoin() < paid ? kShortColour : kValueColour, 0);
         break;
     case 4:
         player->setMcoin(ReplyNumber::subtract(player->getMcoin(), paid));
         setLabel(19, std::to_string(paid));
-        restyle(19, player->getMcoin() < paid ? kShortColour : kValueColour, -1);
+        restyle(19, player->getMcoin() < paid ? kShortColour : kValueColour, 0);
         break;
     default:
         break;

@@ -226,19 +226,19 @@ void TrainingPanel::CurrencyType() {
         m_pCurrencyIcon->initWithSpriteFrameName("top_gold.png");
         const int price = rapidGoldCost();
         setLabel(19, std::to_string(price));
-        restyle(19, player->getGold() < price ? kShortColour : kValueColour, -1);
+        restyle(19, player->getGold() < price ? kShortColour : kValueColour, 0);
         break;
     }
     case 4:
         // The price of an Mcoin rapid training is its cost, as for Scoin.
         m_pCurrencyIcon->initWithSpriteFrameName("goodWine.png");
         setLabel(19, std::to_string(m_rapidCost));
-        restyle(19, player->getMcoin() < m_rapidCost ? kShortColour : kValueColour, -1);
+        restyle(19, player->getMcoin() < m_rapidCost ? kShortColour : kValueColour, 0);
         break;
     case 8:
         m_pCurrencyIcon->initWithSpriteFrameName("top_soul.png");
         setLabel(19, std::to_string(m_rapidCost));
-        restyle(19, player->getScoin() < m_rapidCost ? kShortColour : kValueColour, -1);
+        restyle(19, player->getScoin() < m_rapidCost ? kShortColour : kValueColour, 0);
         break;
     default:
         return;

@@ -137,7 +137,7 @@ bool GetAwardPrompt::chackCanGet() {
     } else if (Dictionary* awards = global->getGrowUpAward()) {
         for (DictElement* e : *awards) {
             if (ReplyNumber::intOf(e->getObject()) != 1) continue;
-            m_growLevel = std::atoi(e->getStrKey().c_str());
+            m_growLevel = ReplyNumber::intOf(engine::String::create(e->getStrKey()));
             setType(kAwardGrowUp);
             answer = true;
             break;

@@ -559,7 +559,8 @@ void MainUI::updataFightPower(engine::Object* power) {
 }
 
 void MainUI::setProtectEndTime(engine::Object*) {
-    const int left = player()->getProtectEndTime() - Singleton<TimerManager>::instance()->getServerTime();
+    const int left = ReplyNumber::subtract(player()->getProtectEndTime(),
+                                           Singleton<TimerManager>::instance()->getServerTime());
     m_pTopUI->updataProtectTime(std::max(0, left));
 }
 

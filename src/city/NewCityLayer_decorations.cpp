@@ -472,7 +472,7 @@ void NewCityLayer::onOpenBox(engine::Object* reply) {
     } else if (rewardType == kRewardProp) {
         name = texts->getPropNameByType(goodsId);
         if (goodsId == kFlowerGoodsId && ReplyNumber::intOf(body, "Mailed") == 0) {
-            visit->setFlowerNum(visit->getFlowerNum() + goodsNum);
+            visit->setFlowerNum(ReplyNumber::add(visit->getFlowerNum(), goodsNum));
             GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_UPDATA_FOLLOW", nullptr);
         }
     } else if (rewardType == kRewardCoin) {
