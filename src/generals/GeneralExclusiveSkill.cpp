@@ -146,6 +146,8 @@ void GeneralExclusiveSkill::buildView() {
             GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
                                  Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
         if (m_pStrip) {
+            // Three generals stand an eighth of the area to the right.
+            m_pStrip->setShiftWhenCount(3, size.width / 8);
             m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralExclusiveSkill::onChosen));
             addChild(m_pStrip);
         }

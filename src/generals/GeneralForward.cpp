@@ -54,7 +54,7 @@ bool GeneralForward::initView() {
         node(m_pBadge, "1"),
         label(m_pName, "2", nullptr, {16, 28}),
         node(m_pLevelBg, "3"),
-        label(m_pLevel, "4", nullptr, {16, 28}),
+        label(m_pLevel, "4", nullptr, {}), // the layout's own look
         node(m_pRoleIcon, "5"),
         node(m_pWhole, "6"),
         node(m_pStar, "7"),

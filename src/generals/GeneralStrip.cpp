@@ -64,6 +64,7 @@ Rect GeneralStrip::listRect() const {
         const float cell = m_area.size.width / static_cast<float>(m_columns);
         rect.size.width -= static_cast<float>(static_cast<int>(static_cast<float>(m_columns - count) * cell));
     }
+    if (count == m_shiftCount) rect.origin.x += m_shift;
     return rect;
 }
 
@@ -74,8 +75,9 @@ void GeneralStrip::reload() {
         m_pTable = nullptr;
     }
     if (getCount() == 0) return;
-    m_pTable = ZZ_TableView::createTable(listRect(), m_position, kScrollViewDirectionHorizontal,
-                                         kTableViewFillTopDown);
+    const Point at(m_position.x + (getCount() == m_shiftCount ? m_shift : 0), m_position.y);
+    m_pTable =
+        ZZ_TableView::createTable(listRect(), at, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(getCount());

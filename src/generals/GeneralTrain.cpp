@@ -573,7 +573,7 @@ void GeneralTrain::toSaveClick() {
         BackPackModel* held =
             invite >= 1 && invite <= 20 ? bag()->getPropModelByCarType(1100 + invite) : nullptr;
         if (held) {
-            held->setGoodsNum(std::max(0, held->getGoodsNum() - 1));
+            held->setGoodsNum(std::max(0, ReplyNumber::subtract(held->getGoodsNum(), 1)));
             getGeneralCarId(0);
         }
     }

@@ -69,6 +69,7 @@ GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary*
     m_pButton = XButton::create(text("Recruit"), this,
                                 callfunc_selector(GeneralsRecruitedTip::callRecruitment), 0, 50, 37, 3, 0);
     if (m_pButton && m_pButtonHolder) {
+        m_pButton->ignoreAnchorPointForPosition(false);
         m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
         m_pButtonHolder->addChild(m_pButton);
     }

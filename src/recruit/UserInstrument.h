@@ -51,6 +51,8 @@ public:
     VELMO_NODE_PROPERTY(engine::Node, HP, m_pHeaders[2])
     VELMO_NODE_PROPERTY(engine::Node, attack, m_pHeaders[3])
     VELMO_NODE_PROPERTY(engine::Node, defense, m_pHeaders[4])
+    // The unit list has no speed column: nothing binds it.
+    VELMO_NODE_PROPERTY(engine::Node, speed, m_pSpeedHeader)
     VELMO_NODE_PROPERTY(engine::Node, soldiercell, m_pArea)
 
 private:
@@ -61,6 +63,7 @@ private:
     int m_selected = 0;
     engine::Node* m_pArea = nullptr;
     engine::Node* m_pHeaders[kColumns] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    engine::Node* m_pSpeedHeader = nullptr;
     engine::Sprite* m_pArrows[3] = {nullptr, nullptr, nullptr}; // life, attack, defence
     ZZ_TableView* m_pTable = nullptr;
 };

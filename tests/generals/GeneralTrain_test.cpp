@@ -22,6 +22,8 @@
 #include "support/CoreTest.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
@@ -541,5 +543,53 @@ TEST_F(GeneralTrainTest, AStripWithFewerGeneralsThanColumnsIsNarrowedByTheMissin
         EXPECT_FLOAT_EQ(strip->listRect().size.width, c.shown);
         EXPECT_FLOAT_EQ(strip->listRect().origin.x, 20);
         EXPECT_EQ(strip->scrolls(), c.generals > c.columns);
+    }
+}
+
+TEST_F(GeneralTrainTest, AnAcceptedGoldTrainingShowsTheNextPriceInTheAffordColourAndTheCountCaption) {
+    player()->setGold(1000);
+    open(2);
+    // A next price above the gold: a redraw shows it in the shortage colour.
+    game.accept(GeneralTrain::kTrainType,
+                R"({"TrainForce":"1","CostValue":"100","GoldTrainCostNext":"5000"})");
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    panel->refresh();
+    engine::LabelTTF* count = panel->getConsumeCount();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getFontFillColor(), style()->getColorValue(1006));
+    // The next accepted training: its price, recoloured, and the caption naming the stored count.
+    stepSeconds(1.0, 0.1f);
+    player()->setGold(10000);
+    game.accept(GeneralTrain::kTrainType, R"({"TrainForce":"1","CostValue":"100","GoldTrainCostNext":"20"})");
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType, 2));
+    EXPECT_EQ(player()->getGold(), 9900);
+    EXPECT_STREQ(count->getString(), "20");
+    EXPECT_EQ(count->getFontFillColor(), style()->getColorValue(26));
+    EXPECT_EQ(std::string(panel->getConsumeLabel()->getString()),
+              panelText("trainNum", {std::to_string(GeneralTrain::trainCount())}));
+}
+
+TEST_F(GeneralTrainTest,
+       AStripShiftedForOneCountStandsRightOfItsAreaOnlyWithThatCountAndNoFurtherWhenShownAgain) {
+    const struct {
+        int generals;
+        float x;
+    } cases[] = {{2, 20}, {3, 70}, {4, 20}, {5, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.generals);
+        engine::RefPtr<GeneralStrip> strip(
+            GeneralStrip::create(engine::Rect(20, 20, 400, 120), engine::Point(20, 20), 4, 0));
+        ASSERT_NE(strip, nullptr);
+        strip->setShiftWhenCount(3, 50);
+        engine::Array* generals = engine::Array::create();
+        for (int i = 0; i < c.generals; ++i)
+            generals->addObject(roster()->getAllGeneralInfoByState(false)->objectAtIndex(0));
+        for (int shown = 0; shown < 2; ++shown) {
+            strip->setGenerals(generals);
+            EXPECT_FLOAT_EQ(strip->listRect().origin.x, c.x);
+            EXPECT_FLOAT_EQ(strip->listRect().size.width, 400);
+        }
     }
 }
