@@ -1,8 +1,8 @@
 // The button rows of a layout table (captions, where the button goes and which of its points stands on
 // the place, picture and text buttons alike), a label row that takes a colour at the layout's size, and
 // the placing of any node by its centre or its corner, layers included.
-#include "engine/LabelTTF.h"
 #include "engine/Create.h"
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
