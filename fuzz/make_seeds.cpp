@@ -1078,6 +1078,34 @@ void buildingsReplySeeds() {
     inlineSeed(t, "fight_power", 12, R"({"flag":1,"body":{"P":"99999999999"}})");
 }
 
+// The battle entry's readers: the campaign progress, the boss room, the plunder set-up, the boss scene's
+// fight-over and challenge replies and the world boss scene's inspire and revive replies (bit 8: accepted).
+void battleEntrySeeds() {
+    const std::string t = "battle_entry";
+    startTarget(t);
+    inlineSeed(t, "pvewar", 0,
+               R"({"warInfo":{"2":[{"warId":201,"star":3,"fight":1},{"warId":10201,"star":1,"fight":1}],)"
+               R"("3":[{"warId":301,"fight":0}]},"BuyTimesPrice":{"1":10,"2":20},"storyPass":{"2":1}})");
+    inlineSeed(t, "room", 1,
+               R"({"UserId":"7","PosId":2,"Nickname":"a","Hurt":50,"ThisTimeHurt":"70","BossDie":1,)"
+               R"("Reward":[{"RewardType":1,"GoodsId":3,"GoodsNum":2,"EquipIds":[1]}],)"
+               R"("MemberInfo":{"1":{"UserId":"1","PosId":1}},"BossInfo":{"BossMaxHp":5,"BossNowHp":9},)"
+               R"("HurtRank":{"7":{"Hurt":5},"8":{"Hurt":"9"}},"FinalHurt":{"Hurt":4,"NickName":"b"}})");
+    inlineSeed(t, "plunder", 2, R"({"UserInfo":{"UserId":"2","NickName":"<b>","Level":"9"},"CanFind":1})");
+    inlineSeed(t, "fightover", 3 + 8,
+               R"({"RestTime":"500","ThisTimeHurt":3,"BossDie":1,"Reward":[{"GoodsNum":3}]})");
+    inlineSeed(t, "inspire", 4, R"({"Pay":20,"AddPercent":"0.1","NextInfo":{"NextEmbraveFee":-3}})");
+    inlineSeed(t, "96003", 5 + 8,
+               R"({"Config":{"FightTime":"40"},"BossInfo":{"BossMaxHp":"2147483648","BossNowHp":"-1"}})");
+    inlineSeed(t, "refused_96003", 5, R"({})");
+    inlineSeed(t, "96011", 6 + 8,
+               R"({"Pay":"2147483648","AddPercent":"-2147483649","NextInfo":{"CanEmbrave":1,)"
+               R"("NextEmbraveFee":"1e300"}})");
+    inlineSeed(t, "96012", 7 + 8,
+               R"({"Pay":-20,"NextInfo":{"CanRelive":"1","NextReliveFee":"-2147483649"}})");
+    inlineSeed(t, "refused_96012", 7, R"({"Pay":20})");
+}
+
 // The generals' and the recruitment's panels: the tests' bodies and replies written here under the
 // reader's first byte (generals_panels_fuzz.cpp), and the sealed book training's level sum into the
 // academy_altar target's book reader (its own folder is made by its section; these only add to it).
@@ -1255,6 +1283,7 @@ int main(int argc, char** argv) {
     academyAltarBookSeeds();
     friendsPanelsSeeds();
     mailLegionPanelsSeeds();
+    battleEntrySeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

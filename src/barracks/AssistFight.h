@@ -133,8 +133,6 @@ private:
     engine::LabelTTF* m_pOnce = nullptr;
     engine::LabelTTF* m_pHeld = nullptr;
     engine::Node* m_pBuyPlace = nullptr;
-    engine::Node* m_pChangePlace = nullptr;
-    engine::Node* m_pRerollPlace = nullptr;
     engine::Sprite* m_pItemFrame = nullptr;
     engine::Size m_itemFrameSize;
     XCustomButton* m_pBuyBtn = nullptr;

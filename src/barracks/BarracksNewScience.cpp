@@ -12,6 +12,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -255,9 +256,8 @@ void BarracksNewScience::showIcon(XItemIcon* icon, Dictionary* record, int id) {
         icon->setEmpty();
         return;
     }
-    const int bright = record->valueForKey("Bright")->intValue();
-    icon->setNumberLevel(record->valueForKey("Lv")->intValue(), record->valueForKey("MaxLv")->intValue(),
-                         bright, "/");
+    const int bright = ReplyNumber::intOf(record, "Bright");
+    icon->setNumberLevel(ReplyNumber::intOf(record, "Lv"), ReplyNumber::intOf(record, "MaxLv"), bright, "/");
     icon->setSelectBoxColor(bright == 1 ? 3 : 1);
     icon->setSelected(false);
     icon->setPathstr(Singleton<PathManager>::instance()->getBarrcksSciencePath(id, bright).c_str());
@@ -363,7 +363,8 @@ void BarracksNewScience::updataBarracks(Object* object) {
     auto* positions = asDictionary(object);
     if (positions && positions->count() > 0) {
         for (DictElement* e : *positions) {
-            const int id = String(e->getStrKey()).intValue();
+            const String key(e->getStrKey());
+            const int id = ReplyNumber::intOf(&key);
             auto* changed = asDictionary(e->getObject());
             if (!changed) continue;
             if (m_tab != 4 && id == rootIdOf(m_tab)) {

@@ -1,6 +1,7 @@
 #include "barracks/EmbattleView.h"
 
 #include "barracks/BarracksViewIds.h"
+#include "net/base/ReplyNumber.h"
 
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistFight.h"
@@ -297,7 +298,7 @@ void EmbattleView::GeneralMessByEmbattle(Object* reply) {
 
 void EmbattleView::storeFormationReply(Dictionary* body) {
     if (!body) return;
-    hub()->setAllSoldierNum(body->valueForKey("Soldier0")->intValue());
+    hub()->setAllSoldierNum(ReplyNumber::intOf(body, "Soldier0"));
     roster()->saveEmbattleGeneralInfo(body);
     setNewSoldierRetain();
     if (auto* levels = dynamic_cast<Dictionary*>(body->objectForKey("SoldierLevel")))
@@ -313,7 +314,7 @@ GeneralModel* EmbattleView::rowGeneral(int row) const {
 
 int EmbattleView::capacityOf(const GeneralModel* general) {
     if (!general) return 0;
-    return general->getLeaderValue() * player()->getGeneralFactor();
+    return ReplyNumber::multiply(general->getLeaderValue(), player()->getGeneralFactor());
 }
 
 int EmbattleView::getPool(int index) const {
@@ -786,7 +787,7 @@ void EmbattleView::ondispathCallback(Object*) {
     if (!r) r = g;
     const int free = hub()->getNewRetainSoldieSum();
     const int capacity = capacityOf(r);
-    const int taken = free - capacity > 0 ? capacity : std::max(free, 0);
+    const int taken = ReplyNumber::subtract(free, capacity) > 0 ? capacity : std::max(free, 0);
     g->setTakeType(m_chosenSoldier);
     g->setTakeNum(taken);
     g->setGeneralState(GeneralModel::kStateFormation);
@@ -845,8 +846,8 @@ void EmbattleView::setNewSoldierRetain() {
     RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
     if (all)
         for (Object* item : *all)
-            if (auto* g = dynamic_cast<GeneralModel*>(item)) sum += g->getTakeNum();
-    hub()->setNewRetainSoldieSum(std::max(hub()->getAllSoldierNum() - sum, 0));
+            if (auto* g = dynamic_cast<GeneralModel*>(item)) sum = ReplyNumber::add(sum, g->getTakeNum());
+    hub()->setNewRetainSoldieSum(std::max(ReplyNumber::subtract(hub()->getAllSoldierNum(), sum), 0));
 }
 
 int EmbattleView::getGeneralIndexIdFromPosID(int position) const {

@@ -24,7 +24,9 @@ SoldiersItem* SoldiersItem::create(const tagSOLDIERSINFO* record, int buildingLe
     return engine::create<SoldiersItem>(&SoldiersItem::initialization, record, buildingLevel, target, action);
 }
 
-SoldiersItem::~SoldiersItem() = default;
+SoldiersItem::~SoldiersItem() {
+    close();
+}
 
 bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLevel, Object* target,
                                   SEL_CallFuncO action) {

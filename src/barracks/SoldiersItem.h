@@ -33,6 +33,8 @@ public:
     void resetState(const std::string& text);
     void setName();
     static std::string getLevelURL(int level) { return "Level3_" + std::to_string(level) + ".png"; }
+    // Nothing to release: the parts go with the item.
+    void close() {}
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     XCustomButton* getTouchButton() const { return m_pButton; }

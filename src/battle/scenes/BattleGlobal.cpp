@@ -20,6 +20,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/TowerViewIds.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -58,7 +59,7 @@ void BattleGlobal::removeBattleInfoInCity() {
 }
 
 int BattleGlobal::canGetStoryPassReward(int chapter) {
-    if (m_pStoryPass->valueForKey(std::to_string(chapter))->intValue() == 1) return kPassClaimed;
+    if (ReplyNumber::intOf(m_pStoryPass.get(), std::to_string(chapter)) == 1) return kPassClaimed;
     return getBattleServiceController()->getStoryStar(chapter) > kPassStars ? kPassClaimable
                                                                             : kPassTooFewStars;
 }
@@ -103,7 +104,7 @@ void BattleGlobal::failPve(const char* why) {
     engine::Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this);
     PlayerInfo* player = ::player();
-    if (m_pveRefund > 0) player->setActionPoint(player->getActionPoint() + m_pveRefund);
+    if (m_pveRefund > 0) player->setActionPoint(ReplyNumber::add(player->getActionPoint(), m_pveRefund));
     m_pveRefund = 0;
     Singleton<LoadingView>::instance()->closeLoading();
     engine::CallFunc failed = m_pveFailed;
@@ -174,7 +175,7 @@ engine::Dictionary* BattleGlobal::getUpadateMushoudenViewInfo(int wardId, int co
         for (engine::Object* o : *wards) {
             auto* ward = dynamic_cast<engine::Dictionary*>(o);
             if (!ward) break;
-            if (ward->valueForKey("TeamWardId")->intValue() != wardId) continue;
+            if (ReplyNumber::intOf(ward, "TeamWardId") != wardId) continue;
             ward->setObject(engine::String::createWithFormat("%d", count), "Count");
             break;
         }
