@@ -1022,6 +1022,43 @@ void academyAltarSeeds() {
     inlineSeed(t, "blessing", 8,
                R"({"flag":1,"body":{"Cost":"15","CostType":"8","BuffId":"11","RestTime":"60"}})");
     inlineSeed(t, "blessing_refused", 8, R"({"flag":0,"message":{"-15021007":"full"}})");
+    // A book at the top level whose slot skill is below zero: the level difference must not wrap.
+    inlineSeed(
+        t, "book_levels", 9,
+        R"({"flag":1,"body":{"CurLv":"2147483647","Skills":[{"PosId":1,"BookSkillId":1,"CurLv":"-1"}]}})");
+}
+
+// The gem replies: the readers' forms (the body alone) and the pages' own handlers (8 to 11, whole
+// replies), with grades and sums past their ranges.
+void gemSeeds() {
+    const std::string t = "gem";
+    startTarget(t);
+    const char* gem = R"({"GemId":"7","GemType":"3","GemGrade":"4","GemSort":"1","ProNum":"3",)"
+                      R"("ProId1":"101","ProId2":"205","AddForce":"9","AdvanceNum":"2","GemQuality":"3"})";
+    const std::string g(gem);
+    inlineSeed(
+        t, "slots", 0,
+        (R"({"RefinedCost":{"4":["3","120"]},"SaleCost":{"4":["3","60"]},"GemInfo":[{"GeneralId":"11",)"
+         R"("GeneralType":"101","GeneralLevel":"20","Gem":)" +
+         g + "}]}")
+            .c_str());
+    inlineSeed(t, "merge", 1, (R"({"newGem":)" + g + "}").c_str());
+    inlineSeed(t, "refine_grades", 2,
+               R"({"newGem":{"GemId":"8","GemType":"3","GemGrade":"2147483647","ProNum":"-5"}})");
+    inlineSeed(t, "one_key", 3, R"({"AffectNum":"-2147483648"})");
+    inlineSeed(t, "bag", 4, (R"({"GemBag":[)" + g + R"(,{"GemId":"9","GemGrade":"11"}]})").c_str());
+    inlineSeed(t, "candidates", 5, (R"({"GemList":{"a":)" + g + "}}").c_str());
+    inlineSeed(t, "page_merge", 8, (R"({"flag":1,"body":{"newGem":)" + g + R"(,"AffectNum":"3"}})").c_str());
+    inlineSeed(t, "page_refine", 9,
+               (R"({"flag":1,"body":{"newGem":)" + g + R"(,"GemList":[)" + g + "]}}").c_str());
+    inlineSeed(t, "page_slots", 10,
+               (R"({"flag":1,"body":{"SaleCost":{"4":["3","2147483647"]},"GemInfo":[{"GeneralId":"11",)"
+                R"("Gem":)" +
+                g + "}]}}")
+                   .c_str());
+    inlineSeed(t, "page_bag", 11,
+               (R"({"flag":1,"body":{"GemBag":[)" + g + R"(],"Gain":"2147483647"}})").c_str());
+    inlineSeed(t, "page_refused", 11, R"({"flag":0,"message":{"-16016001":"no"}})");
 }
 
 } // namespace
@@ -1055,6 +1092,7 @@ int main(int argc, char** argv) {
     towerRoomsSeeds();
     arenaReportsSeeds();
     academyAltarSeeds();
+    gemSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;
