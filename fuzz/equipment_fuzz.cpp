@@ -142,6 +142,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // malformed input logs on every run
     if (size >= 1 && data[0] % kForms >= kFirstPanelForm) {
+        // Purchases add records: the list starts again now and then, as the readers' forms do.
+        if (Singleton<EquipListModel>::instance()->getEquipCount() > 4096)
+            Singleton<EquipListModel>::instance()->releaseSelf();
         static Panels panels;
         const int form = data[0] % kForms;
         return fuzzpanels::runReply(

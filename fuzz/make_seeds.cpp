@@ -1174,6 +1174,39 @@ void academyAltarSeeds() {
     inlineSeed(t, "blessing_refused", 8, R"({"flag":0,"message":{"-15021007":"full"}})");
 }
 
+// The gem replies: the readers' forms (the body alone) and the pages' own handlers (8 to 11, whole
+// replies), with grades and sums past their ranges.
+void gemSeeds() {
+    const std::string t = "gem";
+    startTarget(t);
+    const char* gem = R"({"GemId":"7","GemType":"3","GemGrade":"4","GemSort":"1","ProNum":"3",)"
+                      R"("ProId1":"101","ProId2":"205","AddForce":"9","AdvanceNum":"2","GemQuality":"3"})";
+    const std::string g(gem);
+    inlineSeed(
+        t, "slots", 0,
+        (R"({"RefinedCost":{"4":["3","120"]},"SaleCost":{"4":["3","60"]},"GemInfo":[{"GeneralId":"11",)"
+         R"("GeneralType":"101","GeneralLevel":"20","Gem":)" +
+         g + "}]}")
+            .c_str());
+    inlineSeed(t, "merge", 1, (R"({"newGem":)" + g + "}").c_str());
+    inlineSeed(t, "refine_grades", 2,
+               R"({"newGem":{"GemId":"8","GemType":"3","GemGrade":"2147483647","ProNum":"-5"}})");
+    inlineSeed(t, "one_key", 3, R"({"AffectNum":"-2147483648"})");
+    inlineSeed(t, "bag", 4, (R"({"GemBag":[)" + g + R"(,{"GemId":"9","GemGrade":"11"}]})").c_str());
+    inlineSeed(t, "candidates", 5, (R"({"GemList":{"a":)" + g + "}}").c_str());
+    inlineSeed(t, "page_merge", 8, (R"({"flag":1,"body":{"newGem":)" + g + R"(,"AffectNum":"3"}})").c_str());
+    inlineSeed(t, "page_refine", 9,
+               (R"({"flag":1,"body":{"newGem":)" + g + R"(,"GemList":[)" + g + "]}}").c_str());
+    inlineSeed(t, "page_slots", 10,
+               (R"({"flag":1,"body":{"SaleCost":{"4":["3","2147483647"]},"GemInfo":[{"GeneralId":"11",)"
+                R"("Gem":)" +
+                g + "}]}}")
+                   .c_str());
+    inlineSeed(t, "page_bag", 11,
+               (R"({"flag":1,"body":{"GemBag":[)" + g + R"(],"Gain":"2147483647"}})").c_str());
+    inlineSeed(t, "page_refused", 11, R"({"flag":0,"message":{"-16016001":"no"}})");
+}
+
 // The friends' panels: the tests' flag-1 bodies under the first byte of the handler that takes them, a
 // give id the server does not know (19014) and a redraw count past the int range (19031).
 void friendsPanelsSeeds() {
@@ -1280,6 +1313,7 @@ int main(int argc, char** argv) {
     roleCreationSeeds();
     generalsPanelsSeeds();
     academyAltarSeeds();
+    gemSeeds();
     academyAltarBookSeeds();
     friendsPanelsSeeds();
     mailLegionPanelsSeeds();

@@ -81,7 +81,7 @@ void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {
     EquipReplyReader::readReroll(NetReply::body(reply), m_pendingId);
     if (m_pendingPrice > 0) {
         PlayerInfo* player = ::player();
-        player->setGold(player->getGold() - m_pendingPrice);
+        player->setGold(ReplyNumber::subtract(player->getGold(), m_pendingPrice));
     }
     m_pendingPrice = 0;
     refreshHeldItems();

@@ -482,7 +482,8 @@ std::array<int, 2> StrengthenPanel::countOneKeyCost() {
     if (!equip) return sums;
     const int n = global()->getOneKeyStrengthenTimes();
     for (int i = 1; i <= n; ++i) {
-        TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + i));
+        TableRow row(
+            TableRow::child(m_pStrengthenCostDic.get(), ReplyNumber::add(equip->getStrengthenLv(), i)));
         sums[0] += row.integer("CostNum1");
         sums[1] += row.integer("CostNum2");
     }
@@ -498,8 +499,9 @@ void StrengthenPanel::setOneKeyState() {
     }
     m_pEquipTypeDic = goods()->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
     const int limit = TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit");
-    m_pOneKeyButton->setEnabled(m_pEquipTypeDic &&
-                                limit >= equip->getStrengthenLv() + global()->getOneKeyStrengthenTimes());
+    m_pOneKeyButton->setEnabled(
+        m_pEquipTypeDic &&
+        limit >= ReplyNumber::add(equip->getStrengthenLv(), global()->getOneKeyStrengthenTimes()));
 }
 
 void StrengthenPanel::toStrengthenEquip() {
@@ -518,9 +520,10 @@ void StrengthenPanel::toStrengthenEquip() {
         return;
     }
     m_pStrengthenCostDic = goods->getEquipStrengthenQ(config->getQuality());
-    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + 1));
+    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), ReplyNumber::add(equip->getStrengthenLv(), 1)));
     if (!row.exists()) {
-        engine::log("StrengthenPanel: no strengthen cost for level %d", equip->getStrengthenLv() + 1);
+        engine::log("StrengthenPanel: no strengthen cost for level %d",
+                    ReplyNumber::add(equip->getStrengthenLv(), 1));
         return;
     }
     if (!costsPayable(costOf(row, "Cost", 1), costOf(row, "Cost", 2),
@@ -539,12 +542,13 @@ void StrengthenPanel::toStrengthenEquipS() {
     const int n = global()->getOneKeyStrengthenTimes();
     // The same rule that enables the button.
     if (!config || !m_pEquipTypeDic || n < 1 ||
-        TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit") < equip->getStrengthenLv() + n) {
+        TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit") <
+            ReplyNumber::add(equip->getStrengthenLv(), n)) {
         centreTip(text("strengthenLimitLabel"));
         return;
     }
     m_pStrengthenCostDic = goods->getEquipStrengthenQ(config->getQuality());
-    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + 1));
+    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), ReplyNumber::add(equip->getStrengthenLv(), 1)));
     const std::array<int, 2> sums = countOneKeyCost();
     Cost first = costOf(row, "Cost", 1);
     Cost second = costOf(row, "Cost", 2);
@@ -650,16 +654,16 @@ void StrengthenPanel::afterStrengthen(Dictionary* body, int levels) {
         DelayTime::create(kGainsSeconds),
         CallFuncNAction::create(this, callfuncN_selector(StrengthenPanel::showStrengthenUpdataValue)),
         nullptr));
-    equip->setStrengthenLv(equip->getStrengthenLv() + levels);
+    equip->setStrengthenLv(ReplyNumber::add(equip->getStrengthenLv(), levels));
     applySuitPro(equip, TableRow::child(body, "SuitPro"));
     if (EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(type))) {
-        equip->setAddForce(config->getGrowForce() * levels);
-        equip->setAddWit(config->getGrowWit() * levels);
-        equip->setAddLeader(config->getGrowLeader() * levels);
-        equip->setAddSpeed(config->getGrowSpeed() * levels);
-        equip->setAddAttack(config->getGrowAttack() * levels);
-        equip->setAddLife(config->getGrowLift() * levels);
-        equip->setAddDefense(config->getGrowDefense() * levels);
+        equip->setAddForce(ReplyNumber::multiply(config->getGrowForce(), levels));
+        equip->setAddWit(ReplyNumber::multiply(config->getGrowWit(), levels));
+        equip->setAddLeader(ReplyNumber::multiply(config->getGrowLeader(), levels));
+        equip->setAddSpeed(ReplyNumber::multiply(config->getGrowSpeed(), levels));
+        equip->setAddAttack(ReplyNumber::multiply(config->getGrowAttack(), levels));
+        equip->setAddLife(ReplyNumber::multiply(config->getGrowLift(), levels));
+        equip->setAddDefense(ReplyNumber::multiply(config->getGrowDefense(), levels));
     }
 }
 

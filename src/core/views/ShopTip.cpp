@@ -8,6 +8,7 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "config/base/TableRow.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "core/model/BackPackModel.h"
@@ -218,7 +219,7 @@ void ShopTip::showEquipInfo(int id, int type, int level) {
         values[1] = shop->getAddWit();
         values[2] = shop->getAddLeader();
         values[3] = shop->getAddSpeed();
-        price = static_cast<int>(shop->getPrice());
+        price = TableRow::truncate(shop->getPrice());
     } else {
         showPicture(m_pEquipLogo, Singleton<PathManager>::instance()->getEqueipFilePath(type));
         if (!awardFrame(1, type)) return;
@@ -236,7 +237,7 @@ void ShopTip::showEquipInfo(int id, int type, int level) {
             values[1] = owned->getAddWit();
             values[2] = owned->getAddLeader();
             values[3] = owned->getAddSpeed();
-            price = static_cast<int>(owned->getPrice());
+            price = TableRow::truncate(owned->getPrice());
         }
     }
     texts()->ShowStrengSection(m_pEquipNum, level, 1);
