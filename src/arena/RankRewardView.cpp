@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -167,9 +168,9 @@ void RankRewardView::onGetRewardInfo(engine::Object* reply) {
         for (engine::Object* o : *gains) {
             auto* gain = dynamic_cast<engine::Dictionary*>(o);
             if (!gain) break;
-            global()->attaptAttachment(gain->valueForKey("RewardType")->intValue(),
-                                       gain->valueForKey("GoodsId")->intValue(),
-                                       gain->valueForKey("GoodsNum")->intValue());
+            global()->attaptAttachment(ReplyNumber::intOf(gain, "RewardType"),
+                                       ReplyNumber::intOf(gain, "GoodsId"),
+                                       ReplyNumber::intOf(gain, "GoodsNum"));
         }
     global()->setYWCAward(-1);
     cityPort().chackCanGet();

@@ -24,6 +24,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
@@ -61,7 +62,7 @@ double number(engine::Dictionary* d, const char* key) {
 }
 
 int integer(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+    return ReplyNumber::intOf(d, key);
 }
 
 std::string textOf(engine::Dictionary* d, const char* key) {
@@ -208,7 +209,7 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     engine::Dictionary* body = bodyOf(reply);
     if (!body) return;
     CJsonPrintObject::Print(reply);
-    m_nRestTime = body->valueForKey("RestTime")->intValue();
+    m_nRestTime = ReplyNumber::intOf(body, "RestTime");
     m_pRewardInfo = dynamic_cast<engine::Dictionary*>(body->objectForKey("RewardInfo"));
     m_pMineInfo = dynamic_cast<engine::Dictionary*>(body->objectForKey("MineInfo"));
     auto* sides = dynamic_cast<engine::Dictionary*>(body->objectForKey("SideInfo"));
@@ -220,12 +221,12 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     if (mine->objectForKey("CityId")) m_nCityId = integer(mine, "CityId");
     m_ownHp = number(mine, "NowHP");
     m_ownMaxHp = number(mine, "MaxHP");
-    m_nReviveMarker = static_cast<int>(std::trunc(number(mine, "CdTime")));
+    m_nReviveMarker = ReplyNumber::intOf(mine, "CdTime");
     m_nOwnLegion = integer(mine, "ClubId");
     initData();
     updateClubExploits(reply);
     addListener();
-    if (body->valueForKey("BattleEnd")->intValue() == 1) {
+    if (ReplyNumber::intOf(body, "BattleEnd") == 1) {
         m_bWarEnded = true;
         if (m_bSceneChangeComplete) showReward(m_pRewardInfo.get());
     } else if (m_nReviveMarker > 0) {
@@ -433,7 +434,7 @@ void LegionFightingFortress::updateClubExploits(engine::Object* reply) {
 
 void LegionFightingFortress::updateTime(float) {
     std::string shown = StringUtils::formatTime(m_nRestTime);
-    --m_nRestTime;
+    m_nRestTime = ReplyNumber::subtract(m_nRestTime, 1);
     if (m_nRestTime < 0) {
         m_nRestTime = 0;
         shown = StringUtils::formatTime(0);
@@ -452,7 +453,7 @@ void LegionFightingFortress::updateTime(float) {
 
 int LegionFightingFortress::fortressOf(engine::Object* reply) {
     auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    return dict ? dict->valueForKey("XcustomData")->intValue() : 0;
+    return dict ? ReplyNumber::intOf(dict, "XcustomData") : 0;
 }
 
 void LegionFightingFortress::emptyFortress(int n) {
@@ -486,7 +487,7 @@ void LegionFightingFortress::showHolder(int n, engine::Dictionary* holder, bool 
     if (m_pStatus[i]) m_pStatus[i]->setString("");
     m_npc[i] = false;
     if (!own) m_userIds[i] = integer(holder, "UserId");
-    m_legionIds[i] = static_cast<int>(std::trunc(number(holder, "ClubId")));
+    m_legionIds[i] = ReplyNumber::intOf(holder, "ClubId");
     fit(n);
 }
 
