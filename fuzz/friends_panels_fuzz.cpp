@@ -9,6 +9,7 @@
 #include "chat/ChatView.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/String.h"
 #include "friends/AddFriendPanel.h"
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendGive.h"
@@ -22,7 +23,6 @@
 #include "friends/model/InteractionInfoModel.h"
 #include "friends/model/JubaoModel.h"
 #include "fuzz/PanelReplies.h"
-#include "legionhall/LegionChat.h"
 
 namespace {
 using fuzzpanels::check;
@@ -42,7 +42,6 @@ struct Targets {
     engine::RefPtr<VisitPanel> visit;
     engine::RefPtr<FriendGive> give;
     engine::RefPtr<ChatView> chat;
-    engine::RefPtr<LegionChat> legionChat;
 };
 
 Targets makeTargets() {
@@ -65,10 +64,9 @@ Targets makeTargets() {
     t.visit = VisitPanel::create();
     t.give = FriendGive::create();
     t.chat = ChatView::create();
-    t.legionChat = LegionChat::create("");
     fuzzpanels::addAll(t.stage.get(), {t.list.get(), t.card.get(), t.add.get(), t.interactions.get(),
                                        t.rowCell.get(), t.gathering.get(), t.dialog.get(), t.talk.get(),
-                                       t.visit.get(), t.give.get(), t.chat.get(), t.legionChat.get()});
+                                       t.visit.get(), t.give.get(), t.chat.get()});
     return t;
 }
 
@@ -128,7 +126,6 @@ void pick(const Targets& t, uint8_t first, engine::Object* reply) {
         break;
     default: // 11001
         t.chat->sendChatInfoCallBack(reply);
-        t.legionChat->onSendBack(reply);
         break;
     }
 }

@@ -1241,7 +1241,8 @@ void friendsPanelsSeeds() {
 // handler): the tests' bodies, and one mail read and received on the same reply.
 void mailLegionPanelsSeeds() {
     const std::string t = "mail_legion";
-    startTarget(t);
+    // The readers' seeds in this folder are kept as they were committed: only the panels' are written.
+    fs::create_directories(g_out / t);
     replySeeds(t, {{0x80 + 1, "mail/18002"},
                    {0x80 + 2, "mail/18008"},
                    {0x80 + 3, "legion/15060"},

@@ -103,14 +103,14 @@ void JubaoMsgDlg::onSureJubao(Object* reply) {
 }
 
 void JubaoMsgDlg::toTouchReSelect() {
-    if (m_pSlot->getReselectTime() < 1) {
-        toastText(panelText("canNotReselecct"));
-        return;
-    }
     if (player()->getGold() < m_pSlot->getReselectCost()) {
         RefPtr<JubaoMsgDlg> hold(this);
         dispatch("CLOSE_MESSAGE_DLG");
         panels()->showGoldNotEnough();
+        return;
+    }
+    if (m_pSlot->getReselectTime() < 1) {
+        toastText(panelText("canNotReselecct"));
         return;
     }
     Dictionary* params = Dictionary::create();

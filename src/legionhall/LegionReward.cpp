@@ -45,7 +45,7 @@ namespace {
 const char* const kPosts[3] = {"func_12.png", "func_105.png", "func_110.png"};
 int gainOf(Array* gain, unsigned int i) {
     auto* text = gain && i < gain->count() ? dynamic_cast<String*>(gain->objectAtIndex(i)) : nullptr;
-    return text ? TableRow::toInt(text->getString()) : 0;
+    return text ? ReplyNumber::intOf(text) : 0;
 }
 } // namespace
 
@@ -161,7 +161,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
     if (m_kind == 1) {
         if (Dictionary* info = TableRow::child(body, "ProcureInfo")) {
             TableRow r(info);
-            startCountdown(r.integer("Reset"));
+            startCountdown(ReplyNumber::intOf(r.dictionary(), "Reset"));
             Array* done = texts()->componentsSeparatedByString(r.text("FinishNum"), ",");
             if (auto* needs = dynamic_cast<Array*>(r.object("NeedGoods")))
                 for (unsigned int i = 0; i < needs->count(); ++i) {
@@ -180,25 +180,27 @@ void LegionReward::getLegionRewardData(Object* reply) {
                 }
             updateRightAward(0, m_slotParts[0]);
             updateRightAward(1, m_slotParts[1]);
-            showBtnStare(r.integer("IsAccProcure"));
+            showBtnStare(ReplyNumber::intOf(r.dictionary(), "IsAccProcure"));
         }
     } else if (Dictionary* info = TableRow::child(body, "PostInfo")) {
         TableRow r(info);
-        startCountdown(r.integer("Reset"));
-        m_progress = r.integer("FinishNum");
+        startCountdown(ReplyNumber::intOf(r.dictionary(), "Reset"));
+        m_progress = ReplyNumber::intOf(r.dictionary(), "FinishNum");
         int post = 1;
         if (Dictionary* cfg = TableRow::child(info, "PostCfg")) {
             TableRow c(cfg);
-            post = c.integer("PostId");
+            post = ReplyNumber::intOf(c.dictionary(), "PostId");
             for (int n = 1; n <= 3; ++n) {
                 const std::string g = std::to_string(n);
-                m_targets[n - 1] = c.integer("Num" + g);
+                m_targets[n - 1] = ReplyNumber::intOf(c.dictionary(), "Num" + g);
                 auto* row = engine::create<LegionStoreConfig>();
-                row->setGoodsId(c.integer("GoodsId" + g));
-                row->setGoodsType(c.integer("RewardType" + g));
-                row->setGoodsNum(c.integer("GoodsNum" + g));
+                row->setGoodsId(ReplyNumber::intOf(c.dictionary(), "GoodsId" + g));
+                row->setGoodsType(ReplyNumber::intOf(c.dictionary(), "RewardType" + g));
+                row->setGoodsNum(ReplyNumber::intOf(c.dictionary(), "GoodsNum" + g));
                 row->setPosition(n - 1);
-                row->setLimitNum(r.integer("IsAccPost" + g) == 1 ? 1 : m_progress < m_targets[n - 1] ? 2 : 3);
+                row->setLimitNum(ReplyNumber::intOf(r.dictionary(), "IsAccPost" + g) == 1 ? 1
+                                 : m_progress < m_targets[n - 1]                          ? 2
+                                                                                          : 3);
                 m_pRows->addObject(row);
             }
         }
@@ -357,7 +359,7 @@ void LegionReward::onPanelCBEnterUse(Object* quantity) {
 }
 
 void LegionReward::offerCallBack(Object* reply) {
-    const int real = TableRow(NetReply::body(reply)).integer("RealNum");
+    const int real = ReplyNumber::intOf(NetReply::body(reply), "RealNum");
     LegionStoreConfig* row = m_pChosen.get();
     if (row && real > 0) {
         if (row->getGoodsType() == 2) {
@@ -404,9 +406,9 @@ void LegionReward::updateHaverst(Array* rewards) {
     PlayerInfo* player = ::player();
     for (unsigned int i = 0; i < n; ++i) {
         TableRow r(rewards->objectAtIndex(i));
-        const int goodsId = r.integer("GoodsId");
-        const int type = r.integer("RewardType");
-        const int mailed = r.integer("Mailed");
+        const int goodsId = ReplyNumber::intOf(r.dictionary(), "GoodsId");
+        const int type = ReplyNumber::intOf(r.dictionary(), "RewardType");
+        const int mailed = ReplyNumber::intOf(r.dictionary(), "Mailed");
         auto* gain = dynamic_cast<Array*>(r.object("Gain"));
         const unsigned int gained = gain ? gain->count() : 0;
         if (type == 1) {

@@ -158,7 +158,8 @@ Dictionary* ChatTool::dealInfo(Dictionary* received, int flag) {
     const std::string senderId = received->valueForKey("PlayerId")->getString();
     const std::string toId = received->valueForKey("ToUserId")->getString();
     const int ownId = playerPort().getID();
-    const bool sentByPlayer = ownId != 0 && !senderId.empty() && std::atoi(senderId.c_str()) == ownId;
+    const bool sentByPlayer =
+        ownId != 0 && !senderId.empty() && ReplyNumber::intOf(received, "PlayerId") == ownId;
     // The sender as the server named him, before a private message's "PlayerId" names the other party.
     message->setObject(String::create(senderId), "SenderId");
     const char* medalSource = "MedalList";
