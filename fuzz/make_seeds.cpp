@@ -916,6 +916,15 @@ void rewardsSeeds() {
                    {12, "rewards/23016"},
                    {138, "rewards/23017"},
                    {13, "rewards/23021"}});
+    // The online lottery's draws left at the ends of int (once a signed overflow).
+    seed(t, "lottery_count_extremes",
+         cat({Bytes{0},
+              bytesOf(R"({"flag":1,"body":{"LotteryCount":"-2147483648","DayOnlineTime":"2147483647",)"
+                      R"("LotteryInfo":"1,2,3"}})")}));
+    // A gallery box whose wait is the lowest int: the tick counts down from 0.
+    seed(t, "gallery_wait_extremes",
+         cat({Bytes{2}, bytesOf(R"({"flag":1,"body":{"1":{"ReceiveTimes":"0","MaxReceiveTimes":"3",)"
+                                R"("NeedTime":"86400","NextReceiveTime":"-2147483648"}}})")}));
 }
 
 // A reply written here (no fixture has its shape) under the first byte of the reader that takes it.
@@ -1037,7 +1046,145 @@ void arenaReportsSeeds() {
                R"({"flag":1,"body":{"gainRewardList":[{"RewardType":"1","GoodsId":"2","GoodsNum":"3"}]}})");
 }
 
+// The generals' and the recruitment's panels: the tests' bodies and replies written here under the
+// reader's first byte (generals_panels_fuzz.cpp), and the sealed book training's level sum into the
+// academy_altar target's book reader (its own folder is made by its section; these only add to it).
+void generalsPanelsSeeds() {
+    const std::string t = "generals_panels";
+    startTarget(t);
+    replySeeds(t, {{3, "generals/15007"},
+                   {4, "generals/15007"},
+                   {5, "generals/15097"},
+                   {6, "generals/15097"},
+                   {16, "generals/15098"},
+                   {8, "generals/17003"},
+                   {9, "generals/17001"}});
+    inlineSeed(t, "13070", 0,
+               R"({"flag":1,"body":{"Skills":[{"PosId":0,"BookSkillId":5,"SkillType":4,"CurLv":2,)"
+               R"("Quality":4},{"PosId":1,"BookSkillId":6,"SkillType":2,"CurLv":3,"Quality":3}]}})");
+    inlineSeed(t, "13072", 1, R"({"flag":1,"body":{"GC":"53"}})");
+    inlineSeed(t, "13072_wide", 11, R"({"flag":1,"body":{"GC":"2147483647"}})");
+    inlineSeed(t, "13071", 2, R"({"flag":1,"body":{}})");
+    inlineSeed(t, "15096", 15, R"({"flag":1,"body":{"GeneralType":"102","ItemNum":"3","Scoin":"10"}})");
+    inlineSeed(t, "15136", 7,
+               R"({"flag":1,"body":{"GeneralType":"101","CostId":"1","CostValue":"26","UnlockType":"1",)"
+               R"("ItemInfos":{"1":"26"},"PosId":"1","InviteType":"1","GeneralId":"9"}})");
+    inlineSeed(t, "15136_negative_price", 17,
+               R"({"flag":1,"body":{"CostId":"1","CostValue":"-2147483648","UnlockType":"1",)"
+               R"("ItemInfos":{"1":"2147483647"},"PosId":"1"}})");
+    inlineSeed(t, "17003_wide", 18, R"({"flag":1,"body":{"SkillId":"2147483647"}})");
+}
+
+void academyAltarBookSeeds() {
+    const std::string t = "academy_altar";
+    fs::create_directories(g_out / t);
+    inlineSeed(t, "13073_level_sum", 9,
+               R"({"flag":1,"body":{"CurLv":"2147483647","Skills":[{"PosId":1,"BookSkillId":1,)"
+               R"("CurLv":"-1"}]}})");
+}
+
+// The academy and the altars (the academy_altar target; the first byte's value modulo 12 picks the
+// reader): the technology levels, the heaven and the earth draws with their latest awards and costs, the
+// altar hub's charge, the lucky records' pages and the blessing.
+void academyAltarSeeds() {
+    const std::string t = "academy_altar";
+    startTarget(t);
+    inlineSeed(t, "tech_info", 0,
+               R"({"SoldierTechs":{"101":"3","102":"1"},"InterTechs":{"201":"2"},)"
+               R"("BookUp":{"TechType":"101","TechCategory":"1","LastEndTime":"1700000100"}})");
+    inlineSeed(t, "sky_draw", 3,
+               R"({"flag":1,"body":{"NextLoterryPay":{"NextCost":"20","TenCost":"180"},)"
+               R"("LotteryList":[{"AwardType":"1","AwardId":"1","GainNum":"1","GainId":"5"}],)"
+               R"("Result":[{"SkyAwardType":"2","AwardId":"1","GainId":"7","GainNum":"1"}]}})");
+    inlineSeed(t, "sky_draw_costs", 3,
+               R"({"flag":1,"body":{"NextLoterryPay":{"NextCost":"2147483647","TenCost":"-2147483648"},)"
+               R"("Result":[{"SkyAwardType":"9","AwardId":"1"}]}})");
+    inlineSeed(t, "ground_draw", 4,
+               R"({"flag":1,"body":{"AwardType":"3","AwardId":"1","Cost":"50",)"
+               R"("NextLoterryPay":{"NextCost":"20"},"Result":{"GainId":"5001","AddNum":"20"}}})");
+    inlineSeed(t, "hub_draws", 5,
+               R"({"flag":1,"body":{"Cost":"2147483647","CostType":"4","AwardType":"1","AwardId":"2",)"
+               R"("Result":[{"SkyAwardType":"1","AwardId":"2","GainId":"3"}]}})");
+    inlineSeed(t, "lucky_records", 6,
+               R"({"flag":1,"body":{"TotalPage":"3","Page":"1","Rank":[{"AwardType":"1","AwardId":"1",)"
+               R"("AwardTime":"1700000000","UserId":"9","GainId":"2","UserIcon":"3","NickName":"a"}]}})");
+    inlineSeed(t, "lucky_pages", 7, R"({"flag":1,"body":{"TotalPage":"-1","Page":"2147483647","Rank":{}}})");
+    inlineSeed(t, "blessing", 8,
+               R"({"flag":1,"body":{"Cost":"15","CostType":"8","BuffId":"11","RestTime":"60"}})");
+    inlineSeed(t, "blessing_refused", 8, R"({"flag":0,"message":{"-15021007":"full"}})");
+}
+
+// The friends' panels: the tests' flag-1 bodies under the first byte of the handler that takes them, a
+// give id the server does not know (19014) and a redraw count past the int range (19031).
+void friendsPanelsSeeds() {
+    const std::string t = "friends_panels";
+    startTarget(t);
+    replySeeds(t, {{0, "friends/19006"},
+                   {1, "friends/19007"},
+                   {2, "friends/19012"},
+                   {3, "friends/19010"},
+                   {4, "friends/19013"},
+                   {5, "friends/19014"},
+                   {6, "friends/19017"},
+                   {7, "friends/19030"},
+                   {8, "friends/19031"},
+                   {9, "friends/19031"},
+                   {10, "friends/19032"},
+                   {11, "friends/19033"},
+                   {12, "friends/19034"},
+                   {13, "friends/21003"},
+                   {14, "friends/21004"},
+                   {15, "friends/21007"},
+                   {16, "friends/21008"}});
+    inlineSeed(t, "19014_give_id", 5, R"({"flag":1,"body":{},"XcustomData":"2147483648"})");
+    inlineSeed(t, "19031_redraws", 8,
+               R"({"flag":1,"body":{"RewardType":"1","GoodsId":"1","ReSelect":"-2147483648",)"
+               R"("CollectId":"-2147483648","NeedTime":"9999999999"}})");
+    inlineSeed(t, "19034_slot", 12, R"({"flag":1,"body":{"Pay":"1e300","CollectId":"-2147483648"}})");
+    inlineSeed(t, "11001", 17, R"({"flag":1,"body":{},"XcustomData":3})");
+}
+
+// The mail and legion panels' handlers (a first byte of 0x80 and more; its rest after 0x80 picks the
+// handler): the tests' bodies, and one mail read and received on the same reply.
+void mailLegionPanelsSeeds() {
+    const std::string t = "mail_legion";
+    startTarget(t);
+    replySeeds(t, {{0x80 + 1, "mail/18002"},
+                   {0x80 + 2, "mail/18008"},
+                   {0x80 + 3, "legion/15060"},
+                   {0x80 + 4, "legion/15061"},
+                   {0x80 + 5, "legion/15061"},
+                   {0x80 + 6, "legion/15063"},
+                   {0x80 + 7, "legion/15063"},
+                   {0x80 + 8, "legion/15064"},
+                   {0x80 + 9, "legion/15062"},
+                   {0x80 + 10, "legion/15082"},
+                   {0x80 + 11, "legion/15083"}});
+    inlineSeed(t, "18004_18005", 0x80,
+               R"({"flag":1,"body":{"mailInfoDict":{"MailContent":"x","Subject":"s","attachments":[)"
+               R"({"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500},)"
+               R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":"9223372036854775807"}]},)"
+               R"("Result":[{"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500,"EquipId":[]},)"
+               R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":"-9223372036854775808"}]}})");
+    inlineSeed(t, "18002_counts", 0x80 + 1, R"({"flag":1,"body":{"result":"1"}})");
+}
+
 } // namespace
+
+// The role creation target's replies under the first byte of their reader: 10003's names (0, and 1 as
+// the random-name answer), 10006's role made (2, with a recommended camp out of range too) and the
+// recommended camp's answer (3).
+void roleCreationSeeds() {
+    const std::string t = "role_creation";
+    startTarget(t);
+    const char* names = R"({"flag":1,"body":{"MN":["Zhao Yun","Ma Chao"],"WN":["Diao Chan","Xiao Qiao"]}})";
+    inlineSeed(t, "names", 0, names);
+    inlineSeed(t, "names_refused", 0, R"({"flag":2,"body":{},"message":{"-10003001":"No names"}})");
+    inlineSeed(t, "random_name", 1, names);
+    inlineSeed(t, "role_made", 2, R"({"flag":1,"body":{"RCKey":"rc-key-1","RC":2}})");
+    inlineSeed(t, "role_made_wide", 2, R"({"flag":1,"body":{"RCKey":"k","RC":"-2147483649"}})");
+    inlineSeed(t, "recommended", 3, R"({"RC":"3","RCKey":"rc-key-2"})");
+}
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -1069,6 +1216,12 @@ int main(int argc, char** argv) {
     towerSeeds();
     arenaSeeds();
     arenaReportsSeeds();
+    roleCreationSeeds();
+    generalsPanelsSeeds();
+    academyAltarSeeds();
+    academyAltarBookSeeds();
+    friendsPanelsSeeds();
+    mailLegionPanelsSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

@@ -133,6 +133,8 @@ bool AdjustSoldier::initView() {
     if (Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(200, true);
     TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) {
+        // From the barracks' own step, closing the formation later points at the task icon.
+        if (task->getNumbyTag("BuildId") == 1) task->setFirstTempValue(103);
         task->removeAndUpdate();
     }
     return true;

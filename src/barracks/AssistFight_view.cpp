@@ -112,7 +112,7 @@ bool AssistFight::initView() {
         Node* layer = m_pLayers[static_cast<std::size_t>(i)];
         AssistFightCell* cell = AssistFightCell::create(i);
         if (!layer || !cell) continue;
-        m_pCells[static_cast<std::size_t>(i)] = cell;
+        setacell(i, cell);
         layer->addChild(cell, 0, kCellTagBase + i);
         layer->setPositionY(layer->getPositionY() - 40 / (scale > 0 ? scale : 1));
         cell->setIsOpened(false, 1, 0);
@@ -121,11 +121,19 @@ bool AssistFight::initView() {
 }
 
 AssistFightCell* AssistFight::getacell(int index) const {
-    return index >= 0 && index < kColumns ? m_pCells[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < kColumns ? m_pCells[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void AssistFight::setacell(int index, AssistFightCell* cell) {
+    if (index >= 0 && index < kColumns) m_pCells[static_cast<std::size_t>(index)] = cell;
 }
 
 Node* AssistFight::getg_layer(int index) const {
-    return index >= 0 && index < kColumns ? m_pLayers[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < kColumns ? m_pLayers[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void AssistFight::setg_layer(int index, Node* layer) {
+    if (index >= 0 && index < kColumns) m_pLayers[static_cast<std::size_t>(index)] = layer;
 }
 
 LabelTTF* AssistFight::getColumnName(int id) const {

@@ -185,7 +185,13 @@ void BarracksNewScience::buildView() {
         m_pRootIcon = XItemIcon::create();
         if (m_pRootIcon) m_pRootPlace->addChild(m_pRootIcon);
     }
-    selectTab(1);
+    // Tab 1 starts selected; the others keep their default title colour until a tab is chosen.
+    m_tab = 1;
+    if (XmyButton* first = m_tabButtons[0]) {
+        first->setEnabled(false);
+        first->setTitleColor(1030);
+    }
+    RefreshBarrckInfo();
 }
 
 bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {
@@ -261,8 +267,13 @@ void BarracksNewScience::showIcon(XItemIcon* icon, Dictionary* record, int id) {
 
 void BarracksNewScience::RefreshBarrckInfo() {
     const bool fourth = m_tab == 4;
+    showIcon(m_pRootIcon, getRecord(rootIdOf(m_tab)), rootIdOf(m_tab));
     if (m_pRootPlace) m_pRootPlace->setVisible(!fourth);
-    if (!fourth) showIcon(m_pRootIcon, getRecord(rootIdOf(m_tab)), rootIdOf(m_tab));
+    // A hidden button still takes touches: on the fourth tab it is also turned off.
+    if (m_pStartBtn) {
+        m_pStartBtn->setVisible(!fourth);
+        m_pStartBtn->setEnabled(!fourth);
+    }
     if (m_pTreeDecoration) m_pTreeDecoration->setVisible(!fourth);
     for (Node* decoration : m_fourthDecorations)
         if (decoration) decoration->setVisible(fourth);

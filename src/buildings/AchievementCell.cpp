@@ -76,6 +76,7 @@ bool AchievementCell::initView(BaseView* owner) {
             XCustomButton::create(this, callfunc_selector(AchievementCell::buttonCallBack), "buttonUp3.png",
                                   "buttonOver3.png", "buttonOver3.png", "component.plist", -25);
         if (m_pButton) {
+            m_pButton->ignoreAnchorPointForPosition(false);
             m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
             m_pButtonNode->addChild(m_pButton);
         }

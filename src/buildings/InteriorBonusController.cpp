@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +14,7 @@ constexpr const char* kResetEvent = "INTERIOR_BONUS_RESET";
 
 // Integer boxes read back as decimal text, so the sender's engine integers and texts read alike.
 int integerOf(engine::Dictionary* d, const char* key) {
-    return d->valueForKey(key)->intValue();
+    return ReplyNumber::intOf(d, key);
 }
 } // namespace
 

@@ -111,6 +111,8 @@ public:
 
     // Prices.
     int trainCopperCost() const;
+    // The experience a running training has gained by the last time stamp: TrainExp x 10 a period.
+    int gainedExp(const GeneralModel* general) const;
     int rapidGoldCost() const;
     int cooldownGoldCost() const;
     int queueGoldCost() const;

@@ -77,6 +77,9 @@ public:
     void setBottomMenuLayer(engine::Layer* layer);
     engine::Layer* getMapIconLayer() const { return m_pMapIconLayer.get(); }
     void setMapIconLayer(engine::Layer* layer);
+    // The visited city's map layer, stored by the visit scene.
+    engine::Layer* getVisitedMapLayer() const { return m_pVisitedMapLayer.get(); }
+    void setVisitedMapLayer(engine::Layer* layer);
     engine::Layer* getUpperLayer() const { return m_pUpperLayer.get(); }
     void setUpperLayer(engine::Layer* layer);
     engine::Layer* getFriendLayer() const { return m_pFriendLayer.get(); }
@@ -145,7 +148,7 @@ public:
     int getUnRMailNum() const { return m_UnRMailNum; }
     void setUnRMailNum(int n) { m_UnRMailNum = n; }
     int getUngetGiftNum() const { return m_UngetGiftNum; }
-    void setUnGetGiftNum(int n) { m_UngetGiftNum = n; }
+    void setUnGetGiftNum(int n) { m_UngetGiftNum = n < 0 ? 0 : n; } // a count below 0 is none
 
     // Unread private chats by friend id. The player's own id is ignored; each change dispatches
     // "REFRESH_FRI_CELL_UNREAD" with the friend id as text.
@@ -361,6 +364,7 @@ private:
     engine::WeakPtr<engine::Layer> m_pGuideLayer;
     engine::WeakPtr<engine::Layer> m_pBottomMenuLayer;
     engine::WeakPtr<engine::Layer> m_pMapIconLayer;
+    engine::WeakPtr<engine::Layer> m_pVisitedMapLayer;
     engine::WeakPtr<engine::Layer> m_pUpperLayer;
     engine::WeakPtr<engine::Layer> m_pFriendLayer;
     unsigned char m_sealedBookFlag = 0;

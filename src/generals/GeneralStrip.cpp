@@ -57,6 +57,16 @@ void GeneralStrip::setSelectedIndex(int index) {
     if (m_pTable) m_pTable->offsetByIndex(m_selected, false);
 }
 
+Rect GeneralStrip::listRect() const {
+    Rect rect = m_area;
+    const int count = getCount();
+    if (m_narrowWhenFew && count < m_columns) {
+        const float cell = m_area.size.width / static_cast<float>(m_columns);
+        rect.size.width -= static_cast<float>(static_cast<int>(static_cast<float>(m_columns - count) * cell));
+    }
+    return rect;
+}
+
 void GeneralStrip::reload() {
     m_cells.clear();
     if (m_pTable) {
@@ -64,8 +74,8 @@ void GeneralStrip::reload() {
         m_pTable = nullptr;
     }
     if (getCount() == 0) return;
-    m_pTable =
-        ZZ_TableView::createTable(m_area, m_position, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+    m_pTable = ZZ_TableView::createTable(listRect(), m_position, kScrollViewDirectionHorizontal,
+                                         kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(getCount());

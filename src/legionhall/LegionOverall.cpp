@@ -160,8 +160,9 @@ void LegionOverall::buildMarks() {
             m_pWorkshopPrompt->setVisible(false);
             workshop->addChild(m_pWorkshopPrompt, 1);
             const Size box = m_pWorkshopPrompt->getContentSize();
-            if ((m_pWorkshopCount = LabelTTF::create("0", "FZZhunYuan-M02S", 14))) {
-                style()->setDefaultFont(m_pWorkshopCount, 14, 45, "FZZhunYuan-M02S");
+            const float size = static_cast<float>(style()->getFontSizeOf(14));
+            if ((m_pWorkshopCount = LabelTTF::create("0", "FZZhunYuan-M02S", size))) {
+                style()->setDefaultFont(m_pWorkshopCount, size, 45, "FZZhunYuan-M02S");
                 m_pWorkshopCount->setPosition(Point(box.width / 2, box.height / 2));
                 m_pWorkshopCount->setVisible(false);
                 m_pWorkshopPrompt->addChild(m_pWorkshopCount);

@@ -23,6 +23,7 @@
 #include "legion/LegionController.h"
 #include "legionhall/LegionRewardCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -57,16 +58,31 @@ bool LegionReward::init(int kind) {
     m_kind = kind;
     m_pRows = Array::create();
     m_pRewards = Array::create();
-    m_pRoot = build(
-        {"LegionReward",
-         "newLegionReward.ccbi",
-         {node(m_pTime, "1"), label(m_pRest, "2", "restTime", {15, 32}),
-          label(m_pCaption3, "3", kind == 1 ? "collectAward" : "taskAward", {15, 32}),
-          label(m_pCaption4, "4", kind == 1 ? "collectAward2" : "todayAward", {15, 32}),
-          node(m_pSlots[0], "5"), node(m_pSlots[1], "6"), node(m_pCollectPlace, "7"), node(m_pListArea, "8"),
-          node(m_pPatrol, "9"), node(m_pPost, "9/1"), label(m_pDescription, "9/2", nullptr, {15, 28}),
-          label(m_pGrade, "9/3", "awardTarget", {15, 32}), label(m_pRichHolder, "9/4", nullptr, {15, 26}),
-          node(m_pHelpPlace, "10")}});
+    std::vector<PanelRow> rows{node(m_pTime, "1"),
+                               label(m_pRest, "2", "restTime", {15, 32}),
+                               label(m_pCaption3, "3", kind == 1 ? "collectAward" : "taskAward", {15, 32}),
+                               label(m_pCaption4, "4", kind == 1 ? "collectAward2" : "todayAward", {15, 32}),
+                               node(m_pSlots[0], "5"),
+                               node(m_pSlots[1], "6"),
+                               node(m_pCollectPlace, "7"),
+                               node(m_pListArea, "8"),
+                               node(m_pPatrol, "9"),
+                               node(m_pPost, "9/1"),
+                               label(m_pDescription, "9/2", nullptr, {15, 28}),
+                               label(m_pGrade, "9/3", "awardTarget", {15, 32}),
+                               label(m_pRichHolder, "9/4", nullptr, {15, 26}),
+                               node(m_pHelpPlace, "10")};
+    // Each reward slot's frame, icon-width node, icon, name and count.
+    for (int i = 0; i < 2; ++i) {
+        RewardSlot& s = m_slotParts[i];
+        const std::string at = std::to_string(i + 5) + "/";
+        rows.push_back(node(s.frame, at + "1"));
+        rows.push_back(node(s.iconWidth, at + "2"));
+        rows.push_back(node(s.icon, at + "4"));
+        rows.push_back(label(s.name, at + "5", nullptr, {0, 28}));
+        rows.push_back(label(s.count, at + "6", nullptr, {0, 41}));
+    }
+    m_pRoot = build({"LegionReward", "newLegionReward.ccbi", std::move(rows)});
     if (!m_pRoot) return false;
     // The award frames of the reward slots and rows.
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -277,7 +293,7 @@ void LegionReward::TouchCellCallBack(Object* object) {
     m_pChosen = row;
     PlayerInfo* player = ::player();
     if (m_kind == 1) {
-        int maximum = row->getGoodsNum() - row->getLimitNum();
+        int maximum = ReplyNumber::subtract(row->getGoodsNum(), row->getLimitNum());
         if (row->getGoodsType() == 3) {
             int held = 0;
             switch (row->getGoodsId()) {
@@ -406,25 +422,25 @@ void LegionReward::updateHaverst(Array* rewards) {
             const int amount = gainOf(gain, 0);
             switch (goodsId) {
             case 1:
-                player->setGold(player->getGold() + amount);
+                player->setGold(ReplyNumber::add(player->getGold(), amount));
                 break;
             case 2:
-                player->setJCoin(player->getJCoin() + amount);
+                player->setJCoin(ReplyNumber::add(player->getJCoin(), amount));
                 break;
             case 3:
-                player->setCopper(player->getCopper() + amount);
+                player->setCopper(ReplyNumber::add(player->getCopper(), amount));
                 break;
             case 4:
-                player->setMcoin(player->getMcoin() + amount);
+                player->setMcoin(ReplyNumber::add(player->getMcoin(), amount));
                 break;
             case 5:
                 player->updateHonor(Integer::create(amount));
                 break;
             case 7:
-                player->setPcoin(player->getPcoin() + amount);
+                player->setPcoin(ReplyNumber::add(player->getPcoin(), amount));
                 break;
             case 8:
-                player->setScoin(player->getScoin() + amount);
+                player->setScoin(ReplyNumber::add(player->getScoin(), amount));
                 break;
             default:
                 break;

@@ -22,6 +22,7 @@
 #include "engine/Value.h"
 #include "legionhall/LegionStoreCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -377,7 +378,7 @@ void LegionStore::onBuyShopCallBack(Object* reply) {
     if (row->getGoodsType() == 3) global()->attaptAttachment(3, row->getGoodsId(), row->getGoodsNum());
     toast("usecontribution", {std::to_string(row->getPrice()), row->getAwardName()});
     if (m_kind == 1) {
-        row->setLimitNum(row->getLimitNum() - 1);
+        row->setLimitNum(ReplyNumber::subtract(row->getLimitNum(), 1));
         updateCell();
     }
 }

@@ -162,6 +162,7 @@ void RisingStar::initTableView() {
     const int n = static_cast<int>(m_pGenerals->count());
     TopAlignedList::replace(m_pTable, this, m_pArea, n, kRowsInView, this);
     if (!m_pTable) return;
+    m_pTable->offsetByIndex(m_selected + 1, false);
     if (n > 0) updateRisingstarMess(m_selected);
 }
 

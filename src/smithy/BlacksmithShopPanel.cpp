@@ -39,6 +39,7 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include "net/base/ReplyNumber.h"
 #include <algorithm>
 
 namespace {
@@ -499,7 +500,7 @@ void BlacksmithShopPanel::showToast(const std::string& key, std::initializer_lis
 void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     EquipModel* base = shop()->getBaseEquipInfo(m_selected);
-    const int id = body ? body->valueForKey("EquipId")->intValue() : 0;
+    const int id = ReplyNumber::intOf(body, "EquipId");
     if (!base || id <= 0) return;
     EquipModel* owned = copyOf(base);
     owned->setEquipId(static_cast<unsigned>(id));

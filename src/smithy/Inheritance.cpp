@@ -37,6 +37,7 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include "net/base/ReplyNumber.h"
 #include <algorithm>
 #include <string>
 
@@ -143,7 +144,7 @@ bool Inheritance::initPanel(int generalId) {
 
     m_pInheritBtn =
         XButton::create(text("ChuanChengBut"), this, callfunc_selector(Inheritance::callInheritanceBut), 0,
-                        50, 49, 1, static_cast<int>(style()->getDefaultButtonFontSize()));
+                        50, 49, 1, 0);
     if (m_pInheritBtn) {
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pInheritBtn);
         m_pInheritBtn->setEnabled(false);
@@ -470,7 +471,7 @@ void Inheritance::getServerInfo(Object* reply) {
     if (m_pChengPicture) m_pChengPicture->initWithSpriteFrameName("zheng.png");
     if (!EquipReplyReader::readInheritance(body, c->getSource(), c->getTar()))
         engine::log("Inheritance: the reply lacks a piece's new state");
-    const int cost = body ? body->valueForKey("Cost")->intValue() : 0;
+    const int cost = ReplyNumber::intOf(body, "Cost");
     c->setChuan(false);
     c->setCheng(false);
     if (m_pGenerals)

@@ -77,7 +77,7 @@ TEST_F(RecruitgViewTest, TheCountdownAsksTheFreeRefreshAndItsOffersFillTheCells)
     EXPECT_EQ(hall->getConsumeGold(), 20);
     settle();
     ASSERT_NE(view->getCell(1), nullptr);
-    EXPECT_TRUE(view->getCell(1)->getRecruited()->isVisible());
+    EXPECT_TRUE(view->getCell(1)->getAlreayRecruit()->isVisible());
     EXPECT_EQ(std::string(view->getCell(0)->getPrice()->getString()), "1000");
 }
 

@@ -43,9 +43,24 @@ BattleGlobal::~BattleGlobal() {
     engine::Director::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
 }
 
-int BattleGlobal::canGetStoryPassReward(int chapter) const {
+BattleServiceController* BattleGlobal::getBattleServiceController() {
+    if (!m_pService)
+        m_pService = engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController());
+    return m_pService.get();
+}
+
+void BattleGlobal::setBattleServiceController(BattleServiceController* controller) {
+    m_pService = controller;
+}
+
+void BattleGlobal::removeBattleInfoInCity() {
+    m_pService = nullptr;
+}
+
+int BattleGlobal::canGetStoryPassReward(int chapter) {
     if (m_pStoryPass->valueForKey(std::to_string(chapter))->intValue() == 1) return kPassClaimed;
-    return m_pService->getStoryStar(chapter) > kPassStars ? kPassClaimable : kPassTooFewStars;
+    return getBattleServiceController()->getStoryStar(chapter) > kPassStars ? kPassClaimable
+                                                                            : kPassTooFewStars;
 }
 
 void BattleGlobal::loginBattlePVEScene(engine::Object* target, engine::SEL_CallFunc failed, int refund) {
@@ -55,6 +70,7 @@ void BattleGlobal::loginBattlePVEScene(engine::Object* target, engine::SEL_CallF
     m_pveFailed = engine::CallFunc(target, failed);
     engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this, BaseView::requestTimeout(), 0, 0, false);
+    Singleton<LoadingView>::instance()->showLoading();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleGlobal::onPveLogin));
 }
 
@@ -63,6 +79,7 @@ void BattleGlobal::onPveLogin(engine::Object* reply) {
     if (!NetReply::succeeded(reply)) return failPve("battle login refused");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pveWarId), "WarId");
+    player()->setCampaignId(m_pveWarId);
     CAsyncSocket::GetInstance()->sendWithType(kPveRequest, this, callfuncO_selector(BattleGlobal::onPveInfo),
                                               params, nullptr);
 }
@@ -107,7 +124,8 @@ int BattleGlobal::chapterAfter(int warId, int chapter) {
 }
 
 void BattleGlobal::openPveBattle() {
-    openPveBattle(chapterAfter(m_pService->getCurWarID(), m_pService->getCurStory()));
+    BattleServiceController* service = getBattleServiceController();
+    openPveBattle(chapterAfter(service->getCurWarID(), service->getCurStory()));
 }
 
 void BattleGlobal::enterBattlePVMScene(engine::Dictionary* params) {

@@ -25,7 +25,8 @@ int numberOf(const engine::Dictionary* d, const char* key) {
 } // namespace
 
 BattleServiceController::BattleServiceController()
-    : m_pChapters(engine::Dictionary::create()), m_pRewardCfg(std::make_unique<PveRewardCfg>()) {}
+    : m_pChapters(engine::Dictionary::create()), m_pRewardCfg(std::make_shared<PveRewardCfg>()),
+      m_pServiceModel(BattleServiceModel::create()), m_pSelectModel(BattleSelectSceneModel::create()) {}
 
 BattleServiceController::~BattleServiceController() = default;
 
@@ -66,6 +67,7 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
                     auto* info = dynamic_cast<engine::Dictionary*>(o);
                     if (!info) continue;
                     WarModel* war = WarModel::create();
+                    war->setCfg(m_pRewardCfg);
                     const int warId = numberOf(info, "warId");
                     war->setDropid(numberOf(info, "DropId"));
                     if (numberOf(info, "fight") != 0) open = true;

@@ -135,3 +135,7 @@ void BattleWorldBossScene::onReviveStart(float) {
     if (m_pRoom) m_pRoom->startNow(m_pModel.get());
     m_revivePending = false;
 }
+
+void BattleWorldBossScene::onFuncCloseView() {
+    battleController()->backCity();
+}

@@ -32,6 +32,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -392,10 +393,11 @@ void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
     }
     if (!m_pBuy && m_pRoot) {
         m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(ShopTip::putonGeneral), 0, 50, 37,
-                                 3, static_cast<int>(style()->getLabelDefaultFontSize()));
+                                 3, 0);
         if (m_pBuy) {
-            if (m_pButtonNode) m_pBuy->setPosition(m_pButtonNode->getPosition() + Point(-20, 5));
+            m_pBuy->setButtonPriority(PanelTouch::priority(kButtonPriorityOffset));
             m_pRoot->addChild(m_pBuy);
+            if (m_pButtonNode) placeByCentre(m_pBuy, m_pButtonNode->getPosition() + Point(-20, 5));
         }
     }
     if (m_pBuy) m_pBuy->setEnabled(canBuy != 0);
@@ -450,6 +452,11 @@ void ShopTip::setInfo(Object* record, int mode) {
             break;
         }
     }
+}
+
+void ShopTip::closeWin(Node*, Node*) {
+    PanelTouch::follow(this, kPriorityOffset);
+    setTouchEnabled(true);
 }
 
 bool ShopTip::ccTouchBegan(Touch* touch, Event*) {
