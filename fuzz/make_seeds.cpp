@@ -1029,7 +1029,13 @@ void arenaSeeds() {
 void arenaReportsSeeds() {
     const std::string t = "arena_reports";
     startTarget(t);
-    replySeeds(t, {{2, "arena/19019"}, {4, "arena/30001"}, {5, "arena/91062"}, {6, "arena/91063"}});
+    replySeeds(
+        t,
+        {{2, "arena/19019"}, {4, "arena/30001"}, {5, "arena/91062"}, {6, "arena/91063"}, {7, "arena/24001"}});
+    inlineSeed(t, "24001_wide", 7,
+               R"({"flag":1,"body":{"RankFightInfo":{"SpeendCostValue":"2147483648","Opponent":)"
+               R"({"-2147483648":{"RankId":"-1"}}},"RankReward":{"CanGetReward":"1","RewardBoxList":)"
+               R"({"1":{"Bright":"1","RewardId":"-2147483648","RankTo":"2147483648"}}}}})");
     const char* reports =
         R"({"flag":1,"body":{"BattleReport":[{"BattleReportId":"7","BattleType":"1",)"
         R"("CreateTime":"1700000000","DefenseResult":"1","FighterId":"9","FighterName":"a",)"

@@ -172,7 +172,7 @@ void PlayPorceView::refresh(engine::Object*) {
     if (m_pTable || !m_pHolder) return;
     for (const auto& opponent : model()->getOpponentModels())
         if (opponent->CanFight) {
-            m_selected = m_previous = opponent->Index - 1;
+            m_selected = m_previous = ReplyNumber::subtract(opponent->Index, 1);
             break;
         }
     const int n = static_cast<int>(model()->getOpponentModels().size());

@@ -71,7 +71,7 @@ void RankRewardView::refresh(engine::Object*) {
     for (const auto& box : model()->getRankRewardModels())
         if (box->Bright == 1) {
             m_brightId = box->RewardId;
-            TableListCellWithSelected(nullptr, box->RewardId - 1);
+            TableListCellWithSelected(nullptr, ReplyNumber::subtract(box->RewardId, 1));
             bright = true;
         }
     if (!bright) TableListCellWithSelected(nullptr, 0);

@@ -13,6 +13,7 @@
 // Main thread only.
 #pragma once
 
+#include "net/base/ReplyNumber.h"
 #include "ui/BaseView.h"
 #include "ui/NodeProperty.h"
 
@@ -37,7 +38,7 @@ public:
     void toResist();
     void onLoginBattlePVC(engine::Object* reply);
 
-    int getAttemptsLeft() const { return m_maxRevengeCount - m_revengeCount; }
+    int getAttemptsLeft() const { return ReplyNumber::subtract(m_maxRevengeCount, m_revengeCount); }
     int getHolderId() const { return m_holderId; }
     int getHolderServerId() const { return m_holderServerId; }
     const std::string& getHolderName() const { return m_holderName; }

@@ -61,6 +61,12 @@ double number(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->doubleValue() : 0;
 }
 
+// The fortress a reply's key names (a number out of int's range reads as its nearest end, no fortress).
+int fortressNamed(const std::string& key) {
+    const engine::String text(key);
+    return ReplyNumber::intOf(&text);
+}
+
 int integer(engine::Dictionary* d, const char* key) {
     return ReplyNumber::intOf(d, key);
 }
@@ -497,7 +503,7 @@ void LegionFightingFortress::updateFortressInfo(engine::Object* push) {
     std::string key;
     for (engine::DictElement* e : *body)
         key = e->getStrKey();
-    const int n = std::atoi(key.c_str());
+    const int n = fortressNamed(key);
     if (!slot(n)) return;
     auto* holder = dynamic_cast<engine::Dictionary*>(body->objectForKey(key));
     if (!holder || holder->count() == 0) {
@@ -665,7 +671,7 @@ void LegionFightingFortress::ChallengeNULLFortress(engine::Object* reply) {
     std::string key;
     for (engine::DictElement* e : *body)
         key = e->getStrKey();
-    const int n = std::atoi(key.c_str());
+    const int n = fortressNamed(key);
     auto* holder = dynamic_cast<engine::Dictionary*>(body->objectForKey(key));
     if (!slot(n) || !holder) return;
     m_nOwnFortress = n;

@@ -313,7 +313,8 @@ void SelectPartnerView::onGetPVMinfo(engine::Object* reply) {
     engine::RefPtr<engine::Object> setup(reply);
     // The attempt is spent only once the server has set up its battle.
     PlayerInfo* player = ::player();
-    if (m_pWard) player->setActionPoint(player->getActionPoint() - m_pWard->m_actPointNeed);
+    if (m_pWard)
+        player->setActionPoint(ReplyNumber::subtract(player->getActionPoint(), m_pWard->m_actPointNeed));
     if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneTeamInstance, reply, "team instance"))
         onPVMRefused(nullptr);
 }
@@ -328,13 +329,14 @@ void SelectPartnerView::onLoginBattlePVM1(engine::Object*) {
     params->setObject(engine::Integer::create(m_pWard->m_count), "SweepTimes");
     // The campaign's sweep, begun at once for the attempts left with the chosen partners; leaving it
     // comes back to the instance tabs.
-    panels()->lay(ViewIds::kBattleSweep, {.operation = kBattleServiceSceneTeamInstance,
-                                          .first = m_pWard->m_teamWardId,
-                                          .second = m_pWard->m_actPointNeed * m_pWard->m_count,
-                                          .obj = params,
-                                          .third = m_pWard->m_count,
-                                          .tag = kSweepTag,
-                                          .under = LayerUnder::Replaced});
+    panels()->lay(ViewIds::kBattleSweep,
+                  {.operation = kBattleServiceSceneTeamInstance,
+                   .first = m_pWard->m_teamWardId,
+                   .second = ReplyNumber::multiply(m_pWard->m_actPointNeed, m_pWard->m_count),
+                   .obj = params,
+                   .third = m_pWard->m_count,
+                   .tag = kSweepTag,
+                   .under = LayerUnder::Replaced});
 }
 
 void SelectPartnerView::setFBName(const std::string& name) {
