@@ -5,6 +5,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 ProductManager::ProductManager()
     : m_pProductModels(engine::RefPtr<engine::Array>::adopt(new engine::Array())) {}
@@ -29,8 +30,8 @@ void ProductManager::getProductInfFromServer(engine::Dictionary* body) {
                               ? static_cast<int>(e->getIntKey())
                               : engine::String(e->getStrKey()).intValue();
         product->setIndex(index);
-        product->setGoldNum(row ? row->valueForKey("Coin")->intValue() : 0);
-        product->setPresentNum(row ? row->valueForKey("SendCoin")->intValue() : 0);
+        product->setGoldNum(ReplyNumber::intOf(row, "Coin"));
+        product->setPresentNum(ReplyNumber::intOf(row, "SendCoin"));
         product->setProductId(row ? row->valueForKey("ProductId")->getString() : std::string());
         product->setPrice(row ? row->valueForKey("Cash")->floatValue() : 0);
         product->setProductName(row ? row->valueForKey("ProductName")->getString() : std::string());

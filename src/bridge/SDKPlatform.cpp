@@ -14,6 +14,7 @@
 #include "engine/UserDefault.h"
 #include "net/LoginPort.h"
 #include "net/base/CJsonWriter.h"
+#include "net/base/ReplyNumber.h"
 
 #include <cstdio>
 
@@ -109,7 +110,7 @@ void SDKPlatformAndroid::sdkPay(int productIndex, Dictionary* data) {
 
 void SDKPlatformAndroid::nativePlatformOperate(Dictionary* message) {
     if (!message) return;
-    if (message->valueForKey("OptType")->intValue() == 0) nativeLogin(message);
+    if (ReplyNumber::intOf(message, "OptType") == 0) nativeLogin(message);
 }
 
 void SDKPlatformAndroid::nativeLogin(Dictionary* message) {

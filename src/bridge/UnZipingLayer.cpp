@@ -38,15 +38,7 @@ bool UnZipingLayer::init() {
         return false;
     }
     m_strStoreTmp.clear();
-    m_mapTexture.clear();
-    for (int i = 0; i <= 100; ++i) {
-        const std::string text = std::to_string(i) + "%";
-        engine::LabelTTF* label = engine::LabelTTF::create(text.c_str(), "Arial", 22);
-        if (!label) continue;
-        label->setFontFillColor(engine::Color3B(255, 255, 255));
-        label->enableStroke(engine::Color3B(0, 0, 0), 4);
-        m_mapTexture[text] = label;
-    }
+    makePercentLabels();
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     // The screen keeps its own size; the layout sits at its centre.
     const engine::Size screen = getContentSize();
@@ -89,6 +81,34 @@ bool UnZipingLayer::init() {
     return true;
 }
 
+void UnZipingLayer::makePercentLabels() {
+    m_mapTexture.clear();
+    for (int i = 0; i <= 100; ++i) {
+        const std::string text = std::to_string(i) + "%";
+        engine::LabelTTF* label = engine::LabelTTF::create(text.c_str(), "Arial", 22);
+        if (!label) continue;
+        label->setFontFillColor(engine::Color3B(255, 255, 255), false);
+        label->enableStroke(engine::Color3B(0, 0, 0), 4, false);
+        label->updateTexture();
+        m_mapTexture[text] = label;
+    }
+}
+
+void UnZipingLayer::showPercentLabel(engine::LabelTTF* rendered) {
+    if (!rendered || rendered == m_pPercentLabel) return;
+    // The rendered label takes the percentage's place and look; the plain one leaves the screen.
+    int z = 0;
+    if (m_pPercentLabel) {
+        rendered->setAnchorPoint(m_pPercentLabel->getAnchorPoint());
+        rendered->setPosition(m_pPercentLabel->getPosition());
+        z = m_pPercentLabel->getZOrder();
+        m_pPercentLabel->removeFromParent();
+    }
+    rendered->removeFromParent();
+    addChild(rendered, z);
+    m_pPercentLabel = rendered;
+}
+
 void UnZipingLayer::releaseTextureMap() {
     m_mapTexture.clear();
 }
@@ -114,8 +134,8 @@ void UnZipingLayer::updateUnzipProcessByStr(int index) {
     auto it = m_mapTexture.find(text);
     if (it == m_mapTexture.end()) return;
     if (m_pLoadingBar) m_pLoadingBar->setPercentage(pct);
-    // The pre-rendered label's text: no new rendering per step.
-    m_pPercentLabel->setString(it->second->getString());
+    // The pre-rendered label itself, outline and all: no new rendering per step.
+    showPercentLabel(it->second.get());
 }
 
 UnZipOutcome UnZipingLayer::outcome() {
@@ -174,13 +194,9 @@ bool UnZipingLayer::retryInstall() {
     m_bCanRetry = false;
     setTouchEnabled(false);
     // The percentages come back for the new run.
-    for (int i = 0; i <= 100; ++i) {
-        const std::string t = std::to_string(i) + "%";
-        if (engine::LabelTTF* label = engine::LabelTTF::create(t.c_str(), "Arial", 22))
-            m_mapTexture[t] = label;
-    }
+    makePercentLabels();
     m_pDescLabel->setString(lang("initDataUnZipDescr").c_str());
-    m_pPercentLabel->setString("0%");
+    showPercentLabel(m_mapTexture["0%"].get());
     mgr->setProcessDelegate(this);
     return mgr->startWorker();
 }

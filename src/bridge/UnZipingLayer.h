@@ -47,6 +47,10 @@ public:
 private:
     UnZipOutcome outcome();
     void offerRetry();
+    // The 101 percentages "0%" to "100%": white, black outline of width 4, rendered now.
+    void makePercentLabels();
+    // Shows a rendered percentage in the place of the one shown.
+    void showPercentLabel(engine::LabelTTF* rendered);
 
     int m_nTotalFilesCount = 0;
     engine::LabelTTF* m_pPercentLabel = nullptr;

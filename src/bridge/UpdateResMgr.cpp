@@ -8,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/HttpTransfer.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 
@@ -225,6 +226,18 @@ std::string UpdateResMgr::getZipNameFromUrl(const std::string& url) {
     return url.substr(start, dot - start);
 }
 
+namespace {
+constexpr const char* kVersionKey = "current-resources-version-code";
+}
+
+std::string UpdateResMgr::getVersion() {
+    return engine::UserDefault::sharedUserDefault()->getStringForKey(kVersionKey);
+}
+
+void UpdateResMgr::deleteVersion() {
+    engine::UserDefault::sharedUserDefault()->setStringForKey(kVersionKey, "");
+}
+
 void UpdateResMgr::post(const Message& m) {
     std::shared_ptr<std::atomic<bool>> alive = m_alive;
     m_queue->post([this, alive, m] {
@@ -246,6 +259,7 @@ void UpdateResMgr::handle(const Message& m) {
     case kSuccess:
         engine::log("UpdateResMgr ::Helper::handleUpdateSucceed manager->_storagePath=%s",
                     m_storagePath.c_str());
+        engine::log("UpdateResMgr ::Helper::handleUpdateSucceed TEMP_PACKAGE_FILE_NAME=%s", kTempPackageName);
         removeTemp();
         if (d) d->onUpResSuccess(m_strTarget);
         break;
@@ -357,6 +371,8 @@ bool UpdateResMgr::dwnLoadPkgByUrl(const std::string& url) {
             const int percent = engine::HttpTransfer::percentOf(now, total);
             if (percent >= 0 && percent != lastPercent) {
                 lastPercent = percent;
+                engine::log("UpdateResMgr assetsManagerProgressFunc nPercent=%d", percent);
+                engine::log("UpdateResMgr::setUpResDwnLoadingProgressMsg nPercent=%d", percent);
                 post(Message{kDownload, percent, 0, ""});
             }
             return !m_cancel.load();

@@ -78,6 +78,14 @@ public:
     int getConnectionTimeout() const { return m_nTimeout; }
     void setConnectionTimeout(int seconds) { m_nTimeout = seconds; }
     static std::string getZipNameFromUrl(const std::string& url);
+    // Kept for the host; the download road uses the package map.
+    const std::string& getPackageUrl() const { return m_strPackageUrl; }
+    void setPackageUrl(const std::string& url) { m_strPackageUrl = url; }
+    const std::string& getVersionFileUrl() const { return m_strVersionFileUrl; }
+    void setVersionFileUrl(const std::string& url) { m_strVersionFileUrl = url; }
+    // The stored setting "current-resources-version-code"; deleteVersion stores "" there.
+    static std::string getVersion();
+    static void deleteVersion();
     bool workerRunning() const { return m_workerRunning.load(); }
 
 private:
@@ -103,6 +111,8 @@ private:
     std::vector<std::string> m_failedUrls;
     std::string m_strTarget;
     std::string m_storagePath;
+    std::string m_strPackageUrl;
+    std::string m_strVersionFileUrl;
     bool m_loopbackHttp = false;
     engine::RefPtr<engine::MessageQueue> m_queue;
     std::thread m_worker;

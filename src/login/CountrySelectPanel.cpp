@@ -25,6 +25,7 @@
 #include "login/LoginLayer.h"
 #include "login/QuickSdkController.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
@@ -259,7 +260,7 @@ void CountrySelectPanel::OnGetRecommendBack(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     if (!reply) return;
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
-    model->setRC(reply->valueForKey("RC")->intValue());
+    model->setRC(ReplyNumber::intOf(reply, "RC"));
     model->setRCKey(reply->valueForKey("RCKey")->getString());
 }
 

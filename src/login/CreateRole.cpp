@@ -20,6 +20,7 @@
 #include "login/GameController.h"
 #include "login/RoleRotation.h"
 #include "net/CitySocket.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -332,7 +333,7 @@ void CreateRole::onCheckNickName(engine::Object* object) {
     model->setOldAccount(Singleton<GameController>::instance()->getOldAccount());
     engine::Dictionary* body = bodyOf(reply);
     if (body && body->objectForKey("RCKey")) model->setRCKey(body->valueForKey("RCKey")->getString());
-    model->setRC(body ? body->valueForKey("RC")->intValue() : 0);
+    model->setRC(ReplyNumber::intOf(body, "RC"));
     if (engine::Scene* next = CountrySelectPanel::scene())
         engine::Director::sharedDirector()->replaceScene(next);
 }

@@ -198,8 +198,8 @@ public:
     unsigned short getServerPvpPort() const { return m_serverPvpPort; }
     void setServerPvpPort(unsigned short port) { m_serverPvpPort = port; }
     // The game-server token of the platform login reply (a secret: never logged).
-    const std::string& getToken() const { return m_token; }
-    void setToken(const std::string& token) { m_token = token; }
+    const std::string& getToken() const { return m_strServerToken; }
+    void setToken(const std::string& token) { m_strServerToken = token; }
     const std::string& getCurServerName() const { return m_curServerName; }
     void setCurServerName(const std::string& name) { m_curServerName = name; }
     int getOldAccount() const { return m_oldAccount; }
@@ -308,7 +308,7 @@ private:
     unsigned short m_battlePort = 0;
     std::string m_serverPvpIP;
     unsigned short m_serverPvpPort = 0;
-    std::string m_token;
+    std::string m_strServerToken; // "ServerToken" of the platform reply
     std::string m_curServerName;
     int m_oldAccount = 0;
     AssetsDownloader::UrlMap m_upVerUrlMap;
@@ -325,7 +325,7 @@ private:
     int m_iLoginServerId = 0;
     std::string m_strAccount;
     std::string m_strPassword; // a secret: never logged
-    std::string m_strPlatformToken;
+    std::string m_strToken;    // the platform token of "PP_LOGIN_SUCCESS", sent as "Token" (a secret)
     engine::CallFuncO m_postCallBack;
     std::string m_strServerHost;
     std::string m_strUpResAimNumOnServer;

@@ -41,6 +41,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "platform/QuickSdk.h"
 #include "tower/MushoudenController.h"
 #include "ui/LoadingView.h"
@@ -159,7 +160,7 @@ void GameController::addImageAsync(engine::Object*) {
 void GameController::lockPlayer(engine::Object* push) {
     auto* message = dynamic_cast<engine::Dictionary*>(push);
     auto* body = message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
-    const int type = body ? body->valueForKey("type")->intValue() : 0;
+    const int type = ReplyNumber::intOf(body, "type");
     showLockError(type, "", nullptr);
 }
 
@@ -173,7 +174,7 @@ void GameController::validationTokenKey(engine::Object* token) {
     Singleton<LoadingView>::instance()->showLoading();
     m_bTokenLoginStarted = true;
     auto* text = dynamic_cast<engine::String*>(token);
-    m_token = text ? text->getString() : std::string();
+    m_strToken = text ? text->getString() : std::string();
     postClicked(1);
 }
 

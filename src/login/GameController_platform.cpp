@@ -157,7 +157,7 @@ void GameController::postClicked(int mode) {
     setText(param, "ActivateFlag", std::to_string(activated ? 1 : 0));
     setText(param, "UserMac", identifier);
     setText(param, "UserMacReal", mac);
-    setText(param, "Token", m_strPlatformToken);
+    setText(param, "Token", m_strToken);
     setText(param, "PPuid", "");
     setText(param, "PPuname", "");
     setText(param, "UserName", account);

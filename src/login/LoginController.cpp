@@ -149,6 +149,7 @@ void LoginController::depayChangeScene() {
 }
 
 void LoginController::servelListBack(engine::Node*, engine::HttpResponse* response) {
-    engine::Dictionary* reply = PlatformRequest::receive(response, false, "LoginUI.SelectServer");
+    engine::Dictionary* reply =
+        PlatformRequest::receive(response, false, "LoginUI.SelectServer", "Http Test, dump data: ");
     if (reply) showSelectServerView(reply);
 }

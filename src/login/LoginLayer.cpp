@@ -30,9 +30,11 @@
 #include "guide/NewIndexController.h"
 #include "login/CreateRole.h"
 #include "login/GameController.h"
+#include "login/LoginReplyReader.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
@@ -274,7 +276,7 @@ void LoginLayer::onUserLogin(engine::Object* object) {
     if (!saveLoginInfo(reply)) return;
     auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
     auto* base = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("BaseInfo")) : nullptr;
-    if (base && base->valueForKey("GuideProcessId")->uintValue() >= 5) {
+    if (base && ReplyNumber::int64Of(base, "GuideProcessId", LoginReplyReader::kUnsigned) >= 5) {
         if (NewCityLayer* map = NewCityLayer::create(true))
             Singleton<CityContext>::instance()->setPreparedCityMap(map);
     }
@@ -355,10 +357,10 @@ void LoginLayer::update(float) {
 void LoginLayer::loginGame(engine::Dictionary* server) {
     if (!server) return;
     CitySocket* city = Singleton<CitySocket>::instance();
-    city->setPort(static_cast<unsigned short>(server->valueForKey("CityPort")->intValue()));
+    city->setPort(static_cast<unsigned short>(ReplyNumber::intOf(server, "CityPort")));
     city->setSocketIp(server->valueForKey("CitySocketIP")->getString());
     CAsyncSocket* battle = CAsyncSocket::GetInstance();
-    battle->setPort(static_cast<unsigned short>(server->valueForKey("FightPort")->intValue()));
+    battle->setPort(static_cast<unsigned short>(ReplyNumber::intOf(server, "FightPort")));
     battle->setSocketIp(server->valueForKey("FightSocketIP")->getString());
     city->login(this, callfuncO_selector(LoginLayer::onUserLogin));
 }

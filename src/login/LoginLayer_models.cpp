@@ -53,7 +53,8 @@ void readCounters(Dictionary* body) {
         global->setUnGetInteractionNum(interact);
     }
     const int unread = ReplyNumber::intOf(body, "UnReadNum");
-    const int gifts = ReplyNumber::intOf(body, "GiftNum");
+    // A gift count below 0 is none, as push 109 stores it.
+    const int gifts = ReplyNumber::intOf(body, "GiftNum", ReplyNumber::kCount);
     const int chest = ReplyNumber::intOf(body, "isChestMark");
     const float discount = std::ceil(R::floatOf(body, "HallDiscounts") * 100.0f) / 100.0f;
     const float skillRatio = R::floatOf(body, "SKillCRatio");

@@ -213,7 +213,7 @@ void setClock(Dictionary* body) {
     TimerManager* timer = Singleton<TimerManager>::instance();
     const long long local = CitySocket::getLocalTime();
     // Read whole: a time past the signed 32-bit clock (or before 1970) would wrap into a wrong date.
-    const long long serverTime = body->valueForKey("ServerTime")->int64Value();
+    const long long serverTime = ReplyNumber::int64Of(body, "ServerTime");
     if (serverTime < 0 || serverTime > INT32_MAX) {
         engine::logWarn("LoginLayer::saveLoginInfo: ServerTime %lld is outside the clock's range, the device "
                         "clock stands in",

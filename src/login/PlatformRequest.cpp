@@ -73,7 +73,7 @@ bool PlatformRequest::send(const std::string& func, engine::Dictionary* param, e
 }
 
 engine::Dictionary* PlatformRequest::receive(engine::HttpResponse* response, bool acceptLineBreak,
-                                             const char* func) {
+                                             const char* func, const char* dumpLine) {
     if (!response) return nullptr;
     engine::HttpRequest* request = response->getHttpRequest();
     if (request && !request->getTag().empty()) engine::log("%s completed", request->getTag().c_str());
@@ -85,6 +85,7 @@ engine::Dictionary* PlatformRequest::receive(engine::HttpResponse* response, boo
         engine::log("http: %s %ld -", func, status);
         return nullptr;
     }
+    if (dumpLine) engine::log("%s", dumpLine);
     const std::vector<char>* data = response->getResponseData();
     engine::Dictionary* reply = PlatformReply::read(data->data(), data->size(), acceptLineBreak);
     if (!reply) {

@@ -40,7 +40,8 @@ public:
     static bool send(const std::string& func, engine::Dictionary* param, engine::Object* target,
                      engine::SEL_HttpResponse selector, engine::Object* userData = nullptr);
 
-    // The reply of a response, or null (see above); func names the request in the log line.
-    static engine::Dictionary* receive(engine::HttpResponse* response, bool acceptLineBreak,
-                                       const char* func);
+    // The reply of a response, or null (see above); func names the request in the log line. A dumpLine
+    // is logged before the reply's dump, once the response succeeded.
+    static engine::Dictionary* receive(engine::HttpResponse* response, bool acceptLineBreak, const char* func,
+                                       const char* dumpLine = nullptr);
 };

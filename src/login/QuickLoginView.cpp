@@ -3,6 +3,7 @@
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "login/QuickSdkController.h"
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"
@@ -26,6 +27,11 @@ constexpr float kLoginButtonScale = 1.1f;
 
 QuickLoginView* QuickLoginView::create() {
     return engine::create<QuickLoginView>(&QuickLoginView::init);
+}
+
+QuickLoginView::~QuickLoginView() {
+    engine::log("------------------------------1231312313123");
+    GameEventListener::shareGameEventListener()->removeEventListener(this, ServerView::kSelectEvent);
 }
 
 Node* QuickLoginView::fallbackLayout() {

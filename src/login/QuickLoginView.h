@@ -23,6 +23,7 @@ public:
     static constexpr int kServerNameTag = 9;
 
     static QuickLoginView* create();
+    ~QuickLoginView() override;
     bool init() override;
 
     engine::LabelTTF* getServerNameLabel() const { return m_serverNameLabel; }

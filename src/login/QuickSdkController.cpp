@@ -16,6 +16,7 @@
 #include "login/PlatformRequest.h"
 #include "login/QuickSdkNotifier.h"
 #include "login/model/PlatformReply.h"
+#include "net/base/ReplyNumber.h"
 #include "platform/QuickSdk.h"
 #include "ui/PanelText.h"
 
@@ -75,13 +76,11 @@ void QuickSdkController::reception(engine::Object* push) {
     }
     PlayerInfo* player = ::player();
     // The push carries the amount credited; the sum stays within the gold's 32 bits.
-    const long long gold =
-        static_cast<long long>(player->getGold()) + body->valueForKey("Gold")->int64Value();
-    player->setGold(static_cast<int>(std::clamp<long long>(gold, INT32_MIN, INT32_MAX)));
-    player->setVipLevel(body->valueForKey("VipLevel")->intValue());
+    player->setGold(ReplyNumber::add(player->getGold(), ReplyNumber::intOf(body, "Gold")));
+    player->setVipLevel(ReplyNumber::intOf(body, "VipLevel"));
     player->setRechargeDoulble(0);
     player->setRechargeDoubleInfo(dynamic_cast<engine::Array*>(body->objectForKey("RechargeDoubleInfo")));
-    player->setRechargeTimes(body->valueForKey("RechargeNum")->intValue());
+    player->setRechargeTimes(ReplyNumber::intOf(body, "RechargeNum"));
     GameEventListener::shareGameEventListener()->dispatcherEvent("IS_RECHARGE_DOUBLE", nullptr);
     toastText("充值成功");
 }

@@ -8,6 +8,8 @@
 #include "login/GameController.h"
 #include "login/PlatformRequest.h"
 #include "login/model/PlatformReply.h"
+#include "net/base/CJsonPrintObject.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
@@ -59,10 +61,26 @@ void RegisterAccountModel::checkUserNameBack(engine::Node*, engine::HttpResponse
         engine::log("RegisterAccountModel: name check answer for an older name, ignored");
         return;
     }
-    const AccountRules::Check c = AccountRules::nameCheckResult(body->valueForKey("result")->intValue());
+    const AccountRules::Check c = AccountRules::nameCheckResult(ReplyNumber::intOf(body, "result"));
     if (c.mark == AccountRules::Mark::Hidden) return;
     m_accountMark = c.mark;
     showTip(c.tip);
+    m_markObserver.invoke();
+}
+
+void RegisterAccountModel::onCheckAccountBack(engine::Dictionary* reply) {
+    if (!reply) return;
+    CJsonPrintObject::Print(reply);
+    if (PlatformReply::flag(reply) != 1) {
+        engine::log("验证帐户信息出错");
+        return;
+    }
+    if (ReplyNumber::intOf(PlatformReply::body(reply), "ISV") == 1) {
+        m_accountMark = AccountRules::Mark::Tick;
+    } else {
+        m_accountMark = AccountRules::Mark::Cross;
+        showTip("loginAccountcheckTip");
+    }
     m_markObserver.invoke();
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace engine {
+class Dictionary;
 class HttpResponse;
 class Node;
 } // namespace engine
@@ -30,6 +31,9 @@ public:
     // account pair to the game controller, postClicked(2) and postBack as its post callback: true.
     bool logion(bool agreed, const std::string& account, const std::string& password,
                 const std::string& confirm);
+    // An account check's reply: with flag 1, body."ISV" 1 ticks the account mark, any other value crosses
+    // it with the tip "loginAccountcheckTip"; other flags are only logged.
+    void onCheckAccountBack(engine::Dictionary* reply);
     // The platform login's reply: closes the spinner, then hands the reply to the reply observer.
     void postBack(engine::Object* reply);
     // The form that shows the marks: told after a name-check answer changed the account mark, and

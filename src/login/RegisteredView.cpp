@@ -38,6 +38,10 @@ void RegisteredView::postBack(Object* reply) {
     VerifyMgr::savePwd(m_pPasswordField ? m_pPasswordField->getContentText() : "");
 }
 
+void RegisteredView::onCheckAccountBack(Object* reply) {
+    m_pModel->onCheckAccountBack(dynamic_cast<Dictionary*>(reply));
+}
+
 void RegisteredView::onFrameClosed() {
     Singleton<GameController>::instance()->remindLock();
     BaseView::onFrameClosed();

@@ -20,6 +20,8 @@ public:
     void setBingding(bool binding) { m_bBinding = binding; }
     bool getBingding() const { return m_bBinding; }
     void postBack(engine::Object* reply) override;
+    // An account check's reply (a dictionary): the account icon shows the tick or the cross.
+    void onCheckAccountBack(engine::Object* reply);
     void onFrameClosed() override;
 
 private:

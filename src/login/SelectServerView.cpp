@@ -8,6 +8,7 @@
 #include "engine/String.h"
 #include "login/GameController.h"
 #include "login/model/PlatformReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
@@ -55,9 +56,9 @@ void SelectServerView::setInfo(engine::Dictionary* reply) {
     if (PlatformReply::flag(reply) == 1) {
         engine::log("申请服务器列表列表成功");
         engine::Dictionary* body = PlatformReply::body(reply);
-        m_bBound = body && body->valueForKey("isBing")->intValue() == 1;
+        m_bBound = body && ReplyNumber::intOf(body, "isBing") == 1;
         m_playerName = body ? body->valueForKey("UserName")->getCString() : "";
-        m_loginServerId = body ? body->valueForKey("LoginServer")->intValue() : 0;
+        m_loginServerId = ReplyNumber::intOf(body, "LoginServer");
         Singleton<GameController>::instance()->setCurServerID(m_loginServerId);
         readEntries(body ? body->objectForKey("ServerList") : nullptr);
     } else {

@@ -18,6 +18,7 @@
 #include "engine/Object.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -96,6 +97,61 @@ public:
     // Recombines the picture at path and writes dir + base + ".qng"; true when written.
     static bool mixJpgsIntoPng(const std::string& path, const std::string& colourName,
                                const std::string& alphaName);
+
+    // ---- Developer tools (the velmo-pack command; the game calls none of them).
+    using ImgDataInfoList = std::vector<std::unique_ptr<tSMALL_IMG_HEADER>>;
+    // The bytes of one packed record in the table file: path and name (300 bytes each, zero-terminated),
+    // the data pointer's 8 bytes (written as zeros), then width, height, start offset, end offset, kind,
+    // channels and byte size as little-endian int32.
+    static constexpr std::size_t kPackedRecordSize = 300 + 300 + 8 + 7 * 4;
+    // Packs the decoded ".png" files of dir (by name) byte after byte into one RGBA picture of a
+    // square-ish size, outDir + "bigImg.png", with its record table outDir + "config.txt"; false when
+    // the folder holds no picture or a file does not decode or write.
+    static bool createBigImgBySmallPngDirPath(const std::string& dir, const std::string& outDir = "./");
+    // Cuts a packed picture back into its small PNG files, outDir + each record's name; false when the
+    // picture or the table does not read, or a record does not lie inside the picture.
+    static bool initImgDataInfoList(const std::string& bigImgPath = "./bigImg.png",
+                                    const std::string& configPath = "./config.txt",
+                                    const std::string& outDir = "./generate_dir_2/");
+    static bool writeToBigImgHeader(const std::string& configPath, const ImgDataInfoList& records);
+    // The records of a table file; false (records empty) when the file is no whole table or a name is
+    // no plain file name.
+    static bool readBigImgHeaderFormConfig(const std::string& configPath, ImgDataInfoList& records);
+    // Splits a PNG into base + "_RGB.jpg" (RGB, quality 90) and base + "_Alpha.jpg" (grey, quality 80).
+    static bool separatePngIntoJpeg(const std::string& path);
+    // Writes pixels (RGBA 4, RGB 3 or grey 1 bytes per pixel) as a baseline JPEG.
+    static bool write_JPEG_file(const std::string& path, const unsigned char* pixels, int width, int height,
+                                int channels, int quality);
+    // Writes the PNG at path (any colour type) again as 8-bit RGBA, base + "_32.png".
+    static bool png24ConvertToPng32(const std::string& path);
+    // The picture at path recombined from its JPEG parts base + "_RGB.jpg" and base + "_Alpha.jpg"
+    // (empty names: those part names).
+    static std::unique_ptr<tSMALL_IMG_HEADER> getPngImgDataInfoByMixJpgsIntoPng(const std::string& path,
+                                                                                const std::string& colourName,
+                                                                                const std::string& alphaName);
+    // A JPEG file as RGB (3 bytes per pixel) or as one grey sample per pixel.
+    static bool read_RGB_file(const std::string& path, std::vector<unsigned char>& pixels, int& width,
+                              int& height);
+    static bool read_Alpha_file(const std::string& path, std::vector<unsigned char>& pixels, int& width,
+                                int& height);
+    // A PNG file as straight RGBA.
+    static bool decodePng(const std::string& path, std::vector<unsigned char>& pixels, int& width,
+                          int& height);
+    // A kind-2 record of the PNG at path, named by its file name; null when it does not decode.
+    static std::unique_ptr<tSMALL_IMG_HEADER> getImgInfoFromPngByPath(const std::string& path);
+    // The ".png" files of dir (dir + name), by name.
+    static std::vector<std::string> readFileByDirPath(const std::string& dir);
+    // The smallest width at least the square root of pixels, and the height that then holds them.
+    static void calcBetterWidth_Height(int64_t pixels, int& width, int& height);
+    static bool readDataByPath(const std::string& path, std::vector<unsigned char>& bytes) {
+        return read_file(path, bytes);
+    }
+    static void clearImgDataInfoVector(ImgDataInfoList& records) { records.clear(); }
+    // A PNG file's bytes of RGBA pixels.
+    static bool getPngStreamByPixelData(const unsigned char* pixels, int width, int height,
+                                        std::vector<unsigned char>& png);
+    // Lays front over background (both straight RGBA of the same size), the result in background.
+    static bool imgBlend_By_frontImgWithBgImg(const tSMALL_IMG_HEADER& front, tSMALL_IMG_HEADER& background);
 
     // The "Author" chunk text of written pictures (a web host name).
     static void setAuthorText(const std::string& text);

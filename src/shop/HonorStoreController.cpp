@@ -8,6 +8,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "shop/HonorStore.h"
 #include "ui/PanelText.h"
@@ -87,7 +88,7 @@ void HonorStoreController::askBalance(bool alongside) {
 void HonorStoreController::getServerData(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    setBalance(body->valueForKey("CoinValue")->intValue());
+    setBalance(ReplyNumber::intOf(body, "CoinValue"));
     const int refreshes = m_coinRefreshes;
     refreshCoinValue();
     m_coinRefreshes = refreshes;

@@ -21,6 +21,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
+#include "ui/NodeProperty.h"
 #include "widgets/BaseButton.h"
 
 #include <string>
@@ -58,6 +59,25 @@ public:
     bool initView(engine::Object* target, engine::SEL_CallFuncO selector, int btntag, int kind,
                   engine::Node* layer);
 
+    // The card's named nodes (plain pointers into its tree).
+    VELMO_NODE_PROPERTY(engine::Sprite, goldicon, m_pgoldicon)
+    VELMO_NODE_PROPERTY(engine::Sprite, Normalbg, m_pNormalbg)
+    VELMO_NODE_PROPERTY(engine::Sprite, Normalbg1, m_pNormalbg1)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, cMoney, m_pcMoney)
+    VELMO_NODE_PROPERTY(engine::Sprite, cgoldSprite, m_pcgoldSprite)
+    VELMO_NODE_PROPERTY(engine::Sprite, cgoldicon, m_pcgoldicon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, goldCount, m_pgoldCount)
+    VELMO_NODE_PROPERTY(engine::Sprite, Rgoldicon, m_pRgoldicon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RMoney, m_pRMoney)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RgetCorper, m_pRgetCorper)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propName, m_ppropName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, discribe, m_pdiscribe)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propbg, m_ppropbg)
+    VELMO_NODE_PROPERTY(engine::Sprite, propicon, m_ppropicon)
+    VELMO_NODE_PROPERTY(engine::Sprite, messnode, m_pmessnode)
+    VELMO_NODE_PROPERTY(engine::Sprite, revesnode, m_previsnode)
+    VELMO_NODE_PROPERTY(engine::Node, propnode, m_ppropnode)
+
     // Fills the card for list index index; kind must be the card's own, layer is not used.
     void updataCell(int index, int kind, engine::Node* layer);
     void updateRechargeDoubleIcon(engine::Object* unused = nullptr);
@@ -80,18 +100,6 @@ public:
     int getBtnTag() const { return m_btntag; }
     bool isShowingBack() const { return m_showingBack; }
     engine::Node* getLayoutRoot() const { return m_pRoot; }
-    engine::Sprite* getNormalbg1() const { return m_pNormalbg1; }
-    engine::Sprite* getNormalbg() const { return m_pNormalbg; }
-    engine::LabelTTF* getcMoney() const { return m_pcMoney; }
-    engine::Sprite* getcgoldSprite() const { return m_pcgoldSprite; }
-    engine::Sprite* getcgoldicon() const { return m_pcgoldicon; }
-    engine::LabelTTF* getgoldCount() const { return m_pgoldCount; }
-    engine::Sprite* getRgoldicon() const { return m_pRgoldicon; }
-    engine::LabelTTF* getRMoney() const { return m_pRMoney; }
-    engine::LabelTTF* getRgetCorper() const { return m_pRgetCorper; }
-    engine::LabelTTF* getpropName() const { return m_ppropName; }
-    engine::LabelTTF* getdiscribe() const { return m_pdiscribe; }
-    engine::Sprite* getpropicon() const { return m_ppropicon; }
     engine::Scale9Sprite* getQualityFrame() const { return m_pQualityFrame; }
     engine::Node* getMysteryGroup() const { return m_pMysteryGroup; }
     engine::LabelTTF* getDiscountPriceLabel() const { return m_pDiscountPrice; }

@@ -98,7 +98,7 @@ void SuperShop::refresh(Object*) {
 void SuperShop::refreshSecret(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_stockId = body->valueForKey("ActiveId")->intValue();
+    m_stockId = ReplyNumber::intOf(body, "ActiveId");
     goods()->setMysterious(dictionaryIn(body, "ShopItems"));
     initTableView();
 }
@@ -170,7 +170,7 @@ void SuperShop::OkButtonCallBack() {
         paths->getPListFilePath("market.plist"));
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         paths->getPListFilePath("component.plist"));
-    if (player()->getGold() - m_price < 0) {
+    if (ReplyNumber::subtract(player()->getGold(), m_price) < 0) {
         panels()->showGoodsNotEnough(1, m_price, this, nullptr, nullptr, nullptr);
         return;
     }
@@ -202,13 +202,13 @@ void SuperShop::SureFullBack() {
 
 void SuperShop::onEquipResourceCallBack(Object* reply) {
     Singleton<MusicController>::instance()->playEffect(kBuySound);
-    player()->setGold(player()->getGold() - m_price);
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), m_price));
     Dictionary* body = NetReply::body(reply);
     if (!body) {
         toastText(panelText("bagnofull"), kBagFade);
         return;
     }
-    m_full = body->valueForKey("Full")->intValue();
+    m_full = ReplyNumber::intOf(body, "Full");
     auto* result = dynamic_cast<Array*>(body->objectForKey("Result"));
     SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
     if (result && result->count() > 0 && row) {
@@ -293,10 +293,10 @@ void SuperShop::onUsePropCallBack(Object*) {
 
 void SuperShop::buysteriousCallBack(Object* reply) {
     Singleton<MusicController>::instance()->playEffect(kBuySound);
-    player()->setGold(player()->getGold() - m_price);
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), m_price));
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_full = body->valueForKey("Full")->intValue();
+    m_full = ReplyNumber::intOf(body, "Full");
     SureFullBack();
     if (SellPropEquipcfg* row = goods()->getmysteriousByPosid(m_goodsIndex + 1)) {
         global()->attaptAttachment(row->getSaleType(), row->getGoodsId(), row->getOnceNum());
@@ -316,20 +316,20 @@ void SuperShop::reloadKeepingScroll() {
 }
 
 void SuperShop::onLotteryResourceCallBack(Object* reply) {
-    player()->setGold(player()->getGold() - m_price);
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), m_price));
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     Dictionary* result = dictionaryIn(body, "Result");
     if (result) {
         for (unsigned int n = 1; n <= result->count(); ++n) {
             Dictionary* entry = dictionaryIn(result, std::to_string(n));
-            if (!entry || entry->valueForKey("RewardType")->intValue() != kEquipment ||
-                entry->valueForKey("Mailed")->intValue() != 0)
+            if (!entry || ReplyNumber::intOf(entry, "RewardType") != kEquipment ||
+                ReplyNumber::intOf(entry, "Mailed") != 0)
                 continue;
             auto* gain = dynamic_cast<Array*>(entry->objectForKey("Gain"));
             if (gain && gain->count() > 0)
                 bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(gain->objectAtIndex(0)),
-                                                   entry->valueForKey("GoodsId")->intValue());
+                                                   ReplyNumber::intOf(entry, "GoodsId"));
         }
     }
     if (m_kind == kLotteryKind && guideFirstDraw()) {
@@ -340,8 +340,8 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
         if (StyleCommon* frame = panels()->getViewById(ViewIds::kResourcePurchase))
             index->setNewIndexPos(frame->getCloseButtonPos(), nullptr, nullptr, 7, 49);
         Dictionary* first = dictionaryIn(result, "1");
-        const int drawn = first ? first->valueForKey("GoodsId")->intValue() : 0;
-        m_guideCard = drawn - 1100;
+        const int drawn = ReplyNumber::intOf(first, "GoodsId");
+        m_guideCard = ReplyNumber::subtract(drawn, 1100);
         toastText(text("alreaygetCar", {texts()->getPropNameByType(drawn)}), 6);
         return;
     }
@@ -356,10 +356,10 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
     const Size size = panel->getCurPanelContentSize();
     panel->setPosition(
         Point(std::trunc(win.width / 2 - size.width / 2), std::trunc(win.height / 2 - size.height / 2)));
-    m_full = body->valueForKey("Full")->intValue();
+    m_full = ReplyNumber::intOf(body, "Full");
     Dictionary* source = dictionaryIn(body, "Source");
-    const int type = source ? source->valueForKey("GoodsType")->intValue() : 0;
-    const int id = source ? source->valueForKey("GoodsId")->intValue() : 0;
+    const int type = ReplyNumber::intOf(source, "GoodsType");
+    const int id = ReplyNumber::intOf(source, "GoodsId");
     SellPropEquipcfg* row = goods()->getLotteryByType(m_goodsIndex + 1);
     panel->setTitle(texts()->getPropNameByType(id) + "x" + std::to_string(row ? row->getOnceNum() : 0), 44);
     panel->setDesc(panelText("Successful"));

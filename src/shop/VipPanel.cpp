@@ -9,6 +9,7 @@
 #include "engine/TextMetrics.h"
 #include "engine/Touch.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "shop/ShopViewIds.h"
@@ -75,13 +76,14 @@ void VipPanel::intiView() {
     setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1; });
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    if (!build({"VipPanel",
-                "VipPanel.ccbi",
-                {node(m_pContent, "2"), label(m_pProgressText, "2/1", nullptr, {16, 36}),
-                 label(m_pCurVipLv, "2/6", "CurVipLv", {16, 36}), node(m_pProgressBg, "2/7"),
-                 node(m_pNote, "2/8"), node(m_pLeftHolder, "2/22"), node(m_pRightHolder, "2/23"),
-                 node(m_pBoxMarker, "2/24"), label(m_pGiftTitle, "2/25", nullptr, {18, 32}),
-                 node(m_pHidden, "2/26")}})) {
+    if (!build(
+            {"VipPanel",
+             "VipPanel.ccbi",
+             {node(this, &VipPanel::setContentLayer, "2"), label(m_pProgressText, "2/1", nullptr, {16, 36}),
+              label(this, &VipPanel::setCurVipLv, "2/6", "CurVipLv", {16, 36}),
+              node(this, &VipPanel::setNextVipProgressBG, "2/7"), node(this, &VipPanel::setNote, "2/8"),
+              node(m_pLeftHolder, "2/22"), node(m_pRightHolder, "2/23"), node(m_pBoxMarker, "2/24"),
+              label(m_pGiftTitle, "2/25", nullptr, {18, 32}), node(m_pHidden, "2/26")}})) {
         setContentSize(Size(800, 480));
         return;
     }
@@ -141,8 +143,8 @@ void VipPanel::getVipInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     ++m_infoReplies;
     if (!body) return;
-    m_vipLevel = std::max(0, body->valueForKey("VipLevel")->intValue());
-    m_totalPay = std::max(0, body->valueForKey("VipTotalPay")->intValue());
+    m_vipLevel = ReplyNumber::intOf(body, "VipLevel", ReplyNumber::kCount);
+    m_totalPay = ReplyNumber::intOf(body, "VipTotalPay", ReplyNumber::kCount);
     initViewCell();
 }
 
@@ -170,7 +172,7 @@ void VipPanel::initViewCell() {
         m_pBar->ignoreAnchorPointForPosition(false);
         m_pBar->setAnchorPoint(Point(0, 0));
         if (m_pProgressBg) m_pBar->setPosition(m_pProgressBg->getPosition());
-        addChild(m_pBar);
+        addChild(m_pBar.get());
     }
     if (m_pCurVipLv) {
         if (Node* old = m_pCurVipLv->getChildByTag(kFigureTag)) old->removeFromParent();
@@ -186,9 +188,9 @@ void VipPanel::initViewCell() {
     if (!m_pNote) return;
     if (Node* old = m_pNote->getChildByTag(kFigureTag)) old->removeFromParent();
     m_pNextFigure = nullptr;
-    HTMLLabelTTF* rich = HTMLLabelTTF::createUnder(m_pNote);
+    HTMLLabelTTF* rich = HTMLLabelTTF::createUnder(m_pNote.get());
     const int size = style()->getFontSize16();
-    const std::string left = std::to_string(std::max(0, next - m_totalPay));
+    const std::string left = std::to_string(std::max(0, ReplyNumber::subtract(next, m_totalPay)));
     if (rich) {
         rich->removeFromParent();
         m_pNote->addChild(rich, 1, kFigureTag);
@@ -204,7 +206,8 @@ void VipPanel::initViewCell() {
         }
     }
     if (atTop) {
-        style()->setDefaultFont(m_pNote, static_cast<float>(size), 28, style()->getDefFontName().c_str());
+        style()->setDefaultFont(m_pNote.get(), static_cast<float>(size), 28,
+                                style()->getDefFontName().c_str());
         m_pNote->setString(text("MaxVip").c_str());
         if (m_pNextFigure) m_pNextFigure->setVisible(false);
         if (rich) rich->setString("");

@@ -19,17 +19,19 @@
 #pragma once
 
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/MenuItem.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
+#include "widgets/KWProgressBar.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
 
 namespace engine {
 class LabelBMFont;
-class LabelTTF;
 } // namespace engine
 class HTMLLabelTTF;
-class KWProgressBar;
 class VipPanelLeft;
 class VipPanelRight;
 class VipPanelTip;
@@ -75,10 +77,17 @@ public:
     VipPanelTip* getTip() const { return m_pTip.get(); }
     VipPanelLeft* getLevelList() const { return m_pLeft.get(); }
     VipPanelRight* getPrivilegeList() const { return m_pRight.get(); }
-    KWProgressBar* getProgressBar() const { return m_pBar; }
+    // The panel's held nodes: the content node (tag 2), the current level (2/6), the progress background
+    // (2/7), the note (2/8) and the progress bar; the recharge button and its text hold nothing here.
+    VELMO_NODE_PROPERTY(engine::Node, ContentLayer, m_pContent)
+    VELMO_NODE_PROPERTY(engine::MenuItemImage, RechargeBtn, m_pRechargeBtn)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, CurVipLv, m_pCurVipLv)
+    VELMO_NODE_PROPERTY(engine::Node, NextVipProgressBG, m_pProgressBg)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Note, m_pNote)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RechargeBtnTxt, m_pRechargeBtnTxt)
+    VELMO_NODE_PROPERTY(KWProgressBar, NextPriPB, m_pBar)
+    KWProgressBar* getProgressBar() const { return m_pBar.get(); }
     engine::LabelTTF* getProgressText() const { return m_pProgressText; }
-    engine::LabelTTF* getNote() const { return m_pNote; }
-    engine::LabelTTF* getCurVipLv() const { return m_pCurVipLv; }
     engine::LabelTTF* getGiftTitle() const { return m_pGiftTitle; }
     HTMLLabelTTF* getRichNote() const;
     engine::LabelBMFont* getNextLevelFigure() const { return m_pNextFigure; }
@@ -92,17 +101,19 @@ private:
     int m_infoReplies = 0;
     int m_vipLevel = 0;
     int m_totalPay = 0;
-    engine::Node* m_pContent = nullptr;
-    engine::LabelTTF* m_pCurVipLv = nullptr;
-    engine::Node* m_pProgressBg = nullptr;
-    engine::LabelTTF* m_pNote = nullptr;
+    engine::RefPtr<engine::Node> m_pContent;
+    engine::RefPtr<engine::LabelTTF> m_pCurVipLv;
+    engine::RefPtr<engine::Node> m_pProgressBg;
+    engine::RefPtr<engine::LabelTTF> m_pNote;
+    engine::RefPtr<engine::MenuItemImage> m_pRechargeBtn;
+    engine::RefPtr<engine::LabelTTF> m_pRechargeBtnTxt;
     engine::LabelTTF* m_pProgressText = nullptr;
     engine::Node* m_pLeftHolder = nullptr;
     engine::Node* m_pRightHolder = nullptr;
     engine::Node* m_pBoxMarker = nullptr;
     engine::LabelTTF* m_pGiftTitle = nullptr;
     engine::Node* m_pHidden = nullptr;
-    KWProgressBar* m_pBar = nullptr;              // a child of the panel
+    engine::RefPtr<KWProgressBar> m_pBar;         // a child of the panel
     engine::LabelBMFont* m_pNextFigure = nullptr; // a child of the rich note
     engine::RefPtr<VipPanelRight> m_pRight;
     engine::RefPtr<VipPanelLeft> m_pLeft;

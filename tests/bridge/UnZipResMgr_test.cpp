@@ -3,6 +3,7 @@
 #include "bridge/UnZipingScene.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/VerifyMgr.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
@@ -361,6 +362,39 @@ TEST_P(UnZipingLayerPercentTest, PercentRoundsDownAndStaysInRange) {
     layer->setTotalFilesCount(GetParam().total);
     layer->updateUnzipProcessByStr(GetParam().index);
     EXPECT_EQ(std::string(layer->getPercentLabel()->getString()), GetParam().shown);
+}
+
+// Each step shows the percentage rendered at start, white with a black outline of width 4, and renders
+// nothing again.
+TEST_F(UnZipResMgrTest, EachStepShowsThePreRenderedOutlinedPercentage) {
+    UnZipingLayer* layer = UnZipingLayer::create();
+    ASSERT_NE(layer, nullptr);
+    layer->setTotalFilesCount(4);
+    const engine::Point place = layer->getPercentLabel()->getPosition();
+    layer->updateUnzipProcessByStr(1);
+    engine::LabelTTF* quarter = layer->getPercentLabel();
+    ASSERT_NE(quarter, nullptr);
+    const unsigned int rendered = quarter->getTextureRebuildCount();
+    for (int index : {2, 1}) {
+        layer->updateUnzipProcessByStr(index);
+        engine::LabelTTF* shown = layer->getPercentLabel();
+        EXPECT_EQ(shown->getParent(), layer);
+        EXPECT_TRUE(shown->isStrokeEnabled());
+        EXPECT_FLOAT_EQ(shown->getStrokeSize(), 4);
+        EXPECT_EQ(shown->getStrokeColor(), engine::Color3B(0, 0, 0));
+        EXPECT_EQ(shown->getFontFillColor(), engine::Color3B(255, 255, 255));
+        EXPECT_EQ(shown->getPosition().x, place.x);
+        EXPECT_EQ(shown->getPosition().y, place.y);
+    }
+    EXPECT_EQ(layer->getPercentLabel(), quarter);
+    EXPECT_EQ(std::string(quarter->getString()), "25%");
+    EXPECT_EQ(quarter->getTextureRebuildCount(), rendered);
+    int percentLabels = 0;
+    for (engine::Object* child : *layer->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            label && std::string(label->getString()).find('%') != std::string::npos)
+            ++percentLabels;
+    EXPECT_EQ(percentLabels, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, UnZipingLayerPercentTest,

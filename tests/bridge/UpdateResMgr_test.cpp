@@ -4,6 +4,7 @@
 #include "bridge/VerifyMgr.h"
 #include "core/Global.h"
 #include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
 #include "peers/HttpPeer.h"
 #include "support/EngineTest.h"
 #include "support/Pump.h"
@@ -265,4 +266,17 @@ TEST(UpdateResMgrTextTest, ErrorTextsByCode) {
     EXPECT_STREQ(UpdateResMgrDelegate::errorText(3), "Error caused in uncompressing stage");
     EXPECT_STREQ(UpdateResMgrDelegate::errorText(4), "");
     EXPECT_EQ(UpdateResMgr::getZipNameFromUrl("https://h/a/12.zip"), "12");
+}
+
+// The stored resource version is read as stored and deleted by storing "", leaving the other version
+// settings as they are.
+TEST_F(UpdateResMgrTest, TheStoredResourceVersionIsReadAndDeleted) {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setStringForKey("current-resources-version-code", "105");
+    settings->setStringForKey("current-version-code", "1.0.3");
+    EXPECT_EQ(UpdateResMgr::getVersion(), "105");
+    UpdateResMgr::deleteVersion();
+    EXPECT_EQ(UpdateResMgr::getVersion(), "");
+    EXPECT_EQ(settings->getStringForKey("current-resources-version-code", "absent"), "");
+    EXPECT_EQ(settings->getStringForKey("current-version-code"), "1.0.3");
 }

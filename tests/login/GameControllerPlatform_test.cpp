@@ -158,6 +158,20 @@ TEST_F(GameControllerPlatformTest, SuccessPointsBothConnectionsAtTheGameServerAn
     EXPECT_EQ(observer->calls, 1);
 }
 
+// The platform token of the token login goes out as "Token"; the reply's server token is kept apart, so
+// the next token-validation request (the re-login after a scene change) still carries the platform's.
+TEST_F(GameControllerPlatformTest, TheTokenLoginSendsThePlatformTokenAndKeepsTheServerTokenApart) {
+    controller()->validationTokenKey(engine::String::create("pp-token"));
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(lastParam("LoginType"), "1");
+    EXPECT_EQ(lastParam("Token"), "pp-token");
+    EXPECT_EQ(controller()->getToken(), PlatformPeer::kServerToken);
+    EXPECT_EQ(Singleton<CitySocket>::instance()->getServerToken(), PlatformPeer::kServerToken);
+    controller()->postClicked(1);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 2));
+    EXPECT_EQ(lastParam("Token"), "pp-token");
+}
+
 TEST_F(GameControllerPlatformTest, VersionListsAreKeptByVersionText) {
     platform->setLoginExtra(
         R"("UpVerUrlList":{"103":"https://cdn.example.com/103.zip","102.5":"https://cdn.example.com/1025.zip"})");

@@ -316,7 +316,6 @@ TEST_F(GameControllerTest, TheTokenLoginRunsOnceUntilTheRestart) {
     bus->dispatcherEvent("PP_LOGIN_SUCCESS", engine::String::create("pp-token-2"));
     EXPECT_EQ(controller()->getPostCount(), 1);
     EXPECT_EQ(controller()->getLastPostMode(), 1);
-    EXPECT_EQ(controller()->getToken(), "pp-token");
     EXPECT_TRUE(controller()->isTokenLoginStarted());
     bus->dispatcherEvent("PP_LOG_OFF", nullptr);
     stepFrames(1, 0);

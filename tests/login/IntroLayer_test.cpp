@@ -217,3 +217,15 @@ TEST_F(IntroLayerTest, TheServerLinkOpensTheListAndAPickedServerIsStoredAndShown
     GameEventListener::shareGameEventListener()->dispatcherEvent(ServerView::kSelectEvent, nullptr);
     EXPECT_EQ(UserDefault::sharedUserDefault()->getIntegerForKey("server-ID"), 7);
 }
+
+TEST_F(IntroLayerTest, TheLoginScreenThatGoesSaysSo) {
+    ASSERT_NE(runIntro(), nullptr);
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    RefPtr<QuickLoginView> view(QuickLoginView::create());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(bus->checkMonitorExist(view.get(), ServerView::kSelectEvent));
+    engine::AutoreleasePool::current().drain();
+    LogCapture capture;
+    view = nullptr;
+    EXPECT_EQ(capture.count("------------------------------1231312313123"), 1);
+}

@@ -171,6 +171,9 @@ TEST_F(LoginReaderTest, ScalarRulesByCase) {
         {"BaseInfo", "UserHonour", "-1", [] { return player()->getHonor(); }, 0},
         {"Config", "TimezoneDif", "-5", [] { return Singleton<TimerManager>::instance()->getTimezoneDif(); },
          -5},
+        // A gift count below 0 is no count, as push 109 stores it.
+        {"body", "GiftNum", "4", [] { return global()->getUngetGiftNum(); }, 4},
+        {"body", "GiftNum", "-2", [] { return global()->getUngetGiftNum(); }, 0},
     };
     for (const Case& c : cases) {
         restart();

@@ -11,6 +11,7 @@
 #include "login/LoginViewIds.h"
 #include "login/RegisterBeforeLoadView.h"
 #include "login/RegisteredView.h"
+#include "net/base/CJsonReader.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -183,6 +184,38 @@ TEST_F(RegisterFormsTest, TheWindowRemembersANewAccountOnlyOnSuccess) {
         ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", ++calls));
         EXPECT_EQ(VerifyMgr::getUserName(), c.remembered ? "newuser1" : "") << c.binding << " " << c.flag;
         EXPECT_EQ(VerifyMgr::getPwd(), c.remembered ? kPassword : "") << c.binding << " " << c.flag;
+        panels()->removeViewById(ViewIds::kRegistered, false, false, true);
+    }
+}
+
+TEST_F(RegisterFormsTest, TheAccountCheckReplyMarksTheAccountIcon) {
+    struct Case {
+        const char* reply;
+        const char* frame; // null: the icon stays hidden
+        const char* tip;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"flag":1,"body":{"ISV":"1"}})", "icon_zhengque.png", "", nullptr},
+        {R"({"flag":"1","body":{"ISV":0}})", "icon_cuowu.png", "loginAccountcheckTip", nullptr},
+        {R"({"flag":1,"body":{"ISV":"1e300"}})", "icon_cuowu.png", "loginAccountcheckTip", nullptr},
+        {R"({"flag":1})", "icon_cuowu.png", "loginAccountcheckTip", nullptr},
+        {R"({"flag":0,"body":{"ISV":1}})", nullptr, "", "验证帐户信息出错"},
+    };
+    for (const Case& c : cases) {
+        RegisteredView* view = openWindow(true);
+        ASSERT_NE(view, nullptr);
+        capture->clear();
+        view->onCheckAccountBack(CJsonReader::CJsonToObject(c.reply));
+        if (c.frame) {
+            EXPECT_TRUE(shows(view->getAccountIcon(), c.frame)) << c.reply;
+        } else {
+            EXPECT_FALSE(view->getAccountIcon()->isVisible()) << c.reply;
+        }
+        EXPECT_EQ(view->getModel()->getLastTip(), c.tip) << c.reply;
+        if (c.logged) {
+            EXPECT_TRUE(capture->contains(c.logged)) << c.reply;
+        }
         panels()->removeViewById(ViewIds::kRegistered, false, false, true);
     }
 }

@@ -64,6 +64,13 @@ bool GamePeer::loadLoginReplies(const std::string& dir) {
         if (!in || !object) return false;
         replies[name] = text.str();
     }
+    std::ifstream first(dir + "/first_login.txt");
+    std::string answer;
+    if (first >> answer) {
+        for (LoginAnswer a : {LoginAnswer::NoRole, LoginAnswer::Locked, LoginAnswer::MessageLock,
+                              LoginAnswer::Refused, LoginAnswer::NoCamp})
+            if (answer == fileOf(a)) m_loginAnswer.store(a);
+    }
     std::lock_guard<std::mutex> lock(m_repliesMutex);
     m_replies = std::move(replies);
     return true;

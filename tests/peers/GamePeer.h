@@ -41,7 +41,9 @@ public:
     void setServerTime(long long seconds) { m_serverTime.store(seconds); }
     long long serverTime() const { return m_serverTime.load(); }
 
-    // test thread. Reads the reply files of dir; false when one is missing or not a JSON object.
+    // test thread. Reads the reply files of dir; false when one is missing or not a JSON object. A file
+    // "first_login.txt" there naming a reply file ("no_role") makes that the login's answer until the
+    // road changes it (a new role: after the camp choice the logins succeed).
     bool loadLoginReplies(const std::string& dir);
     // The loaded reply of a file name ("success", ...), "" when not loaded; tests edit it for scripts.
     std::string replyText(const std::string& name) const;

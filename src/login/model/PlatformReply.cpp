@@ -3,6 +3,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
+#include "net/base/ReplyNumber.h"
 
 #include <cstring>
 
@@ -34,5 +35,5 @@ engine::Dictionary* PlatformReply::body(engine::Dictionary* reply) {
 }
 
 int PlatformReply::flag(engine::Dictionary* reply) {
-    return reply ? reply->valueForKey("flag")->intValue() : 0;
+    return ReplyNumber::intOf(reply, "flag");
 }

@@ -5,6 +5,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 ServerModel* ServerModel::create() {
@@ -14,11 +15,11 @@ ServerModel* ServerModel::create() {
 ServerModel* ServerModel::createFromEntry(engine::Dictionary* entry) {
     ServerModel* model = create();
     if (!entry) return model;
-    model->setServerID(entry->valueForKey("ServerId")->intValue());
-    model->setIsIn(entry->valueForKey("isCreate")->intValue() != 0);
+    model->setServerID(ReplyNumber::intOf(entry, "ServerId"));
+    model->setIsIn(ReplyNumber::intOf(entry, "isCreate") != 0);
     model->setName(entry->valueForKey("ServerName")->getCString());
-    model->setState(entry->valueForKey("ServerState")->intValue());
-    model->setSign(entry->valueForKey("ServerSign")->intValue());
+    model->setState(ReplyNumber::intOf(entry, "ServerState"));
+    model->setSign(ReplyNumber::intOf(entry, "ServerSign"));
     return model;
 }
 
