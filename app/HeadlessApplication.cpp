@@ -37,6 +37,7 @@
 #include "platform/QuickSdk.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
 #include "widgets/BaseButton.h"
@@ -484,6 +485,15 @@ std::vector<Node*> HeadlessApplication::viewsOf(Node* scene) {
     return views;
 }
 
+Node* HeadlessApplication::laidPanel(long viewId) {
+    if (viewId < INT_MIN || viewId > INT_MAX) return nullptr;
+    const PanelEntry* row = PanelCatalog::shared().find(static_cast<int>(viewId));
+    if (!row || !row->layer || !row->name || !*row->name) return nullptr;
+    long skip = 0;
+    Node* node = findByClass(Director::sharedDirector()->getRunningScene(), row->name, skip);
+    return node && node->isRunning() ? node : nullptr;
+}
+
 bool HeadlessApplication::holds(const Road::Step& step) {
     Scene* scene = Director::sharedDirector()->getRunningScene();
     PopUpViewManager* panels = ::panels();
@@ -496,9 +506,9 @@ bool HeadlessApplication::holds(const Road::Step& step) {
             if (classOf(child) == step.name) return true;
         return false;
     case Road::Kind::Panel:
-        return panels->getPanelById(step.number) != nullptr;
+        return panels->getPanelById(step.number) != nullptr || laidPanel(step.number) != nullptr;
     case Road::Kind::Closed:
-        return panels->getPanelById(step.number) == nullptr;
+        return panels->getPanelById(step.number) == nullptr && laidPanel(step.number) == nullptr;
     case Road::Kind::Text:
         return showsText(scene, LanguageManager::instance()->getLanguageByKey(step.name, nullptr, nullptr));
     default:
@@ -547,6 +557,12 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
         return RoadPlayer::Act::Done;
     case Road::Kind::Close:
         if (!panels->getPanelById(step.number)) {
+            // A laid panel goes as it goes itself: off its layer.
+            if (Node* laid = laidPanel(step.number)) {
+                m_log.noteLine("  close: " + std::to_string(step.number) + " " + classOf(laid));
+                laid->removeFromParentAndCleanup(true);
+                return RoadPlayer::Act::Done;
+            }
             reason = "panel " + std::to_string(step.number) + " is not open";
             return RoadPlayer::Act::Refused;
         }

@@ -131,6 +131,9 @@ private:
     // The road's stage: what the running game shows, and the touches, opens and closes it asks for.
     bool holds(const Road::Step& step) override;
     RoadPlayer::Act act(const Road::Step& step, std::string& reason) override;
+    // A panel the catalog lays as it is (a modal box, a menu on the pop-up layer), which the panel
+    // manager does not track: the first node of its row's class on the stage, null when none is there.
+    static engine::Node* laidPanel(long viewId);
     // The node a touch step names (a named control or a tag path), when it is on the stage.
     engine::Node* touchTarget(const std::string& name) const;
     // The road to play, if any; false (reported) when the --play file does not read.

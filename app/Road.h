@@ -2,8 +2,9 @@
 //
 //   scene NAME               the running scene is of class NAME (or one of that class began)
 //   view NAME                a node of class NAME is on the running scene
-//   panel ID                 the panel manager shows view id ID
-//   closed ID                the panel manager no longer shows view id ID
+//   panel ID                 the panel manager shows view id ID (a panel its catalog row lays as it is,
+//                            untracked: a node of the row's class is on the stage)
+//   closed ID                the panel manager no longer shows view id ID (a laid one: none is there)
 //   tcp TYPE FLAG            a game-server reply of TYPE came with "flag" FLAG
 //   http FUNC FLAG           a platform reply to FUNC came with flag FLAG ("-" for none)
 //   event NAME               the bus dispatched NAME
@@ -15,7 +16,8 @@
 //   type ROOT/TAG/... TEXT   enters TEXT (one word) into the text field at that tag path, as a player
 //                            typing it would, once the field is on the stage
 //   open ID                  opens view id ID through the panel manager's catalog, then waits for its panel
-//   close ID                 closes view id ID through the panel manager, then waits for it to go
+//   close ID                 closes view id ID through the panel manager (a laid panel: takes it off its
+//                            layer, as it goes itself), then waits for it to go
 //   text KEY                 a text label shown on the running scene holds KEY's text from the language
 //                            table (a key missing from it looks up as the key itself, and is a miss)
 //   wait SECONDS             lets that much run time pass

@@ -7,8 +7,9 @@
 //   size); box (w, h) -> the box itself. Stroke and shadow do not change it.
 // Every change of text, font, size, box or alignment rebuilds the label's texture at once (the count of
 // rebuilds is readable); setting the same value again does nothing. Fill colour, stroke and shadow rebuild
-// only when something changed and their update flag is true. The tint (setColor) and the opacity are the
-// node's display colour and opacity and rebuild nothing.
+// only when something changed and their update flag is true. The tint (setColor), the opacity and the
+// blend pair (source alpha / one minus source alpha until set) are the node's display state and rebuild
+// nothing.
 // Headless: a rebuild only recomputes the content size; nothing is drawn. Anchor (0.5, 0.5).
 // Main thread only.
 #pragma once
@@ -106,6 +107,8 @@ public:
     const Color3B& getColor() const override { return m_tColor; }
     void setColor(const Color3B& color) override { m_tColor = color; }
     uint8_t getDisplayedOpacity() const override { return m_cOpacity; }
+    void setBlendFunc(const BlendFunc& blend) { m_sBlendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return m_sBlendFunc; }
 
 private:
     // A layout's loader reads an entry's texts straight into the label and builds it once.
@@ -129,6 +132,7 @@ private:
     unsigned int m_uRebuilds = 0;
     uint8_t m_cOpacity = 255;
     Color3B m_tColor = colors::white;
+    BlendFunc m_sBlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
 };
 
 } // namespace engine

@@ -1,17 +1,20 @@
 // Arbitrary JSON replies into the arena's and the leaderboards' readers, as the game connection
 // delivers them: the first byte picks the reader (the standing 91061, the shop 91062, the ranking
-// 91065, the rewards 91064, a leaderboard page 13020, the contact form's 23029, and the city hub's
-// push "901"), the rest is the whole reply's JSON text. Whatever the reply, nothing crashes and every
-// list stays within itself: the shop shows whole pages of nine, the ranking is in rank order, a board's
-// rows are its places 1 to n and its list shows at most 999 of them.
+// 91065, the rewards 91064, a leaderboard page 13020, the contact form's 23029, the city hub's
+// push "901", and the own vassals' list 15123 with its tribute and release 15121), the rest is the whole
+// reply's JSON text. Whatever the reply, nothing crashes and every list stays within itself: the shop
+// shows whole pages of nine, the ranking is in rank order, a board's rows are its places 1 to n and its
+// list shows at most 999 of them, and a tribute never takes a vassal's stores below 0.
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
 #include "arena/ContactReception.h"
+#include "arena/MyVassal.h"
 #include "arena/PeriodReward.h"
 #include "arena/RankingPanel.h"
 #include "arena/WeekReward.h"
 #include "arena/model/ArenaShopModel.h"
+#include "arena/model/MyVassalModel.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
@@ -42,6 +45,7 @@ struct Targets {
     engine::RefPtr<WeekReward> week;
     engine::RefPtr<RankingPanel> board;
     engine::RefPtr<ContactReception> contact;
+    engine::RefPtr<MyVassal> vassals;
 };
 
 Targets makeTargets() {
@@ -57,6 +61,7 @@ Targets makeTargets() {
     t.week = WeekReward::create(0);
     t.board = RankingPanel::create(0, 1);
     t.contact = ContactReception::create();
+    t.vassals = engine::RefPtr<MyVassal>::adopt(new MyVassal(0));
     check(t.arena && t.shop && t.rank && t.period && t.week && t.board && t.contact);
     t.started = true;
     return t;
@@ -87,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
-    switch (data[0] % 9) {
+    switch (data[0] % 12) {
     case 0:
         t.arena->getArenaData(reply.get());
         break;
@@ -122,6 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     case 7:
         t.contact->getcallFuncSend(reply.get());
+        break;
+    case 9: // 15123
+        t.vassals->getVassalCellNm(reply.get());
+        break;
+    case 10: { // 15121, typ 1: the first row's tribute, which takes a row's stores down to 0 at most
+        MyVassalModel* row = t.vassals->rowAt(0);
+        const bool whole = row && row->getGcoin() >= 0 && row->getJcoin() >= 0;
+        t.vassals->paytribyteCallback(reply.get());
+        if (whole) check(row->getGcoin() >= 0 && row->getJcoin() >= 0);
+        break;
+    }
+    case 11: // 15121, typ 2: the first row released
+        t.vassals->releaseCallback(reply.get());
         break;
     default:
         if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())

@@ -1,22 +1,26 @@
 // Arbitrary JSON replies into the arena's remaining readers as the game connection delivers them, in a
 // started city: the first byte picks the reader (the battle reports 92009 into the panel and into the
 // city's report keeper, a foe made from a report 19019, the rank reward claimed 24003, the matching
-// 30001, an arena shop purchase 91063 after a list 91062), the rest is the whole reply's JSON text.
-// Whatever the reply, nothing crashes, the reports shown are reports, the kept reports run highest id
-// first and the shop shows whole pages.
+// 30001, an arena shop purchase 91063 after a list 91062, the rank fight's information 24001 into its
+// model with the window's arena and reward pages built and refreshed from it), the rest is the whole
+// reply's JSON text. Whatever the reply, nothing crashes, the reports shown are reports, the kept reports
+// run highest id first, the shop shows whole pages and each rank-fight page lists what the model holds.
 #include "arena/ArenaShop.h"
 #include "arena/BattleReportControl.h"
 #include "arena/BattleReportPanel.h"
 #include "arena/MatchPannel.h"
+#include "arena/PlayPorceView.h"
 #include "arena/RankRewardView.h"
 #include "arena/model/BattleReportModel.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "core/PlayerInfo.h"
+#include "core/model/RankFightModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "fuzz/PanelReplies.h"
 #include "tests/support/StartedCity.h"
+#include "widgets/ZZ_TableView.h"
 
 namespace {
 using fuzzpanels::check;
@@ -42,7 +46,7 @@ Targets makeTargets() {
 }
 
 void pick(const Targets& t, uint8_t first, engine::Object* reply) {
-    switch (first % 7) {
+    switch (first % 8) {
     case 0: // 92009 into the panel
         t.reports->getBattleReportFromService(reply);
         break;
@@ -69,9 +73,25 @@ void pick(const Targets& t, uint8_t first, engine::Object* reply) {
     case 5: // 91062
         t.shop->getArenaData(reply);
         break;
-    default: // 91063
+    case 6: // 91063
         t.shop->onBuyShopCallBack(reply);
         break;
+    default: { // 24001, then the pages that read the model, new ones as the window makes them
+        RankFightModel* fight = Singleton<RankFightModel>::instance();
+        fight->getModelInfo(reply);
+        engine::RefPtr<PlayPorceView> arena(PlayPorceView::create());
+        engine::RefPtr<RankRewardView> rewards(RankRewardView::create());
+        fuzzpanels::addAll(t.stage.get(), {arena.get(), rewards.get()});
+        arena->refresh();
+        rewards->refresh();
+        if (ZZ_TableView* list = arena->getTable())
+            check(list->getRowNumber() == static_cast<int>(fight->getOpponentModels().size()));
+        if (ZZ_TableView* list = rewards->getTable())
+            check(list->getRowNumber() == static_cast<int>(fight->getRankRewardModels().size()));
+        arena->removeFromParentAndCleanup(true);
+        rewards->removeFromParentAndCleanup(true);
+        break;
+    }
     }
     if (engine::Array* shown = t.reports->getShownReports())
         for (unsigned int i = 0; i < shown->count(); ++i)

@@ -1,9 +1,12 @@
 // Arbitrary JSON into the battle entry's readers: the login's "PVEWar" into the campaign progress, the
 // boss room's set-up and pushes ("201" to "204") into its model, the plunder search's set-up (93001)
 // into the plunder scene, the boss fight-over reply (96009) into the boss scene and the inspire reply
-// (96011) into the room's offer. The first byte of an input picks the reader, the rest is the JSON.
-// Whatever the JSON: every battle's stars 0 to 3, the frontier a battle of a chapter read (or none),
-// the boss's HP within 0 and its maximum, the room's times at 0 or more.
+// (96011) into the room's offer; the boss scene's challenge reply (96003) and the world boss scene's
+// inspire and revive replies (96011, 96012) into those scenes' own handlers. The first byte of an input
+// picks the reader (its low three bits; bit 8 makes a reply accepted where the reader takes a whole
+// reply), the rest is the JSON. Whatever the JSON: every battle's stars 0 to 3, the frontier a battle of
+// a chapter read (or none), the boss's HP within 0 and its maximum, the room's times at 0 or more, and a
+// world boss reply never gives the player gold.
 #include "battle/model/CorpsModel.h"
 #include "battle/model/InspireInfoModel.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -11,8 +14,10 @@
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/BattlePVCScene.h"
 #include "battle/scenes/BattleServiceController.h"
+#include "battle/scenes/BattleWorldBossScene.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
+#include "core/PlayerInfo.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -74,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::Object* json = CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size());
     auto* dict = dynamic_cast<engine::Dictionary*>(json);
-    switch (data[0] % 5) {
+    const int flag = data[0] & 8 ? 1 : 2;
+    switch (data[0] & 7) {
     case 0: {
         BattleServiceController* service = Singleton<BattleGlobal>::instance()->getBattleServiceController();
         service->clearAllChaptersInfo();
@@ -109,8 +115,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 3: {
         engine::RefPtr<BattleBossScene> scene(BattleBossScene::create());
         scene->initBattleData(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kRoom)));
-        scene->onReceiveFightOver(replyOf(json, data[0] & 8 ? 1 : 2));
+        scene->onReceiveFightOver(replyOf(json, flag));
         check(scene->getRemainingTime() >= 0);
+        checkRoom(*scene->getCorpsModel());
+        break;
+    }
+    case 5: {
+        // The challenge reply: accepted, the fight starts on the room's fight time; refused, back to the
+        // city.
+        engine::RefPtr<BattleBossScene> scene(BattleBossScene::create());
+        scene->initBattleData(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kRoom)));
+        scene->onRequestChallenge(replyOf(json, flag));
+        check(scene->getRemainingTime() >= 0);
+        checkRoom(*scene->getCorpsModel());
+        break;
+    }
+    case 6:
+    case 7: {
+        // The world boss scene's inspire (6) and revive (7) replies: the price paid is never below 0.
+        engine::RefPtr<BattleWorldBossScene> scene(BattleWorldBossScene::create());
+        scene->initBattleData(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kRoom)));
+        PlayerInfo* player = ::player();
+        player->setGold(1000);
+        if ((data[0] & 7) == 6)
+            scene->onReceiveInspire(replyOf(json, flag));
+        else
+            scene->onReceiveRevive(replyOf(json, flag));
+        check(player->getGold() <= 1000);
         checkRoom(*scene->getCorpsModel());
         break;
     }

@@ -1,15 +1,19 @@
 // Arbitrary JSON replies into the world boss's and the legion war's readers as the connections deliver
 // them: the first byte picks the reader (the world boss's state 91022 and the last event's transcript
 // 91023; the legion war's cities 91040, a page of a city's players 96013, the fortress map's exploits
-// 96014, an empty fortress taken 96015 and a retreat 96016), the rest is the whole reply's JSON text.
-// Whatever the reply, nothing crashes, the boss's countdown is not below 0 and the player list's page
-// stays within its pages.
+// 96014, an empty fortress taken 96015, a retreat 96016, a garrison challenged 96003 and a revival 96012
+// on the revive tip), the rest is the whole reply's JSON text. Whatever the reply, nothing crashes, the
+// boss's countdown is not below 0, the revive tip's countdown is not below 0 and the player list's page
+// stays within its pages. A reply that starts a battle leaves the stage's scene: the panels are made again.
 #include "boss/LegionFightingFortress.h"
 #include "boss/LegionFightingPanel.h"
+#include "boss/LegionFightingTip.h"
 #include "boss/WorldBossInfo.h"
 #include "boss/WorldBossTranscript.h"
 #include "boss/playerListPanel.h"
 #include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
 #include "fuzz/PanelReplies.h"
 
 namespace {
@@ -22,6 +26,7 @@ struct Targets {
     engine::RefPtr<LegionFightingPanel> cities;
     engine::RefPtr<LegionFightingFortress> fortress;
     engine::RefPtr<playerListPanel> players;
+    engine::RefPtr<LegionFightingTip> revive;
 };
 
 Targets makeTargets() {
@@ -34,13 +39,17 @@ Targets makeTargets() {
     t.fortress = engine::RefPtr<LegionFightingFortress>::adopt(new LegionFightingFortress(12, 0));
     check(t.fortress->init());
     t.players = playerListPanel::create(t.fortress.get());
-    fuzzpanels::addAll(t.stage.get(),
-                       {t.boss.get(), t.transcript.get(), t.cities.get(), t.fortress.get(), t.players.get()});
+    engine::Dictionary* dead = engine::Dictionary::create();
+    dead->setObject(engine::String::create("30"), "CdTime");
+    dead->setObject(engine::String::create("20"), "ReliveFee");
+    t.revive = LegionFightingTip::create(12, dead);
+    fuzzpanels::addAll(t.stage.get(), {t.boss.get(), t.transcript.get(), t.cities.get(), t.fortress.get(),
+                                       t.players.get(), t.revive.get()});
     return t;
 }
 
 void pick(const Targets& t, uint8_t first, engine::Object* reply) {
-    switch (first % 7) {
+    switch (first % 9) {
     case 0: // 91022
         t.boss->onRequestServerInfo(reply);
         check(t.boss->getSecondsLeft() >= 0);
@@ -60,8 +69,15 @@ void pick(const Targets& t, uint8_t first, engine::Object* reply) {
     case 5: // 96015
         t.fortress->ChallengeNULLFortress(reply);
         break;
-    default: // 96016
+    case 6: // 96016
         t.fortress->getRetreatData(reply);
+        break;
+    case 7: // 96003
+        t.fortress->ChallengeFortressByNPC(reply);
+        break;
+    default: // 96012
+        t.revive->NowResurrection(reply);
+        check(t.revive->getSecondsLeft() >= 0);
         break;
     }
 }
@@ -71,5 +87,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Targets t;
     return fuzzpanels::runReply(
         data, size, t, makeTargets, [](uint8_t first, engine::Object* reply) { pick(t, first, reply); },
-        [] { return false; });
+        [] { return t.stage->getParent() != engine::Director::sharedDirector()->getRunningScene(); });
 }

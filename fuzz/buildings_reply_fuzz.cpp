@@ -1,17 +1,24 @@
 // Arbitrary JSON replies into the reply handlers of the city's information panels (training ground,
-// achievements, player card, internal affairs), the gift box and the hub, as the game and battle connections
-// deliver them: the first byte picks the handler, the rest is the whole reply's JSON text (flag, body and
-// message as the input makes them; the talk log shares the last handler's byte, told apart by the byte's
-// higher part). Whatever the reply, nothing crashes and the city stays started.
+// achievements, player card, internal affairs), the gift box, the hub and the city's own boxes (buying
+// soldiers and action points, the gift box's opening, the drill ground's check, the pacification icon, the
+// treasure chest), as the game and battle connections deliver them: the first byte picks the handler, the
+// rest is the whole reply's JSON text (flag, body and message as the input makes them; the talk log shares
+// the fight power's byte, told apart by the byte's higher part). Whatever the reply, nothing crashes and
+// the city stays started.
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
 #include "buildings/InternalAffairsPanel.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "buildings/TrainingPanel.h"
+#include "city/BuyActionPoint.h"
+#include "city/BuySoldier.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
+#include "city/GetAwardPrompt.h"
+#include "city/MainUI.h"
 #include "city/NewCityLayer.h"
+#include "city/PingLuanIcon.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
@@ -40,6 +47,7 @@ struct Targets {
     engine::RefPtr<CdBuilding> box;
     engine::RefPtr<PlayerInfoPanel> card;
     engine::RefPtr<InternalAffairsPanel> affairs;
+    engine::RefPtr<PingLuanIcon> pacification;
 };
 
 Targets makeTargets() {
@@ -52,12 +60,13 @@ Targets makeTargets() {
     t.achievements = AchievementPanel::create();
     t.card = PlayerInfoPanel::create(0);
     t.affairs = InternalAffairsPanel::create(0);
+    t.pacification = PingLuanIcon::create();
     NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
     check(map != nullptr);
     map->addGiveBox(1, 501, 0, "fuzz", 7);
     engine::Node* holder = map->getGiveNode(1);
     t.box = holder ? dynamic_cast<CdBuilding*>(holder->getChildByTag(NewCityLayer::kBuildingTag)) : nullptr;
-    check(t.training && t.achievements && t.box && t.card && t.affairs);
+    check(t.training && t.achievements && t.box && t.card && t.affairs && t.pacification);
     return t;
 }
 } // namespace
@@ -77,7 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Object* reply = CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size());
     BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
     check(hub != nullptr);
-    switch (data[0] % 13) {
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
+    check(map != nullptr && hud != nullptr);
+    constexpr int kReaders = 22;
+    switch (data[0] % kReaders) {
     case 0: // 15092 (and the cooldown query 15094)
         t.training->coolingTime(reply);
         break;
@@ -115,8 +128,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 11: // 13003
         t.card->getPlayerInfo(reply);
         break;
+    case 13: // 15091
+        t.training->cancelTrain(reply);
+        break;
+    case 14: // 15099
+        t.training->getMsgQue(reply);
+        break;
+    case 15: { // 15146: the box closes itself on the reply, so each reply has a box of its own
+        engine::RefPtr<BuySoldier> box(BuySoldier::create());
+        check(box != nullptr);
+        box->onDonationBack(reply);
+        break;
+    }
+    case 16: { // 91004
+        engine::RefPtr<BuyActionPoint> box(BuyActionPoint::create());
+        check(box != nullptr);
+        box->onInfoBack(reply);
+        break;
+    }
+    case 17: // 22003
+        hub->onGetTaskAwardCallBack(reply);
+        break;
+    case 18: // 21002
+        map->onOpenBox(reply);
+        break;
+    case 19: // 24004
+        GetAwardPrompt::shareGetAwardPrompt()->callbackYWCAward(reply);
+        break;
+    case 20: // 91017
+        t.pacification->onRequestInfo(reply);
+        break;
+    case 21: // 23001
+        hud->callTreasureChest(reply);
+        break;
     default:
-        if (data[0] / 13 % 2 == 0) { // 13014
+        if (data[0] / kReaders % 2 == 0) { // 13014
             hub->onUpdateFightCallBack(reply);
             break;
         }

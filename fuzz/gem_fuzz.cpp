@@ -3,16 +3,24 @@
 // reply (the gem slots and cost tables), 1 a 16013 merge reply, 2 a 16013 refining reply, 3 a one-key
 // 16013 reply, 4 a 16015 reply (the gem bag), 5 a 16017 reply (refining candidates), 6 a server
 // dictionary of a reward preview (every server form of BigTipModel: uniform records, keys without gaps),
-// 7 a 13061 reply of the inheritance's bag picker (rows of at most four). Whatever the input,
+// 7 a 13061 reply of the inheritance's bag picker (rows of at most four); 8 to 11 a whole reply into a
+// live page's own handlers: 8 synthesis (16013 merge and one-key merge), 9 refining (16013 and 16017),
+// 10 my gems (16012 slots and 16014 take-off), 11 the gem bag (16015 list, 16016 sale, 16014 put-on).
+// Whatever the input,
 // nothing crashes, the chosen keys 1-4 of the registry never hold a preview, every held gem's grade is
 // within 0..10 and its stars within 0..9, and the bag's order runs by grade, then stars.
 #include "fuzz/FormInput.h"
+#include "fuzz/PanelReplies.h"
 
 #include "core/model/NewTreasureModel.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
+#include "gems/Refined.h"
+#include "gems/Synthesis.h"
+#include "gems/Treasure.h"
+#include "gems/TreasureLib.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "gems/model/BigTipModel.h"
@@ -73,6 +81,54 @@ void checkRegistry() {
     }
     check(registry()->getTreasureCount() <= 6);
 }
+
+constexpr int kForms = 12;
+constexpr int kFirstPanelForm = 8;
+
+// The live pages whose own reply handlers the forms 8 to 11 call.
+struct Pages {
+    engine::Layer* stage = nullptr;
+    Synthesis* synthesis = nullptr;
+    Refined* refined = nullptr;
+    Treasure* mine = nullptr;
+    TreasureLib* bag = nullptr;
+};
+
+Pages makePages() {
+    Pages p;
+    p.stage = fuzzpanels::newStage();
+    p.synthesis = Synthesis::create();
+    p.refined = Refined::create(0);
+    p.mine = Treasure::create(0);
+    p.bag = TreasureLib::create(0, 0, 0);
+    fuzzpanels::addAll(p.stage, {p.synthesis, p.refined, p.mine, p.bag});
+    return p;
+}
+
+void pageReply(Pages& p, int form, engine::Object* reply) {
+    switch (form) {
+    case 8:
+        p.synthesis->synthesisCallBack(reply);
+        p.synthesis->onekeySynthesisCallBack(reply);
+        break;
+    case 9:
+        p.refined->synthesisCallBack(reply);
+        p.refined->AutoselectCallBack(reply);
+        break;
+    case 10:
+        p.mine->toGetOwnUserGeneralOrbagMess(reply);
+        p.mine->dropNewTreasureCallBack(reply);
+        break;
+    default:
+        p.bag->getAwardList(reply);
+        p.bag->saleTreasureCallBack(reply);
+        p.bag->WeerNewTreasureCallBack(reply);
+        break;
+    }
+    for (int key = 1; key <= 6; ++key)
+        if (NewTreasureModel* gem = registry()->getTreasureModel(key)) checkGem(gem);
+    check(registry()->getTreasureCount() <= 6);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -82,8 +138,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // malformed input logs on every run
+    if (size >= 1 && data[0] % kForms >= kFirstPanelForm) {
+        static Pages pages;
+        const int form = data[0] % kForms;
+        return fuzzpanels::runReply(
+            data, size, pages, makePages,
+            [&](uint8_t, engine::Object* reply) { pageReply(pages, form, reply); }, [] { return false; });
+    }
     FormInput input;
-    if (!readFormInput(data, size, 8, input)) return 0;
+    if (!readFormInput(data, size, kForms, input)) return 0;
     engine::Dictionary* reply = engine::Dictionary::create();
     reply->setObject(engine::Integer::create(1), "flag");
     if (input.parsed) reply->setObject(input.parsed, "body");

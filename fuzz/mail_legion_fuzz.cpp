@@ -1,9 +1,15 @@
-// Arbitrary JSON into the mail box's and the legion core's reply readers: the first byte picks the
-// reader, the rest is the body's JSON text. Mail: list entries (18003) with their template titles, the
-// read reply's text and attachments (18004), the receive results (18005, 18008); legion: the legion
-// information (15062), the join list (15063), the members (15073), the treasure-box and log rows
-// (15082, 15083, 15088) with the records' cut descriptions and the log lines. Nothing crashes, counts kept in
-// ten-thousands stay in step, and no name or parameter from the reply makes markup of its own in a log line.
+// Arbitrary JSON into the mail box's and the legion core's reply readers. A first byte below 0x80 picks
+// a reader (odd: legion, even: mail) and the rest is the body's JSON text. Mail: list entries (18003)
+// with their template titles; legion: the legion information (15062), the join list (15063), the members
+// (15073), the treasure-box and log rows (15082, 15083, 15088) with the records' cut descriptions and the
+// log lines. A first byte of 0x80 or more picks a panel's own handler on a live panel and the rest is the
+// whole reply: a mail read and its attachments received (18004, then 18005 on the same reply, through
+// `MailReadBox`), mails deleted (18002) and all received (18008) in the box, a legion created (15060),
+// the contribution's limit (15061) and a donation (15061, the hall's), the join list, its next page and
+// an application (15063, 15064), the legion's information (15062), a treasure box opened (15082) and its
+// records (15083). Nothing crashes, counts kept in ten-thousands stay in step, a mail has attachments
+// exactly while its list holds one, and no name or parameter from the reply makes markup of its own in a
+// log line.
 #include "core/model/LegionBossModel.h"
 #include "core/model/LegionModel.h"
 #include "engine/Array.h"
@@ -11,9 +17,18 @@
 #include "engine/FileUtils.h"
 #include "engine/Object.h"
 #include "engine/String.h"
+#include "fuzz/PanelReplies.h"
+#include "legion/LegionContributionPanel.h"
+#include "legion/LegionCreatePanel.h"
+#include "legion/LegionInfoPanel.h"
+#include "legion/LegionJoinPanel.h"
 #include "legion/LegionLogLines.h"
 #include "legion/LegionLuckyItem.h"
+#include "legion/LegionTrasurePanel.h"
 #include "legion/model/RevengeModel.h"
+#include "legionhall/LegionContributionGold.h"
+#include "mail/MailBoxView.h"
+#include "mail/MailReadBox.h"
 #include "mail/model/MailModel.h"
 #include "mail/model/MailPlayerModel.h"
 #include "net/base/CJsonReader.h"
@@ -60,31 +75,10 @@ void mailReaders(engine::Dictionary* body) {
         mail->fillFromListEntry(entry, 1, marked);
         check(mail->getMilType() == 1);
     });
-    engine::Dictionary* info = MailRead::dictOf(body, "mailInfoDict");
-    if (!info) info = body;
-    engine::RefPtr<MailModel> mail = engine::RefPtr<MailModel>::adopt(new MailModel());
-    mail->setUserType(1);
-    if (auto* content = MailRead::dictOf(info, "MailContent")) {
+    if (auto* content = MailRead::dictOf(body, "MailContent")) {
         (void)MailModel::templateTitle(content);
         (void)MailModel::templateText(content);
     }
-    eachEntry(info->objectForKey("attachments"), [&](engine::Dictionary* entry) {
-        mail->pushAttachment(AttachmentModel::fromCount(
-            ReplyNumber::intOf(entry, "AttachmentId"), ReplyNumber::intOf(entry, "GoodsType"),
-            ReplyNumber::intOf(entry, "GoodsId"), ReplyNumber::int64Of(entry, "GoodsNum")));
-    });
-    eachEntry(body->objectForKey("Result"), [&](engine::Dictionary* entry) {
-        AttachmentModel* a = mail->findAttachment(ReplyNumber::intOf(entry, "AttachmentId"));
-        if (!a) return;
-        const long long left = a->fullCount() - ReplyNumber::int64Of(entry, "GoodsNum");
-        if (left <= 0) {
-            mail->delAttachment(a->getAttachmentID());
-        } else {
-            a->setFullCount(left);
-            check(a->getIsMillion() == (left > MailModel::kMillionAbove ? 1 : 0));
-        }
-    });
-    check(mail->hasAttachment() == !mail->getAttachmentList().empty());
     eachEntry(body->objectForKey("friends"), [](engine::Dictionary* entry) {
         engine::RefPtr<MailPlayerModel> p(MailPlayerModel::createFriend(entry));
     });
@@ -124,9 +118,93 @@ void legionReaders(engine::Dictionary* body) {
         eachEntry(body->objectForKey(key), logLine);
     logLine(body);
 }
+
+struct Targets {
+    engine::RefPtr<engine::Layer> stage;
+    engine::RefPtr<MailReadBox> reader;
+    engine::RefPtr<MailBoxView> box;
+    engine::RefPtr<LegionCreatePanel> create;
+    engine::RefPtr<LegionContributionPanel> contribution;
+    engine::RefPtr<LegionContributionGold> donation;
+    engine::RefPtr<LegionJoinPanel> join;
+    engine::RefPtr<LegionModel> legion;
+    engine::RefPtr<LegionInfoPanel> info;
+    engine::RefPtr<LegionTrasurePanel> treasure;
+};
+
+Targets makeTargets() {
+    Targets t;
+    t.stage = fuzzpanels::newStage();
+    t.reader = MailReadBox::create(1);
+    t.box = MailBoxView::create(1);
+    t.create = LegionCreatePanel::create();
+    t.contribution = LegionContributionPanel::create();
+    t.donation = LegionContributionGold::create(1);
+    t.join = LegionJoinPanel::create();
+    t.legion = engine::RefPtr<LegionModel>::adopt(new LegionModel());
+    t.info = LegionInfoPanel::create(t.legion.get());
+    t.treasure = LegionTrasurePanel::create(100);
+    fuzzpanels::addAll(t.stage.get(), {t.reader.get(), t.box.get(), t.create.get(), t.contribution.get(),
+                                       t.donation.get(), t.join.get(), t.info.get(), t.treasure.get()});
+    return t;
+}
+
+void pick(const Targets& t, uint8_t first, engine::Object* reply) {
+    switch (first % 12) {
+    case 0: { // 18004, then 18005 on the same reply
+        engine::RefPtr<MailModel> mail = engine::RefPtr<MailModel>::adopt(new MailModel());
+        mail->setMailID(1);
+        mail->setUserType(1);
+        t.reader->showMail(mail.get());
+        t.reader->onInfoBack(reply);
+        check(mail->hasAttachment() == !mail->getAttachmentList().empty());
+        t.reader->receiveByClick(reply);
+        check(mail->hasAttachment() == !mail->getAttachmentList().empty());
+        break;
+    }
+    case 1: // 18002
+        t.box->onDelMailBack(reply);
+        break;
+    case 2: // 18008
+        t.box->onAttachmentBack(reply);
+        break;
+    case 3: // 15060
+        t.create->onCreateBack(reply);
+        break;
+    case 4: // 15061, the contribution's limit
+        t.contribution->onContributionInfoBack(reply);
+        break;
+    case 5: // 15061, a donation in the hall
+        t.donation->onDonationBack(reply);
+        break;
+    case 6: // 15063
+        t.join->onInofBack(reply);
+        break;
+    case 7: // 15063, the next page
+        t.join->onRequestOtherMember(reply);
+        break;
+    case 8: // 15064
+        t.join->onApplyBack(reply);
+        break;
+    case 9: // 15062
+        t.info->onLegionInfoBack(reply);
+        break;
+    case 10: // 15082
+        t.treasure->onInfoBack(reply);
+        break;
+    default: // 15083
+        t.treasure->onGetLuckList(reply);
+        break;
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Targets t;
+    if (size >= 1 && data[0] >= 0x80)
+        return fuzzpanels::runReply(
+            data, size, t, makeTargets, [](uint8_t first, engine::Object* reply) { pick(t, first, reply); },
+            [] { return false; });
     static const bool ready = [] {
         engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
         return true;

@@ -825,6 +825,8 @@ void cityPushSeeds() {
             seed(t, std::string(name) + "_" + std::to_string(pick), bytes);
         }
     }
+    // Push 120 (the embattled end) with a soul loss past the int range.
+    seed(t, "embattled_soul_overflow", cat({Bytes{0x0c}, bytesOf(R"({"8":"-2147483649"})")}));
 }
 
 // The task replies' bodies and the mission ids of push "102".
@@ -916,6 +918,15 @@ void rewardsSeeds() {
                    {12, "rewards/23016"},
                    {138, "rewards/23017"},
                    {13, "rewards/23021"}});
+    // The online lottery's draws left at the ends of int (once a signed overflow).
+    seed(t, "lottery_count_extremes",
+         cat({Bytes{0},
+              bytesOf(R"({"flag":1,"body":{"LotteryCount":"-2147483648","DayOnlineTime":"2147483647",)"
+                      R"("LotteryInfo":"1,2,3"}})")}));
+    // A gallery box whose wait is the lowest int: the tick counts down from 0.
+    seed(t, "gallery_wait_extremes",
+         cat({Bytes{2}, bytesOf(R"({"flag":1,"body":{"1":{"ReceiveTimes":"0","MaxReceiveTimes":"3",)"
+                                R"("NeedTime":"86400","NextReceiveTime":"-2147483648"}}})")}));
 }
 
 // A reply written here (no fixture has its shape) under the first byte of the reader that takes it.
@@ -961,6 +972,10 @@ void bossWarSeeds() {
     inlineSeed(t, "96015", 5, R"({"flag":1,"body":{"CityId":"12","sideId":"3","ShowNpcId":"101"}})");
     inlineSeed(t, "96016", 6, R"({"flag":1,"body":{},"XcustomData":"3"})");
     inlineSeed(t, "refused_96015", 5, R"({"flag":0,"message":{"-96015001":"taken"}})");
+    inlineSeed(t, "96003", 7, R"({"flag":1,"body":{"Type":"12","BattleInfo":{}},"XcustomData":"2"})");
+    inlineSeed(t, "refused_96003", 7, R"({"flag":0,"message":{"-96003001":"busy"},"XcustomData":"9"})");
+    inlineSeed(t, "96012", 8, R"({"flag":1,"body":{"ReliveFee":"20"}})");
+    inlineSeed(t, "96012_wide", 8, R"({"flag":1,"body":{"ReliveFee":"-2147483649"}})");
 }
 
 // The tower and boss rooms' remaining replies; the battle set-ups accepted and refused.
@@ -976,11 +991,51 @@ void towerRoomsSeeds() {
     inlineSeed(t, "97001_refused", 8, R"({"flag":0,"message":{"-97001001":"closed"}})");
 }
 
+// The tower's readers: the tests' bodies under their reader's first byte, push "219" with an end and a
+// start whose difference does not fit, and the legion boss's tiers (a first byte of 0xf8 or more).
+void towerSeeds() {
+    const std::string t = "tower";
+    startTarget(t);
+    replySeeds(t, {{0, "tower/91051"},
+                   {8, "tower/91053"},
+                   {1, "tower/91016"},
+                   {3, "tower/91018"},
+                   {4, "tower/91012"},
+                   {5, "tower/91013"},
+                   {0xf8, "boss/15085"}});
+    inlineSeed(t, "push_219", 2,
+               R"({"flag":1,"body":{"WarId":"3","EndTime":"1700003600","StartTime":"1700000000",)"
+               R"("NpcLeader":"101","Rewards":[{"GoodsId":"2","GoodsNum":"10","RewardType":"1"}]}})");
+    inlineSeed(t, "push_219_wide", 2, R"({"flag":1,"body":{"EndTime":2147483647,"StartTime":-5}})");
+}
+
+// The arena's own panels, and the own vassals' list with its tribute and release (15123, 15121).
+void arenaSeeds() {
+    const std::string t = "arena";
+    startTarget(t);
+    replySeeds(t, {{0, "arena/91061"},
+                   {1, "arena/91062"},
+                   {3, "arena/91065"},
+                   {4, "arena/91064"},
+                   {6, "arena/13020"},
+                   {7, "arena/23029"},
+                   {9, "arena/15123"},
+                   {10, "arena/15121"},
+                   {11, "arena/15121"}});
+    inlineSeed(t, "15121_wide", 10, R"({"flag":1,"body":{"Gcoin":"2147483648","Jcoin":"-2147483649"}})");
+}
+
 // The arena's reports, rewards, matching and purchases.
 void arenaReportsSeeds() {
     const std::string t = "arena_reports";
     startTarget(t);
-    replySeeds(t, {{2, "arena/19019"}, {4, "arena/30001"}, {5, "arena/91062"}, {6, "arena/91063"}});
+    replySeeds(
+        t,
+        {{2, "arena/19019"}, {4, "arena/30001"}, {5, "arena/91062"}, {6, "arena/91063"}, {7, "arena/24001"}});
+    inlineSeed(t, "24001_wide", 7,
+               R"({"flag":1,"body":{"RankFightInfo":{"SpeendCostValue":"2147483648","Opponent":)"
+               R"({"-2147483648":{"RankId":"-1"}}},"RankReward":{"CanGetReward":"1","RewardBoxList":)"
+               R"({"1":{"Bright":"1","RewardId":"-2147483648","RankTo":"2147483648"}}}}})");
     const char* reports =
         R"({"flag":1,"body":{"BattleReport":[{"BattleReportId":"7","BattleType":"1",)"
         R"("CreateTime":"1700000000","DefenseResult":"1","FighterId":"9","FighterName":"a",)"
@@ -991,6 +1046,227 @@ void arenaReportsSeeds() {
     inlineSeed(t, "92009_keeper", 1, reports);
     inlineSeed(t, "24003", 3,
                R"({"flag":1,"body":{"gainRewardList":[{"RewardType":"1","GoodsId":"2","GoodsNum":"3"}]}})");
+}
+
+// The city's information panels, the hub and the city's own boxes: the tests' flag-1 bodies under the
+// first byte of their reader, and the numbers at the ends of the int range that once wrapped.
+void buildingsReplySeeds() {
+    const std::string t = "buildings_reply";
+    startTarget(t);
+    replySeeds(t, {{0, "buildings/15092"},
+                   {1, "buildings/15092"},
+                   {2, "buildings/15093"},
+                   {3, "buildings/15090"},
+                   {4, "buildings/15094"},
+                   {5, "buildings/15111"},
+                   {7, "buildings/15126"},
+                   {8, "buildings/92010"},
+                   {10, "buildings/21009"},
+                   {11, "buildings/13003"},
+                   {13, "buildings/15091"},
+                   {14, "buildings/15099"},
+                   {15, "city/15146"},
+                   {18, "city/21002"},
+                   {19, "city/24004"},
+                   {20, "city/91017"}});
+    inlineSeed(t, "rapid_left_overflow", 0,
+               R"({"flag":1,"body":{"PraDetail":{"MaxRapidPractiseCount":"2147483647","RapidCout":"-1"}}})");
+    inlineSeed(t, "train_cost_overflow", 3, R"({"flag":1,"body":{"Cost":"-2147483649"}})");
+    inlineSeed(t, "speed_cost_overflow", 4, R"({"flag":1,"body":{"GoldenCost":"-2147483649"}})");
+    inlineSeed(t, "cancel_gain_overflow", 13, R"({"flag":1,"body":{"GainValue":"2147483647"}})");
+    inlineSeed(t, "rapid_paid_overflow", 2,
+               R"({"flag":1,"body":{"CostValue":"-2147483649","General":{"GeneralId":"1",)"
+               R"("GeneralLevel":"-2147483648"}}})");
+    inlineSeed(t, "action_points", 16, R"({"flag":1,"body":{"RestPoint":"2147483647"}})");
+    inlineSeed(t, "task_award", 17, R"({"flag":1,"body":{},"XcustomData":"1001"})");
+    inlineSeed(t, "pacification_rest_overflow", 20, R"({"flag":1,"body":{"RestTime":"2147483647"}})");
+    inlineSeed(t, "treasure_chest", 21, R"({"flag":1,"body":{"GiftNum":"-5"}})");
+    inlineSeed(t, "fight_power", 12, R"({"flag":1,"body":{"P":"99999999999"}})");
+}
+
+// The battle entry's readers: the campaign progress, the boss room, the plunder set-up, the boss scene's
+// fight-over and challenge replies and the world boss scene's inspire and revive replies (bit 8: accepted).
+void battleEntrySeeds() {
+    const std::string t = "battle_entry";
+    startTarget(t);
+    inlineSeed(t, "pvewar", 0,
+               R"({"warInfo":{"2":[{"warId":201,"star":3,"fight":1},{"warId":10201,"star":1,"fight":1}],)"
+               R"("3":[{"warId":301,"fight":0}]},"BuyTimesPrice":{"1":10,"2":20},"storyPass":{"2":1}})");
+    inlineSeed(t, "room", 1,
+               R"({"UserId":"7","PosId":2,"Nickname":"a","Hurt":50,"ThisTimeHurt":"70","BossDie":1,)"
+               R"("Reward":[{"RewardType":1,"GoodsId":3,"GoodsNum":2,"EquipIds":[1]}],)"
+               R"("MemberInfo":{"1":{"UserId":"1","PosId":1}},"BossInfo":{"BossMaxHp":5,"BossNowHp":9},)"
+               R"("HurtRank":{"7":{"Hurt":5},"8":{"Hurt":"9"}},"FinalHurt":{"Hurt":4,"NickName":"b"}})");
+    inlineSeed(t, "plunder", 2, R"({"UserInfo":{"UserId":"2","NickName":"<b>","Level":"9"},"CanFind":1})");
+    inlineSeed(t, "fightover", 3 + 8,
+               R"({"RestTime":"500","ThisTimeHurt":3,"BossDie":1,"Reward":[{"GoodsNum":3}]})");
+    inlineSeed(t, "inspire", 4, R"({"Pay":20,"AddPercent":"0.1","NextInfo":{"NextEmbraveFee":-3}})");
+    inlineSeed(t, "96003", 5 + 8,
+               R"({"Config":{"FightTime":"40"},"BossInfo":{"BossMaxHp":"2147483648","BossNowHp":"-1"}})");
+    inlineSeed(t, "refused_96003", 5, R"({})");
+    inlineSeed(t, "96011", 6 + 8,
+               R"({"Pay":"2147483648","AddPercent":"-2147483649","NextInfo":{"CanEmbrave":1,)"
+               R"("NextEmbraveFee":"1e300"}})");
+    inlineSeed(t, "96012", 7 + 8,
+               R"({"Pay":-20,"NextInfo":{"CanRelive":"1","NextReliveFee":"-2147483649"}})");
+    inlineSeed(t, "refused_96012", 7, R"({"Pay":20})");
+}
+
+// The generals' and the recruitment's panels: the tests' bodies and replies written here under the
+// reader's first byte (generals_panels_fuzz.cpp), and the sealed book training's level sum into the
+// academy_altar target's book reader (its own folder is made by its section; these only add to it).
+void generalsPanelsSeeds() {
+    const std::string t = "generals_panels";
+    startTarget(t);
+    replySeeds(t, {{3, "generals/15007"},
+                   {4, "generals/15007"},
+                   {5, "generals/15097"},
+                   {6, "generals/15097"},
+                   {16, "generals/15098"},
+                   {8, "generals/17003"},
+                   {9, "generals/17001"}});
+    inlineSeed(t, "13070", 0,
+               R"({"flag":1,"body":{"Skills":[{"PosId":0,"BookSkillId":5,"SkillType":4,"CurLv":2,)"
+               R"("Quality":4},{"PosId":1,"BookSkillId":6,"SkillType":2,"CurLv":3,"Quality":3}]}})");
+    inlineSeed(t, "13072", 1, R"({"flag":1,"body":{"GC":"53"}})");
+    inlineSeed(t, "13072_wide", 11, R"({"flag":1,"body":{"GC":"2147483647"}})");
+    inlineSeed(t, "13071", 2, R"({"flag":1,"body":{}})");
+    inlineSeed(t, "15096", 15, R"({"flag":1,"body":{"GeneralType":"102","ItemNum":"3","Scoin":"10"}})");
+    inlineSeed(t, "15136", 7,
+               R"({"flag":1,"body":{"GeneralType":"101","CostId":"1","CostValue":"26","UnlockType":"1",)"
+               R"("ItemInfos":{"1":"26"},"PosId":"1","InviteType":"1","GeneralId":"9"}})");
+    inlineSeed(t, "15136_negative_price", 17,
+               R"({"flag":1,"body":{"CostId":"1","CostValue":"-2147483648","UnlockType":"1",)"
+               R"("ItemInfos":{"1":"2147483647"},"PosId":"1"}})");
+    inlineSeed(t, "17003_wide", 18, R"({"flag":1,"body":{"SkillId":"2147483647"}})");
+}
+
+void academyAltarBookSeeds() {
+    const std::string t = "academy_altar";
+    fs::create_directories(g_out / t);
+    inlineSeed(t, "13073_level_sum", 9,
+               R"({"flag":1,"body":{"CurLv":"2147483647","Skills":[{"PosId":1,"BookSkillId":1,)"
+               R"("CurLv":"-1"}]}})");
+}
+
+// The academy and the altars (the academy_altar target; the first byte's value modulo 12 picks the
+// reader): the technology levels, the heaven and the earth draws with their latest awards and costs, the
+// altar hub's charge, the lucky records' pages and the blessing.
+void academyAltarSeeds() {
+    const std::string t = "academy_altar";
+    startTarget(t);
+    inlineSeed(t, "tech_info", 0,
+               R"({"SoldierTechs":{"101":"3","102":"1"},"InterTechs":{"201":"2"},)"
+               R"("BookUp":{"TechType":"101","TechCategory":"1","LastEndTime":"1700000100"}})");
+    inlineSeed(t, "sky_draw", 3,
+               R"({"flag":1,"body":{"NextLoterryPay":{"NextCost":"20","TenCost":"180"},)"
+               R"("LotteryList":[{"AwardType":"1","AwardId":"1","GainNum":"1","GainId":"5"}],)"
+               R"("Result":[{"SkyAwardType":"2","AwardId":"1","GainId":"7","GainNum":"1"}]}})");
+    inlineSeed(t, "sky_draw_costs", 3,
+               R"({"flag":1,"body":{"NextLoterryPay":{"NextCost":"2147483647","TenCost":"-2147483648"},)"
+               R"("Result":[{"SkyAwardType":"9","AwardId":"1"}]}})");
+    inlineSeed(t, "ground_draw", 4,
+               R"({"flag":1,"body":{"AwardType":"3","AwardId":"1","Cost":"50",)"
+               R"("NextLoterryPay":{"NextCost":"20"},"Result":{"GainId":"5001","AddNum":"20"}}})");
+    inlineSeed(t, "hub_draws", 5,
+               R"({"flag":1,"body":{"Cost":"2147483647","CostType":"4","AwardType":"1","AwardId":"2",)"
+               R"("Result":[{"SkyAwardType":"1","AwardId":"2","GainId":"3"}]}})");
+    inlineSeed(t, "lucky_records", 6,
+               R"({"flag":1,"body":{"TotalPage":"3","Page":"1","Rank":[{"AwardType":"1","AwardId":"1",)"
+               R"("AwardTime":"1700000000","UserId":"9","GainId":"2","UserIcon":"3","NickName":"a"}]}})");
+    inlineSeed(t, "lucky_pages", 7, R"({"flag":1,"body":{"TotalPage":"-1","Page":"2147483647","Rank":{}}})");
+    inlineSeed(t, "blessing", 8,
+               R"({"flag":1,"body":{"Cost":"15","CostType":"8","BuffId":"11","RestTime":"60"}})");
+    inlineSeed(t, "blessing_refused", 8, R"({"flag":0,"message":{"-15021007":"full"}})");
+}
+
+// The gem replies: the readers' forms (the body alone) and the pages' own handlers (8 to 11, whole
+// replies), with grades and sums past their ranges.
+void gemSeeds() {
+    const std::string t = "gem";
+    startTarget(t);
+    const char* gem = R"({"GemId":"7","GemType":"3","GemGrade":"4","GemSort":"1","ProNum":"3",)"
+                      R"("ProId1":"101","ProId2":"205","AddForce":"9","AdvanceNum":"2","GemQuality":"3"})";
+    const std::string g(gem);
+    inlineSeed(
+        t, "slots", 0,
+        (R"({"RefinedCost":{"4":["3","120"]},"SaleCost":{"4":["3","60"]},"GemInfo":[{"GeneralId":"11",)"
+         R"("GeneralType":"101","GeneralLevel":"20","Gem":)" +
+         g + "}]}")
+            .c_str());
+    inlineSeed(t, "merge", 1, (R"({"newGem":)" + g + "}").c_str());
+    inlineSeed(t, "refine_grades", 2,
+               R"({"newGem":{"GemId":"8","GemType":"3","GemGrade":"2147483647","ProNum":"-5"}})");
+    inlineSeed(t, "one_key", 3, R"({"AffectNum":"-2147483648"})");
+    inlineSeed(t, "bag", 4, (R"({"GemBag":[)" + g + R"(,{"GemId":"9","GemGrade":"11"}]})").c_str());
+    inlineSeed(t, "candidates", 5, (R"({"GemList":{"a":)" + g + "}}").c_str());
+    inlineSeed(t, "page_merge", 8, (R"({"flag":1,"body":{"newGem":)" + g + R"(,"AffectNum":"3"}})").c_str());
+    inlineSeed(t, "page_refine", 9,
+               (R"({"flag":1,"body":{"newGem":)" + g + R"(,"GemList":[)" + g + "]}}").c_str());
+    inlineSeed(t, "page_slots", 10,
+               (R"({"flag":1,"body":{"SaleCost":{"4":["3","2147483647"]},"GemInfo":[{"GeneralId":"11",)"
+                R"("Gem":)" +
+                g + "}]}}")
+                   .c_str());
+    inlineSeed(t, "page_bag", 11,
+               (R"({"flag":1,"body":{"GemBag":[)" + g + R"(],"Gain":"2147483647"}})").c_str());
+    inlineSeed(t, "page_refused", 11, R"({"flag":0,"message":{"-16016001":"no"}})");
+}
+
+// The friends' panels: the tests' flag-1 bodies under the first byte of the handler that takes them, a
+// give id the server does not know (19014) and a redraw count past the int range (19031).
+void friendsPanelsSeeds() {
+    const std::string t = "friends_panels";
+    startTarget(t);
+    replySeeds(t, {{0, "friends/19006"},
+                   {1, "friends/19007"},
+                   {2, "friends/19012"},
+                   {3, "friends/19010"},
+                   {4, "friends/19013"},
+                   {5, "friends/19014"},
+                   {6, "friends/19017"},
+                   {7, "friends/19030"},
+                   {8, "friends/19031"},
+                   {9, "friends/19031"},
+                   {10, "friends/19032"},
+                   {11, "friends/19033"},
+                   {12, "friends/19034"},
+                   {13, "friends/21003"},
+                   {14, "friends/21004"},
+                   {15, "friends/21007"},
+                   {16, "friends/21008"}});
+    inlineSeed(t, "19014_give_id", 5, R"({"flag":1,"body":{},"XcustomData":"2147483648"})");
+    inlineSeed(t, "19031_redraws", 8,
+               R"({"flag":1,"body":{"RewardType":"1","GoodsId":"1","ReSelect":"-2147483648",)"
+               R"("CollectId":"-2147483648","NeedTime":"9999999999"}})");
+    inlineSeed(t, "19034_slot", 12, R"({"flag":1,"body":{"Pay":"1e300","CollectId":"-2147483648"}})");
+    inlineSeed(t, "11001", 17, R"({"flag":1,"body":{},"XcustomData":3})");
+}
+
+// The mail and legion panels' handlers (a first byte of 0x80 and more; its rest after 0x80 picks the
+// handler): the tests' bodies, and one mail read and received on the same reply.
+void mailLegionPanelsSeeds() {
+    const std::string t = "mail_legion";
+    // The readers' seeds in this folder are kept as they were committed: only the panels' are written.
+    fs::create_directories(g_out / t);
+    replySeeds(t, {{0x80 + 1, "mail/18002"},
+                   {0x80 + 2, "mail/18008"},
+                   {0x80 + 3, "legion/15060"},
+                   {0x80 + 4, "legion/15061"},
+                   {0x80 + 5, "legion/15061"},
+                   {0x80 + 6, "legion/15063"},
+                   {0x80 + 7, "legion/15063"},
+                   {0x80 + 8, "legion/15064"},
+                   {0x80 + 9, "legion/15062"},
+                   {0x80 + 10, "legion/15082"},
+                   {0x80 + 11, "legion/15083"}});
+    inlineSeed(t, "18004_18005", 0x80,
+               R"({"flag":1,"body":{"mailInfoDict":{"MailContent":"x","Subject":"s","attachments":[)"
+               R"({"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500},)"
+               R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":"9223372036854775807"}]},)"
+               R"("Result":[{"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500,"EquipId":[]},)"
+               R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":"-9223372036854775808"}]}})");
+    inlineSeed(t, "18002_counts", 0x80 + 1, R"({"flag":1,"body":{"result":"1"}})");
 }
 
 } // namespace
@@ -1037,8 +1313,18 @@ int main(int argc, char** argv) {
     legionStoresSeeds();
     bossWarSeeds();
     towerRoomsSeeds();
+    towerSeeds();
+    arenaSeeds();
     arenaReportsSeeds();
+    buildingsReplySeeds();
     roleCreationSeeds();
+    generalsPanelsSeeds();
+    academyAltarSeeds();
+    gemSeeds();
+    academyAltarBookSeeds();
+    friendsPanelsSeeds();
+    mailLegionPanelsSeeds();
+    battleEntrySeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

@@ -7,6 +7,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Node.h"
+#include "ui/NodeProperty.h"
 
 class AcademyItemModel;
 class XCustomButton;
@@ -23,7 +24,10 @@ public:
     bool isOpen() const;
     AcademyItemModel* getInfo() const { return m_pModel; }
     XCustomButton* getSelectButton() const { return m_pSelect; }
-    engine::LabelTTF* getNameText() const { return m_pName; }
+    // The layout's icon, level mark and name.
+    VELMO_NODE_PROPERTY(engine::Sprite, bgLogo, m_pIcon)
+    VELMO_NODE_PROPERTY(engine::Sprite, levelLogo, m_pLevelMark)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nameText, m_pName)
     // The academy level the technology's first level needs (0 without a row).
     int neededAcademyLevel() const;
 

@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -25,6 +26,7 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
     build({"AcademyStudentPanel",
            "AcademyStudentPanel.ccbi",
            {
+               node(m_pBackground, "1"),
                label(m_pName, "3", nullptr, look),
                label(m_pPriceCaption, "4", "academySpeedUpCost", look),
                node(m_pLevel, "5"),
@@ -33,9 +35,12 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
                node(m_pButtonPlace, "8"),
                label(m_pPrice, "10", nullptr, look),
                node(m_pSoldiersNode, "11"),
+               nodes(m_pLineIcons, "11/", 1),
                node(m_pInteriorOnly, "12"),
                node(m_pInterNode, "13"),
            }});
+    if (m_pBackground) m_pBackground->setAnchorPoint(Point(0, 0));
+    TechEffectLines::styleLines(m_pSoldiersNode, m_pInterNode, 26);
     if (!m_pItem) return;
     if (m_pInteriorOnly) m_pInteriorOnly->setVisible(m_pItem->getType() == kTechInterior);
     if (m_pName) m_pName->setString(m_pItem->getItem()->name.c_str());
@@ -47,8 +52,8 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
                                50, 49, 1, 0);
     if (m_pSpeed) {
         m_pSpeed->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pButtonPlace) m_pSpeed->setPosition(m_pButtonPlace->getPosition());
         addChild(m_pSpeed);
+        if (m_pButtonPlace) placeByCentre(m_pSpeed, m_pButtonPlace->getPosition());
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "academy/TechEffectLines.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 class AcademyItemModel;
 class XButton;
@@ -34,6 +35,10 @@ public:
 
     AcademyItemModel* getItem() const { return m_pItem.get(); }
     engine::LabelTTF* getTimeLabel() const { return m_pTime; }
+    VELMO_NODE_PROPERTY(engine::Node, soldiersNode, m_pSoldiersNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, attackIconsprite, m_pLineIcons[0])
+    VELMO_NODE_PROPERTY(engine::Sprite, lifeIconsprite, m_pLineIcons[1])
+    VELMO_NODE_PROPERTY(engine::Sprite, defIconsprite, m_pLineIcons[2])
     engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
     TechEffectLines& lines() { return m_lines; }
 
@@ -48,7 +53,9 @@ private:
     engine::LabelTTF* m_pTime = nullptr;
     engine::LabelTTF* m_pPrice = nullptr;
     engine::Node* m_pButtonPlace = nullptr;
+    engine::Node* m_pBackground = nullptr;
     engine::Node* m_pSoldiersNode = nullptr;
+    engine::Sprite* m_pLineIcons[3] = {};
     engine::Node* m_pInteriorOnly = nullptr;
     engine::Node* m_pInterNode = nullptr;
     engine::LabelTTF* m_pPriceCaption = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Value.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -32,10 +33,14 @@ AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLe
     build({"AcademyTechInfoPanel",
            "AcademyTechInfoPanel.ccbi",
            {
+               node(m_pBackground, "1"),
                node(m_pLevel, "2"),
+               node(m_pLogo, "3"),
                label(m_pName, "4", nullptr, plain),
                node(m_pSoldiersNode, "5"),
+               nodes(m_pLineIcons, "5/", 1),
                node(m_pInterNode, "6"),
+               node(m_pJunziIcon, "6/1"),
                node(m_pConditionNode, "7"),
                label(m_pCondition, "7/9", nullptr, value),
                label(m_pTimeCaption, "7/1", "academyStudentTime", plain),
@@ -49,6 +54,8 @@ AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLe
                label(m_pMaxText, "8/1", nullptr, {15, 1006}),
                node(m_pInteriorOnly, "10"),
            }});
+    // The soldier line texts in the value colour here.
+    TechEffectLines::styleLines(m_pSoldiersNode, m_pInterNode, 41);
     if (!m_pItem) return;
     if (m_pInteriorOnly) m_pInteriorOnly->setVisible(m_pItem->getType() == kTechInterior);
     m_lines.setLevelMark(m_pItem.get(), m_pLevel);
@@ -104,8 +111,8 @@ void AcademyTechInfoPanel::showCondition() {
                                callfunc_selector(AcademyTechInfoPanel::clickStudentHD), 0, 50, 49, 1, 0);
     if (m_pStart && m_pConditionNode) {
         m_pStart->setAnchorPoint(Point(0.5f, 0.5f));
-        if (m_pButtonPlace) m_pStart->setPosition(m_pButtonPlace->getPosition());
         m_pConditionNode->addChild(m_pStart);
+        if (m_pButtonPlace) placeByCentre(m_pStart, m_pButtonPlace->getPosition());
     }
     const bool reached = m_academyLevel >= next.bookLevelNeed;
     if (m_pStart) {

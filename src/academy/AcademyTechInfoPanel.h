@@ -14,11 +14,13 @@
 #include "academy/TechEffectLines.h"
 #include "config/tagTECHNOLOGYSIMPLEINFO.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 class AcademyItemModel;
 class XButton;
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -38,10 +40,26 @@ public:
 
     tagTECHNOLOGYSIMPLEINFO nextRecord() const;
     XButton* getStartButton() const { return m_pStart; }
-    engine::LabelTTF* getConditionText() const { return m_pCondition; }
-    engine::Node* getMaxLevelNode() const { return m_pMaxNode; }
-    engine::Node* getInterNode() const { return m_pInterNode; }
-    engine::Node* getSoldiersNode() const { return m_pSoldiersNode; }
+    // The layout's nodes.
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, bg9sprite, m_pBackground)
+    VELMO_NODE_PROPERTY(engine::Sprite, levelsprite, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::Sprite, logosprite, m_pLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nameText, m_pName)
+    VELMO_NODE_PROPERTY(engine::Node, soldiersNode, m_pSoldiersNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, attackIconsprite, m_pLineIcons[0])
+    VELMO_NODE_PROPERTY(engine::Sprite, lifeIconsprite, m_pLineIcons[1])
+    VELMO_NODE_PROPERTY(engine::Sprite, defIconsprite, m_pLineIcons[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, conditionText, m_pCondition)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, studentTimeText, m_pTimeCaption)
+    VELMO_NODE_PROPERTY(engine::Node, btnPosNode, m_pButtonPlace)
+    VELMO_NODE_PROPERTY(engine::Node, interNode, m_pInterNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, junziIconsprite, m_pJunziIcon)
+    VELMO_NODE_PROPERTY(engine::Sprite, gouIconsprite, m_pTick)
+    VELMO_NODE_PROPERTY(engine::Node, studentConditionNode, m_pConditionNode)
+    VELMO_NODE_PROPERTY(engine::Node, maxLevelNode, m_pMaxNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, maxText, m_pMaxText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, timeText, m_pTime)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, junziText, m_pCost)
     TechEffectLines& lines() { return m_lines; }
 
 private:
@@ -51,7 +69,11 @@ private:
     engine::RefPtr<AcademyItemModel> m_pItem;
     int m_academyLevel = 0;
     TechEffectLines m_lines;
+    engine::Scale9Sprite* m_pBackground = nullptr;
     engine::Sprite* m_pLevel = nullptr;
+    engine::Sprite* m_pLogo = nullptr;
+    engine::Sprite* m_pLineIcons[3] = {};
+    engine::Sprite* m_pJunziIcon = nullptr;
     engine::LabelTTF* m_pName = nullptr;
     engine::Node* m_pSoldiersNode = nullptr;
     engine::Node* m_pInterNode = nullptr;

@@ -4,10 +4,8 @@
 #pragma once
 
 #include "engine/Layer.h"
-
-namespace engine {
-class Sprite;
-}
+#include "engine/Sprite.h"
+#include "ui/NodeProperty.h"
 
 class AltarAward : public engine::Layer {
 public:
@@ -22,13 +20,18 @@ public:
     void seletedLightbg(bool flag);
     bool isLit() const;
     int getIndex() const { return m_index; }
+    // The backgrounds (normal, unlit, lit) and the award picture, each held by the slot.
+    VELMO_NODE_PROPERTY(engine::Sprite, Normalbg, m_pNormalbg)
+    VELMO_NODE_PROPERTY(engine::Sprite, r_unseletedbg, m_pUnlit)
+    VELMO_NODE_PROPERTY(engine::Sprite, r_Seletedbg, m_pLit)
+    VELMO_NODE_PROPERTY(engine::Sprite, AwardSprite, m_pAward)
 
 private:
     bool initView(int index, int kind);
 
     int m_index = 0;
-    engine::Sprite* m_pNormalbg = nullptr;
-    engine::Sprite* m_pUnlit = nullptr;
-    engine::Sprite* m_pLit = nullptr;
-    engine::Sprite* m_pAward = nullptr;
+    engine::RefPtr<engine::Sprite> m_pNormalbg;
+    engine::RefPtr<engine::Sprite> m_pUnlit;
+    engine::RefPtr<engine::Sprite> m_pLit;
+    engine::RefPtr<engine::Sprite> m_pAward;
 };

@@ -88,7 +88,7 @@ void AltarDraws::onGetGroundAwardCallBack(Object* reply) {
             bag()->insertEquipModelByIdAndType(gained, row->getItemId());
     } else if (row && type == 5) {
         PlayerInfo* player = ::player();
-        player->setGold(player->getGold() + row->getAwardNum());
+        player->setGold(ReplyNumber::add(player->getGold(), row->getAwardNum()));
     }
     if (panel) panel->onGetAwardCallBack(reply);
 }

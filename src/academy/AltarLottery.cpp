@@ -20,6 +20,7 @@
 #include "gems/BigTipPanel.h"
 #include "gems/GemsViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -43,6 +44,10 @@ AltarLottery::AltarLottery(int kind, int buildingId)
 AltarAward* AltarLottery::getAltarAward(int index) const {
     if (index < 0 || index >= ringSize()) return nullptr;
     return m_awards[static_cast<std::size_t>(index)];
+}
+
+void AltarLottery::setAltarAward(int index, AltarAward* award) {
+    if (index >= 0 && index < ringSize()) m_awards[static_cast<std::size_t>(index)] = award;
 }
 
 int AltarLottery::getArraykey(int ring) const {
@@ -250,9 +255,9 @@ void AltarLottery::onGetTenAwardCallBack(Object* reply) {
 
 void AltarLottery::changeValueNum(float) {
     if (!m_hasReply) return;
-    m_shownMcoin -= 4;
+    m_shownMcoin = ReplyNumber::subtract(m_shownMcoin, 4);
     const int mcoin = player()->getMcoin();
-    if (m_shownMcoin > mcoin - countDownCost() && !m_spinOver) {
+    if (m_shownMcoin > ReplyNumber::subtract(mcoin, countDownCost()) && !m_spinOver) {
         showMcoin(shownDuringCountDown());
         return;
     }
@@ -275,6 +280,8 @@ bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
         const Size size = tip->getCurPanelContentSize();
         tip->setPosition(Point(static_cast<int>((win.width - size.width) / 2),
                                static_cast<int>((win.height - size.height) / 2)));
+        if (AltarAward::loadSheet())
+            tip->setIconByCacah((m_kind == 1 ? "altar_" : "ground_") + std::to_string(n) + ".png", 1.0f);
         tip->setTitle(panelText((m_kind == 1 ? "BigTipTianTan_" : "BigTipDITan_") + std::to_string(n)), 44);
         tip->setDesc(panelText(tip->getCurrentClickByNum() == 1 ? "BigTipAltarDesc2" : "BigTipAltarDesc1"));
         return true;

@@ -14,6 +14,7 @@
 #include "academy/model/AltarModel.h"
 #include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 #include <vector>
 
@@ -35,21 +36,34 @@ public:
 
     int getKind() const { return m_kind; }
     int ringSize() const { return static_cast<int>(m_awards.size()); }
-    AltarAward* getAltarAward(int index) const;
+    // Award view index (the heaven altar's names; the earth altar has its own).
+    virtual AltarAward* getAltarAward(int index) const;
+    virtual void setAltarAward(int index, AltarAward* award);
     // The award view at a ring position (0 when none).
     int getArraykey(int ring) const;
     int ringPositionOf(int index) const;
-    // The slot node of a ring position; a touch on it previews its altar group (null when none).
-    engine::Node* getSlot(int ring) const {
+    // The slot layer of a ring position; a touch on it previews its altar group (null when none).
+    virtual engine::Node* getAltarlayer(int ring) const {
         return ring >= 0 && ring < static_cast<int>(m_slots.size()) ? m_slots[static_cast<std::size_t>(ring)]
                                                                     : nullptr;
+    }
+    virtual void setAltarlayer(int ring, engine::Node* layer) {
+        if (ring >= 0 && ring < static_cast<int>(m_slots.size()))
+            m_slots[static_cast<std::size_t>(ring)] = layer;
     }
     int getLit() const { return m_Temp; }
     bool isPraying() const { return m_isPraying; }
     bool isSpinning() const { return m_spinning; }
     bool isSlow() const { return m_isSlowStep; }
     engine::Array* getRecords() const { return m_records.get(); }
-    engine::LabelTTF* getUserMoney() const { return m_pUserMoney; }
+    VELMO_NODE_PROPERTY(engine::LabelTTF, userMoney, m_pUserMoney)
+    VELMO_NODE_PROPERTY(engine::Node, skycellLayer, m_pCellLayer)
+    VELMO_NODE_PROPERTY(engine::Node, altarbgLayer, m_pEmptyBg)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, PrayCost, m_pPrayCost)
+    VELMO_NODE_PROPERTY(engine::Sprite, CostType, m_pCostType)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Cost, m_pCost)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, prayGet, m_pPrayGet)
+    VELMO_NODE_PROPERTY(engine::Node, lukyNode, m_pLukyNode)
     int getBuildingId() const { return m_buildingId; }
 
     // The highlight tick (0.05 s, then 0.1 s).
@@ -110,6 +124,11 @@ protected:
     engine::Node* m_pCellLayer = nullptr;
     engine::Node* m_pEmptyBg = nullptr;
     engine::LabelTTF* m_pUserMoney = nullptr;
+    engine::LabelTTF* m_pPrayCost = nullptr;
+    engine::Sprite* m_pCostType = nullptr;
+    engine::LabelTTF* m_pCost = nullptr;
+    engine::LabelTTF* m_pPrayGet = nullptr;
+    engine::Node* m_pLukyNode = nullptr;
 
 private:
     void stopSpin();

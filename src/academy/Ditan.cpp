@@ -159,7 +159,7 @@ void Ditan::pray(int index) {
     // A grade the login gave no price is not offered.
     if (!m_pPrices->objectForKey(index)) return;
     m_selected = index;
-    const int price = m_pPrices->valueForKey(index)->intValue();
+    const int price = ReplyNumber::intOf(m_pPrices->objectForKey(index));
     if (balanceOf(m_costType) < price) {
         toastText(text("McoinNoEnough"), kToastSeconds);
         return;
@@ -169,8 +169,9 @@ void Ditan::pray(int index) {
     params->setObject(Integer::create(kAltarType), "AltarType");
     params->setObject(Integer::create(index + 1), "Grade");
     if (m_pShield) m_pShield->setTouchEnabled(true);
+    // A refusal is toasted once, by onDrawRefused, for the altar's two seconds.
     request(kDrawType, params, callfuncO_selector(Ditan::LuckDrawCallBack),
-            {.refused = callfuncO_selector(Ditan::onDrawRefused)});
+            {.refused = callfuncO_selector(Ditan::onDrawRefused), .quiet = true});
 }
 
 void Ditan::onDrawRefused(Object* reply) {

@@ -38,13 +38,16 @@ void GroundAltar::initView() {
     std::vector<PanelRow> rows;
     for (int i = 0; i < kRing; ++i)
         rows.push_back(node(slots[static_cast<std::size_t>(i)], std::to_string(11 + i)));
-    Node* lucky = nullptr;
     Node* emptySprite = nullptr;
     rows.push_back(node(m_pCellLayer, "1"));
+    rows.push_back(label(m_pPrayCost, "2", nullptr, {0, 26}));
+    rows.push_back(node(m_pCostType, "3"));
     rows.push_back(label(m_pCost, "4", nullptr, {0, 26}));
     rows.push_back(node(m_pPrayNode, "5"));
+    rows.push_back(node(m_pCostType2, "6"));
     rows.push_back(label(m_pUserMoney, "7"));
-    rows.push_back(node(lucky, "9"));
+    rows.push_back(label(m_pPrayGet, "8", nullptr, {16, 32}));
+    rows.push_back(node(m_pLukyNode, "9"));
     rows.push_back(node(m_pEmptyBg, "21"));
     rows.push_back(node(emptySprite, "21/2"));
     rows.push_back(label(m_pPrayNum, "22", nullptr, {0, 26}));
@@ -65,7 +68,7 @@ void GroundAltar::initView() {
                                            callfunc_selector(AltarLottery::gotolukyNotice), 0, 50, 37, 3, 0);
     if (luckyButton && root) {
         luckyButton->setAnchorPoint(Point(0, 0));
-        if (lucky) luckyButton->setPosition(lucky->getPosition());
+        if (m_pLukyNode) luckyButton->setPosition(m_pLukyNode->getPosition());
         root->addChild(luckyButton, 1);
     }
     for (int type : {AltarDraws::kLatestType, AltarDraws::kCostType, AltarDraws::kCountType}) {

@@ -33,8 +33,14 @@ public:
 
     bool hasCost() const { return m_hasCost; }
     int getRemainTimes() const { return m_remainTimes; }
-    int getPrayCost() const { return m_prayCost; }
-    engine::LabelTTF* getPrayNum() const { return m_pPrayNum; }
+    // The Mcoin one draw costs.
+    int getDrawPrice() const { return m_prayCost; }
+    // The earth altar's names for the award views.
+    AltarAward* getaltarAward(int index) const { return getAltarAward(index); }
+    void setaltarAward(int index, AltarAward* award) { setAltarAward(index, award); }
+    VELMO_NODE_PROPERTY(engine::Node, prayNode, m_pPrayNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, CostType2, m_pCostType2)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, PrayNum, m_pPrayNum)
 
 protected:
     void afterFlight() override;
@@ -53,7 +59,7 @@ private:
     int m_drawCost = 0;
     int m_nextCost = 0;
     bool m_hasCost = false;
-    engine::LabelTTF* m_pCost = nullptr;
+    engine::Sprite* m_pCostType2 = nullptr;
     engine::LabelTTF* m_pPrayNum = nullptr;
     engine::Node* m_pPrayNode = nullptr;
     XCustomButton* m_pPray = nullptr;

@@ -45,22 +45,21 @@ constexpr int kLuckyType = 15022;
 LuckNotice::LuckNotice(int buildingId, int altarType)
     : m_buildingId(buildingId), m_altarType(altarType), m_records(Array::create()) {
     BaseView::init();
-    LabelTTF* title = nullptr;
-    LabelTTF* gain = nullptr;
     Node* boxPlace = nullptr;
     Node* root = build({"LuckNotice",
                         "lucknotice.ccbi",
                         {
-                            node(m_pArea, "1"),
-                            label(title, "3", "legionRecord", {16, 28}),
-                            node(m_pHead, "5"),
-                            label(m_pName, "6", nullptr, {16, 26}),
-                            label(gain, "7", "legionGet", {16, 32}),
-                            node(m_pAwardFrame, "8"),
-                            node(m_pAwardIcon, "9"),
-                            label(m_pAwardName, "10", nullptr, {16, 26}),
-                            node(m_pHeadRef, "11"),
-                            node(m_pAwardRef, "12"),
+                            node(this, &LuckNotice::setAltarlayer, "1"),
+                            label(this, &LuckNotice::setrecordLabel, "3", "legionRecord", {16, 28}),
+                            node(this, &LuckNotice::setusericonbg, "4"),
+                            node(this, &LuckNotice::setusericon, "5"),
+                            label(this, &LuckNotice::setUsername, "6", nullptr, {16, 26}),
+                            label(this, &LuckNotice::setgetLabel, "7", "legionGet", {16, 32}),
+                            node(this, &LuckNotice::setawardbg, "8"),
+                            node(this, &LuckNotice::setawardicon, "9"),
+                            label(this, &LuckNotice::setawardname, "10", nullptr, {16, 26}),
+                            node(this, &LuckNotice::setplayerIconNode, "11"),
+                            node(this, &LuckNotice::setawardiconNode, "12"),
                             node(boxPlace, "13"),
                         }});
     m_pEmptyBox = XCustomButton::create(this, callfunc_selector(LuckNotice::NoMyRecord), "checkBoxUp.png",

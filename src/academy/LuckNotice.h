@@ -13,17 +13,18 @@
 #pragma once
 
 #include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 class RankModel;
 class XCustomButton;
 class ZZ_TableView;
-namespace engine {
-class LabelTTF;
-class Sprite;
-} // namespace engine
 
 class LuckNotice : public BaseView, public ZZ_TableViewDelegate {
 public:
@@ -59,8 +60,21 @@ public:
     int getPage() const { return m_page; }
     int getTotalPage() const { return m_totalPage; }
     engine::Array* getRecords() const { return m_records.get(); }
-    engine::Sprite* getHeaderHead() const { return m_pHead; }
-    engine::Sprite* getHeaderAwardIcon() const { return m_pAwardIcon; }
+    // The list's nodes, each held by the list (MyRecord and the two images are never filled).
+    VELMO_NODE_PROPERTY(engine::Node, Altarlayer, m_pArea)
+    VELMO_NODE_PROPERTY(engine::Menu, MyRecord, m_pMyRecord)
+    VELMO_NODE_PROPERTY(engine::MenuItemImage, NomyrecordImage, m_pNoMyRecordImage)
+    VELMO_NODE_PROPERTY(engine::MenuItemImage, MyrecordImage, m_pMyRecordImage)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, recordLabel, m_pRecordLabel)
+    VELMO_NODE_PROPERTY(engine::Sprite, usericonbg, m_pHeadFrame)
+    VELMO_NODE_PROPERTY(engine::Sprite, usericon, m_pHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Username, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, getLabel, m_pGainLabel)
+    VELMO_NODE_PROPERTY(engine::Sprite, awardbg, m_pAwardFrame)
+    VELMO_NODE_PROPERTY(engine::Sprite, awardicon, m_pAwardIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, awardname, m_pAwardName)
+    VELMO_NODE_PROPERTY(engine::Node, playerIconNode, m_pHeadRef)
+    VELMO_NODE_PROPERTY(engine::Node, awardiconNode, m_pAwardRef)
     ZZ_TableView* getTable() const { return m_pTable; }
 
 private:
@@ -83,14 +97,20 @@ private:
     ZZ_TableView* m_pTable = nullptr;
     // While a next page loads: the list's offset and content height, so its rows stay put after it.
     TablePlace m_place;
-    engine::Node* m_pArea = nullptr;
-    engine::Sprite* m_pHead = nullptr;
-    engine::Node* m_pHeadRef = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::Sprite* m_pAwardFrame = nullptr;
-    engine::Sprite* m_pAwardIcon = nullptr;
-    engine::Node* m_pAwardRef = nullptr;
-    engine::LabelTTF* m_pAwardName = nullptr;
+    engine::RefPtr<engine::Node> m_pArea;
+    engine::RefPtr<engine::Menu> m_pMyRecord;
+    engine::RefPtr<engine::MenuItemImage> m_pNoMyRecordImage;
+    engine::RefPtr<engine::MenuItemImage> m_pMyRecordImage;
+    engine::RefPtr<engine::LabelTTF> m_pRecordLabel;
+    engine::RefPtr<engine::Sprite> m_pHeadFrame;
+    engine::RefPtr<engine::Sprite> m_pHead;
+    engine::RefPtr<engine::Node> m_pHeadRef;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pGainLabel;
+    engine::RefPtr<engine::Sprite> m_pAwardFrame;
+    engine::RefPtr<engine::Sprite> m_pAwardIcon;
+    engine::RefPtr<engine::Node> m_pAwardRef;
+    engine::RefPtr<engine::LabelTTF> m_pAwardName;
     XCustomButton* m_pEmptyBox = nullptr;
     XCustomButton* m_pTickedBox = nullptr;
 };

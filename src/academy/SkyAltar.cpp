@@ -20,6 +20,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -62,27 +63,31 @@ void SkyAltar::initView() {
     std::vector<PanelRow> rows;
     for (int i = 0; i < kRing; ++i)
         rows.push_back(node(slots[static_cast<std::size_t>(i)], std::to_string(i + 1)));
-    LabelTTF* prayCost = nullptr;
-    LabelTTF* prayGet = nullptr;
     LabelTTF* ten = nullptr;
     Node* boxPlace = nullptr;
-    Node* lucky = nullptr;
     Node* emptySprite = nullptr;
-    rows.push_back(label(prayCost, "9", "qifuCosnsume", {0, 26}));
+    Node* moneyEdge = nullptr;
+    rows.push_back(label(m_pPrayCost, "9", "qifuCosnsume", {0, 26}));
+    rows.push_back(node(m_pCostType, "10"));
     rows.push_back(label(m_pCost, "11", nullptr, {0, 26}));
     rows.push_back(node(m_pPrayNode, "12"));
     rows.push_back(label(m_pUserMoney, "13"));
-    rows.push_back(label(prayGet, "14", "qifuGet", {16, 32}));
+    rows.push_back(label(m_pPrayGet, "14", "qifuGet", {16, 32}));
     rows.push_back(node(m_pCellLayer, "15"));
-    rows.push_back(node(lucky, "17"));
+    rows.push_back(node(m_pLukyNode, "17"));
     rows.push_back(node(m_pEmptyBg, "18"));
     rows.push_back(node(emptySprite, "18/1"));
     rows.push_back(node(boxPlace, "19"));
     rows.push_back(label(ten, "20", "AltarTen", {15, 26}));
+    rows.push_back(node(moneyEdge, "21"));
     Node* root = build({"SkyAltar", "skyaltar.ccbi", std::move(rows)});
     if (emptySprite) emptySprite->setVisible(false);
     setupRing(slots, root);
     showMcoin(player()->getMcoin());
+    // Node 21 stands at the left edge of the Mcoin amount.
+    if (moneyEdge && m_pUserMoney)
+        moneyEdge->setPositionX(m_pUserMoney->getPositionX() -
+                                m_pUserMoney->getContentSize().width / 2 * m_pUserMoney->getScaleX());
     AltarAward::loadSheet();
     m_pTenBox =
         XCustomButton::create(this, callfunc_selector(SkyAltar::tenClick), "checkBoxSelected.png",
@@ -113,8 +118,8 @@ void SkyAltar::initView() {
                                            callfunc_selector(AltarLottery::gotolukyNotice), 0, 50, 37, 3, 0);
     if (luckyButton && root) {
         luckyButton->setAnchorPoint(Point(0.5f, 0.5f));
-        if (lucky) luckyButton->setPosition(lucky->getPosition());
         root->addChild(luckyButton, 1);
+        if (m_pLukyNode) placeByCentre(luckyButton, m_pLukyNode->getPosition());
     }
     m_pEffect = Sprite::create();
     if (m_pEffect && m_pPrayNode) {

@@ -11,6 +11,7 @@
 
 #include "academy/AcademyViewIds.h"
 #include "academy/AltarLottery.h"
+#include "net/base/ReplyNumber.h"
 
 class XCustomButton;
 namespace engine {
@@ -41,7 +42,7 @@ public:
     int getTenCost() const { return m_tenCost; }
     int getModeCost() const { return m_modeCost; }
     engine::Array* getResults() const { return m_results.get(); }
-    engine::LabelTTF* getCostLabel() const { return m_pCost; }
+    VELMO_NODE_PROPERTY(engine::Node, praynode, m_pPrayNode)
     engine::Sprite* getEffect() const { return m_pEffect; }
     // The frames "FortuneEffect_<row>_1.png" .. "_<frames>.png" of "FortuneEffect.plist", delay seconds
     // each, for ever; null when the sheet does not load.
@@ -52,7 +53,7 @@ protected:
     void afterFlight() override;
     std::string initSpriteIcon(int type, int awardId, int gainId) override;
     int countDownCost() const override { return m_modeCost; }
-    int shownDuringCountDown() const override { return m_shownMcoin + m_modeCost; }
+    int shownDuringCountDown() const override { return ReplyNumber::add(m_shownMcoin, m_modeCost); }
     void endCountDown() override;
     int luckyReturnViewId() const override { return ViewIds::kSkyAltar; }
 
@@ -64,7 +65,6 @@ private:
     int m_modeCost = 0;
     bool m_hasCosts = false;
     engine::RefPtr<engine::Array> m_results;
-    engine::LabelTTF* m_pCost = nullptr;
     engine::Node* m_pPrayNode = nullptr;
     engine::Sprite* m_pEffect = nullptr;
     XCustomButton* m_pTenBox = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "ui/NodeProperty.h"
 
 class AltarModel;
 namespace engine {
@@ -14,7 +15,10 @@ class SkyCell : public engine::Layer {
 public:
     static SkyCell* create(int index, int kind);
     void updateAltar(AltarModel* record, int kind, int gainId);
-    engine::LabelTTF* getAltarName() const { return m_pName; }
+    VELMO_NODE_PROPERTY(engine::Sprite, bgicon, m_pFrame)
+    VELMO_NODE_PROPERTY(engine::Sprite, awardSprite, m_pIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, altarName, m_pName)
+    VELMO_NODE_PROPERTY(engine::Node, awardNode, m_pIconRef)
 
 private:
     bool initView(int index, int kind);

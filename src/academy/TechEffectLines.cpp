@@ -8,6 +8,7 @@
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomProgressBar.h"
 
 #include <algorithm>
@@ -26,6 +27,17 @@ void setText(Node* parent, int tag, const std::string& text) {
 void TechEffectLines::loadSheet() {
     if (const char* path = Singleton<PathManager>::instance()->getPListFilePath(kSheet))
         SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
+}
+
+void TechEffectLines::styleLines(Node* soldiers, Node* interior, int soldierColour) {
+    SystemStyle* style = ::style();
+    const float size = static_cast<float>(style->getFontSize15());
+    for (int tag = 4; tag <= 9; ++tag)
+        if (LabelTTF* line = labelAt(interior, tag))
+            style->setDefaultFont(line, size, 26, SystemStyle::kDefFontName);
+    for (int tag = 7; tag <= 9; ++tag)
+        if (LabelTTF* line = labelAt(soldiers, tag))
+            style->setDefaultFont(line, size, soldierColour, SystemStyle::kDefFontName);
 }
 
 TechEffectLines::TechEffectLines() {

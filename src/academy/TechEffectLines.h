@@ -27,6 +27,9 @@ public:
     // The academy's sprite sheet: level marks, ticks, currency icons, the icon selection frame.
     static constexpr const char* kSheet = "academy.plist";
     static void loadSheet();
+    // The lines' font, the style's size 15: the interior lines (children 4 to 9) in colour 26, the three
+    // soldier line texts (children 7 to 9) in soldierColour. Either node may be null.
+    static void styleLines(engine::Node* soldiers, engine::Node* interior, int soldierColour);
 
     // A line's text: the caption directly followed by the value and, for a gain of 1 or more, "+gain".
     static std::string soldierLine(const std::string& caption, int value, int next);

@@ -10,6 +10,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/AreaList.h"
@@ -46,7 +47,7 @@ bool ActivitiesEntrance_New::initWithReply(bool showLoading, engine::Dictionary*
 
 void ActivitiesEntrance_New::onShowActivities(engine::Dictionary* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    m_useCode = body ? body->valueForKey("UseCode")->intValue() : 0;
+    m_useCode = ReplyNumber::intOf(body, "UseCode");
     auto* given = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("ActivityInfo")) : nullptr;
     // Copies of the entries 1 to the count: the padding and the locks below leave the reply as it was.
     m_pActivityInfo = engine::Dictionary::create();
@@ -70,7 +71,7 @@ void ActivitiesEntrance_New::onShowActivities(engine::Dictionary* reply) {
     if (player()->getGuideProcessId() <= kLockedGuideStep)
         for (int k = 1; k <= count; ++k) {
             auto* entry = dynamic_cast<engine::Dictionary*>(m_pActivityInfo->objectForKey(std::to_string(k)));
-            if (entry && entry->valueForKey("Status")->intValue() == 3)
+            if (entry && ReplyNumber::intOf(entry, "Status") == 3)
                 entry->setObject(engine::String::create("-1"), "OpenLevel");
         }
     updateCell();
@@ -105,7 +106,7 @@ engine::Sprite* ActivitiesEntrance_New::FindIconByID(int id) {
     if (count > kShortList && m_pTable)
         for (int n = kShortList + 1; n <= count; ++n) {
             auto* entry = dynamic_cast<engine::Dictionary*>(m_pActivityInfo->objectForKey(std::to_string(n)));
-            if (entry && entry->valueForKey("ActivityId")->intValue() == id) {
+            if (entry && ReplyNumber::intOf(entry, "ActivityId") == id) {
                 m_pTable->offsetByIndex((n - 1) / 2, false);
                 break;
             }

@@ -10,6 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 
@@ -47,7 +48,7 @@ int ActivityPacks::starOf(int score) {
 
 void ActivityPacks::getServerInfo(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    m_score = body ? body->valueForKey("Score")->intValue() : 0;
+    m_score = ReplyNumber::intOf(body, "Score");
     showDate(body);
 }
 

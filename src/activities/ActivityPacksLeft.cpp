@@ -53,7 +53,8 @@ void ActivityPacksLeft::getInfo(engine::Dictionary* body) {
             continue;
         }
         Action action;
-        action.dayTimes = ReplyNumber::intOf(entry, "DayTimes", ReplyNumber::kCount);
+        // A negative count is kept: such an action is listed neither as started nor as done.
+        action.dayTimes = ReplyNumber::intOf(entry, "DayTimes");
         action.timesLimit = row->valueForKey("TimesLimit")->intValue();
         const int value = row->valueForKey("RewardValue")->intValue();
         // A day's count near INT_MAX times the points per time: kept in int by saturating.

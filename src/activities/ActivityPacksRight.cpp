@@ -5,6 +5,7 @@
 #include "engine/Dictionary.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PopUpViewManager.h"
@@ -27,7 +28,7 @@ bool ActivityPacksRight::initWith(engine::Node* container, engine::Node* root, e
 }
 
 void ActivityPacksRight::getInfo(engine::Dictionary* body) {
-    m_score = body ? body->valueForKey("Score")->intValue() : 0;
+    m_score = ReplyNumber::intOf(body, "Score");
     UpdateTable();
 }
 

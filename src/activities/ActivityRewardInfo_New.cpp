@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -40,12 +41,12 @@ bool ActivityRewardInfo_New::initWith(engine::Node* root, const ActivityRewardTa
 engine::Dictionary* ActivityRewardInfo_New::contentsOf(engine::Dictionary* gift,
                                                        const ActivityRewardTables& tables) {
     if (!gift) return nullptr;
-    const int activity = gift->valueForKey("ActivityId")->intValue();
+    const int activity = ReplyNumber::intOf(gift, "ActivityId");
     auto table = tables.find(activity);
     engine::Dictionary* row = table == tables.end() || !table->second
                                   ? nullptr
                                   : dynamic_cast<engine::Dictionary*>(table->second->objectForKey(
-                                        std::to_string(gift->valueForKey("RewardId")->intValue())));
+                                        std::to_string(ReplyNumber::intOf(gift, "RewardId"))));
     if (!row) engine::log("ActivityRewardInfo_New: gift of activity %d has no contents row", activity);
     return row;
 }
@@ -55,7 +56,7 @@ void ActivityRewardInfo_New::callFuncUpdateData(int index, engine::Array* gifts)
     auto* gift = dynamic_cast<engine::Dictionary*>(gifts->objectAtIndex(static_cast<unsigned>(index)));
     m_pShown = contentsOf(gift, m_tables);
     if (m_pDescription) {
-        const bool own = gift && gift->valueForKey("ActivityId")->intValue() == 0;
+        const bool own = gift && ReplyNumber::intOf(gift, "ActivityId") == 0;
         const std::string text = own ? (m_pShown ? m_pShown->valueForKey("Desc")->getCString() : "")
                                      : panelText("getFollwingReward");
         m_pDescription->setString(text.c_str());

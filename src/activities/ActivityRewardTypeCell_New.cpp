@@ -5,6 +5,7 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -50,8 +51,8 @@ void ActivityRewardTypeCell_New::setInfo(int index, engine::Array* gifts,
     if (!gifts || index < 0 || static_cast<unsigned>(index) >= gifts->count()) return;
     auto* gift = dynamic_cast<engine::Dictionary*>(gifts->objectAtIndex(static_cast<unsigned>(index)));
     if (!gift) return;
-    m_activityId = gift->valueForKey("ActivityId")->intValue();
-    engine::Dictionary* contents = FindData(m_activityId, gift->valueForKey("RewardId")->intValue(), tables);
+    m_activityId = ReplyNumber::intOf(gift, "ActivityId");
+    engine::Dictionary* contents = FindData(m_activityId, ReplyNumber::intOf(gift, "RewardId"), tables);
     if (m_pTitle) m_pTitle->setString(titleOf(m_activityId, contents).c_str());
 }
 

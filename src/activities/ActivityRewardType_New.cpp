@@ -17,6 +17,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -61,7 +62,7 @@ void ActivityRewardType_New::initView() {
     Singleton<UpdatePacksTime>::instance()->setTarGet(
         this, callfuncO_selector(ActivityRewardType_New::DeleteExpiredReward), nullptr);
     if (engine::Dictionary* gift = giftAt(m_Select)) {
-        m_GiftId = gift->valueForKey("GiftId")->intValue();
+        m_GiftId = ReplyNumber::intOf(gift, "GiftId");
         if (m_pOwner) m_pOwner->setClickGiftId(m_GiftId);
         updataCell();
     }
@@ -106,7 +107,7 @@ void ActivityRewardType_New::TableListCellWithSelected(engine::TableViewCell* ce
     if (auto* row = cell ? dynamic_cast<ActivityRewardTypeCell_New*>(cell->getChildByTag(0)) : nullptr)
         row->setSelected(true);
     m_Select = index;
-    m_GiftId = gift->valueForKey("GiftId")->intValue();
+    m_GiftId = ReplyNumber::intOf(gift, "GiftId");
     if (m_pOwner) m_pOwner->setClickGiftId(m_GiftId);
     callFuncUpdateDtaRewardInfo(index);
 }
@@ -139,7 +140,7 @@ void ActivityRewardType_New::callFuncReward() {
         panelToast(tip);
         return;
     }
-    m_GiftId = gift->valueForKey("GiftId")->intValue();
+    m_GiftId = ReplyNumber::intOf(gift, "GiftId");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_GiftId), "GiftId");
     if (m_pOwner) m_pOwner->setButtonEnd(false);
@@ -188,7 +189,7 @@ void ActivityRewardType_New::getReward(engine::Object* reply) {
     callFuncUpdateDtaRewardInfo(0);
     updatePlayInfo(reply);
     if (engine::Dictionary* first = giftAt(0)) {
-        m_GiftId = first->valueForKey("GiftId")->intValue();
+        m_GiftId = ReplyNumber::intOf(first, "GiftId");
         if (m_pOwner) m_pOwner->setClickGiftId(m_GiftId);
     }
     if (m_pOwner) m_pOwner->setButtonEnd(true);
@@ -200,12 +201,12 @@ void ActivityRewardType_New::DeleteExpiredReward(engine::Object*) {
     int found = -1;
     for (unsigned int i = 0; i < m_pArrGL->count() && found < 0; ++i)
         if (engine::Dictionary* gift = giftAt(static_cast<int>(i)))
-            if (gift->valueForKey("GiftId")->intValue() == expired) found = static_cast<int>(i);
+            if (ReplyNumber::intOf(gift, "GiftId") == expired) found = static_cast<int>(i);
     if (found < 0) return;
     m_pArrGL->removeObjectAtIndex(static_cast<unsigned>(found));
     rowsChanged();
     if (engine::Dictionary* first = giftAt(0)) {
-        m_GiftId = first->valueForKey("GiftId")->intValue();
+        m_GiftId = ReplyNumber::intOf(first, "GiftId");
         if (m_pOwner) m_pOwner->setClickGiftId(m_GiftId);
         callFuncUpdateDtaRewardInfo(0);
         return;

@@ -9,6 +9,7 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XButton.h"
@@ -72,7 +73,7 @@ void ActivityReward_New::getServerInfo(engine::Dictionary* reply) {
         // A copy: the reply stays as it was given.
         engine::Dictionary* gift = given->copy();
         m_pGifts->addObject(gift);
-        if (gift->valueForKey("ActivityId")->intValue() != 0) continue;
+        if (ReplyNumber::intOf(gift, "ActivityId") != 0) continue;
         ++own;
         gift->setObject(engine::String::create(std::to_string(own)), "RewardId");
         engine::Dictionary* contents = engine::Dictionary::create();
@@ -83,12 +84,11 @@ void ActivityReward_New::getServerInfo(engine::Dictionary* reply) {
                 if (!item) continue;
                 ++k;
                 for (const char* key : {"GoodsId", "GoodsNum", "RewardType"})
-                    contents->setObject(
-                        engine::String::create(std::to_string(item->valueForKey(key)->intValue())),
-                        key + std::to_string(k));
+                    contents->setObject(engine::String::create(std::to_string(ReplyNumber::intOf(item, key))),
+                                        key + std::to_string(k));
             }
         }
-        contents->setObject(engine::String::create(std::to_string(gift->valueForKey("GiftId")->intValue())),
+        contents->setObject(engine::String::create(std::to_string(ReplyNumber::intOf(gift, "GiftId"))),
                             "GiftId");
         contents->setObject(engine::String::create(std::to_string(own)), "RewardId");
         contents->setObject(engine::String::create(gift->valueForKey("Title")->getCString()), "Title");
@@ -131,7 +131,7 @@ void ActivityReward_New::setClickGiftId(int giftId) {
     if (!clock) return;
     for (engine::DictElement* element : *clock) {
         auto* gift = dynamic_cast<engine::Dictionary*>(element->getObject());
-        if (gift && gift->valueForKey("GiftId")->intValue() == giftId) {
+        if (gift && ReplyNumber::intOf(gift, "GiftId") == giftId) {
             m_shownGiftId = giftId;
             Countdown(0);
             return;

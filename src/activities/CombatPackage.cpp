@@ -12,6 +12,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
@@ -65,7 +66,7 @@ void CombatPackage::getServer(engine::Object* reply) {
         if (auto* pack = dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(p)))) {
             engine::Dictionary* own = pack->copy();
             const unsigned int price =
-                global->getGoldDiscount(static_cast<float>(own->valueForKey("Price")->intValue()));
+                global->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(own, "Price")));
             own->setObject(engine::String::create(std::to_string(price)), "Price");
             m_pPacks->setObject(own, std::to_string(p));
         }
@@ -100,11 +101,11 @@ void CombatPackage::callFuncGetReward(engine::Object* object) {
         dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(cell->getRow() + 1)));
     if (!pack) return;
     PlayerInfo* player = ::player();
-    if (player->getLevel() < pack->valueForKey("Level")->intValue()) {
+    if (player->getLevel() < ReplyNumber::intOf(pack, "Level")) {
         panelToast("LevelNotEnough");
         return;
     }
-    const int price = pack->valueForKey("Price")->intValue();
+    const int price = ReplyNumber::intOf(pack, "Price");
     if (player->getGold() < price) {
         panelToast("noenoughgold");
         return;

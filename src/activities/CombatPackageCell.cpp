@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -63,10 +64,10 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
     auto* pack = dynamic_cast<engine::Dictionary*>(packs->objectForKey(std::to_string(row + 1)));
     if (!pack) return;
     m_row = row;
-    const int bought = pack->valueForKey("AlreadyBuy")->intValue();
-    m_level = pack->valueForKey("Level")->intValue();
-    m_packId = pack->valueForKey("PowItemId")->intValue();
-    if (m_pPrice) m_pPrice->setString(std::to_string(pack->valueForKey("Price")->intValue()).c_str());
+    const int bought = ReplyNumber::intOf(pack, "AlreadyBuy");
+    m_level = ReplyNumber::intOf(pack, "Level");
+    m_packId = ReplyNumber::intOf(pack, "PowItemId");
+    if (m_pPrice) m_pPrice->setString(std::to_string(ReplyNumber::intOf(pack, "Price")).c_str());
     if (bought == 0) {
         setEnabled(true);
         setLabelText(m_buyText);
@@ -80,9 +81,9 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
         // Every slot is filled, so a reused row shows nothing of its former pack.
         auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
                              : nullptr;
-        const int type = item ? item->valueForKey("GoodsType")->intValue() : 0;
+        const int type = ReplyNumber::intOf(item, "GoodsType");
         AwardConfig* award =
-            type >= 1 ? goods()->getAwardConfigByClassAndType(type, item->valueForKey("GoodsID")->intValue())
+            type >= 1 ? goods()->getAwardConfigByClassAndType(type, ReplyNumber::intOf(item, "GoodsID"))
                       : nullptr;
         if (!award) {
             if (m_pFrames[s]) m_pFrames[s]->initWithSpriteFrameName("e_BlueUnselected.png");
@@ -92,7 +93,7 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
         } else {
             if (m_pCounts[s])
                 m_pCounts[s]->setString(
-                    ActivityRewardInfoCell_New::countText(item->valueForKey("GoodsNum")->intValue()).c_str());
+                    ActivityRewardInfoCell_New::countText(ReplyNumber::intOf(item, "GoodsNum")).c_str());
             if (m_pNames[s]) {
                 m_pNames[s]->setFontFillColor(style->getColorValue(award->getAwardQualityColor()), true);
                 m_pNames[s]->setString(award->getAwardName().c_str());

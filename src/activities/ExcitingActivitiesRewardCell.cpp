@@ -14,6 +14,7 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "gems/GoodsTipInfo.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -86,9 +87,9 @@ void ExcitingActivitiesRewardCell::setInfo(int row, ExcitingActivitiesData* reco
     for (int s = 0; s < kSlots; ++s) {
         auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
                              : nullptr;
-        m_iGoodsId[s] = item ? item->valueForKey("GoodsId")->intValue() : 0;
-        m_iGoodsType[s] = item ? item->valueForKey("GoodsType")->intValue() : 0;
-        const int count = item ? item->valueForKey("GoodsNum")->intValue() : 0;
+        m_iGoodsId[s] = ReplyNumber::intOf(item, "GoodsId");
+        m_iGoodsType[s] = ReplyNumber::intOf(item, "GoodsType");
+        const int count = ReplyNumber::intOf(item, "GoodsNum");
         AwardConfig* award = m_iGoodsType[s] > 0
                                  ? goods()->getAwardConfigByClassAndType(m_iGoodsType[s], m_iGoodsId[s])
                                  : nullptr;

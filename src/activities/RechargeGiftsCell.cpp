@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -41,8 +42,8 @@ void RechargeGiftsCell::setInfo(int index, engine::Array* rewards) {
             ? dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(index)))
             : nullptr;
     if (!reward) return;
-    m_awardType = reward->valueForKey("AwardType")->intValue();
-    m_goodsId = reward->valueForKey("GoodsId")->intValue();
+    m_awardType = ReplyNumber::intOf(reward, "AwardType");
+    m_goodsId = ReplyNumber::intOf(reward, "GoodsId");
     const float count = reward->valueForKey("GoodsNum")->floatValue();
     AwardConfig* award = goods()->getAwardConfigByClassAndType(m_awardType, m_goodsId);
     if (!award) return;

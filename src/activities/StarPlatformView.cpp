@@ -15,6 +15,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -108,9 +109,9 @@ bool StarPlatformView::applyState(engine::Object* reply) {
         for (engine::Object* o : *cfg) {
             auto* entry = dynamic_cast<engine::Dictionary*>(o);
             RewardCfgT* reward = RewardCfgT::create();
-            reward->setStarId(entry ? entry->valueForKey("StarId")->intValue() : 0);
-            reward->setRatio(entry ? entry->valueForKey("Ratio")->intValue() : 0);
-            reward->setRewardNum(entry ? entry->valueForKey("RewardNum")->intValue() : 0);
+            reward->setStarId(ReplyNumber::intOf(entry, "StarId"));
+            reward->setRatio(ReplyNumber::intOf(entry, "Ratio"));
+            reward->setRewardNum(ReplyNumber::intOf(entry, "RewardNum"));
             // Behind the last entry of a lower or equal star id, so equal ids keep their order.
             unsigned int at = rewards->count();
             while (at > 0 && static_cast<RewardCfgT*>(rewards->objectAtIndex(at - 1))->getStarId() >
@@ -119,7 +120,7 @@ bool StarPlatformView::applyState(engine::Object* reply) {
             rewards->insertObject(reward, at);
         }
     }
-    const int star = body->valueForKey("StarId")->intValue();
+    const int star = ReplyNumber::intOf(body, "StarId");
     if (star < 1 || star > kStars || rewards->count() < kStars) {
         engine::logWarn("StarPlatformView: a state with star %d and %u star numbers is not the platform's",
                         star, rewards->count());
@@ -128,10 +129,10 @@ bool StarPlatformView::applyState(engine::Object* reply) {
         return false;
     }
     m_pRewards = rewards;
-    m_score = body->valueForKey("Scoin")->intValue();
+    m_score = ReplyNumber::intOf(body, "Scoin");
     m_current = star - 1;
-    m_picksLeft = body->valueForKey("UseableNum")->intValue();
-    m_nextCost = body->valueForKey("NextCost")->intValue();
+    m_picksLeft = ReplyNumber::intOf(body, "UseableNum");
+    m_nextCost = ReplyNumber::intOf(body, "NextCost");
     m_hasState = true;
     redraw();
     if (m_pLabelScore) m_pLabelScore->setString(std::to_string(m_score).c_str());

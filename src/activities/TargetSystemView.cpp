@@ -169,7 +169,7 @@ void TargetSystemView::refreshPlayerEquipBy(engine::Dictionary* body) {
         if (!ids) continue;
         for (engine::Object* id : *ids) {
             const int equipId = ReplyNumber::intOf(id);
-            bag->insertEquipModelByIdAndType(equipId, type->intValue());
+            bag->insertEquipModelByIdAndType(equipId, ReplyNumber::intOf(type));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ void UpdatePacksTime::AddData(engine::Array* gifts, bool keepTime) {
             if (!(rest > 0)) continue;
             gift->setObject(engine::Double::create(rest - static_cast<double>(elapsedMs) / 1000.0),
                             "RestTime");
-            m_pTimeInfo->setObject(gift, std::to_string(gift->valueForKey("GiftId")->intValue()));
+            m_pTimeInfo->setObject(gift, std::to_string(ReplyNumber::intOf(gift, "GiftId")));
         }
     if (m_pTimeInfo->count() > 0)
         star();
@@ -83,7 +84,7 @@ void UpdatePacksTime::updateTime(float dt) {
         const double rest = restTimeOf(gift.get()) - dt;
         gift->setObject(engine::Double::create(rest), "RestTime");
         if (rest > 0) continue;
-        m_giftId = gift->valueForKey("GiftId")->intValue();
+        m_giftId = ReplyNumber::intOf(gift, "GiftId");
         m_pTimeInfo->removeObjectForKey(key);
         Global* global = ::global();
         global->setUnGetGiftNum(global->getUngetGiftNum() > 0 ? global->getUngetGiftNum() - 1 : 0);

@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -76,7 +77,7 @@ engine::Dictionary* VipGift::rewardsOf(engine::Array* reward) {
 void VipGift::onGetData(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     m_pTiers = engine::Array::create();
-    m_wealDays = body ? body->valueForKey("WealDays")->intValue() : 0;
+    m_wealDays = ReplyNumber::intOf(body, "WealDays");
     engine::Dictionary* weal = dictionaryIn(body, "WealInfo");
     if (!weal) return;
     m_pRewards = engine::Array::create();
@@ -85,9 +86,9 @@ void VipGift::onGetData(engine::Object* reply) {
         engine::Dictionary* entry = dictionaryIn(weal, std::to_string(i));
         if (!entry) continue;
         VipGiftModel* tier = VipGiftModel::create();
-        const int restDays = entry->valueForKey("restday")->intValue();
+        const int restDays = ReplyNumber::intOf(entry, "restday");
         tier->setFinishFlag(restDays > 0);
-        tier->setRechargeCost(entry->valueForKey("gold")->intValue());
+        tier->setRechargeCost(ReplyNumber::intOf(entry, "gold"));
         tier->setRemainDay(restDays);
         m_pTiers->addObject(tier);
         m_pRewards->addObject(rewardsOf(dynamic_cast<engine::Array*>(entry->objectForKey("reward"))));

@@ -14,6 +14,7 @@
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -106,7 +107,8 @@ void ArenaDialog::callback1() {
 }
 
 void ArenaDialog::updateTime(float) {
-    const int left = player()->getArenaTime() - Singleton<TimerManager>::instance()->getServerTime();
+    const int left =
+        ReplyNumber::subtract(player()->getArenaTime(), Singleton<TimerManager>::instance()->getServerTime());
     if (left > 0) {
         if (m_pCountdown) {
             m_pCountdown->setString(std::to_string(left).c_str());

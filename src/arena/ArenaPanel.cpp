@@ -20,6 +20,7 @@
 #include "engine/String.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
@@ -94,12 +95,19 @@ bool ArenaPanel::initView() {
         m_pLines[i]->setAnchorPoint(m_pInfoLabels[i]->getAnchorPoint());
         m_pInfoLabels[i]->addChild(m_pLines[i]);
     }
+    // The root fills the window, standing by its centre at the window's centre.
+    m_pRoot->ignoreAnchorPointForPosition(false);
+    m_pRoot->setAnchorPoint(Point(0.5f, 0.5f));
+    m_pRoot->setContentSize(win);
+    m_pRoot->setPosition(Point(win.width / 2, win.height / 2));
+    setContentSize(win);
     if (m_pBackground && m_pBackground->initWithFile(picture("arenabg.png"))) {
         const Size size = m_pBackground->getContentSize();
         if (size.width > 0 && size.height > 0) {
             m_pBackground->setScaleX(win.width / size.width);
             m_pBackground->setScaleY(win.height / size.height);
         }
+        m_pBackground->setPosition(m_pRoot->getPosition());
     }
     if (m_pInfo) m_pInfo->setPosition(Point(m_pInfo->getContentSize().width / 2 + 30, win.height / 2));
     // The versus parts start outside the window.
@@ -170,12 +178,12 @@ void ArenaPanel::getArenaData(Object* reply) {
     if (!body) return;
     LanguageManager* language = texts();
     const int size = style()->getFontSize15();
-    m_dan = body->valueForKey("PvpGrade")->intValue();
-    const int coins = body->valueForKey("Acoin")->intValue();
+    m_dan = ReplyNumber::intOf(body, "PvpGrade");
+    const int coins = ReplyNumber::intOf(body, "Acoin");
     const std::string ratio = ArenaRankCell::ratioText(body->valueForKey("WinRatio")->doubleValue());
     const std::string values[kLines] = {
-        std::to_string(m_dan), std::to_string(body->valueForKey("Apoint")->intValue()), std::to_string(coins),
-        ratio, std::to_string(body->valueForKey("Rank")->intValue())};
+        std::to_string(m_dan), std::to_string(ReplyNumber::intOf(body, "Apoint")), std::to_string(coins),
+        ratio, std::to_string(ReplyNumber::intOf(body, "Rank"))};
     for (int i = 0; i < kLines; ++i) {
         if (i == 3) global()->setAcoin(coins);
         if (m_pLines[i])
@@ -185,15 +193,15 @@ void ArenaPanel::getArenaData(Object* reply) {
     }
     if (m_pRestTimes)
         m_pRestTimes->setString(
-            (text("ArenaRestTimes") + std::to_string(body->valueForKey("RestTimes")->intValue())).c_str());
-    const int left = body->valueForKey("TimeLeft")->intValue();
+            (text("ArenaRestTimes") + std::to_string(ReplyNumber::intOf(body, "RestTimes"))).c_str());
+    const int left = ReplyNumber::intOf(body, "TimeLeft");
     refreshTimeLabel(left);
-    m_deadline = left + Singleton<TimerManager>::instance()->getServerTime();
+    m_deadline = ReplyNumber::add(left, Singleton<TimerManager>::instance()->getServerTime());
     schedule(schedule_selector(ArenaPanel::updateTime), 1.0f);
 }
 
 void ArenaPanel::updateTime(float) {
-    const int left = m_deadline - Singleton<TimerManager>::instance()->getServerTime();
+    const int left = ReplyNumber::subtract(m_deadline, Singleton<TimerManager>::instance()->getServerTime());
     if (left > 0) {
         refreshTimeLabel(left);
         return;

@@ -11,6 +11,7 @@
 #include "engine/Value.h"
 #include "legion/model/RevengeModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/ZZ_TableView.h"
@@ -65,14 +66,15 @@ std::vector<RevengeModel*> ArenaRank::getArenaRankInfoByRank(const std::vector<R
 bool ArenaRank::readPage(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return false;
-    m_maxPage = body->valueForKey("MaxPage")->intValue();
-    m_page = body->valueForKey("PageNum")->intValue();
+    m_maxPage = ReplyNumber::intOf(body, "MaxPage");
+    m_page = ReplyNumber::intOf(body, "PageNum");
     std::vector<RevengeModel*> page;
     if (auto* info = dynamic_cast<engine::Dictionary*>(body->objectForKey("RankInfo")))
         for (engine::DictElement* entry : *info) {
             RevengeModel* record =
                 RevengeModel::create(dynamic_cast<engine::Dictionary*>(entry->getObject()));
-            record->setRank(engine::String(entry->getStrKey()).intValue());
+            const engine::String rank(entry->getStrKey());
+            record->setRank(ReplyNumber::intOf(&rank));
             page.push_back(record);
         }
     for (RevengeModel* record : getArenaRankInfoByRank(page))

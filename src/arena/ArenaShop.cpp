@@ -16,6 +16,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -75,7 +76,7 @@ void ArenaShop::getArenaData(engine::Object* reply) {
         for (engine::Object* g : *groups) {
             auto* group = dynamic_cast<engine::Dictionary*>(g);
             if (!group) continue;
-            const int grade = group->valueForKey("PvpGrade")->intValue();
+            const int grade = ReplyNumber::intOf(group, "PvpGrade");
             auto* goods = dynamic_cast<engine::Array*>(group->objectForKey("Goods"));
             if (!goods) continue;
             for (engine::Object* r : *goods) {
@@ -179,7 +180,7 @@ void ArenaShop::TouchCellCallBack(engine::Object* object) {
 }
 
 void ArenaShop::OkButtonCallBack(engine::Object*) {
-    if (global()->getAcoin() - m_price < 0) {
+    if (ReplyNumber::subtract(global()->getAcoin(), m_price) < 0) {
         panels()->showGoodsNotEnough(1, m_price, this, nullptr, nullptr, nullptr);
         return;
     }
@@ -191,19 +192,17 @@ void ArenaShop::OkButtonCallBack(engine::Object*) {
 void ArenaShop::onBuyShopCallBack(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    toast(body->valueForKey("Mailed")->intValue() == 1 ? "bagfull" : "bagnofull");
-    const int goodsId = body->valueForKey("GoodsId")->intValue();
-    const int rest = body->valueForKey("RestNum")->intValue();
-    global()->setAcoin(body->valueForKey("Acoin")->intValue());
+    toast(ReplyNumber::intOf(body, "Mailed") == 1 ? "bagfull" : "bagnofull");
+    const int goodsId = ReplyNumber::intOf(body, "GoodsId");
+    const int rest = ReplyNumber::intOf(body, "RestNum");
+    global()->setAcoin(ReplyNumber::intOf(body, "Acoin"));
     showCoins();
-    if (body->valueForKey("RewardType")->intValue() == 1)
+    if (ReplyNumber::intOf(body, "RewardType") == 1)
         if (auto* gain = dynamic_cast<engine::Array*>(body->objectForKey("Gain")))
             for (engine::Object* id : *gain) {
                 int equipId = 0;
-                if (auto* text = dynamic_cast<engine::String*>(id))
-                    equipId = text->intValue();
-                else if (auto* number = dynamic_cast<engine::Integer*>(id))
-                    equipId = number->getValue();
+                if (dynamic_cast<engine::String*>(id) || dynamic_cast<engine::Integer*>(id))
+                    equipId = ReplyNumber::intOf(id);
                 bag()->insertEquipModelByIdAndType(equipId, m_goodsId);
             }
     for (const auto& model : m_all)

@@ -9,6 +9,11 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+
+namespace {
+constexpr int kTextColour = 28;
+} // namespace
 
 BattleReportCell* BattleReportCell::create() {
     return engine::create<BattleReportCell>(&BattleReportCell::init);
@@ -16,13 +21,16 @@ BattleReportCell* BattleReportCell::create() {
 
 bool BattleReportCell::init() {
     if (!Node::init()) return false;
-    if (!buildLayout(this, {"BattleReportCell",
-                            "BattleReportCell.ccbi",
-                            {node(m_pPortrait, "4"), node(m_pPortraitFrame, "10"),
-                             label(m_pTitle, "6", nullptr, {0, 28}), label(m_pTime, "7", nullptr, {0, 28}),
-                             label(m_pLevel, "9", nullptr, {12, 41}), node(m_pResult, "8"),
-                             node(m_pNormal, "1"), node(m_pSelectedBg, "2"), node(m_pHolder, "5")}}))
-        return false;
+    setCellNode(buildLayout(
+        this, {"BattleReportCell",
+               "BattleReportCell.ccbi",
+               {node(m_pPortrait, "4"), node(m_pPortraitFrame, "10"), label(m_pTitle, "6"),
+                label(m_pTime, "7"), label(m_pLevel, "9", nullptr, {12, 41}), node(m_pResult, "8"),
+                node(m_pNormal, "1"), node(m_pSelectedBg, "2"), node(m_pHolder, "5")}}));
+    if (!getCellNode()) return false;
+    // The title and the time at the style's default size (a size below 0).
+    for (engine::LabelTTF* text : {m_pTitle, m_pTime})
+        style()->setDefaultFont(text, -1, kTextColour, SystemStyle::kDefFontName);
     setSelect(false);
     if (m_pHolder) m_pHolder->setVisible(false);
     return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class LabelTTF;
@@ -24,6 +25,7 @@ public:
     void setRowIndex(int row) { m_row = row; }
     bool isSelected() const { return m_selected; }
 
+    VELMO_NODE_PROPERTY(engine::Node, CellNode, m_pCellNode)
     engine::LabelTTF* getTitle() const { return m_pTitle; }
     engine::LabelTTF* getTime() const { return m_pTime; }
     engine::LabelTTF* getLevel() const { return m_pLevel; }
@@ -33,6 +35,7 @@ private:
     int m_row = -1;
     int m_reportId = 0;
     bool m_selected = false;
+    engine::Node* m_pCellNode = nullptr;
     engine::Sprite* m_pPortrait = nullptr;
     engine::Node* m_pPortraitFrame = nullptr;
     engine::LabelTTF* m_pTitle = nullptr;

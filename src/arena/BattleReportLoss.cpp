@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -20,8 +21,10 @@ void BattleReportLoss::callFuncUpdateRewardInfo(engine::Dictionary* losses, engi
     m_pTech = techLevels;
     m_types.clear();
     if (losses)
-        for (engine::DictElement* entry : *losses)
-            m_types.push_back(engine::String(entry->getStrKey()).intValue());
+        for (engine::DictElement* entry : *losses) {
+            const engine::String type(entry->getStrKey());
+            m_types.push_back(ReplyNumber::intOf(&type));
+        }
     std::sort(m_types.begin(), m_types.end());
     updateCell();
 }

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
@@ -42,12 +43,11 @@ void BattleReportLossCell::setInfo(int index, engine::Dictionary* losses, engine
         if (m_pName) m_pName->setString(texts()->getSoldiersNameByType(type).c_str());
         if (m_pIcon)
             if (const char* path = paths->getSoldierIconPath(type, 1, false)) showPicture(m_pIcon, path);
-        if (m_pCount)
-            m_pCount->setString(("x" + std::to_string(losses->valueForKey(key)->intValue())).c_str());
-        const int level = techLevels ? techLevels->valueForKey(key)->intValue() : 0;
+        if (m_pCount) m_pCount->setString(("x" + std::to_string(ReplyNumber::intOf(losses, key))).c_str());
+        const int level = ReplyNumber::intOf(techLevels, key);
         if (m_pTech) {
             m_pTech->setVisible(true);
-            showFrame(m_pTech, "Level3_" + std::to_string(2 * level) + ".png");
+            showFrame(m_pTech, "Level3_" + std::to_string(ReplyNumber::multiply(2, level)) + ".png");
         }
     } else {
         if (m_pName) m_pName->setString("");

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -51,9 +52,9 @@ void BattleReportRewardCell::setInfo(int index, engine::Array* rewards) {
             ? dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned>(index)))
             : nullptr;
     if (reward) {
-        const int goods = reward->valueForKey("GoodsId")->intValue();
-        const int kind = reward->valueForKey("RewardType")->intValue();
-        if (m_pCount) m_pCount->setString(countText(reward->valueForKey("GoodsNum")->intValue()).c_str());
+        const int goods = ReplyNumber::intOf(reward, "GoodsId");
+        const int kind = ReplyNumber::intOf(reward, "RewardType");
+        if (m_pCount) m_pCount->setString(countText(ReplyNumber::intOf(reward, "GoodsNum")).c_str());
         if (AwardConfig* award = ::goods()->getAwardConfigByClassAndType(kind, goods)) {
             showPicture(m_pIcon, award->getAwardIconPath());
             showFrame(m_pFrame, award->getAwardBgFrameName());

@@ -6,6 +6,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -73,7 +74,7 @@ void ContactReception::callFuncSend() {
 
 void ContactReception::getcallFuncSend(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    if (!body || body->valueForKey("success")->intValue() == 0) {
+    if (!body || ReplyNumber::intOf(body, "success") == 0) {
         toastText(text("mailfasongshibaiTip"), kTipSeconds);
         return;
     }

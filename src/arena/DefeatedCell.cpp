@@ -9,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -61,8 +62,8 @@ void DefeatedCell::updateNameAndLv(DefeatedModel* record, int rowIndex) {
     m_pRecord = record;
     m_row = rowIndex;
     if (!record) return;
-    const int remaining =
-        record->getProtectHoldTimeSum() - Singleton<TimerManager>::instance()->getServerTime();
+    const int remaining = ReplyNumber::subtract(record->getProtectHoldTimeSum(),
+                                                Singleton<TimerManager>::instance()->getServerTime());
     if (record->getIsFree() == 0) {
         if (remaining > 0) {
             if (m_pIdentify)
@@ -94,8 +95,8 @@ void DefeatedCell::updateTime(float) {
         stopCountdown();
         return;
     }
-    const int remaining =
-        m_pRecord->getProtectHoldTimeSum() - Singleton<TimerManager>::instance()->getServerTime();
+    const int remaining = ReplyNumber::subtract(m_pRecord->getProtectHoldTimeSum(),
+                                                Singleton<TimerManager>::instance()->getServerTime());
     if (remaining > 0) {
         if (m_pIdentify)
             m_pIdentify->setString((panelText("tiaoting") + StringUtils::formatTime(remaining)).c_str());

@@ -6,6 +6,7 @@
 
 #include "engine/Callback.h"
 #include "ui/CellView.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
@@ -32,11 +33,14 @@ public:
     bool isCounting() const { return m_counting; }
     // The button's picture frame ("listButton_setvassal.png" or "listButton_grab.png"; empty for none).
     const std::string& getButtonFrame() const { return m_buttonFrame; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getIdentify() const { return m_pIdentify; }
-    engine::LabelTTF* getLevel() const { return m_pLevel; }
+    VELMO_NODE_PROPERTY(engine::Sprite, HeadSprite, m_pHeadSprite)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Level, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::Node, VIP, m_pVIP)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Identify, m_pIdentify)
+    VELMO_NODE_PROPERTY(engine::Node, iconNode, m_pIconNode)
+    VELMO_NODE_PROPERTY(engine::Node, _myvassnode, m_pMyvassNode)
     // The power number (a bitmap-font label in the layout; any label will do).
-    engine::Node* getVIP() const { return m_pVIP; }
 
 private:
     void stopCountdown();

@@ -12,6 +12,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -50,7 +51,7 @@ void DefeatedGeneral::getdefeatedGeneral(engine::Object* reply) {
             auto* d = dynamic_cast<engine::Dictionary*>(o);
             if (!d) break;
             DefeatedModel* record = DefeatedModel::create(d);
-            record->setProtectHoldTimeSum(now + record->getProtectHoldTime());
+            record->setProtectHoldTimeSum(ReplyNumber::add(now, record->getProtectHoldTime()));
             m_pRows->addObject(record);
         }
     initTableView();
@@ -92,7 +93,8 @@ void DefeatedGeneral::tosetMyvassal(engine::Object* object) {
     if (!record) return;
     m_vassalRow = index->getValue();
     if (record->getIsFree() == 1) return;
-    if (record->getProtectHoldTimeSum() - Singleton<TimerManager>::instance()->getServerTime() > 0) {
+    if (ReplyNumber::subtract(record->getProtectHoldTimeSum(),
+                              Singleton<TimerManager>::instance()->getServerTime()) > 0) {
         panelToast("tiaotingzhong", {record->getPeerName()});
         return;
     }

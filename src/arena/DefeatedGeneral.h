@@ -16,6 +16,7 @@
 
 #include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <map>
@@ -53,6 +54,13 @@ public:
     engine::Array* getRows() const { return m_pRows.get(); }
     DefeatedModel* rowAt(int index) const;
     ZZ_TableView* getTable() const { return m_pTable; }
+
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Head, m_pHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, VIP, m_pVIP)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Identity, m_pIdentity)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Operation, m_pOperation)
+    VELMO_NODE_PROPERTY(engine::Node, VassalCelllayer, m_pVassalCelllayer)
     DefeatedCell* cellAt(int index) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "core/CityPort.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "widgets/XButton.h"
@@ -23,7 +24,7 @@ bool MatchPannel::init(int kind) {
                                 callfunc_selector(MatchPannel::cancelMatching), 0, 50, 49, 1, 0);
     if (m_pCancel) {
         m_pCancel->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        if (m_pCancelPlace) m_pCancel->setPosition(m_pCancelPlace->getPosition());
+        if (m_pCancelPlace) placeByCentre(m_pCancel, m_pCancelPlace->getPosition());
         root->addChild(m_pCancel, 2);
     }
     if (m_pCancelPlace) m_pCancelPlace->removeFromParentAndCleanup(true);

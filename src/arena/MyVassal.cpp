@@ -10,6 +10,7 @@
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
@@ -59,7 +60,7 @@ MyVassalModel* MyVassal::rowAt(int index) const {
 }
 
 void MyVassal::initTableView() {
-    TopAlignedList::replace(m_pTable, this, m_pVassalCelllayer, static_cast<int>(m_pRows->count()),
+    TopAlignedList::replace(m_pTable, this, m_pVassalCelllayer.get(), static_cast<int>(m_pRows->count()),
                             kRowsInView, this);
 }
 
@@ -102,15 +103,15 @@ void MyVassal::toPaytribute(engine::Object* object) {
 
 void MyVassal::paytribyteCallback(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    const int copper = body ? body->valueForKey("Gcoin")->intValue() : 0;
-    const int jcoin = body ? body->valueForKey("Jcoin")->intValue() : 0;
+    const int copper = body ? ReplyNumber::intOf(body, "Gcoin") : 0;
+    const int jcoin = body ? ReplyNumber::intOf(body, "Jcoin") : 0;
     PlayerInfo* player = ::player();
     player->setCopper(cappedSum(player->getCopper(), copper));
     player->setJCoin(cappedSum(player->getJCoin(), jcoin));
     panelToast("getmoneyAdd", {std::to_string(copper), std::to_string(jcoin)});
     if (MyVassalModel* record = rowAt(m_tributeRow)) {
-        record->setGcoin(std::max(0, record->getGcoin() - copper));
-        record->setJcoin(std::max(0, record->getJcoin() - jcoin));
+        record->setGcoin(std::max(0, ReplyNumber::subtract(record->getGcoin(), copper)));
+        record->setJcoin(std::max(0, ReplyNumber::subtract(record->getJcoin(), jcoin)));
         auto cell = m_cells.find(m_tributeRow);
         if (cell != m_cells.end())
             if (VassalCell* shown = cell->second.get(); shown && shown->getRow() == m_tributeRow)
@@ -142,8 +143,8 @@ void MyVassal::clickOkButton() {
 void MyVassal::releaseCallback(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = ::player();
-    player->setJCoin(cappedSum(player->getJCoin(), body ? body->valueForKey("Jcoin")->intValue() : 0));
-    player->setCopper(cappedSum(player->getCopper(), body ? body->valueForKey("Gcoin")->intValue() : 0));
+    player->setJCoin(cappedSum(player->getJCoin(), body ? ReplyNumber::intOf(body, "Jcoin") : 0));
+    player->setCopper(cappedSum(player->getCopper(), body ? ReplyNumber::intOf(body, "Gcoin") : 0));
     m_cells.clear();
     if (rowAt(m_releaseRow)) m_pRows->removeObjectAtIndex(static_cast<unsigned>(m_releaseRow));
     initTableView();

@@ -13,14 +13,13 @@
 #pragma once
 
 #include "engine/Array.h"
+#include "engine/LabelTTF.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <map>
 
-namespace engine {
-class LabelTTF;
-}
 class MyVassalModel;
 class VassalCell;
 class xTab;
@@ -61,11 +60,17 @@ public:
     MyVassalModel* rowAt(int index) const;
     ZZ_TableView* getTable() const { return m_pTable; }
 
+    // Counted: each setter keeps the new node and lets go of the old one.
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Head, m_pHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Operate, m_pOperate)
+    VELMO_NODE_PROPERTY(engine::Node, VassalCelllayer, m_pVassalCelllayer)
+
 private:
-    engine::LabelTTF* m_pHead = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pOperate = nullptr;
-    engine::Node* m_pVassalCelllayer = nullptr;
+    engine::RefPtr<engine::LabelTTF> m_pHead;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pOperate;
+    engine::RefPtr<engine::Node> m_pVassalCelllayer;
     int m_buildingId;
     int m_refreshes = 0;
     engine::Node* m_pRoot = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "widgets/ZZ_TableView.h"
@@ -48,9 +49,9 @@ void PeriodReward::getAwardList(engine::Object* reply) {
             if (!tier) continue;
             for (auto& record :
                  ArenaRewardGrid::read(dynamic_cast<engine::Array*>(tier->objectForKey("RewardList")))) {
-                record->setRankStart(tier->valueForKey("RankStart")->intValue());
-                record->setRankEnd(tier->valueForKey("RankEnd")->intValue());
-                record->setRewardId(tier->valueForKey("RewardId")->intValue());
+                record->setRankStart(ReplyNumber::intOf(tier, "RankStart"));
+                record->setRankEnd(ReplyNumber::intOf(tier, "RankEnd"));
+                record->setRewardId(ReplyNumber::intOf(tier, "RewardId"));
                 m_all.push_back(record);
             }
         }

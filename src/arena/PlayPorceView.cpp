@@ -21,6 +21,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "shop/ShopPages.h"
 #include "ui/CellRow.h"
@@ -171,7 +172,7 @@ void PlayPorceView::refresh(engine::Object*) {
     if (m_pTable || !m_pHolder) return;
     for (const auto& opponent : model()->getOpponentModels())
         if (opponent->CanFight) {
-            m_selected = m_previous = opponent->Index - 1;
+            m_selected = m_previous = ReplyNumber::subtract(opponent->Index, 1);
             break;
         }
     const int n = static_cast<int>(model()->getOpponentModels().size());
@@ -346,7 +347,7 @@ void PlayPorceView::sureSpeedUp() {
 }
 
 void PlayPorceView::onSureSpeedUp(engine::Object*) {
-    player()->setGold(player()->getGold() - model()->getSpeendCostValue());
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), model()->getSpeendCostValue()));
     if (m_pSpeedUp) {
         m_pSpeedUp->setEnabled(false);
         m_pSpeedUp->setVisible(false);

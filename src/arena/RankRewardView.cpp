@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -70,7 +71,7 @@ void RankRewardView::refresh(engine::Object*) {
     for (const auto& box : model()->getRankRewardModels())
         if (box->Bright == 1) {
             m_brightId = box->RewardId;
-            TableListCellWithSelected(nullptr, box->RewardId - 1);
+            TableListCellWithSelected(nullptr, ReplyNumber::subtract(box->RewardId, 1));
             bright = true;
         }
     if (!bright) TableListCellWithSelected(nullptr, 0);
@@ -167,9 +168,9 @@ void RankRewardView::onGetRewardInfo(engine::Object* reply) {
         for (engine::Object* o : *gains) {
             auto* gain = dynamic_cast<engine::Dictionary*>(o);
             if (!gain) break;
-            global()->attaptAttachment(gain->valueForKey("RewardType")->intValue(),
-                                       gain->valueForKey("GoodsId")->intValue(),
-                                       gain->valueForKey("GoodsNum")->intValue());
+            global()->attaptAttachment(ReplyNumber::intOf(gain, "RewardType"),
+                                       ReplyNumber::intOf(gain, "GoodsId"),
+                                       ReplyNumber::intOf(gain, "GoodsNum"));
         }
     global()->setYWCAward(-1);
     cityPort().chackCanGet();

@@ -9,6 +9,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
@@ -55,14 +56,14 @@ void ResistView::resistInfoCallback(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(dict);
     auto* info = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("Revenge")) : nullptr;
     if (!info) return;
-    m_gcoin = info->valueForKey("Gcoin")->intValue();
+    m_gcoin = ReplyNumber::intOf(info, "Gcoin");
     m_holderName = info->valueForKey("HNickName")->getCString();
-    m_jcoin = info->valueForKey("Jcoin")->intValue();
-    m_revengeCount = info->valueForKey("RevengeCount")->intValue();
-    m_holderId = info->valueForKey("HolderId")->intValue();
-    m_maxRevengeCount = info->valueForKey("MaxRevengeCount")->intValue();
+    m_jcoin = ReplyNumber::intOf(info, "Jcoin");
+    m_revengeCount = ReplyNumber::intOf(info, "RevengeCount");
+    m_holderId = ReplyNumber::intOf(info, "HolderId");
+    m_maxRevengeCount = ReplyNumber::intOf(info, "MaxRevengeCount");
     m_progress = info->valueForKey("ProcessTotal")->floatValue();
-    m_holderServerId = info->valueForKey("HolderServerId")->intValue();
+    m_holderServerId = ReplyNumber::intOf(info, "HolderServerId");
 
     LanguageManager* language = texts();
     if (m_pHolderLine)

@@ -13,7 +13,9 @@
 // Main thread only.
 #pragma once
 
+#include "net/base/ReplyNumber.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
@@ -36,12 +38,18 @@ public:
     void toResist();
     void onLoginBattlePVC(engine::Object* reply);
 
-    int getAttemptsLeft() const { return m_maxRevengeCount - m_revengeCount; }
+    int getAttemptsLeft() const { return ReplyNumber::subtract(m_maxRevengeCount, m_revengeCount); }
     int getHolderId() const { return m_holderId; }
     int getHolderServerId() const { return m_holderServerId; }
     const std::string& getHolderName() const { return m_holderName; }
-    engine::LabelTTF* getCoin() const { return m_pCoin; }
-    engine::LabelTTF* getJcoin() const { return m_pJcoin; }
+    VELMO_NODE_PROPERTY(engine::Node, ResistNode, m_pResistNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Coin, m_pCoin)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Jcoin, m_pJcoin)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, r_curlabel, m_pCurLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Remainlabel, m_pRemainLabel)
+    VELMO_NODE_PROPERTY(engine::Node, ButtonNode, m_pButtonNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, alreay, m_pAlready)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, savetime, m_pSaveTime)
     HTMLLabelTTF* getHolderLine() const { return m_pHolderLine; }
     HTMLLabelTTF* getAttemptsLine() const { return m_pAttemptsLine; }
     KWProgressBar* getProgressBar() const { return m_pBar; }

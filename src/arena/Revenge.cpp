@@ -17,6 +17,7 @@
 #include "legion/model/RevengeModel.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -109,17 +110,17 @@ void Revenge::onRevengeModelCallBack(engine::Object* reply) {
             m_pFoes->addObject(RevengeModel::create(d));
         }
     if (m_pRevengeNum)
-        m_pRevengeNum->setString(std::to_string(body->valueForKey("RestRevengeTimes")->intValue()).c_str());
-    m_foeCount = body->valueForKey("NowFoe")->intValue();
-    m_foeMax = body->valueForKey("MaxFoe")->intValue();
+        m_pRevengeNum->setString(std::to_string(ReplyNumber::intOf(body, "RestRevengeTimes")).c_str());
+    m_foeCount = ReplyNumber::intOf(body, "NowFoe");
+    m_foeMax = ReplyNumber::intOf(body, "MaxFoe");
     updatePoeNum(m_foeCount, m_foeMax);
     if (m_pConsumeAction)
         m_pConsumeAction->setString(
-            text("consumeAction", {std::to_string(body->valueForKey("NeedActPoint")->intValue())}).c_str());
-    const int cool = body->valueForKey("RevengeCdTime")->intValue();
+            text("consumeAction", {std::to_string(ReplyNumber::intOf(body, "NeedActPoint"))}).c_str());
+    const int cool = ReplyNumber::intOf(body, "RevengeCdTime");
     SystemStyle* style = ::style();
     if (cool > 0) {
-        m_coolEnd = Singleton<TimerManager>::instance()->getServerTime() + cool;
+        m_coolEnd = ReplyNumber::add(Singleton<TimerManager>::instance()->getServerTime(), cool);
         if (m_pCollTime) {
             m_pCollTime->setString(StringUtils::formatTime(cool).c_str());
             style->setColor(m_pCollTime, kRunningColour);
@@ -143,7 +144,8 @@ void Revenge::updatePoeNum(int count, int maximum) {
 }
 
 void Revenge::updateTime(float) {
-    const int remaining = m_coolEnd - Singleton<TimerManager>::instance()->getServerTime();
+    const int remaining =
+        ReplyNumber::subtract(m_coolEnd, Singleton<TimerManager>::instance()->getServerTime());
     SystemStyle* style = ::style();
     if (remaining > 0) {
         if (m_pCollTime) {
@@ -198,12 +200,12 @@ void Revenge::setIsunselect(int index) {
 void Revenge::becomePoe() {
     if (m_pFoes->count() == 0) return;
     const int now = Singleton<TimerManager>::instance()->getServerTime();
-    if (m_coolEnd - now > 0) {
+    if (ReplyNumber::subtract(m_coolEnd, now) > 0) {
         m_siegePending = 1;
         accelerateTime();
         return;
     }
-    if (player()->getProtectEndTime() - now < 1) {
+    if (ReplyNumber::subtract(player()->getProtectEndTime(), now) < 1) {
         gotoGongCheng();
         return;
     }
@@ -262,7 +264,7 @@ void Revenge::OkAddCoolCallBack(engine::Object*) {
     if (m_pSpeedUp) m_pSpeedUp->setEnabled(false);
     const int cost = static_cast<int>(global()->getGoldDiscount(kSpeedUpBase));
     PlayerInfo* player = ::player();
-    player->setGold(std::max(0, player->getGold() - cost));
+    player->setGold(std::max(0, ReplyNumber::subtract(player->getGold(), cost)));
     unschedule(schedule_selector(Revenge::updateTime));
     if (m_siegePending) {
         m_siegePending = 0;

@@ -19,6 +19,7 @@
 
 #include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <map>
@@ -73,10 +74,21 @@ public:
     int getFoeCount() const { return m_foeCount; }
     int getCoolEnd() const { return m_coolEnd; }
     bool isSiegePending() const { return m_siegePending != 0; }
-    engine::LabelTTF* getcollTime() const { return m_pCollTime; }
-    engine::LabelTTF* getmyrevenge() const { return m_pMyRevenge; }
-    engine::LabelTTF* getrevengeNum() const { return m_pRevengeNum; }
-    engine::LabelTTF* getconsumeAction() const { return m_pConsumeAction; }
+
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Head, m_pHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, VIP, m_pVIP)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, fight, m_pFight)
+    VELMO_NODE_PROPERTY(engine::Node, revengeCelllayer, m_pRevengeCelllayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, myrevenge, m_pMyRevenge)
+    VELMO_NODE_PROPERTY(engine::Node, myrevengeNode, m_pMyRevengeNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, revengeNum, m_pRevengeNum)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, revengeLabel, m_pRevengeLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, consumeAction, m_pConsumeAction)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, collTime, m_pCollTime)
+    VELMO_NODE_PROPERTY(engine::Node, collTimeNode, m_pCollTimeNode)
+    VELMO_NODE_PROPERTY(engine::Node, removeFriendnode, m_pRemoveFriendNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, removeFriend, m_pRemoveFriend)
     XCustomButton* getSpeedUpButton() const { return m_pSpeedUp; }
 
 private:

@@ -2,6 +2,7 @@
 // portrait frame 2, level caption 3 (hidden), name 4, level 5, power 6). Main thread only.
 #pragma once
 
+#include "ui/NodeProperty.h"
 #include "widgets/BaseButton.h"
 
 namespace engine {
@@ -17,10 +18,13 @@ public:
     void updateFoe(RevengeModel* foe, int index);
     void setIsSelected(bool selected);
 
-    engine::Node* get_bg() const { return m_pBg; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::Node* getVIP() const { return m_pVIP; }
-    engine::Node* getfight() const { return m_pFight; }
+    VELMO_NODE_PROPERTY(engine::Node, _bg, m_pBg)
+    VELMO_NODE_PROPERTY(engine::Sprite, HeadSprite, m_pHeadSprite)
+    VELMO_NODE_PROPERTY(engine::Node, iconNode, m_pIconNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Level, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::Node, VIP, m_pVIP)
+    VELMO_NODE_PROPERTY(engine::Node, fight, m_pFight)
 
 private:
     engine::Node* m_pRoot = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/Callback.h"
 #include "ui/CellView.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class LabelTTF;
@@ -25,9 +26,14 @@ public:
     void ReleasePay();
 
     int getRow() const { return m_row; }
-    engine::LabelTTF* getCoin() const { return m_pCoin; }
-    engine::LabelTTF* getJcoin() const { return m_pJcoin; }
-    engine::LabelTTF* getName() const { return m_pName; }
+    VELMO_NODE_PROPERTY(engine::Sprite, HeadSprite, m_pHeadSprite)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Level, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Coin, m_pCoin)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Jcoin, m_pJcoin)
+    VELMO_NODE_PROPERTY(engine::Node, _iconNode, m_pIconNode)
+    VELMO_NODE_PROPERTY(engine::Node, paytributeNode, m_pPaytributeNode)
+    VELMO_NODE_PROPERTY(engine::Node, ReleaseNode, m_pReleaseNode)
 
 private:
     engine::Sprite* m_pHeadSprite = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -82,7 +83,7 @@ void WeekReward::getAwardList(engine::Object* reply) {
         for (engine::Object* o : *grades) {
             auto* entry = dynamic_cast<engine::Dictionary*>(o);
             if (!entry) continue;
-            const int grade = entry->valueForKey("PvpGrade")->intValue();
+            const int grade = ReplyNumber::intOf(entry, "PvpGrade");
             for (auto& record :
                  ArenaRewardGrid::read(dynamic_cast<engine::Array*>(entry->objectForKey("RewardList")))) {
                 record->setPGrade(grade);

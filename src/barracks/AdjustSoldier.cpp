@@ -25,6 +25,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -133,6 +134,8 @@ bool AdjustSoldier::initView() {
     if (Layer* guide = global()->getGuideLayer()) guide->removeChildByTag(200, true);
     TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) {
+        // From the barracks' own step, closing the formation later points at the task icon.
+        if (task->getNumbyTag("BuildId") == 1) task->setFirstTempValue(103);
         task->removeAndUpdate();
     }
     return true;
@@ -318,10 +321,9 @@ void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
         for (DictElement* entry : *armies) {
             auto* army = dynamic_cast<Dictionary*>(entry->getObject());
             if (!army || !army->count()) continue;
-            updatesoldierProp(army->valueForKey("armyLife")->intValue(),
-                              army->valueForKey("armyInitAttack")->intValue(),
-                              army->valueForKey("armyDefense")->intValue(),
-                              army->valueForKey("armyAttackFre")->floatValue());
+            updatesoldierProp(
+                ReplyNumber::intOf(army, "armyLife"), ReplyNumber::intOf(army, "armyInitAttack"),
+                ReplyNumber::intOf(army, "armyDefense"), army->valueForKey("armyAttackFre")->floatValue());
             shown = true;
         }
     if (!shown) updatesoldierProp(0, 0, 0, 0);
@@ -355,9 +357,9 @@ void AdjustSoldier::checkSoldierInfoBack(Object* info) {
     closeTip();
     auto* d = dynamic_cast<Dictionary*>(info);
     if (!d) return;
-    const int type = d->valueForKey("1")->intValue();
-    const int level = d->valueForKey("2")->intValue();
-    const int row = d->valueForKey("index")->intValue();
+    const int type = ReplyNumber::intOf(d, "1");
+    const int level = ReplyNumber::intOf(d, "2");
+    const int row = ReplyNumber::intOf(d, "index");
     const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     const Point at(d->valueForKey("x")->floatValue() - offset.x,
                    d->valueForKey("y")->floatValue() - offset.y);

@@ -16,6 +16,7 @@
 
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -71,8 +72,30 @@ public:
     XButton* getChooseButton() const { return m_pChoose; }
     XButton* getCancelButton() const { return m_pCancel; }
     ZZ_TableView* getTable() const { return m_pTable; }
-    engine::LabelTTF* getaddforce() const { return m_pAddForce; }
-    engine::LabelTTF* getaddwit() const { return m_pAddWit; }
+    // The layout's nodes, plain: each getter returns its member, each setter replaces it.
+    VELMO_NODE_PROPERTY(engine::Sprite, MingSprite, m_pMing)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, NameLevel, m_pName)
+    VELMO_NODE_PROPERTY(engine::Sprite, GeneralSprite, m_pWhole)
+    VELMO_NODE_PROPERTY(engine::Node, dismissNode, m_pChoosePlace)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralProp, m_pProp)
+    VELMO_NODE_PROPERTY(engine::Node, propLayer, m_pPropLayer)
+    VELMO_NODE_PROPERTY(engine::Node, generalLayer, m_pStripArea)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ForceLabel, m_pBarLabels[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, WitLabel, m_pBarLabels[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, LeaderLabel, m_pBarLabels[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, SpeedLabel, m_pBarLabels[3])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode1, m_pBarPlaces[0])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode2, m_pBarPlaces[1])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode3, m_pBarPlaces[2])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode4, m_pBarPlaces[3])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, skillLabel, m_pSkillLabel)
+    VELMO_NODE_PROPERTY(engine::Node, Skillcoutainer, m_pSkillContainer)
+    VELMO_NODE_PROPERTY(engine::Node, skillNormalLayer, m_pSkillNormalLayer) // never bound
+    VELMO_NODE_PROPERTY(engine::Sprite, star, m_pStar)
+    VELMO_NODE_PROPERTY(engine::LabelBMFont, _leverFont, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, addforce, m_pAddForce)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, addwit, m_pAddWit)
+    VELMO_NODE_PROPERTY(engine::Node, CanceNode, m_pCancelPlace)
 
 private:
     bool initView();
@@ -112,6 +135,7 @@ private:
     engine::Node* m_pCancelPlace = nullptr;
     engine::Sprite* m_pAdvance = nullptr;
     engine::Node* m_pSpare = nullptr;
+    engine::Node* m_pSkillNormalLayer = nullptr;
     engine::Sprite* m_pPosition = nullptr;
     engine::Point m_namePosition;
     engine::Point m_advancePosition;

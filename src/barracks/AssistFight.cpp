@@ -18,12 +18,14 @@
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -172,7 +174,7 @@ void AssistFight::CancelCallBack() {
 void AssistFight::onActivateAssistCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = ::player();
-    player->setGold(player->getGold() - m_activationCost);
+    player->setGold(ReplyNumber::subtract(player->getGold(), m_activationCost));
     if (auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr) {
         AssistInfo* record = AssistInfo::create(column);
         store(record);
@@ -224,8 +226,11 @@ int AssistFight::purchaseCost() const {
     SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (!shop || !record) return -1;
-    return static_cast<int>(
-        global()->getGoldDiscount(static_cast<float>(shop->getPrice() * record->getNeedItemNum())));
+    const float discounted = global()->getGoldDiscount(
+        static_cast<float>(ReplyNumber::multiply(shop->getPrice(), record->getNeedItemNum())));
+    // A float at the top of int's range rounds above it: kept at the top.
+    if (!(discounted < static_cast<float>(INT_MAX))) return discounted > 0 ? INT_MAX : 0;
+    return static_cast<int>(discounted);
 }
 
 void AssistFight::sureMessBox() {
@@ -246,19 +251,13 @@ void AssistFight::sureMessBox() {
 void AssistFight::onEquipResourceCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* result = body ? dynamic_cast<Array*>(body->objectForKey("Result")) : nullptr;
-    int received = 0;
-    if (result && result->count()) {
-        if (auto* text = dynamic_cast<String*>(result->objectAtIndex(0)))
-            received = text->intValue();
-        else if (auto* number = dynamic_cast<Integer*>(result->objectAtIndex(0)))
-            received = number->getValue();
-    }
+    const int received = result && result->count() ? ReplyNumber::intOf(result->objectAtIndex(0)) : 0;
     const int cost = std::max(purchaseCost(), 0);
     PlayerInfo* player = ::player();
-    player->setGold(player->getGold() - cost);
+    player->setGold(ReplyNumber::subtract(player->getGold(), cost));
     for (DictElement* e : *m_pColumns)
         if (auto* record = dynamic_cast<AssistInfo*>(e->getObject()))
-            record->setUserHaveNum(record->getUserHaveNum() + received);
+            record->setUserHaveNum(ReplyNumber::add(record->getUserHaveNum(), received));
     if (AssistInfo* record = getAssistInfobyType(m_selectedId); record && m_pHeld)
         m_pHeld->setString(text("nowhave", {std::to_string(record->getUserHaveNum())}).c_str());
 }

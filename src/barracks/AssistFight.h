@@ -15,13 +15,13 @@
 // Main thread only.
 #pragma once
 
+#include "barracks/AssistFightCell.h"
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
 
 #include <array>
 #include <string>
 
-class AssistFightCell;
 class AssistInfo;
 class XButton;
 class XCustomButton;
@@ -72,8 +72,12 @@ public:
     void changeGeneral();
     void GetOwnUserGeneralMessByEmbattle(engine::Object* reply);
     static void getColorValue(engine::LabelTTF* label, int quality);
-    AssistFightCell* getacell(int index) const;
-    engine::Node* getg_layer(int index) const;
+    // By column index (0-4): each setter keeps the new node, lets the old one go and changes nothing
+    // for the node already held; an index out of range reads null and sets nothing.
+    virtual engine::Node* getg_layer(int index) const;
+    virtual void setg_layer(int index, engine::Node* layer);
+    virtual AssistFightCell* getacell(int index) const;
+    virtual void setacell(int index, AssistFightCell* cell);
     void OkButtonCallBack();
     void CancelCallBack();
     void Sophistic();
@@ -113,8 +117,8 @@ private:
     std::string m_lastTip;
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pHelpPlace = nullptr;
-    std::array<engine::Node*, kColumns> m_pLayers{};
-    std::array<AssistFightCell*, kColumns> m_pCells{};
+    std::array<engine::RefPtr<engine::Node>, kColumns> m_pLayers{};
+    std::array<engine::RefPtr<AssistFightCell>, kColumns> m_pCells{};
     std::array<engine::LabelTTF*, kColumns> m_pNames{};
     engine::LabelTTF* m_pRules = nullptr;
     engine::Node* m_pDetail = nullptr;
@@ -129,8 +133,6 @@ private:
     engine::LabelTTF* m_pOnce = nullptr;
     engine::LabelTTF* m_pHeld = nullptr;
     engine::Node* m_pBuyPlace = nullptr;
-    engine::Node* m_pChangePlace = nullptr;
-    engine::Node* m_pRerollPlace = nullptr;
     engine::Sprite* m_pItemFrame = nullptr;
     engine::Size m_itemFrameSize;
     XCustomButton* m_pBuyBtn = nullptr;

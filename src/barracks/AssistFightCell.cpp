@@ -84,8 +84,16 @@ void AssistFightCell::updateGenerallogo(int generalType) {
 }
 
 void AssistFightCell::SelectedEffect() {
-    if (!m_pBackground) return;
-    m_pBackground->removeChildByTag(kEffectTag, true);
+    runSelection(m_pBackground);
+}
+
+void AssistFightCell::SelectedDefautEffect() {
+    runSelection(m_pClosed);
+}
+
+void AssistFightCell::runSelection(Sprite* holder) {
+    if (!holder) return;
+    holder->removeChildByTag(kEffectTag, true);
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         ResourcePath::getResourcePath("skin1024_768/StarPlatform.plist"));
     Sprite* star = Sprite::createWithSpriteFrameName("star_selecting_1.png");
@@ -94,9 +102,9 @@ void AssistFightCell::SelectedEffect() {
         star->runAction(loop);
     star->setAnchorPoint(Point(0.5f, 0.5f));
     star->setScale(1.2f);
-    const Size size = m_pBackground->getContentSize();
+    const Size size = holder->getContentSize();
     star->setPosition(Point(size.width / 2.05f, size.height / 2));
-    m_pBackground->addChild(star, 101, kEffectTag);
+    holder->addChild(star, 101, kEffectTag);
 }
 
 void AssistFightCell::removeEffects() {

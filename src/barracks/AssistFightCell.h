@@ -21,7 +21,10 @@ public:
 
     void setIsOpened(bool opened, int quality, int generalType);
     void updateGenerallogo(int generalType);
+    // The selection's star animation on the background (tag 100); the default form runs it on the
+    // closed-state picture.
     void SelectedEffect();
+    void SelectedDefautEffect();
     void removeEffects();
     bool hasEffect() const;
     // The fill of a quality (1: 28, 2-5: 1000 + quality); other qualities leave the label.
@@ -36,6 +39,8 @@ public:
 
 private:
     bool initView(int index);
+
+    void runSelection(engine::Sprite* holder);
 
     engine::Node* m_pRoot = nullptr;
     engine::Sprite* m_pClosed = nullptr;

@@ -59,8 +59,12 @@ bool AssistFight::initView() {
         label(m_pOnce, "13/10", nullptr, body),
         label(m_pHeld, "13/11", nullptr, body),
         node(m_pBuyPlace, "13/12"),
-        node(m_pChangePlace, "13/13"),
-        node(m_pRerollPlace, "13/14"),
+        // The change-general and re-roll buttons stand in the detail container, their corners on their
+        // places.
+        textButton(m_pChangeBtn, "13/13", callfunc_selector(AssistFight::changeGeneral), "changegeneral",
+                   {0, 50, 37, 3, 0}, {ButtonPlace::Parent::PlaceParent, ButtonPlace::Align::Corner}),
+        textButton(m_pRerollBtn, "13/14", callfunc_selector(AssistFight::Sophistic), "xilian",
+                   {0, 50, 37, 3, 0}, {ButtonPlace::Parent::PlaceParent, ButtonPlace::Align::Corner}),
         node(m_pItemFrame, "13/15"),
     };
     for (int i = 0; i < kColumns; ++i) {
@@ -97,22 +101,12 @@ bool AssistFight::initView() {
             m_pDetail->addChild(m_pBuyBtn);
         }
     }
-    auto textButton = [this](const char* key, SEL_CallFunc action, Node* place) -> XButton* {
-        if (!m_pDetail || !place) return nullptr;
-        XButton* b = XButton::create(text(key), this, action, 0, 50, 37, 3, 0);
-        if (!b) return nullptr;
-        b->setPosition(place->getPosition());
-        m_pDetail->addChild(b);
-        return b;
-    };
-    m_pChangeBtn = textButton("changegeneral", callfunc_selector(AssistFight::changeGeneral), m_pChangePlace);
-    m_pRerollBtn = textButton("xilian", callfunc_selector(AssistFight::Sophistic), m_pRerollPlace);
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     for (int i = 0; i < kColumns; ++i) {
         Node* layer = m_pLayers[static_cast<std::size_t>(i)];
         AssistFightCell* cell = AssistFightCell::create(i);
         if (!layer || !cell) continue;
-        m_pCells[static_cast<std::size_t>(i)] = cell;
+        setacell(i, cell);
         layer->addChild(cell, 0, kCellTagBase + i);
         layer->setPositionY(layer->getPositionY() - 40 / (scale > 0 ? scale : 1));
         cell->setIsOpened(false, 1, 0);
@@ -121,11 +115,19 @@ bool AssistFight::initView() {
 }
 
 AssistFightCell* AssistFight::getacell(int index) const {
-    return index >= 0 && index < kColumns ? m_pCells[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < kColumns ? m_pCells[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void AssistFight::setacell(int index, AssistFightCell* cell) {
+    if (index >= 0 && index < kColumns) m_pCells[static_cast<std::size_t>(index)] = cell;
 }
 
 Node* AssistFight::getg_layer(int index) const {
-    return index >= 0 && index < kColumns ? m_pLayers[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < kColumns ? m_pLayers[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void AssistFight::setg_layer(int index, Node* layer) {
+    if (index >= 0 && index < kColumns) m_pLayers[static_cast<std::size_t>(index)] = layer;
 }
 
 LabelTTF* AssistFight::getColumnName(int id) const {

@@ -89,27 +89,27 @@ void BarracksController::setSoldiersInfo(Dictionary* soldier) {
 }
 
 void BarracksController::initSoldiersNum(Dictionary* soldiers) {
-    if (soldiers) m_allSoldierNum = soldiers->valueForKey("Soldier0")->intValue();
+    if (soldiers) m_allSoldierNum = ReplyNumber::intOf(soldiers, "Soldier0");
 }
 
 int BarracksController::getSoldiersNumByID(int type) const {
-    return m_pSoldiersNumDic->valueForKey(type)->intValue();
+    return ReplyNumber::intOf(m_pSoldiersNumDic->objectForKey(type));
 }
 
 void BarracksController::updateSoldierNumByID(int type, int delta, int kind) {
     auto* count = dynamic_cast<engine::String*>(m_pSoldiersNumDic->objectForKey(type));
     if (!count) return;
-    long long next = static_cast<long long>(count->intValue()) + delta;
+    long long next = static_cast<long long>(ReplyNumber::intOf(count)) + delta;
     if (next < 1) next = 0;
     count->setString(std::to_string(std::min<long long>(next, INT32_MAX)));
     if (Singleton<BarracksTable>::instance()->getTypeByID(kind) == 6 || kind == 9 || kind == 8)
-        m_allSoldierNum += delta;
+        m_allSoldierNum = ReplyNumber::add(m_allSoldierNum, delta);
 }
 
 void BarracksController::delSoldierByType(int type) {
     auto* count = dynamic_cast<engine::String*>(m_pSoldiersNumDic->objectForKey(type));
     if (!count) return;
-    m_allSoldierNum -= count->intValue();
+    m_allSoldierNum = ReplyNumber::subtract(m_allSoldierNum, ReplyNumber::intOf(count));
     count->setString("0");
 }
 
@@ -138,7 +138,7 @@ int BarracksController::getSoldierLevelByID(int type) const {
                         type);
         return 0;
     }
-    return m_pAllSoldiersLevel->valueForKey(type)->intValue();
+    return ReplyNumber::intOf(m_pAllSoldiersLevel->objectForKey(type));
 }
 
 void BarracksController::resetYongbingLevel(int type) {
@@ -159,7 +159,8 @@ void BarracksController::setSoldierLevelDic(Dictionary* levels) {
         const int sort = soldierSortOf(type);
         SoldierBase* record = SoldierBase::create();
         record->setsoldierType(static_cast<uint32_t>(type));
-        record->setsoldierLevel(static_cast<uint32_t>(levels->valueForKey(e->getStrKey())->intValue()));
+        record->setsoldierLevel(
+            static_cast<uint32_t>(ReplyNumber::intOf(levels, e->getStrKey(), ReplyNumber::kCount)));
         record->setSoldierSort(sort);
         record->setSoldierPart(JudgeSort(sort));
         record->setClickFlag(0);
@@ -360,7 +361,8 @@ Array* BarracksController::getOpenTainByType(int kind) {
             soldier->setsoldierAttack(cfg->getAttack());
             soldier->setsoldierdefense(cfg->getDefense());
         }
-        const int free = n - Singleton<GeneralListModel>::instance()->getEmbattleSoldierNumSum(type);
+        const int free =
+            ReplyNumber::subtract(n, Singleton<GeneralListModel>::instance()->getEmbattleSoldierNumSum(type));
         soldier->setsoldierNum(free);
         soldier->setSoldierStareNum(free);
         soldier->setsoldierMoveSpeed(Singleton<BarracksTable>::instance()->getInfoByID(type).speed);

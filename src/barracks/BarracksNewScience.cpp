@@ -12,6 +12,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -185,7 +186,13 @@ void BarracksNewScience::buildView() {
         m_pRootIcon = XItemIcon::create();
         if (m_pRootIcon) m_pRootPlace->addChild(m_pRootIcon);
     }
-    selectTab(1);
+    // Tab 1 starts selected; the others keep their default title colour until a tab is chosen.
+    m_tab = 1;
+    if (XmyButton* first = m_tabButtons[0]) {
+        first->setEnabled(false);
+        first->setTitleColor(1030);
+    }
+    RefreshBarrckInfo();
 }
 
 bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {
@@ -249,9 +256,8 @@ void BarracksNewScience::showIcon(XItemIcon* icon, Dictionary* record, int id) {
         icon->setEmpty();
         return;
     }
-    const int bright = record->valueForKey("Bright")->intValue();
-    icon->setNumberLevel(record->valueForKey("Lv")->intValue(), record->valueForKey("MaxLv")->intValue(),
-                         bright, "/");
+    const int bright = ReplyNumber::intOf(record, "Bright");
+    icon->setNumberLevel(ReplyNumber::intOf(record, "Lv"), ReplyNumber::intOf(record, "MaxLv"), bright, "/");
     icon->setSelectBoxColor(bright == 1 ? 3 : 1);
     icon->setSelected(false);
     icon->setPathstr(Singleton<PathManager>::instance()->getBarrcksSciencePath(id, bright).c_str());
@@ -261,8 +267,13 @@ void BarracksNewScience::showIcon(XItemIcon* icon, Dictionary* record, int id) {
 
 void BarracksNewScience::RefreshBarrckInfo() {
     const bool fourth = m_tab == 4;
+    showIcon(m_pRootIcon, getRecord(rootIdOf(m_tab)), rootIdOf(m_tab));
     if (m_pRootPlace) m_pRootPlace->setVisible(!fourth);
-    if (!fourth) showIcon(m_pRootIcon, getRecord(rootIdOf(m_tab)), rootIdOf(m_tab));
+    // A hidden button still takes touches: on the fourth tab it is also turned off.
+    if (m_pStartBtn) {
+        m_pStartBtn->setVisible(!fourth);
+        m_pStartBtn->setEnabled(!fourth);
+    }
     if (m_pTreeDecoration) m_pTreeDecoration->setVisible(!fourth);
     for (Node* decoration : m_fourthDecorations)
         if (decoration) decoration->setVisible(fourth);
@@ -352,7 +363,8 @@ void BarracksNewScience::updataBarracks(Object* object) {
     auto* positions = asDictionary(object);
     if (positions && positions->count() > 0) {
         for (DictElement* e : *positions) {
-            const int id = String(e->getStrKey()).intValue();
+            const String key(e->getStrKey());
+            const int id = ReplyNumber::intOf(&key);
             auto* changed = asDictionary(e->getObject());
             if (!changed) continue;
             if (m_tab != 4 && id == rootIdOf(m_tab)) {

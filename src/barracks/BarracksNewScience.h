@@ -64,6 +64,10 @@ public:
     engine::Array* getList(int tab) const { return m_lists[static_cast<std::size_t>(tab - 1)].get(); }
     engine::Dictionary* getRecord(int id) const;
     int getSelectedPosition() const { return m_selectedId; }
+    XmyButton* getStartBtn() const { return m_pStartBtn; }
+    XmyButton* getTabButton(int tab) const {
+        return tab >= 1 && tab <= kTabs ? m_tabButtons[static_cast<std::size_t>(tab - 1)] : nullptr;
+    }
 
 private:
     void buildView();

@@ -51,7 +51,9 @@ BarracksPanel::BarracksPanel(std::vector<std::unique_ptr<tagSOLDIERSINFO>> recor
     : m_records(std::move(records)), m_buildingLevel(buildingLevel) {
     if (stored(kGuideDone) == 0) store(kBarrackStep, kBarrackOpened);
     BaseView::init();
-    build({"BarracksPanel", "BarracksView.ccbi", {node(m_pBgLayer, "1"), node(m_pListLayer, "2")}});
+    build({"BarracksPanel",
+           "BarracksView.ccbi",
+           {node(this, &BarracksPanel::setBgLayer, "1"), node(this, &BarracksPanel::setlistLayer, "2")}});
     if (m_pBgLayer) setContentSize(m_pBgLayer->getContentSize());
     sortItem();
     for (const auto& record : m_records) {

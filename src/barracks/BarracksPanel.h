@@ -14,6 +14,7 @@
 
 #include "barracks/model/tagSOLDIERSINFO.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ public:
     void clickEvent(engine::Object* sender);
     SoldiersItem* getSoldierItemByIndex(int index) const;
     ZZ_TableView* getTable() const { return m_pTable; }
+    VELMO_NODE_PROPERTY(engine::Node, BgLayer, m_pBgLayer)
+    VELMO_NODE_PROPERTY(engine::Node, listLayer, m_pListLayer)
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
 private:
@@ -57,8 +60,8 @@ private:
 
     std::vector<std::unique_ptr<tagSOLDIERSINFO>> m_records;
     int m_buildingLevel = 0;
-    engine::Node* m_pBgLayer = nullptr;
-    engine::Node* m_pListLayer = nullptr;
+    engine::RefPtr<engine::Node> m_pBgLayer;
+    engine::RefPtr<engine::Node> m_pListLayer;
     std::vector<engine::RefPtr<SoldiersItem>> m_items;
     ZZ_TableView* m_pTable = nullptr;
 };

@@ -23,7 +23,7 @@
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
-#include "widgets/XCustomButton.h"
+#include "widgets/XButton.h"
 
 using namespace engine;
 
@@ -35,8 +35,12 @@ Dictionary* asDictionary(Object* object) {
     return dynamic_cast<Dictionary*>(object);
 }
 
+Dictionary* upInfoOf(Dictionary* record) {
+    return record ? asDictionary(record->objectForKey("UpInfo")) : nullptr;
+}
+
 Array* costsOf(Dictionary* record) {
-    Dictionary* up = record ? asDictionary(record->objectForKey("UpInfo")) : nullptr;
+    Dictionary* up = upInfoOf(record);
     return up ? dynamic_cast<Array*>(up->objectForKey("UpGradeNeed")) : nullptr;
 }
 
@@ -63,13 +67,24 @@ LabelTTF* BarracksUpWindow::getLabel(int tag) const {
 }
 
 void BarracksUpWindow::buildView() {
+    // The upgrade button stands in its place node, its corner on the place's origin.
     std::vector<PanelRow> rows = {node(m_pPicture, "5"), node(m_pFrame, "14"), node(m_pPictureBox, "30"),
-                                  button(m_pButton, "4",
-                                         callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage),
-                                         ButtonSkins::kConfirm)};
-    for (int tag : {1, 2, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+                                  textButton(m_pButton, "4",
+                                             callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage),
+                                             "BarracksScuenceUpBtnTile", {0, 50, 37, 2, 0},
+                                             {ButtonPlace::Parent::Place, ButtonPlace::Align::Corner})};
+    // The stat names in 26, the increases in 1002, the target level in 1005, every other text in 28.
+    for (int tag : {1, 2, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}) {
+        const int colour = tag >= 10 && tag <= 13   ? 26
+                           : tag >= 21 && tag <= 24 ? 1002
+                           : tag == 27              ? 1005
+                                                    : 28;
         rows.push_back(
-            label(m_labels[static_cast<std::size_t>(tag)], std::to_string(tag), nullptr, {16, 28}));
+            label(m_labels[static_cast<std::size_t>(tag)], std::to_string(tag), nullptr, {16, colour}));
+    }
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(node(m_pStatParts[static_cast<std::size_t>(i)], std::to_string(6 + i)));
+    rows.push_back(node(m_pSkillPart, "29"));
     m_pRoot = build({"BarracksUpWindow", "BarrackScienceUpgrade2.ccbi", rows});
     PanelTouch::follow(this, -125, false);
     setTouchEnabled(true);
@@ -114,7 +129,7 @@ void BarracksUpWindow::showBarracksInfo() {
     const int bright = ReplyNumber::intOf(record, "Bright");
     const int level = ReplyNumber::intOf(record, "Lv");
     const int maxLevel = ReplyNumber::intOf(record, "MaxLv");
-    Dictionary* upInfo = asDictionary(record->objectForKey("UpInfo"));
+    Dictionary* upInfo = upInfoOf(record);
     const std::string name = text("BarrackNewScienceName" + std::to_string(m_positionId));
     LabelTTF* title = m_labels[1];
     LabelTTF* heading = m_labels[2];
@@ -123,11 +138,21 @@ void BarracksUpWindow::showBarracksInfo() {
         if (m_labels[static_cast<std::size_t>(tag)])
             m_labels[static_cast<std::size_t>(tag)]->setVisible(!atMax);
     if (atMax) {
-        if (heading) heading->setString(text("BarracksScienceDescribe2", {name}).c_str());
-        if (title) title->setString(name.c_str());
+        if (heading) {
+            style->setColor(heading, 28);
+            heading->setString(text("BarracksScienceDescribe2", {name}).c_str());
+        }
+        if (title) {
+            style->setColor(title, 28);
+            title->setString(name.c_str());
+        }
+        if (m_pButton) m_pButton->setLabelText(text("close"));
         m_closeMode = true;
     } else {
-        if (heading) heading->setString(text("upgradeNeed").c_str());
+        if (heading) {
+            style->setColor(heading, 28);
+            heading->setString(text("upgradeNeed").c_str());
+        }
         if (Array* costs = costsOf(record))
             for (Object* item : *costs) {
                 Dictionary* cost = asDictionary(item);
@@ -152,7 +177,10 @@ void BarracksUpWindow::showBarracksInfo() {
                     showCost(m_labels[26], language->getPropNameByType(goods), m_labels[25],
                              "X" + std::to_string(amount));
             }
-        if (title) title->setString((name + text("barracksUpLevelTile")).c_str());
+        if (title) {
+            style->setColor(title, 26);
+            title->setString((name + text("barracksUpLevelTile")).c_str());
+        }
         if (LabelTTF* next = m_labels[27]) {
             place(next, title);
             next->setString(("Lv." + std::to_string(level + 1)).c_str());
@@ -166,18 +194,45 @@ void BarracksUpWindow::showBarracksInfo() {
     showStats(upInfo, level, maxLevel);
 }
 
-void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
-    const bool soldiers = ReplyNumber::intOf(upInfo, "IsSold") != 0;
+void BarracksUpWindow::moveForMaximum() {
+    if (m_movedForMaximum) return;
+    m_movedForMaximum = true;
+    LabelTTF* title = m_labels[1];
+    LabelTTF* heading = m_labels[2];
+    for (int tag : {16, 15, 25, 26})
+        if (LabelTTF* label = m_labels[static_cast<std::size_t>(tag)]) label->setVisible(false);
+    m_closeMode = true;
+    if (title && heading) title->setPositionY((title->getPositionY() + heading->getPositionY()) / 2);
+    if (heading) {
+        ::style()->setColor(heading, 26);
+        if (LabelTTF* itemName = m_labels[26])
+            heading->setPositionY((heading->getPositionY() + itemName->getPositionY()) / 2);
+    }
+}
+
+void BarracksUpWindow::showArmsOrSkill(int) {
+    // Any type but 0 shows the stat rows; only type 1 fills them.
+    const bool stats = ReplyNumber::intOf(upInfoOf(m_pRecord.get()), "IsSold") != 0;
+    for (Node* part : m_pStatParts)
+        if (part) part->setVisible(stats);
     for (int tag = 10; tag <= 24; ++tag)
-        if (LabelTTF* label = getLabel(tag); label && tag != 14 && tag != 15 && tag != 16)
-            label->setVisible(soldiers);
-    if (LabelTTF* skill = m_labels[28]) skill->setVisible(!soldiers);
-    if (!upInfo) return;
-    if (!soldiers) {
+        if (LabelTTF* label = getLabel(tag); label && (tag <= 13 || tag >= 17)) label->setVisible(stats);
+    if (LabelTTF* skill = m_labels[28]) skill->setVisible(!stats);
+    if (m_pSkillPart) m_pSkillPart->setVisible(!stats);
+}
+
+void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
+    const bool soldiers = ReplyNumber::intOf(upInfo, "IsSold") == 1;
+    if (upInfo && !soldiers) {
+        if (level == maxLevel) moveForMaximum();
         if (LabelTTF* skill = m_labels[28])
             skill->setString(texts()->getSkillDesc(ReplyNumber::intOf(upInfo, "NextLv")).c_str());
-        return;
     }
+    if (upInfo && soldiers) showSoldierStats(upInfo, level, maxLevel);
+    showArmsOrSkill(m_positionId);
+}
+
+void BarracksUpWindow::showSoldierStats(Dictionary* upInfo, int level, int maxLevel) {
     Dictionary* current = asDictionary(upInfo->objectForKey(level == 0 ? "NextLv" : "CurLv"));
     Dictionary* next = asDictionary(upInfo->objectForKey("NextLv"));
     static const char* const kNames[] = {"BarrackAttackNum", "BarrackDefenseNum", "BarrackLifeNum",
@@ -193,8 +248,8 @@ void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
         if (i < 3) {
             shown = ": " + std::to_string(ReplyNumber::intOf(current, kKeys[i]));
             if (level > 0 && level < maxLevel)
-                increase =
-                    increaseText(ReplyNumber::intOf(next, kKeys[i]) - ReplyNumber::intOf(current, kKeys[i]));
+                increase = increaseText(ReplyNumber::subtract(ReplyNumber::intOf(next, kKeys[i]),
+                                                              ReplyNumber::intOf(current, kKeys[i])));
         } else {
             const float frequency = current ? current->valueForKey("AttackFre")->floatValue() : 0;
             shown = ": " + StringUtils::floatToString(frequency);
@@ -213,7 +268,7 @@ void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
             rise->setString(increase.c_str());
         }
     }
-    if (level == maxLevel) m_closeMode = true;
+    if (level == maxLevel) moveForMaximum();
 }
 
 void BarracksUpWindow::closeWindow() {
@@ -264,8 +319,8 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
     params->setObject(Integer::create(ReplyNumber::intOf(m_pRecord.get(), "TechId")), "TechId");
     // The button is off until the reply; on a refusal it comes back, so the player can try again.
     request(kUpgradeType, params, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage),
-            {.button = m_pButton,
-             .refused = callfuncO_selector(BarracksUpWindow::onUpgradeRefused),
+            {.refused = callfuncO_selector(BarracksUpWindow::onUpgradeRefused),
+             .textButton = m_pButton,
              .spinner = true});
 }
 
@@ -285,10 +340,11 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
             const int amount = ReplyNumber::intOf(cost, "GoodsNum");
             if (type == kCopper) {
                 PlayerInfo* player = ::player();
-                player->setCopper(player->getCopper() - amount);
+                player->setCopper(ReplyNumber::subtract(player->getCopper(), amount));
             } else if (type == kItem) {
                 GoodsConfig* goodsConfig = ::goods();
-                goodsConfig->setPropNumByitemId(goods, goodsConfig->getPropNumByitemId(goods) - amount);
+                goodsConfig->setPropNumByitemId(
+                    goods, ReplyNumber::subtract(goodsConfig->getPropNumByitemId(goods), amount));
             }
         }
     auto* changed = asDictionary(body->objectForKey("PosInfoUp"));

@@ -36,6 +36,8 @@ public:
     // touch runs and masks all but the enabled button.
     void NewindexTask(engine::Object* target, engine::SEL_CallFunc selector);
     void showBarracksInfo();
+    // The stat rows (nodes 6-13, 17-24) for a position of soldier stats, else the skill text (28, 29).
+    void showArmsOrSkill(int positionId);
     void SendMsgBarrackUpGrage();
     void getMsgBarrackUpGrage(engine::Object* reply);
     void onUpgradeRefused(engine::Object* reply);
@@ -51,12 +53,19 @@ public:
 
     engine::Dictionary* getRecord() const { return m_pRecord.get(); }
     bool inCloseMode() const { return m_closeMode; }
-    XCustomButton* getButton() const { return m_pButton; }
+    XButton* getButton() const { return m_pButton; }
     engine::LabelTTF* getLabel(int tag) const;
+    engine::Node* getStatPart(int index) const {
+        return index >= 0 && index < 4 ? m_pStatParts[static_cast<std::size_t>(index)] : nullptr;
+    }
+    engine::Node* getSkillPart() const { return m_pSkillPart; }
 
 private:
     void buildView();
     void showStats(engine::Dictionary* upInfo, int level, int maxLevel);
+    void showSoldierStats(engine::Dictionary* upInfo, int level, int maxLevel);
+    // The maximum level's look, once: the title and heading moved together, the cost rows hidden.
+    void moveForMaximum();
 
     engine::RefPtr<engine::Dictionary> m_pRecord;
     int m_positionId = 0;
@@ -69,5 +78,8 @@ private:
     engine::Sprite* m_pPicture = nullptr;
     engine::Node* m_pPictureBox = nullptr;
     std::array<engine::LabelTTF*, 31> m_labels{};
-    XCustomButton* m_pButton = nullptr;
+    std::array<engine::Node*, 4> m_pStatParts{};
+    engine::Node* m_pSkillPart = nullptr;
+    bool m_movedForMaximum = false;
+    XButton* m_pButton = nullptr;
 };

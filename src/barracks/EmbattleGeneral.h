@@ -13,6 +13,7 @@
 
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
@@ -46,13 +47,17 @@ public:
     int getCapacity() const { return m_capacity; }
     engine::Sprite* getPortrait() const { return m_pPortrait; }
     XCustomButton* getSoldierButton() const { return m_pButton; }
-    engine::Scale9Sprite* getLightbg() const { return m_pLightbg; }
-    engine::Sprite* getassistIcon() const { return m_pAssistIcon; }
-    engine::Sprite* getlevelstar() const { return m_pStar; }
-    engine::Sprite* getGeneralSort() const { return m_pSort; }
+    // The layout's nodes (plain: the card's layout holds them).
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, Normalbg, m_pNormalbg)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, Lightbg, m_pLightbg)
+    VELMO_NODE_PROPERTY(engine::Sprite, GeneralSort, m_pSort)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, generalLevel, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralName, m_pName)
+    VELMO_NODE_PROPERTY(engine::Sprite, levelstar, m_pStar)
+    VELMO_NODE_PROPERTY(engine::Node, adustnode, m_pAdjustNode)
+    VELMO_NODE_PROPERTY(engine::Node, logonode, m_pLogoNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, assistIcon, m_pAssistIcon)
     engine::Sprite* getAdvanceIcon() const { return m_pAdvance; }
-    engine::LabelTTF* getGeneralName() const { return m_pName; }
-    engine::LabelTTF* getgeneralLevel() const { return m_pLevel; }
     engine::LabelTTF* getCapacityLabel() const { return m_pCapacity; }
     const std::string& getButtonFrame() const { return m_buttonFrame; }
     const std::string& getStarFrame() const { return m_starFrame; }

@@ -1,6 +1,7 @@
 #include "barracks/EmbattleView.h"
 
 #include "barracks/BarracksViewIds.h"
+#include "net/base/ReplyNumber.h"
 
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistFight.h"
@@ -34,6 +35,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
+#include "ui/HTMLLabelTTF.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -173,16 +175,17 @@ bool EmbattleView::initView() {
         m_pool[i] = i;
     const LabelLook small{16, 28};
     std::vector<PanelRow> rows = {
-        node(m_pGeneralLayer, "0"),
-        node(m_pEquipPlace, "12"),
+        node(this, &EmbattleView::setgeneralLayer, "0"),
+        node(this, &EmbattleView::setequipIcon, "12"),
         node(m_pHelpPlace, "15"),
         node(m_pBoard, "14"),
         node(m_pLongClick, "111"),
-        label(m_pSum, "1", nullptr, {16, 26}),
+        label(this, &EmbattleView::setoutgenral, "1", nullptr, {16, 26}),
+        label(this, &EmbattleView::setoutsoldierCount, "2", nullptr, small),
         label(m_pStorage, "13", nullptr, small),
     };
     for (int i = 0; i < kPositions; ++i)
-        rows.push_back(node(m_pPositions[i], std::to_string(3 + i)));
+        rows.push_back(node(m_pPositions[static_cast<std::size_t>(i)], std::to_string(3 + i)));
     if (!build({"EmbattleView", kLayout, rows})) {
         // The framed page size without its layout.
         setContentSize(Size(800, 480));
@@ -193,6 +196,19 @@ bool EmbattleView::initView() {
     m_pRoot->setTag(kRootTag);
     PanelTouch::follow(this, 0, true);
     setTouchEnabled(true);
+    if (m_pOutSoldierCount) m_pOutSoldierCount->setVisible(false);
+    // The sum is a two-colour text drawn by a markup label that the layout's label carries.
+    if (m_pSum) {
+        m_pSum->setString("");
+        m_pSumLabel = HTMLLabelTTF::create();
+        if (m_pSumLabel) {
+            m_pSumLabel->enableStroke(Color3B(0, 34, 48), 2);
+            m_pSumLabel->enableShadow(Size(0, -2), 1, 2);
+            m_pSumLabel->ignoreAnchorPointForPosition(false);
+            m_pSumLabel->setAnchorPoint(m_pSum->getAnchorPoint());
+            m_pSum->addChild(m_pSumLabel);
+        }
+    }
     const int priority = -25;
     const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
     if (!global()->isNewIndex() && m_pEquipPlace) {
@@ -282,7 +298,7 @@ void EmbattleView::GeneralMessByEmbattle(Object* reply) {
 
 void EmbattleView::storeFormationReply(Dictionary* body) {
     if (!body) return;
-    hub()->setAllSoldierNum(body->valueForKey("Soldier0")->intValue());
+    hub()->setAllSoldierNum(ReplyNumber::intOf(body, "Soldier0"));
     roster()->saveEmbattleGeneralInfo(body);
     setNewSoldierRetain();
     if (auto* levels = dynamic_cast<Dictionary*>(body->objectForKey("SoldierLevel")))
@@ -298,7 +314,7 @@ GeneralModel* EmbattleView::rowGeneral(int row) const {
 
 int EmbattleView::capacityOf(const GeneralModel* general) {
     if (!general) return 0;
-    return general->getLeaderValue() * player()->getGeneralFactor();
+    return ReplyNumber::multiply(general->getLeaderValue(), player()->getGeneralFactor());
 }
 
 int EmbattleView::getPool(int index) const {
@@ -336,7 +352,28 @@ void EmbattleView::pointclose(float) {
 }
 
 Node* EmbattleView::getEmbattlebgPos(int index) const {
-    return index >= 0 && index < kPositions ? m_pPositions[index] : nullptr;
+    return index >= 0 && index < kPositions ? m_pPositions[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void EmbattleView::setEmbattlebgPos(int index, Node* node) {
+    if (index >= 0 && index < kPositions) m_pPositions[static_cast<std::size_t>(index)] = node;
+}
+
+GeneralBar* EmbattleView::getGeneralAndbar(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_bars.size()) return nullptr;
+    return m_bars[static_cast<std::size_t>(row)].get();
+}
+
+void EmbattleView::setGeneralAndbar(int row, GeneralBar* bar) {
+    if (row < 0 || row >= kRosterRows) return;
+    if (static_cast<std::size_t>(row) >= m_bars.size()) m_bars.resize(static_cast<std::size_t>(row) + 1);
+    m_bars[static_cast<std::size_t>(row)] = bar;
+}
+
+void EmbattleView::setEmbGeneral(int row, EmbattleGeneral* card) {
+    if (row < 0 || row >= kRosterRows) return;
+    if (static_cast<std::size_t>(row) >= m_cards.size()) m_cards.resize(static_cast<std::size_t>(row) + 1);
+    m_cards[static_cast<std::size_t>(row)] = card;
 }
 
 GeneralBar* EmbattleView::getBarOfRow(int row) const {
@@ -352,8 +389,15 @@ int EmbattleView::getFormationCount() const {
 
 void EmbattleView::resetEmbattleSum(int count) {
     const int level = player()->getLevel();
-    m_sumText = text("embattleGeneral") + text(sumKeyFor(level), {std::to_string(count)});
-    if (m_pSum) m_pSum->setString(m_sumText.c_str());
+    const std::string lead = text("embattleGeneral");
+    const std::string band = text(sumKeyFor(level), {std::to_string(count)});
+    m_sumText = lead + band;
+    if (m_pSumLabel) {
+        LanguageManager* language = texts();
+        const int small = style()->getFontSize15();
+        m_pSumLabel->setString(
+            (language->getHTMLText(lead, 26, small) + language->getHTMLText(band, 28, small)).c_str());
+    }
 }
 
 void EmbattleView::showNotice(const std::string& key) {
@@ -485,7 +529,7 @@ void EmbattleView::tableListCellWithShowed(TableViewCell* cell, int index, bool)
     // A reused card leaves the row it showed before.
     for (auto& kept : m_cards)
         if (kept.get() == card) kept = nullptr;
-    if (static_cast<std::size_t>(index) < m_cards.size()) m_cards[static_cast<std::size_t>(index)] = card;
+    if (static_cast<std::size_t>(index) < m_cards.size()) setEmbGeneral(index, card);
     guidePort().removeTaskHand();
 }
 
@@ -726,6 +770,7 @@ void EmbattleView::TableListCellWithSelected(int row) {
     g->setpoIndex(p + 1);
     g->setTakeType(m_chosenSoldier);
     addBar(row, g, m_chosenSoldier, 1, 100);
+    setGeneralAndbar(row, getBarOfRow(row));
     if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(true);
     setPool(p, -1);
     sendMove(kMoveType,
@@ -742,7 +787,7 @@ void EmbattleView::ondispathCallback(Object*) {
     if (!r) r = g;
     const int free = hub()->getNewRetainSoldieSum();
     const int capacity = capacityOf(r);
-    const int taken = free - capacity > 0 ? capacity : std::max(free, 0);
+    const int taken = ReplyNumber::subtract(free, capacity) > 0 ? capacity : std::max(free, 0);
     g->setTakeType(m_chosenSoldier);
     g->setTakeNum(taken);
     g->setGeneralState(GeneralModel::kStateFormation);
@@ -801,8 +846,8 @@ void EmbattleView::setNewSoldierRetain() {
     RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
     if (all)
         for (Object* item : *all)
-            if (auto* g = dynamic_cast<GeneralModel*>(item)) sum += g->getTakeNum();
-    hub()->setNewRetainSoldieSum(std::max(hub()->getAllSoldierNum() - sum, 0));
+            if (auto* g = dynamic_cast<GeneralModel*>(item)) sum = ReplyNumber::add(sum, g->getTakeNum());
+    hub()->setNewRetainSoldieSum(std::max(ReplyNumber::subtract(hub()->getAllSoldierNum(), sum), 0));
 }
 
 int EmbattleView::getGeneralIndexIdFromPosID(int position) const {

@@ -18,6 +18,7 @@
 #include "engine/Array.h"
 #include "engine/Geometry.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -26,6 +27,7 @@
 
 class EmbattleGeneral;
 class GeneralBar;
+class HTMLLabelTTF;
 class GeneralModel;
 class ZZ_TableView;
 class xTab;
@@ -38,6 +40,7 @@ class Sprite;
 
 class EmbattleView : public BaseView, public ZZ_TableViewDelegate {
 public:
+    static constexpr int kRosterRows = 60;
     static constexpr int kLoadType = 15101;
     static constexpr int kMoveType = 15102;
     static constexpr int kSoldierType = 15103;
@@ -119,7 +122,21 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     ZZ_TableView* getTable() const { return m_pTable; }
-    EmbattleGeneral* getEmbGeneral(int row) const;
+    // The layout's nodes: the list's frame (0), the label that carries the sum (1), the hidden soldier
+    // count (2) and the equipment button's place (12).
+    VELMO_NODE_PROPERTY(engine::Node, generalLayer, m_pGeneralLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, outgenral, m_pSum)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, outsoldierCount, m_pOutSoldierCount)
+    VELMO_NODE_PROPERTY(engine::Node, equipIcon, m_pEquipPlace)
+    // By index (a position 0-5, a roster row 0-59): each setter keeps the new node, lets the old one go,
+    // and changes nothing for the node already held; an index out of range reads null and sets nothing.
+    virtual engine::Node* getEmbattlebgPos(int index) const;
+    virtual void setEmbattlebgPos(int index, engine::Node* node);
+    virtual EmbattleGeneral* getEmbGeneral(int row) const;
+    virtual void setEmbGeneral(int row, EmbattleGeneral* card);
+    virtual GeneralBar* getGeneralAndbar(int row) const;
+    virtual void setGeneralAndbar(int row, GeneralBar* bar);
+    HTMLLabelTTF* getSumLabel() const { return m_pSumLabel; }
     static void setNewSoldierRetain();
     static int capacityOf(const GeneralModel* general);
 
@@ -146,7 +163,6 @@ public:
     int getFormationCount() const;
     const std::string& getSumText() const { return m_sumText; }
     const std::string& getLastTip() const { return m_lastTip; }
-    engine::Node* getEmbattlebgPos(int index) const;
     int getPendingChoice() const { return m_pendingChoice; }
     bool isBuilt() const { return m_built; }
 
@@ -188,9 +204,11 @@ private:
     int m_dataRequests = 0;
     bool m_built = false;
     engine::Node* m_pRoot = nullptr;
-    std::array<engine::Node*, kPositions> m_pPositions{};
+    std::array<engine::RefPtr<engine::Node>, kPositions> m_pPositions{};
     engine::Node* m_pBoard = nullptr;
-    engine::LabelTTF* m_pSum = nullptr;
+    engine::RefPtr<engine::LabelTTF> m_pSum;
+    engine::RefPtr<engine::LabelTTF> m_pOutSoldierCount;
+    HTMLLabelTTF* m_pSumLabel = nullptr; // a child of m_pSum
     engine::LabelTTF* m_pStorage = nullptr;
     engine::RefPtr<engine::Array> m_pRows;
     std::array<int, kPositions> m_pool{};
@@ -201,8 +219,8 @@ private:
     Snapshot m_kept;
     bool m_dragging = false;
     engine::Point m_touchStart;
-    engine::Node* m_pGeneralLayer = nullptr;
-    engine::Node* m_pEquipPlace = nullptr;
+    engine::RefPtr<engine::Node> m_pGeneralLayer;
+    engine::RefPtr<engine::Node> m_pEquipPlace;
     engine::Node* m_pHelpPlace = nullptr;
     engine::Node* m_pLongClick = nullptr;
     engine::Point m_longClickPoint; // where the long-press hint shows; nothing moves it
@@ -210,6 +228,7 @@ private:
     XCustomButton* m_pHelpBtn = nullptr;
     ZZ_TableView* m_pTable = nullptr;
     std::vector<engine::RefPtr<EmbattleGeneral>> m_cards;
+    std::vector<engine::RefPtr<GeneralBar>> m_bars;
     std::string m_sumText;
     std::string m_lastTip;
 };

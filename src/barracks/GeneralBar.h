@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
@@ -53,8 +54,11 @@ public:
     const std::string& getFigureFrame() const { return m_figureFrame; }
     // The area that starts a drag (the bar itself without its layout).
     engine::Node* getHitNode() const;
-    engine::Sprite* getWeaponSprite() const { return m_pWeaponSprite; }
-    engine::ProgressTimer* getBloodprogress() const { return m_pBloodprogress; }
+    VELMO_NODE_PROPERTY(engine::Sprite, WeaponSprite, m_pWeaponSprite)
+    VELMO_NODE_PROPERTY(engine::Sprite, ProgressBg, m_pProgressBg)
+    VELMO_NODE_PROPERTY(engine::Node, BloodContainer, m_pBloodContainer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, whichLabel, m_pWhichLabel)
+    VELMO_NODE_PROPERTY(engine::ProgressTimer, Bloodprogress, m_pBloodprogress)
 
 private:
     bool initView(int index, int generalType);

@@ -24,7 +24,9 @@ SoldiersItem* SoldiersItem::create(const tagSOLDIERSINFO* record, int buildingLe
     return engine::create<SoldiersItem>(&SoldiersItem::initialization, record, buildingLevel, target, action);
 }
 
-SoldiersItem::~SoldiersItem() = default;
+SoldiersItem::~SoldiersItem() {
+    close();
+}
 
 bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLevel, Object* target,
                                   SEL_CallFuncO action) {
@@ -37,15 +39,21 @@ bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLev
         Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     buildLayout(this, {"SoldiersItem",
                        "SoldiersItem.ccbi",
-                       {node(m_pFrame, "1"), node(m_pLevel, "2"), label(m_pState, "3", nullptr, {15, 26}),
-                        label(m_pName, "4", nullptr, {15, 26}), node(m_pPicture, "5"), node(m_pPlace, "6")}});
+                       {node(m_pFrame, "1"), node(this, &SoldiersItem::setlevelLogo, "2"),
+                        label(this, &SoldiersItem::setstateText, "3", nullptr, {15, 26}),
+                        label(this, &SoldiersItem::setnameText, "4", nullptr, {15, 26}),
+                        node(m_pPicture, "5"), node(m_pPlace, "6")}});
     m_pButton = XCustomButton::create(target, action, "iconBoxSelected.png", "iconBoxSelected.png", "",
                                       "component.plist", -25);
     if (m_pButton) {
         if (m_pPlace) {
             const Size place = m_pPlace->getContentSize();
             const float width = m_pButton->getContentSize().width;
-            if (width > 0) m_pButton->setScale(place.width / width);
+            if (width > 0) {
+                // The press zoom comes back to this scale, not to 1.
+                m_pButton->setScale(place.width / width);
+                m_pButton->setDefaultScale(place.width / width);
+            }
             m_pButton->setPosition(Point(m_pPlace->getPositionX() + place.width / 2,
                                          m_pPlace->getPositionY() + place.height / 2));
         }
@@ -96,5 +104,6 @@ void SoldiersItem::setName() {
     const int type = m_pRecord && m_pRecord->simpleInfo ? m_pRecord->simpleInfo->soldierType : -1;
     m_pName->setString(texts()->getSoldiersNameByType(type).c_str());
     const int open = m_pRecord ? m_pRecord->openLevel : 0;
-    style()->setDefaultFont(m_pName, 16, m_buildingLevel < open ? 42 : 26, nullptr);
+    SystemStyle* look = style();
+    look->setDefaultFont(m_pName, look->getFontSizeOf(16), m_buildingLevel < open ? 42 : 26, nullptr);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Control.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class LabelTTF;
@@ -32,11 +33,16 @@ public:
     void resetState(const std::string& text);
     void setName();
     static std::string getLevelURL(int level) { return "Level3_" + std::to_string(level) + ".png"; }
+    // Nothing to release: the parts go with the item.
+    void close() {}
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     XCustomButton* getTouchButton() const { return m_pButton; }
-    engine::LabelTTF* getnameText() const { return m_pName; }
-    engine::Sprite* getlevelLogo() const { return m_pLevel; }
+    VELMO_NODE_PROPERTY(engine::Sprite, levelLogo, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, stateText, m_pState)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nameText, m_pName)
+    // Nothing in the item fills it.
+    VELMO_NODE_PROPERTY(engine::Sprite, markSprite, m_pMark)
     engine::Sprite* getPicture() const { return m_pPicture; }
 
 private:
@@ -44,9 +50,10 @@ private:
     int m_buildingLevel = 0;
     int m_openLevel = 0;
     engine::Node* m_pFrame = nullptr;
-    engine::Sprite* m_pLevel = nullptr;
-    engine::LabelTTF* m_pState = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
+    engine::RefPtr<engine::Sprite> m_pLevel;
+    engine::RefPtr<engine::LabelTTF> m_pState;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::Sprite> m_pMark;
     engine::Sprite* m_pPicture = nullptr;
     engine::Node* m_pPlace = nullptr;
     XCustomButton* m_pButton = nullptr;

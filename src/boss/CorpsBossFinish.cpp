@@ -20,7 +20,7 @@ namespace {
 constexpr int kCurrency = 3;
 constexpr int kCaptionColour = 26;
 constexpr int kValueColour = 28;
-constexpr float kFontSize = 16;
+constexpr int kFontSize = 16;
 constexpr const char* kFont = "FZZhunYuan-M02S";
 } // namespace
 
@@ -56,11 +56,12 @@ bool CorpsBossFinish::init() {
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pButton);
     }
     SystemStyle* style = ::style();
-    style->setDefaultFont(m_pLabelStaticHurt, kFontSize, kCaptionColour, kFont);
-    style->setDefaultFont(m_pLabelStaticReward, kFontSize, kCaptionColour, kFont);
-    style->setDefaultFont(m_pLabelHurt, kFontSize, kValueColour, kFont);
+    const float size = static_cast<float>(style->getFontSizeOf(kFontSize));
+    style->setDefaultFont(m_pLabelStaticHurt, size, kCaptionColour, kFont);
+    style->setDefaultFont(m_pLabelStaticReward, size, kCaptionColour, kFont);
+    style->setDefaultFont(m_pLabelHurt, size, kValueColour, kFont);
     for (engine::LabelTTF* count : m_pCounts)
-        style->setDefaultFont(count, kFontSize, kValueColour, kFont);
+        style->setDefaultFont(count, size, kValueColour, kFont);
     if (m_pLabelStaticHurt) m_pLabelStaticHurt->setString(panelText("CauseHurt").c_str());
     if (m_pLabelStaticReward) m_pLabelStaticReward->setString(panelText("GainReward").c_str());
     cleanInfo();

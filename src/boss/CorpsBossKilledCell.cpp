@@ -28,7 +28,7 @@ bool CorpsBossKilledCell::init() {
         return false;
     SystemStyle* style = ::style();
     for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt, m_pLevel})
-        style->setDefaultFont(label, 16, 28, "FZZhunYuan-M02S");
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(16)), 28, "FZZhunYuan-M02S");
     return true;
 }
 

@@ -50,9 +50,11 @@ bool CorpsHurtList::init() {
         addChild(m_pTable);
     SystemStyle* style = ::style();
     for (engine::LabelTTF* header : m_pHeaders)
-        style->setDefaultFontEx(header, 16, engine::Color3B(129, 255, 252), engine::Color3B(2, 34, 32), 3, 2,
+        style->setDefaultFontEx(header, static_cast<float>(style->getFontSizeOf(16)),
+                                engine::Color3B(129, 255, 252), engine::Color3B(2, 34, 32), 3, 2,
                                 "FZZhunYuan-M02S");
-    style->setDefaultFontEx(m_pMyHurt, 16, engine::Color3B(255, 243, 140), engine::Color3B(56, 22, 0), 3, 2,
+    style->setDefaultFontEx(m_pMyHurt, static_cast<float>(style->getFontSizeOf(16)),
+                            engine::Color3B(255, 243, 140), engine::Color3B(56, 22, 0), 3, 2,
                             "FZZhunYuan-M02S");
     const char* keys[] = {"Ranking", "youjianmingchen", "Hurt"};
     for (int i = 0; i < 3; ++i)

@@ -19,7 +19,7 @@ bool CorpsHurtListCell::init() {
         return false;
     SystemStyle* style = ::style();
     for (engine::LabelTTF* label : {m_pRank, m_pName, m_pHurt})
-        style->setDefaultFont(label, 16, 26, "FZZhunYuan-M02S");
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(16)), 26, "FZZhunYuan-M02S");
     return true;
 }
 

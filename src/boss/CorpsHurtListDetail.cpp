@@ -72,9 +72,10 @@ engine::Node* CorpsHurtListDetail::createDetailInfo() {
         int tag, colour, y;
     } lines[] = {{kHitLineTag, 26, rowHeight / 4}, {kRewardLineTag, 45, -rowHeight / 4}};
     for (const auto& line : lines) {
-        engine::LabelTTF* label = engine::LabelTTF::create("", kFont, 16);
+        engine::LabelTTF* label =
+            engine::LabelTTF::create("", kFont, static_cast<float>(style->getFontSizeOf(16)));
         if (!label) continue;
-        style->setDefaultFont(label, 16, line.colour, kFont);
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(16)), line.colour, kFont);
         label->setAnchorPoint(engine::Point(0.5f, 0.5f));
         label->setPosition(engine::Point(x, static_cast<float>(line.y)));
         page->addChild(label, 0, line.tag);

@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
@@ -28,12 +29,12 @@ namespace {
 constexpr int kRowTag = 0;
 
 std::string decimal(engine::Dictionary* d, const char* key) {
-    return std::to_string(d ? d->valueForKey(key)->intValue() : 0);
+    return std::to_string(ReplyNumber::intOf(d, key));
 }
 // A buff id as the server sends it: a number or a decimal text.
 int idOf(engine::Object* value) {
-    if (auto* number = dynamic_cast<engine::Integer*>(value)) return number->getValue();
-    if (auto* text = dynamic_cast<engine::String*>(value)) return text->intValue();
+    if (dynamic_cast<engine::Integer*>(value) || dynamic_cast<engine::String*>(value))
+        return ReplyNumber::intOf(value);
     return 0;
 }
 } // namespace
@@ -77,7 +78,7 @@ bool LegRewardPanel::initView(engine::Dictionary* data, const RewardRows& rows) 
 
 void LegRewardPanel::initData() {
     engine::Dictionary* data = m_pData.get();
-    m_nCityId = data->valueForKey("CityId")->intValue();
+    m_nCityId = ReplyNumber::intOf(data, "CityId");
     // The welfare of holding the city.
     std::string welfare;
     auto* byCity = dynamic_cast<engine::Dictionary*>(data->objectForKey("Welfare"));
@@ -94,10 +95,10 @@ void LegRewardPanel::initData() {
     auto* rewards = dynamic_cast<engine::Dictionary*>(data->objectForKey("Rewards"));
     m_pFlat = flatRewards(rewards);
     auto* hold = dynamic_cast<engine::Dictionary*>(data->objectForKey("HoldInfo"));
-    m_nLogo = hold ? hold->valueForKey("ClubLogoId")->intValue() : 0;
+    m_nLogo = hold ? ReplyNumber::intOf(hold, "ClubLogoId") : 0;
     m_leaderName = hold ? hold->valueForKey("NickName")->getCString() : "";
     m_legionName = hold ? hold->valueForKey("ClubName")->getCString() : "";
-    m_nLegionLevel = hold ? hold->valueForKey("ClubLevel")->intValue() : 0;
+    m_nLegionLevel = hold ? ReplyNumber::intOf(hold, "ClubLevel") : 0;
     if (XButton* back = XButton::create(text("backCity"), this,
                                         callfunc_selector(LegRewardPanel::callFuncBackCity), 0, 50, 49, 1, 0))
         (m_pBackHolder ? m_pBackHolder : static_cast<engine::Node*>(this))->addChild(back);

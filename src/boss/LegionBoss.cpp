@@ -24,6 +24,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -81,8 +82,8 @@ void LegionBoss::initView() {
     if (!m_pRoot) return;
     m_pCall = XButton::create(text("call"), this, callfunc_selector(LegionBoss::bossCall), 0, 50, 37, 3, 0);
     if (m_pCall) {
-        if (m_pButtonPlace) m_pCall->setPosition(m_pButtonPlace->getPosition());
         m_pCall->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pButtonPlace) placeByCentre(m_pCall, m_pButtonPlace->getPosition());
         // Off until the price is known.
         m_pCall->setEnabled(false);
         m_pRoot->addChild(m_pCall, 1);

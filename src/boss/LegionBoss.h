@@ -21,6 +21,7 @@
 #include "boss/BossViewIds.h"
 #include "core/model/LegionBossModel.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
@@ -57,8 +58,8 @@ public:
     void clickCallCance() {}
     void toClickEquip() {}
     void returnLegionInfoPanel();
-    engine::Node* getlegionLayer() const { return m_pListArea; }
-    void setlegionLayer(engine::Node* layer) { m_pListArea = layer; }
+    // The list area; the setter keeps no reference.
+    VELMO_NODE_PROPERTY(engine::Node, legionLayer, m_pListArea)
 
     const LegionBossModel& getBoss() const { return m_boss; }
     void setBossType(int type) {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -17,9 +18,10 @@ namespace {
 constexpr const char* kFont = "FZZhunYuan-M02S";
 
 engine::LabelTTF* partLabel(engine::Node* host, int size, int colour) {
-    engine::LabelTTF* label = engine::LabelTTF::create("", kFont, static_cast<float>(size));
+    const float points = static_cast<float>(style()->getFontSizeOf(size));
+    engine::LabelTTF* label = engine::LabelTTF::create("", kFont, points);
     if (!label) return nullptr;
-    style()->setDefaultFont(label, static_cast<float>(size), colour, kFont);
+    style()->setDefaultFont(label, points, colour, kFont);
     label->setAnchorPoint(engine::Point(0, 0.5f));
     if (host) host->addChild(label);
     return label;
@@ -103,7 +105,7 @@ void LegionFightingCell::setLegionInfo(int cityIndex, engine::Dictionary* cityIn
         const bool legion = cache->addSpriteFramesWithFile(paths->getPListFilePath("legionInfo.plist"));
         const bool icons = cache->addSpriteFramesWithFile(paths->getPListFilePath("icon.plist"));
         if (!legion && !icons) return;
-        showFrame(m_pBadge, "badge" + std::to_string(hold->valueForKey("ClubLogoId")->intValue()) + ".png",
+        showFrame(m_pBadge, "badge" + std::to_string(ReplyNumber::intOf(hold, "ClubLogoId")) + ".png",
                   m_badgeFrame);
         if (m_pLegionCaption) m_pLegionCaption->setString(text("Legion").c_str());
         if (m_pLeaderCaption) m_pLeaderCaption->setString(text("legionHeadTile").c_str());

@@ -24,6 +24,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
@@ -60,8 +61,14 @@ double number(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->doubleValue() : 0;
 }
 
+// The fortress a reply's key names (a number out of int's range reads as its nearest end, no fortress).
+int fortressNamed(const std::string& key) {
+    const engine::String text(key);
+    return ReplyNumber::intOf(&text);
+}
+
 int integer(engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+    return ReplyNumber::intOf(d, key);
 }
 
 std::string textOf(engine::Dictionary* d, const char* key) {
@@ -208,7 +215,7 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     engine::Dictionary* body = bodyOf(reply);
     if (!body) return;
     CJsonPrintObject::Print(reply);
-    m_nRestTime = body->valueForKey("RestTime")->intValue();
+    m_nRestTime = ReplyNumber::intOf(body, "RestTime");
     m_pRewardInfo = dynamic_cast<engine::Dictionary*>(body->objectForKey("RewardInfo"));
     m_pMineInfo = dynamic_cast<engine::Dictionary*>(body->objectForKey("MineInfo"));
     auto* sides = dynamic_cast<engine::Dictionary*>(body->objectForKey("SideInfo"));
@@ -220,12 +227,12 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     if (mine->objectForKey("CityId")) m_nCityId = integer(mine, "CityId");
     m_ownHp = number(mine, "NowHP");
     m_ownMaxHp = number(mine, "MaxHP");
-    m_nReviveMarker = static_cast<int>(std::trunc(number(mine, "CdTime")));
+    m_nReviveMarker = ReplyNumber::intOf(mine, "CdTime");
     m_nOwnLegion = integer(mine, "ClubId");
     initData();
     updateClubExploits(reply);
     addListener();
-    if (body->valueForKey("BattleEnd")->intValue() == 1) {
+    if (ReplyNumber::intOf(body, "BattleEnd") == 1) {
         m_bWarEnded = true;
         if (m_bSceneChangeComplete) showReward(m_pRewardInfo.get());
     } else if (m_nReviveMarker > 0) {
@@ -433,7 +440,7 @@ void LegionFightingFortress::updateClubExploits(engine::Object* reply) {
 
 void LegionFightingFortress::updateTime(float) {
     std::string shown = StringUtils::formatTime(m_nRestTime);
-    --m_nRestTime;
+    m_nRestTime = ReplyNumber::subtract(m_nRestTime, 1);
     if (m_nRestTime < 0) {
         m_nRestTime = 0;
         shown = StringUtils::formatTime(0);
@@ -452,7 +459,7 @@ void LegionFightingFortress::updateTime(float) {
 
 int LegionFightingFortress::fortressOf(engine::Object* reply) {
     auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    return dict ? dict->valueForKey("XcustomData")->intValue() : 0;
+    return dict ? ReplyNumber::intOf(dict, "XcustomData") : 0;
 }
 
 void LegionFightingFortress::emptyFortress(int n) {
@@ -486,7 +493,7 @@ void LegionFightingFortress::showHolder(int n, engine::Dictionary* holder, bool 
     if (m_pStatus[i]) m_pStatus[i]->setString("");
     m_npc[i] = false;
     if (!own) m_userIds[i] = integer(holder, "UserId");
-    m_legionIds[i] = static_cast<int>(std::trunc(number(holder, "ClubId")));
+    m_legionIds[i] = ReplyNumber::intOf(holder, "ClubId");
     fit(n);
 }
 
@@ -496,7 +503,7 @@ void LegionFightingFortress::updateFortressInfo(engine::Object* push) {
     std::string key;
     for (engine::DictElement* e : *body)
         key = e->getStrKey();
-    const int n = std::atoi(key.c_str());
+    const int n = fortressNamed(key);
     if (!slot(n)) return;
     auto* holder = dynamic_cast<engine::Dictionary*>(body->objectForKey(key));
     if (!holder || holder->count() == 0) {
@@ -664,7 +671,7 @@ void LegionFightingFortress::ChallengeNULLFortress(engine::Object* reply) {
     std::string key;
     for (engine::DictElement* e : *body)
         key = e->getStrKey();
-    const int n = std::atoi(key.c_str());
+    const int n = fortressNamed(key);
     auto* holder = dynamic_cast<engine::Dictionary*>(body->objectForKey(key));
     if (!slot(n) || !holder) return;
     m_nOwnFortress = n;

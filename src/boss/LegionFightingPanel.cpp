@@ -14,6 +14,7 @@
 #include "engine/Value.h"
 #include "legion/LegionController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -56,8 +57,8 @@ void LegionFightingPanel::getServerData(engine::Object* reply) {
     if (!body) return;
     m_pCityInfo = dynamic_cast<engine::Dictionary*>(body->objectForKey("CityInfo"));
     if (!m_pCityInfo) m_pCityInfo = engine::Dictionary::create();
-    m_canFight = body->valueForKey("CanFight")->intValue() != 0;
-    m_registeredCity = body->valueForKey("CityId")->intValue();
+    m_canFight = ReplyNumber::intOf(body, "CanFight") != 0;
+    m_registeredCity = ReplyNumber::intOf(body, "CityId");
     for (int i = 0; i < kCities; ++i) {
         auto* city = dynamic_cast<engine::Dictionary*>(m_pCityInfo->objectForKey(std::to_string(i + 1)));
         auto* welfare = city ? dynamic_cast<engine::Array*>(city->objectForKey("Welfare")) : nullptr;
@@ -92,10 +93,8 @@ void LegionFightingPanel::initData() {
         for (engine::Object* o : *m_pBuffIds[i]) {
             ++n;
             int buffId = 0;
-            if (auto* number = dynamic_cast<engine::Integer*>(o))
-                buffId = number->getValue();
-            else if (auto* textId = dynamic_cast<engine::String*>(o))
-                buffId = textId->intValue();
+            if (dynamic_cast<engine::Integer*>(o) || dynamic_cast<engine::String*>(o))
+                buffId = ReplyNumber::intOf(o);
             BuffConfig* buff = goods->getBuffCfgByBuffId(buffId);
             if (!buff) {
                 engine::log("LegionFightingPanel: city %d lists buff %d, which the table lacks", i + 1,

@@ -11,6 +11,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "widgets/XButtonExt.h"
@@ -27,8 +28,8 @@ LegionFightingTip* LegionFightingTip::create(int cityId, engine::Dictionary* dat
 
 bool LegionFightingTip::initView(int cityId, engine::Dictionary* data) {
     if (!BaseView::init()) return false;
-    m_nSeconds = data ? data->valueForKey("CdTime")->intValue() : 0;
-    m_nFee = data ? data->valueForKey("ReliveFee")->intValue() : 0;
+    m_nSeconds = data ? ReplyNumber::intOf(data, "CdTime") : 0;
+    m_nFee = data ? ReplyNumber::intOf(data, "ReliveFee") : 0;
     m_bBusy = false;
     m_nCityId = cityId;
     if (!build({"LegionFightingTip",
@@ -63,7 +64,7 @@ void LegionFightingTip::createBtn() {
 }
 
 void LegionFightingTip::updateTime(float) {
-    --m_nSeconds;
+    m_nSeconds = ReplyNumber::subtract(m_nSeconds, 1);
     if (m_nSeconds < 0) {
         m_nSeconds = 0;
         endDeadState();
@@ -105,7 +106,7 @@ void LegionFightingTip::onRefused(engine::Object*) {
 
 void LegionFightingTip::NowResurrection(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
-    const int fee = body ? body->valueForKey("ReliveFee")->intValue() : 0;
+    const int fee = body ? ReplyNumber::intOf(body, "ReliveFee") : 0;
     // A fee below 0 would be a gift: nothing is added.
     player()->updateGold(engine::Integer::create(-(fee > 0 ? fee : 0)));
     m_bBusy = false;

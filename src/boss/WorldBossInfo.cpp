@@ -25,6 +25,7 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
@@ -82,7 +83,7 @@ bool WorldBossInfo::initView() {
              XButton::create(text("SJBTiaojian"), this, callfunc_selector(WorldBossInfo::toTouchChallengeBtn),
                              0, 50, 37, 3, 0))) {
         m_pChallenge->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        if (m_pChallengePlace) m_pChallenge->setPosition(m_pChallengePlace->getPosition());
+        if (m_pChallengePlace) placeByCentre(m_pChallenge, m_pChallengePlace->getPosition());
         m_pChallenge->setVisible(false);
         m_pChallenge->setEnabled(false);
         m_pRoot->addChild(m_pChallenge, 1);
@@ -140,7 +141,7 @@ void WorldBossInfo::onRequestServerInfo(engine::Object* reply) {
         if (m_pCountdown) m_pCountdown->setString(StringUtils::formatTime(m_secondsLeft).c_str());
         return;
     }
-    if (body->valueForKey("WorldBossOpen")->intValue() != 0)
+    if (ReplyNumber::intOf(body, "WorldBossOpen") != 0)
         showChallenge();
     else if (m_pNotice)
         m_pNotice->setVisible(true);
@@ -184,7 +185,7 @@ void WorldBossInfo::initAwardInfo(engine::Dictionary* body) {
 
 void WorldBossInfo::updataSurplusTime(engine::Object*) {
     if (!m_bTicking) return;
-    --m_secondsLeft;
+    m_secondsLeft = ReplyNumber::subtract(m_secondsLeft, 1);
     if (m_secondsLeft > 0) {
         if (m_pCountdown) m_pCountdown->setString(StringUtils::formatTime(m_secondsLeft).c_str());
         return;

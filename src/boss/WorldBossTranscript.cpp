@@ -69,11 +69,12 @@ bool WorldBossTranscript::initView() {
     for (const auto& caption : kCaptions)
         if (engine::LabelTTF* label = getLabel(caption.member)) {
             const bool reward = std::string(caption.member) == "labelStaticReward";
-            style->setDefaultFont(label, reward ? 18 : 16, reward ? 45 : 26, kFont);
+            style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(reward ? 18 : 16)),
+                                  reward ? 45 : 26, kFont);
             label->setString(text(caption.key).c_str());
         }
     for (const char* value : kValues)
-        style->setDefaultFont(getLabel(value), 16, 28, kFont);
+        style->setDefaultFont(getLabel(value), static_cast<float>(style->getFontSizeOf(16)), 28, kFont);
     if ((m_pTable =
              makeAreaList(m_pListArea, getContentSize(), this, {.scrolls = true, .rowsInView = kRowsShown})))
         addChild(m_pTable);

@@ -8,6 +8,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 
@@ -43,11 +44,11 @@ void playerListCell::setInfo(int index, engine::Dictionary* rows) {
     if (m_pName) m_pName->setString(row->valueForKey("NickName")->getCString());
     if (m_pLevel)
         m_pLevel->setString(
-            (text("lvranking") + std::to_string(row->valueForKey("UserLevel")->intValue())).c_str());
-    if (m_pExploits) m_pExploits->setString(std::to_string(row->valueForKey("Exploits")->intValue()).c_str());
-    m_nUserId = row->valueForKey("UserId")->intValue();
-    m_nRowSide = row->valueForKey("SideId")->intValue();
-    m_nRowCd = row->valueForKey("CdTime")->intValue();
+            (text("lvranking") + std::to_string(ReplyNumber::intOf(row, "UserLevel"))).c_str());
+    if (m_pExploits) m_pExploits->setString(std::to_string(ReplyNumber::intOf(row, "Exploits")).c_str());
+    m_nUserId = ReplyNumber::intOf(row, "UserId");
+    m_nRowSide = ReplyNumber::intOf(row, "SideId");
+    m_nRowCd = ReplyNumber::intOf(row, "CdTime");
 }
 
 bool playerListCell::onChallenge(engine::Touch* touch) const {

@@ -9,6 +9,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -90,27 +91,27 @@ void playerListPanel::callFuncPlayerList() {
 }
 
 void playerListPanel::callFuncSerer() {
-    ++m_nCurPage;
+    m_nCurPage = ReplyNumber::add(m_nCurPage, 1);
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(-m_nCityId), "WorldBoss");
     params->setObject(engine::Integer::create(m_nCurPage), "Page");
     if (!request(
             kPageRequest, params, callfuncO_selector(playerListPanel::getServer),
             {.refused = callfuncO_selector(playerListPanel::onPageRefused), .spinner = true, .battle = true}))
-        --m_nCurPage;
+        m_nCurPage = ReplyNumber::subtract(m_nCurPage, 1);
 }
 
 void playerListPanel::onPageRefused(engine::Object*) {
     // The page was not had: it is asked again when the last row shows next.
-    --m_nCurPage;
+    m_nCurPage = ReplyNumber::subtract(m_nCurPage, 1);
     if (m_pTable) m_pTable->setIsScroll(true);
 }
 
 void playerListPanel::getServer(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_nMaxPage = body->valueForKey("MaxPage")->intValue();
-    m_nCurPage = body->valueForKey("CurPage")->intValue();
+    m_nMaxPage = ReplyNumber::intOf(body, "MaxPage");
+    m_nCurPage = ReplyNumber::intOf(body, "CurPage");
     auto* rows = dynamic_cast<engine::Dictionary*>(body->objectForKey("RoomInfo"));
     const int count = rows ? static_cast<int>(rows->count()) : 0;
     for (int k = 1; k <= count; ++k)

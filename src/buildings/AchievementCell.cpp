@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/PanelLayout.h"
@@ -76,6 +77,7 @@ bool AchievementCell::initView(BaseView* owner) {
             XCustomButton::create(this, callfunc_selector(AchievementCell::buttonCallBack), "buttonUp3.png",
                                   "buttonOver3.png", "buttonOver3.png", "component.plist", -25);
         if (m_pButton) {
+            m_pButton->ignoreAnchorPointForPosition(false);
             m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
             m_pButtonNode->addChild(m_pButton);
         }
@@ -183,7 +185,8 @@ void AchievementCell::getRewaInfo(Object*) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATE_ACHIEVEMENT", nullptr);
     if (config && config->getRewardType() == 1)
         GameEventListener::shareGameEventListener()->dispatcherEvent(
-            "PLAYER_RESET_GOLD_EVENT", Integer::create(player()->getGold() + config->getAchieveReward()));
+            "PLAYER_RESET_GOLD_EVENT",
+            Integer::create(ReplyNumber::add(player()->getGold(), config->getAchieveReward())));
     toast("achievementTip");
 }
 

@@ -11,19 +11,18 @@
 // Main thread only.
 #pragma once
 
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
 #include "engine/Object.h"
+#include "engine/Sprite.h"
 #include "ui/CellView.h"
+#include "ui/NodeProperty.h"
+#include "widgets/KWProgressBar.h"
 
 #include <string>
 
-namespace engine {
-class LabelBMFont;
-class LabelTTF;
-class Sprite;
-} // namespace engine
 class AchievementModel;
 class BaseView;
-class KWProgressBar;
 class XCustomButton;
 
 class AchievementCell : public CellView {
@@ -41,14 +40,19 @@ public:
 
     // A count as the row writes it.
     static std::string countText(int count);
-
-    engine::Sprite* getstatusIcon() const { return m_pStatusIcon; }
-    engine::LabelTTF* gettypeName() const { return m_pTypeName; }
-    engine::LabelTTF* gettypeExplain() const { return m_pTypeExplain; }
-    engine::LabelTTF* gettypeBar() const { return m_pTypeBar; }
-    engine::LabelBMFont* getrewardNum() const { return m_pRewardNum; }
-    KWProgressBar* getprogressBar() const { return m_pProgressBar; }
-    engine::Node* getotherNode() const { return m_pOtherNode; }
+    // The row's nodes; each setter keeps the new node and lets go of the old.
+    VELMO_NODE_PROPERTY(engine::Sprite, typeIcon, m_pTypeIcon)
+    VELMO_NODE_PROPERTY(engine::Sprite, statusIcon, m_pStatusIcon)
+    VELMO_NODE_PROPERTY(engine::Sprite, goldIcon, m_pGoldIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, typeName, m_pTypeName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, typeExplain, m_pTypeExplain)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, typeBar, m_pTypeBar)
+    VELMO_NODE_PROPERTY(engine::LabelBMFont, rewardNum, m_pRewardNum)
+    VELMO_NODE_PROPERTY(KWProgressBar, progressBar, m_pProgressBar)
+    VELMO_NODE_PROPERTY(engine::Node, barNode, m_pBarNode)
+    VELMO_NODE_PROPERTY(engine::Node, node, m_pFrame)
+    VELMO_NODE_PROPERTY(engine::Node, buttonNode, m_pButtonNode)
+    VELMO_NODE_PROPERTY(engine::Node, otherNode, m_pOtherNode)
     XCustomButton* getButton() const { return m_pButton; }
     engine::Node* getEffect() const { return m_pEffect; }
     bool isLatched() const { return m_bLatched; }
@@ -58,18 +62,18 @@ private:
     void onLatchTimeout(float dt);
 
     engine::Node* m_pRoot = nullptr;
-    engine::Sprite* m_pTypeIcon = nullptr;
-    engine::Sprite* m_pStatusIcon = nullptr;
-    engine::Sprite* m_pGoldIcon = nullptr;
-    engine::LabelTTF* m_pTypeName = nullptr;
-    engine::LabelTTF* m_pTypeExplain = nullptr;
-    engine::LabelTTF* m_pTypeBar = nullptr;
-    engine::LabelBMFont* m_pRewardNum = nullptr;
-    KWProgressBar* m_pProgressBar = nullptr;
-    engine::Node* m_pBarNode = nullptr;
-    engine::Node* m_pFrame = nullptr;
-    engine::Node* m_pButtonNode = nullptr;
-    engine::Node* m_pOtherNode = nullptr;
+    engine::RefPtr<engine::Sprite> m_pTypeIcon;
+    engine::RefPtr<engine::Sprite> m_pStatusIcon;
+    engine::RefPtr<engine::Sprite> m_pGoldIcon;
+    engine::RefPtr<engine::LabelTTF> m_pTypeName;
+    engine::RefPtr<engine::LabelTTF> m_pTypeExplain;
+    engine::RefPtr<engine::LabelTTF> m_pTypeBar;
+    engine::RefPtr<engine::LabelBMFont> m_pRewardNum;
+    engine::RefPtr<KWProgressBar> m_pProgressBar;
+    engine::RefPtr<engine::Node> m_pBarNode;
+    engine::RefPtr<engine::Node> m_pFrame;
+    engine::RefPtr<engine::Node> m_pButtonNode;
+    engine::RefPtr<engine::Node> m_pOtherNode;
     XCustomButton* m_pButton = nullptr;
     engine::Node* m_pEffect = nullptr;
     engine::RefPtr<AchievementModel> m_pModel;

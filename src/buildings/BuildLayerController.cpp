@@ -2,6 +2,7 @@
 
 #include "buildings/BottomMenuLayer.h"
 #include "buildings/NewBuilding.h"
+#include "buildings/UPLevelDialog.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "core/CityPort.h"
@@ -9,6 +10,8 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/BuildingModel.h"
 #include "engine/Array.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
@@ -23,6 +26,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 
@@ -157,6 +161,26 @@ void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
     makeBuildMenu(building);
 }
 
+void BuildLayerController::showButtomMenuItem(int buildingId) {
+    BuildingModel* record = Singleton<BuildListModel>::instance()->getBuildInfoFromID(buildingId, false);
+    if (!record) return;
+    if (record->getBuildType() == kVassalBuildType) {
+        request(kVassalMenuType, nullptr, callfuncO_selector(BuildLayerController::lifanyuanCallBack),
+                {.alongside = true});
+    } else if (panels()->getIsShowView() == 0) {
+        global()->setbuildValue1(buildingId);
+        if (engine::Layer* layer = BottomMenuLayer::layer()) {
+            auto* dialog = new UPLevelDialog(buildingId);
+            engine::log("点击招贤馆加速＝＝＝%d", buildingId);
+            layer->addChild(dialog, 0, kQuickMenuTag);
+            dialog->release();
+        }
+    }
+    if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController())
+        chat->hideChatEntry(nullptr);
+    removeRoleButtomMenuItem();
+}
+
 void BuildLayerController::lifanyuanCallBack(engine::Object* reply) {
     // A refusal never gets here: the resistance data held stays.
     Singleton<GeneralListModel>::instance()->setResistInfo(NetReply::accepted(reply));
@@ -278,9 +302,9 @@ void BuildLayerController::MatchPushCallBack(engine::Object* push) {
     auto* body = message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
     if (!body || body->count() == 0) return;
     if (auto* user = dynamic_cast<engine::Dictionary*>(body->objectForKey("opUser"))) {
-        m_matchUserLevel = user->valueForKey("UserLevel")->intValue();
+        m_matchUserLevel = ReplyNumber::intOf(user, "UserLevel");
         m_matchNickName = user->valueForKey("NickName")->getString();
-        m_matchUserIcon = user->valueForKey("UserIcon")->intValue();
+        m_matchUserIcon = ReplyNumber::intOf(user, "UserIcon");
     }
     request(kMatchConfirmType, nullptr, callfuncO_selector(BuildLayerController::UpdatePvpCallBack),
             {.alongside = true});

@@ -142,6 +142,13 @@ public:
     void sureBox() {}
     // Whether the per-account guide settings keep the lord's quick menu (the steps between hands).
     static bool guideKeepsQuickMenu();
+    // The older entry to a building's quick menu (nothing in the city calls it): the vassal office (10)
+    // asks 15125 with lifanyuanCallBack as its answer; any other building, while no panel is shown, is
+    // recorded (Global::setbuildValue1) and gets its marker dialog (UPLevelDialog, tag 67) on the bottom
+    // menu layer. Then the chat entry is hidden and the lord's menu goes. An id without a record does
+    // nothing.
+    void showButtomMenuItem(int buildingId);
+    static constexpr int kVassalMenuType = 15125;
     // 15126's reply: the resistance list to the roster; with "flag" 1 the number of its entries
     // (Global::setbuildValue) and the vassal office's menu.
     void lifanyuanCallBack(engine::Object* reply);
@@ -224,6 +231,7 @@ private:
     void opJubao();
     void opMail();
     void opServerList();
+    void opGameMenu();
     void opGeneralWindow();
     void opGeneralContainer();
     bool needsGeneral();

@@ -6,6 +6,7 @@
 #include "buildings/BuildingsViewIds.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
+#include "city/CityViewIds.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -96,7 +97,7 @@ const BuildLayerController::OperationRow BuildLayerController::kOperations[] = {
     {50, kSecond, 280, "JubaoPanel", &B::opJubao},
     {51, kFirst, 0, nullptr, &B::opMail},
     {52, kFirst, 0, nullptr, &B::opServerList},
-    {53, kFirst, 240, nullptr, nullptr},
+    {53, kFirst, 0, nullptr, &B::opGameMenu},
     {100, kSecond, 0, nullptr, &B::opGeneralWindow},
     {1001, kSecond, 0, nullptr, &B::opGeneralContainer},
 };
@@ -345,6 +346,12 @@ void BuildLayerController::opJubao() {
 
 void BuildLayerController::opMail() {
     dispatch("MAIL_SHOW_MAILLIST");
+}
+
+void BuildLayerController::opGameMenu() {
+    // The hub's road to the game menu has a title of its own; the menu's other openers take the row's.
+    panels()->open(ViewIds::kGameMainMenu,
+                   PanelArgs{.operation = m_operateType, .title = panelText("mailSystme")});
 }
 
 void BuildLayerController::opServerList() {

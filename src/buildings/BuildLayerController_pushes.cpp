@@ -17,6 +17,7 @@
 #include "guide/GuideViewIds.h"
 #include "guide/TaskAwards.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
@@ -37,7 +38,7 @@ void BuildLayerController::onUpdateFightCallBack(engine::Object* reply) {
         return;
     }
     // A reply without the value keeps the power it has.
-    if (body->objectForKey("P")) player()->setFightPower(body->valueForKey("P")->intValue());
+    if (body->objectForKey("P")) player()->setFightPower(ReplyNumber::intOf(body, "P"));
 }
 
 namespace {
@@ -51,7 +52,7 @@ engine::Dictionary* bodyOfPush(engine::Object* push) {
 }
 
 int intIn(engine::Dictionary* dict, const char* key) {
-    return dict ? dict->valueForKey(key)->intValue() : 0;
+    return dict ? ReplyNumber::intOf(dict, key) : 0;
 }
 } // namespace
 
@@ -81,7 +82,7 @@ void BuildLayerController::getTimeofReadthetable(engine::Object* push) {
     auto* message = dynamic_cast<engine::Dictionary*>(push);
     engine::Dictionary* body = bodyOfPush(push);
     engine::log("BuildLayerController: attacked, push 105 with %u entries", body ? body->count() : 0u);
-    if (!message || message->valueForKey("type")->intValue() != 1) return;
+    if (!message || ReplyNumber::intOf(message, "type") != 1) return;
     const int type = intIn(body, "Type");
     // The attacker's name is server text: it fills the placeholder once, as it stands.
     const std::string name = body ? body->valueForKey("Fighter")->getString() : std::string();
@@ -114,7 +115,7 @@ void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
     engine::log("BuildLayerController: task award, flag %d", NetReply::flagOf(reply));
     // Only an accepted award is the player's.
     if (!message || !NetReply::succeeded(reply)) return;
-    const int mission = message->valueForKey("XcustomData")->intValue();
+    const int mission = ReplyNumber::intOf(message, "XcustomData");
     const bool askBag = TaskAwards::creditMissionAwards(mission);
     if (askBag)
         request(kGeneralsAndBagType, nullptr, callfuncO_selector(BuildLayerController::onBagRefresh),

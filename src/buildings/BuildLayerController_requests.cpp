@@ -17,6 +17,7 @@
 #include "generals/model/RecruitModel.h"
 #include "inventory/InventoryViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "smithy/SmithyViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
@@ -33,13 +34,14 @@ void BuildLayerController::onCallBackObject(engine::Object* reply) {
                     NetReply::flagOf(reply));
         return;
     }
-    const int remained = body->valueForKey("RemainedTime")->intValue();
+    const int remained = ReplyNumber::intOf(body, "RemainedTime");
     if (remained == 0) return;
     if (auto* hall = dynamic_cast<ZhaoXinGuangModel*>(
             Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false))) {
-        hall->setConsumeGold(body->valueForKey("CostValue")->intValue());
+        hall->setConsumeGold(ReplyNumber::intOf(body, "CostValue"));
         hall->setRefreshTime(remained);
-        hall->setCompleteTime(Singleton<TimerManager>::instance()->getServerTime() + remained);
+        hall->setCompleteTime(
+            ReplyNumber::add(Singleton<TimerManager>::instance()->getServerTime(), remained));
     }
     RecruitModel* stored[RecruitModel::kPositions];
     RecruitModel::storeOffers(body, stored);
@@ -52,8 +54,8 @@ void BuildLayerController::onGetShowEquipsInfo(engine::Object* reply) {
     auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
     PanelArgs args;
     if (custom) {
-        args.returnViewId = custom->valueForKey("returnOperateType")->intValue();
-        args.returnArg1 = custom->valueForKey("returnBuildId")->intValue();
+        args.returnViewId = ReplyNumber::intOf(custom, "returnOperateType");
+        args.returnArg1 = ReplyNumber::intOf(custom, "returnBuildId");
     }
     // The shop's row points the guide's hand at its buy button.
     panels()->open(ViewIds::kBlacksmithShop, args);

@@ -25,6 +25,7 @@
 #include "guide/TaskIndexController.h"
 #include "inventory/InventoryViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitViewIds.h"
 #include "smithy/SmithyViewIds.h"
 #include "ui/PanelCatalog.h"
@@ -79,7 +80,7 @@ engine::Dictionary* bodyOf(engine::Object* reply) {
 // The building a request carried as its extra data.
 int askedBuilding(engine::Object* reply) {
     auto* message = dynamic_cast<engine::Dictionary*>(reply);
-    return message ? message->valueForKey("XcustomData")->intValue() : 0;
+    return message ? ReplyNumber::intOf(message, "XcustomData") : 0;
 }
 } // namespace
 
@@ -220,7 +221,7 @@ void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
     generals->updateGeneralListInfo(dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
     global()->setSelectGenInfo(0);
     auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
-    const int tab = custom ? custom->valueForKey("selectView")->intValue() : 0;
+    const int tab = custom ? ReplyNumber::intOf(custom, "selectView") : 0;
     if (generals->getGeneralSum() < 1) {
         panelToast("notGeneral");
         return;

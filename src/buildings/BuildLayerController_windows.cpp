@@ -12,6 +12,7 @@
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -45,7 +46,7 @@ void BuildLayerController::viewTalkLog(int generalId) {
 void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
     engine::Dictionary* accepted = NetReply::accepted(reply);
     if (!accepted) return;
-    const int generalId = accepted->valueForKey("XcustomData")->intValue();
+    const int generalId = ReplyNumber::intOf(accepted, "XcustomData");
     // The talk log is the visits' panel: opened by its row with the body and the general.
     if (!PanelCatalog::shared().find(ViewIds::kGeneralTalkLog)) {
         engine::log("BuildLayerController: no talk log panel for general %d", generalId);

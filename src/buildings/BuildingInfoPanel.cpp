@@ -10,6 +10,7 @@
 #include "core/model/BuildListModel.h"
 #include "core/model/BuildingModel.h"
 #include "engine/Application.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -23,6 +24,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -32,6 +34,7 @@
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
+#include "widgets/XCustomProgressBar.h"
 
 #include <algorithm>
 
@@ -293,10 +296,21 @@ void BuildingInfoPanel::getGeneralTrainCount(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     KWProgressBar* bar = m_pTrainBar.get();
     if (!body || !bar) return;
-    const int trained = body->valueForKey("TrainNum")->intValue();
-    const int most = body->valueForKey("MaxTrainNum")->intValue();
+    const int trained = ReplyNumber::intOf(body, "TrainNum");
+    const int most = ReplyNumber::intOf(body, "MaxTrainNum");
     bar->setLabel(text("SpecializationCount", {std::to_string(trained), std::to_string(most)}).c_str());
     bar->updataValue(static_cast<float>(most), 0);
+}
+
+void BuildingInfoPanel::testBar() {
+    // The panel's own child of that tag (never a node of its layout), when something has put one there.
+    for (Object* child : *getChildren()) {
+        auto* bar = dynamic_cast<XCustomProgressBar*>(child);
+        if (bar && bar->getTag() == kTestBarTag) {
+            bar->updataValue(1000, 0, 0);
+            return;
+        }
+    }
 }
 
 void BuildingInfoPanel::reMoveAction(Node* node) {

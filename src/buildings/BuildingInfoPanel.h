@@ -22,17 +22,18 @@
 //   controls below it still see the touch. Main thread only.
 #pragma once
 
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-class Layer;
 class LabelBMFont;
-class LabelTTF;
-class Sprite;
 } // namespace engine
 class BuildingSoilderCell;
 class KWProgressBar;
@@ -41,6 +42,7 @@ class BuildingInfoPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kHurtType = 15104;
     static constexpr int kTipTag = 100;
+    static constexpr int kTestBarTag = 100000;
     // The lord's mansion's bar places, tagged 30 to 33.
     static constexpr int kBarTags = 30;
     static constexpr int kBarCount = 4;
@@ -57,9 +59,18 @@ public:
     int getShownType() const { return m_type; }
     int getShownLevel() const { return m_level; }
     engine::Node* getRoot() const { return m_pRoot; }
-    engine::Sprite* getbuildLogo() const { return m_pLogo; }
-    engine::LabelTTF* getbuildLvText() const { return m_pName; }
-    engine::LabelTTF* getbuildDesText() const { return m_pDescription; }
+    // The panel's nodes: logo (0), name (1) and description (2) from the layout; the others are only
+    // reached through their accessors. Each setter keeps the new node and lets go of the old.
+    VELMO_NODE_PROPERTY(engine::Sprite, buildLogo, m_pLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, buildLvText, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, buildDesText, m_pDescription)
+    VELMO_NODE_PROPERTY(engine::Node, yeildLimit, m_pYeildLimit)
+    VELMO_NODE_PROPERTY(engine::Sprite, yeildLimitLogo, m_pYeildLimitLogo)
+    VELMO_NODE_PROPERTY(engine::Node, yeildSpeed, m_pYeildSpeed)
+    VELMO_NODE_PROPERTY(engine::Sprite, yeildSpeedLogo, m_pYeildSpeedLogo)
+    VELMO_NODE_PROPERTY(engine::Layer, tableViewLayer, m_pTableLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, techText, m_pTechText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, techNum, m_pTechNum)
     engine::LabelBMFont* getLevelBadge() const { return m_pBadge; }
     const std::vector<KWProgressBar*>& getBars() const { return m_bars; }
 
@@ -69,7 +80,6 @@ public:
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     // Soldier levels (decimal texts) by integer soldier type, for the tip; nothing in the city sets them.
     void setTipLevels(engine::Dictionary* levels) { m_pTipLevels = levels; }
-    void settableViewLayer(engine::Layer* layer) { m_pTableLayer = layer; }
     engine::Node* getTip() const { return m_pTip.get(); }
 
     // The soldier row's close button: asks to dismiss that type's wounded soldiers.
@@ -83,6 +93,8 @@ public:
     void getGeneralTrainCount(engine::Object* reply);
     void setTrainBar(KWProgressBar* bar);
     int getHurtType() const { return m_hurtType; }
+    // The panel's own bar of tag 100000, when there is one, to 1000 (next 0, maximum 0: kept).
+    void testBar();
     // Stops the node's actions and takes it off its parent.
     void reMoveAction(engine::Node* node);
 
@@ -98,9 +110,15 @@ private:
     std::vector<int> m_rowKeys;
     engine::RefPtr<engine::Dictionary> m_pRowData;
     engine::Node* m_pRoot = nullptr;
-    engine::Sprite* m_pLogo = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pDescription = nullptr;
+    engine::RefPtr<engine::Sprite> m_pLogo;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pDescription;
+    engine::RefPtr<engine::Node> m_pYeildLimit;
+    engine::RefPtr<engine::Sprite> m_pYeildLimitLogo;
+    engine::RefPtr<engine::Node> m_pYeildSpeed;
+    engine::RefPtr<engine::Sprite> m_pYeildSpeedLogo;
+    engine::RefPtr<engine::LabelTTF> m_pTechText;
+    engine::RefPtr<engine::LabelTTF> m_pTechNum;
     engine::LabelBMFont* m_pBadge = nullptr;
     engine::Node* m_pLogoFrame = nullptr;
     engine::Node* m_pBarPlaces[kBarCount] = {};
@@ -109,6 +127,6 @@ private:
     engine::Point m_touchPoint;
     engine::WeakPtr<engine::Node> m_pTip;
     engine::RefPtr<engine::Dictionary> m_pTipLevels;
-    engine::WeakPtr<engine::Layer> m_pTableLayer;
+    engine::RefPtr<engine::Layer> m_pTableLayer;
     engine::WeakPtr<KWProgressBar> m_pTrainBar;
 };

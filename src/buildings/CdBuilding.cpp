@@ -22,6 +22,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -58,10 +59,10 @@ bool CdBuilding::initCdBuilding(Dictionary* info, bool open) {
         m_nickName = nick->getCString();
         m_bHasNick = true;
     }
-    if (!initBuilding(static_cast<BuildType>(info->valueForKey("BuildType")->intValue()), open)) return false;
-    m_bTiming = info->valueForKey("isTiming")->intValue() > 0;
+    if (!initBuilding(static_cast<BuildType>(ReplyNumber::intOf(info, "BuildType")), open)) return false;
+    m_bTiming = ReplyNumber::intOf(info, "isTiming") > 0;
     if (m_bTiming) {
-        m_endTime = info->valueForKey("EndTime")->intValue();
+        m_endTime = ReplyNumber::intOf(info, "EndTime");
         TimerManager* timers = Singleton<TimerManager>::instance();
         const int now = timers->getServerTime();
         if (now < m_endTime) {
@@ -69,8 +70,8 @@ bool CdBuilding::initCdBuilding(Dictionary* info, bool open) {
             timers->addTimerObjectForKey(this, callfuncO_selector(CdBuilding::showCdTime));
         }
     }
-    m_userId = info->valueForKey("UserId")->intValue();
-    m_position = info->valueForKey("BuildId")->intValue();
+    m_userId = ReplyNumber::intOf(info, "UserId");
+    m_position = ReplyNumber::intOf(info, "BuildId");
     return true;
 }
 
@@ -221,10 +222,10 @@ void CdBuilding::callbackOpenGive(Object* reply) {
     }
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    const int goodsId = body->valueForKey("GoodsId")->intValue();
-    const int rewardType = body->valueForKey("RewardType")->intValue();
+    const int goodsId = ReplyNumber::intOf(body, "GoodsId");
+    const int rewardType = ReplyNumber::intOf(body, "RewardType");
     auto* gains = dynamic_cast<Array*>(body->objectForKey("Gain"));
-    if (body->valueForKey("Mailed")->intValue() >= 1) {
+    if (ReplyNumber::intOf(body, "Mailed") >= 1) {
         toastText(panelText("Tipbackpack"));
     } else {
         long long count = 0;
@@ -232,7 +233,7 @@ void CdBuilding::callbackOpenGive(Object* reply) {
             if (gains)
                 for (Object* gain : *gains) {
                     auto* id = dynamic_cast<String*>(gain);
-                    const int equipId = id ? id->intValue() : 0;
+                    const int equipId = id ? ReplyNumber::intOf(id) : 0;
                     if (equipId <= 0) continue;
                     Singleton<EquipListModel>::instance()->insertEquipModelByIdAndType(equipId, goodsId);
                     ++count;
@@ -244,7 +245,8 @@ void CdBuilding::callbackOpenGive(Object* reply) {
                 applier->setUpdateRewardPlayInfo(rewards, false);
             if (gains)
                 for (Object* gain : *gains)
-                    if (auto* value = dynamic_cast<String*>(gain)) count += value->intValue();
+                    if (auto* value = dynamic_cast<String*>(gain))
+                        count = ReplyNumber::add(count, ReplyNumber::intOf(value));
         }
         AwardConfig* award = goods()->getAwardConfigByClassAndType(rewardType, goodsId);
         toastText(panelText("legionGet") + (award ? award->getAwardName() : std::string()) + "*" +
@@ -252,7 +254,7 @@ void CdBuilding::callbackOpenGive(Object* reply) {
     }
     if (gold) {
         PlayerInfo* player = ::player();
-        player->setGold(player->getGold() - openCost());
+        player->setGold(ReplyNumber::subtract(player->getGold(), openCost()));
     }
     RefPtr<CdBuilding> hold(this);
     cityPort().removeGiveBox(m_position);

@@ -10,7 +10,8 @@ CommonCell* CommonCell::create(const std::string&, const std::string& labelText)
 
 bool CommonCell::initCell(const std::string& labelText) {
     if (!engine::Layer::init()) return false;
-    if (!buildLayout(this, {"CommonCell", "commomCell.ccbi", {label(m_pLabel, "2")}})) return false;
+    if (!buildLayout(this, {"CommonCell", "commomCell.ccbi", {label(this, &CommonCell::setsumLvText, "2")}}))
+        return false;
     setLable(labelText);
     return true;
 }

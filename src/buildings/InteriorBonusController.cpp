@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +14,7 @@ constexpr const char* kResetEvent = "INTERIOR_BONUS_RESET";
 
 // Integer boxes read back as decimal text, so the sender's engine integers and texts read alike.
 int integerOf(engine::Dictionary* d, const char* key) {
-    return d->valueForKey(key)->intValue();
+    return ReplyNumber::intOf(d, key);
 }
 } // namespace
 
@@ -41,7 +42,7 @@ void InteriorBonusController::setInteriorInfo(engine::Dictionary* inters) {
         auto* row = dynamic_cast<engine::Dictionary*>(element->getObject());
         if (!row) continue;
         auto model = std::make_unique<InteriorBonusModel>();
-        model->setType(std::atoi(element->getStrKey().c_str()));
+        model->setType(ReplyNumber::intOf(engine::String::create(element->getStrKey())));
         model->setVipBonus(row->valueForKey("Vip")->floatValue());
         model->setInterBonus(row->valueForKey("Tech")->floatValue());
         model->setGeneralBonus(0);

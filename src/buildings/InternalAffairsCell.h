@@ -5,13 +5,11 @@
 // list or the table lacks leaves what it lacks as it was. Main thread only.
 #pragma once
 
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "ui/CellView.h"
-
-namespace engine {
-class LabelTTF;
-class Sprite;
-} // namespace engine
-class KWProgressBar;
+#include "ui/NodeProperty.h"
+#include "widgets/KWProgressBar.h"
 
 class InternalAffairsCell : public CellView {
 public:
@@ -23,20 +21,21 @@ public:
     // The whole per cent of a total (0.155 is 15).
     static int percentOf(float total);
 
-    engine::Sprite* getIcon() const { return m_pIcon; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getEffect() const { return m_pEffect; }
-    engine::LabelTTF* getScienceTech() const { return m_pScienceTech; }
-    engine::Node* getnode() const { return m_pFrame; }
-    KWProgressBar* getScienceTechBar() const { return m_pBar; }
-    engine::Node* getScienceTechNode() const { return m_pBarNode; }
+    // The row's nodes; each setter keeps the new node and lets go of the old.
+    VELMO_NODE_PROPERTY(engine::Sprite, Icon, m_pIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Effect, m_pEffect)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ScienceTech, m_pScienceTech)
+    VELMO_NODE_PROPERTY(engine::Node, node, m_pFrame)
+    VELMO_NODE_PROPERTY(KWProgressBar, ScienceTechBar, m_pBar)
+    VELMO_NODE_PROPERTY(engine::Node, ScienceTechNode, m_pBarNode)
 
 private:
-    engine::Sprite* m_pIcon = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pEffect = nullptr;
-    engine::LabelTTF* m_pScienceTech = nullptr;
-    engine::Node* m_pFrame = nullptr;
-    KWProgressBar* m_pBar = nullptr;
-    engine::Node* m_pBarNode = nullptr;
+    engine::RefPtr<engine::Sprite> m_pIcon;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pEffect;
+    engine::RefPtr<engine::LabelTTF> m_pScienceTech;
+    engine::RefPtr<engine::Node> m_pFrame;
+    engine::RefPtr<KWProgressBar> m_pBar;
+    engine::RefPtr<engine::Node> m_pBarNode;
 };

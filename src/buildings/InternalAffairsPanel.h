@@ -5,13 +5,12 @@
 // Its pending request drops when it is closed or destroyed. Main thread only.
 #pragma once
 
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-namespace engine {
-class LabelTTF;
-class Layer;
-} // namespace engine
 class ZZ_TableView;
 
 class InternalAffairsPanel : public BaseView, public ZZ_TableViewDelegate {
@@ -31,20 +30,24 @@ public:
     void onFrameClosed() override;
 
     ZZ_TableView* getTable() const { return m_pTable; }
-    engine::Layer* gettableViewCCLayer() const { return m_pHolder; }
-    engine::LabelTTF* geticonText() const { return m_pIconText; }
-    engine::LabelTTF* getnameText() const { return m_pNameText; }
-    engine::LabelTTF* geteffectText() const { return m_pEffectText; }
-    engine::LabelTTF* getstText() const { return m_pStText; }
+    // The layout's members (vipText is never bound or shown); each setter keeps the new node and lets go
+    // of the old.
+    VELMO_NODE_PROPERTY(engine::Layer, tableViewCCLayer, m_pHolder)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, iconText, m_pIconText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nameText, m_pNameText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, effectText, m_pEffectText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, vipText, m_pVipText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, stText, m_pStText)
 
 private:
     bool initView();
 
-    engine::Layer* m_pHolder = nullptr;
-    engine::LabelTTF* m_pIconText = nullptr;
-    engine::LabelTTF* m_pNameText = nullptr;
-    engine::LabelTTF* m_pEffectText = nullptr;
-    engine::LabelTTF* m_pStText = nullptr;
+    engine::RefPtr<engine::Layer> m_pHolder;
+    engine::RefPtr<engine::LabelTTF> m_pIconText;
+    engine::RefPtr<engine::LabelTTF> m_pNameText;
+    engine::RefPtr<engine::LabelTTF> m_pEffectText;
+    engine::RefPtr<engine::LabelTTF> m_pStText;
+    engine::RefPtr<engine::LabelTTF> m_pVipText;
     engine::Node* m_pRoot = nullptr;
     ZZ_TableView* m_pTable = nullptr;
 };

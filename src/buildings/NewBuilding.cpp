@@ -31,6 +31,7 @@
 #include "engine/Touch.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -109,7 +110,7 @@ bool NewBuilding::initBuilding(BuildType type, bool ownCity) {
     if (open && (type == 6 || type == 14 || type == kLegionType)) {
         bool listed = false;
         for (engine::Object* item : *open)
-            if (auto* text = dynamic_cast<engine::String*>(item); text && text->intValue() == type)
+            if (auto* text = dynamic_cast<engine::String*>(item); text && ReplyNumber::intOf(text) == type)
                 listed = true;
         setBuildOpen(listed);
         if (type == kLegionType) setVisible(true);

@@ -81,7 +81,7 @@ bool PlayerInfoPanel::initView(int userId) {
     if (!BaseView::init()) return false;
     m_userId = userId;
     const LabelLook caption{16, 26};
-    const LabelLook value{0, 28};
+    const LabelLook value{0, 28}; // colour 28 at the layout's own size
     m_root = build({"PlayerInfoPanel",
                     "PlayerInfo.ccbi",
                     {
@@ -108,10 +108,6 @@ bool PlayerInfoPanel::initView(int userId) {
     // The building count is not shown.
     if (m_pBuildingCaption) m_pBuildingCaption->setVisible(false);
     if (m_pBuildingNum) m_pBuildingNum->setVisible(false);
-    // Colour id 28 at the layout's own size.
-    SystemStyle* style = ::style();
-    for (LabelTTF* l : {m_pVipLevel, m_pHonour, m_pRank, m_pClubName, m_pGeneralNum, m_pBuildingNum})
-        if (l) style->setColor(l, 28);
     m_pGeneralsButton =
         XButtonExt::create(panelText("ViewGenerals"), this, callfuncO_selector(PlayerInfoPanel::generaInfo),
                            Integer::create(1), 2, 110, 49, 0, 0);
@@ -204,13 +200,13 @@ void PlayerInfoPanel::readMedals() {
     GoodsConfig* goods = ::goods();
     for (Object* o : *m_medalList) {
         auto* entry = dynamic_cast<String*>(o);
-        const int type = entry ? entry->intValue() : 0;
+        const int type = entry ? ReplyNumber::intOf(entry) : 0;
         m_medalIds.push_back(type);
         Array* buffs = global()->getBuffListByType(type);
         std::string name = m_medalNames.empty() ? std::string() : m_medalNames.back();
         if (buffs->count() > 0) {
             auto* last = dynamic_cast<String*>(buffs->lastObject());
-            BuffConfig* row = last ? goods->getBuffCfgByBuffId(last->intValue()) : nullptr;
+            BuffConfig* row = last ? goods->getBuffCfgByBuffId(ReplyNumber::intOf(last)) : nullptr;
             name = row ? row->getBuffName() : std::string();
         }
         m_medalNames.push_back(name);

@@ -14,7 +14,11 @@
 // Main thread only.
 #pragma once
 
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
+#include "widgets/KWProgressBar.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
@@ -57,19 +61,24 @@ public:
     const std::vector<std::string>& getMedalNames() const { return m_medalNames; }
     const std::vector<int>& getMedalIds() const { return m_medalIds; }
     ZZ_TableView* getTable() const { return m_table; }
-    KWProgressBar* getExpBar() const { return m_pExpBar; }
     XButtonExt* getGeneralsButton() const { return m_pGeneralsButton; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getHonourLabel() const { return m_pTalent; }
-    engine::LabelTTF* getRankLabel() const { return m_pRankCaption; }
-    engine::LabelTTF* getClubNameLabel() const { return m_pClubCaption; }
-    engine::LabelTTF* getBuildingNumLabel() const { return m_pBuildingCaption; }
-    engine::LabelTTF* getRank() const { return m_pRank; }
-    engine::LabelTTF* getClubName() const { return m_pClubName; }
-    engine::LabelTTF* getGeneralNum() const { return m_pGeneralNum; }
-    engine::LabelTTF* getBuildingNum() const { return m_pBuildingNum; }
-    engine::Sprite* getAvatar() const { return m_pAvatar; }
-    engine::Sprite* getCamp() const { return m_pCamp; }
+    VELMO_NODE_PROPERTY(engine::Sprite, Camp, m_pCamp)
+    VELMO_NODE_PROPERTY(engine::Sprite, Avatar, m_pAvatar)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Level, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, HonourLabel, m_pTalent)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RankLabel, m_pRankCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ClubNameLabel, m_pClubCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralNumLabel, m_pGeneralCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, BuildingNumLabel, m_pBuildingCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, VipLevel, m_pVipLevel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Honour, m_pHonour)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Rank, m_pRank)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ClubName, m_pClubName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralNum, m_pGeneralNum)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, BuildingNum, m_pBuildingNum)
+    VELMO_NODE_PROPERTY(engine::Node, LocateNode, m_pLocateNode)
+    VELMO_NODE_PROPERTY(KWProgressBar, ExpBar, m_pExpBar)
     engine::Sprite* getRoleIcon() const { return m_pRoleIcon; }
     engine::LabelBMFont* getLevelBadge() const { return m_pLevelBadge; }
 
@@ -79,23 +88,24 @@ private:
 
     engine::Node* m_root = nullptr;
     int m_userId = 0;
-    engine::Sprite* m_pCamp = nullptr;
-    engine::Sprite* m_pAvatar = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pTalent = nullptr;
-    engine::LabelTTF* m_pRankCaption = nullptr;
-    engine::LabelTTF* m_pClubCaption = nullptr;
-    engine::LabelTTF* m_pGeneralCaption = nullptr;
-    engine::LabelTTF* m_pBuildingCaption = nullptr;
-    engine::LabelTTF* m_pVipLevel = nullptr;
-    engine::LabelTTF* m_pHonour = nullptr;
-    engine::LabelTTF* m_pRank = nullptr;
-    engine::LabelTTF* m_pClubName = nullptr;
-    engine::LabelTTF* m_pGeneralNum = nullptr;
-    engine::LabelTTF* m_pBuildingNum = nullptr;
+    engine::RefPtr<engine::Sprite> m_pCamp;
+    engine::RefPtr<engine::Sprite> m_pAvatar;
+    engine::RefPtr<engine::LabelTTF> m_pLevel;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pTalent;
+    engine::RefPtr<engine::LabelTTF> m_pRankCaption;
+    engine::RefPtr<engine::LabelTTF> m_pClubCaption;
+    engine::RefPtr<engine::LabelTTF> m_pGeneralCaption;
+    engine::RefPtr<engine::LabelTTF> m_pBuildingCaption;
+    engine::RefPtr<engine::LabelTTF> m_pVipLevel;
+    engine::RefPtr<engine::LabelTTF> m_pHonour;
+    engine::RefPtr<engine::LabelTTF> m_pRank;
+    engine::RefPtr<engine::LabelTTF> m_pClubName;
+    engine::RefPtr<engine::LabelTTF> m_pGeneralNum;
+    engine::RefPtr<engine::LabelTTF> m_pBuildingNum;
     engine::Node* m_pButtonHolder = nullptr;
-    engine::Node* m_pLocateNode = nullptr;
-    KWProgressBar* m_pExpBar = nullptr;
+    engine::RefPtr<engine::Node> m_pLocateNode;
+    engine::RefPtr<KWProgressBar> m_pExpBar;
     engine::LabelBMFont* m_pLevelBadge = nullptr;
     engine::Sprite* m_pRoleIcon = nullptr;
     XButtonExt* m_pGeneralsButton = nullptr;

@@ -21,18 +21,18 @@ bool SoldierCell::initRow(int soldierType, const std::string& count, const std::
     m_pTarget = target;
     m_selector = selector;
     m_soldierType = soldierType;
-    m_pRoot = build({"SoldierCell",
-                     "SoldierCell.ccbi",
-                     {
-                         node(m_pFrame, "0"),
-                         node(m_pLogo, "1"),
-                         label(m_pCount, "2", nullptr, {14, 34}),
-                         node(m_pCloseMark, "3"),
-                         label(m_pSecond, "4", nullptr, {14, 45}),
-                     }});
+    setpanel(build({"SoldierCell",
+                    "SoldierCell.ccbi",
+                    {
+                        node(this, &SoldierCell::setlogoNode, "0"),
+                        node(this, &SoldierCell::setcellLogo, "1"),
+                        label(this, &SoldierCell::setsumLvText, "2", nullptr, {14, 34}),
+                        node(this, &SoldierCell::setclose, "3"),
+                        label(this, &SoldierCell::setgongshiLv, "4", nullptr, {14, 45}),
+                    }}));
     if (!m_pRoot) return false;
     updataLogo(soldierType);
-    fitWidth(m_pLogo, m_pFrame);
+    fitWidth(m_pLogo.get(), m_pFrame.get());
     if (m_pCount) m_pCount->setString(count.c_str());
     if (m_pSecond) m_pSecond->setString(second.c_str());
     if (target && m_pCloseMark) {
@@ -40,6 +40,8 @@ bool SoldierCell::initRow(int soldierType, const std::string& count, const std::
             XCustomButton::create(this, callfunc_selector(SoldierCell::soldierClickCallBack), "closeUp.png",
                                   "closeUp.png", "closeUp.png", "component.plist", -25);
         if (m_pCloseButton) {
+            // Centred on the marker: the button's anchor counts for its position.
+            m_pCloseButton->ignoreAnchorPointForPosition(false);
             m_pCloseButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
             m_pCloseButton->setPosition(m_pCloseMark->getPosition());
             m_pCloseButton->setScale(0.8f);

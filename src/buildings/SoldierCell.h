@@ -3,14 +3,13 @@
 // button at the marker (tag 3) calls it with the soldier type as an engine integer. Main thread only.
 #pragma once
 
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "ui/CellView.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
-namespace engine {
-class LabelTTF;
-class Sprite;
-} // namespace engine
 class XCustomButton;
 
 class SoldierCell : public CellView {
@@ -23,20 +22,26 @@ public:
     void soldierClickCallBack();
 
     int getSoldierType() const { return m_soldierType; }
-    engine::LabelTTF* getsumLvText() const { return m_pCount; }
-    engine::LabelTTF* getgongshiLv() const { return m_pSecond; }
+    // The row's nodes: the logo (1), the amount (2), the second text (4), the logo's frame (0), the layout
+    // root and the close marker (3); each setter keeps the new node and lets go of the old.
+    VELMO_NODE_PROPERTY(engine::Sprite, cellLogo, m_pLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, sumLvText, m_pCount)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, gongshiLv, m_pSecond)
+    VELMO_NODE_PROPERTY(engine::Node, logoNode, m_pFrame)
+    VELMO_NODE_PROPERTY(engine::Node, panel, m_pRoot)
+    VELMO_NODE_PROPERTY(engine::Sprite, close, m_pCloseMark)
     XCustomButton* getCloseButton() const { return m_pCloseButton; }
 
 private:
     bool initRow(int soldierType, const std::string& count, const std::string& second, engine::Object* target,
                  engine::SEL_CallFuncO selector);
 
-    engine::Sprite* m_pLogo = nullptr;
-    engine::LabelTTF* m_pCount = nullptr;
-    engine::LabelTTF* m_pSecond = nullptr;
-    engine::Node* m_pFrame = nullptr;
-    engine::Node* m_pRoot = nullptr;
-    engine::Node* m_pCloseMark = nullptr;
+    engine::RefPtr<engine::Sprite> m_pLogo;
+    engine::RefPtr<engine::LabelTTF> m_pCount;
+    engine::RefPtr<engine::LabelTTF> m_pSecond;
+    engine::RefPtr<engine::Node> m_pFrame;
+    engine::RefPtr<engine::Node> m_pRoot;
+    engine::RefPtr<engine::Sprite> m_pCloseMark;
     XCustomButton* m_pCloseButton = nullptr;
     engine::WeakPtr<engine::Object> m_pTarget;
     engine::SEL_CallFuncO m_selector = nullptr;

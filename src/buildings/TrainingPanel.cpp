@@ -129,6 +129,8 @@ void TrainingPanel::makeControls() {
     m_pTrainButton = XButton::create(text("trainButton"), this,
                                      callfunc_selector(TrainingPanel::buttonCallBack), 0, 50, 49, 1, 0);
     if (m_pTrainButton) {
+        // This one stands by its centre: the layer's anchor counts for its position.
+        m_pTrainButton->ignoreAnchorPointForPosition(false);
         if (m_pTrainPlace) m_pTrainButton->setPosition(m_pTrainPlace->getPosition());
         m_pTrainButton->setEnabled(false);
         m_pTrainButton->setVisible(false);
@@ -191,11 +193,13 @@ void TrainingPanel::restyle(int tag, int colour, int size) {
     LabelTTF* item = labelAt(tag);
     if (!item) return;
     SystemStyle* style = ::style();
-    if (size > 0)
-        style->setDefaultFont(item, static_cast<float>(style->getFontSizeOf(size)), colour,
-                              SystemStyle::kDefFontName);
-    else
-        style->setColor(item, colour);
+    if (size == 0) {
+        style->setColor(item, colour); // the size it has
+        return;
+    }
+    // Below 0: the style's default label size.
+    const float points = size > 0 ? static_cast<float>(style->getFontSizeOf(size)) : -1.0f;
+    style->setDefaultFont(item, points, colour, SystemStyle::kDefFontName);
 }
 
 // --- loading ---------------------------------------------------------------------------------------------
@@ -220,8 +224,10 @@ void TrainingPanel::coolingTime(Object* reply) {
     auto* detail = body ? dynamic_cast<Dictionary*>(body->objectForKey("PraDetail")) : nullptr;
     m_isOverFlow = ReplyNumber::intOf(detail, "IsOverFlow");
     m_cdValue = std::max(0, ReplyNumber::intOf(detail, "CDValue"));
-    m_maxRapidCount = ReplyNumber::intOf(detail, "MaxRapidPractiseCount");
-    m_rapidLeft = std::max(0, m_maxRapidCount - ReplyNumber::intOf(detail, "RapidCout"));
+    m_maxRapidCount = ReplyNumber::intOf(detail, "MaxRapidPractiseCount", ReplyNumber::kCount);
+    m_rapidLeft =
+        std::max(0, ReplyNumber::subtract(m_maxRapidCount,
+                                          ReplyNumber::intOf(detail, "RapidCout", ReplyNumber::kCount)));
     styleRapidLine();
     getPractiseInfo(reply);
     applyCooldown();
@@ -244,10 +250,10 @@ void TrainingPanel::getPractiseInfo(Object* reply) {
     m_timeStamp = 0;
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_timeStamp = ReplyNumber::intOf(body, "TimeStamp");
-    m_trainQueNum = ReplyNumber::intOf(body, "TrainQueNum");
-    m_maxTrainQueNum = ReplyNumber::intOf(body, "MaxTrainQueNum");
-    m_addQueCost = ReplyNumber::intOf(body, "AddQueCost");
+    m_timeStamp = ReplyNumber::intOf(body, "TimeStamp", ReplyNumber::kTime);
+    m_trainQueNum = ReplyNumber::intOf(body, "TrainQueNum", ReplyNumber::kCount);
+    m_maxTrainQueNum = ReplyNumber::intOf(body, "MaxTrainQueNum", ReplyNumber::kCount);
+    m_addQueCost = ReplyNumber::intOf(body, "AddQueCost", ReplyNumber::kPrice);
     if (m_maxTrainQueNum <= m_trainQueNum && m_pQueueButton) {
         m_pQueueButton->setEnabled(false);
         m_pQueueButton->setVisible(false);
@@ -262,10 +268,10 @@ void TrainingPanel::getPractiseInfo(Object* reply) {
             GeneralModel* general = getModelByGeneralId(ReplyNumber::intOf(entry, "GeneralId"));
             if (!general) continue;
             general->setTrainingState(ReplyNumber::intOf(entry, "IsTraining"));
-            general->setTraningMaxLevel(ReplyNumber::intOf(entry, "GeneralMaxLevel"));
-            general->setStartTime(ReplyNumber::intOf(entry, "StartTime"));
-            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime"));
-            general->setTrainExp(ReplyNumber::intOf(entry, "TrainExp"));
+            general->setTraningMaxLevel(ReplyNumber::intOf(entry, "GeneralMaxLevel", ReplyNumber::kCount));
+            general->setStartTime(ReplyNumber::intOf(entry, "StartTime", ReplyNumber::kTime));
+            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime", ReplyNumber::kTime));
+            general->setTrainExp(ReplyNumber::intOf(entry, "TrainExp", ReplyNumber::kCount));
         }
     }
     // Each reply gives the list its own row count; the selection stays inside it.
@@ -293,6 +299,11 @@ void TrainingPanel::applyCooldown() {
         timers->addTimerObjectForKey(this, callfuncO_selector(TrainingPanel::coldTimeUpdate));
 }
 
+int TrainingPanel::gainedExp(const GeneralModel* general) const {
+    const int periods = ReplyNumber::subtract(m_timeStamp, general->getStartTime()) / kGainPeriod;
+    return ReplyNumber::multiply(ReplyNumber::multiply(general->getTrainExp(), 10), periods);
+}
+
 void TrainingPanel::setCooldownLabel() {
     setLabel(21, StringUtils::formatTime(m_cdValue));
 }
@@ -306,12 +317,11 @@ void TrainingPanel::updateInfo(float) {
     for (Object* item : *m_pGenerals) {
         auto* general = static_cast<GeneralModel*>(item);
         if (general->getTrainingState() == 0) continue;
-        const bool due =
-            general->getCompleteTime() - now < 1 || (now - general->getStartTime()) % kGainPeriod == 0;
+        const bool due = ReplyNumber::subtract(general->getCompleteTime(), now) < 1 ||
+                         ReplyNumber::subtract(now, general->getStartTime()) % kGainPeriod == 0;
         if (general == selected && general->getTrainingState() == 1 && now < general->getCompleteTime()) {
-            setLabel(15, StringUtils::formatTime(general->getCompleteTime() - now));
-            setLabel(17, std::to_string(general->getTrainExp() * 10 *
-                                        ((m_timeStamp - general->getStartTime()) / kGainPeriod)));
+            setLabel(15, StringUtils::formatTime(ReplyNumber::subtract(general->getCompleteTime(), now)));
+            setLabel(17, std::to_string(gainedExp(general)));
         }
         if (!due) continue;
         // Asked once: the timer stops while the request is out, and keeps trying while another is.

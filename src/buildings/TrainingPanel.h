@@ -111,6 +111,8 @@ public:
 
     // Prices.
     int trainCopperCost() const;
+    // The experience a running training has gained by the last time stamp: TrainExp x 10 a period.
+    int gainedExp(const GeneralModel* general) const;
     int rapidGoldCost() const;
     int cooldownGoldCost() const;
     int queueGoldCost() const;
@@ -149,6 +151,8 @@ private:
     void setCooldownLabel();
     bool sendInfo(engine::SEL_CallFuncO handler, int type);
     void setLabel(int tag, const std::string& text);
+    // The label of tag in colour at the style's size of that name (0: its own size, below 0: the style's
+    // default label size).
     void restyle(int tag, int colour, int size);
 
     long m_buildingId = 0;

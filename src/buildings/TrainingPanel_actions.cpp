@@ -111,16 +111,18 @@ void TrainingPanel::practiseGeneral(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = ::player();
     if (body && body->objectForKey("Cost"))
-        dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() - ReplyNumber::intOf(body, "Cost"));
+        dispatchValue("PLAYER_RESET_COPPER_EVENT",
+                      ReplyNumber::subtract(player->getCopper(),
+                                            ReplyNumber::intOf(body, "Cost", ReplyNumber::kPrice)));
     if (m_pTrainButton) m_pTrainButton->setVisible(true);
     Dictionary* entry = generalOf(body);
     if (entry) {
         if (ReplyNumber::intOf(entry, "IsTraining") == 1) ++m_trainingCount;
         if (GeneralModel* general = getModelByGeneralId(ReplyNumber::intOf(entry, "GeneralId"))) {
             general->setTrainingState(ReplyNumber::intOf(entry, "IsTraining"));
-            general->setStartTime(ReplyNumber::intOf(entry, "StartTime"));
-            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime"));
-            general->setTrainExp(ReplyNumber::intOf(entry, "TrainExp"));
+            general->setStartTime(ReplyNumber::intOf(entry, "StartTime", ReplyNumber::kTime));
+            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime", ReplyNumber::kTime));
+            general->setTrainExp(ReplyNumber::intOf(entry, "TrainExp", ReplyNumber::kCount));
         }
     }
     showView();
@@ -143,12 +145,13 @@ void TrainingPanel::cancelTrain(Object* reply) {
     PlayerInfo* player = ::player();
     if (body && body->objectForKey("GainValue"))
         dispatchValue("PLAYER_RESET_COPPER_EVENT",
-                      player->getCopper() + ReplyNumber::intOf(body, "GainValue"));
+                      ReplyNumber::add(player->getCopper(),
+                                       ReplyNumber::intOf(body, "GainValue", ReplyNumber::kCount)));
     if (GeneralModel* general = selectedModel()) general->setTrainingState(0);
     m_trainingCount = std::max(0, m_trainingCount - 1);
     // The queue is free again only now that the server has agreed.
     Global* global = ::global();
-    global->setFreeTrainNum(global->getFreeTrainNum() + 1);
+    global->setFreeTrainNum(ReplyNumber::add(global->getFreeTrainNum(), 1));
     showGeneralInfo(m_selectedIndex);
     unschedule(schedule_selector(TrainingPanel::updateInfo));
     if (m_trainingCount >= 1) schedule(schedule_selector(TrainingPanel::updateInfo), 0.1f);
@@ -196,17 +199,17 @@ void TrainingPanel::suddenTraining(Object* reply) {
     if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, ReplyNumber::intOf(body, "CDValue"));
     const int multiple = ReplyNumber::intOf(body, "Multiple");
     const int gained = ReplyNumber::intOf(body, "TrainExp");
-    const int paid = ReplyNumber::intOf(body, "CostValue");
+    const int paid = ReplyNumber::intOf(body, "CostValue", ReplyNumber::kPrice);
     int newExp = 0;
     if (Dictionary* entry = generalOf(body)) {
         if (GeneralModel* general = getModelByGeneralId(ReplyNumber::intOf(entry, "GeneralId"))) {
             newExp = ReplyNumber::intOf(entry, "ExpValue");
             general->setTrainingState(ReplyNumber::intOf(entry, "IsTraining"));
-            general->setStartTime(ReplyNumber::intOf(entry, "StartTime"));
-            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime"));
+            general->setStartTime(ReplyNumber::intOf(entry, "StartTime", ReplyNumber::kTime));
+            general->setCompleteTime(ReplyNumber::intOf(entry, "CompleteTime", ReplyNumber::kTime));
             general->setExpValue(newExp);
-            const int level = ReplyNumber::intOf(entry, "GeneralLevel");
-            m_levelsGained = level - general->getGeneralLevel();
+            const int level = ReplyNumber::intOf(entry, "GeneralLevel", ReplyNumber::kCount);
+            m_levelsGained = ReplyNumber::subtract(level, general->getGeneralLevel());
             general->setGeneralLevel(level);
         }
     }
@@ -217,21 +220,21 @@ void TrainingPanel::suddenTraining(Object* reply) {
     PlayerInfo* player = ::player();
     switch (m_rapidCostType) {
     case 1: {
-        dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - paid);
+        dispatchValue("PLAYER_RESET_GOLD_EVENT", ReplyNumber::subtract(player->getGold(), paid));
         const int price = rapidGoldCost();
         setLabel(19, std::to_string(price));
-        restyle(19, player->getGold() < price ? kShortColour : kValueColour, -1);
+        restyle(19, player->getGold() < price ? kShortColour : kValueColour, 0);
         break;
     }
     case 8:
-        player->setScoin(player->getScoin() - paid);
+        player->setScoin(ReplyNumber::subtract(player->getScoin(), paid));
         setLabel(19, std::to_string(paid));
-        restyle(19, player->getScoin() < paid ? kShortColour : kValueColour, -1);
+        restyle(19, player->getScoin() < paid ? kShortColour : kValueColour, 0);
         break;
     case 4:
-        player->setMcoin(player->getMcoin() - paid);
+        player->setMcoin(ReplyNumber::subtract(player->getMcoin(), paid));
         setLabel(19, std::to_string(paid));
-        restyle(19, player->getMcoin() < paid ? kShortColour : kValueColour, -1);
+        restyle(19, player->getMcoin() < paid ? kShortColour : kValueColour, 0);
         break;
     default:
         break;
@@ -295,7 +298,7 @@ void TrainingPanel::speedTime() {
     const int cost = cooldownGoldCost();
     const int gold = player()->getGold();
     if (gold < cost) {
-        panels()->showGoodsNotEnough(MessagePrompt::kGoldShortage, cost - gold, this,
+        panels()->showGoodsNotEnough(MessagePrompt::kGoldShortage, ReplyNumber::subtract(cost, gold), this,
                                      callfunc_selector(TrainingPanel::speedTime), nullptr, nullptr);
         return;
     }
@@ -308,7 +311,9 @@ void TrainingPanel::speedUpPractise(Object* reply) {
     if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = ReplyNumber::intOf(body, "IsOverFlow");
     PlayerInfo* player = ::player();
     if (body && body->objectForKey("GoldenCost"))
-        dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - ReplyNumber::intOf(body, "GoldenCost"));
+        dispatchValue("PLAYER_RESET_GOLD_EVENT",
+                      ReplyNumber::subtract(player->getGold(),
+                                            ReplyNumber::intOf(body, "GoldenCost", ReplyNumber::kPrice)));
     styleRapidLine();
     disableAtTrainingMax();
     applyCooldown();
@@ -334,10 +339,11 @@ void TrainingPanel::sendMsgBuyQue() {
 void TrainingPanel::getMsgQue(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = ::player();
-    player->setGold(player->getGold() - queueGoldCost());
-    if (body && body->objectForKey("NextQueCost")) m_addQueCost = ReplyNumber::intOf(body, "NextQueCost");
-    ++m_trainQueNum;
-    const int free = m_trainQueNum - m_trainingCount;
+    player->setGold(ReplyNumber::subtract(player->getGold(), queueGoldCost()));
+    if (body && body->objectForKey("NextQueCost"))
+        m_addQueCost = ReplyNumber::intOf(body, "NextQueCost", ReplyNumber::kPrice);
+    m_trainQueNum = ReplyNumber::add(m_trainQueNum, 1);
+    const int free = ReplyNumber::subtract(m_trainQueNum, m_trainingCount);
     setLabel(6, text("trainNumLabel", {std::to_string(free), std::to_string(m_trainQueNum)}));
     if (m_maxTrainQueNum <= m_trainQueNum && m_pQueueButton) {
         m_pQueueButton->setEnabled(false);
@@ -346,6 +352,6 @@ void TrainingPanel::getMsgQue(Object* reply) {
     if (m_pTrainButton) m_pTrainButton->setEnabled(free >= 1);
     disableAtTrainingMax();
     Global* global = ::global();
-    global->setFreeTrainNum(global->getFreeTrainNum() + 1);
+    global->setFreeTrainNum(ReplyNumber::add(global->getFreeTrainNum(), 1));
     showView();
 }

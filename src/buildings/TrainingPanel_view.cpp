@@ -18,6 +18,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -140,7 +141,7 @@ void TrainingPanel::showGeneralInfo(int index) {
         m_pName->setColor(style->getColorValue(style->getQualityDefColor(quality)));
         if (m_pAfterName) m_pAfterName->setPositionX(static_cast<float>(m_afterNameX) + textWidth(m_pName));
     }
-    const int free = m_trainQueNum - m_trainingCount;
+    const int free = ReplyNumber::subtract(m_trainQueNum, m_trainingCount);
     setLabel(6, text("trainNumLabel", {std::to_string(free), std::to_string(m_trainQueNum)}));
     setLabel(4, text("trainGeneralNumLabel"));
     if (m_pPortrait)
@@ -165,9 +166,9 @@ void TrainingPanel::showGeneralInfo(int index) {
     const int now = Singleton<TimerManager>::instance()->getServerTime();
     if (general->getTrainingState() == 1) {
         if (m_pTrainButton) m_pTrainButton->setEnabled(false);
-        setLabel(15, StringUtils::formatTime(std::max(0, general->getCompleteTime() - now)));
-        setLabel(17, std::to_string(general->getTrainExp() * 10 *
-                                    ((m_timeStamp - general->getStartTime()) / kGainPeriod)));
+        setLabel(
+            15, StringUtils::formatTime(std::max(0, ReplyNumber::subtract(general->getCompleteTime(), now))));
+        setLabel(17, std::to_string(gainedExp(general)));
     } else {
         if (m_pTrainButton) {
             m_pTrainButton->setLabel(text("trainButton"));
@@ -225,19 +226,19 @@ void TrainingPanel::CurrencyType() {
         m_pCurrencyIcon->initWithSpriteFrameName("top_gold.png");
         const int price = rapidGoldCost();
         setLabel(19, std::to_string(price));
-        restyle(19, player->getGold() < price ? kShortColour : kValueColour, -1);
+        restyle(19, player->getGold() < price ? kShortColour : kValueColour, 0);
         break;
     }
     case 4:
         // The price of an Mcoin rapid training is its cost, as for Scoin.
         m_pCurrencyIcon->initWithSpriteFrameName("goodWine.png");
         setLabel(19, std::to_string(m_rapidCost));
-        restyle(19, player->getMcoin() < m_rapidCost ? kShortColour : kValueColour, -1);
+        restyle(19, player->getMcoin() < m_rapidCost ? kShortColour : kValueColour, 0);
         break;
     case 8:
         m_pCurrencyIcon->initWithSpriteFrameName("top_soul.png");
         setLabel(19, std::to_string(m_rapidCost));
-        restyle(19, player->getScoin() < m_rapidCost ? kShortColour : kValueColour, -1);
+        restyle(19, player->getScoin() < m_rapidCost ? kShortColour : kValueColour, 0);
         break;
     default:
         return;

@@ -23,6 +23,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -289,7 +290,7 @@ void UPLevel::upgradingCallBack(Object* reply) {
     player->setShugunLevel(level);
     GameEventListener::shareGameEventListener()->dispatcherEvent("SHOGUN_UPGRADE", nullptr);
     Dictionary* body = NetReply::body(reply);
-    if (body && body->objectForKey("Coin3")) player->setCopper(body->valueForKey("Coin3")->intValue());
+    if (body && body->objectForKey("Coin3")) player->setCopper(ReplyNumber::intOf(body, "Coin3"));
     if (level < Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel()) {
         initInfo();
         updateInfo();

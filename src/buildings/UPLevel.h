@@ -20,14 +20,14 @@
 #pragma once
 
 #include "engine/Array.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-namespace engine {
-class LabelBMFont;
-class LabelTTF;
-class Sprite;
-} // namespace engine
 class BuildingCfgModel;
 class XButton;
 class ZZ_TableView;
@@ -76,12 +76,24 @@ public:
     engine::Array* getRows() const { return m_rows.get(); }
     ZZ_TableView* getTableView() const { return m_tableView; }
     XButton* getUpgradeButton() const { return m_upgradeButton; }
-    engine::Sprite* getbuildLogo() const { return m_pBuildLogo; }
-    engine::LabelTTF* getupTolevelText() const { return m_pUpToLevelText; }
-    engine::LabelTTF* getmiliSupply() const { return m_pCost; }
-    engine::Sprite* getmiliSupplySprite() const { return m_pCostIcon; }
-    engine::Node* getUpLevelNode() const { return m_pUpLevelNode; }
-    engine::LabelBMFont* getLvelFont() const { return m_pLevelFont; }
+    // The layout's members by tag (0, 1, 7 to 21); each setter keeps the new node and lets go of the old.
+    VELMO_NODE_PROPERTY(engine::Sprite, buildLogo, m_pBuildLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, upTolevelText, m_pUpToLevelText)
+    VELMO_NODE_PROPERTY(engine::Sprite, miliSupplySprite, m_pCostIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, miliSupply, m_pCost)
+    VELMO_NODE_PROPERTY(engine::Node, UpLevelNode, m_pUpLevelNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, draftCopperSprite, m_pDraftCopperSprite)
+    VELMO_NODE_PROPERTY(engine::Node, DraftCopperNode, m_pDraftCopperNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, speedCopperSprite, m_pSpeedCopperSprite)
+    VELMO_NODE_PROPERTY(engine::Node, SpeedCopperNode, m_pSpeedCopperNode)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, Line, m_pLine)
+    VELMO_NODE_PROPERTY(engine::Sprite, soldierSprite, m_pSoldierSprite)
+    VELMO_NODE_PROPERTY(engine::Layer, BuildNode, m_pBuildNode)
+    VELMO_NODE_PROPERTY(engine::Layer, BuildCellNode, m_pBuildCellNode)
+    VELMO_NODE_PROPERTY(engine::Layer, BuildLayer, m_pBuildLayer)
+    VELMO_NODE_PROPERTY(engine::Layer, BuildCellLayer, m_pBuildCellLayer)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, bgScale, m_pBgScale)
+    VELMO_NODE_PROPERTY(engine::LabelBMFont, LvelFont, m_pLevelFont)
 
 private:
     void onUpgradeRefused(engine::Object* reply);
@@ -90,25 +102,25 @@ private:
     void onRequestGone(float);
 
     long m_buildingId = 0;
-    engine::Node* m_pRoot = nullptr;        // child
-    engine::Sprite* m_pBuildLogo = nullptr; // children of the layout
-    engine::LabelTTF* m_pUpToLevelText = nullptr;
+    engine::Node* m_pRoot = nullptr;             // child
+    engine::RefPtr<engine::Sprite> m_pBuildLogo; // children of the layout
+    engine::RefPtr<engine::LabelTTF> m_pUpToLevelText;
     engine::LabelTTF* m_pNeedLabel = nullptr;
-    engine::Sprite* m_pCostIcon = nullptr;
-    engine::LabelTTF* m_pCost = nullptr;
-    engine::Node* m_pUpLevelNode = nullptr;
-    engine::Sprite* m_pDraftCopperSprite = nullptr;
-    engine::Node* m_pDraftCopperNode = nullptr;
-    engine::Sprite* m_pSpeedCopperSprite = nullptr;
-    engine::Node* m_pSpeedCopperNode = nullptr;
-    engine::Node* m_pLine = nullptr;
-    engine::Sprite* m_pSoldierSprite = nullptr;
-    engine::Node* m_pBuildNode = nullptr;
-    engine::Node* m_pBuildCellNode = nullptr;
-    engine::Node* m_pBuildLayer = nullptr;
-    engine::Node* m_pBuildCellLayer = nullptr;
-    engine::Node* m_pBgScale = nullptr;
-    engine::LabelBMFont* m_pLevelFont = nullptr;
+    engine::RefPtr<engine::Sprite> m_pCostIcon;
+    engine::RefPtr<engine::LabelTTF> m_pCost;
+    engine::RefPtr<engine::Node> m_pUpLevelNode;
+    engine::RefPtr<engine::Sprite> m_pDraftCopperSprite;
+    engine::RefPtr<engine::Node> m_pDraftCopperNode;
+    engine::RefPtr<engine::Sprite> m_pSpeedCopperSprite;
+    engine::RefPtr<engine::Node> m_pSpeedCopperNode;
+    engine::RefPtr<engine::Scale9Sprite> m_pLine;
+    engine::RefPtr<engine::Sprite> m_pSoldierSprite;
+    engine::RefPtr<engine::Layer> m_pBuildNode;
+    engine::RefPtr<engine::Layer> m_pBuildCellNode;
+    engine::RefPtr<engine::Layer> m_pBuildLayer;
+    engine::RefPtr<engine::Layer> m_pBuildCellLayer;
+    engine::RefPtr<engine::Scale9Sprite> m_pBgScale;
+    engine::RefPtr<engine::LabelBMFont> m_pLevelFont;
     engine::Node* m_pTableArea = nullptr;
     engine::Node* m_pColumnTemplate = nullptr;
     engine::Node* m_pLogoWidth = nullptr;

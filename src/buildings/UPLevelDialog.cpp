@@ -28,6 +28,7 @@
 #include "guide/TaskIndexController.h"
 #include "legion/LegionController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ScaleFactor.h"
@@ -455,8 +456,8 @@ void UPLevelDialog::LegionInfoBack(Dictionary* reply) {
         return;
     }
     Dictionary* body = NetReply::body(reply);
-    const bool existed = body && body->valueForKey("IsExisted")->intValue() == 1;
-    const int devote = body ? body->valueForKey("DevoteCurrent")->intValue() : 0;
+    const bool existed = body && ReplyNumber::intOf(body, "IsExisted") == 1;
+    const int devote = body ? ReplyNumber::intOf(body, "DevoteCurrent") : 0;
     Singleton<LegionController>::instance()->setCurContribution(devote);
     player()->setHasLegion(existed);
     makeCell("infoTitle", 1, 0);

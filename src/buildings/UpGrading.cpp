@@ -28,6 +28,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelCatalog.h"
@@ -333,7 +334,7 @@ void UpGrading::quickenCallBack(Object* reply) {
     RefPtr<UpGrading> hold(this);
     if (m_goldButton) m_goldButton->setEnabled(true);
     Dictionary* body = NetReply::body(reply);
-    if (body && body->objectForKey("Coin1")) player()->setGold(body->valueForKey("Coin1")->intValue());
+    if (body && body->objectForKey("Coin1")) player()->setGold(ReplyNumber::intOf(body, "Coin1"));
     finishUpgrade(Finish::Gold);
 }
 

@@ -27,13 +27,12 @@
 // Main thread only.
 #pragma once
 
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
-namespace engine {
-class LabelBMFont;
-class LabelTTF;
-class Sprite;
-} // namespace engine
 class BuildingModel;
 class KWProgressBar;
 class XButton;
@@ -87,13 +86,25 @@ public:
     XButton* getGoldButton() const { return m_goldButton; }
     XButton* getItemButton() const { return m_itemButton; }
     KWProgressBar* getProgressBar() const { return m_progressBar; }
-    engine::LabelTTF* getCreateLabel() const { return m_pCreateLabel; }
-    engine::LabelTTF* getCreateGold() const { return m_pCreateGold; }
-    engine::LabelTTF* getTimeLabel() const { return m_pTimeLabel; }
-    engine::LabelTTF* getmiliSupply() const { return m_pCost; }
-    engine::LabelBMFont* getLvelFont() const { return m_pLevelFont; }
     engine::Node* getItemPanel() const { return m_itemPanel; }
     engine::Node* getGoldCostNode() const { return m_goldCostNode; }
+    // The layout's members of tags 0 to 21; each setter keeps the new node and lets go of the old.
+    VELMO_NODE_PROPERTY(engine::Sprite, buildLogo, m_pBuildLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, upTolevelText, m_pUpToLevelText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, upConditionText, m_pConditionText)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralLv, m_pGeneralLv)
+    VELMO_NODE_PROPERTY(engine::Sprite, draw, m_pDraw)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, upTime, m_pUpTime)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, TimeLabel, m_pTimeLabel)
+    VELMO_NODE_PROPERTY(engine::Sprite, miliSupplySprite, m_pCostIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, miliSupply, m_pCost)
+    VELMO_NODE_PROPERTY(engine::Node, UpLevelNode, m_pUpLevelNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, draftCopperSprite, m_pTimerSprite)
+    VELMO_NODE_PROPERTY(engine::Node, DraftCopperNode, m_pBarNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, CreateLabel, m_pCreateLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, CreateGold, m_pCreateGold)
+    VELMO_NODE_PROPERTY(engine::Node, CompletedNode, m_pCompletedNode)
+    VELMO_NODE_PROPERTY(engine::LabelBMFont, LvelFont, m_pLevelFont)
 
 private:
     void onQuickenRefused(engine::Object* reply);
@@ -112,23 +123,23 @@ private:
     static int handSetting(const char* name);
 
     long m_buildingId = 0;
-    engine::Node* m_pRoot = nullptr;        // child
-    engine::Sprite* m_pBuildLogo = nullptr; // children of the layout
-    engine::LabelTTF* m_pUpToLevelText = nullptr;
-    engine::LabelTTF* m_pConditionText = nullptr;
-    engine::LabelTTF* m_pGeneralLv = nullptr;
-    engine::Sprite* m_pDraw = nullptr;
-    engine::LabelTTF* m_pUpTime = nullptr;
-    engine::LabelTTF* m_pTimeLabel = nullptr;
-    engine::Sprite* m_pCostIcon = nullptr;
-    engine::LabelTTF* m_pCost = nullptr;
-    engine::Node* m_pUpLevelNode = nullptr;
-    engine::Sprite* m_pTimerSprite = nullptr;
-    engine::Node* m_pBarNode = nullptr;
-    engine::LabelTTF* m_pCreateLabel = nullptr;
-    engine::LabelTTF* m_pCreateGold = nullptr;
-    engine::Node* m_pCompletedNode = nullptr;
-    engine::LabelBMFont* m_pLevelFont = nullptr;
+    engine::Node* m_pRoot = nullptr;             // child
+    engine::RefPtr<engine::Sprite> m_pBuildLogo; // children of the layout
+    engine::RefPtr<engine::LabelTTF> m_pUpToLevelText;
+    engine::RefPtr<engine::LabelTTF> m_pConditionText;
+    engine::RefPtr<engine::LabelTTF> m_pGeneralLv;
+    engine::RefPtr<engine::Sprite> m_pDraw;
+    engine::RefPtr<engine::LabelTTF> m_pUpTime;
+    engine::RefPtr<engine::LabelTTF> m_pTimeLabel;
+    engine::RefPtr<engine::Sprite> m_pCostIcon;
+    engine::RefPtr<engine::LabelTTF> m_pCost;
+    engine::RefPtr<engine::Node> m_pUpLevelNode;
+    engine::RefPtr<engine::Sprite> m_pTimerSprite;
+    engine::RefPtr<engine::Node> m_pBarNode;
+    engine::RefPtr<engine::LabelTTF> m_pCreateLabel;
+    engine::RefPtr<engine::LabelTTF> m_pCreateGold;
+    engine::RefPtr<engine::Node> m_pCompletedNode;
+    engine::RefPtr<engine::LabelBMFont> m_pLevelFont;
     engine::Node* m_itemPanel = nullptr;
     engine::Node* m_itemButtonNode = nullptr;
     engine::Node* m_goldCostNode = nullptr;

@@ -6,6 +6,7 @@
 #include "core/model/BuildListModel.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelCatalog.h"
 
 namespace {
@@ -43,7 +44,7 @@ void registerUpgradePanels(PanelCatalog& catalog) {
              if (id == 0)
                  if (engine::Dictionary* shortest =
                          Singleton<BuildListModel>::instance()->getShortestBuilding())
-                     id = shortest->valueForKey("id")->intValue();
+                     id = ReplyNumber::intOf(shortest, "id");
              return UpGrading::create(id);
          },
          .titleKey = "upgrading",

@@ -2,6 +2,7 @@
 
 #include "campaign/CampaignLook.h"
 #include "campaign/CampaignViewIds.h"
+#include "net/base/ReplyNumber.h"
 
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
@@ -128,7 +129,7 @@ void BattleRewardPanel::beginPVE() {
     BattleGlobal* battle = Singleton<BattleGlobal>::instance();
     battle->getBattleServiceController()->setCurWarID(m_pWar->getWarId());
     battle->getBattleServiceController()->setCurStory(m_pWar->getStoryId());
-    player->setActionPoint(points - cost);
+    player->setActionPoint(ReplyNumber::subtract(points, cost));
     battle->setPveWarId(m_pWar->getWarId());
     if (m_pFight) m_pFight->setEnabled(false);
     battle->loginBattlePVEScene(this, callfunc_selector(BattleRewardPanel::onPveFailed), cost);

@@ -346,7 +346,7 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
     auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
     if (!body) return;
     if (body->objectForKey("restPoint")) {
-        const int rest = body->valueForKey("restPoint")->intValue();
+        const int rest = ReplyNumber::intOf(body, "restPoint");
         service()->setRestPoint(rest);
         player()->setActionPoint(rest);
     }
@@ -360,19 +360,19 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
             if (auto* list = dynamic_cast<engine::Array*>(first->objectForKey(key)))
                 for (engine::Object* o : *list)
                     if (auto* r = dynamic_cast<engine::Dictionary*>(o))
-                        player->updateRes(r->valueForKey("RewardType")->intValue(),
-                                          r->valueForKey("GoodsId")->intValue(),
-                                          r->valueForKey("GoodsNum")->intValue(), true);
+                        player->updateRes(ReplyNumber::intOf(r, "RewardType"),
+                                          ReplyNumber::intOf(r, "GoodsId"), ReplyNumber::intOf(r, "GoodsNum"),
+                                          true);
         if (auto* boxes = dynamic_cast<engine::Array*>(first->objectForKey("Reward")))
             for (engine::Object* o : *boxes) {
                 auto* r = dynamic_cast<engine::Dictionary*>(o);
-                if (!r || r->valueForKey("RewardType")->intValue() != 1) continue;
+                if (!r || ReplyNumber::intOf(r, "RewardType") != 1) continue;
                 if (auto* ids = dynamic_cast<engine::Array*>(r->objectForKey("Gain")))
                     for (engine::Object* id : *ids) {
                         const int equipId = ReplyNumber::intOf(id);
                         // One record per id: a repeat updates the record already there.
                         m_recordedEquipment.insert(equipId);
-                        bag()->insertEquipModelByIdAndType(equipId, r->valueForKey("GoodsId")->intValue());
+                        bag()->insertEquipModelByIdAndType(equipId, ReplyNumber::intOf(r, "GoodsId"));
                     }
                 break;
             }
@@ -398,11 +398,11 @@ void BattleStartSaoDang::onSaoDangBack(engine::Object* reply) {
     m_bFinished = true;
     if (engine::Dictionary* body = NetReply::body(reply)) {
         if (body->objectForKey("RestPoint")) {
-            const int rest = body->valueForKey("RestPoint")->intValue();
+            const int rest = ReplyNumber::intOf(body, "RestPoint");
             service()->setRestPoint(rest);
             player()->setActionPoint(rest);
         }
-        if (body->objectForKey("Power")) player()->setFightPower(body->valueForKey("Power")->intValue());
+        if (body->objectForKey("Power")) player()->setFightPower(ReplyNumber::intOf(body, "Power"));
     }
     GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
     showResultList();
@@ -442,7 +442,7 @@ void BattleStartSaoDang::stopSaodang() {
 void BattleStartSaoDang::onStopSaoDangBack(engine::Object* reply) {
     m_bFinished = true;
     if (engine::Dictionary* body = NetReply::body(reply))
-        if (body->objectForKey("Power")) player()->setFightPower(body->valueForKey("Power")->intValue());
+        if (body->objectForKey("Power")) player()->setFightPower(ReplyNumber::intOf(body, "Power"));
 }
 
 void BattleStartSaoDang::showResultList() {

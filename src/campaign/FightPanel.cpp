@@ -8,12 +8,14 @@
 #include "campaign/FightPanelCow.h"
 #include "campaign/FightPanelModel.h"
 #include "city/CityViewIds.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/model/RankFightModel.h"
+#include "core/views/CommonFunc.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -22,6 +24,8 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/CJsonPrintObject.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
 #include "tower/TowerViewIds.h"
@@ -332,6 +336,25 @@ void FightPanel::onBuySiegeTimes(engine::Object*) {
 
 void FightPanel::speedUpRob() {
     request(kSpeedUpRobType, nullptr, callfuncO_selector(FightPanel::onSpeedUpRob));
+}
+
+void FightPanel::enterPVPScene(engine::Object* object) {
+    CJsonPrintObject::Print(object);
+}
+
+void FightPanel::onLoginBattlePVC(engine::Object* reply) {
+    m_bSiegeOpened = false;
+    if (NetReply::succeeded(reply)) {
+        engine::RefPtr<engine::Dictionary> params(engine::Dictionary::create());
+        params->setObject(engine::Integer::create(0), "targetUserId");
+        params->setObject(engine::Integer::create(0), "targetServerId");
+        params->setObject(engine::Integer::create(1), "fromType");
+        cityPort().enterBattlePVCScene(params.get());
+        return;
+    }
+    if (NetReply::flagOf(reply) != 2) return;
+    releaseSpinner();
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply)) CommonFunc::showErrorMessage(dict);
 }
 
 void FightPanel::cdTimer(engine::Object*) {

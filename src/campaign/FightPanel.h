@@ -15,7 +15,8 @@
 // - The team instance opens through its controller; the siege (402), the closed world boss (520) and the
 //   hero tower (5002, told it is opened in the city) open by view id after the hub closes.
 // - The purchase paths nothing in the hub reaches: 91031 buys siege attempts, 91010 ends the plunder
-//   cool-down (its reply does nothing).
+//   cool-down (its reply does nothing); nor the player battle's start after a battle login
+//   (onLoginBattlePVC: only a flag-1 reply starts it, a flag-2 one shows the server's message).
 // Main thread only.
 #pragma once
 
@@ -58,6 +59,9 @@ public:
     void onBuySiegeTimes(engine::Object* reply);
     void speedUpRob();
     void onSpeedUpRob(engine::Object* reply) {}
+    // Logs object.
+    void enterPVPScene(engine::Object* object);
+    void onLoginBattlePVC(engine::Object* reply);
     void cdTimer(engine::Object* sender);
     void onFrameClosed() override;
     // The guide's pointer on the guided mode's icon (the task guide's "t_tag"), on the campaign at guide

@@ -14,6 +14,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -104,11 +105,10 @@ void PassReward::onGetHandler(engine::Object* reply) {
     if (engine::Array* rewards = getRewards())
         for (engine::Object* o : *rewards)
             if (auto* r = dynamic_cast<engine::Dictionary*>(o))
-                player()->updateRes(r->valueForKey("RewardType")->intValue(),
-                                    r->valueForKey("GoodsId")->intValue(),
-                                    r->valueForKey("GoodsNum")->intValue(), true);
+                player()->updateRes(ReplyNumber::intOf(r, "RewardType"), ReplyNumber::intOf(r, "GoodsId"),
+                                    ReplyNumber::intOf(r, "GoodsNum"), true);
     engine::Dictionary* body = NetReply::body(reply);
-    toast(body && body->valueForKey("BagFull")->intValue() >= 1 ? "bagfull" : "ReceiveSuccess");
+    toast(body && ReplyNumber::intOf(body, "BagFull") >= 1 ? "bagfull" : "ReceiveSuccess");
     Singleton<BattleGlobal>::instance()->getStoryPassDic()->setObject(engine::String::create("1"),
                                                                       std::to_string(m_chapter));
     GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_LIGNQUBAOXIANG", nullptr);

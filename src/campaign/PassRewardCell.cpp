@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -38,9 +39,9 @@ void PassRewardCell::setData(engine::Dictionary* reward) {
         !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getPListFilePath("icon.plist")))
         return;
-    const int type = reward->valueForKey("RewardType")->intValue();
-    const int count = reward->valueForKey("GoodsNum")->intValue();
-    const int id = reward->valueForKey("GoodsId")->intValue();
+    const int type = ReplyNumber::intOf(reward, "RewardType");
+    const int count = ReplyNumber::intOf(reward, "GoodsNum");
+    const int id = ReplyNumber::intOf(reward, "GoodsId");
     AwardConfig* award = goods()->getAwardConfigByClassAndType(type, id);
     if (!award) return;
     if (engine::Sprite* icon = m_pIcon) {

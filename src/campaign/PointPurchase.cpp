@@ -1,6 +1,7 @@
 #include "campaign/PointPurchase.h"
 
 #include "campaign/CampaignLook.h"
+#include "net/base/ReplyNumber.h"
 
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -46,11 +47,11 @@ bool PointPurchase::apply(engine::Object* reply, XButton* button, engine::LabelT
     const int price = campaign->getCost();
     if (body) {
         if (body->objectForKey("RestPoint")) {
-            const int rest = body->valueForKey("RestPoint")->intValue();
+            const int rest = ReplyNumber::intOf(body, "RestPoint");
             campaign->setRestPoint(rest);
             player()->setActionPoint(rest);
         }
-        if (body->objectForKey("CanBuy")) campaign->setCanBuy(body->valueForKey("CanBuy")->intValue());
+        if (body->objectForKey("CanBuy")) campaign->setCanBuy(ReplyNumber::intOf(body, "CanBuy"));
     }
     writePoints(points);
     GameEventListener::shareGameEventListener()->dispatcherEvent("player_update_gold_event",

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -29,9 +30,8 @@ std::vector<Reward> rewardsOf(engine::Dictionary* result, const char* key) {
     if (auto* list = result ? dynamic_cast<engine::Array*>(result->objectForKey(key)) : nullptr)
         for (engine::Object* o : *list)
             if (auto* r = dynamic_cast<engine::Dictionary*>(o))
-                out.push_back({r->valueForKey("RewardType")->intValue(),
-                               r->valueForKey("GoodsId")->intValue(),
-                               r->valueForKey("GoodsNum")->intValue()});
+                out.push_back({ReplyNumber::intOf(r, "RewardType"), ReplyNumber::intOf(r, "GoodsId"),
+                               ReplyNumber::intOf(r, "GoodsNum")});
     return out;
 }
 
@@ -54,7 +54,7 @@ void RewardListItem::setData(engine::Dictionary* result, bool inList) {
     m_texts.clear();
     m_xs.clear();
     m_pFailFlag = nullptr;
-    m_won = result && result->valueForKey("Result")->intValue() != 0;
+    m_won = result && ReplyNumber::intOf(result, "Result") != 0;
     const std::vector<Reward> basic = rewardsOf(result, "bReward");
     const std::vector<Reward> boxes = rewardsOf(result, "Reward");
     m_rewards = static_cast<int>(basic.size() + boxes.size());

@@ -25,6 +25,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -183,9 +184,10 @@ void ZhanYiView::initPanel() {
             if (XButton* reset =
                     XButton::create(text("resetTimesLable"), this,
                                     callfunc_selector(ZhanYiView::toTouchResetTimes), 0, 0, 0, 3, 0)) {
+                // A layer places itself by its corner: its centre is put on the place.
                 reset->setAnchorPoint(engine::Point(0.5f, 0.5f));
-                if (m_ui.resetPlace) reset->setPosition(m_ui.resetPlace->getPosition());
                 m_ui.actionPanel->addChild(reset);
+                if (m_ui.resetPlace) placeByCentre(reset, m_ui.resetPlace->getPosition());
             }
         }
     }

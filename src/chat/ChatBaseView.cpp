@@ -14,6 +14,7 @@
 #include "engine/Value.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
@@ -92,9 +93,9 @@ void ChatBaseView::afterFirstPage() {
 void ChatBaseView::initDate(Dictionary* body) {
     auto* page = body ? dynamic_cast<Array*>(body->objectForKey("MsgInfo")) : nullptr;
     if (!page || !m_pRecords) return;
-    m_nPageNum = body->valueForKey("PageNum")->intValue();
-    m_nMaxPageNum = body->valueForKey("MaxPageNum")->intValue();
-    m_nMinChatId = body->valueForKey("MinChatId")->intValue();
+    m_nPageNum = ReplyNumber::intOf(body, "PageNum");
+    m_nMaxPageNum = ReplyNumber::intOf(body, "MaxPageNum");
+    m_nMinChatId = ReplyNumber::intOf(body, "MinChatId");
     ChatTool* tool = Singleton<ChatTool>::instance();
     Array* older = Array::create();
     bool first = true;
@@ -102,10 +103,10 @@ void ChatBaseView::initDate(Dictionary* body) {
         auto* received = dynamic_cast<Dictionary*>(page->objectAtIndex(i));
         Dictionary* message = received ? tool->dealInfo(received, 1) : nullptr;
         if (!message) continue;
-        if (first) m_nOldestChatId = received->valueForKey("ChatId")->intValue();
+        if (first) m_nOldestChatId = ReplyNumber::intOf(received, "ChatId");
         first = false;
         // Each message keeps its own channel, so a legion notice (13) in the history is drawn as one.
-        const int channel = message->valueForKey("Channel")->intValue();
+        const int channel = ReplyNumber::intOf(message, "Channel");
         Array* lines = Array::create();
         if (tool->dealText(m_fBubbleWidth - 75, message, lines, channel) == 0 || lines->count() == 0)
             continue;
@@ -142,7 +143,7 @@ void ChatBaseView::requestOtherInfo() {
                             ? firstLine(dynamic_cast<Array*>(m_pRecords->objectAtIndex(0)))
                             : nullptr;
         Dictionary* info = top ? top->getInfoObj() : nullptr;
-        params->setObject(Integer::create(info ? info->valueForKey("ChatId")->intValue() : 0), "ChatId");
+        params->setObject(Integer::create(info ? ReplyNumber::intOf(info, "ChatId") : 0), "ChatId");
     } else {
         params->setObject(Integer::create(m_nOldestChatId), "ChatId");
     }

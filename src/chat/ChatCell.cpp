@@ -7,6 +7,7 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -44,7 +45,7 @@ void ChatCell::setData(Array* lines) {
     ChatText* first = lineAt(lines, 0);
     Dictionary* info = first ? first->getInfoObj() : nullptr;
     const int own = player()->getID();
-    m_bMine = info && own != 0 && info->valueForKey("PlayerId")->intValue() == own;
+    m_bMine = info && own != 0 && ReplyNumber::intOf(info, "PlayerId") == own;
     m_items.clear();
     removeAllChildrenWithCleanup(true);
     m_pBubble = nullptr;
@@ -76,7 +77,7 @@ void ChatCell::setName() {
     if (!info) return;
     const std::string name = m_bMine ? texts()->getLanguageByKey("friendChatWo", nullptr, nullptr)
                                      : info->valueForKey("PlayerName")->getString();
-    const std::string time = StringUtils::SecondToTodayHMS(info->valueForKey("SendTime")->intValue());
+    const std::string time = StringUtils::SecondToTodayHMS(ReplyNumber::intOf(info, "SendTime"));
     SystemStyle* style = ::style();
     const float x = m_bMine ? m_fRightX : m_fLeftX;
     const Color3B fill = m_bMine ? Color3B(24, 236, 255) : Color3B(89, 255, 51);

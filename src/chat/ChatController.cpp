@@ -21,6 +21,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -120,12 +121,12 @@ void ChatController::listenerChat(Object* push) {
     auto* reply = dynamic_cast<Dictionary*>(push);
     auto* body = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("body")) : nullptr;
     if (!body) return;
-    const int channel = body->valueForKey("Channel")->intValue();
+    const int channel = ReplyNumber::intOf(body, "Channel");
     engine::log("chat push 110 channel %d", channel);
     Dictionary* message = Singleton<ChatTool>::instance()->dealInfo(body, 0);
     if (!m_bChatOpen && channel != 3 && channel != 12 && channel != 13) markUnread(1);
     if (channel == 12 && player()->getCurrScene() == PlayerInfo::kSceneCity) {
-        const int sender = body->valueForKey("PlayerId")->intValue();
+        const int sender = ReplyNumber::intOf(body, "PlayerId");
         // The private chat window shows it itself when it is on that friend.
         const int shown = friendPort().chatFriendId();
         if (shown != 0 && shown == sender) return;
@@ -139,7 +140,7 @@ void ChatController::listenerChat(Object* push) {
 
 int ChatController::addChatText(Dictionary* message) {
     if (!message || !m_pModel) return 0;
-    const int channel = message->valueForKey("Channel")->intValue();
+    const int channel = ReplyNumber::intOf(message, "Channel");
     ChatText* content = ChatText::create(message->valueForKey("Content")->getString());
     const float margin = style()->getTagPlatform() == 1 ? 70 : 45;
     const float recordWidth = m_receiveRect.size.width > 0 ? m_receiveRect.size.width : kDefaultRecordWidth;
@@ -299,7 +300,7 @@ std::string ChatController::insertPlayerName(Dictionary* message) const {
     std::string prefix = std::string(1, '\x01') + "10000" +
                          ChatTool::stripControl(message->valueForKey("PlayerName")->getString()) +
                          std::string(1, '\x02');
-    const int vip = message->valueForKey("VIP")->intValue();
+    const int vip = ReplyNumber::intOf(message, "VIP");
     if (vip > 0) {
         Array* keys = Array::create();
         keys->addObject(String::create("{S0}"));

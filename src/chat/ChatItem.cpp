@@ -17,6 +17,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TextMetrics.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -80,7 +81,7 @@ bool styleNamed(const std::string& code) {
 int idOf(const ChatLabelModel& label, const char* group, const std::string& key) {
     Dictionary* param = label.getParam();
     auto* ids = param ? dynamic_cast<Dictionary*>(param->objectForKey(group)) : nullptr;
-    return ids ? ids->valueForKey(key)->intValue() : 0;
+    return ids ? ReplyNumber::intOf(ids, key) : 0;
 }
 
 void loadExpressions() {
@@ -158,7 +159,7 @@ void ChatItem::setSendName() {
     // The sender is the player when the line names him by id (the normaliser put the addressee there).
     Dictionary* info = m_pText->getInfoObj();
     const int own = player()->getID();
-    const bool mine = channel == 4 && info && own != 0 && info->valueForKey("SenderId")->intValue() == own;
+    const bool mine = channel == 4 && info && own != 0 && ReplyNumber::intOf(info, "SenderId") == own;
     std::string shown = m_pText->getUserName();
     if (mine) {
         addLabel(langText("chatyoutoplayer"), colour, 2);
@@ -184,14 +185,14 @@ void ChatItem::setMedal() {
         auto* id = dynamic_cast<String*>(o);
         if (!id) continue;
         Sprite* medal =
-            Sprite::createWithSpriteFrameName("chatMedal" + std::to_string(id->intValue()) + ".png");
+            Sprite::createWithSpriteFrameName("chatMedal" + std::to_string(ReplyNumber::intOf(id)) + ".png");
         if (!medal) continue;
         medal->setAnchorPoint(Point(0, 0));
         medal->setPosition(Point(m_fWidth, y));
         addChild(medal);
         ChatLinkModel* link =
             addLink(Rect(m_fWidth, y, medal->getContentSize().width, medal->getContentSize().height), "301");
-        link->setLinkID(id->intValue());
+        link->setLinkID(ReplyNumber::intOf(id));
         link->setNeedDrawLine(0);
         m_fWidth += medal->getContentSize().width;
     }
@@ -276,8 +277,8 @@ void ChatItem::setData(ChatText* line, bool conversation) {
             auto* target = info ? dynamic_cast<Dictionary*>(info->objectForKey("Target")) : nullptr;
             auto* param = target ? dynamic_cast<Dictionary*>(target->objectForKey("Param")) : nullptr;
             if (param) {
-                link->setParamType(param->valueForKey("ProductType")->intValue());
-                link->setPlayerID(param->valueForKey("UserId")->intValue());
+                link->setParamType(ReplyNumber::intOf(param, "ProductType"));
+                link->setPlayerID(ReplyNumber::intOf(param, "UserId"));
             }
             const Size words = measureText(langText("legionlijiqianwang"), style()->getDefaultFont(),
                                            static_cast<float>(m_nFontSize), kTextAlignmentLeft, Size(0, 0));

@@ -213,7 +213,7 @@ bool ChatView::init() {
     for (int i = 0; i < 5; ++i) {
         if (m_pFilterLabels[i]) m_pFilterLabels[i]->setString(channelName(i + 1).c_str());
         if (m_pTabLabels[i]) {
-            style->setDefaultFont(m_pTabLabels[i], 17, 26, kFont);
+            style->setDefaultFont(m_pTabLabels[i], style->getFontSizeOf(17), 26, kFont);
             m_pTabLabels[i]->setString(channelName(kTabs[i].channel).c_str());
         }
         if (ControlButton* tab = m_pTabs[i]) {
@@ -294,11 +294,12 @@ void ChatView::setShowChannel(Object* button) {
     m_showChannel = node->getTag();
     SystemStyle* style = ::style();
     for (LabelTTF* l : m_pFilterLabels)
-        if (l) style->setDefaultFont(l, 18, 28, kFont);
+        if (l) style->setDefaultFont(l, style->getFontSizeOf(18), 28, kFont);
     if (m_showChannel >= 1 && m_showChannel <= 5) {
         for (int i = 0; i < 5; ++i)
             if (m_pMarks[i]) m_pMarks[i]->setVisible(i + 1 == m_showChannel);
-        if (LabelTTF* l = m_pFilterLabels[m_showChannel - 1]) style->setDefaultFont(l, 18, 45, kFont);
+        if (LabelTTF* l = m_pFilterLabels[m_showChannel - 1])
+            style->setDefaultFont(l, style->getFontSizeOf(18), 45, kFont);
     } else {
         for (Node* mark : m_pMarks)
             if (mark) mark->setVisible(false);
@@ -339,7 +340,7 @@ void ChatView::pressLegionChannel() {
     if (m_pFilterButtons[2]) m_pFilterButtons[2]->setEnabled(legion);
     if (m_pNoLegion) m_pNoLegion->setVisible(!legion);
     if (LabelTTF* l = m_pFilterLabels[2]) {
-        style()->setDefaultFont(l, 18, legion ? 28 : 42, kFont);
+        style()->setDefaultFont(l, style()->getFontSizeOf(18), legion ? 28 : 42, kFont);
         l->setString(channelName(3).c_str());
     }
 }

@@ -19,6 +19,7 @@
 #include "engine/Value.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/Menu.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelText.h"
@@ -38,7 +39,7 @@ constexpr int kItemAddFriend = 11;
 // An integer box or a decimal text; 0 for anything else.
 int idOf(Object* id) {
     if (auto* number = dynamic_cast<Integer*>(id)) return number->getValue();
-    if (auto* text = dynamic_cast<String*>(id)) return text->intValue();
+    if (auto* text = dynamic_cast<String*>(id)) return ReplyNumber::intOf(text);
     return 0;
 }
 

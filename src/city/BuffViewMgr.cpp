@@ -8,6 +8,7 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "widgets/XCustomButton.h"
 
@@ -61,7 +62,7 @@ BuffViewMgr::RecordList BuffViewMgr::processDataByDict(engine::Dictionary* body)
     for (engine::Object* object : *rows) {
         auto* row = dynamic_cast<engine::Dictionary*>(object);
         if (!row) continue;
-        auto number = [row](const char* key) { return row->valueForKey(key)->intValue(); };
+        auto number = [row](const char* key) { return ReplyNumber::intOf(row, key); };
         records[static_cast<int>(records.size())] =
             getBuffModelByInfo(row->valueForKey("BuffUser")->getCString(), number("BuffId"),
                                number("RestTime"), number("BuffType"), number("BuffSort"), number("ViaId"));

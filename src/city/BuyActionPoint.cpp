@@ -8,6 +8,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 
@@ -61,13 +62,13 @@ bool BuyActionPoint::init() {
                                                       std::to_string(player->getActionPointLimit())})
                                     .c_str());
     if (m_pPriceLabel)
-        m_pPriceLabel->setString(
-            texts()
-                ->getLanguageByKeyReplaceArray(
-                    "yaohuafeijinbeigoumai",
-                    textValues({std::to_string(global->getBuyActionCost(player->getBuyActionCount() + 1)),
-                                std::to_string(global->getBuyActionPre())}))
-                .c_str());
+        m_pPriceLabel->setString(texts()
+                                     ->getLanguageByKeyReplaceArray(
+                                         "yaohuafeijinbeigoumai",
+                                         textValues({std::to_string(global->getBuyActionCost(
+                                                         ReplyNumber::add(player->getBuyActionCount(), 1))),
+                                                     std::to_string(global->getBuyActionPre())}))
+                                     .c_str());
     return true;
 }
 
@@ -79,7 +80,7 @@ LabelTTF* BuyActionPoint::getLabel(int tag) const {
 void BuyActionPoint::clickOKHandler() {
     if (isRequestPending()) return;
     PlayerInfo* player = ::player();
-    const int price = global()->getBuyActionCost(player->getBuyActionCount() + 1);
+    const int price = global()->getBuyActionCost(ReplyNumber::add(player->getBuyActionCount(), 1));
     if (!goldCovers(price)) return;
     // A refusal shows the server's message; the player's values stay as they are.
     request(kBuyType, nullptr, callfuncO_selector(BuyActionPoint::onInfoBack), {.button = m_pOkBtn});
@@ -93,10 +94,10 @@ void BuyActionPoint::onInfoBack(Object* object) {
     PlayerInfo* player = ::player();
     Dictionary* body = NetReply::body(object);
     if (body && body->objectForKey("RestPoint"))
-        player->setActionPoint(body->valueForKey("RestPoint")->intValue());
+        player->setActionPoint(ReplyNumber::intOf(body, "RestPoint"));
     const int count = player->getBuyActionCount();
-    const int price = global()->getBuyActionCost(count + 1);
-    player->setBuyActionCount(count + 1);
+    const int price = global()->getBuyActionCost(ReplyNumber::add(count, 1));
+    player->setBuyActionCount(ReplyNumber::add(count, 1));
     player->setGoldSub(price);
     closePanel();
 }

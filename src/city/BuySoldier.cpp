@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/xSlider.h"
@@ -205,10 +206,9 @@ void BuySoldier::onDonationBack(Object* object) {
     Dictionary* body = NetReply::body(object);
     m_chosen = 0;
     // Soldiers first: its announcement refreshes the room, the slider and the row.
-    if (body && body->objectForKey("Soldiers"))
-        player->setSoldierNum(body->valueForKey("Soldiers")->intValue());
+    if (body && body->objectForKey("Soldiers")) player->setSoldierNum(ReplyNumber::intOf(body, "Soldiers"));
     refreshRoom();
-    if (body && body->objectForKey("Coin1")) player->setGold(body->valueForKey("Coin1")->intValue());
+    if (body && body->objectForKey("Coin1")) player->setGold(ReplyNumber::intOf(body, "Coin1"));
     toast("maishibingGMCG");
     setBaseInfo();
 }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 
 namespace {
@@ -21,7 +22,7 @@ FuLiPanel::SignIn FuLiPanel::signInState() {
     auto* info = signin ? dynamic_cast<engine::Dictionary*>(signin->objectForKey("SignInfo")) : nullptr;
     // A record without the day's entry says nothing about it.
     if (!info) return kSignInUnknown;
-    return info->valueForKey("IsGet")->intValue() == 1 ? kSignInTaken : kSignInWaiting;
+    return ReplyNumber::intOf(info, "IsGet") == 1 ? kSignInTaken : kSignInWaiting;
 }
 
 FuLiPanel* FuLiPanel::create() {
@@ -102,7 +103,7 @@ void FuLiPanel::flashingIcon(int type, bool on) {
 void FuLiPanel::refrechFuli(engine::Object* object) {
     auto* d = dynamic_cast<engine::Dictionary*>(object);
     if (!d) return;
-    flashingIcon(d->valueForKey("type")->intValue(), d->valueForKey("flag")->intValue() == 1);
+    flashingIcon(ReplyNumber::intOf(d, "type"), ReplyNumber::intOf(d, "flag") == 1);
 }
 
 bool FuLiPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -16,6 +16,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "legion/LegionController.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "rewards/RewardsViewIds.h"
@@ -135,8 +136,8 @@ bool GetAwardPrompt::chackCanGet() {
         answer = true;
     } else if (Dictionary* awards = global->getGrowUpAward()) {
         for (DictElement* e : *awards) {
-            if (awards->valueForKey(e->getStrKey())->intValue() != 1) continue;
-            m_growLevel = std::atoi(e->getStrKey().c_str());
+            if (ReplyNumber::intOf(e->getObject()) != 1) continue;
+            m_growLevel = ReplyNumber::intOf(engine::String::create(e->getStrKey()));
             setType(kAwardGrowUp);
             answer = true;
             break;
@@ -270,6 +271,6 @@ void GetAwardPrompt::callbackYWCAward(Object* object) {
     if (!hasInstance() || !reply) return;
     auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
     if (!body) return;
-    global()->setYWCAward(body->valueForKey("CheckState")->intValue());
+    global()->setYWCAward(ReplyNumber::intOf(body, "CheckState"));
     chackCanGet();
 }

@@ -559,7 +559,8 @@ void MainUI::updataFightPower(engine::Object* power) {
 }
 
 void MainUI::setProtectEndTime(engine::Object*) {
-    const int left = player()->getProtectEndTime() - Singleton<TimerManager>::instance()->getServerTime();
+    const int left = ReplyNumber::subtract(player()->getProtectEndTime(),
+                                           Singleton<TimerManager>::instance()->getServerTime());
     m_pTopUI->updataProtectTime(std::max(0, left));
 }
 
@@ -583,14 +584,14 @@ void MainUI::onEmbattledEnd(engine::Object* push) {
     auto* body = dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey("body")) : nullptr;
     if (!body) return;
     PlayerInfo* p = player();
-    const int copper = body->valueForKey("3")->intValue();
-    const int jcoin = body->valueForKey("2")->intValue();
-    const int honor = body->valueForKey("5")->intValue();
-    const int soul = body->valueForKey("8")->intValue();
+    const int copper = ReplyNumber::intOf(body, "3");
+    const int jcoin = ReplyNumber::intOf(body, "2");
+    const int honor = ReplyNumber::intOf(body, "5");
+    const int soul = ReplyNumber::intOf(body, "8");
     p->setCopperSub(copper);
     p->setJCoinSub(jcoin);
     p->setHonorSub(honor);
-    p->setScoin(p->getScoin() - soul);
+    p->setScoin(ReplyNumber::subtract(p->getScoin(), soul));
 }
 
 void MainUI::updateTime(engine::Object*) {

@@ -38,6 +38,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelText.h"
@@ -225,7 +226,7 @@ void MainUI::getDictionaryVal(engine::Object* push) {
     }
     Global* global = ::global();
     // A count below 0 is no count of gifts.
-    m_nGiftNum = std::max(0, body->valueForKey("GiftNum")->intValue());
+    m_nGiftNum = std::max(0, ReplyNumber::intOf(body, "GiftNum"));
     global->setUnGetGiftNum(m_nGiftNum);
     if (auto* packs = dynamic_cast<engine::Array*>(body->objectForKey("GiftInfo")))
         activityPort().addGiftPacks(packs);
@@ -245,7 +246,7 @@ void MainUI::callTreasureChest(engine::Object* object) {
     engine::Dictionary* reply = asReply(object);
     CJsonPrintObject::Print(reply);
     if (!reply) return;
-    int tab = reply->valueForKey("XcustomData")->intValue();
+    int tab = ReplyNumber::intOf(reply, "XcustomData");
     const int markflag = tasks()->getNumbyTag("markflag");
     if (markflag == 100 || markflag == 102 || markflag == 104) tasks()->removeTaskHand();
     NewIndexController* guide = ::guide();

@@ -29,6 +29,7 @@
 #include "friends/FriendsViewIds.h"
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
@@ -148,10 +149,10 @@ void NewCityLayer::initGenerals() {
     engine::Array* list = m_bMainCity ? Singleton<BuildListModel>::instance()->getGeneralsInfo()
                                       : (visit ? visit->getGeneralList() : nullptr);
     forEachRecord(list, [this](engine::Dictionary* info) {
-        const int position = info->valueForKey("PosId")->intValue();
+        const int position = ReplyNumber::intOf(info, "PosId");
         if (position < 1) return;
-        showGeneralLogo(info->valueForKey("GeneralType")->intValue(),
-                        info->valueForKey("GeneralId")->intValue(), position, true);
+        showGeneralLogo(ReplyNumber::intOf(info, "GeneralType"), ReplyNumber::intOf(info, "GeneralId"),
+                        position, true);
     });
 }
 
@@ -230,10 +231,11 @@ void NewCityLayer::initGive() {
                                       : (visit ? visit->getGiveInfo() : nullptr);
     forEachRecord(list, [this](engine::Dictionary* info) {
         const engine::String* nick = dynamic_cast<const engine::String*>(info->objectForKey("NickName"));
-        addGiveBox(info->valueForKey("PosId")->intValue(),
-                   static_cast<BuildType>(info->valueForKey("SendType")->intValue() + kGiftBoxTypeBase),
-                   info->valueForKey("EndTime")->intValue(), nick ? nick->getCString() : nullptr,
-                   info->valueForKey("UserId")->intValue());
+        addGiveBox(
+            ReplyNumber::intOf(info, "PosId"),
+            static_cast<BuildType>(ReplyNumber::add(ReplyNumber::intOf(info, "SendType"), kGiftBoxTypeBase)),
+            ReplyNumber::intOf(info, "EndTime"), nick ? nick->getCString() : nullptr,
+            ReplyNumber::intOf(info, "UserId"));
     });
 }
 
@@ -256,13 +258,13 @@ void NewCityLayer::addGiveBox(int position, BuildType type, int endTime, const c
 
 void NewCityLayer::addGiveBox(engine::Dictionary* info) {
     if (!info) return;
-    const int position = info->valueForKey("PosId")->intValue();
+    const int position = ReplyNumber::intOf(info, "PosId");
     if (position < 1 || position > kGiveCount) return;
     removeGiveBox(position);
     const engine::String* nick = dynamic_cast<const engine::String*>(info->objectForKey("NickName"));
-    addGiveBox(position, static_cast<BuildType>(info->valueForKey("BuildType")->intValue()),
-               info->valueForKey("EndTime")->intValue(), nick ? nick->getCString() : nullptr,
-               info->valueForKey("UserId")->intValue());
+    addGiveBox(position, static_cast<BuildType>(ReplyNumber::intOf(info, "BuildType")),
+               ReplyNumber::intOf(info, "EndTime"), nick ? nick->getCString() : nullptr,
+               ReplyNumber::intOf(info, "UserId"));
 }
 
 void NewCityLayer::removeGiveBox(int position) {
@@ -461,16 +463,16 @@ void NewCityLayer::onOpenBox(engine::Object* reply) {
     LanguageManager* texts = ::texts();
     VisitsModel* visit = visitPort().visitsModel();
     if (!visit) return;
-    const int rewardType = body->valueForKey("RewardType")->intValue();
-    const int goodsId = body->valueForKey("GoodsId")->intValue();
-    const int goodsNum = body->valueForKey("GoodsNum")->intValue();
+    const int rewardType = ReplyNumber::intOf(body, "RewardType");
+    const int goodsId = ReplyNumber::intOf(body, "GoodsId");
+    const int goodsNum = ReplyNumber::intOf(body, "GoodsNum");
     std::string name;
     if (rewardType == kRewardEquip) {
         name = texts->getEquipNameByType(goodsId);
     } else if (rewardType == kRewardProp) {
         name = texts->getPropNameByType(goodsId);
-        if (goodsId == kFlowerGoodsId && body->valueForKey("Mailed")->intValue() == 0) {
-            visit->setFlowerNum(visit->getFlowerNum() + goodsNum);
+        if (goodsId == kFlowerGoodsId && ReplyNumber::intOf(body, "Mailed") == 0) {
+            visit->setFlowerNum(ReplyNumber::add(visit->getFlowerNum(), goodsNum));
             GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_UPDATA_FOLLOW", nullptr);
         }
     } else if (rewardType == kRewardCoin) {

@@ -12,6 +12,7 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "net/LoginPort.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -52,7 +53,8 @@ void SiegeCountdown::callTimer(int seconds, const std::string& attackerName) {
                     m_pTipLabel != nullptr);
     if (m_pTipLabel) {
         SystemStyle* style = ::style();
-        style->setDefaultFont(m_pTipLabel, 28, -1, style->getDefFontName().c_str());
+        style->setDefaultFont(m_pTipLabel, static_cast<float>(style->getFontSizeOf(28)), -1,
+                              style->getDefFontName().c_str());
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(LanguageManager::escapeMarkup(attackerName)));
         const std::string tip = texts()->getLanguageByKeyReplaceArray("SiegeTips", values);
@@ -93,5 +95,5 @@ void SiegeCountdown::removeTimer() {
 
 int SiegeCountdown::getTimetoReadthetable(engine::Dictionary* reply) {
     auto* body = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
-    return body ? body->valueForKey("FightResTime")->intValue() : 0;
+    return body ? ReplyNumber::intOf(body, "FightResTime") : 0;
 }

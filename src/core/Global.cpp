@@ -112,6 +112,9 @@ void Global::setBottomMenuLayer(engine::Layer* layer) {
 void Global::setMapIconLayer(engine::Layer* layer) {
     m_pMapIconLayer = layer;
 }
+void Global::setVisitedMapLayer(engine::Layer* layer) {
+    m_pVisitedMapLayer = layer;
+}
 void Global::setUpperLayer(engine::Layer* layer) {
     m_pUpperLayer = layer;
 }
@@ -185,7 +188,7 @@ void Global::setUnReadFriChat(int friendId, int count) {
     if (friendId == player()->getID()) return;
     if (!m_pUnReadFriChat) m_pUnReadFriChat = engine::RefPtr<Dictionary>::adopt(new Dictionary());
     int stored = getUnReadFriChatCount(friendId);
-    m_pUnReadFriChat->setObject(String::createWithFormat("%d", stored + count), friendId);
+    m_pUnReadFriChat->setObject(String::createWithFormat("%d", ReplyNumber::add(stored, count)), friendId);
     GameEventListener::shareGameEventListener()->dispatcherEvent("REFRESH_FRI_CELL_UNREAD",
                                                                  String::createWithFormat("%d", friendId));
 }
@@ -196,13 +199,13 @@ void Global::setUnReadFriChat(Dictionary* counts) {
         const std::string key =
             counts->keyKind() == Dictionary::KeyKind::Int ? std::to_string(e->getIntKey()) : e->getStrKey();
         auto* value = dynamic_cast<String*>(e->getObject());
-        setUnReadFriChat(String(key).intValue(), value ? value->intValue() : 0);
+        setUnReadFriChat(String(key).intValue(), ReplyNumber::intOf(value));
     }
 }
 
 int Global::getUnReadFriChatCount(int friendId) const {
     if (!m_pUnReadFriChat) return 0;
-    return m_pUnReadFriChat->valueForKey(friendId)->intValue();
+    return ReplyNumber::intOf(m_pUnReadFriChat->objectForKey(friendId));
 }
 
 void Global::removeUnReadFriChat(int friendId) {
@@ -267,7 +270,7 @@ void Global::setTodyTarget(Dictionary* d) {
         m_todyTargetType = d->keyKind() == Dictionary::KeyKind::Int ? static_cast<int>(e->getIntKey())
                                                                     : String(e->getStrKey()).intValue();
         auto* value = dynamic_cast<String*>(e->getObject());
-        m_todyTargetValue = value ? value->intValue() : 0;
+        m_todyTargetValue = ReplyNumber::intOf(value);
         m_haveTodyTarget = true;
     }
 }

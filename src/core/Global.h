@@ -77,6 +77,9 @@ public:
     void setBottomMenuLayer(engine::Layer* layer);
     engine::Layer* getMapIconLayer() const { return m_pMapIconLayer.get(); }
     void setMapIconLayer(engine::Layer* layer);
+    // The visited city's map layer, stored by the visit scene.
+    engine::Layer* getVisitedMapLayer() const { return m_pVisitedMapLayer.get(); }
+    void setVisitedMapLayer(engine::Layer* layer);
     engine::Layer* getUpperLayer() const { return m_pUpperLayer.get(); }
     void setUpperLayer(engine::Layer* layer);
     engine::Layer* getFriendLayer() const { return m_pFriendLayer.get(); }
@@ -361,6 +364,7 @@ private:
     engine::WeakPtr<engine::Layer> m_pGuideLayer;
     engine::WeakPtr<engine::Layer> m_pBottomMenuLayer;
     engine::WeakPtr<engine::Layer> m_pMapIconLayer;
+    engine::WeakPtr<engine::Layer> m_pVisitedMapLayer;
     engine::WeakPtr<engine::Layer> m_pUpperLayer;
     engine::WeakPtr<engine::Layer> m_pFriendLayer;
     unsigned char m_sealedBookFlag = 0;

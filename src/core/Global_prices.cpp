@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
 
@@ -97,7 +98,7 @@ int Global::countBuildingMakeCost(int seconds) const {
 int Global::getQuickenCostGold(float seconds, QuickenType kind) {
     if (kind == kQuickenBuilding || kind == kQuickenAcademy) {
         int price = countBuildingMakeCost(static_cast<int>(seconds));
-        return static_cast<int>(getGoldDiscount(static_cast<float>(price)));
+        return ReplyNumber::saturated(static_cast<long long>(getGoldDiscount(static_cast<float>(price))));
     }
     Dictionary* speed = readTable(ResourcePath::resourcePath(kSpeedCfgFile));
     auto* row = speed ? dynamic_cast<Dictionary*>(speed->objectForKey(std::to_string(kind))) : nullptr;

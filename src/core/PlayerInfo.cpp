@@ -57,7 +57,7 @@ int saturatedSub(int a, int b) {
 // The number an event carries: an engine integer, or a text.
 int eventNumber(engine::Object* n) {
     if (auto* i = dynamic_cast<engine::Integer*>(n)) return i->getValue();
-    if (auto* s = dynamic_cast<String*>(n)) return s->intValue();
+    if (auto* s = dynamic_cast<String*>(n)) return ReplyNumber::intOf(s);
     return 0;
 }
 
@@ -334,7 +334,7 @@ void PlayerInfo::setBlessingCost(Dictionary* costs) {
     m_blessingCost.clear();
     if (!costs) return;
     for (unsigned int i = 1; i <= costs->count(); ++i)
-        m_blessingCost.push_back(costs->valueForKey(std::to_string(i))->intValue());
+        m_blessingCost.push_back(ReplyNumber::intOf(costs, std::to_string(i)));
 }
 
 int PlayerInfo::blessingCost(int row) const {
@@ -346,7 +346,7 @@ void PlayerInfo::setRechargeDoubleInfo(Array* prices) {
     m_rechargedPrices.clear();
     if (!prices) return;
     for (engine::Object* o : *prices)
-        if (auto* s = dynamic_cast<String*>(o)) m_rechargedPrices.push_back(s->intValue());
+        if (auto* s = dynamic_cast<String*>(o)) m_rechargedPrices.push_back(ReplyNumber::intOf(s));
 }
 
 bool PlayerInfo::isRechargeDouble(int shopIndex) const {

@@ -128,7 +128,7 @@ std::vector<std::string> FriendCardPanel::medalDescriptions(const std::vector<in
         if (Array* buffs = global()->getBuffListByType(medal)) {
             for (Object* o : *buffs) {
                 const int buffId = dynamic_cast<Integer*>(o)  ? static_cast<Integer*>(o)->getValue()
-                                   : dynamic_cast<String*>(o) ? static_cast<String*>(o)->intValue()
+                                   : dynamic_cast<String*>(o) ? ReplyNumber::intOf(o)
                                                               : 0;
                 BuffConfig* buff = goods()->getBuffCfgByBuffId(buffId);
                 desc = buff ? buff->getBuffName() : std::string();
@@ -182,7 +182,7 @@ void FriendCardPanel::getFriendCardInfo(Object* reply) {
     m_medalIds.clear();
     for (Object* o : *m_pMedalList) {
         auto* id = dynamic_cast<String*>(o);
-        m_medalIds.push_back(id                          ? id->intValue()
+        m_medalIds.push_back(id                          ? ReplyNumber::intOf(id)
                              : dynamic_cast<Integer*>(o) ? static_cast<Integer*>(o)->getValue()
                                                          : 0);
     }

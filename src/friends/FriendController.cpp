@@ -36,8 +36,8 @@ engine::Dictionary* bodyOf(engine::Object* push) {
 
 void addUnreadApplications(int n) {
     Global* global = ::global();
-    global->setUnReadFriendNum(global->getUnReadFriendNum() + n);
-    global->setUnRFriendNum(global->getUnRFriendNum() + n);
+    global->setUnReadFriendNum(ReplyNumber::add(global->getUnReadFriendNum(), n));
+    global->setUnRFriendNum(ReplyNumber::add(global->getUnRFriendNum(), n));
 }
 } // namespace
 
@@ -104,7 +104,7 @@ void FriendController::openFriendList(engine::Dictionary* request) {
     int friendId = 0;
     const std::string friendText = request->valueForKey("FriendUserId")->getString();
     if (!friendText.empty()) {
-        friendId = request->valueForKey("FriendUserId")->intValue();
+        friendId = ReplyNumber::intOf(request, "FriendUserId");
         restore.y = static_cast<float>(ReplyNumber::intOf(request, "setPoint"));
     }
     FriendListPanel* list =
@@ -136,13 +136,13 @@ void FriendController::receiveFriendnNum(engine::Object* push) {
 void FriendController::receiveInteractionNum(engine::Object*) {
     if (!inCity()) return;
     Global* global = ::global();
-    global->setUnGetInteractionNum(global->getUnGetInteractionNum() + 1);
+    global->setUnGetInteractionNum(ReplyNumber::add(global->getUnGetInteractionNum(), 1));
     notifyLordMenu("FRIEND_INTERACTION_NOTICE");
 }
 
 void FriendController::receiveDeleteFriend(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body || !body->objectForKey("UserId")) return;
-    global()->removeUnReadFriChat(body->valueForKey("UserId")->intValue());
+    global()->removeUnReadFriChat(ReplyNumber::intOf(body, "UserId"));
     FriendListPanel::refreshList();
 }

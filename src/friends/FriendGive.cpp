@@ -16,6 +16,7 @@
 #include "friends/FriendsViewIds.h"
 #include "friends/VisitsController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/PopUpViewManager.h"
@@ -194,7 +195,7 @@ void FriendGive::getGiveCallback(Object* reply) {
         onDrawRefused(reply);
         return;
     }
-    m_drawnType = body->valueForKey("SendType")->intValue();
+    m_drawnType = ReplyNumber::intOf(body, "SendType");
     m_finalIndex = giveKind(m_drawnType) - 1;
     m_stopPoint = giveStopPoint(m_drawnType, m_kinds);
 }
@@ -230,8 +231,9 @@ void FriendGive::callbackSureGive(Object* reply) {
         PlayerInfo* player = ::player();
         Dictionary* box = Dictionary::create();
         box->setObject(String::create(body->valueForKey("PosId")->getString()), "PosId");
-        box->setObject(String::create(std::to_string(body->valueForKey("SendType")->intValue() + 500)),
-                       "BuildType");
+        box->setObject(
+            String::create(std::to_string(ReplyNumber::add(ReplyNumber::intOf(body, "SendType"), 500))),
+            "BuildType");
         box->setObject(String::create(body->valueForKey("EndTime")->getString()), "EndTime");
         box->setObject(String::create(player->getNickName()), "NickName");
         box->setObject(String::create(std::to_string(player->getID())), "UserId");

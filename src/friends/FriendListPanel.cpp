@@ -28,6 +28,7 @@
 #include "friends/model/FriendModelList.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/Menu.h"
@@ -187,7 +188,7 @@ void FriendListPanel::getFriendList(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) {
         FriendModelList* list = friends();
         list->setFriendListInfo(body);
-        player()->setCanOneKeyVisit(body->valueForKey("CanOnkeyVisit")->intValue());
+        player()->setCanOneKeyVisit(ReplyNumber::intOf(body, "CanOnkeyVisit"));
         const int n = list->getFriendNum();
         if (m_pCount)
             m_pCount->setString((std::to_string(n) + "/" + std::to_string(list->getFriendMaxNum())).c_str());
@@ -302,7 +303,7 @@ void FriendListPanel::clickOkButton() {
 void FriendListPanel::getDeleteFriendResult(Object* reply) {
     RefPtr<FriendListPanel> hold(this);
     auto* message = dynamic_cast<Dictionary*>(reply);
-    const int gone = message ? message->valueForKey("XcustomData")->intValue() : m_selectedFriendId;
+    const int gone = message ? ReplyNumber::intOf(message, "XcustomData") : m_selectedFriendId;
     global()->removeUnReadFriChat(gone);
     if (FriendsChat_New* chat = FriendsChat_New::opened()) chat->closeWhoChat(gone);
     m_selectedFriendId = 0;
@@ -421,7 +422,7 @@ void FriendListPanel::resetTocuhPriority(TouchDelegate* delegate, int priority) 
 void FriendListPanel::refreshCellUnRead(Object* friendId) {
     auto* id = dynamic_cast<String*>(friendId);
     if (shown() != this || !id || !m_pTable) return;
-    const int row = friends()->getFriendListIndex(id->intValue());
+    const int row = friends()->getFriendListIndex(ReplyNumber::intOf(id));
     if (row < 0 || row >= m_pTable->getRowNumber()) return;
     if (FriendListCell* c = cellAt(row)) c->refreshUnReadNum();
 }
@@ -429,8 +430,8 @@ void FriendListPanel::refreshCellUnRead(Object* friendId) {
 void FriendListPanel::cleanUnReadChatTip(Object* friendId) {
     auto* id = dynamic_cast<String*>(friendId);
     if (shown() != this || !id || !m_pTable) return;
-    global()->removeUnReadFriChat(id->intValue());
-    const int row = friends()->getFriendListIndex(id->intValue());
+    global()->removeUnReadFriChat(ReplyNumber::intOf(id));
+    const int row = friends()->getFriendListIndex(ReplyNumber::intOf(id));
     if (row < 0 || row >= m_pTable->getRowNumber()) return;
     if (FriendListCell* c = cellAt(row)) c->setUnReadChat(0);
 }

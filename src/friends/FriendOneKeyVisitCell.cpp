@@ -9,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -59,7 +60,7 @@ void FriendOneKeyVisitCell::setInfo(Dictionary* row) {
         m_pCounts[kFavourSlot]->setString(("+" + row->valueForKey("AddFavor")->getString()).c_str());
     const std::string grade = "favorability_" +
                               std::to_string(Singleton<FriendConfigList>::instance()->getFriendGrade(
-                                  row->valueForKey("Favor")->intValue())) +
+                                  ReplyNumber::intOf(row, "Favor"))) +
                               ".png";
     SpriteFrame* frame =
         frameWithSheet(grade, Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
@@ -68,7 +69,7 @@ void FriendOneKeyVisitCell::setInfo(Dictionary* row) {
     float portraitWidth = 0;
     if (m_pPortrait) {
         const std::string logo =
-            "logo/player/playerLogo_" + std::to_string(row->valueForKey("UserIcon")->intValue()) + ".jpg";
+            "logo/player/playerLogo_" + std::to_string(ReplyNumber::intOf(row, "UserIcon")) + ".jpg";
         if (m_pPortrait->initWithFile(ResourcePath::getResourcePath(logo.c_str())))
             fit(m_pPortrait, width, m_pPortrait->getTextureRect().size.width);
         portraitWidth = m_pPortrait->getContentSize().width;
@@ -81,9 +82,9 @@ void FriendOneKeyVisitCell::setInfo(Dictionary* row) {
         for (Object* o : *rewards) {
             auto* reward = dynamic_cast<Dictionary*>(o);
             if (!reward) continue;
-            const int goods = reward->valueForKey("GoodsId")->intValue();
-            const int count = reward->valueForKey("GoodsNum")->intValue();
-            const int kind = reward->valueForKey("RewardType")->intValue();
+            const int goods = ReplyNumber::intOf(reward, "GoodsId");
+            const int count = ReplyNumber::intOf(reward, "GoodsNum");
+            const int kind = ReplyNumber::intOf(reward, "RewardType");
             const bool coins = kind == 3 && goods == 4;
             const int slot = coins ? kCoinSlot : kOtherSlot;
             AwardConfig* award = ::goods()->getAwardConfigByClassAndType(kind, goods);

@@ -31,6 +31,7 @@ bool FriendsChatTabCell::initView(Object* target, SEL_CallFuncO selector) {
                               "FriendsCloseDown.png", "FriendsClose.png", "FriendsNew.plist", -25);
     if (m_pClose && closePlace) {
         m_pClose->setScale(0.6f);
+        m_pClose->setDefaultScale(0.6f);
         closePlace->addChild(m_pClose);
     }
     if (m_pSelected) m_pSelected->setVisible(false);

@@ -12,6 +12,7 @@
 #include "engine/Value.h"
 #include "friends/FriendsChatTab.h"
 #include "friends/model/FriendModelList.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -131,11 +132,11 @@ void FriendsChat_New::listenerChat(Object* push) {
     auto* body = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("body")) : nullptr;
     if (!body) return;
     Dictionary* message = Singleton<ChatTool>::instance()->dealInfo(body, 1);
-    if (!message || message->valueForKey("Channel")->intValue() != 12) return;
+    if (!message || ReplyNumber::intOf(message, "Channel") != 12) return;
     Array* lines = Array::create();
     if (Singleton<ChatTool>::instance()->dealText(370.0f, message, lines, 12) == 0) return;
     const int shown = getCurFriendId();
-    const int talkId = message->valueForKey("TalkID")->intValue();
+    const int talkId = ReplyNumber::intOf(message, "TalkID");
     inserData(lines, talkId);
     if (talkId == shown && m_pRecordView && getConversation(talkId)) m_pRecordView->insertData();
 }

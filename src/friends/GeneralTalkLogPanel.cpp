@@ -7,6 +7,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "friends/TalkLogCell.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kCellTag = 1;
 
 int intIn(Dictionary* data, const char* key, int otherwise) {
-    return data && data->objectForKey(key) ? data->valueForKey(key)->intValue() : otherwise;
+    return data && data->objectForKey(key) ? ReplyNumber::intOf(data, key) : otherwise;
 }
 
 std::string textIn(Dictionary* data, const char* key) {

@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/model/InteractionInfoModel.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/RequestDesk.h"
@@ -136,7 +137,7 @@ void InteractionInsideCell::onClickGiveBtn(Object* reply) {
     const std::string name = m_pName ? m_pName->getString() : std::string();
     panelToast("givingTipOne", {name, amount()});
     auto* message = dynamic_cast<Dictionary*>(reply);
-    if (m_pRecord && message) m_pRecord->setGiveId(message->valueForKey("XcustomData")->intValue());
+    if (m_pRecord && message) m_pRecord->setGiveId(ReplyNumber::intOf(message, "XcustomData"));
     initButtonAndLabel(m_pRecord.get());
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_INTERACTION_BUTTON", nullptr);
 }
@@ -158,11 +159,12 @@ void InteractionInsideCell::onClickReceiveBtn(Object* reply) {
         initButtonAndLabel(m_pRecord.get());
         if (m_pRecord->getReceiveId() == 1) {
             PlayerInfo* player = ::player();
-            player->setActionPoint(player->getActionPoint() + global()->getFriendGivingAct());
+            player->setActionPoint(
+                ReplyNumber::add(player->getActionPoint(), global()->getFriendGivingAct()));
         }
     }
     Global* global = ::global();
-    global->setUnGetInteractionNum(global->getUnGetInteractionNum() - 1);
+    global->setUnGetInteractionNum(ReplyNumber::subtract(global->getUnGetInteractionNum(), 1));
     panelToast("interactionAct", {amount()});
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_INTERACTION_BUTTON", reply);
 }

@@ -11,6 +11,7 @@
 #include "friends/model/InteractionInfoModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -104,7 +105,7 @@ void InteractionPanel::countButtons() {
         if (given == getRecordCount()) {
             m_pGiveAll->setEnabled(false);
         } else {
-            m_notGiven = getRecordCount() - given;
+            m_notGiven = ReplyNumber::subtract(getRecordCount(), given);
             m_pGiveAll->setEnabled(true);
         }
     }
@@ -125,9 +126,9 @@ void InteractionPanel::onServerDataCallBack(Object* reply) {
         Dictionary* body = NetReply::body(reply);
         auto* rows = body ? dynamic_cast<Array*>(body->objectForKey("FriendData")) : nullptr;
         if (rows && rows->count() > 0) {
-            const bool act = body->valueForKey("ActPointFull")->intValue() != 0;
-            const bool train = body->valueForKey("TrainNumFull")->intValue() != 0;
-            const bool strength = body->valueForKey("StrengthenFull")->intValue() != 0;
+            const bool act = ReplyNumber::intOf(body, "ActPointFull") != 0;
+            const bool train = ReplyNumber::intOf(body, "TrainNumFull") != 0;
+            const bool strength = ReplyNumber::intOf(body, "StrengthenFull") != 0;
             for (Object* o : *rows) {
                 InteractionInfoModel* r = InteractionInfoModel::create(dynamic_cast<Dictionary*>(o));
                 if (!r) continue;
@@ -187,9 +188,9 @@ void InteractionPanel::onClickAllReceive(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* got = body ? dynamic_cast<Dictionary*>(body->objectForKey("RecvInfo")) : nullptr;
     if (!got) return;
-    const int p = got->valueForKey("RecvPoint")->intValue();
-    const int t = got->valueForKey("RecvTrain")->intValue();
-    const int s = got->valueForKey("RecvStr")->intValue();
+    const int p = ReplyNumber::intOf(got, "RecvPoint");
+    const int t = ReplyNumber::intOf(got, "RecvTrain");
+    const int s = ReplyNumber::intOf(got, "RecvStr");
     toastText(text("yijianlinqutishi", {std::to_string(p), std::to_string(t), std::to_string(s)}),
               kReceiveAllFade);
     PlayerInfo* player = ::player();

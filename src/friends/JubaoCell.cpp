@@ -13,6 +13,7 @@
 #include "engine/String.h"
 #include "friends/model/JubaoModel.h"
 #include "inventory/BackPackController.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -78,9 +79,9 @@ bool JubaoCell::initCell(JubaoModel* slot) {
     bus->addEventListener(this, callfuncO_selector(JubaoCell::stopAnimation), "STOP_JUBAO_MOIVE", nullptr);
     m_pSlot = slot;
     SystemStyle* style = ::style();
-    if (m_pStatus) style->setDefaultFont(m_pStatus, 16, 41, SystemStyle::kDefFontName);
+    if (m_pStatus) style->setDefaultFont(m_pStatus, style->getFontSizeOf(16), 41, SystemStyle::kDefFontName);
     if (m_pQuantity) {
-        style->setDefaultFont(m_pQuantity, 14, 41, SystemStyle::kDefFontName);
+        style->setDefaultFont(m_pQuantity, style->getFontSizeOf(14), 41, SystemStyle::kDefFontName);
         m_pQuantity->setString("");
     }
     if (m_pSelect) m_selectSize = m_pSelect->getContentSize();
@@ -119,10 +120,9 @@ void JubaoCell::refreshCell(Object*) {
 
 void JubaoCell::stopAnimation(Object* event) {
     auto* drawn = dynamic_cast<Dictionary*>(event);
-    if (!m_pSlot || !drawn || drawn->valueForKey("CollectId")->intValue() != m_pSlot->getCollectId()) return;
-    showPicture(
-        awardIcon(drawn->valueForKey("RewardType")->intValue(), drawn->valueForKey("GoodsId")->intValue()),
-        false);
+    if (!m_pSlot || !drawn || ReplyNumber::intOf(drawn, "CollectId") != m_pSlot->getCollectId()) return;
+    showPicture(awardIcon(ReplyNumber::intOf(drawn, "RewardType"), ReplyNumber::intOf(drawn, "GoodsId")),
+                false);
 }
 
 void JubaoCell::showSelected(bool on) {

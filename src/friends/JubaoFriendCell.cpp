@@ -33,13 +33,13 @@ bool JubaoFriendCell::init() {
     SystemStyle* style = ::style();
     if (m_pHighlight) m_pHighlight->setVisible(false);
     if (m_pName) {
-        style->setDefaultFont(m_pName, 16, 45, SystemStyle::kDefFontName);
+        style->setDefaultFont(m_pName, style->getFontSizeOf(16), 45, SystemStyle::kDefFontName);
         m_pName->setString("");
     }
     if (m_pTakeMark) m_pTakeMark->setVisible(false);
     if (m_pGatherMark) m_pGatherMark->setVisible(false);
     if (m_pTreasure) {
-        style->setDefaultFont(m_pTreasure, 16, 41, SystemStyle::kDefFontName);
+        style->setDefaultFont(m_pTreasure, style->getFontSizeOf(16), 41, SystemStyle::kDefFontName);
         m_pTreasure->setString("");
     }
     setContentSize(m_pRoot->getContentSize());

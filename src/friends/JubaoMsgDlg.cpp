@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -55,7 +56,7 @@ bool JubaoMsgDlg::initView(JubaoModel* slot) {
             text("friendNum", {std::to_string(slot->getReselectTime()), std::to_string(JubaoModel::kRedraws)})
                 .c_str());
         if (slot->getReselectTime() < 1)
-            style->setDefaultFont(m_pTimes, 16, 1006, SystemStyle::kDefFontName);
+            style->setDefaultFont(m_pTimes, style->getFontSizeOf(16), 1006, SystemStyle::kDefFontName);
         else
             style->setDefaultFont(m_pTimes, -1, 28, SystemStyle::kDefFontName);
     }
@@ -63,11 +64,11 @@ bool JubaoMsgDlg::initView(JubaoModel* slot) {
         cost->setString((std::to_string(slot->getReselectCost()) + texts()->getCoinNameByType(1)).c_str());
         style->setDefaultFont(cost, -1, 28, SystemStyle::kDefFontName);
     }
-    const int font = static_cast<int>(style->getLabelDefaultFontSize());
+    // The buttons' own caption size (0).
     m_pSure = XButton::create(text("loginsureBtn"), this, callfunc_selector(JubaoMsgDlg::toTouchSure), 0, 50,
-                              49, 1, font);
+                              49, 1, 0);
     m_pReSelect = XButton::create(text("reSelectBtn"), this, callfunc_selector(JubaoMsgDlg::toTouchReSelect),
-                                  0, 50, 49, 1, font);
+                                  0, 50, 49, 1, 0);
     for (auto [button, place] : {std::pair{m_pSure, surePlace}, std::pair{m_pReSelect, redrawPlace}}) {
         if (!button) continue;
         button->ignoreAnchorPointForPosition(false);
@@ -96,20 +97,20 @@ void JubaoMsgDlg::onSureJubao(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) {
         m_pSlot->setReady(true);
         m_pSlot->setCD(JubaoModel::countdownOf(body, static_cast<Dictionary*>(reply)));
-        dispatch("SURE_JUBAO", Integer::create(body->valueForKey("ValidColTreaNum")->intValue()));
+        dispatch("SURE_JUBAO", Integer::create(ReplyNumber::intOf(body, "ValidColTreaNum")));
     }
     dispatch("CLOSE_MESSAGE_DLG");
 }
 
 void JubaoMsgDlg::toTouchReSelect() {
-    if (m_pSlot->getReselectTime() < 1) {
-        toastText(panelText("canNotReselecct"));
-        return;
-    }
     if (player()->getGold() < m_pSlot->getReselectCost()) {
         RefPtr<JubaoMsgDlg> hold(this);
         dispatch("CLOSE_MESSAGE_DLG");
         panels()->showGoldNotEnough();
+        return;
+    }
+    if (m_pSlot->getReselectTime() < 1) {
+        toastText(panelText("canNotReselecct"));
         return;
     }
     Dictionary* params = Dictionary::create();
@@ -123,7 +124,7 @@ void JubaoMsgDlg::onReSelectJubao(Object* reply) {
     if (m_pReSelect) m_pReSelect->setEnabled(true);
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    player()->setGoldSub(body->valueForKey("Pay")->intValue());
+    player()->setGoldSub(ReplyNumber::intOf(body, "Pay"));
     RefPtr<Object> keep(reply);
     dispatch("CLOSE_MESSAGE_DLG");
     dispatch("RESTART_JUBAO", reply);

@@ -6,9 +6,9 @@
 // Rules:
 // - A confirmation, accepted or not, closes the dialog; an accepted one starts the slot's countdown
 //   from "EndTime" - "retime", taken wide and kept within an int as the state reply takes it.
-// - A redraw is checked in this order: no redraw left gives the "canNotReselecct" tip (so an exhausted
-//   slot never opens the shortage prompt), too little gold closes the dialog and opens the shortage
-//   prompt, else the request goes with the redraw button off until its reply. An accepted redraw takes
+// - A redraw is checked in this order: too little gold closes the dialog and opens the shortage prompt
+//   (even when no redraw is left), no redraw left gives the "canNotReselecct" tip, else the request goes
+//   with the redraw button off until its reply. An accepted redraw takes
 //   the reply's "Pay" from the gold and closes the dialog before "RESTART_JUBAO"; a refused one leaves
 //   it open.
 // - Every touch that reaches it is swallowed (grade-1 priority + 1): nothing behind it can be touched.

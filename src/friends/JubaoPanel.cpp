@@ -352,7 +352,8 @@ void JubaoPanel::onJubao(Object* reply) {
         slot->setOpenFlag(true);
         slot->setSelected(true);
         slot->setReady(false);
-        slot->setReselectTime(JubaoModel::kRedraws - ReplyNumber::intOf(body, "ReSelect"));
+        slot->setReselectTime(
+            ReplyNumber::subtract(JubaoModel::kRedraws, ReplyNumber::intOf(body, "ReSelect")));
         slot->setReselectCost(m_reselectFee);
         showMsgDlg(slot);
     }
@@ -445,7 +446,7 @@ void JubaoPanel::onOpenCollect(Object* reply) {
                 s->setOpenFlag(true);
     dispatch("JUBAO_UPDATE");
     showJubaoInfo();
-    TableListCellWithSelected(nullptr, opened - 1);
+    TableListCellWithSelected(nullptr, ReplyNumber::subtract(opened, 1));
 }
 
 void JubaoPanel::toSureProtecting() {

@@ -14,6 +14,7 @@
 #include "engine/Value.h"
 #include "friends/VisitsController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -106,8 +107,8 @@ void TalkButton::onVisitsTalk(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) {
         if (auto* award = dynamic_cast<Dictionary*>(body->objectForKey("GainAward"));
             award && award->count() > 0) {
-            favour = award->valueForKey("GainFavor")->intValue();
-            coins = award->valueForKey("GainMcoin")->intValue();
+            favour = ReplyNumber::intOf(award, "GainFavor");
+            coins = ReplyNumber::intOf(award, "GainMcoin");
         }
     }
     RefPtr<TalkButton> hold(this);

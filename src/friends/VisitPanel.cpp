@@ -23,6 +23,7 @@
 #include "friends/VisitFriendLogo.h"
 #include "friends/VisitsController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/MessagePrompt.h"
@@ -214,8 +215,8 @@ void VisitPanel::updataFollow(Object*) {
 
 void VisitPanel::minusCanGiveCount(Object* given) {
     auto* text = dynamic_cast<String*>(given);
-    const int n = text ? text->intValue() : 0;
-    const int left = std::max(0, visitData()->getCanGiveCount() - n);
+    const int n = text ? ReplyNumber::intOf(text) : 0;
+    const int left = std::max(0, ReplyNumber::subtract(visitData()->getCanGiveCount(), n));
     setText(m_pGiveBadge, left);
     if (m_pGiveButton && left < 1) m_pGiveButton->setEnabled(false);
 }
@@ -265,18 +266,18 @@ void VisitPanel::onFlowersRefused(Object*) {}
 
 void VisitPanel::getSendFlowers(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    const int gained = body ? body->valueForKey("GainFavor")->intValue() : 0;
+    const int gained = body ? ReplyNumber::intOf(body, "GainFavor") : 0;
     VisitsModel* data = visitData();
     data->setFavorAdd(gained);
     if (m_visitedIndex >= 0) {
         if (FriendModel* f = data->getFriendInfo(m_visitedIndex)) {
-            f->setFavor(f->getFavor() + gained);
+            f->setFavor(ReplyNumber::add(f->getFavor(), gained));
             GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_FRIEND_INFO",
                                                                          Integer::create(m_visitedIndex));
         }
     }
     setText(m_pFavour, data->getFavor());
-    data->setFlowerNum(data->getFlowerNum() - 1);
+    data->setFlowerNum(ReplyNumber::subtract(data->getFlowerNum(), 1));
     updataFollow();
     if (m_pFollowSprite && m_pFollowSequence) {
         m_pFollowSprite->stopAllActions();

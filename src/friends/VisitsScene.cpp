@@ -34,6 +34,7 @@ bool VisitsScene::initUI() {
         map->setAnchorPoint(engine::Point(0, 0));
         addChild(map, 1);
         city->setCityMapLayer(map);
+        ::global()->setVisitedMapLayer(map);
         m_pCityMap = map;
         map->setScale(1.0f);
     }
@@ -48,6 +49,7 @@ VisitsScene::~VisitsScene() {
     Global* global = ::global();
     if (global->getPopupLayer() == m_pPopupLayer) global->setPopupLayer(nullptr);
     if (global->getTopLayer() == m_pTopLayer) global->setTopLayer(nullptr);
+    if (m_pCityMap && global->getVisitedMapLayer() == m_pCityMap) global->setVisitedMapLayer(nullptr);
     global->setSN(0);
     if (Singleton<VisitsController>::hasInstance())
         Singleton<VisitsController>::instance()->getVisitsModel()->setIsMyCity(false);

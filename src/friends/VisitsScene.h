@@ -1,12 +1,14 @@
 // VisitsScene: the scene of a visit to a friend's city: the city map in visit mode (z 1, the one the
-// transition prepared), the visit panel (z 3), and, once the cross-fade that brought it has ended
+// transition prepared, kept as Global's city map and visited map layers), the visit panel (z 3), and, once
+// the cross-fade that brought it has ended
 // ("FRIEND_SCENE_SWITCH_OVER", handled once), the popup layer (z 7) and top layer (z 8) that Global
 // hands to panels, dialogues and chat banners during the visit.
 //
 // Rules:
 // - When the set-up ends the visit is marked as shown; a visit with an arrival award shows "awardTip"
 //   (name, favour, coins) 0.5 s later, and the one-key visit results are offered.
-// - Its destruction gives back what it lent: Global's popup and top layers and menu priority, the
+// - Its destruction gives back what it lent: Global's popup, top and visited map layers and menu priority,
+// the
 //   visiting flag (only while the visit controller still exists: it never makes a new one), the visit
 //   panel's subscriptions, and the sprite frames and textures no longer used.
 // Main thread only.

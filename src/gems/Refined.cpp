@@ -12,6 +12,7 @@
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelTouch.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
@@ -229,7 +230,7 @@ void Refined::synthesisCallBack(engine::Object* reply) {
     AddsortProp(refinedGem, kMainKey);
     updateNameForceProp(refinedGem);
     PlayerInfo* player = ::player();
-    player->setScoin(player->getScoin() - m_sentCost);
+    player->setScoin(ReplyNumber::subtract(player->getScoin(), m_sentCost));
     showCost(refinedGem->getGemGrade());
     emptySlot(1);
     NewTreasureDialog::create(refinedGem);

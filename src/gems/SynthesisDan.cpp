@@ -81,7 +81,8 @@ bool SynthesisDan::initView(int kind, Synthesis* owner, engine::SEL_CallFuncO se
     }
     m_pGradeLabel = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
     if (m_pGradeLabel) {
-        style()->setDefaultFont(m_pGradeLabel, 16, 45, SystemStyle::kDefFontName);
+        style()->setDefaultFont(m_pGradeLabel, static_cast<float>(style()->getFontSize16()), 45,
+                                SystemStyle::kDefFontName);
         m_pGradeLabel->setPosition(place - engine::Point(15, 0));
         m_pRoot->addChild(m_pGradeLabel, 1);
     }

@@ -5,6 +5,7 @@
 #include "config/SkillCfg.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -26,6 +27,7 @@
 #include "ui/ZoomTip.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <cctype>
@@ -64,15 +66,15 @@ bool GeneralDetailsInfo::initView() {
         label(m_pArmsTitle, "2/5", "ArmsProperty", title),
         node(m_pHeader, "3"),
         node(m_pAdvance, "3/1"),
-        label(m_pName, "3/2", nullptr, {16, 28}),
+        label(m_pName, "3/2", nullptr, {0, 28}), // its own size
+        textButton(m_pRisingBtn, "3/4", callfunc_selector(GeneralDetailsInfo::callRisingStar), "risingstar",
+                   {0, 50, 37, 3, 0}, {ButtonPlace::Parent::Place, ButtonPlace::Align::Centre}),
         node(m_pStar, "3/5"),
-        label(m_pLevel, "3/6", nullptr, {16, 28}),
+        node(m_pLevel, "3/6"), // the layout's own look
         node(m_pStripPlace, "4/1"),
         node(m_pWhole, "5/1"),
         node(m_pBadge, "5/2"),
         label(m_pCareer, "5/3", nullptr, row),
-        button(m_pRisingBtn, "3/4", callfunc_selector(GeneralDetailsInfo::callRisingStar),
-               ButtonSkins::kConfirm),
     };
     static const char* const kStatKeys[] = {"friendForceLabel", "friendWitLabel", "friendLeaderLabel",
                                             "friendSpeedLabel"};
@@ -89,9 +91,10 @@ bool GeneralDetailsInfo::initView() {
         if (m_aptitudeLabels[i])
             m_aptitudeLabels[i]->setString((text("soldiertype" + std::to_string(i + 1)) + "：").c_str());
         if (!m_statNames[i]) continue;
-        LabelTTF* value = LabelTTF::create("", style()->getDefaultFont(), 16);
+        const float size = static_cast<float>(style()->getFontSize16());
+        LabelTTF* value = LabelTTF::create("", style()->getDefaultFont(), size);
         if (!value) continue;
-        style()->setDefaultFont(value, 16, 41, nullptr);
+        style()->setDefaultFont(value, size, 41, nullptr);
         value->setAnchorPoint(Point(0, 0));
         value->setPosition(Point(textWidth(m_statNames[i]), 0));
         m_statNames[i]->addChild(value);
@@ -204,8 +207,13 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
     if (row) {
         const int sorts[] = {row->getSoldSort1(), row->getSoldSort2(), row->getSoldSort3(),
                              row->getSoldSort4()};
-        for (std::size_t i = 0; i < 4; ++i)
+        const bool pad = Application::getTargetPlatform() == kTargetIpad;
+        for (std::size_t i = 0; i < 4; ++i) {
             showFrame(m_aptitudes[i], "Armslevel_" + std::to_string(sorts[i]) + ".png");
+            if (!m_aptitudes[i]) continue;
+            m_aptitudes[i]->setAnchorPoint(Point(0, 0.5f));
+            if (pad) m_aptitudes[i]->setScale(0.8f);
+        }
     }
     if (m_pName) {
         m_pName->setString(language->getGeneralNameByType(type).c_str());

@@ -22,6 +22,7 @@ class Sprite;
 } // namespace engine
 class GeneralModel;
 class GeneralStrip;
+class XButton;
 
 class GeneralDetailsInfo : public BaseView {
 public:
@@ -53,7 +54,7 @@ public:
     GeneralModel* getSelectedGeneral() const;
     bool isLocked() const { return m_locked; }
     GeneralStrip* getStrip() const { return m_pStrip; }
-    XCustomButton* getRisingStarButton() const { return m_pRisingBtn; }
+    XButton* getRisingStarButton() const { return m_pRisingBtn; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::LabelTTF* getSkillName() const { return m_pSkillName; }
@@ -92,7 +93,7 @@ private:
     engine::Node* m_pSkillRef = nullptr;
     XCustomButton* m_pSkillBtn = nullptr;
     engine::LabelTTF* m_pArmsTitle = nullptr;
-    XCustomButton* m_pRisingBtn = nullptr;
+    XButton* m_pRisingBtn = nullptr;
     int m_skillId = 0;
     float m_nameX = 0;
     float m_levelX = 0;

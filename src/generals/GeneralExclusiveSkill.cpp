@@ -6,6 +6,8 @@
 #include "ui/PanelText.h"
 #include "ui/ParticleController.h"
 
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
 #include "config/SkillCfg.h"
 #include "config/SkillOptCfg.h"
 #include "config/base/TableFile.h"
@@ -26,12 +28,15 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XButtonExt.h"
 #include "widgets/XCustomButton.h"
 
 #include <algorithm>
@@ -60,39 +65,58 @@ void GeneralExclusiveSkill::buildView() {
         Singleton<PathManager>::instance()->getIconsFile());
     std::vector<PanelRow> rows = {
         node(m_pListArea, "2/1"),
-        node(m_pNoSkills, "3/0"),
+        label(m_pNoSkills, "3/0", "NoExclusiveSkills", {20, 32}),
         node(m_pDetails, "3/1"),
+        node(m_pDetailFrame, "3/1/1"),
+        node(m_pDetailIcon, "3/1/2"),
+        node(m_pDetailIconWidth, "3/1/5"),
         label(m_pDetailName, "3/1/3", nullptr, {16, 28}),
         label(m_pDetailDesc, "3/1/4", nullptr, {14, 28}),
         label(m_pDetailLevel, "3/1/6", nullptr, {14, 41}),
         node(m_pAdvancedArea, "3/2"),
+        label(m_pAdvancedTitle, "3/2/4/1", "SuccinctTitleLab1", {17, 32}),
+        label(m_pAdvancedNote, "3/2/3", "SuccinctLab1", {16, 26}),
         label(m_pPillCost, "3/2/5", nullptr, {16, 28}),
+        node(m_pAdvancedHolder, "3/2/2"),
         node(m_pOrdinaryArea, "3/3"),
+        label(m_pOrdinaryTitle, "3/3/4/1", "SuccinctTitleLab2", {17, 32}),
         label(m_pChance, "3/3/3", nullptr, {16, 26}),
         label(m_pScoinCost, "3/3/5", nullptr, {16, 28}),
-        button(m_pAdvancedBtn, "3/2/2", callfunc_selector(GeneralExclusiveSkill::callAdvancedSuccinct),
-               ButtonSkins::kConfirm),
-        button(m_pOrdinaryBtn, "3/3/2", callfunc_selector(GeneralExclusiveSkill::callOrdinarySuccinct),
-               ButtonSkins::kConfirm),
+        node(m_pOrdinaryHolder, "3/3/2"),
+        node(m_pButtonWidth, "1/6"),
+        node(m_pFrameWidth, "1/7"),
     };
-    static const engine::SEL_CallFunc kSlotHandlers[kSlots] = {
-        callfunc_selector(GeneralExclusiveSkill::onSlot<1>),
-        callfunc_selector(GeneralExclusiveSkill::onSlot<2>),
-        callfunc_selector(GeneralExclusiveSkill::onSlot<3>),
-        callfunc_selector(GeneralExclusiveSkill::onSlot<4>),
-        callfunc_selector(GeneralExclusiveSkill::onSlot<5>)};
-    static const char* const kNames[kSlots] = {"1/1/3", "1/2/3", "1/3/3", "1/4/3", "1/5/3"};
-    static const char* const kLevels[kSlots] = {"1/1/4", "1/2/4", "1/3/4", "1/4/4", "1/5/4"};
-    static const char* const kHolders[kSlots] = {"1/1/2", "1/2/2", "1/3/2", "1/4/2", "1/5/2"};
     for (std::size_t i = 0; i < kSlots; ++i) {
-        rows.push_back(label(m_slotNames[i], kNames[i], nullptr, {16, 28}));
-        rows.push_back(label(m_slotLevels[i], kLevels[i], nullptr, {14, 41}));
-        rows.push_back(button(m_slotButtons[i], kHolders[i], kSlotHandlers[i], ButtonSkins::kConfirm));
-        rows.push_back(node(m_slotHolders[i], kHolders[i]));
+        const std::string slot = "1/" + std::to_string(i + 1) + "/";
+        rows.push_back(node(m_slotFrames[i], slot + "1"));
+        rows.push_back(node(m_slotHolders[i], slot + "2"));
+        rows.push_back(label(m_slotNames[i], slot + "3", nullptr, {16, 28}));
+        rows.push_back(label(m_slotLevels[i], slot + "4", nullptr, {14, 41}));
     }
     rows.push_back(node(m_pHelpHolder, "1/8"));
     if (!build({"GeneralExclusiveSkill", "GeneralExclusiveSkill.ccbi", rows})) return;
-    if (auto* note = dynamic_cast<LabelTTF*>(m_pNoSkills)) note->setString(text("NoExclusiveSkills").c_str());
+    if (m_pNoSkills) m_pNoSkills->setVisible(false);
+    // The two re-roll buttons, centred on their holders; the data says which re-roll a press asks for.
+    const struct {
+        XButtonExt*& button;
+        Node* holder;
+        const char* textKey;
+        SEL_CallFuncO action;
+        int op;
+    } rerolls[] = {
+        {m_pAdvancedBtn, m_pAdvancedHolder, "xilian",
+         callfuncO_selector(GeneralExclusiveSkill::callAdvancedSuccinct), 1},
+        {m_pOrdinaryBtn, m_pOrdinaryHolder, "sealedBookPopviewTile2",
+         callfuncO_selector(GeneralExclusiveSkill::callOrdinarySuccinct), 2},
+    };
+    for (const auto& r : rerolls) {
+        r.button =
+            XButtonExt::create(text(r.textKey), this, r.action, Integer::create(r.op), 2, 110, 49, 0, 0);
+        if (!r.button || !r.holder) continue;
+        r.button->ignoreAnchorPointForPosition(false);
+        r.button->setAnchorPoint(Point(0.5f, 0.5f));
+        r.holder->addChild(r.button);
+    }
     if (m_pHelpHolder && (m_pHelpBtn = XCustomButton::create(
                               this, callfunc_selector(GeneralExclusiveSkill::showRuleTip), "helpunselect.png",
                               "helpunselect.png", "helpunselect.png", "component.plist", -25)))
@@ -110,7 +134,7 @@ void GeneralExclusiveSkill::buildView() {
         m_slotHolders[i]->addChild(effect, 0, 1);
         m_slotEffects[i] = effect;
     }
-    setText(m_pPillCost, text("pillName") + "x1");
+    setText(m_pPillCost, awardName(2, kPillGoods) + "x1");
     TableFile common(Singleton<PathManager>::instance()->getCommonCfgFile());
     if (Dictionary* file = common.load())
         m_pMastery = TableRow::asDictionary(file->objectForKey("SkillHMastery"));
@@ -122,6 +146,8 @@ void GeneralExclusiveSkill::buildView() {
             GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
                                  Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
         if (m_pStrip) {
+            // Three generals stand an eighth of the area to the right.
+            m_pStrip->setShiftWhenCount(3, size.width / 8);
             m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralExclusiveSkill::onChosen));
             addChild(m_pStrip);
         }
@@ -132,7 +158,7 @@ void GeneralExclusiveSkill::buildView() {
 void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {
     if (Dictionary* body = NetReply::body(reply))
         showGenerals(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false),
-                     body->valueForKey("ItemNum")->intValue());
+                     ReplyNumber::intOf(body, "ItemNum"));
     // The exclusive-skill step of the guide points at the first slot.
     Node* first = m_slotHolders[0];
     if (GuideHand::mark("markflag") != 100 || GuideHand::mark("t_tag") != 11 || !first || !first->getParent())
@@ -173,6 +199,57 @@ void GeneralExclusiveSkill::RestoreState() {
     setText(m_pDetailName, "");
     setText(m_pDetailDesc, "");
     setText(m_pDetailLevel, "");
+    if (m_pDetailIcon) m_pDetailIcon->setVisible(false);
+    setSkillBox(m_pDetailFrame, 0);
+    for (Sprite* frame : m_slotFrames)
+        setSkillBox(frame, 0);
+}
+
+void GeneralExclusiveSkill::setSkillBox(Sprite* frame, int skillId) {
+    if (!frame || !SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+                      Singleton<PathManager>::instance()->getIconsFile()))
+        return;
+    const int quality = skillId >= 1 ? Singleton<SkillCfg>::instance()->getSkillQuality(skillId) : 1;
+    showFrame(frame, PathManager::getPropQualityUnselected(quality));
+}
+
+void GeneralExclusiveSkill::setScoinCostBySkillLv(int skillId) {
+    m_ordinaryCost = getScoinCostBySkillLv(skillId);
+    setText(m_pScoinCost, awardName(3, kScoinAward) + "x" + std::to_string(m_ordinaryCost));
+}
+
+std::string GeneralExclusiveSkill::awardName(int awardClass, int type) {
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, type);
+    return award ? award->getAwardName() : "";
+}
+
+// A slot's button: the skill's icon for an open slot, the lock for a locked one, scaled to the
+// reference width (its resting scale too); its user object names the slot and the skill.
+XCustomButton* GeneralExclusiveSkill::makeSlotButton(int slot, int skillId) {
+    const SEL_CallFuncO action = static_cast<SEL_CallFuncO>(
+        static_cast<void (GeneralExclusiveSkill::*)(Object*)>(&GeneralExclusiveSkill::updateSkillInfo));
+    XCustomButton* button = nullptr;
+    if (skillId >= 1) {
+        const std::string icon = Singleton<PathManager>::instance()->getSkillIconUrl(skillId);
+        button = XCustomButton::createWithFilePath(this, action, icon, icon, "", -25);
+    } else {
+        button = XCustomButton::create(this, action, "Locking.png", "Locking.png", "Locking.png",
+                                       "icon.plist", -25);
+    }
+    if (!button) return nullptr;
+    Dictionary* data = Dictionary::create();
+    data->setObject(String::create(std::to_string(slot)), "tag");
+    data->setObject(String::create(std::to_string(skillId)), "skillId");
+    button->setUserObject(data);
+    fitWidth(button, m_pButtonWidth);
+    button->setDefaultScale(button->getScale());
+    return button;
+}
+
+void GeneralExclusiveSkill::updateSkillInfo(Object* sender) {
+    auto* button = dynamic_cast<Node*>(sender);
+    auto* data = button ? dynamic_cast<Dictionary*>(button->getUserObject()) : nullptr;
+    touchSlot(ReplyNumber::intOf(data, "tag"));
 }
 
 void GeneralExclusiveSkill::showRuleTip() {
@@ -207,6 +284,14 @@ void GeneralExclusiveSkill::showSlots() {
         const int id = general ? general->getSkillC(i) : 0;
         LabelTTF* name = m_slotNames[static_cast<std::size_t>(i)];
         LabelTTF* level = m_slotLevels[static_cast<std::size_t>(i)];
+        Sprite* frame = m_slotFrames[static_cast<std::size_t>(i)];
+        if (Node* holder = m_slotHolders[static_cast<std::size_t>(i)]) {
+            if (holder->getChildByTag(kSlotButtonTag)) holder->removeChildByTag(kSlotButtonTag, true);
+            m_slotButtons[static_cast<std::size_t>(i)] = makeSlotButton(i + 1, id);
+            if (m_slotButtons[static_cast<std::size_t>(i)])
+                holder->addChild(m_slotButtons[static_cast<std::size_t>(i)], 0, kSlotButtonTag);
+        }
+        fitWidth(frame, m_pFrameWidth);
         if (id < 1) {
             setText(name, "");
             setText(level, "");
@@ -217,6 +302,7 @@ void GeneralExclusiveSkill::showSlots() {
             style->setColor(name,
                             style->getQualityDefColor(Singleton<SkillCfg>::instance()->getSkillQuality(id)));
         setText(level, "+" + std::to_string(levelOf(id)));
+        setSkillBox(frame, id);
     }
 }
 
@@ -251,8 +337,16 @@ void GeneralExclusiveSkill::updateDetailsSkillInfo(int skillId) {
     setText(m_pDetailName, language->getSkillNameByType(skillId));
     setText(m_pDetailLevel, "+" + std::to_string(levelOf(skillId)));
     setText(m_pDetailDesc, language->getSkillDescribeByType(skillId, 0, 0, ""));
-    m_ordinaryCost = getScoinCostBySkillLv(skillId);
-    setText(m_pScoinCost, text("ScoinName") + "x" + std::to_string(m_ordinaryCost));
+    if (m_pDetailIcon) {
+        showPicture(m_pDetailIcon, Singleton<PathManager>::instance()->getSkillIconUrl(skillId));
+        fitWidth(m_pDetailIcon, m_pDetailIconWidth);
+        m_pDetailIcon->setVisible(true);
+    }
+    if (m_pDetailName)
+        style()->setColor(m_pDetailName, style()->getQualityDefColor(
+                                             Singleton<SkillCfg>::instance()->getSkillQuality(skillId)));
+    setSkillBox(m_pDetailFrame, skillId);
+    setScoinCostBySkillLv(skillId);
     LackOfMaterial();
     if (levelOf(skillId) < kMaxLevel) {
         if (m_pOrdinaryBtn && m_rerollAllowed) m_pOrdinaryBtn->setEnabled(true);
@@ -353,7 +447,7 @@ void GeneralExclusiveSkill::OpenSkill() {
         m_requestKind = 0;
 }
 
-void GeneralExclusiveSkill::callAdvancedSuccinct() {
+void GeneralExclusiveSkill::callAdvancedSuccinct(Object*) {
     if (m_selectedSlot < 1) {
         toast("NotSelectPos");
         return;
@@ -373,7 +467,7 @@ void GeneralExclusiveSkill::callAdvancedSuccinct() {
                  callfunc_selector(GeneralExclusiveSkill::CancelReconfirmed), nullptr, false);
 }
 
-void GeneralExclusiveSkill::callOrdinarySuccinct() {
+void GeneralExclusiveSkill::callOrdinarySuccinct(Object*) {
     if (m_selectedSlot < 1) {
         toast("NotSelectPos");
         return;
@@ -419,21 +513,21 @@ void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     if (!body) return;
     GeneralModel* general = getCurrentGeneral();
     if (!general || m_selectedSlot < 1) return;
-    const int newId = body->valueForKey("SkillId")->intValue();
+    const int newId = ReplyNumber::intOf(body, "SkillId");
     const int oldId = general->getSkillC(m_selectedSlot - 1);
     const int kind = m_requestKind;
     bool levelUp = false;
     PlayerInfo* player = ::player();
     if (kind == 2) {
-        player->setScoin(player->getScoin() - m_ordinaryCost);
+        player->setScoin(ReplyNumber::subtract(player->getScoin(), m_ordinaryCost));
         const char* outcome = outcomeOf(oldId, newId);
         levelUp = !*outcome;
         if (*outcome) toast(outcome);
     } else if (kind == 1) {
-        --m_pills;
+        m_pills = ReplyNumber::subtract(m_pills, 1);
     } else {
         const auto [type, price] = openPriceOf(m_selectedSlot);
-        if (type == 1) player->setGold(player->getGold() - price);
+        if (type == 1) player->setGold(ReplyNumber::subtract(player->getGold(), price));
     }
     general->setSkillC(m_selectedSlot - 1, newId);
     showSlots();

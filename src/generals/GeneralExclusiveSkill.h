@@ -18,6 +18,7 @@
 #include "ui/BaseView.h"
 
 #include <array>
+#include <string>
 
 namespace engine {
 class LabelTTF;
@@ -25,6 +26,8 @@ class Sprite;
 } // namespace engine
 class GeneralModel;
 class GeneralStrip;
+class XButtonExt;
+class XCustomButton;
 
 class GeneralExclusiveSkill : public BaseView {
 public:
@@ -48,8 +51,10 @@ public:
     void touchSlot(int slot);
     void OpenSkill();
     void CanceSkill();
-    void callAdvancedSuccinct();
-    void callOrdinarySuccinct();
+    void callAdvancedSuccinct(engine::Object* sender = nullptr);
+    void callOrdinarySuccinct(engine::Object* sender = nullptr);
+    // A slot button's action: the slot named by the button's user object.
+    void updateSkillInfo(engine::Object* sender);
     void OkReconfirmedByAdvanced();
     void CancelReconfirmedByOrdinary();
     void CancelReconfirmed() {}
@@ -69,15 +74,25 @@ public:
     }
     XCustomButton* getHelpButton() const { return m_pHelpBtn; }
 
-    template <int N> void onSlot() { touchSlot(N); }
-
     // The outcome of an ordinary re-roll from the old to the new id: a toast key, or "" for the level-up
     // panel.
     static const char* outcomeOf(int oldId, int newId);
     // The first locked slot (1 to 5) of a general; 0 when none.
     static int firstLockedSlot(const GeneralModel* general);
     static int levelOf(int skillId) { return skillId % 100; }
+    // The ordinary re-roll's cost of a skill: the cost line and the cost kept for the checks.
+    void setScoinCostBySkillLv(int skillId);
     int getScoinCostBySkillLv(int skillId) const;
+    // The quality frame of a skill on a slot or the details (0: the frame of quality 1).
+    void setSkillBox(engine::Sprite* frame, int skillId);
+    XCustomButton* getSlotButton(int slot) const {
+        return slot >= 1 && slot <= kSlots ? m_slotButtons[static_cast<std::size_t>(slot - 1)] : nullptr;
+    }
+    XButtonExt* getAdvancedButton() const { return m_pAdvancedBtn; }
+    XButtonExt* getOrdinaryButton() const { return m_pOrdinaryBtn; }
+    static constexpr int kSlotButtonTag = 2;
+    static constexpr int kPillGoods = 1701;
+    static constexpr int kScoinAward = 8;
     float getRatio(int skillId) const;
     int getSubLevel(int skillId) const;
     // The success chance shown for a skill, in percent (at most 100).
@@ -99,6 +114,8 @@ private:
     void setVisibleByRight(bool visible);
     void LackOfMaterial();
     void sendReroll(int op);
+    XCustomButton* makeSlotButton(int slot, int skillId);
+    static std::string awardName(int awardClass, int type);
     engine::Dictionary* masteryRow(int skillId) const;
 
     GeneralStrip* m_pStrip = nullptr;
@@ -108,9 +125,20 @@ private:
     std::array<XCustomButton*, kSlots> m_slotButtons{};
     std::array<engine::Node*, kSlots> m_slotHolders{};
     std::array<engine::Sprite*, kSlots> m_slotEffects{};
+    std::array<engine::Sprite*, kSlots> m_slotFrames{};
+    engine::Node* m_pButtonWidth = nullptr;
+    engine::Node* m_pFrameWidth = nullptr;
+    engine::Sprite* m_pDetailFrame = nullptr;
+    engine::Sprite* m_pDetailIcon = nullptr;
+    engine::Node* m_pDetailIconWidth = nullptr;
+    engine::LabelTTF* m_pAdvancedTitle = nullptr;
+    engine::LabelTTF* m_pAdvancedNote = nullptr;
+    engine::LabelTTF* m_pOrdinaryTitle = nullptr;
+    engine::Node* m_pAdvancedHolder = nullptr;
+    engine::Node* m_pOrdinaryHolder = nullptr;
     engine::Node* m_pHelpHolder = nullptr;
     XCustomButton* m_pHelpBtn = nullptr;
-    engine::Node* m_pNoSkills = nullptr;
+    engine::LabelTTF* m_pNoSkills = nullptr;
     engine::Node* m_pDetails = nullptr;
     engine::Node* m_pAdvancedArea = nullptr;
     engine::Node* m_pOrdinaryArea = nullptr;
@@ -120,8 +148,8 @@ private:
     engine::LabelTTF* m_pPillCost = nullptr;
     engine::LabelTTF* m_pScoinCost = nullptr;
     engine::LabelTTF* m_pChance = nullptr;
-    XCustomButton* m_pAdvancedBtn = nullptr;
-    XCustomButton* m_pOrdinaryBtn = nullptr;
+    XButtonExt* m_pAdvancedBtn = nullptr;
+    XButtonExt* m_pOrdinaryBtn = nullptr;
     engine::RefPtr<engine::Dictionary> m_pMastery;
     int m_pills = 0;
     // What the request under way does: 0 opens a slot, 1 and 2 re-roll it with pills or with silver.

@@ -5,9 +5,11 @@
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
 #include "core/views/UpgradeEffectSing.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
@@ -19,13 +21,14 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
-#include "widgets/XCustomButton.h"
+#include "widgets/XButton.h"
 
 using namespace engine;
 
@@ -50,31 +53,44 @@ bool GeneralForward::initView() {
     std::vector<PanelRow> rows = {
         node(m_pBadge, "1"),
         label(m_pName, "2", nullptr, {16, 28}),
-        label(m_pLevel, "4", nullptr, {16, 28}),
+        node(m_pLevelBg, "3"),
+        label(m_pLevel, "4", nullptr, {}), // the layout's own look
+        node(m_pRoleIcon, "5"),
         node(m_pWhole, "6"),
         node(m_pStar, "7"),
         node(m_pStripArea, "8"),
+        node(m_pSmallBadge, "9/1"),
+        label(m_pFirstName, "9/2", nullptr, {16, 28}),
         label(m_pConnect, "9/3", "jinjieTo", {16, 28}),
         node(m_pNextBadge, "9/4"),
+        label(m_pSecondName, "9/5", nullptr, {16, 28}),
+        label(m_pCostHeading, "15", "jinjieConsume", {18, 32}),
         node(m_pMaterial, "16"),
+        node(m_pMaterialFrame, "16/16"),
         label(m_pMaterialName, "16/17", nullptr, {15, 28}),
         label(m_pNeeded, "16/18", nullptr, {15, 41}),
+        node(m_pIconPlace, "16/19"),
+        node(m_pMaterialIcon, "16/20"),
         label(m_pOwned, "16/21", nullptr, {16, 41}),
-        node(m_pMaxNote, "23"),
-        button(m_pButton, "22", callfunc_selector(GeneralForward::advancBtn), ButtonSkins::kConfirm),
+        textButton(m_pButton, "22", callfunc_selector(GeneralForward::advancBtn), "generalforward",
+                   {0, 50, 37, 3, 0}, {ButtonPlace::Parent::PlaceParent, ButtonPlace::Align::Centre, 1}),
+        label(m_pMaxNote, "23", "haveMaxAdvance", {17, 1006}),
     };
-    LabelTTF* names[5] = {};
     for (std::size_t i = 0; i < 5; ++i) {
         const std::string row = std::to_string(10 + i);
         static const char* const kKeys[] = {"advanceforce1", "advanceforce2", "advanceforce3",
                                             "advanceforce4", "advanceforce5"};
-        rows.push_back(label(names[i], row + "/1", kKeys[i], {16, 26}));
+        rows.push_back(label(m_rowNames[i], row + "/1", kKeys[i], {16, 26}));
         rows.push_back(label(m_values[i], row + "/2", nullptr, {16, 26}));
         rows.push_back(label(m_increases[i], row + "/3", nullptr, {16, 41}));
     }
     if (!build({"GeneralForward", "advance.ccbi", rows})) return false;
-    if (auto* note = dynamic_cast<LabelTTF*>(m_pMaxNote)) note->setString(text("haveMaxAdvance").c_str());
     if (m_pMaxNote) m_pMaxNote->setVisible(false);
+    if (m_pLevelBg) m_pLevelBg->setVisible(false);
+    if (m_pName) m_namePosition = m_pName->getPosition();
+    if (m_pFirstName) m_firstNamePosition = m_pFirstName->getPosition();
+    if (m_pMaterialName) m_materialNamePosition = m_pMaterialName->getPosition();
+    if (m_pMaterialFrame) m_materialFrameSize = m_pMaterialFrame->getContentSize();
     if (m_pStripArea) {
         const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
         const Point place = m_pStripArea->getPosition();
@@ -83,6 +99,7 @@ bool GeneralForward::initView() {
             GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
                                  Point(offset.x + place.x, offset.y + place.y), 3, TrGeneral::kPortrait);
         if (m_pStrip) {
+            m_pStrip->setNarrowWhenFew(true);
             m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralForward::onChosen));
             addChild(m_pStrip);
         }
@@ -131,6 +148,21 @@ void GeneralForward::onChosen(Object*) {
     updateprop(m_pStrip->getSelectedIndex());
 }
 
+namespace {
+float widthOf(const Node* node) {
+    return node ? node->getContentSize().width * node->getScaleX() : 0;
+}
+void place(Node* node, const Point& at) {
+    if (node) node->setPosition(at);
+}
+Point positionOf(const Node* node) {
+    return node ? node->getPosition() : Point();
+}
+void show(Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+} // namespace
+
 void GeneralForward::updateprop(int index) {
     if (m_pStrip) m_pStrip->setSelectedIndex(index);
     GeneralModel* g = selected();
@@ -140,47 +172,100 @@ void GeneralForward::updateprop(int index) {
         m_pButton->setEnabled(any);
     }
     if (!g) return;
+    PathManager* paths = Singleton<PathManager>::instance();
+    SystemStyle* style = ::style();
     const int type = g->getGeneralType();
     const int advance = g->getAdvanceNum();
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
-    const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
+    const int quality = row ? row->getQuality() : 0;
+    const std::string whole = paths->getGeneralWholeImageName(type);
     if (m_pWhole && !whole.empty()) m_pWhole->initWithFile(whole);
-    showFrame(m_pStar, "star_" + std::to_string(row ? row->getQuality() : 0) + ".png");
-    setText(m_pName, texts()->getGeneralNameByType(type));
-    if (m_pName) style()->setColor(m_pName, 1000 + (row ? row->getQuality() : 0));
+    // The star, the three names in the quality colour and the troop-role icon.
+    showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
+    const std::string name = texts()->getGeneralNameByType(type);
+    for (LabelTTF* label : {m_pName, m_pFirstName, m_pSecondName}) {
+        setText(label, name);
+        if (label) style->setColor(label, style->getQualityDefColor(quality));
+    }
+    Singleton<GeneralListModel>::instance()->refreshGeneralPosition(
+        m_pRoleIcon, row ? row->getGeneralType() : type, row ? row->getWorkPos() : 0);
+    place(m_pName, m_namePosition);
+    place(m_pFirstName, m_firstNamePosition);
+    place(m_pMaterialName, m_materialNamePosition);
+    setText(m_pConnect, text("jinjieTo"));
     setText(m_pLevel, "L" + std::to_string(g->getGeneralLevel()));
-    if (m_pBadge) {
-        m_pBadge->setVisible(advance > 0);
-        if (advance > 0) showFrame(m_pBadge, Singleton<PathManager>::instance()->getAdvanceIcon(advance));
-    }
+    for (Node* n :
+         {static_cast<Node*>(m_pNextBadge), static_cast<Node*>(m_pSecondName), static_cast<Node*>(m_pNeeded)})
+        show(n, true);
     const bool full = advance >= kMaxAdvance;
-    if (m_pNextBadge) {
-        m_pNextBadge->setVisible(!full);
-        if (!full) showFrame(m_pNextBadge, Singleton<PathManager>::instance()->getAdvanceIcon(advance + 1));
+    if (advance <= 0) {
+        show(m_pBadge, false);
+        show(m_pSmallBadge, false);
+        showFrame(m_pNextBadge, paths->getAdvanceIcon(1));
+        place(m_pConnect, positionOf(m_pFirstName) + Point(widthOf(m_pFirstName), 0));
+        place(m_pNextBadge,
+              positionOf(m_pConnect) + Point(widthOf(m_pConnect) + widthOf(m_pNextBadge) / 2, 0));
+        place(m_pSecondName, positionOf(m_pNextBadge) + Point(widthOf(m_pNextBadge) / 2, 0));
+        const Point level = positionOf(m_pName) + Point(widthOf(m_pName), 3);
+        place(m_pLevelBg, level);
+        place(m_pLevel, level);
+    } else {
+        show(m_pBadge, true);
+        show(m_pSmallBadge, true);
+        showFrame(m_pBadge, paths->getAdvanceIcon(advance));
+        showFrame(m_pSmallBadge, paths->getAdvanceIcon(advance));
+        if (advance + 1 <= kMaxAdvance) showFrame(m_pNextBadge, paths->getAdvanceIcon(advance + 1));
+        const Point header = positionOf(m_pBadge) + Point(widthOf(m_pBadge) / 2, 0);
+        place(m_pName, header);
+        const Point level = header + Point(widthOf(m_pName), 3);
+        place(m_pLevelBg, level);
+        place(m_pLevel, level);
+        const Point first = positionOf(m_pSmallBadge) + Point(widthOf(m_pSmallBadge) / 2, 0);
+        place(m_pFirstName, first);
+        place(m_pConnect, first + Point(widthOf(m_pFirstName), 0));
+        if (full) {
+            show(m_pNextBadge, false);
+            show(m_pSecondName, false);
+            setText(m_pConnect, text("havehighAdvance"));
+            show(m_pNeeded, false);
+        } else {
+            place(m_pNextBadge,
+                  positionOf(m_pConnect) + Point(widthOf(m_pConnect) + widthOf(m_pSmallBadge) / 2, 0));
+            place(m_pSecondName, positionOf(m_pNextBadge) + Point(widthOf(m_pSmallBadge) / 2, 0));
+        }
     }
-    setText(m_pConnect, text(full ? "havehighAdvance" : "jinjieTo"));
     setText(m_pOwned, std::to_string(g->getHGCardNum()));
-    if (m_pNeeded) m_pNeeded->setVisible(!full);
-    if (m_pMaterial) m_pMaterial->setVisible(!full);
-    if (m_pMaxNote) m_pMaxNote->setVisible(full);
+    show(m_pMaterial, !full);
+    show(m_pMaxNote, full);
     if (m_pButton) {
         m_pButton->setVisible(!full);
         m_pButton->setEnabled(!full);
     }
     if (!full) {
         if (AwardConfig* award =
-                goods()->getAwardConfigByClassAndType(g->getNextCostType(), g->getNextGoodsId()))
+                goods()->getAwardConfigByClassAndType(g->getNextCostType(), g->getNextGoodsId())) {
+            if (m_pMaterialIcon) {
+                showPicture(m_pMaterialIcon, award->getAwardIconPath());
+                fitWidth(m_pMaterialIcon, m_pIconPlace);
+            }
+            reframe(m_pMaterialFrame, award->getAwardBgFrameName(), m_materialFrameSize);
             setText(m_pMaterialName, award->getAwardName());
+            if (m_pMaterialName) style->setColor(m_pMaterialName, award->getAwardQualityColor());
+        }
         setText(m_pNeeded, "x" + std::to_string(g->getNextGCardNum()));
+        place(m_pNeeded, positionOf(m_pMaterialName) + Point(widthOf(m_pMaterialName), 0));
     }
     const int values[] = {g->getForceValue(), g->getWitvalue(), g->getLeaderValue(), g->getSpeedValue(),
                           g->getLevelUp()};
-    const int levelRise = g->getNextLevelUp() - g->getLevelUp();
+    const int levelRise = ReplyNumber::subtract(g->getNextLevelUp(), g->getLevelUp());
+    const float gap = Application::getTargetPlatform() == kTargetIpad ? 60 : 80;
     for (std::size_t i = 0; i < 5; ++i) {
         setText(m_values[i], std::to_string(values[i]));
         const int rise = i < 4 ? g->getNextPropertyAdd() : levelRise;
         setText(m_increases[i], text("addLable", {std::to_string(rise)}));
         if (m_increases[i]) m_increases[i]->setVisible(rise > 0);
+        place(m_values[i], positionOf(m_rowNames[i]) + Point(widthOf(m_rowNames[i]) + 15, 0));
+        place(m_increases[i], positionOf(m_values[i]) + Point(gap, 0));
     }
 }
 
@@ -191,7 +276,7 @@ void GeneralForward::advancBtn() {
         toast("maxAdvanceLevel");
         return;
     }
-    if (static_cast<long long>(g->getHGCardNum()) - g->getNextGCardNum() < 0) {
+    if (ReplyNumber::subtract(g->getHGCardNum(), g->getNextGCardNum()) < 0) {
         texts()->showNoEnoughTip(g->getNextGoodsId());
         return;
     }
@@ -219,13 +304,13 @@ void GeneralForward::GeneralAdvanceCallBack(Object* reply) {
     if (!body) return;
     GeneralModel* g = selected();
     if (!g) return;
-    refreshAllGoodsNum(g->getNextGoodsId(), g->getHGCardNum() - g->getNextGCardNum());
+    refreshAllGoodsNum(g->getNextGoodsId(), ReplyNumber::subtract(g->getHGCardNum(), g->getNextGCardNum()));
     const int rise = g->getNextPropertyAdd();
-    g->setForceValue(g->getForceValue() + rise);
-    g->setWitvalue(g->getWitvalue() + rise);
-    g->setLeaderValue(g->getLeaderValue() + rise);
-    g->setSpeedValue(g->getSpeedValue() + rise);
-    const auto read = [body](const char* key) { return body->valueForKey(key)->intValue(); };
+    g->setForceValue(ReplyNumber::add(g->getForceValue(), rise));
+    g->setWitvalue(ReplyNumber::add(g->getWitvalue(), rise));
+    g->setLeaderValue(ReplyNumber::add(g->getLeaderValue(), rise));
+    g->setSpeedValue(ReplyNumber::add(g->getSpeedValue(), rise));
+    const auto read = [body](const char* key) { return ReplyNumber::intOf(body, key); };
     g->setNextPropertyAdd(read("NextPropertyAdd"));
     g->setNextGCardNum(read("NextGoodsNum"));
     g->setHGCardNum(read("HGoodsNum"));

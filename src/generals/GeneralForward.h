@@ -19,10 +19,12 @@
 
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 class GeneralModel;
 class GeneralStrip;
+class XButton;
 
 class GeneralForward : public BaseView {
 public:
@@ -50,8 +52,8 @@ public:
     GeneralModel* selected() const;
     GeneralStrip* getStrip() const { return m_pStrip; }
     engine::Array* getCandidates() const;
-    XCustomButton* getButton() const { return m_pButton; }
-    engine::Node* getMaxNote() const { return m_pMaxNote; }
+    XButton* getButton() const { return m_pButton; }
+    engine::LabelTTF* getMaxNote() const { return m_pMaxNote; }
     engine::LabelTTF* getValue(int row) const { return m_values[static_cast<std::size_t>(row - 1)]; }
     engine::LabelTTF* getIncrease(int row) const { return m_increases[static_cast<std::size_t>(row - 1)]; }
 
@@ -69,8 +71,22 @@ private:
     engine::LabelTTF* m_pMaterialName = nullptr;
     engine::LabelTTF* m_pNeeded = nullptr;
     engine::LabelTTF* m_pOwned = nullptr;
-    engine::Node* m_pMaxNote = nullptr;
+    engine::LabelTTF* m_pMaxNote = nullptr;
+    engine::Node* m_pLevelBg = nullptr;
+    engine::Sprite* m_pRoleIcon = nullptr;
+    engine::Sprite* m_pSmallBadge = nullptr;
+    engine::LabelTTF* m_pFirstName = nullptr;
+    engine::LabelTTF* m_pSecondName = nullptr;
+    engine::LabelTTF* m_pCostHeading = nullptr;
+    engine::Scale9Sprite* m_pMaterialFrame = nullptr;
+    engine::Node* m_pIconPlace = nullptr;
+    engine::Sprite* m_pMaterialIcon = nullptr;
+    engine::Point m_namePosition;
+    engine::Point m_firstNamePosition;
+    engine::Point m_materialNamePosition;
+    engine::Size m_materialFrameSize;
+    std::array<engine::LabelTTF*, 5> m_rowNames{};
     std::array<engine::LabelTTF*, 5> m_values{};
     std::array<engine::LabelTTF*, 5> m_increases{};
-    XCustomButton* m_pButton = nullptr;
+    XButton* m_pButton = nullptr;
 };

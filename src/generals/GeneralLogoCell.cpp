@@ -30,9 +30,12 @@ bool GeneralLogoCell::initCell(int type, unsigned short level) {
     if (!Layer::init()) return false;
     m_pRoot = buildLayout(this, {"GeneralLogoCell",
                                  "GeneralLogoCell.ccbi",
-                                 {node(m_pPortrait, "0"), label(m_pName, "1", nullptr, {16, 28}),
-                                  label(m_pLevel, "2", nullptr, {15, 38}), node(m_pBackground, "3"),
-                                  node(m_pPortraitBox, "4"), node(m_pMark, "5")}});
+                                 // The name keeps its own size; the level takes the cell's default (14).
+                                 {node(this, &GeneralLogoCell::setgeneralLogo, "0"),
+                                  label(this, &GeneralLogoCell::setgeneralName, "1", nullptr, {0, 28}),
+                                  label(this, &GeneralLogoCell::setlvLabel, "2", nullptr, {14, 38}),
+                                  node(this, &GeneralLogoCell::setselectBg, "3"), node(m_pPortraitBox, "4"),
+                                  node(m_pMark, "5")}});
     if (m_pBackground) m_backgroundSize = m_pBackground->getPreferredSize();
     if (m_pMark) m_pMark->setZOrder(100);
     changeGeneralInfo(type, level);

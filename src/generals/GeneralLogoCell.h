@@ -3,14 +3,15 @@
 // formation or assist mark of the player's general of the type (TrGeneral's rules). Main thread only.
 #pragma once
 
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class Array;
-class LabelTTF;
 class TableViewCell;
-class Scale9Sprite;
-class Sprite;
 } // namespace engine
 
 class GeneralLogoCell : public engine::Layer {
@@ -40,17 +41,20 @@ public:
 
     int getGeneralType() const { return m_generalType; }
     bool isSelected() const { return m_pEffect != nullptr; }
-    engine::LabelTTF* getgeneralName() const { return m_pName; }
-    engine::LabelTTF* getlvLabel() const { return m_pLevel; }
+    // Each setter keeps the new node and lets go of the old one.
+    VELMO_NODE_PROPERTY(engine::Sprite, generalLogo, m_pPortrait)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, generalName, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, lvLabel, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, selectBg, m_pBackground)
     engine::Sprite* getMark() const { return m_pMark; }
 
 private:
     engine::Node* m_pRoot = nullptr;
-    engine::Sprite* m_pPortrait = nullptr;
+    engine::RefPtr<engine::Sprite> m_pPortrait;
     engine::Node* m_pPortraitBox = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pLevel = nullptr;
-    engine::Scale9Sprite* m_pBackground = nullptr;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pLevel;
+    engine::RefPtr<engine::Scale9Sprite> m_pBackground;
     engine::Node* m_pEffect = nullptr;
     engine::Size m_backgroundSize;
     int m_generalType = 0;

@@ -57,6 +57,17 @@ void GeneralStrip::setSelectedIndex(int index) {
     if (m_pTable) m_pTable->offsetByIndex(m_selected, false);
 }
 
+Rect GeneralStrip::listRect() const {
+    Rect rect = m_area;
+    const int count = getCount();
+    if (m_narrowWhenFew && count < m_columns) {
+        const float cell = m_area.size.width / static_cast<float>(m_columns);
+        rect.size.width -= static_cast<float>(static_cast<int>(static_cast<float>(m_columns - count) * cell));
+    }
+    if (count == m_shiftCount) rect.origin.x += m_shift;
+    return rect;
+}
+
 void GeneralStrip::reload() {
     m_cells.clear();
     if (m_pTable) {
@@ -64,8 +75,9 @@ void GeneralStrip::reload() {
         m_pTable = nullptr;
     }
     if (getCount() == 0) return;
+    const Point at(m_position.x + (getCount() == m_shiftCount ? m_shift : 0), m_position.y);
     m_pTable =
-        ZZ_TableView::createTable(m_area, m_position, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+        ZZ_TableView::createTable(listRect(), at, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(getCount());

@@ -45,6 +45,17 @@ public:
     TrGeneral* cellAt(int index) const;
     ZZ_TableView* getTable() const { return m_pTable; }
     bool scrolls() const;
+    // With as many generals as columns or fewer, the list is narrowed by the missing cells (the product
+    // truncated), its left edge kept; cells keep their extent.
+    void setNarrowWhenFew(bool narrow) { m_narrowWhenFew = narrow; }
+    // With exactly count generals, the list stands dx to the right of its area (the area itself is
+    // left where it is, so showing such a list again does not move it further).
+    void setShiftWhenCount(int count, float dx) {
+        m_shiftCount = count;
+        m_shift = dx;
+    }
+    // The rectangle the list takes for its generals.
+    engine::Rect listRect() const;
 
     static int clampIndex(int index, int count);
 
@@ -60,6 +71,9 @@ private:
     int m_columns = 3;
     int m_cellLayout = 0;
     int m_selected = 0;
+    bool m_narrowWhenFew = false;
+    int m_shiftCount = -1;
+    float m_shift = 0;
     engine::RefPtr<engine::Array> m_pGenerals;
     ZZ_TableView* m_pTable = nullptr;
     std::map<int, TrGeneral*> m_cells; // cells shown, by index; children of the table

@@ -1,16 +1,20 @@
 #include "generals/GeneralTrain.h"
 
+#include "config/AwardConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GeneralUpConfig.h"
+#include "config/GoodsConfig.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/BackPackModel.h"
 #include "core/model/BackPackModelList.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
@@ -26,15 +30,17 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
-#include "widgets/XCustomButton.h"
+#include "widgets/XButton.h"
 
 #include <algorithm>
 
@@ -48,7 +54,7 @@ void setText(LabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
 }
 
-void enable(XCustomButton* button, bool on) {
+void enable(XButton* button, bool on) {
     if (button) button->setEnabled(on);
 }
 
@@ -149,7 +155,16 @@ void GeneralTrain::buildView() {
         node(m_pPropLayer, "4"),
         node(m_pConsumeLayer, "5"),
         label(m_pConsumeLabel, "5/1", "trainConsume", {15, 1003}),
+        node(this, &GeneralTrain::setConsumeSprite, "5/2"),
         label(m_pConsumeCount, "5/3", nullptr, {16, 26}),
+        node(this, &GeneralTrain::setSaveNode, "6"),
+        node(this, &GeneralTrain::setTrainbutton, "7"),
+        node(this, &GeneralTrain::setgoldTrainNode, "8"),
+        node(this, &GeneralTrain::setTrainTenNode, "17"),
+        node(this, &GeneralTrain::setcarSpritebg, "10/1"),
+        node(this, &GeneralTrain::set_carSprite, "10/2"),
+        node(this, &GeneralTrain::set_carNode, "10/3"),
+        node(this, &GeneralTrain::setcarTrainNode, "10/6"),
         node(m_pStar, "9"),
         node(m_pLevel, "12"),
         node(m_pAdvanceIcon, "19"),
@@ -170,24 +185,36 @@ void GeneralTrain::buildView() {
         rows.push_back(node(m_arrows[i], kArrows[i]));
         rows.push_back(label(m_arrowLabels[i], kArrowLabels[i], nullptr, {16, 41}));
     }
+    // The text buttons: those on the root stand with their lower-left corner on their place, the
+    // options button is centred on its place, the card's button stands in its holder.
+    using Parent = ButtonPlace::Parent;
+    using Align = ButtonPlace::Align;
+    const TextButtonLook train{0, 50, 49, 1, 0};
     if (m_mode == 1) {
-        rows.push_back(
-            button(m_pTrainBtn, "7", callfunc_selector(GeneralTrain::toTrainClick), ButtonSkins::kConfirm));
-        rows.push_back(
-            button(m_pKeepBtn, "6", callfunc_selector(GeneralTrain::toSaveClick), ButtonSkins::kConfirm));
-        rows.push_back(
-            button(m_pSetBtn, "18", callfunc_selector(GeneralTrain::TrainSet), ButtonSkins::kCancel));
+        rows.push_back(textButton(m_pTrainBtn, "7", callfunc_selector(GeneralTrain::toTrainClick),
+                                  "generaltrain", train,
+                                  {Parent::PlaceParent, Align::Corner, 1, kTrainButtonTag}));
+        rows.push_back(textButton(m_pKeepBtn, "6", callfunc_selector(GeneralTrain::toSaveClick),
+                                  "legionSaveChage", train,
+                                  {Parent::PlaceParent, Align::Corner, 1, kKeepButtonTag}));
+        rows.push_back(textButton(m_pSetBtn, "18", callfunc_selector(GeneralTrain::TrainSet), "SetUp",
+                                  {0, 50, 37, 3, 0}, {Parent::PlaceParent, Align::Centre}));
     } else if (m_mode == 2) {
-        rows.push_back(
-            button(m_pOnceBtn, "8", callfunc_selector(GeneralTrain::toTrainClick), ButtonSkins::kConfirm));
-        rows.push_back(
-            button(m_pTenBtn, "17", callfunc_selector(GeneralTrain::toTrainTenClick), ButtonSkins::kConfirm));
+        rows.push_back(textButton(m_pOnceBtn, "8", callfunc_selector(GeneralTrain::toTrainClick), "trainone",
+                                  train, {Parent::PlaceParent, Align::Corner, 0, kOnceButtonTag}));
+        rows.push_back(textButton(m_pTenBtn, "17", callfunc_selector(GeneralTrain::toTrainTenClick),
+                                  "trainten", train, {Parent::PlaceParent, Align::Corner, 0, kTenButtonTag}));
     } else {
-        rows.push_back(
-            button(m_pCardBtn, "10/6", callfunc_selector(GeneralTrain::toTrainClick), ButtonSkins::kConfirm));
+        rows.push_back(textButton(m_pCardBtn, "10/6", callfunc_selector(GeneralTrain::toTrainClick),
+                                  "generaltrain", train, {Parent::Place, Align::Corner, 1}));
     }
     if (!build({"GeneralTrain", "generaltrain.ccbi", rows})) return;
+    if (m_pCardBtn && m_pCarTrainNode) {
+        const Size holder = m_pCarTrainNode->getContentSize();
+        placeByCorner(m_pCardBtn, Point(holder.width / 5, holder.height / 5));
+    }
     if (m_pNameAndLevel) m_namePosition = m_pNameAndLevel->getPosition();
+    if (m_pCarFrame) m_carFrameSize = m_pCarFrame->getContentSize();
     setPanelTouch(PanelTouchMode::None);
     PanelTouch::follow(this, 0, false);
     setTouchEnabled(true);
@@ -196,6 +223,11 @@ void GeneralTrain::buildView() {
     enable(m_pKeepBtn, false);
     if (m_mode != 1 && m_pConsumeLayer) m_pConsumeLayer->setVisible(m_mode == 2);
     if (m_pCarLayer) m_pCarLayer->setVisible(m_mode == 3);
+    if (m_mode != 1)
+        for (Node* place : {m_pSaveNode, m_pTrainPlace})
+            if (place) place->setVisible(false);
+    if (m_mode == 3 && m_pGoldTrainNode) m_pGoldTrainNode->setVisible(false);
+    if (m_mode == 2) showFrame(m_pConsumeSprite, "iconGold.png");
     if (m_pGeneralLayer) {
         const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
         const Point place = m_pGeneralLayer->getPosition();
@@ -204,6 +236,7 @@ void GeneralTrain::buildView() {
             GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
                                  Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
         if (m_pStrip) {
+            m_pStrip->setNarrowWhenFew(true);
             m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralTrain::onChosen));
             addChild(m_pStrip);
         }
@@ -273,7 +306,7 @@ void GeneralTrain::updateGeneralProp(int index) {
     if (m_mode == 1) setJcopperAndColor();
     if (m_mode == 2 && m_pConsumeCount) {
         style()->setColor(m_pConsumeCount, player()->getGold() < m_goldCost ? 1006 : 26);
-        setText(m_pConsumeCount, std::to_string(m_goldCost));
+        setText(m_pConsumeCount, intFormateString(m_goldCost));
     }
     if (m_mode == 3) {
         const bool usable = quality >= 3;
@@ -315,6 +348,12 @@ void GeneralTrain::getGeneralCarId(int) {
     const int invite = row ? row->getInviteType() : 0;
     if (invite < 1 || invite > 20) return;
     const int card = 1100 + invite;
+    if (m_pCarSprite) {
+        showPicture(m_pCarSprite, Singleton<PathManager>::instance()->getGoodsFilePath(card));
+        fitWidth(m_pCarSprite, m_pCarNode);
+    }
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(2, card))
+        reframe(m_pCarFrame, PathManager::getPropQualityUnselected(award->getAwardQuality()), m_carFrameSize);
     setText(m_pCarName, texts()->getPropNameByType(card));
     BackPackModel* held = bag()->getPropModelByCarType(card);
     m_cardsHeld = held ? held->getGoodsNum() : 0;
@@ -392,9 +431,15 @@ void GeneralTrain::setJcopperAndColor() {
     const int cost = getCommonConsume(s_currentIndex);
     if (m_pConsumeCount) {
         style()->setColor(m_pConsumeCount, player()->getJCoin() < cost ? 1006 : 26);
-        setText(m_pConsumeCount, std::to_string(cost));
+        setText(m_pConsumeCount, intFormateString(cost));
+    } else {
+        intFormateString(cost);
     }
+}
+
+std::string GeneralTrain::intFormateString(int value) {
     setText(m_pConsumeLabel, text("trainNum", {std::to_string(trainCount())}));
+    return std::to_string(value);
 }
 
 std::pair<int, int> GeneralTrain::applyChange(int trained, int value, int change, int limit) {
@@ -407,7 +452,7 @@ std::pair<int, int> GeneralTrain::applyChange(int trained, int value, int change
 
 // --- training ------------------------------------------------------------------------------------------
 
-void GeneralTrain::sendTrain(int coinType, XCustomButton* button, SEL_CallFuncO handler) {
+void GeneralTrain::sendTrain(int coinType, XButton* button, SEL_CallFuncO handler) {
     GeneralModel* general = currentGeneral();
     if (!general) return;
     Dictionary* params = Dictionary::create();
@@ -420,7 +465,7 @@ void GeneralTrain::sendTrain(int coinType, XCustomButton* button, SEL_CallFuncO 
     }
     m_resultIndex = s_currentIndex;
     request(kTrainType, params, handler,
-            {.button = button, .refused = callfuncO_selector(GeneralTrain::onRefused)});
+            {.refused = callfuncO_selector(GeneralTrain::onRefused), .textButton = button});
 }
 
 void GeneralTrain::toTrainClick() {
@@ -448,7 +493,7 @@ void GeneralTrain::toTrainClick() {
 
 void GeneralTrain::toTrainTenClick() {
     if (m_mode != 2 || !currentGeneral() || isRequestPending()) return;
-    if (player()->getGold() < m_goldCost * 10) {
+    if (player()->getGold() < ReplyNumber::multiply(m_goldCost, 10)) {
         panels()->showGoldNotEnough();
         return;
     }
@@ -464,8 +509,8 @@ void GeneralTrain::onRefused(Object*) {
 void GeneralTrain::updatesword(Dictionary* body) {
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
-    m_result = {body->valueForKey("TrainForce")->intValue(), body->valueForKey("TrainWit")->intValue(),
-                body->valueForKey("TrainLeader")->intValue(), body->valueForKey("TrainSpeed")->intValue()};
+    m_result = {ReplyNumber::intOf(body, "TrainForce"), ReplyNumber::intOf(body, "TrainWit"),
+                ReplyNumber::intOf(body, "TrainLeader"), ReplyNumber::intOf(body, "TrainSpeed")};
     setvisArrows(true);
     for (std::size_t i = 0; i < 4; ++i) {
         const int change = m_result[i];
@@ -481,14 +526,14 @@ void GeneralTrain::onConsumejunziCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     PlayerInfo* player = ::player();
-    const int cost = body->valueForKey("CostValue")->intValue();
-    if (player->getJCoin() - cost < 0) {
+    const int cost = ReplyNumber::intOf(body, "CostValue");
+    if (ReplyNumber::subtract(player->getJCoin(), cost) < 0) {
         // The server asked more than the player holds here: nothing is shown or kept.
         enable(m_pKeepBtn, false);
         enable(m_pTrainBtn, true);
         return;
     }
-    player->setJCoin(player->getJCoin() - cost);
+    player->setJCoin(ReplyNumber::subtract(player->getJCoin(), cost));
     updatesword(body);
     setJcopperAndColor();
     enable(m_pKeepBtn, true);
@@ -506,7 +551,7 @@ void GeneralTrain::toSaveClick() {
         params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
         m_resultIndex = s_currentIndex;
         request(kKeepType, params, callfuncO_selector(GeneralTrain::onSaveCallBack),
-                {.button = m_pKeepBtn, .refused = callfuncO_selector(GeneralTrain::onRefused)});
+                {.refused = callfuncO_selector(GeneralTrain::onRefused), .textButton = m_pKeepBtn});
         return;
     }
     setvisArrows(false);
@@ -528,7 +573,7 @@ void GeneralTrain::toSaveClick() {
         BackPackModel* held =
             invite >= 1 && invite <= 20 ? bag()->getPropModelByCarType(1100 + invite) : nullptr;
         if (held) {
-            held->setGoodsNum(std::max(0, held->getGoodsNum() - 1));
+            held->setGoodsNum(std::max(0, ReplyNumber::subtract(held->getGoodsNum(), 1)));
             getGeneralCarId(0);
         }
     }
@@ -563,14 +608,15 @@ void GeneralTrain::onConsumeGoldCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     PlayerInfo* player = ::player();
-    const int cost = body->valueForKey("CostValue")->intValue();
-    if (player->getGold() - cost < 0) {
+    const int cost = ReplyNumber::intOf(body, "CostValue");
+    if (ReplyNumber::subtract(player->getGold(), cost) < 0) {
         panels()->showGoldNotEnough();
         return;
     }
-    player->setGold(player->getGold() - cost);
-    m_goldCost = body->valueForKey("GoldTrainCostNext")->intValue();
-    setText(m_pConsumeCount, std::to_string(m_goldCost));
+    player->setGold(ReplyNumber::subtract(player->getGold(), cost));
+    style()->setColor(m_pConsumeCount, 26);
+    m_goldCost = ReplyNumber::intOf(body, "GoldTrainCostNext");
+    setText(m_pConsumeCount, intFormateString(m_goldCost));
     updatesword(body);
     s_pendingResult = true;
     m_previousIndex = s_currentIndex;
@@ -622,6 +668,7 @@ void GeneralTrain::TrainSet() {
     TrainSelect* select = TrainSelect::create(this, 2, general ? general->getGeneralId() : 0);
     if (!select) return;
     m_pSelect = select;
+    select->ignoreAnchorPointForPosition(false);
     select->setAnchorPoint(Point(0.5f, 0.5f));
     select->setPosition(global()->getScreenCenter());
     // Its own tag, so that the guide's mask (999) and this panel never remove each other.
@@ -657,7 +704,11 @@ void GeneralTrain::showGeneralTip(int stat) {
     if (!general) return;
     GeneralTrainTip* tip = GeneralTrainTip::create();
     if (!tip) return;
-    tip->setAnchorPoint(Point(1, stat == 4 ? 0.3f : 1));
+    // Opened down-left of the touch by its anchor: its top-right corner there (the speed tip's right
+    // edge at 30 % of its height, but on the tablet).
+    const bool pad = Application::getTargetPlatform() == kTargetIpad;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(Point(1, stat == 4 && !pad ? 0.3f : 1));
     tip->setPosition(Point(m_touchPoint.x + 15, m_touchPoint.y + 5));
     addChild(tip, 100);
     tip->setInfo(stat, general);

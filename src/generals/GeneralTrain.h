@@ -18,7 +18,9 @@
 // Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 #include <array>
 #include <string>
@@ -26,11 +28,13 @@
 namespace engine {
 class LabelBMFont;
 class LabelTTF;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 class GeneralModel;
 class GeneralStrip;
 class TrainSelect;
+class XButton;
 
 class GeneralTrain : public BaseView {
 public:
@@ -86,9 +90,14 @@ public:
     void PointToSaveBtn();
     void removeHandAndUpdate();
 
-    XCustomButton* getTrainButton() const { return m_pTrainBtn; }
-    XCustomButton* getKeepButton() const { return m_pKeepBtn; }
-    engine::LabelTTF* getConsumeCount() const { return m_pConsumeCount; }
+    static constexpr int kOnceButtonTag = 99;
+    static constexpr int kTenButtonTag = 100;
+    static constexpr int kTrainButtonTag = 101;
+    static constexpr int kKeepButtonTag = 102;
+    XButton* getTrainButton() const { return m_pTrainBtn; }
+    XButton* getKeepButton() const { return m_pKeepBtn; }
+    XButton* getCardButton() const { return m_pCardBtn; }
+    XButton* getSetButton() const { return m_pSetBtn; }
     engine::Sprite* getArrow(int stat) const { return m_arrows[static_cast<std::size_t>(stat - 1)]; }
     engine::LabelTTF* getArrowLabel(int stat) const {
         return m_arrowLabels[static_cast<std::size_t>(stat - 1)];
@@ -97,10 +106,49 @@ public:
     // The last result: force, wit, leader, speed.
     const std::array<int, 4>& getResult() const { return m_result; }
     int getCardsHeld() const { return m_cardsHeld; }
-    engine::LabelTTF* getNameLabel() const { return m_pNameAndLevel; }
-    engine::LabelBMFont* getLevelLabel() const { return m_pLevel; }
     engine::Sprite* getAdvanceIcon() const { return m_pAdvanceIcon; }
     engine::Sprite* getWorkIcon() const { return m_pWorkIcon; }
+    // The layout's nodes and the objects the panel holds.
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ForceLabel, m_statLabels[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nameAndLevel, m_pNameAndLevel)
+    VELMO_NODE_PROPERTY(engine::Sprite, GeneralSprite, m_pGeneralSprite)
+    VELMO_NODE_PROPERTY(engine::Node, generalLayer, m_pGeneralLayer)
+    VELMO_NODE_PROPERTY(engine::Node, propLayer, m_pPropLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, WitLabel, m_statLabels[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, LeaderLabel, m_statLabels[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, SpeedLabel, m_statLabels[3])
+    VELMO_NODE_PROPERTY(engine::Node, ForceNode, m_statNodes[0])
+    VELMO_NODE_PROPERTY(engine::Node, WitNode, m_statNodes[1])
+    VELMO_NODE_PROPERTY(engine::Node, LeaderNode, m_statNodes[2])
+    VELMO_NODE_PROPERTY(engine::Node, SpeedNode, m_statNodes[3])
+    VELMO_NODE_PROPERTY(engine::Sprite, Forcearrows, m_arrows[0])
+    VELMO_NODE_PROPERTY(engine::Sprite, Witarrows, m_arrows[1])
+    VELMO_NODE_PROPERTY(engine::Sprite, Leaderarrows, m_arrows[2])
+    VELMO_NODE_PROPERTY(engine::Sprite, Speedarrows, m_arrows[3])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ForcearrowsLabel, m_arrowLabels[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, WitarrowsLabel, m_arrowLabels[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, LeaderarrowsLabel, m_arrowLabels[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, SpeedarrowsLabel, m_arrowLabels[3])
+    VELMO_NODE_PROPERTY(engine::Node, SaveNode, m_pSaveNode)
+    VELMO_NODE_PROPERTY(engine::Node, _comsumeLayer, m_pConsumeLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ConsumeLabel, m_pConsumeLabel)
+    VELMO_NODE_PROPERTY(engine::Sprite, ConsumeSprite, m_pConsumeSprite)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ConsumeCount, m_pConsumeCount)
+    VELMO_NODE_PROPERTY(engine::Node, Trainbutton, m_pTrainPlace)
+    VELMO_NODE_PROPERTY(engine::Node, goldTrainNode, m_pGoldTrainNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, _starSprite, m_pStar)
+    VELMO_NODE_PROPERTY(engine::Array, GeneralArr, m_pGeneralArr)
+    VELMO_NODE_PROPERTY(engine::Node, _CarLayer, m_pCarLayer)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, carSpritebg, m_pCarFrame)
+    VELMO_NODE_PROPERTY(engine::Sprite, _carSprite, m_pCarSprite)
+    VELMO_NODE_PROPERTY(engine::Node, _carNode, m_pCarNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, _carCount, m_pCarCount)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, _carName, m_pCarName)
+    VELMO_NODE_PROPERTY(engine::Node, carTrainNode, m_pCarTrainNode)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, nostarLabel, m_pNoStar)
+    VELMO_NODE_PROPERTY(engine::LabelBMFont, level, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::Node, TrainTenNode, m_pTrainTenNode)
+
     // Where the name label stood in the layout: every name line is laid out from there.
     const engine::Point& getNamePosition() const { return m_namePosition; }
 
@@ -113,9 +161,11 @@ private:
     void setStar(int generalType);
     void updateNamelv(int level, int advanceCount);
     void setJcopperAndColor();
+    // The value's decimal text; the cost caption then names the stored training count ("trainNum").
+    std::string intFormateString(int value);
     void updatesword(engine::Dictionary* body);
     void updateCurNature(int index);
-    void sendTrain(int coinType, XCustomButton* button, engine::SEL_CallFuncO handler);
+    void sendTrain(int coinType, XButton* button, engine::SEL_CallFuncO handler);
     void getGeneralCarId(int index);
     void ChangeProgress(int trained, int value, int limit, int stat);
     engine::Array* roster() const;
@@ -148,16 +198,27 @@ private:
     std::array<engine::LabelTTF*, 4> m_arrowLabels{};
     engine::Node* m_pConsumeLayer = nullptr;
     engine::LabelTTF* m_pConsumeLabel = nullptr;
+    engine::Sprite* m_pConsumeSprite = nullptr;
     engine::LabelTTF* m_pConsumeCount = nullptr;
+    engine::Node* m_pSaveNode = nullptr;
+    engine::Node* m_pTrainPlace = nullptr;
+    engine::Node* m_pGoldTrainNode = nullptr;
+    engine::Node* m_pTrainTenNode = nullptr;
+    engine::RefPtr<engine::Array> m_pGeneralArr;
     engine::Node* m_pCarLayer = nullptr;
+    engine::Scale9Sprite* m_pCarFrame = nullptr;
+    engine::Sprite* m_pCarSprite = nullptr;
+    engine::Node* m_pCarNode = nullptr;
+    engine::Node* m_pCarTrainNode = nullptr;
+    engine::Size m_carFrameSize;
     engine::LabelTTF* m_pCarCount = nullptr;
     engine::LabelTTF* m_pCarName = nullptr;
     engine::LabelTTF* m_pNoStar = nullptr;
-    XCustomButton* m_pTrainBtn = nullptr;
-    XCustomButton* m_pKeepBtn = nullptr;
-    XCustomButton* m_pSetBtn = nullptr;
-    XCustomButton* m_pOnceBtn = nullptr;
-    XCustomButton* m_pTenBtn = nullptr;
-    XCustomButton* m_pCardBtn = nullptr;
+    XButton* m_pTrainBtn = nullptr;
+    XButton* m_pKeepBtn = nullptr;
+    XButton* m_pSetBtn = nullptr;
+    XButton* m_pOnceBtn = nullptr;
+    XButton* m_pTenBtn = nullptr;
+    XButton* m_pCardBtn = nullptr;
     engine::WeakPtr<TrainSelect> m_pSelect;
 };

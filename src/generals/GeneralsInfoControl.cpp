@@ -9,6 +9,7 @@
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
@@ -98,7 +99,7 @@ void GeneralsInfoControl::getGeneralInfo(Object* reply) {
         shown = GeneralListModel::sortByQualityAndLevel(m_pShown.get(), static_cast<int>(m_pShown->count()),
                                                         false);
     }
-    const int pills = body->valueForKey("ItemNum")->intValue();
+    const int pills = ReplyNumber::intOf(body, "ItemNum");
     const bool locked = m_userId != 0;
     if (GeneralDetailsInfo* details = m_pDetails.get(); details && m_openedType == kOpenPanelInfoAndSkill) {
         details->showGenerals(shown);

@@ -8,9 +8,22 @@ int GuideHand::mark(const char* key) {
 }
 
 engine::Point GuideHand::worldAnchor(const engine::Node* node) {
-    if (!node) return engine::Point();
-    const engine::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    // The anchor itself, also on a layer that ignores it for its position (a text button).
+    return node ? node->convertToWorldSpaceAR(engine::Point()) : engine::Point();
+}
+
+engine::Node* GuideHand::handIn(engine::Node* parent, int kind, const engine::Point& at,
+                                const engine::Point& anchor, int z, int tag) {
+    if (!parent) return nullptr;
+    tasks()->createTaskCell(kind, at, parent);
+    engine::Node* hand = parent->getChildByTag(TaskIndexController::kTaskHandTag);
+    if (!hand) return nullptr;
+    hand->ignoreAnchorPointForPosition(false);
+    hand->setAnchorPoint(anchor);
+    hand->setPosition(at);
+    hand->setTag(tag);
+    parent->reorderChild(hand, z);
+    return hand;
 }
 
 void GuideHand::aboveButton(const engine::Node* button, int buildType, int handKind) {

@@ -17,4 +17,8 @@ public:
     static engine::Point worldAnchor(const engine::Node* node);
     // Nothing for no button.
     static void aboveButton(const engine::Node* button, int buildType, int handKind);
+    // The task guide's pointing hand of that kind (TaskHand) in parent at a point of parent's space, at
+    // z under tag, with that anchor (not ignored); null when no hand could be made.
+    static engine::Node* handIn(engine::Node* parent, int kind, const engine::Point& at,
+                                const engine::Point& anchor, int z, int tag);
 };

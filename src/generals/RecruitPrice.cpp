@@ -3,6 +3,7 @@
 #include "config/GeneralConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "net/base/ReplyNumber.h"
 
 int recruitPrice(const GeneralConfig* row, bool* gold) {
     const bool inGold = row && row->getinviteCostType() == 1;
@@ -20,7 +21,7 @@ int recruitMoney(bool gold) {
 void payRecruit(int price, bool gold) {
     PlayerInfo* player = ::player();
     if (gold)
-        player->setGold(player->getGold() - price);
+        player->setGold(ReplyNumber::subtract(player->getGold(), price));
     else
-        player->setJCoin(player->getJCoin() - price);
+        player->setJCoin(ReplyNumber::subtract(player->getJCoin(), price));
 }

@@ -24,6 +24,7 @@
 #include "generals/model/RecruitModel.h"
 #include "generals/views/RecruitSheet.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -317,9 +318,9 @@ void RecruitgMessage::OkCallBack() {
 void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    const int type = body->valueForKey("GeneralType")->intValue();
-    const int id = body->valueForKey("GeneralId")->intValue();
-    const int location = body->valueForKey("Location")->intValue();
+    const int type = ReplyNumber::intOf(body, "GeneralType");
+    const int id = ReplyNumber::intOf(body, "GeneralId");
+    const int location = ReplyNumber::intOf(body, "Location");
     RecruitModel* held = offer();
     LanguageManager* language = texts();
     std::string name;

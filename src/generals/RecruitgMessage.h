@@ -19,6 +19,7 @@
 
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -80,13 +81,27 @@ public:
     XButton* getRecruitButton() const { return m_pRecruit; }
     ZZ_TableView* getSkillTable() const { return m_pTable; }
     const engine::Rect& getStripFrame() const { return m_stripFrame; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getcosume() const { return m_pCost; }
-    engine::Sprite* getMingSprite() const { return m_pFrame; }
-    engine::Sprite* getcoinSprite() const { return m_pCoin; }
-    engine::Node* getdismissNode() const { return m_pPlace; }
-    engine::Node* getpropLayer() const { return m_pPropLayer; }
-    engine::Node* getSkillcoutainer() const { return m_pSkillArea; }
+    // The bound layout children.
+    VELMO_NODE_PROPERTY(engine::Sprite, MingSprite, m_pFrame)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::Sprite, GeneralSprite, m_pWhole)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, cosume, m_pCost)
+    VELMO_NODE_PROPERTY(engine::Node, dismissNode, m_pPlace)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralProp, m_pPropHeading)
+    VELMO_NODE_PROPERTY(engine::Node, propLayer, m_pPropLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ForceLabel, m_statLabels[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, WitLabel, m_statLabels[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, LeaderLabel, m_statLabels[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, SpeedLabel, m_statLabels[3])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode1, m_statAnchors[0])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode2, m_statAnchors[1])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode3, m_statAnchors[2])
+    VELMO_NODE_PROPERTY(engine::Node, progressNode4, m_statAnchors[3])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, skillLabel, m_pSkillHeading)
+    VELMO_NODE_PROPERTY(engine::Node, Skillcoutainer, m_pSkillArea)
+    // Never bound to a child of the layout.
+    VELMO_NODE_PROPERTY(engine::Node, skillNormalLayer, m_pSkillNormalLayer)
+    VELMO_NODE_PROPERTY(engine::Sprite, coinSprite, m_pCoin)
 
 private:
     void closeTip();
@@ -113,6 +128,7 @@ private:
     engine::Node* m_pPropLayer = nullptr;
     engine::LabelTTF* m_pSkillHeading = nullptr;
     engine::Node* m_pSkillArea = nullptr;
+    engine::Node* m_pSkillNormalLayer = nullptr;
     engine::Sprite* m_pCoin = nullptr;
     engine::Sprite* m_pStar = nullptr;
     std::array<engine::LabelTTF*, 4> m_statLabels{};

@@ -72,7 +72,7 @@ bool TrGeneral::initView(int key, int type, int layout) {
     std::vector<PanelRow> rows = {
         node(m_pPortrait, "0"),
         label(m_pName, "1", nullptr, nameLook),
-        label(m_pLevel, "2", nullptr, {15, 38}),
+        label(m_pLevel, "2", nullptr, {14, 38}), // the cell's default size
         node(m_pBackground, "3"),
         node(m_pPortraitBox, "4"),
         node(m_pMark, "5"),

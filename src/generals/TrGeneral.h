@@ -14,6 +14,7 @@
 
 #include "engine/Layer.h"
 #include "engine/Object.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
@@ -65,11 +66,11 @@ public:
     int getGeneralType() const { return m_generalType; }
     int getGeneralId() const { return m_generalId; }
     bool isSelected() const { return m_pEffect != nullptr; }
-    engine::LabelTTF* getgeneralName() const { return m_pName; }
-    engine::LabelTTF* getgenerallevel() const { return m_pLevel; }
-    engine::Sprite* getstarSprite() const { return m_pMark; }
-    engine::Sprite* getgeneralicon() const { return m_pPortrait; }
-    engine::Scale9Sprite* getbglight() const { return m_pBackground; }
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, bglight, m_pBackground)
+    VELMO_NODE_PROPERTY(engine::Sprite, generalicon, m_pPortrait)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, generalName, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, generallevel, m_pLevel)
+    VELMO_NODE_PROPERTY(engine::Sprite, starSprite, m_pMark)
     engine::LabelTTF* getCountdown() const { return m_pCountdown; }
     engine::Sprite* getAdvanceIcon() const { return m_pAdvance; }
 

@@ -8,6 +8,7 @@
 #include "generals/GeneralTrain.h"
 #include "generals/GuideHand.h"
 #include "ui/PanelLayout.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <string>
@@ -36,7 +37,8 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
     std::vector<PanelRow> rows = {
         label(heading, "9", "autoAdd", {16, 45}), label(allName, "23", "allpropUp", {15, 28}),
         label(countHeading, "29", "selectNum", {16, 45}),
-        button(m_pSure, "24", callfunc_selector(TrainSelect::toSureClick), ButtonSkins::kConfirm),
+        textButton(m_pSure, "24", callfunc_selector(TrainSelect::toSureClick), "loginsureBtn",
+                   {0, 50, 49, 1, 0}, {ButtonPlace::Parent::PlaceParent, ButtonPlace::Align::Centre, 100}),
         node(m_pHandPlace, "27")};
     for (std::size_t i = 0; i < 4; ++i) {
         rows.push_back(node(m_countAreas[i], std::to_string(i + 1)));
@@ -67,9 +69,13 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
             if (!radio) continue;
             if (m_places[i]) radio->setPosition(m_places[i]->getPosition());
             radio->setScale(0.8f);
-            addChild(radio);
+            radio->setDefaultScale(0.8f);
+            m_pRoot->addChild(radio);
         }
     }
+    // The confirm button takes touches at the panel's own priority: registered after the panel, it is
+    // asked first, so a press on it is not swallowed by the panel.
+    if (m_pSure) m_pSure->setButtonPriority(priority());
     const int stored = GeneralTrain::getTrainSetbyStr("TrainNum");
     m_count = stored == 0 ? 1 : stored;
     for (int n = 1; n <= 5; ++n) {
@@ -92,27 +98,24 @@ bool TrainSelect::guided() {
 
 void TrainSelect::PointToBtn() {
     if (!guided() || !m_pRoot || !m_pHandPlace) return;
-    Node* hand = Node::create();
-    hand->ignoreAnchorPointForPosition(false);
-    hand->setAnchorPoint(Point(0.5f, 1.0f));
-    hand->setPosition(GuideHand::worldAnchor(m_pHandPlace));
-    m_pRoot->addChild(hand, 1000, kCountHandTag);
+    m_countHand = GuideHand::handIn(m_pRoot, 6, GuideHand::worldAnchor(m_pHandPlace), Point(0.5f, 1.0f), 1000,
+                                    kCountHandTag);
 }
 
 void TrainSelect::PointToSureBtn() {
     if (!guided() || !m_pSure) return;
-    Node* hand = Node::create();
-    hand->ignoreAnchorPointForPosition(false);
-    hand->setAnchorPoint(Point(0.5f, 0.0f));
     const Point mine = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     const Point sure = GuideHand::worldAnchor(m_pSure);
-    hand->setPosition(Point(sure.x - mine.x, sure.y - mine.y + m_pSure->getContentSize().height / 3));
-    addChild(hand, 0, kSureHandTag);
+    m_sureHand = GuideHand::handIn(
+        this, 5, Point(sure.x - mine.x, sure.y - mine.y + m_pSure->getContentSize().height / 3),
+        Point(0.5f, 0.0f), 0, kSureHandTag);
 }
 
 void TrainSelect::removeHandTask() {
-    if (m_pRoot && m_pRoot->getChildByTag(kCountHandTag)) m_pRoot->removeChildByTag(kCountHandTag, true);
-    if (getChildByTag(kSureHandTag)) removeChildByTag(kSureHandTag, true);
+    for (engine::WeakPtr<Node>* hand : {&m_countHand, &m_sureHand}) {
+        if (Node* shown = hand->get()) shown->removeFromParentAndCleanup(true);
+        *hand = nullptr;
+    }
 }
 
 bool TrainSelect::ccTouchBegan(Touch* touch, Event*) {

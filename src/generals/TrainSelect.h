@@ -16,6 +16,8 @@
 #include <array>
 
 class GeneralTrain;
+class XButton;
+class XCustomButton;
 
 class TrainSelect : public BaseView {
 public:
@@ -38,6 +40,7 @@ public:
     void PointToSureBtn();
     void removeHandTask();
     engine::Node* getRoot() const { return m_pRoot; }
+    XButton* getSureButton() const { return m_pSure; }
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     template <int N> void onSelect() { setOption(N, true); }
@@ -62,5 +65,7 @@ private:
     std::array<engine::Node*, 4> m_marks{};
     std::array<XCustomButton*, 5> m_on{};
     std::array<XCustomButton*, 5> m_off{};
-    XCustomButton* m_pSure = nullptr;
+    engine::WeakPtr<engine::Node> m_countHand;
+    engine::WeakPtr<engine::Node> m_sureHand;
+    XButton* m_pSure = nullptr;
 };

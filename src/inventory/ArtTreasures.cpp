@@ -22,6 +22,7 @@
 #include "engine/Value.h"
 #include "gems/views/TreasurePropCell.h"
 #include "generals/FightPower.h"
+#include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BagGridTables.h"
@@ -338,6 +339,22 @@ bool ArtTreasures::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     tip->setPosition(m_touchPoint);
     addChild(tip, 100, kTipTag);
     return true;
+}
+
+void ArtTreasures::toShowCellCallBack(engine::Node* view) {
+    auto* head = dynamic_cast<TrGeneral*>(view);
+    if (!head || head->getTag() != m_current) return;
+    head->updatelightbg(false);
+    head->updatelightbg(true);
+}
+
+int ArtTreasures::getIndexbymodel(int goodsId) const {
+    int index = 0;
+    for (engine::Object* o : *m_pTreasures) {
+        if (static_cast<BackPackModel*>(o)->getGoodsId() == goodsId) return index;
+        ++index;
+    }
+    return 0;
 }
 
 void ArtTreasures::rebuildList(bool complete) {

@@ -63,6 +63,10 @@ public:
     // A grid slot's report: the entry touched, or null.
     void toClickCellCallBack(engine::Object* entry);
     void clickCellShowTip();
+    // Offered for other panels: a general cell view's highlight redrawn when the view (its tag the strip
+    // index) is the current general's; the index of the first treasure entry with a goods id (0 when none).
+    void toShowCellCallBack(engine::Node* view);
+    int getIndexbymodel(int goodsId) const;
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,

@@ -7,6 +7,7 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -109,7 +110,7 @@ void BackpackPanel::showEquipInfo(BackPackModel* entry) {
     setLabelLeft(kindText("equipPart", cfg->getEquipPart()), colour(kSlotColour));
     setLabelRight(text("equipExplanation", {std::to_string(cfg->getRequireLevel())}),
                   levelColour(cfg->getRequireLevel()));
-    setPrice(std::to_string(static_cast<long long>(std::ceil(record->getPrice()))));
+    setPrice(std::to_string(TableRow::truncate(std::ceil(record->getPrice()))));
     show(m_pLayerEquip, true);
     show(m_pLayerProps, false);
     const char* captions[] = {"friendForceLabel", "friendWitLabel", "friendLeaderLabel", "friendSpeedLabel"};

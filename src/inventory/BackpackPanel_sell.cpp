@@ -16,6 +16,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/NumInputPanel.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
@@ -24,6 +25,7 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include "net/base/ReplyNumber.h"
 #include <cmath>
 
 namespace {
@@ -65,6 +67,9 @@ void sendSale(BackpackPanel* panel, const BackPackModel* entry, int count, XButt
 
 void BackpackPanel::onBtnSell() {
     if (!texts()->isCompletedIndex()) return;
+    // A sale made under the task guide ends the guide's step, as a use does.
+    TaskIndexController* task = tasks();
+    if (task->getNumbyTag("markflag") == 101) task->removeAndUpdate();
     const SaleInfo sale = saleOf(m_pSelected.get());
     if (!sale.sellable || isRequestPending()) return;
     if (sale.quality < kValuable) {
@@ -122,9 +127,9 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
     auto* gain = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("SaleGain")) : nullptr;
     auto* gains = gain ? dynamic_cast<engine::Array*>(gain->objectForKey("Gain")) : nullptr;
     if (gains) {
-        const int goodsId = gain->valueForKey("GoodsId")->intValue();
-        const int rewardType = gain->valueForKey("RewardType")->intValue();
-        const bool mailed = gain->valueForKey("Mailed")->intValue() >= 1;
+        const int goodsId = ReplyNumber::intOf(gain, "GoodsId");
+        const int rewardType = ReplyNumber::intOf(gain, "RewardType");
+        const bool mailed = ReplyNumber::intOf(gain, "Mailed") >= 1;
         PlayerInfo* player = ::player();
         LanguageManager* lang = texts();
         for (engine::Object* o : *gains) {
@@ -132,8 +137,7 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
                 toast("Tipbackpack");
                 break;
             }
-            const engine::String* value = dynamic_cast<engine::String*>(o);
-            const int amount = value ? value->intValue() : 0;
+            const int amount = ReplyNumber::intOf(o);
             if (rewardType == 2) {
                 toast("shopSellTip1", {lang->getPropNameByType(goodsId), std::to_string(amount)});
             } else if (rewardType == 3) {
@@ -145,7 +149,7 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
             }
         }
     }
-    if (sold->getGoodsNum() - m_nSellNum >= 1)
+    if (ReplyNumber::subtract(sold->getGoodsNum(), m_nSellNum) >= 1)
         sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
     else
         askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
@@ -179,10 +183,9 @@ void BackpackPanel::onMsgExpandBag(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
     BackPackModelList* bag = ::bag();
-    bag->setFull(body->valueForKey("Full")->intValue());
-    bag->setSize(body->valueForKey("Size")->intValue());
-    const long long left =
-        static_cast<long long>(player()->getGold()) - body->valueForKey("Cost")->intValue();
+    bag->setFull(ReplyNumber::intOf(body, "Full"));
+    bag->setSize(ReplyNumber::intOf(body, "Size"));
+    const long long left = static_cast<long long>(player()->getGold()) - ReplyNumber::intOf(body, "Cost");
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         "PLAYER_RESET_GOLD_EVENT",
         engine::Integer::create(static_cast<int>(std::max<long long>(left, INT32_MIN))));

@@ -232,7 +232,7 @@ void BackpackPanel::openRisingStar(engine::Object* reply) {
 }
 
 void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string& amount) {
-    const int result = body->valueForKey("Result")->intValue();
+    const int result = ReplyNumber::intOf(body, "Result");
     amount = std::to_string(result);
     auto* info = dynamic_cast<engine::Dictionary*>(body->objectForKey("GeneralInfo"));
     switch (rt) {
@@ -264,13 +264,14 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
         auto* equips = gained ? dynamic_cast<engine::Dictionary*>(gained->objectForKey("EquipIds")) : nullptr;
         if (equips)
             for (engine::DictElement* e : *equips)
-                bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(e->getObject()),
-                                                   engine::String::create(e->getStrKey())->intValue());
+                bag()->insertEquipModelByIdAndType(
+                    ReplyNumber::intOf(e->getObject()),
+                    ReplyNumber::intOf(engine::String::create(e->getStrKey())));
         if (info) {
-            m_nGainedGeneral = info->valueForKey("GeneralType")->intValue();
-            const int generalId = gained ? gained->valueForKey("GeneralId")->intValue() : 0;
-            Singleton<GeneralListModel>::instance()->addGeneralMess(
-                m_nGainedGeneral, generalId, info->valueForKey("Location")->intValue());
+            m_nGainedGeneral = ReplyNumber::intOf(info, "GeneralType");
+            const int generalId = ReplyNumber::intOf(gained, "GeneralId");
+            Singleton<GeneralListModel>::instance()->addGeneralMess(m_nGainedGeneral, generalId,
+                                                                    ReplyNumber::intOf(info, "Location"));
             // A general above purple lights the platform that holds it.
             GeneralConfig* cfg =
                 Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_nGainedGeneral);
@@ -286,7 +287,7 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
     }
     case 9:
         if (info) {
-            const int soldiers = info->valueForKey("SoldierNum")->intValue();
+            const int soldiers = ReplyNumber::intOf(info, "SoldierNum");
             BarracksController* barracks = Singleton<BarracksController>::instance();
             barracks->setAllSoldierNum(
                 ReplyNumber::saturated(static_cast<long long>(barracks->getAllSoldierNum()) + soldiers));
@@ -296,8 +297,8 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
         break;
     case 10:
         if (info) {
-            bag()->setSize(info->valueForKey("CurNum")->intValue());
-            bag()->setFull(info->valueForKey("Full")->intValue());
+            bag()->setSize(ReplyNumber::intOf(info, "CurNum"));
+            bag()->setFull(ReplyNumber::intOf(info, "Full"));
         }
         break;
     case 12:
@@ -316,17 +317,17 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
     engine::RefPtr<BackPackModel> entry = m_pSelected;
     engine::Dictionary* body = NetReply::body(reply);
     if (!entry) return;
-    const int rt = body ? body->valueForKey("RT")->intValue() : 0;
-    const int left = entry->getGoodsNum() - m_nUseNum;
+    const int rt = ReplyNumber::intOf(body, "RT");
+    const int left = ReplyNumber::subtract(entry->getGoodsNum(), m_nUseNum);
     if (rt == 11) {
         auto* rewards = body ? dynamic_cast<engine::Array*>(body->objectForKey("Result")) : nullptr;
         if (rewards)
             for (engine::Object* o : *rewards) {
                 auto* r = dynamic_cast<engine::Dictionary*>(o);
                 if (!r) continue;
-                const int type = r->valueForKey("GoodsType")->intValue();
-                const int goodsId = r->valueForKey("GoodsId")->intValue();
-                const int num = r->valueForKey("GoodsNum")->intValue();
+                const int type = ReplyNumber::intOf(r, "GoodsType");
+                const int goodsId = ReplyNumber::intOf(r, "GoodsId");
+                const int num = ReplyNumber::intOf(r, "GoodsNum");
                 if (type == kEquip) {
                     if (auto* ids = dynamic_cast<engine::Array*>(r->objectForKey("Gain")))
                         for (engine::Object* id : *ids)

@@ -164,6 +164,10 @@ Node* ChangeEquip::gete_layer(int index) const {
     return index >= 0 && index < kSlots ? m_slotLayers[static_cast<size_t>(index)] : nullptr;
 }
 
+void ChangeEquip::sete_layer(int index, Node* layer) {
+    if (index >= 0 && index < kSlots) m_slotLayers[static_cast<size_t>(index)] = layer;
+}
+
 Node* ChangeEquip::getOpenTip() const {
     if (Node* tip = getChildByTag(kTipTag)) return tip;
     Layer* top = global()->getTopLayer();

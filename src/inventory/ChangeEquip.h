@@ -25,6 +25,7 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -98,11 +99,31 @@ public:
     engine::Array* getBagList() const { return m_pBag.get(); }
     EquipPosModel* getSlot(int index) const;
     ChangeEquipCell* getequipcell(int index) const;
-    engine::Node* gete_layer(int index) const;
+    virtual engine::Node* gete_layer(int index) const;
     ZZ_TableView* getBagTable() const { return m_pBagTable; }
     ZZ_TableView* getStrip() const { return m_pStrip; }
     int getFocusPart() const { return m_focusPart; }
-    engine::LabelTTF* getNameAndLevel() const { return m_pName; }
+    // The layout's nodes.
+    VELMO_NODE_PROPERTY(engine::Node, equipLayer, m_pEquipLayer)
+    VELMO_NODE_PROPERTY(engine::Sprite, GeneralHead, m_pGeneralHead)
+    VELMO_NODE_PROPERTY(engine::Node, GeneralLayer, m_pGeneralLayer)
+    VELMO_NODE_PROPERTY(engine::Node, PropLayer, m_pPropLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, ForceLabel, m_statLabels[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, WitLabel, m_statLabels[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, LeaderLabel, m_statLabels[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, SpeedLabel, m_statLabels[3])
+    VELMO_NODE_PROPERTY(engine::Node, forceNode, m_statNodes[0])
+    VELMO_NODE_PROPERTY(engine::Node, witNode, m_statNodes[1])
+    VELMO_NODE_PROPERTY(engine::Node, leaderNode, m_statNodes[2])
+    VELMO_NODE_PROPERTY(engine::Node, speedNode, m_statNodes[3])
+    VELMO_NODE_PROPERTY(engine::Node, strengthNode, m_pStrengthNode)
+    VELMO_NODE_PROPERTY(engine::Sprite, star, m_pStar)
+    VELMO_NODE_PROPERTY(engine::Node, EquipLayer, m_pBagLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, NameAndLevel, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, levelFont, m_pLevelFont)
+    VELMO_NODE_PROPERTY(engine::Sprite, smallLv, m_pSmallLv)
+    // Slot layer i of the six (nothing outside 0..5).
+    virtual void sete_layer(int index, engine::Node* layer);
     engine::Node* getOpenTip() const;
     XButton* getStrengthButton() const { return m_pStrengthBtn; }
     ShieldingLayer* getShield() const { return m_pShield; }

@@ -82,9 +82,8 @@ bool EquipDecoption::initView() {
     // Every touch's place is kept for the lists' taps; the touch goes on.
     PanelTouch::follow(this, kTouchOffset, false);
     setTouchEnabled(true);
-    m_pDecomposeBtn =
-        XButton::create(text("EquipDecomBtnTile"), this, callfunc_selector(EquipDecoption::DecoptSelect), 0,
-                        50, 37, 3, style()->getFontSize16());
+    m_pDecomposeBtn = XButton::create(text("EquipDecomBtnTile"), this,
+                                      callfunc_selector(EquipDecoption::DecoptSelect), 0, 50, 37, 3, 0);
     if (m_pDecomposeBtn) {
         m_pDecomposeBtn->setAnchorPoint(engine::Point(0, 0));
         if (m_pDecomposePlace) m_pDecomposeBtn->setPosition(m_pDecomposePlace->getPosition());
@@ -538,9 +537,8 @@ void EquipDecoption::showRewardWindow() {
     window->setAnchorPoint(engine::Point(0, 0));
     window->setPosition(engine::Point(win.width / 3, win.height / 4));
     addChild(window, 1, kRewardTag);
-    if (XButton* close =
-            XButton::create(text("rewardbtn"), this, callfunc_selector(EquipDecoption::ClosePanel), 0, 50, 37,
-                            3, style()->getFontSize16())) {
+    if (XButton* close = XButton::create(text("rewardbtn"), this,
+                                         callfunc_selector(EquipDecoption::ClosePanel), 0, 50, 37, 3, 0)) {
         close->setAnchorPoint(engine::Point(0, 0));
         if (closePlace) close->setPosition(closePlace->getPosition());
         window->addChild(close);

@@ -24,6 +24,7 @@
 #include "inventory/views/ForgeCells.h"
 #include "inventory/views/ItemSlotRow.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -101,9 +102,8 @@ bool EquipForge::initView() {
             m_pMaterialIcon[k]->setScale(0.9f);
             m_pMaterialIcon[k]->setSelectBoxColor(3);
         }
-    m_pForgeBtn =
-        XButton::create(text("EquipForgeBtnTile"), this, callfunc_selector(EquipForge::EquipForgeResult), 0,
-                        50, 37, 3, style()->getFontSize16());
+    m_pForgeBtn = XButton::create(text("EquipForgeBtnTile"), this,
+                                  callfunc_selector(EquipForge::EquipForgeResult), 0, 50, 37, 3, 0);
     if (m_pForgeBtn) {
         m_pForgeBtn->setAnchorPoint(engine::Point(0, 0));
         if (m_pForgePlace) m_pForgeBtn->setPosition(m_pForgePlace->getPosition());
@@ -296,7 +296,7 @@ void EquipForge::setsShowSelectEquip(int row, int type) {
 }
 
 int EquipForge::heldGoods(int goodsId) const {
-    return m_pHeldCounts ? TableRow(m_pHeldCounts.get()).integer(std::to_string(goodsId)) : 0;
+    return ReplyNumber::intOf(m_pHeldCounts.get(), std::to_string(goodsId));
 }
 
 void EquipForge::SetForgeNeed(int type) {

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
+#include "generals/FightPower.h"
 #include "generals/model/GeneralListModel.h"
 #include "inventory/EquipForgeTip.h"
 #include "inventory/views/ForgeCells.h"
@@ -57,6 +58,11 @@ void placeAfter(engine::Node* next, const engine::Node* before) {
 
 EquipForgeDexterous* EquipForgeDexterous::create() {
     return engine::create<EquipForgeDexterous>(&EquipForgeDexterous::initView);
+}
+
+// A re-roll may have changed a worn piece: the city hub asks for the fighting power again.
+EquipForgeDexterous::~EquipForgeDexterous() {
+    FightPower::refresh();
 }
 
 bool EquipForgeDexterous::initView() {

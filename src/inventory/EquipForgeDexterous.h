@@ -28,6 +28,7 @@ public:
     static constexpr int kListTag = 1;
 
     static EquipForgeDexterous* create();
+    ~EquipForgeDexterous() override;
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

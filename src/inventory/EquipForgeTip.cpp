@@ -3,6 +3,7 @@
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/SkillCfg.h"
+#include "config/base/TableRow.h"
 #include "core/model/EquipListModel.h"
 #include "core/model/EquipModel.h"
 #include "core/model/GeneralModel.h"
@@ -192,7 +193,7 @@ void EquipForgeTip::ShowEquipInfo() {
         showIcon(record->getEquipType());
         engine::LabelTTF* price = labelOf(kPrice);
         style(price, 16, 26);
-        setText(price, std::to_string(static_cast<long long>(std::ceil(record->getPrice()))));
+        setText(price, std::to_string(TableRow::truncate(std::ceil(record->getPrice()))));
         const int level = static_cast<int>(record->getStrengthenLv());
         if (engine::LabelTTF* section = labelOf(kSection)) texts()->ShowStrengSection(section, level, 2);
         if (engine::LabelTTF* strengthen = labelOf(kStrengthen))

@@ -11,9 +11,11 @@
 #include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "net/base/NetReply.h"
+#include "ui/NodePlace.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
+#include "net/base/ReplyNumber.h"
 #include <string>
 
 engine::LabelTTF* EquipRerollPage::getPropertyLabel(int property) const {
@@ -22,14 +24,15 @@ engine::LabelTTF* EquipRerollPage::getPropertyLabel(int property) const {
 
 XButton* EquipRerollPage::makeButton(const char* key, engine::SEL_CallFunc handler, engine::Node* place,
                                      int minWidth, int style, bool centred) {
-    XButton* b = XButton::create(text(key), this, handler, 0, minWidth, centred ? 49 : 37, style,
-                                 ::style()->getFontSize16());
+    // The button's own font size.
+    XButton* b = XButton::create(text(key), this, handler, 0, minWidth, centred ? 49 : 37, style, 0);
     if (!b) return nullptr;
     b->setAnchorPoint(centred ? engine::Point(0.5f, 0.5f) : engine::Point(0, 0));
     if (place) {
-        if (centred)
+        if (centred) {
             place->addChild(b);
-        else {
+            placeByCentre(b, engine::Point(0, 0));
+        } else {
             b->setPosition(place->getPosition());
             addChild(b);
         }
@@ -78,7 +81,7 @@ void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {
     EquipReplyReader::readReroll(NetReply::body(reply), m_pendingId);
     if (m_pendingPrice > 0) {
         PlayerInfo* player = ::player();
-        player->setGold(player->getGold() - m_pendingPrice);
+        player->setGold(ReplyNumber::subtract(player->getGold(), m_pendingPrice));
     }
     m_pendingPrice = 0;
     refreshHeldItems();
@@ -102,6 +105,6 @@ void EquipRerollPage::sendHeldItems() {
 void EquipRerollPage::GetMsgDexterGoodsNum(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    m_heldItems = body->valueForKey("GoodsNum")->intValue();
+    m_heldItems = ReplyNumber::intOf(body, "GoodsNum");
     showHeldItems();
 }

@@ -59,14 +59,17 @@ int NumInputPanel::clamp(double value) const {
 bool NumInputPanel::init() {
     if (!engine::Layer::init()) return false;
     engine::Node* root = nullptr;
-    root = buildLayout(
-        this, {"NumInputPanel",
-               kLayout,
-               {label(m_pPrompt, "10", nullptr, {16, 28}), label(m_pNumber, "11", nullptr, {16, 28}),
-                button(m_pSure, "5", callfunc_selector(NumInputPanel::clickSureBtn), ButtonSkins::kConfirm),
-                button(m_pClose, "6", callfunc_selector(NumInputPanel::clickCloseBtn), ButtonSkins::kCancel)},
-               PanelLayout::Load::Plain,
-               PanelLayout::Attach::Add});
+    root = buildLayout(this,
+                       {"NumInputPanel",
+                        kLayout,
+                        {label(m_pPrompt, "10", nullptr, {16, 28}), label(m_pNumber, "11", nullptr, {16, 28}),
+                         // Both buttons in the layout, so that they move with it when it is centred.
+                         button(m_pSure, "5", callfunc_selector(NumInputPanel::clickSureBtn),
+                                ButtonSkins::kConfirm, {.parent = ButtonPlace::Parent::PlaceParent}),
+                         button(m_pClose, "6", callfunc_selector(NumInputPanel::clickCloseBtn),
+                                ButtonSkins::kCancel, {.parent = ButtonPlace::Parent::PlaceParent})},
+                        PanelLayout::Load::Plain,
+                        PanelLayout::Attach::Add});
     if (!root) return false;
     m_nNumber = clamp(m_nNumber);
     const char* key = m_nKind == 1 ? "UseGoodsItemNumPromit"

@@ -9,6 +9,7 @@
 #include "engine/Value.h"
 #include "legion/LegionController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -205,7 +206,7 @@ void LegionContributionPanel::onContributionInfoBack(Object* reply) {
     m_amount = 0;
     Dictionary* body = NetReply::body(reply);
     auto* left = body ? dynamic_cast<String*>(body->objectForKey("DevLeft")) : nullptr;
-    m_limit = left ? left->intValue() : 0;
+    m_limit = left ? ReplyNumber::intOf(left) : 0;
     setContributionValue(0, m_limit);
     if (m_pSlider) {
         m_pSlider->setValue(0, m_limit);

@@ -10,6 +10,7 @@
 #include "legion/LegionViewIds.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
@@ -122,7 +123,7 @@ void LegionController::onOpenLegionBack(Object* reply) {
     }
     Dictionary* body = NetReply::body(reply);
     auto* hasClub = body ? dynamic_cast<String*>(body->objectForKey("HasClub")) : nullptr;
-    const bool has = hasClub && hasClub->intValue() == 1;
+    const bool has = hasClub && ReplyNumber::intOf(hasClub) == 1;
     player()->setHasLegion(has);
     if (!has) {
         showCreateView();
@@ -130,5 +131,5 @@ void LegionController::onOpenLegionBack(Object* reply) {
     }
     m_pModel->applyInfo(body);
     auto* donated = dynamic_cast<String*>(body->objectForKey("DevoteValue"));
-    setCurContributionCopper(donated ? donated->intValue() : 0);
+    setCurContributionCopper(donated ? ReplyNumber::intOf(donated) : 0);
 }

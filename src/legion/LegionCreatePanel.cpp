@@ -12,6 +12,7 @@
 #include "legion/LegionFlag.h"
 #include "legion/LegionViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -88,6 +89,7 @@ bool LegionCreatePanel::init() {
     m_pCreateBtn = XButton::create(text("legionCreate"), this,
                                    callfunc_selector(LegionCreatePanel::clickCreteHandler), 0, 50, 49, 1, 0);
     if (m_pCreateBtn) {
+        m_pCreateBtn->ignoreAnchorPointForPosition(false); // placed by its centre
         m_pCreateBtn->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pButtonPlace) m_pCreateBtn->setPosition(m_pButtonPlace->getPosition());
         addChild(m_pCreateBtn);
@@ -130,7 +132,7 @@ void LegionCreatePanel::onCreateBack(Object* reply) {
     player()->setGoldSub(price());
     Dictionary* body = NetReply::body(reply);
     auto* id = body ? dynamic_cast<String*>(body->objectForKey("ClubId")) : nullptr;
-    Singleton<LegionController>::instance()->setLegionID(id ? id->intValue() : 0);
+    Singleton<LegionController>::instance()->setLegionID(id ? ReplyNumber::intOf(id) : 0);
     panels()->closeView(ViewIds::kLegionCreateJoin, false, true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_OVERALL", nullptr);
 }

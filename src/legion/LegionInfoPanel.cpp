@@ -188,8 +188,9 @@ void LegionInfoPanel::setNotice() {
                                    callfunc_selector(LegionInfoPanel::clickManageHander), 0, 50, 49, 1, 0);
     if (!m_pManageBtn) return;
     addChild(m_pManageBtn);
-    if (m_pManagePlace) m_pManageBtn->setPosition(m_pManagePlace->getPosition());
+    m_pManageBtn->ignoreAnchorPointForPosition(false); // placed by its centre
     m_pManageBtn->setAnchorPoint(Point(0.5f, 0.5f));
+    if (m_pManagePlace) m_pManageBtn->setPosition(m_pManagePlace->getPosition());
 }
 
 void LegionInfoPanel::setMyContribution() {

@@ -56,6 +56,7 @@ LegionJoinPanel::~LegionJoinPanel() {
 
 bool LegionJoinPanel::init() {
     if (!BaseView::init()) return false;
+    setItemList(Array::create());
     build({"LegionJoinPanel",
            "LegionJoinPanel.ccbi",
            {label(m_pName, "4", nullptr, {20, 1005}), label(m_pLeaderCaption, "5", nullptr, {15, 26}),
@@ -94,7 +95,7 @@ void LegionJoinPanel::refresh(Object*) {
 
 void LegionJoinPanel::onInofBack(Object* reply) {
     m_legions.clear();
-    m_items.clear();
+    setItemList(Array::create());
     m_selected = 0;
     m_page = m_lastPage = 0;
     initDate(reply);
@@ -105,7 +106,7 @@ void LegionJoinPanel::onInofBack(Object* reply) {
 void LegionJoinPanel::onInofRefused(Object*) {
     engine::log("申请同一阵营军团列表失败");
     m_legions.clear();
-    m_items.clear();
+    setItemList(Array::create());
     m_selected = 0;
     m_page = m_lastPage = 0;
     setLeftBoxInfo();
@@ -183,13 +184,15 @@ void LegionJoinPanel::setrightBoxInfo() {
 }
 
 void LegionJoinPanel::setSelectLegion(int index) {
-    for (const auto& weak : m_items)
-        if (LegionItem* item = weak.get()) item->setSelect(item->getIndex() == index);
+    if (m_pItemList)
+        for (Object* o : *m_pItemList)
+            if (auto* item = dynamic_cast<LegionItem*>(o)) item->setSelect(item->getIndex() == index);
 }
 
 LegionItem* LegionJoinPanel::getLegionItemByIndex(int index) const {
-    for (const auto& weak : m_items)
-        if (LegionItem* item = weak.get(); item && item->getIndex() == index) return item;
+    if (m_pItemList)
+        for (Object* o : *m_pItemList)
+            if (auto* item = dynamic_cast<LegionItem*>(o); item && item->getIndex() == index) return item;
     return nullptr;
 }
 
@@ -226,7 +229,7 @@ void LegionJoinPanel::tableListCellWithShowed(TableViewCell* cell, int index, bo
     bool made = false;
     LegionItem* item = cellRowMade<LegionItem>(cell, kNodeTag, made);
     if (!item) return;
-    if (made) m_items.emplace_back(item);
+    if (made && m_pItemList) m_pItemList->addObject(item);
     item->setData(&m_legions[static_cast<std::size_t>(index)]);
     item->setIndex(index);
     if (index == m_selected) item->setSelect(true);
@@ -244,8 +247,8 @@ void LegionJoinPanel::TableListCellWithSelected(TableViewCell* cell, int index) 
 }
 
 void LegionJoinPanel::requestOtherMember() {
+    if (m_page >= m_lastPage) return; // also keeps the next page's number in range
     const int next = m_page + 1;
-    if (next > m_lastPage) return;
     m_bPageLoading = true;
     if (!request(kListType, pageParams(next), callfuncO_selector(LegionJoinPanel::onRequestOtherMember),
                  {.refused = callfuncO_selector(LegionJoinPanel::onRequestOtherRefused),

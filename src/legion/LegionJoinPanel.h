@@ -13,8 +13,10 @@
 #pragma once
 
 #include "core/model/LegionModel.h"
+#include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -39,6 +41,9 @@ public:
     static LegionJoinPanel* create();
     bool init() override;
     ~LegionJoinPanel() override;
+
+    // The row views made for the current legion list (LegionItem), one counted reference.
+    VELMO_NODE_PROPERTY(engine::Array, ItemList, m_pItemList)
 
     void refresh(engine::Object* = nullptr);
     void onInofBack(engine::Object* reply);
@@ -77,7 +82,7 @@ private:
     void initDate(engine::Object* reply);
     ZZ_TableView* makeTable(engine::Node* area, int tag, bool vertical, float rowSize, int rows, bool scroll);
 
-    std::vector<engine::WeakPtr<LegionItem>> m_items;
+    engine::RefPtr<engine::Array> m_pItemList;
     engine::RefPtr<engine::Dictionary> m_pCommon;
     engine::Dictionary* m_pBuffTable = nullptr; // in m_pCommon
     int m_level = 1;

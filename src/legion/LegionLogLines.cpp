@@ -1,6 +1,7 @@
 #include "legion/LegionLogLines.h"
 
 #include "legion/model/RevengeModel.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 #include <cctype>
@@ -72,7 +73,8 @@ std::string safe(const std::string& text) {
 } // namespace
 
 int LegionLogLines::leadingInt(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    // strtoll stops at the ends of its range; the value is then kept within an int.
+    return ReplyNumber::saturated(std::strtoll(text.c_str(), nullptr, 10));
 }
 
 std::string LegionLogLines::line(const RevengeModel& entry, int size) {

@@ -152,8 +152,8 @@ void LegionLucky::onRequestRefused(Object*) {
 }
 
 void LegionLucky::requestOtherInfo() {
+    if (m_page >= m_maxPage) return; // also keeps the next page's number in range
     const int next = m_page + 1;
-    if (next > m_maxPage) return;
     m_bPageLoading = true;
     sendList(next, callfuncO_selector(LegionLucky::onRequestOtherInfo),
              callfuncO_selector(LegionLucky::onRequestOtherRefused));

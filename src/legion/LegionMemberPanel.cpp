@@ -239,8 +239,8 @@ void LegionMemberPanel::tableListCellWithShowed(TableViewCell* cell, int index, 
 }
 
 void LegionMemberPanel::requestOtherMember() {
+    if (m_page >= m_lastPage) return; // also keeps the next page's number in range
     const int next = m_page + 1;
-    if (next > m_lastPage) return;
     m_bPageLoading = true;
     const bool up = m_sortField == conSortField() ? m_bConUp : m_bVipUp;
     sendList(next, up ? 0 : 1, callfuncO_selector(LegionMemberPanel::onRequestOtherMember),

@@ -80,6 +80,8 @@ void LegionRecord::requestMember(Object* reply) {
 void LegionRecord::askIfLastShown() {
     if (!m_bLastShownOnBuild || !m_pLogTable) return;
     m_bLastShownOnBuild = false;
+    // The flag was kept while the list was built: the page it was kept for may have been the last.
+    if (m_bPageLoading || m_page >= m_lastPage) return;
     m_place.hold(m_pLogTable);
     requestOtherMember();
 }
@@ -98,8 +100,8 @@ void LegionRecord::afterPage() {
 }
 
 void LegionRecord::requestOtherMember() {
+    if (m_page >= m_lastPage) return;
     const int next = m_page + 1;
-    if (next > m_lastPage) return;
     m_bPageLoading = true;
     sendPage(next, callfuncO_selector(LegionRecord::requestMember));
     if (!isRequestPending()) afterPage();

@@ -19,6 +19,7 @@
 #include "legion/LegionViewIds.h"
 #include "legion/legionTrasureItem.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/PopUpViewManager.h"
@@ -162,7 +163,7 @@ void LegionTrasurePanel::onInfoBack(Object* reply) {
             if (auto* ids = body ? dynamic_cast<Array*>(body->objectForKey("EIDS")) : nullptr)
                 for (unsigned int i = 0; i < ids->count(); ++i)
                     if (auto* id = dynamic_cast<String*>(ids->objectAtIndex(i)))
-                        bag()->insertEquipModelByIdAndType(id->intValue(), rewardType);
+                        bag()->insertEquipModelByIdAndType(ReplyNumber::intOf(id), rewardType);
     } else {
         global()->attaptAttachment(rewardClass, rewardType, amount);
     }

@@ -21,6 +21,7 @@
 #include "legionhall/ProductionTip.h"
 #include "legionhall/model/ProductionModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/FrameAnimation.h"
@@ -265,15 +266,15 @@ std::string ArmsProduction::productName() const {
 
 void ArmsProduction::updateHaverst(Dictionary* crop) {
     TableRow r(crop);
-    const int goodsId = r.integer("GoodsId");
-    const int goodsNum = r.integer("GoodsNum");
-    const int type = r.integer("RewardType");
-    const int mailed = r.integer("Mailed");
+    const int goodsId = ReplyNumber::intOf(r.dictionary(), "GoodsId");
+    const int goodsNum = ReplyNumber::intOf(r.dictionary(), "GoodsNum");
+    const int type = ReplyNumber::intOf(r.dictionary(), "RewardType");
+    const int mailed = ReplyNumber::intOf(r.dictionary(), "Mailed");
     Array* gain = dynamic_cast<Array*>(r.object("Gain"));
     const unsigned int gained = gain ? gain->count() : 0;
     auto gainAt = [&](unsigned int i) {
         auto* text = gain && i < gained ? dynamic_cast<String*>(gain->objectAtIndex(i)) : nullptr;
-        return text ? TableRow::toInt(text->getString()) : 0;
+        return text ? ReplyNumber::intOf(text) : 0;
     };
     if (type == 1 && mailed < 1)
         for (unsigned int i = 0; i < gained; ++i)

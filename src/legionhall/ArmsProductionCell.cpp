@@ -56,6 +56,8 @@ bool ArmsProductionCell::initView(const std::string& backgroundFrame) {
                                       callfuncO_selector(ArmsProductionCell::callFunc), s.param.get(), 3, 50,
                                       37, 3, 0);
         if (!s.button) continue;
+        // Placed by its centre: a layer ignores its anchor for its position unless told otherwise.
+        s.button->ignoreAnchorPointForPosition(false);
         s.button->setAnchorPoint(Point(0.5f, 0.5f));
         if (s.buttonPlace) s.button->setPosition(s.buttonPlace->getPosition());
         if (s.picture) s.picture->addChild(s.button);

@@ -15,6 +15,7 @@
 #include "legion/views/LegionAudienceCell.h"
 #include "legionhall/LegionContributionGold.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
@@ -123,14 +124,14 @@ void LegionAudience::refreshLegionInfo() {
 void LegionAudience::onLegionInfoBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     TableRow row(body);
-    const bool has = row.integer("HasClub") == 1;
+    const bool has = ReplyNumber::intOf(row.dictionary(), "HasClub") == 1;
     Singleton<LegionController>::instance()->setHasLegion(has);
     player()->setHasLegion(has);
     if (!has || !m_pModel) return;
     LegionController* legion = Singleton<LegionController>::instance();
-    legion->setCurContribution(TableRow(TableRow::child(body, "MyInfo")).integer("DevoteCurrent"));
+    legion->setCurContribution(ReplyNumber::intOf(TableRow::child(body, "MyInfo"), "DevoteCurrent"));
     m_pModel->applyInfo(body);
-    legion->setCurContributionCopper(row.integer("DevoteValue"));
+    legion->setCurContributionCopper(ReplyNumber::intOf(row.dictionary(), "DevoteValue"));
     showLegionAudienceInfo();
 }
 

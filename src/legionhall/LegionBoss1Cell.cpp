@@ -31,6 +31,7 @@ bool LegionBoss1Cell::initView() {
     if (!root) return false;
     if ((m_pButton = XButton::create(text("Open"), this, callfunc_selector(LegionBoss1Cell::ClickBtn), 0, 50,
                                      37, 3, 0))) {
+        m_pButton->ignoreAnchorPointForPosition(false); // placed by its centre
         m_pButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
         if (m_pButtonPlace) m_pButton->setPosition(m_pButtonPlace->getPosition());
         root->addChild(m_pButton);
@@ -53,7 +54,7 @@ void LegionBoss1Cell::setInfo(int index, engine::Object* target, engine::SEL_Cal
     m_picture = Singleton<PathManager>::instance()->getGeneralRecruitFile(general);
     if (m_pPicture) m_pPicture->initWithFile(m_picture);
     if (m_pName) {
-        style()->setDefaultFont(m_pName, 16, kPlainColour, "FZZhunYuan-M02S");
+        style()->setDefaultFont(m_pName, style()->getFontSizeOf(16), kPlainColour, "FZZhunYuan-M02S");
         m_pName->setString(texts()->getGeneralNameByType(general).c_str());
         GeneralConfig* config = Singleton<GeneralConfigList>::instance()->getGeneralFromType(general);
         const int quality = config ? config->getQuality() : 0;

@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "legionhall/LegionChatMembers.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
@@ -82,8 +83,8 @@ void LegionChat::listenerChat(Object* push) {
     Dictionary* message = Singleton<ChatTool>::instance()->dealInfo(body, 1);
     if (!message) return;
     TableRow r(message);
-    const int channel = r.integer("Channel");
-    if (channel != kChannel && r.integer("ShowChannel") != kChannel) return;
+    const int channel = ReplyNumber::intOf(r.dictionary(), "Channel");
+    if (channel != kChannel && ReplyNumber::intOf(r.dictionary(), "ShowChannel") != kChannel) return;
     Array* lines = Array::create();
     if (Singleton<ChatTool>::instance()->dealText(channel == kNoticeChannel ? 600.0f : 370.0f, message, lines,
                                                   channel) == 0)

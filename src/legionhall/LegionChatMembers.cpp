@@ -7,6 +7,7 @@
 #include "engine/Value.h"
 #include "legionhall/LegionChatMembersCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -49,8 +50,8 @@ void LegionChatMembers::getServerData(Object* reply) {
     TableRow body(NetReply::body(reply));
     removeChildByTag(kTableTag, true);
     m_pTable = nullptr;
-    m_lastPage = body.integer("MaxPage");
-    m_page = body.integer("PageNum");
+    m_lastPage = ReplyNumber::intOf(body.dictionary(), "MaxPage");
+    m_page = ReplyNumber::intOf(body.dictionary(), "PageNum");
     Dictionary* members = TableRow::child(body.dictionary(), "Members");
     const int count = members ? static_cast<int>(members->count()) : 0;
     for (int i = 1; i <= count; ++i)

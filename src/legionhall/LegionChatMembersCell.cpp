@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -40,17 +41,18 @@ std::string LegionChatMembersCell::getHead(int icon) {
 void LegionChatMembersCell::setInfo(int index, Dictionary* rows) {
     TableRow member(TableRow::child(rows, std::to_string(index + 1)));
     if (!member) return;
-    m_userId = member.integer("UserId");
+    m_userId = ReplyNumber::intOf(member.dictionary(), "UserId");
     if (m_pName) m_pName->setString(member.text("NickName").c_str());
-    if (m_pLevel) m_pLevel->setString(std::to_string(member.integer("UserLevel")).c_str());
+    if (m_pLevel)
+        m_pLevel->setString(std::to_string(ReplyNumber::intOf(member.dictionary(), "UserLevel")).c_str());
     if (m_pPortrait) {
-        m_pPortrait->initWithFile(getHead(member.integer("UserIcon")));
+        m_pPortrait->initWithFile(getHead(ReplyNumber::intOf(member.dictionary(), "UserIcon")));
         if (m_pPortraitWidth && m_pPortrait->getContentSize().width > 0)
             m_pPortrait->setScale(m_pPortraitWidth->getContentSize().width /
                                   m_pPortrait->getContentSize().width);
     }
     fitWidth(m_pFrame, m_pFrameWidth);
     static const char* const ranks[] = {"colonel", "deputyColonel", "Member"};
-    const int type = member.integer("MemberType");
+    const int type = ReplyNumber::intOf(member.dictionary(), "MemberType");
     if (m_pRank && type >= 1 && type <= 3) m_pRank->setString(panelText(ranks[type - 1]).c_str());
 }

@@ -11,6 +11,7 @@
 #include "engine/Value.h"
 #include "legion/LegionController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XCustomButton.h"
@@ -187,7 +188,7 @@ void LegionContributionGold::onDonationRefused(Object*) {
 void LegionContributionGold::onDonationBack(Object* reply) {
     m_sent = 0;
     m_amount = 0;
-    m_maximum = TableRow(NetReply::body(reply)).integer("DevLeft");
+    m_maximum = ReplyNumber::intOf(NetReply::body(reply), "DevLeft");
     if (m_pLimit) m_pLimit->setVisible(m_maximum <= 0);
     if (held() < m_maximum) {
         if (m_pCurrency) m_pCurrency->setString(std::to_string(held()).c_str());

@@ -53,9 +53,11 @@ public:
     engine::LabelTTF* getCurrencyLabel() const { return m_pCurrency; }
     engine::LabelTTF* getLimitLabel() const { return m_pLimit; }
 
-private:
+    // 15061's reply and refusal.
     void onDonationBack(engine::Object* reply);
     void onDonationRefused(engine::Object* reply);
+
+private:
     int held() const;
     int allowance() const;
     void giveBack(int amount);

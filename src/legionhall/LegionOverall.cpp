@@ -26,6 +26,7 @@
 #include "legion/LegionViewIds.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/FrameAnimation.h"
 #include "ui/NodeFit.h"
@@ -160,8 +161,9 @@ void LegionOverall::buildMarks() {
             m_pWorkshopPrompt->setVisible(false);
             workshop->addChild(m_pWorkshopPrompt, 1);
             const Size box = m_pWorkshopPrompt->getContentSize();
-            if ((m_pWorkshopCount = LabelTTF::create("0", "FZZhunYuan-M02S", 14))) {
-                style()->setDefaultFont(m_pWorkshopCount, 14, 45, "FZZhunYuan-M02S");
+            const float size = static_cast<float>(style()->getFontSizeOf(14));
+            if ((m_pWorkshopCount = LabelTTF::create("0", "FZZhunYuan-M02S", size))) {
+                style()->setDefaultFont(m_pWorkshopCount, size, 45, "FZZhunYuan-M02S");
                 m_pWorkshopCount->setPosition(Point(box.width / 2, box.height / 2));
                 m_pWorkshopCount->setVisible(false);
                 m_pWorkshopPrompt->addChild(m_pWorkshopCount);
@@ -186,34 +188,35 @@ void LegionOverall::applyInfo(Dictionary* body) {
         war(TableRow::child(body, "ClubWarOpen")), row(body);
     Dictionary* cityWar = TableRow::child(war.dictionary(), "ClubWar");
     TableRow city(cityWar);
-    m_memberType = mine.integer("MemberType");
+    m_memberType = ReplyNumber::intOf(mine.dictionary(), "MemberType");
     legion->setColonel(m_memberType);
-    legion->setCurContribution(mine.integer("DevoteCurrent"));
-    legion->setCurContributionGold(1000 - row.integer("DevoteGold"));
-    legion->setCurContributionCopper(row.integer("DevoteValue"));
+    legion->setCurContribution(ReplyNumber::intOf(mine.dictionary(), "DevoteCurrent"));
+    legion->setCurContributionGold(
+        ReplyNumber::subtract(1000, ReplyNumber::intOf(row.dictionary(), "DevoteGold")));
+    legion->setCurContributionCopper(ReplyNumber::intOf(row.dictionary(), "DevoteValue"));
     if (!m_pModel) return;
     LegionModel* record = m_pModel.get();
     // The legion's own fields (base, members, leader, the player's contribution).
     record->applyInfo(body);
-    record->setFightStartTime(city.integer("FightTime"));
-    record->setFightEndTime(city.integer("FightEndTime"));
-    record->setHasSoldier(war.integer("HasSoldier"));
-    record->setLeginFight(city.integer("CityId"));
-    legion->setIsCrop(club.integer("IsCrop"));
-    legion->setProductionNum(club.integer("ProductRest"));
-    legion->setRewardState1(club.integer("IsAccPost1"));
-    legion->setRewardState2(club.integer("IsAccPost2"));
-    legion->setRewardState3(club.integer("IsAccPost3"));
-    legion->setRewardComplete1(club.integer("IsFinPost1"));
-    legion->setRewardComplete2(club.integer("IsFinPost2"));
-    legion->setRewardComplete3(club.integer("IsFinPost3"));
-    legion->setPurchaseState(club.integer("IsAccProcure"));
-    legion->setPurchaseComplete(club.integer("IsFinProcure"));
+    record->setFightStartTime(ReplyNumber::intOf(city.dictionary(), "FightTime"));
+    record->setFightEndTime(ReplyNumber::intOf(city.dictionary(), "FightEndTime"));
+    record->setHasSoldier(ReplyNumber::intOf(war.dictionary(), "HasSoldier"));
+    record->setLeginFight(ReplyNumber::intOf(city.dictionary(), "CityId"));
+    legion->setIsCrop(ReplyNumber::intOf(club.dictionary(), "IsCrop"));
+    legion->setProductionNum(ReplyNumber::intOf(club.dictionary(), "ProductRest"));
+    legion->setRewardState1(ReplyNumber::intOf(club.dictionary(), "IsAccPost1"));
+    legion->setRewardState2(ReplyNumber::intOf(club.dictionary(), "IsAccPost2"));
+    legion->setRewardState3(ReplyNumber::intOf(club.dictionary(), "IsAccPost3"));
+    legion->setRewardComplete1(ReplyNumber::intOf(club.dictionary(), "IsFinPost1"));
+    legion->setRewardComplete2(ReplyNumber::intOf(club.dictionary(), "IsFinPost2"));
+    legion->setRewardComplete3(ReplyNumber::intOf(club.dictionary(), "IsFinPost3"));
+    legion->setPurchaseState(ReplyNumber::intOf(club.dictionary(), "IsAccProcure"));
+    legion->setPurchaseComplete(ReplyNumber::intOf(club.dictionary(), "IsFinProcure"));
 }
 
 void LegionOverall::showLegionInfo(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) {
-        const bool has = TableRow(body).integer("HasClub") == 1;
+        const bool has = ReplyNumber::intOf(body, "HasClub") == 1;
         Singleton<LegionController>::instance()->setHasLegion(has);
         player()->setHasLegion(has);
         if (has) {
@@ -223,7 +226,7 @@ void LegionOverall::showLegionInfo(Object* reply) {
             showProduction();
             showReward();
             if ((m_memberType == 1 || m_memberType == 2) &&
-                TableRow(TableRow::child(body, "Club")).integer("ApplyNum") >= 1)
+                ReplyNumber::intOf(TableRow::child(body, "Club"), "ApplyNum") >= 1)
                 showMembersFadein();
         }
     }
@@ -398,7 +401,9 @@ void LegionOverall::showChatFadein(Object* push) {
     Dictionary* shown = Singleton<ChatTool>::instance()->dealInfo(body, 1);
     if (!shown) return;
     TableRow r(shown);
-    if (r.integer("Channel") != 3 && r.integer("ShowChannel") != 3) return;
+    if (ReplyNumber::intOf(r.dictionary(), "Channel") != 3 &&
+        ReplyNumber::intOf(r.dictionary(), "ShowChannel") != 3)
+        return;
     if (TableRow(body).text("PlayerName") == player()->getNickName()) return;
     m_pChatMarker->stopAllActions();
     if (!loadSheet("MainUI.plist")) return;

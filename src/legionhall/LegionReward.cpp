@@ -23,6 +23,7 @@
 #include "legion/LegionController.h"
 #include "legionhall/LegionRewardCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -44,7 +45,7 @@ namespace {
 const char* const kPosts[3] = {"func_12.png", "func_105.png", "func_110.png"};
 int gainOf(Array* gain, unsigned int i) {
     auto* text = gain && i < gain->count() ? dynamic_cast<String*>(gain->objectAtIndex(i)) : nullptr;
-    return text ? TableRow::toInt(text->getString()) : 0;
+    return text ? ReplyNumber::intOf(text) : 0;
 }
 } // namespace
 
@@ -57,16 +58,31 @@ bool LegionReward::init(int kind) {
     m_kind = kind;
     m_pRows = Array::create();
     m_pRewards = Array::create();
-    m_pRoot = build(
-        {"LegionReward",
-         "newLegionReward.ccbi",
-         {node(m_pTime, "1"), label(m_pRest, "2", "restTime", {15, 32}),
-          label(m_pCaption3, "3", kind == 1 ? "collectAward" : "taskAward", {15, 32}),
-          label(m_pCaption4, "4", kind == 1 ? "collectAward2" : "todayAward", {15, 32}),
-          node(m_pSlots[0], "5"), node(m_pSlots[1], "6"), node(m_pCollectPlace, "7"), node(m_pListArea, "8"),
-          node(m_pPatrol, "9"), node(m_pPost, "9/1"), label(m_pDescription, "9/2", nullptr, {15, 28}),
-          label(m_pGrade, "9/3", "awardTarget", {15, 32}), label(m_pRichHolder, "9/4", nullptr, {15, 26}),
-          node(m_pHelpPlace, "10")}});
+    std::vector<PanelRow> rows{node(m_pTime, "1"),
+                               label(m_pRest, "2", "restTime", {15, 32}),
+                               label(m_pCaption3, "3", kind == 1 ? "collectAward" : "taskAward", {15, 32}),
+                               label(m_pCaption4, "4", kind == 1 ? "collectAward2" : "todayAward", {15, 32}),
+                               node(m_pSlots[0], "5"),
+                               node(m_pSlots[1], "6"),
+                               node(m_pCollectPlace, "7"),
+                               node(m_pListArea, "8"),
+                               node(m_pPatrol, "9"),
+                               node(m_pPost, "9/1"),
+                               label(m_pDescription, "9/2", nullptr, {15, 28}),
+                               label(m_pGrade, "9/3", "awardTarget", {15, 32}),
+                               label(m_pRichHolder, "9/4", nullptr, {15, 26}),
+                               node(m_pHelpPlace, "10")};
+    // Each reward slot's frame, icon-width node, icon, name and count.
+    for (int i = 0; i < 2; ++i) {
+        RewardSlot& s = m_slotParts[i];
+        const std::string at = std::to_string(i + 5) + "/";
+        rows.push_back(node(s.frame, at + "1"));
+        rows.push_back(node(s.iconWidth, at + "2"));
+        rows.push_back(node(s.icon, at + "4"));
+        rows.push_back(label(s.name, at + "5", nullptr, {0, 28}));
+        rows.push_back(label(s.count, at + "6", nullptr, {0, 41}));
+    }
+    m_pRoot = build({"LegionReward", "newLegionReward.ccbi", std::move(rows)});
     if (!m_pRoot) return false;
     // The award frames of the reward slots and rows.
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -145,7 +161,7 @@ void LegionReward::getLegionRewardData(Object* reply) {
     if (m_kind == 1) {
         if (Dictionary* info = TableRow::child(body, "ProcureInfo")) {
             TableRow r(info);
-            startCountdown(r.integer("Reset"));
+            startCountdown(ReplyNumber::intOf(r.dictionary(), "Reset"));
             Array* done = texts()->componentsSeparatedByString(r.text("FinishNum"), ",");
             if (auto* needs = dynamic_cast<Array*>(r.object("NeedGoods")))
                 for (unsigned int i = 0; i < needs->count(); ++i) {
@@ -164,25 +180,27 @@ void LegionReward::getLegionRewardData(Object* reply) {
                 }
             updateRightAward(0, m_slotParts[0]);
             updateRightAward(1, m_slotParts[1]);
-            showBtnStare(r.integer("IsAccProcure"));
+            showBtnStare(ReplyNumber::intOf(r.dictionary(), "IsAccProcure"));
         }
     } else if (Dictionary* info = TableRow::child(body, "PostInfo")) {
         TableRow r(info);
-        startCountdown(r.integer("Reset"));
-        m_progress = r.integer("FinishNum");
+        startCountdown(ReplyNumber::intOf(r.dictionary(), "Reset"));
+        m_progress = ReplyNumber::intOf(r.dictionary(), "FinishNum");
         int post = 1;
         if (Dictionary* cfg = TableRow::child(info, "PostCfg")) {
             TableRow c(cfg);
-            post = c.integer("PostId");
+            post = ReplyNumber::intOf(c.dictionary(), "PostId");
             for (int n = 1; n <= 3; ++n) {
                 const std::string g = std::to_string(n);
-                m_targets[n - 1] = c.integer("Num" + g);
+                m_targets[n - 1] = ReplyNumber::intOf(c.dictionary(), "Num" + g);
                 auto* row = engine::create<LegionStoreConfig>();
-                row->setGoodsId(c.integer("GoodsId" + g));
-                row->setGoodsType(c.integer("RewardType" + g));
-                row->setGoodsNum(c.integer("GoodsNum" + g));
+                row->setGoodsId(ReplyNumber::intOf(c.dictionary(), "GoodsId" + g));
+                row->setGoodsType(ReplyNumber::intOf(c.dictionary(), "RewardType" + g));
+                row->setGoodsNum(ReplyNumber::intOf(c.dictionary(), "GoodsNum" + g));
                 row->setPosition(n - 1);
-                row->setLimitNum(r.integer("IsAccPost" + g) == 1 ? 1 : m_progress < m_targets[n - 1] ? 2 : 3);
+                row->setLimitNum(ReplyNumber::intOf(r.dictionary(), "IsAccPost" + g) == 1 ? 1
+                                 : m_progress < m_targets[n - 1]                          ? 2
+                                                                                          : 3);
                 m_pRows->addObject(row);
             }
         }
@@ -277,7 +295,7 @@ void LegionReward::TouchCellCallBack(Object* object) {
     m_pChosen = row;
     PlayerInfo* player = ::player();
     if (m_kind == 1) {
-        int maximum = row->getGoodsNum() - row->getLimitNum();
+        int maximum = ReplyNumber::subtract(row->getGoodsNum(), row->getLimitNum());
         if (row->getGoodsType() == 3) {
             int held = 0;
             switch (row->getGoodsId()) {
@@ -341,7 +359,7 @@ void LegionReward::onPanelCBEnterUse(Object* quantity) {
 }
 
 void LegionReward::offerCallBack(Object* reply) {
-    const int real = TableRow(NetReply::body(reply)).integer("RealNum");
+    const int real = ReplyNumber::intOf(NetReply::body(reply), "RealNum");
     LegionStoreConfig* row = m_pChosen.get();
     if (row && real > 0) {
         if (row->getGoodsType() == 2) {
@@ -388,9 +406,9 @@ void LegionReward::updateHaverst(Array* rewards) {
     PlayerInfo* player = ::player();
     for (unsigned int i = 0; i < n; ++i) {
         TableRow r(rewards->objectAtIndex(i));
-        const int goodsId = r.integer("GoodsId");
-        const int type = r.integer("RewardType");
-        const int mailed = r.integer("Mailed");
+        const int goodsId = ReplyNumber::intOf(r.dictionary(), "GoodsId");
+        const int type = ReplyNumber::intOf(r.dictionary(), "RewardType");
+        const int mailed = ReplyNumber::intOf(r.dictionary(), "Mailed");
         auto* gain = dynamic_cast<Array*>(r.object("Gain"));
         const unsigned int gained = gain ? gain->count() : 0;
         if (type == 1) {
@@ -406,25 +424,25 @@ void LegionReward::updateHaverst(Array* rewards) {
             const int amount = gainOf(gain, 0);
             switch (goodsId) {
             case 1:
-                player->setGold(player->getGold() + amount);
+                player->setGold(ReplyNumber::add(player->getGold(), amount));
                 break;
             case 2:
-                player->setJCoin(player->getJCoin() + amount);
+                player->setJCoin(ReplyNumber::add(player->getJCoin(), amount));
                 break;
             case 3:
-                player->setCopper(player->getCopper() + amount);
+                player->setCopper(ReplyNumber::add(player->getCopper(), amount));
                 break;
             case 4:
-                player->setMcoin(player->getMcoin() + amount);
+                player->setMcoin(ReplyNumber::add(player->getMcoin(), amount));
                 break;
             case 5:
                 player->updateHonor(Integer::create(amount));
                 break;
             case 7:
-                player->setPcoin(player->getPcoin() + amount);
+                player->setPcoin(ReplyNumber::add(player->getPcoin(), amount));
                 break;
             case 8:
-                player->setScoin(player->getScoin() + amount);
+                player->setScoin(ReplyNumber::add(player->getScoin(), amount));
                 break;
             default:
                 break;

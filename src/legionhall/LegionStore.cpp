@@ -22,6 +22,7 @@
 #include "engine/Value.h"
 #include "legionhall/LegionStoreCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -152,9 +153,9 @@ void LegionStore::getArenaData(Object* reply) {
     TableRow r(body);
     m_pRows->removeAllObjects();
     Global* global = ::global();
-    global->setNewLegionlevel(r.integer("ClubLevel"));
-    global->setNewLegionContr(r.integer("Devote"));
-    const int seconds = r.integer("RefreshTime");
+    global->setNewLegionlevel(ReplyNumber::intOf(r.dictionary(), "ClubLevel"));
+    global->setNewLegionContr(ReplyNumber::intOf(r.dictionary(), "Devote"));
+    const int seconds = ReplyNumber::intOf(r.dictionary(), "RefreshTime");
     if (m_pCountdown) {
         m_pCountdown->setString(StringUtils::formatTime(seconds).c_str());
         const float shift = m_pRefreshCaption ? m_pRefreshCaption->getContentSize().width : 0;
@@ -169,11 +170,12 @@ void LegionStore::getArenaData(Object* reply) {
         for (Object* o : *list) {
             TableRow entry(o);
             if (!entry) break;
-            LegionStoreConfig* row = goods()->getStoreConfigByClubId(entry.integer("TreasureId"), 1);
+            LegionStoreConfig* row =
+                goods()->getStoreConfigByClubId(ReplyNumber::intOf(entry.dictionary(), "TreasureId"), 1);
             if (!row) continue; // an offer the table does not know is left out
             row->setPosition(++n);
-            row->setDisabled(entry.integer("Disabled"));
-            row->setLimitNum(entry.integer("LimitNum"));
+            row->setDisabled(ReplyNumber::intOf(entry.dictionary(), "Disabled"));
+            row->setLimitNum(ReplyNumber::intOf(entry.dictionary(), "LimitNum"));
             m_pRows->setObject(row, n);
         }
     onResetShopDic(m_pRows.get());
@@ -370,14 +372,14 @@ void LegionStore::buyProp() {
 }
 
 void LegionStore::onBuyShopCallBack(Object* reply) {
-    global()->setNewLegionContr(TableRow(NetReply::body(reply)).integer("DevoteCurrent"));
+    global()->setNewLegionContr(ReplyNumber::intOf(NetReply::body(reply), "DevoteCurrent"));
     showContribution();
     auto* row = dynamic_cast<LegionStoreConfig*>(m_pRows->objectForKey(m_selectedPosition));
     if (!row) return;
     if (row->getGoodsType() == 3) global()->attaptAttachment(3, row->getGoodsId(), row->getGoodsNum());
     toast("usecontribution", {std::to_string(row->getPrice()), row->getAwardName()});
     if (m_kind == 1) {
-        row->setLimitNum(row->getLimitNum() - 1);
+        row->setLimitNum(ReplyNumber::subtract(row->getLimitNum(), 1));
         updateCell();
     }
 }

@@ -13,6 +13,7 @@
 #include "mail/MailItem.h"
 #include "mail/model/MailModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -215,8 +216,8 @@ void MailBoxView::tableListCellWithShowed(TableViewCell* cell, int index, bool i
 }
 
 void MailBoxView::requestOtherMail() {
+    if (m_nPage >= m_nTotalPage) return; // also keeps the next page's number in range
     const int next = m_nPage + 1;
-    if (next > m_nTotalPage) return;
     m_bPageLoading = true;
     if (!request(kListType, pageParams(m_eMailType, next),
                  callfuncO_selector(MailBoxView::onRequestOtherMailBack),
@@ -255,7 +256,7 @@ void MailBoxView::TableListCellWithSelected(TableViewCell* cell, int) {
     MailModel* mail = row ? row->getDate() : nullptr;
     if (!mail) return;
     if (!mail->hadRead() && m_eMailType == kMailReceived)
-        setUnread(std::max(global()->getUnReadMailNum() - 1, 0));
+        setUnread(std::max(ReplyNumber::subtract(global()->getUnReadMailNum(), 1), 0));
     mail->setReadState(true);
     row->setRead();
     GameEventListener::shareGameEventListener()->dispatcherEvent(
@@ -337,8 +338,8 @@ void MailBoxView::onDelMailBack(Object* reply) {
         return;
     }
     requestInfo();
-    setUnread(global()->getUnReadMailNum() - m_nDelUnread);
-    m_nMailCount -= m_nDelCount;
+    setUnread(ReplyNumber::subtract(global()->getUnReadMailNum(), m_nDelUnread));
+    m_nMailCount = ReplyNumber::subtract(m_nMailCount, m_nDelCount);
     showCount();
     m_bSelectAll = false;
     if (m_pSelectAllBox) m_pSelectAllBox->setSelected(false);
@@ -378,7 +379,7 @@ void MailBoxView::onAttachmentBack(Object* reply) {
                 if (Array* equips = MailRead::arrayOf(reward, "EquipId"))
                     for (unsigned int e = 0; e < equips->count(); ++e)
                         if (auto* equip = dynamic_cast<String*>(equips->objectAtIndex(e)))
-                            global->attaptAttachment(1, id, equip->intValue());
+                            global->attaptAttachment(1, id, ReplyNumber::intOf(equip));
             } else {
                 global->attaptAttachment(type, id, ReplyNumber::intOf(reward, "GoodsNum"));
             }
@@ -389,7 +390,7 @@ void MailBoxView::onAttachmentBack(Object* reply) {
     const int receivedCount = received ? static_cast<int>(received->count()) : 0;
     for (int i = 0; i < receivedCount; ++i) {
         auto* id = dynamic_cast<String*>(received->objectAtIndex(static_cast<unsigned int>(i)));
-        MailModel* mail = id ? getMailByID(id->intValue()) : nullptr;
+        MailModel* mail = id ? getMailByID(ReplyNumber::intOf(id)) : nullptr;
         if (!mail) continue;
         if (!mail->hadRead()) {
             ++nowRead;
@@ -397,7 +398,7 @@ void MailBoxView::onAttachmentBack(Object* reply) {
         }
         mail->setHasAttachment(false);
     }
-    setUnread(global->getUnReadMailNum() - nowRead);
+    setUnread(ReplyNumber::subtract(global->getUnReadMailNum(), nowRead));
     for (MailItem* row : shownRows()) {
         row->setRead();
         row->setHasAttachment();

@@ -17,6 +17,7 @@
 #include "mail/MailWriteBox.h"
 #include "mail/model/MailModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
@@ -255,7 +256,7 @@ void MailController::closeContactViewHandler() {
 
 void MailController::receiveMail(Object*) {
     Global* global = ::global();
-    const int n = global->getUnReadMailNum() + 1;
+    const int n = ReplyNumber::add(global->getUnReadMailNum(), 1);
     global->setUnReadMailNum(n);
     global->setUnRMailNum(n);
     if (MailView* received = m_pReceivedView.get()) received->reFrechData();

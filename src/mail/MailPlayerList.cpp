@@ -46,14 +46,16 @@ MailPlayerListItem* MailPlayerListItem::create(int listType) {
 bool MailPlayerListItem::initialization(int listType) {
     if (!Layer::init()) return false;
     m_nListType = listType;
-    buildLayout(this,
-                {"MailPlayerListItem",
-                 "MailPlayerListItem.ccbi",
-                 {node(m_pIcon, "2"), label(m_pNameLabel, "3", nullptr, {0, 28}),
-                  label(m_pStateLabel, "4", nullptr, {0, 28}), label(m_pLevelLabel, "6", nullptr, {15, 41}),
-                  node(m_pIconPlace, "7"), node(m_pBoxPlace, "8"), node(m_pFavorSprite, "10"),
-                  label(m_pValueLabel, "12", nullptr, {0, 28}), label(m_pPowerLabel, "16")}});
+    buildLayout(
+        this, {"MailPlayerListItem",
+               "MailPlayerListItem.ccbi",
+               {node(m_pIcon, "2"), label(m_pNameLabel, "3"), label(m_pStateLabel, "4"),
+                label(m_pLevelLabel, "6", nullptr, {15, 41}), node(m_pIconPlace, "7"), node(m_pBoxPlace, "8"),
+                node(m_pFavorSprite, "10"), label(m_pValueLabel, "12"), label(m_pPowerLabel, "16")}});
     if (m_pBoxPlace) m_pBoxPlace->setVisible(false);
+    // The name and the state start at the style's own label size (the state is restyled as shown).
+    for (LabelTTF* l : {m_pNameLabel, m_pStateLabel})
+        style()->setDefaultFont(l, -1, 28, kFont);
     m_pCheckBox = xCheckBox::create();
     if (m_pCheckBox) {
         addChild(m_pCheckBox);
@@ -110,7 +112,10 @@ void MailPlayerListItem::setLiking() {
     const bool legion = m_nListType == 2;
     if (m_pValueLabel) {
         m_pValueLabel->setVisible(legion);
-        if (legion) m_pValueLabel->setString(std::to_string(m_pModel->getLiking()).c_str());
+        if (legion) {
+            style()->setDefaultFont(m_pValueLabel, -1, 28, kFont);
+            m_pValueLabel->setString(std::to_string(m_pModel->getLiking()).c_str());
+        }
     }
     if (!m_pFavorSprite) return;
     m_pFavorSprite->setVisible(!legion);

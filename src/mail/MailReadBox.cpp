@@ -15,6 +15,7 @@
 #include "engine/Value.h"
 #include "mail/model/MailModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -335,7 +336,7 @@ void MailReadBox::receiveByClick(Object* reply) {
                 if (Array* equips = MailRead::arrayOf(entry, "EquipId"))
                     for (unsigned int e = 0; e < equips->count(); ++e)
                         if (auto* equip = dynamic_cast<String*>(equips->objectAtIndex(e)))
-                            global->attaptAttachment(1, goods, equip->intValue());
+                            global->attaptAttachment(1, goods, ReplyNumber::intOf(equip));
             } else {
                 global->attaptAttachment(type, goods, static_cast<int>(taken));
             }

@@ -166,6 +166,7 @@ void GeneralsRecruited::showGenTip(Dictionary* offer) {
     m_selected = false;
     if (Node* old = getChildByTag(kTipTag)) old->removeFromParentAndCleanup(true);
     auto* tip = engine::create<GeneralsRecruitedTip>(this, data);
+    tip->ignoreAnchorPointForPosition(false);
     tip->setAnchorPoint(Point(0.5f, 0.5f));
     if (m_pTipPlace) tip->setPosition(m_pTipPlace->getPosition());
     addChild(tip, 10, kTipTag);

@@ -25,6 +25,7 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace engine;
@@ -68,15 +69,16 @@ GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary*
     m_pButton = XButton::create(text("Recruit"), this,
                                 callfunc_selector(GeneralsRecruitedTip::callRecruitment), 0, 50, 37, 3, 0);
     if (m_pButton && m_pButtonHolder) {
+        m_pButton->ignoreAnchorPointForPosition(false);
         m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
         m_pButtonHolder->addChild(m_pButton);
     }
     m_type = ReplyNumber::intOf(m_pData.get(), "GeneralType");
     m_costId = ReplyNumber::intOf(m_pData.get(), "CostId");
-    m_price = ReplyNumber::intOf(m_pData.get(), "CostValue");
+    m_price = ReplyNumber::intOf(m_pData.get(), "CostValue", ReplyNumber::kPrice);
     m_unlock = ReplyNumber::intOf(m_pData.get(), "UnlockType");
     auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos"));
-    m_held = ReplyNumber::intOf(infos, std::to_string(m_costId));
+    m_held = ReplyNumber::intOf(infos, std::to_string(m_costId), ReplyNumber::kCount);
     m_posId = ReplyNumber::intOf(m_pData.get(), "PosId");
     m_itemId = ReplyNumber::intOf(m_pData.get(), "ItemId");
     if (m_unlock == 0 && m_pButton) m_pButton->setEnabled(false);
@@ -136,7 +138,7 @@ void GeneralsRecruitedTip::callRecruitment() {
         endGuideStep();
         return;
     }
-    if (static_cast<long long>(m_held) - m_price < 0) {
+    if (ReplyNumber::subtract(m_held, m_price) < 0) {
         toastText(text("ExchangeFiledByFamous"));
         endGuideStep();
         return;
@@ -153,13 +155,14 @@ void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {
     RefPtr<GeneralsRecruitedTip> keep(this);
     const bool guided = guide()->getNewTaskProcessid() == 1;
     Dictionary* body = NetReply::body(reply);
-    m_held -= m_price;
+    // An amount owned: never below 0, whatever the offer and the reply say.
+    m_held = std::max(0, ReplyNumber::subtract(m_held, m_price));
     if (auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos")))
         infos->setObject(String::create(std::to_string(m_held)), std::to_string(m_costId));
     for (const char* key : {"InviteType", "GeneralType", "GeneralId"})
         m_pData->setObject(String::create(std::to_string(ReplyNumber::intOf(body, key))), key);
     m_pData->setObject(String::create(std::to_string(m_posId)), "PosId");
-    if (m_pButton) m_pButton->setEnabled(!guided && m_held - m_price >= 0);
+    if (m_pButton) m_pButton->setEnabled(!guided && ReplyNumber::subtract(m_held, m_price) >= 0);
     if (GeneralsRecruited* panel = m_pPanel.get()) panel->updateItemInfos(m_pData.get());
 }
 

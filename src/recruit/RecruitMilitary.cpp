@@ -15,6 +15,8 @@
 
 using namespace engine;
 
+RecruitMilitary::~RecruitMilitary() = default;
+
 RecruitMilitary* RecruitMilitary::create(int generalType) {
     return engine::create<RecruitMilitary>(&RecruitMilitary::initView, generalType);
 }
@@ -22,23 +24,29 @@ RecruitMilitary* RecruitMilitary::create(int generalType) {
 bool RecruitMilitary::initView(int generalType) {
     if (!Layer::init()) return false;
     m_generalType = generalType;
+    using Self = RecruitMilitary;
     if (!buildLayout(this, {"RecruitMilitary",
                             "recruitMilitary.ccbi",
                             {
-                                label(m_pName, "2", nullptr, {16, 28}),
-                                node(m_pGeneralSprite, "3"),
-                                node(m_pStarView, "4"),
-                                label(m_pStarDes, "5", nullptr, {16, 26}),
+                                label(this, &Self::setname, "2", nullptr, {16, 28}),
+                                node(this, &Self::setGeneralSprite, "3"),
+                                node(this, &Self::setStarView, "4"),
+                                node(this, &Self::setzhaomuSprite, "4"),
+                                label(this, &Self::setstarDes, "5", nullptr, {16, 26}),
+                                label(this, &Self::setzhaomuText, "5", nullptr, {16, 26}),
+                                node(this, &Self::setConfirmMenu, "8"),
                                 button(m_pConfirm, "8", callfunc_selector(RecruitMilitary::ConfirmMenu),
                                        ButtonSkins::kConfirm),
                             }}))
         return false;
+    setConfirmButton(m_pConfirm);
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     if (!row) return true;
     if (m_pName) m_pName->setString(texts()->getGeneralNameByType(generalType).c_str());
-    showPicture(m_pGeneralSprite, Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
+    showPicture(m_pGeneralSprite.get(),
+                Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
     if (RecruitSheet::load())
-        RecruitSheet::show(m_pStarView, "Star_Vertical_" + std::to_string(row->getQuality()) + ".png");
+        RecruitSheet::show(m_pStarView.get(), "Star_Vertical_" + std::to_string(row->getQuality()) + ".png");
     return true;
 }
 

@@ -42,6 +42,7 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
     if (!buildLayout(this, {"RecruitgCell",
                             "recruitGcell.ccbi",
                             {
+                                node(m_pLightbg, "0"),
                                 node(m_pNormalbg, "1"),
                                 node(m_pIcon, "2"),
                                 node(m_pFlag, "3"),

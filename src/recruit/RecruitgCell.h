@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class LabelTTF;
@@ -31,9 +32,18 @@ public:
 
     int getGeneralType() const { return m_generalType; }
     engine::LabelTTF* getPrice() const { return m_pPrice; }
-    engine::LabelTTF* getRecruited() const { return m_pRecruited; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::Sprite* getGeneralIcon() const { return m_pIcon; }
+    // The bound layout children.
+    // The two backgrounds are taken as nodes: the sample layouts carry them as plain nodes.
+    VELMO_NODE_PROPERTY(engine::Node, Lightbg, m_pLightbg)
+    VELMO_NODE_PROPERTY(engine::Node, Normalbg, m_pNormalbg)
+    VELMO_NODE_PROPERTY(engine::Sprite, GeneralIcon, m_pIcon)
+    VELMO_NODE_PROPERTY(engine::Sprite, NorGeneralflag, m_pFlag)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, GeneralName, m_pName)
+    VELMO_NODE_PROPERTY(engine::Sprite, info, m_pInfo)
+    VELMO_NODE_PROPERTY(engine::Sprite, Corper, m_pCorper)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, AlreayRecruit, m_pRecruited)
+    VELMO_NODE_PROPERTY(engine::Sprite, star, m_pStar)
+    VELMO_NODE_PROPERTY(engine::Node, logonode, m_pLogoNode)
 
 private:
     bool initCell(int position, int buildingId, int generalType);
@@ -41,6 +51,7 @@ private:
     int m_position = 0;
     int m_buildingId = 0;
     int m_generalType = 0;
+    engine::Node* m_pLightbg = nullptr;
     engine::Node* m_pNormalbg = nullptr;
     engine::Sprite* m_pIcon = nullptr;
     engine::Sprite* m_pFlag = nullptr;
@@ -50,6 +61,6 @@ private:
     engine::LabelTTF* m_pRecruited = nullptr;
     engine::Sprite* m_pStar = nullptr;
     engine::Node* m_pLogoNode = nullptr;
-    engine::Node* m_pInfo = nullptr;
+    engine::Sprite* m_pInfo = nullptr;
     XCustomButton* m_pInfoButton = nullptr;
 };

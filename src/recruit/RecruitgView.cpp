@@ -108,18 +108,15 @@ void RecruitgView::initView() {
     m_selected = 0;
     const LabelLook caption{16, 26};
     const LabelLook value{16, 28};
-    LabelTTF* refreshCaption = nullptr;
-    LabelTTF* platformCaption = nullptr;
-    LabelTTF* costCaption = nullptr;
     m_pRoot = build({"RecruitgView",
                      "RecruitView.ccbi",
                      {
                          node(m_pRecruitLayer, "1"),
-                         label(refreshCaption, "2", nullptr, caption),
+                         label(m_pRefreshCaption, "2", nullptr, caption),
                          label(m_pRefreshTime, "3", nullptr, value),
-                         label(platformCaption, "4", nullptr, caption),
+                         label(m_pPlatformCaption, "4", nullptr, caption),
                          label(m_pRatio, "5", nullptr, value),
-                         label(costCaption, "6", nullptr, caption),
+                         label(m_pCostCaption, "6", nullptr, caption),
                          label(m_pCost, "7", nullptr, value),
                          node(m_pRefreshPlace, "8"),
                          node(m_pRecruitPlace, "9"),
@@ -290,7 +287,7 @@ void RecruitgView::updateTime(float) {
 
 void RecruitgView::toRefreshTime() {
     if (m_pRefresh) m_pRefresh->setEnabled(false);
-    if (player()->getGold() - m_refreshCost < 0) {
+    if (ReplyNumber::subtract(player()->getGold(), m_refreshCost) < 0) {
         panels()->showGoodsNotEnough(1, 5, this, nullptr, nullptr, nullptr);
         if (m_pCost) style()->setColor(m_pCost, 1006);
         if (m_pRefresh) m_pRefresh->setEnabled(true);
@@ -316,8 +313,9 @@ void RecruitgView::CanceRefreshButton() {
 }
 
 void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge) {
-    m_refreshCost = static_cast<int>(
-        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "CostValue"))));
+    // The discounted price of a value read in int stays within long long before it is narrowed.
+    m_refreshCost = ReplyNumber::saturated(static_cast<long long>(
+        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "CostValue")))));
     const int remained = ReplyNumber::intOf(body, "RemainedTime");
     if (remained != 0) {
         if (ZhaoXinGuangModel* hall = record()) {
@@ -328,7 +326,7 @@ void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge
         applyOffers(body);
         if (charge) {
             PlayerInfo* player = ::player();
-            player->setGold(player->getGold() - m_refreshCost);
+            player->setGold(ReplyNumber::subtract(player->getGold(), m_refreshCost));
         }
     }
     if (m_pRoot) m_pRoot->removeFromParentAndCleanup(true);

@@ -16,6 +16,7 @@
 #include "engine/Dictionary.h"
 #include "generals/model/RecruitModel.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 class RecruitgCell;
@@ -68,7 +69,16 @@ public:
     int getSelected() const { return m_selected; }
     XButton* getRecruitButton() const { return m_pRecruit; }
     XButton* getRefreshButton() const { return m_pRefresh; }
-    engine::LabelTTF* getRefreshTime() const { return m_pRefreshTime; }
+    // The layout's members.
+    VELMO_NODE_PROPERTY(engine::Node, recruitLayer, m_pRecruitLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RefreshTLabel, m_pRefreshCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RefreshTime, m_pRefreshTime)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Dianjiangtai, m_pPlatformCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, DianRatio, m_pRatio)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RefeshLabel, m_pCostCaption)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, RefeshCost, m_pCost)
+    VELMO_NODE_PROPERTY(engine::Node, RefreshNode, m_pRefreshPlace)
+    VELMO_NODE_PROPERTY(engine::Node, RecruitNode, m_pRecruitPlace)
     engine::LabelTTF* getRatio() const { return m_pRatio; }
     engine::LabelTTF* getCostLabel() const { return m_pCost; }
     RecruitgCell* getCell(int position) const;
@@ -92,6 +102,9 @@ private:
     bool m_pendingEffect = false;
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pRecruitLayer = nullptr;
+    engine::LabelTTF* m_pRefreshCaption = nullptr;
+    engine::LabelTTF* m_pPlatformCaption = nullptr;
+    engine::LabelTTF* m_pCostCaption = nullptr;
     engine::LabelTTF* m_pRefreshTime = nullptr;
     engine::LabelTTF* m_pRatio = nullptr;
     engine::LabelTTF* m_pCost = nullptr;

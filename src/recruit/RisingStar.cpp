@@ -110,6 +110,7 @@ RisingStar::RisingStar(Object* caller) : m_pCaller(caller), m_pGenerals(Array::c
     m_pRise =
         XButton::create(text("risingstar"), this, callfunc_selector(RisingStar::RisingBtn), 0, 50, 37, 3, 0);
     if (m_pRise && root) {
+        m_pRise->ignoreAnchorPointForPosition(false);
         m_pRise->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pButtonPlace) m_pRise->setPosition(m_pButtonPlace->getPosition());
         root->addChild(m_pRise, 1);
@@ -162,6 +163,7 @@ void RisingStar::initTableView() {
     const int n = static_cast<int>(m_pGenerals->count());
     TopAlignedList::replace(m_pTable, this, m_pArea, n, kRowsInView, this);
     if (!m_pTable) return;
+    m_pTable->offsetByIndex(m_selected + 1, false);
     if (n > 0) updateRisingstarMess(m_selected);
 }
 
@@ -401,7 +403,7 @@ void RisingStar::RisingStarCallBack(Object* reply) {
         GeneralConfig* own =
             Singleton<GeneralConfigList>::instance()->getGeneralFromType(record->getGeneralType());
         if (own && item != 0 && own->getProCostId2() == item)
-            record->setHaveNum2(record->getHaveNum2() - used);
+            record->setHaveNum2(ReplyNumber::subtract(record->getHaveNum2(), used));
     }
     if (m_pTable) {
         // The list keeps its place from the top across the reload.

@@ -7,6 +7,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "generals/model/GeneralListModel.h"
 #include "generals/views/RecruitSheet.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -22,12 +23,12 @@ RisingStarCell* RisingStarCell::create(int index) {
 
 bool RisingStarCell::initView(int) {
     if (!Layer::init()) return false;
-    if (!buildLayout(
-            this, {"RisingStarCell",
-                   "risingstarCell.ccbi",
-                   {node(m_pHighlight, "0"), node(m_pTopStar, "1"), node(m_pFrame, "2"), node(m_pHead, "3"),
-                    node(m_pHeadRef, "4"), node(m_pStar, "5"), label(m_pName, "6", nullptr, {15, 28}),
-                    label(m_pLevel, "7", nullptr, {15, 32}), node(m_pAdvance, "8")}}))
+    if (!buildLayout(this, {"RisingStarCell",
+                            "risingstarCell.ccbi",
+                            {node(m_pHighlight, "0"), node(m_pTopStar, "1"), node(m_pFrame, "2"),
+                             node(m_pHead, "3"), node(m_pHeadRef, "4"), node(m_pStar, "5"),
+                             label(m_pName, "6", nullptr, {15, 28}), label(m_pLevel, "7", nullptr, {15, 32}),
+                             node(m_pAdvance, "8"), node(m_pPosition, "50")}}))
         return false;
     if (m_pName) {
         m_pName->setString("");
@@ -78,6 +79,8 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
     }
     if (m_pLevel && m_pName) m_pLevel->setPosition(m_pName->getPosition() + Point(nameWidth, 0));
     if (m_pTopStar) m_pTopStar->setVisible(quality == 5);
+    Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pPosition, type,
+                                                                    row ? row->getWorkPos() : 0);
     if (m_pFrame) {
         const Size kept = m_pFrame->getContentSize();
         SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(

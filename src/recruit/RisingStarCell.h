@@ -38,6 +38,7 @@ private:
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pLevel = nullptr;
     engine::Sprite* m_pAdvance = nullptr;
+    engine::Sprite* m_pPosition = nullptr;
     engine::Point m_namePos;
     engine::Point m_advancePos;
 };

@@ -45,7 +45,7 @@ UserInstrument::UserInstrument(Array* rows) {
             UserSoldier::addHeader(this, root, m_pHeaders[i], text(headers[i].key), headers[i].action);
         if (button && i >= kLifeColumn && m_pArrows[i - kLifeColumn])
             m_pArrows[i - kLifeColumn]->setPosition(button->getPosition() +
-                                                    Point(button->getContentSize().width / 2 + 4, 0));
+                                                    Point(UserSoldier::arrowOffset(), 0));
     }
     Array* source = rows ? rows : Singleton<BarracksController>::instance()->getOpenTainByType(2);
     RefPtr<Array> keep(source);

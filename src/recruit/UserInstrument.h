@@ -11,6 +11,7 @@
 
 #include "core/SoldierBase.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
@@ -44,6 +45,15 @@ public:
     int getSelected() const { return m_selected; }
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::Sprite* getArrow(int column) const;
+    // The header placeholders and the list area.
+    VELMO_NODE_PROPERTY(engine::Node, icon, m_pHeaders[0])
+    VELMO_NODE_PROPERTY(engine::Node, Name, m_pHeaders[1])
+    VELMO_NODE_PROPERTY(engine::Node, HP, m_pHeaders[2])
+    VELMO_NODE_PROPERTY(engine::Node, attack, m_pHeaders[3])
+    VELMO_NODE_PROPERTY(engine::Node, defense, m_pHeaders[4])
+    // The unit list has no speed column: nothing binds it.
+    VELMO_NODE_PROPERTY(engine::Node, speed, m_pSpeedHeader)
+    VELMO_NODE_PROPERTY(engine::Node, soldiercell, m_pArea)
 
 private:
     void initTableView();
@@ -53,6 +63,7 @@ private:
     int m_selected = 0;
     engine::Node* m_pArea = nullptr;
     engine::Node* m_pHeaders[kColumns] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    engine::Node* m_pSpeedHeader = nullptr;
     engine::Sprite* m_pArrows[3] = {nullptr, nullptr, nullptr}; // life, attack, defence
     ZZ_TableView* m_pTable = nullptr;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "ui/NodeProperty.h"
 
 class UserSkillCfg;
 namespace engine {
@@ -14,8 +15,9 @@ class UserSkillCell : public engine::Layer {
 public:
     static UserSkillCell* create(int index);
     void UpdateSkill(UserSkillCfg* row);
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getDesc() const { return m_pDesc; }
+    VELMO_NODE_PROPERTY(engine::Sprite, HeadSprite, m_pIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, desc, m_pDesc)
 
 private:
     bool initView(int index);

@@ -1,13 +1,16 @@
 #include "recruit/UserSoldier.h"
 
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "recruit/UserSoldierCell.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -50,8 +53,7 @@ UserSoldier::UserSoldier() {
         XButton* button = addHeader(this, root, m_pHeaders[i], text(headers[i].key), headers[i].action);
         if (!button) continue;
         if (i >= 2 && m_pArrows[i - 2])
-            m_pArrows[i - 2]->setPosition(button->getPosition() +
-                                          Point(button->getContentSize().width / 2 + 4, 0));
+            m_pArrows[i - 2]->setPosition(button->getPosition() + Point(arrowOffset(), 0));
     }
 }
 
@@ -61,11 +63,22 @@ XButton* UserSoldier::addHeader(BaseView* panel, Node* root, Node* place, const 
     place->setVisible(false);
     XButton* button = XButton::create(label, panel, action, 0, 50, 49, 1, 0);
     if (!button) return nullptr;
+    button->ignoreAnchorPointForPosition(false);
     button->setAnchorPoint(Point(0.5f, 0.5f));
     button->setPosition(place->getPosition() + Point(0, 5));
+    const Size size = button->getContentSize();
+    button->setButtonWidthOrHeightHidebg(static_cast<unsigned int>(size.width / 2),
+                                         static_cast<unsigned int>(size.height / 2), 1);
     if (!action) button->setEnabled(false);
     root->addChild(button, 1);
     return button;
+}
+
+float UserSoldier::arrowOffset() {
+    SystemStyle* style = ::style();
+    LabelTTF* probe =
+        LabelTTF::create("测", style->getDefaultFont(), static_cast<float>(style->getRepairFontSize()));
+    return probe ? 1.2f * probe->getContentSize().width : 0;
 }
 
 int UserSoldier::sortKeeping(std::vector<RefPtr<SoldierBase>>& rows, int column, bool descending,
@@ -98,17 +111,18 @@ void UserSoldier::GetMsgBarrackScience(Object* reply) {
         for (const auto& e : *positions) {
             auto* entry = dynamic_cast<Dictionary*>(e->getObject());
             if (!entry) continue;
-            const int level = entry->valueForKey("Lv")->intValue();
+            const int level = ReplyNumber::intOf(entry, "Lv");
             auto* up = dynamic_cast<Dictionary*>(entry->objectForKey("UpInfo"));
             auto* cur = up ? dynamic_cast<Dictionary*>(up->objectForKey("CurLv")) : nullptr;
-            if (!up || up->valueForKey("IsSold")->intValue() != 1 || level <= 0 || !cur || cur->count() == 0)
+            if (!up || ReplyNumber::intOf(up, "IsSold") != 1 || level <= 0 || !cur || cur->count() == 0)
                 continue;
             SoldierBase* row = SoldierBase::create();
-            row->setsoldierType(static_cast<uint32_t>(String(e->getStrKey()).intValue()));
+            row->setsoldierType(
+                static_cast<uint32_t>(ReplyNumber::intOf(String::create(e->getStrKey()), ReplyNumber::kId)));
             row->setsoldierLevel(static_cast<uint32_t>(level));
-            row->setsoldierLife(cur->valueForKey("Life")->intValue());
-            row->setsoldierdefense(cur->valueForKey("Defense")->intValue());
-            row->setsoldierAttack(cur->valueForKey("Attack")->intValue());
+            row->setsoldierLife(ReplyNumber::intOf(cur, "Life"));
+            row->setsoldierdefense(ReplyNumber::intOf(cur, "Defense"));
+            row->setsoldierAttack(ReplyNumber::intOf(cur, "Attack"));
             row->setsoldierMoveSpeed(cur->valueForKey("AttackFre")->floatValue());
             m_rows.emplace_back(row);
         }

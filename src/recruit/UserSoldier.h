@@ -11,6 +11,7 @@
 
 #include "core/SoldierBase.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
@@ -48,6 +49,17 @@ public:
     // A header button of the unit lists at its place (the place hidden); off when it has no action.
     static XButton* addHeader(BaseView* panel, engine::Node* root, engine::Node* place,
                               const std::string& text, engine::SEL_CallFunc action);
+    // How far right of its header button a sort arrow stands: 1.2 times the width of "测" in the
+    // default font at the repair size.
+    static float arrowOffset();
+    // The header placeholders and the list area.
+    VELMO_NODE_PROPERTY(engine::Node, icon, m_pHeaders[0])
+    VELMO_NODE_PROPERTY(engine::Node, Name, m_pHeaders[1])
+    VELMO_NODE_PROPERTY(engine::Node, HP, m_pHeaders[2])
+    VELMO_NODE_PROPERTY(engine::Node, attack, m_pHeaders[3])
+    VELMO_NODE_PROPERTY(engine::Node, defense, m_pHeaders[4])
+    VELMO_NODE_PROPERTY(engine::Node, speed, m_pHeaders[5])
+    VELMO_NODE_PROPERTY(engine::Node, soldiercell, m_pArea)
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

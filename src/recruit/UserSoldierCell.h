@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
@@ -19,8 +20,15 @@ public:
     virtual void UpdateSoldierBase(SoldierBase* record);
     void setIsSelected(bool selected);
     bool isSelected() const;
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::Sprite* getLevelIcon() const { return m_pLevel; }
+    VELMO_NODE_PROPERTY(engine::Node, bg, m_pBg)
+    VELMO_NODE_PROPERTY(engine::Sprite, HeadSprite, m_pHead)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Name, m_pName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, Hp, m_pValues[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, attack, m_pValues[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, defense, m_pValues[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, speed, m_pValues[3])
+    VELMO_NODE_PROPERTY(engine::Node, spriteNode, m_pHeadRef)
+    VELMO_NODE_PROPERTY(engine::Sprite, levelIcon, m_pLevel)
     int getShownType() const { return m_type; }
     const std::string& getLevelFrame() const { return m_levelFrame; }
 

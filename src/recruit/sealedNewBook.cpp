@@ -271,7 +271,8 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     const int cost = ReplyNumber::intOf(body, "TrainCost");
     if (cost > 0) player->setScoin(player->getScoin() - std::min(cost, player->getScoin()));
     const int slot = ReplyNumber::intOf(m_pSelected.get(), "PosId");
-    m_levelsGained = ReplyNumber::intOf(body, "CurLv") - ReplyNumber::intOf(m_pSelected.get(), "CurLv");
+    m_levelsGained = ReplyNumber::subtract(ReplyNumber::intOf(body, "CurLv"),
+                                           ReplyNumber::intOf(m_pSelected.get(), "CurLv"));
     if (body && body->keyKind() != Dictionary::KeyKind::Int) UpdataPdic(m_pSelected.get(), body);
     const char* keys[] = {
         nullptr, "sealedBookPracticeTile", "sealedBookPracticeTile2", "sealedBookPracticeTile3",
@@ -285,8 +286,7 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
             popup->setBookSkillDesc(SealedBookDetail::addedSkills(body));
         }
     } else if (multiple >= 1 && multiple <= 5 && keys[multiple])
-        toastText(text(keys[multiple],
-                       {std::to_string(static_cast<int>(body->valueForKey("GainExp")->floatValue()))}));
+        toastText(text(keys[multiple], {std::to_string(ReplyNumber::intOf(body, "GainExp"))}));
     if (slot > 0)
         showProgExp(slot, m_pSelected.get());
     else

@@ -230,7 +230,7 @@ void sealedNewBookSelect::changeSealedBook() {
     NewIndexController* guide = ::guide();
     if (!m_pChosen) {
         toastText(text("sealedNoBook"));
-        guide->removeClipAndNewindexCell();
+        guide->removeClipNewindexCellAndUpdate();
         return;
     }
     if (isRequestPending()) return;
@@ -238,7 +238,7 @@ void sealedNewBookSelect::changeSealedBook() {
     params->setObject(Integer::create(ReplyNumber::intOf(m_pChosen.get(), "BookSkillId")), "From");
     params->setObject(Integer::create(m_slot), "To");
     request(kChangeType, params, callfuncO_selector(sealedNewBookSelect::getChangeSealedBook),
-            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused), .spinner = true});
+            {.refused = callfuncO_selector(sealedNewBookSelect::onChangeRefused), .spinner = true});
 }
 
 void sealedNewBookSelect::getChangeSealedBook(Object*) {
@@ -249,9 +249,11 @@ void sealedNewBookSelect::getChangeSealedBook(Object*) {
     panels()->close(ViewIds::kSealedNewBookSelect);
 }
 
-void sealedNewBookSelect::onRefused(Object* reply) {
-    if (auto* dict = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(dict);
-    guide()->removeClipAndNewindexCell();
+// The request helper has shown the server's message; the guide step ends with the refusal.
+void sealedNewBookSelect::onChangeRefused(Object*) {
+    NewIndexController* guide = ::guide();
+    guide->removeClipAndNewindexCell();
+    guide->updateNewTask(0, 0);
 }
 
 void sealedNewBookSelect::sellSealedBook() {
@@ -268,8 +270,8 @@ void sealedNewBookSelect::sendSellsealedBook() {
     if (!m_pChosen || isRequestPending()) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(ReplyNumber::intOf(m_pChosen.get(), "BookSkillId")), "SID");
-    request(kSaleType, params, callfuncO_selector(sealedNewBookSelect::getSellSealedBook),
-            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused), .spinner = true});
+    // A refusal shows the server's message (the request helper's toast) and changes nothing else.
+    request(kSaleType, params, callfuncO_selector(sealedNewBookSelect::getSellSealedBook), {.spinner = true});
 }
 
 void sealedNewBookSelect::getSellSealedBook(Object* reply) {
@@ -277,7 +279,7 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     toastText(text("sealedBookSalePromit", {std::to_string(gained)}));
     PlayerInfo* player = ::player();
     // Only what the sale brought is added: a sum of 0 or less adds nothing.
-    if (gained > 0) player->setScoin(player->getScoin() + gained);
+    if (gained > 0) player->setScoin(ReplyNumber::add(player->getScoin(), gained));
     goods()->sellSealedBool(m_pChosen.get());
     m_pChosen = nullptr;
     if (!m_pKept || m_pKept->count() == 0) {
@@ -318,6 +320,6 @@ void sealedNewBookSelect::newTaskindex() {
         guide->CreateClipNewindexCell(m_pChange->convertToWorldSpaceAR(Point()),
                                       Size(size.width + 5, size.height + 5), 5, 69, 0);
     } else {
-        guide->removeClipAndNewindexCell();
+        guide->removeClipNewindexCellAndUpdate();
     }
 }

@@ -126,7 +126,9 @@ void Fortune::getPanelData(engine::Object* reply) {
         m_amounts.push_back(amount);
         show(m_amountLabels[n - 1], "x" + std::to_string(amount));
     }
-    m_cost = global()->getGoldDiscount(static_cast<float>(m_cost));
+    // The discounted price is unsigned: kept in int by saturating.
+    m_cost =
+        ReplyNumber::saturated(static_cast<long long>(global()->getGoldDiscount(static_cast<float>(m_cost))));
     show(m_descLabel, text("CliffordDesc", {std::to_string(m_cost), std::to_string(m_amounts[0])}));
 }
 
@@ -164,7 +166,8 @@ void Fortune::getRewardData(engine::Object* reply) {
     showRestTimes();
     m_targetPos = index - 1;
     PlayerInfo* player = ::player();
-    player->setGold(player->getGold() - m_cost + m_amounts[m_targetPos]);
+    player->setGold(
+        ReplyNumber::add(ReplyNumber::subtract(player->getGold(), m_cost), m_amounts[m_targetPos]));
     player->setFuliHongYun(m_restTimes, true);
 }
 

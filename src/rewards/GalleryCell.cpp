@@ -87,8 +87,9 @@ void GalleryCell::setInfo(int index, engine::Dictionary* boxInfo) {
         show(m_timesLabel,
              "（" + std::to_string(m_receiveTimes) + "/" + std::to_string(m_maxReceiveTimes) + "）");
     if (m_openBtn) m_openBtn->setTag(n);
-    m_countdown = ReplyNumber::intOf(box, "NextReceiveTime");
-    if (m_openBtn) m_openBtn->setEnabled(canOpenNow());
+    // A wait already over reads as none left: the ticks count down from 0 at the lowest.
+    m_countdown = ReplyNumber::intOf(box, "NextReceiveTime", ReplyNumber::kTime);
+    if (m_openBtn) m_openBtn->setEnabled(m_countdown < 1);
     if (m_needTime > kDayLong || m_receiveTimes < m_maxReceiveTimes) {
         if (m_timeLabel) style()->setColor(m_timeLabel, 1006);
         setCounting(true);
@@ -100,10 +101,10 @@ void GalleryCell::setInfo(int index, engine::Dictionary* boxInfo) {
 }
 
 void GalleryCell::showTime(engine::Object*) {
-    m_countdown -= 1;
+    m_countdown = ReplyNumber::subtract(m_countdown, 1);
     if (m_countdown < 1) {
-        // Only a box with openings left can be opened once its wait is over.
-        if (m_openBtn) m_openBtn->setEnabled(m_receiveTimes < m_maxReceiveTimes);
+        // The wait is over: the button opens (a day-long box counts down whatever its openings say).
+        if (m_openBtn) m_openBtn->setEnabled(true);
         if (m_timeLabel) style()->setColor(m_timeLabel, 28);
         m_countdown = 0;
     }

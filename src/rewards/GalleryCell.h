@@ -4,11 +4,12 @@
 // Rules:
 // - setInfo(index, box info) fills the cell from the box "index + 1"; without the sheets "Gallery.plist"
 //   and the widget sheet the cell stays as its layout made it.
-// - A box can be opened now when its countdown is at 0 or below and openings are left; then the button
-//   is on and a touch that begins and ends on the icon opens it (the touch is swallowed). A box without
-//   openings whose waiting time is under a day shows "GalleryTimeEnd" and runs no countdown.
+// - The button is on once the countdown is at 0 or below (a negative countdown reads as 0). The icon
+//   opens a box only when, besides, openings are left (canOpenNow): a touch that begins and ends on it
+//   opens the box (the touch is swallowed). A box without openings whose waiting time is under a day
+//   shows "GalleryTimeEnd", keeps the button off and runs no countdown.
 // - The countdown runs on the shared one-second timer while the cell lives (a day-long box always runs
-//   it); at 0 it stays at 0 and the button comes on if openings are left.
+//   it); at 0 it stays at 0 and the button comes on, whatever the openings left.
 // Main thread only.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "rewards/GrowUpRewardCell.h"
 #include "ui/CellRow.h"
@@ -47,7 +48,7 @@ bool GrowUpReward::initView() {
         auto* row = dynamic_cast<engine::Dictionary*>(m_pRewardTable->objectForKey(std::to_string(i + 1)));
         if (!row) continue;
         const int rowLevel = row->valueForKey("PlayerLevel")->intValue();
-        const int state = states ? states->valueForKey(std::to_string(rowLevel))->intValue() : 0;
+        const int state = ReplyNumber::intOf(states, std::to_string(rowLevel));
         if (state == 1 && m_firstClaimable < 0) m_firstClaimable = i;
         row->setObject(engine::String::create(std::to_string(state == 0 && level >= rowLevel ? 1 : state)),
                        "openState");

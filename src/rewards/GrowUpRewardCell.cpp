@@ -3,6 +3,7 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/base/StringUtils.h"
+#include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelBMFont.h"
@@ -31,15 +32,18 @@ bool GrowUpRewardCell::initViewCell(engine::SEL_CallFuncO selector, engine::Obje
     m_callback = engine::CallFuncO(target, selector);
     loadIcons();
     const LabelLook reward{15, 1002};
+    // The tablet's grade text is the size-20 role.
+    const int gradeSize = engine::Application::getTargetPlatform() == engine::kTargetIpad ? 20 : 16;
     m_pRoot = buildLayout(
-        this, {"GrowUpRewardCell",
-               "GrowUpRewardCell.ccbi",
-               {node(m_pLevel, "1"), label(m_pGrade, "15", "GradeTTF", {16, 26}), nodes(m_pIcons, "", 12),
-                label(m_pNames[0], "3", nullptr, reward), label(m_pNames[1], "7", nullptr, reward),
-                label(m_pNames[2], "10", nullptr, reward), label(m_pCounts[0], "4", nullptr, reward),
-                label(m_pCounts[1], "8", nullptr, reward), label(m_pCounts[2], "11", nullptr, reward),
-                node(m_pButtonHolder, "9"), node(m_pFrames[0], "2"), node(m_pFrames[1], "5"),
-                node(m_pFrames[2], "6"), node(m_pFrameSize, "16"), node(m_pIconSize, "17")}});
+        this,
+        {"GrowUpRewardCell",
+         "GrowUpRewardCell.ccbi",
+         {node(m_pLevel, "1"), label(m_pGrade, "15", "GradeTTF", {gradeSize, 26}), nodes(m_pIcons, "", 12),
+          label(m_pNames[0], "3", nullptr, reward), label(m_pNames[1], "7", nullptr, reward),
+          label(m_pNames[2], "10", nullptr, reward), label(m_pCounts[0], "4", nullptr, reward),
+          label(m_pCounts[1], "8", nullptr, reward), label(m_pCounts[2], "11", nullptr, reward),
+          node(m_pButtonHolder, "9"), node(m_pFrames[0], "2"), node(m_pFrames[1], "5"),
+          node(m_pFrames[2], "6"), node(m_pFrameSize, "16"), node(m_pIconSize, "17")}});
     if (!m_pRoot) return false;
     m_claimText = panelText("getFirstRecharge");
     m_claimedText = panelText("haveGetReward");

@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -55,9 +56,9 @@ void InvitePanel::getReturnData(engine::Object* reply) {
     if (!body) return;
     m_invitationCode = body->valueForKey("InvitationCode")->getString();
     if (m_codeLabel) m_codeLabel->setString(m_invitationCode.c_str());
-    m_invitationNum = body->valueForKey("InvitationNum")->intValue();
+    m_invitationNum = ReplyNumber::intOf(body, "InvitationNum");
     if (m_countLabel) m_countLabel->setString((std::to_string(m_invitationNum) + text("People")).c_str());
-    if (body->valueForKey("Status")->intValue() == 0 && m_shareBtn) m_shareBtn->setVisible(false);
+    if (ReplyNumber::intOf(body, "Status") == 0 && m_shareBtn) m_shareBtn->setVisible(false);
 }
 
 void InvitePanel::callSharePanel() {

@@ -11,6 +11,12 @@ constexpr int kPlainColour = 28;
 constexpr int kSelectedColour = 1002;
 } // namespace
 
+sTemp g_sTemp;
+
+InviteRewardLeftCell::~InviteRewardLeftCell() {
+    g_sTemp.m_defaultShown = false;
+}
+
 InviteRewardLeftCell* InviteRewardLeftCell::create(int) {
     return engine::create<InviteRewardLeftCell>(&InviteRewardLeftCell::initView);
 }
@@ -21,7 +27,16 @@ bool InviteRewardLeftCell::initView() {
         this, {"InviteRewardLeftCell",
                "InviteRewardLeftCell.ccbi",
                {node(m_selectedMark, "2"), label(m_captionLabel, "3", nullptr, {16, kPlainColour})}});
-    return m_layoutRoot != nullptr;
+    if (!m_layoutRoot) return false;
+    DefaultFirst(true, m_selectedMark, m_captionLabel);
+    return true;
+}
+
+void InviteRewardLeftCell::DefaultFirst(bool flag, engine::Sprite* mark, engine::LabelTTF* caption) {
+    if (g_sTemp.m_defaultShown) return;
+    if (mark) mark->setVisible(true);
+    if (caption) style()->setColor(caption, kSelectedColour);
+    g_sTemp.m_defaultShown = flag;
 }
 
 void InviteRewardLeftCell::setInfo(int index, const std::vector<std::string>& captions) {

@@ -5,6 +5,7 @@
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "rewards/LoginReward_Bottom.h"
 #include "rewards/LoginReward_Top.h"
 #include "rewards/RewardsLook.h"
@@ -40,7 +41,7 @@ void LoginReward::getServerInfo(engine::Object* reply) {
     if (!m_rewardInfo) m_rewardInfo = engine::Dictionary::create();
     if (!m_rewardStat) m_rewardStat = engine::Dictionary::create();
     showAnel();
-    if (m_rewardStat->valueForKey("RecordLock")->intValue() != 0) setButtonEnd(false);
+    if (ReplyNumber::intOf(m_rewardStat, "RecordLock") != 0) setButtonEnd(false);
 }
 
 void LoginReward::showAnel() {
@@ -48,7 +49,7 @@ void LoginReward::showAnel() {
                                   50, 37, 3, 0);
     if (m_rewardBtn && m_btnHolder) m_btnHolder->addChild(m_rewardBtn);
     rewards_look::show(m_tipLabel, text("LoginRewardTip"));
-    const int recordNum = std::max(0, m_rewardStat->valueForKey("RecordNum")->intValue());
+    const int recordNum = std::max(0, ReplyNumber::intOf(m_rewardStat, "RecordNum"));
     m_dayRewardList = LoginReward_Bottom::create(m_bottomHolder, m_layoutRoot, m_rewardInfo.get(), recordNum);
     if (m_dayRewardList && m_bottomHolder) m_bottomHolder->addChild(m_dayRewardList);
     m_dayList = LoginReward_Top::create(m_topHolder, m_layoutRoot, m_rewardStat.get(), m_dayRewardList, this);

@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "net/base/ReplyNumber.h"
 #include "rewards/LoginReward.h"
 #include "rewards/LoginRewardCell_Top.h"
 #include "rewards/LoginReward_Bottom.h"
@@ -42,7 +43,7 @@ bool LoginReward_Top::initList(engine::Node* area, engine::Node* root, engine::D
         for (int i = 0; i < static_cast<int>(seq->count()); ++i)
             m_recordSeq.push_back(rewards_look::intAt(seq, i));
     // A count of days: a negative one is none (and would wrap in the row arithmetic below).
-    const int recordNum = rewardStat ? std::max(0, rewardStat->valueForKey("RecordNum")->intValue()) : 0;
+    const int recordNum = rewardStat ? std::max(0, ReplyNumber::intOf(rewardStat, "RecordNum")) : 0;
     m_claimedRows = recordNum - 1 > 0 ? recordNum - 1 : 0;
     const engine::Size size = area->getContentSize();
     m_tableView = ZZ_TableView::createTable(
@@ -63,7 +64,7 @@ bool LoginReward_Top::initList(engine::Node* area, engine::Node* root, engine::D
 }
 
 int LoginReward_Top::lockOf() const {
-    return m_rewardStat ? m_rewardStat->valueForKey("RecordLock")->intValue() : 0;
+    return ReplyNumber::intOf(m_rewardStat, "RecordLock");
 }
 
 LoginRewardCell_Top* LoginReward_Top::cellOf(int row) const {

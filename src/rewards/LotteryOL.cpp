@@ -84,7 +84,7 @@ LotteryOL::Stages LotteryOL::stagesOf(engine::Dictionary* table, int onlineSecon
         }
     }
     s.countdown = static_cast<int>(rest < 0 ? -rest : rest);
-    s.drawsLeft = s.stagesDone - used;
+    s.drawsLeft = ReplyNumber::subtract(s.stagesDone, used);
     return s;
 }
 
@@ -160,7 +160,7 @@ void LotteryOL::getServerInfo(engine::Object* reply) {
     if (m_stages.allDone) {
         show(m_timeLabel, panelText("OnlineLotteryTip"));
         show(m_hintLabel, text("TomorrowAgaig"));
-        showDrawsLeft(m_stages.stageCount - m_lotteryCount);
+        showDrawsLeft(ReplyNumber::subtract(m_stages.stageCount, m_lotteryCount));
     } else {
         showDrawsLeft(m_stages.drawsLeft);
         style(m_timeLabel, 18, 1006);

@@ -147,9 +147,8 @@ void RechargeGiftType::callFuncReward(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     // The tier claimed is the one chosen when the claim left.
     auto* whole = dynamic_cast<engine::Dictionary*>(reply);
-    const int claimed = whole && whole->objectForKey("XcustomData")
-                            ? whole->valueForKey("XcustomData")->intValue()
-                            : m_selected;
+    const int claimed =
+        whole && whole->objectForKey("XcustomData") ? ReplyNumber::intOf(whole, "XcustomData") : m_selected;
     if (engine::Dictionary* tier = tierAt(claimed))
         tier->setObject(engine::String::create(std::to_string(ReplyNumber::intOf(body, "Status"))), "Status");
     if (m_pClaim && claimed == m_selected) m_pClaim->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "rewards/RewardByMonthCell.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
@@ -59,7 +60,7 @@ void RewardByMonth::getServer(engine::Object* reply) {
     m_claimable = 0;
     for (int r = 1; r <= m_rows; ++r) {
         auto* card = dynamic_cast<engine::Dictionary*>(m_pCards->objectForKey(std::to_string(r)));
-        if (card && card->valueForKey("Flag")->intValue() == 1) ++m_claimable;
+        if (card && ReplyNumber::intOf(card, "Flag") == 1) ++m_claimable;
     }
     player()->setFuliYueKa(m_claimable > 0, true);
     updateCell();
@@ -87,14 +88,14 @@ void RewardByMonth::callFuncGetReward(engine::Node* node, void* data) {
     auto* claim = static_cast<engine::Dictionary*>(data);
     auto* cell = dynamic_cast<RewardByMonthCell*>(node);
     if (!claim || !cell) return;
-    if (claim->valueForKey("Flag")->intValue() == -1) {
+    if (ReplyNumber::intOf(claim, "Flag") == -1) {
         callFuncRecharge();
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::Integer::create(claim->valueForKey("type")->intValue()), "RewardType");
-    params->setObject(engine::Integer::create(claim->valueForKey("CardLevel")->intValue()), "RewardLevel");
-    const std::string row = std::to_string(claim->valueForKey("idx")->intValue());
+    params->setObject(engine::Integer::create(ReplyNumber::intOf(claim, "type")), "RewardType");
+    params->setObject(engine::Integer::create(ReplyNumber::intOf(claim, "CardLevel")), "RewardLevel");
+    const std::string row = std::to_string(ReplyNumber::intOf(claim, "idx"));
     if (request(kClaimType, params, callfuncO_selector(RewardByMonth::getRewardMonth),
                 {.spinner = true, .data = engine::String::create(row)}))
         m_pClaimCell = cell;
@@ -108,10 +109,9 @@ void RewardByMonth::getRewardMonth(engine::Object* reply) {
     const std::string row = whole ? whole->valueForKey("XcustomData")->getCString() : "";
     auto* card =
         m_pCards && !row.empty() ? dynamic_cast<engine::Dictionary*>(m_pCards->objectForKey(row)) : nullptr;
-    const bool wasClaimable = card && card->valueForKey("Flag")->intValue() == 1;
+    const bool wasClaimable = card && ReplyNumber::intOf(card, "Flag") == 1;
     if (card)
-        card->setObject(
-            engine::String::create(std::to_string(body ? body->valueForKey("Flag")->intValue() : 0)), "Flag");
+        card->setObject(engine::String::create(std::to_string(ReplyNumber::intOf(body, "Flag"))), "Flag");
     // The pressed cell, unless the list has since given it another card.
     RewardByMonthCell* cell = m_pClaimCell.get();
     if (cell && std::to_string(cell->getIndex() + 1) == row) {

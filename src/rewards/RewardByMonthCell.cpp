@@ -18,6 +18,14 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
+namespace {
+// The labels' outlines and shadows: the title's brown outline, the others' dark green one.
+constexpr engine::Color3B kTitleOutline(44, 20, 0);
+constexpr engine::Color3B kOutline(0, 32, 1);
+const engine::Size kShadow(0, -1);
+const engine::Size kNameShadow(0, -2);
+} // namespace
+
 RewardByMonthCell* RewardByMonthCell::create(engine::Object* target, engine::SEL_CallFuncND selector) {
     return engine::create<RewardByMonthCell>(&RewardByMonthCell::initView, target, selector);
 }
@@ -29,10 +37,12 @@ bool RewardByMonthCell::initView(engine::Object* target, engine::SEL_CallFuncND 
     m_pRoot = buildLayout(
         this, {"RewardByMonthCell",
                "RewardByMonthCell.ccbi",
-               {label(m_pTitle, "5", nullptr, {20, 45}), label(m_pDesc, "6", nullptr, {20, 41}),
-                node(m_pButtonHolder, "7"), label(m_pDays, "10", nullptr, {18, 41}), node(m_pFrameSize, "8"),
+               {label(m_pTitle, "5", nullptr, {20, 45, kTitleOutline, 1, kShadow, 1}),
+                label(m_pDesc, "6", nullptr, {20, 41, kOutline, 1, kShadow, 1}), node(m_pButtonHolder, "7"),
+                label(m_pDays, "10", nullptr, {18, 41, kOutline, 1, kShadow, 1}), node(m_pFrameSize, "8"),
                 node(m_pIconSize, "9"), nodes(m_pFrames, "", 1, "/1"), nodes(m_pIcons, "", 1, "/2"),
-                labels(m_pNames, "", 1, {16, 41}, "/3"), labels(m_pCounts, "", 1, {14, 41}, "/4")}});
+                labels(m_pNames, "", 1, {16, 41, kOutline, 1, kNameShadow, 2}, "/3"),
+                labels(m_pCounts, "", 1, {14, 41, kOutline, 1, kShadow, 1}, "/4")}});
     if (!m_pRoot) return false;
     m_claimText = panelText("getFirstRecharge");
     m_takenText = panelText("haveGetReward");

@@ -37,7 +37,7 @@ inline engine::Dictionary* dictOf(engine::Dictionary* d, const std::string& key)
 inline int intAt(engine::Array* a, int i) {
     if (!a || i < 0 || i >= static_cast<int>(a->count())) return 0;
     engine::Object* o = a->objectAtIndex(static_cast<unsigned int>(i));
-    if (auto* text = dynamic_cast<engine::String*>(o)) return text->intValue();
+    if (auto* text = dynamic_cast<engine::String*>(o)) return ReplyNumber::intOf(text);
     if (auto* number = dynamic_cast<engine::Integer*>(o)) return number->getValue();
     return 0;
 }

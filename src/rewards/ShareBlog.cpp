@@ -11,6 +11,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "rewards/InviteTabs.h"
 #include "rewards/RewardsViewIds.h"
@@ -71,8 +72,8 @@ void ShareBlog::ReturnInfo(engine::Object* reply) {
     const unsigned int count = info ? info->count() : 0;
     for (unsigned int k = 1; k <= count; ++k) {
         auto* entry = dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(k)));
-        if (!entry || entry->valueForKey("Status")->intValue() == 0) continue;
-        const int channel = entry->valueForKey("ShareType")->intValue();
+        if (!entry || ReplyNumber::intOf(entry, "Status") == 0) continue;
+        const int channel = ReplyNumber::intOf(entry, "ShareType");
         if (dynamic_cast<engine::Dictionary*>(info->objectForKey(std::to_string(channel))))
             m_channels.push_back(channel);
     }
@@ -131,9 +132,9 @@ void ShareBlog::callWeb(int row) {
     engine::Dictionary* entry = entryOf(row);
     if (!entry) return;
     m_openedRow = row;
-    const int channel = entry->valueForKey("ShareType")->intValue();
+    const int channel = ReplyNumber::intOf(entry, "ShareType");
     if (channel != 1 && channel != 2) return;
-    if (entry->valueForKey("IsOk")->intValue() == 0) {
+    if (ReplyNumber::intOf(entry, "IsOk") == 0) {
         const engine::Size frame = engine::Director::sharedDirector()->getFrameSize();
         // WebView opens only an http(s) address with a host.
         Singleton<WebView>::instance()->callWeb(entry->valueForKey("WeiboURL")->getString(), 0, 0,
@@ -156,7 +157,7 @@ void ShareBlog::ShareStatus(engine::Object*) {
 void ShareBlog::callCloseWeb(engine::Object* push) {
     auto* whole = dynamic_cast<engine::Dictionary*>(push);
     auto* body = whole ? dynamic_cast<engine::Dictionary*>(whole->objectForKey("body")) : nullptr;
-    const bool authorised = body && body->valueForKey("Result")->intValue() != 0;
+    const bool authorised = body && ReplyNumber::intOf(body, "Result") != 0;
     toastText(text(authorised ? "AuthorizeSuccess" : "AuthorizeFailure"), kAuthoriseFade);
     if (authorised)
         if (engine::Dictionary* entry = entryOf(m_openedRow))

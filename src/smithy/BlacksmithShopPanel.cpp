@@ -6,6 +6,7 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "config/base/TableRow.h"
 #include "core/PlayerInfo.h"
 #include "core/model/BackPackModelList.h"
 #include "core/model/EquipListModel.h"
@@ -39,6 +40,7 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include "net/base/ReplyNumber.h"
 #include <algorithm>
 
 namespace {
@@ -338,7 +340,7 @@ void BlacksmithShopPanel::showGoodsInfo(int position) {
                                record->getAddSpeed()};
         for (int i = 0; i < 4; ++i)
             setText(labelA(11 + i), std::to_string(values[i]));
-        showPrice(labelA(kPriceTag), static_cast<int>(record->getPrice()));
+        showPrice(labelA(kPriceTag), TableRow::truncate(record->getPrice()));
         break;
     }
     case 2: {
@@ -351,7 +353,8 @@ void BlacksmithShopPanel::showGoodsInfo(int position) {
         setText(labelB(5), keyText("propsExplanationLabel"));
         const char* description = texts()->getGoodsDesByGoodsType(entry->getGoodsId());
         setText(labelB(6), description ? description : "");
-        showPrice(labelB(kPropPriceTag), prop ? prop->getSellingPrice() * entry->getGoodsNum() : 0);
+        showPrice(labelB(kPropPriceTag),
+                  prop ? ReplyNumber::multiply(prop->getSellingPrice(), entry->getGoodsNum()) : 0);
         break;
     }
     case 4: {
@@ -365,7 +368,7 @@ void BlacksmithShopPanel::showGoodsInfo(int position) {
         setText(labelA(12), texts()->getAddPercentByFloat(book->getEnhanceDefense()));
         setText(labelA(13), texts()->getAddPercentByFloat(book->getEnhanceLife()));
         setText(labelA(14), "");
-        showPrice(labelA(kPriceTag), row ? row->getPrice() * entry->getGoodsNum() : 0);
+        showPrice(labelA(kPriceTag), row ? ReplyNumber::multiply(row->getPrice(), entry->getGoodsNum()) : 0);
         break;
     }
     case 10: {
@@ -381,7 +384,7 @@ void BlacksmithShopPanel::showGoodsInfo(int position) {
                 if (auto* text = dynamic_cast<engine::String*>(o)) setText(labelA(tag++), text->getCString());
             }
         }
-        showPrice(labelA(kPriceTag), gem ? gem->getPrice() * entry->getGoodsNum() : 0);
+        showPrice(labelA(kPriceTag), gem ? ReplyNumber::multiply(gem->getPrice(), entry->getGoodsNum()) : 0);
         break;
     }
     default:
@@ -410,23 +413,23 @@ int BlacksmithShopPanel::priceOf(int position) {
     case 1: {
         if (position < shop()->getBaseEquipSum()) {
             EquipModel* base = shop()->getBaseEquipInfo(position);
-            return base ? static_cast<int>(base->getPrice()) : 0;
+            return base ? TableRow::truncate(base->getPrice()) : 0;
         }
         EquipModel* sold = shop()->getEquipsInfo(entry->getGoodsId());
-        return sold ? static_cast<int>(sold->getPrice()) : 0;
+        return sold ? TableRow::truncate(sold->getPrice()) : 0;
     }
     case 2: {
         PropConfig* prop = goods()->getPropConfigByType(entry->getGoodsId());
-        return prop ? prop->getSellingPrice() * entry->getGoodsNum() : 0;
+        return prop ? ReplyNumber::multiply(prop->getSellingPrice(), entry->getGoodsNum()) : 0;
     }
     case 4: {
         WarbookModel* book = shop()->getWarBookInfo(entry->getGoodsId());
         WarBookConfig* row = book ? goods()->getWarBookConfigByType(book->getEquipType()) : nullptr;
-        return row ? row->getPrice() * entry->getGoodsNum() : 0;
+        return row ? ReplyNumber::multiply(row->getPrice(), entry->getGoodsNum()) : 0;
     }
     case 10: {
         TreasureData* gem = goods()->getEquipGemCfgBytype(entry->getEquipType());
-        return gem ? gem->getPrice() * entry->getGoodsNum() : 0;
+        return gem ? ReplyNumber::multiply(gem->getPrice(), entry->getGoodsNum()) : 0;
     }
     default:
         return 0;
@@ -499,14 +502,14 @@ void BlacksmithShopPanel::showToast(const std::string& key, std::initializer_lis
 void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     EquipModel* base = shop()->getBaseEquipInfo(m_selected);
-    const int id = body ? body->valueForKey("EquipId")->intValue() : 0;
+    const int id = ReplyNumber::intOf(body, "EquipId");
     if (!base || id <= 0) return;
     EquipModel* owned = copyOf(base);
     owned->setEquipId(static_cast<unsigned>(id));
     owned->setPrice(base->getPrice() / 2);
     Singleton<EquipListModel>::instance()->insertEquipModel(owned);
     bag()->insertEquip(id);
-    const int cost = static_cast<int>(base->getPrice());
+    const int cost = TableRow::truncate(base->getPrice());
     player()->setCopperSub(cost);
     showToast("shopBuyTip", {std::to_string(cost), texts()->getEquipNameByType(base->getEquipType())});
     // The copper changed: the shown price takes its colour again.

@@ -21,6 +21,7 @@
 #include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "inventory/views/EquipCell.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/DextrrousSkillLock.h"
@@ -91,6 +92,7 @@ bool DexterousEquip::initView() {
                     label(m_pName, "20", nullptr, {16, 28}),
                     label(m_pTier, "21"),
                     label(m_pLimit, "2", nullptr, {16, 28}),
+                    node(m_pEquips, "1"),
                     nodes(m_pSlots, "1/", 1),
                 }}))
         return false;
@@ -136,7 +138,7 @@ bool DexterousEquip::initView() {
     // The hub keeps the counts under "PropNum" of its holder.
     engine::Dictionary* holder = Singleton<BuildListModel>::instance()->getEquipPropDic();
     engine::Dictionary* counts = TableRow::child(holder, "PropNum");
-    m_heldItems = TableRow(counts ? counts : holder).integer(std::to_string(EquipRerollLocks::kItem));
+    m_heldItems = ReplyNumber::intOf(counts ? counts : holder, std::to_string(EquipRerollLocks::kItem));
     refreshEquipInfo();
     return true;
 }

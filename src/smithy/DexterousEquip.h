@@ -21,6 +21,7 @@
 #pragma once
 
 #include "inventory/EquipRerollPage.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
@@ -74,6 +75,14 @@ public:
     engine::LabelTTF* getLimitLabel() const { return m_pLimit; }
     engine::Sprite* getLockMark(int property) const;
     int getGoldCost() const { return m_nGoldCost; }
+    // The slot container (tag 1) and its six slot places, part 1 to 6.
+    VELMO_NODE_PROPERTY(engine::Node, equips, m_pEquips)
+    VELMO_NODE_PROPERTY(engine::Node, armour, m_pSlots[1])
+    VELMO_NODE_PROPERTY(engine::Node, wapon, m_pSlots[2])
+    VELMO_NODE_PROPERTY(engine::Node, helmet, m_pSlots[0])
+    VELMO_NODE_PROPERTY(engine::Node, boots, m_pSlots[4])
+    VELMO_NODE_PROPERTY(engine::Node, jeewlry, m_pSlots[5])
+    VELMO_NODE_PROPERTY(engine::Node, sash, m_pSlots[3])
 
 protected:
     PropertyLook lookOf(int propertyId) const override;
@@ -114,6 +123,7 @@ private:
     engine::LabelTTF* m_pLimit = nullptr;
     // The six slot places (tags 1/1 to 1/6) and the cells in them.
     static constexpr int kParts = 6;
+    engine::Node* m_pEquips = nullptr;
     engine::Node* m_pSlots[kParts] = {};
     EquipCell* m_pSlotCells[kParts] = {};
 };

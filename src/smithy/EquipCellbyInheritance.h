@@ -21,6 +21,7 @@
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 #include "inventory/views/EquipCellLook.h"
+#include "ui/NodeProperty.h"
 
 #include <string>
 
@@ -70,15 +71,18 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-    engine::Sprite* getcellBg() const { return m_look.background(); }
-    engine::Sprite* getequipLogo() const { return m_look.icon(); }
-    engine::Scale9Sprite* getselectedBg() const { return m_look.frame(); }
-    engine::LabelTTF* getstrengthenTxt() const { return m_look.level(); }
-    engine::Node* getpanel() const { return m_look.root(); }
-    engine::Sprite* getmequipLogo1() const { return m_pLogo1.get(); }
-    void setmequipLogo1(engine::Sprite* sprite) { m_pLogo1 = sprite; }
-    engine::LabelTTF* getstrengthenTxt1() const { return m_pLevel1.get(); }
-    void setstrengthenTxt1(engine::LabelTTF* label) { m_pLevel1 = label; }
+    virtual engine::Sprite* getcellBg() const { return m_look.background(); }
+    virtual void setcellBg(engine::Sprite* node) { m_look.setBackground(node); }
+    virtual engine::Sprite* getequipLogo() const { return m_look.icon(); }
+    virtual void setequipLogo(engine::Sprite* node) { m_look.setIcon(node); }
+    virtual engine::Scale9Sprite* getselectedBg() const { return m_look.frame(); }
+    virtual void setselectedBg(engine::Scale9Sprite* node) { m_look.setFrame(node); }
+    virtual engine::LabelTTF* getstrengthenTxt() const { return m_look.level(); }
+    virtual void setstrengthenTxt(engine::LabelTTF* node) { m_look.setLevel(node); }
+    virtual engine::Node* getpanel() const { return m_look.root(); }
+    virtual void setpanel(engine::Node* node) { m_look.setRoot(node); }
+    VELMO_NODE_PROPERTY(engine::Sprite, mequipLogo1, m_pLogo1)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, strengthenTxt1, m_pLevel1)
 
     int getEquipType() const { return m_equipType; }
     int getPart() const { return m_part; }

@@ -37,6 +37,7 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include "net/base/ReplyNumber.h"
 #include <algorithm>
 #include <string>
 
@@ -141,9 +142,8 @@ bool Inheritance::initPanel(int generalId) {
     m_firstGeneralId = generalId;
     if (m_pListShade) m_pListShade->setVisible(false);
 
-    m_pInheritBtn =
-        XButton::create(text("ChuanChengBut"), this, callfunc_selector(Inheritance::callInheritanceBut), 0,
-                        50, 49, 1, static_cast<int>(style()->getDefaultButtonFontSize()));
+    m_pInheritBtn = XButton::create(text("ChuanChengBut"), this,
+                                    callfunc_selector(Inheritance::callInheritanceBut), 0, 50, 49, 1, 0);
     if (m_pInheritBtn) {
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pInheritBtn);
         m_pInheritBtn->setEnabled(false);
@@ -298,7 +298,7 @@ void Inheritance::initTable() {
 void Inheritance::colourFee() {
     if (!m_pFee) return;
     // The fee shown is the one tested and coloured.
-    const bool shortPurse = player()->getGold() - fee() < 0;
+    const bool shortPurse = ReplyNumber::subtract(player()->getGold(), fee()) < 0;
     style()->setDefaultFont(m_pFee, style()->getFontSize16(), shortPurse ? kShortColour : kFeeColour,
                             SystemStyle::kDefFontName);
 }
@@ -447,7 +447,7 @@ void Inheritance::Exchange() {
 
 void Inheritance::callInheritanceBut() {
     BuildListModel* c = choice();
-    if (player()->getGold() - fee() < 0) {
+    if (ReplyNumber::subtract(player()->getGold(), fee()) < 0) {
         panels()->showGoldNotEnough();
         return;
     }
@@ -470,7 +470,7 @@ void Inheritance::getServerInfo(Object* reply) {
     if (m_pChengPicture) m_pChengPicture->initWithSpriteFrameName("zheng.png");
     if (!EquipReplyReader::readInheritance(body, c->getSource(), c->getTar()))
         engine::log("Inheritance: the reply lacks a piece's new state");
-    const int cost = body ? body->valueForKey("Cost")->intValue() : 0;
+    const int cost = ReplyNumber::intOf(body, "Cost");
     c->setChuan(false);
     c->setCheng(false);
     if (m_pGenerals)
@@ -496,7 +496,7 @@ void Inheritance::getServerInfo(Object* reply) {
     if (m_pInheritBtn) m_pInheritBtn->setEnabled(false);
     toastText(panelText("chuanChengSuccer"), kToastFade);
     PlayerInfo* player = ::player();
-    player->setGold(player->getGold() - cost);
+    player->setGold(ReplyNumber::subtract(player->getGold(), cost));
     colourFee();
     if (m_pSourceLevel) m_pSourceLevel->setString("");
     if (m_pTargetLevel) m_pTargetLevel->setString("");

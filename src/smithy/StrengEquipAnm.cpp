@@ -159,9 +159,7 @@ void StrengEquipAnm::setEquipLogo(int equipType) {
 void StrengEquipAnm::setSealedBookLogo(int bookType) {
     if (m_pNameLabel) {
         m_pNameLabel->setString(texts()->getSealedBookNameByType(bookType).c_str());
-        SystemStyle* style = ::style();
-        style->setDefaultFont(m_pNameLabel, style->getFontSize16(), kBookNameColour,
-                              SystemStyle::kDefFontName);
+        ::style()->setColor(m_pNameLabel, kBookNameColour);
     }
     if (m_pIcon) {
         m_pIcon->setPathstr(Singleton<PathManager>::instance()->getSealedBookSkillFilePath(bookType).c_str());
@@ -241,10 +239,7 @@ void StrengEquipAnm::tableListCellWithShowed(TableViewCell* cell, int index, boo
     const int id = m_rows[static_cast<std::size_t>(index)];
     const int colour = rowColour(id);
     line->setString(rowText(id).c_str());
-    if (colour > 0) {
-        SystemStyle* style = ::style();
-        style->setDefaultFont(line, style->getFontSize16(), colour, SystemStyle::kDefFontName);
-    }
+    if (colour > 0) ::style()->setColor(line, colour);
     if (Node* lead = row->getChildByTag(kRowLeadTag))
         line->setPositionX(lead->getPositionX() + lead->getContentSize().width);
     if (m_rowColours.size() < m_rows.size()) m_rowColours.resize(m_rows.size());
@@ -267,8 +262,7 @@ void StrengEquipAnm::refreshList() {
     m_rowColours.assign(m_rows.size(), 0);
     if (m_pListTitle) {
         m_pListTitle->setString(panelText("sealedBookaAttribute").c_str());
-        SystemStyle* style = ::style();
-        style->setDefaultFont(m_pListTitle, style->getFontSize16(), kTitleColour, SystemStyle::kDefFontName);
+        ::style()->setColor(m_pListTitle, kTitleColour);
     }
     refreshTableView();
     if (m_pListBackground) {

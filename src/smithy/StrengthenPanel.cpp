@@ -32,9 +32,11 @@
 #include "guide/TaskIndexController.h"
 #include "inventory/views/EquipCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -101,15 +103,16 @@ bool StrengthenPanel::initPanel(int) {
                             labels(m_pRowNames, "4/", 0),
                             labels(m_pGains, "5/", 0),
                             nodes(m_pRowMarkers, "9/", 0),
-                            label(strengthenLabel, "12", nullptr, {0, 26}),
-                            label(strengthenSum, "13", nullptr, {0, 41}),
+                            label(strengthenLabel, "12"),
+                            label(strengthenSum, "13"),
                             node(tableViewLayer, "14"),
                             label(strengthenCostText, "8", nullptr, {16, 26}),
                             label(strengthenCostLabel, "6", nullptr, {16, 26}),
                             node(buttonNode, "15"),
+                            node(gotoButtonsNode, "17"),
                             node(m_pArrows, "18"),
                             nodes(m_pArrowAt, "18/", 0),
-                            label(m_pNameSuffix, "20", nullptr, {0, 1002}),
+                            label(m_pNameSuffix, "20"),
                             node(m_pCurrentValues, "21"),
                             labels(m_pRowValues, "21/", 0),
                             label(m_pNoteLabel, "29", nullptr, {0, 28}),
@@ -123,11 +126,23 @@ bool StrengthenPanel::initPanel(int) {
                             node(evolvePlace, "53"),
                             node(oneKeyPlace, "24"),
                             node(m_pLevelArrow, "19"),
+                            node(equips, "1"),
                             nodes(m_pSlots, "1/", 1),
                         }});
     if (!m_pCcbRoot) return false;
     if (generalLogo && Application::getTargetPlatform() == SystemStyle::kIPad) generalLogo->setScale(0.8f);
     SystemStyle* style = ::style();
+    // The labels of the label size.
+    const struct {
+        LabelTTF* label;
+        int colour;
+    } labelSized[] = {{strengthenLabel, 26}, {strengthenSum, 41}, {m_pNameSuffix, 1002}};
+    for (const auto& l : labelSized)
+        if (l.label)
+            style->setDefaultFont(l.label, style->getLabelDefaultFontSize(), l.colour,
+                                  SystemStyle::kDefFontName);
+    if (strengthenLabel) strengthenLabel->setString("");
+    if (strengthenSum) strengthenSum->setString("");
     for (int row = 0; row < kRows; ++row) {
         if (LabelTTF* name = m_pRowNames[row]) {
             name->setString("");
@@ -147,13 +162,12 @@ bool StrengthenPanel::initPanel(int) {
 
     m_pGeneralTable = addBareAreaList(tableViewLayer, getContentSize(), kScrollViewDirectionHorizontal);
 
-    const int fontSize = style->getFontSize16();
+    // The button's own font size; each button is centred on its place.
     auto makeButton = [&](XButton*& member, const char* key, SEL_CallFunc handler, Node* place) {
-        member = XButton::create(text(key), this, handler, 0, 110, 49, 1, fontSize);
+        member = XButton::create(text(key), this, handler, 0, 110, 49, 1, 0);
         if (!member) return;
-        member->setAnchorPoint(Point(0.5f, 0.5f));
-        if (place) member->setPosition(place->getPosition());
         m_pCcbRoot->addChild(member);
+        if (place) placeByCentre(member, place->getPosition());
     };
     makeButton(m_pOnceButton, "strengthenOneTimeLable", callfunc_selector(StrengthenPanel::toStrengthenEquip),
                buttonNode);
@@ -430,7 +444,7 @@ int StrengthenPanel::coinStock(int coinType) {
 }
 
 int StrengthenPanel::heldGoods(int goodsId) const {
-    return m_pGoodsCounts ? TableRow(m_pGoodsCounts.get()).integer(std::to_string(goodsId)) : 0;
+    return ReplyNumber::intOf(m_pGoodsCounts.get(), std::to_string(goodsId));
 }
 
 bool StrengthenPanel::costsPayable(const Cost& first, const Cost& second, SEL_CallFunc retry) {
@@ -468,7 +482,8 @@ std::array<int, 2> StrengthenPanel::countOneKeyCost() {
     if (!equip) return sums;
     const int n = global()->getOneKeyStrengthenTimes();
     for (int i = 1; i <= n; ++i) {
-        TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + i));
+        TableRow row(
+            TableRow::child(m_pStrengthenCostDic.get(), ReplyNumber::add(equip->getStrengthenLv(), i)));
         sums[0] += row.integer("CostNum1");
         sums[1] += row.integer("CostNum2");
     }
@@ -484,8 +499,9 @@ void StrengthenPanel::setOneKeyState() {
     }
     m_pEquipTypeDic = goods()->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
     const int limit = TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit");
-    m_pOneKeyButton->setEnabled(m_pEquipTypeDic &&
-                                limit >= equip->getStrengthenLv() + global()->getOneKeyStrengthenTimes());
+    m_pOneKeyButton->setEnabled(
+        m_pEquipTypeDic &&
+        limit >= ReplyNumber::add(equip->getStrengthenLv(), global()->getOneKeyStrengthenTimes()));
 }
 
 void StrengthenPanel::toStrengthenEquip() {
@@ -504,9 +520,10 @@ void StrengthenPanel::toStrengthenEquip() {
         return;
     }
     m_pStrengthenCostDic = goods->getEquipStrengthenQ(config->getQuality());
-    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + 1));
+    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), ReplyNumber::add(equip->getStrengthenLv(), 1)));
     if (!row.exists()) {
-        engine::log("StrengthenPanel: no strengthen cost for level %d", equip->getStrengthenLv() + 1);
+        engine::log("StrengthenPanel: no strengthen cost for level %d",
+                    ReplyNumber::add(equip->getStrengthenLv(), 1));
         return;
     }
     if (!costsPayable(costOf(row, "Cost", 1), costOf(row, "Cost", 2),
@@ -525,12 +542,13 @@ void StrengthenPanel::toStrengthenEquipS() {
     const int n = global()->getOneKeyStrengthenTimes();
     // The same rule that enables the button.
     if (!config || !m_pEquipTypeDic || n < 1 ||
-        TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit") < equip->getStrengthenLv() + n) {
+        TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit") <
+            ReplyNumber::add(equip->getStrengthenLv(), n)) {
         centreTip(text("strengthenLimitLabel"));
         return;
     }
     m_pStrengthenCostDic = goods->getEquipStrengthenQ(config->getQuality());
-    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + 1));
+    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), ReplyNumber::add(equip->getStrengthenLv(), 1)));
     const std::array<int, 2> sums = countOneKeyCost();
     Cost first = costOf(row, "Cost", 1);
     Cost second = costOf(row, "Cost", 2);
@@ -607,14 +625,14 @@ void StrengthenPanel::subStrengGoodsNum(int goodsId, int amount) {
 void StrengthenPanel::spend(Dictionary* amounts) {
     if (!amounts) return;
     for (DictElement* e : *amounts)
-        subStrengGoodsNum(TableRow::toInt(e->getStrKey()), TableRow(amounts).integer(e->getStrKey()));
+        subStrengGoodsNum(TableRow::toInt(e->getStrKey()), ReplyNumber::intOf(e->getObject()));
 }
 
 void StrengthenPanel::applySuitPro(EquipModel* equip, Dictionary* suitPro) {
     if (!equip || !suitPro) return;
     LanguageManager* texts = ::texts();
     for (DictElement* e : *suitPro) {
-        const int skill = TableRow(suitPro).integer(e->getStrKey());
+        const int skill = ReplyNumber::intOf(e->getObject());
         equip->setEquipPropertyID(skill, e->getStrKey());
         if (skill >= 1) centreTip(text("EquipProperty") + texts->getSkillDesc(skill));
     }
@@ -636,16 +654,16 @@ void StrengthenPanel::afterStrengthen(Dictionary* body, int levels) {
         DelayTime::create(kGainsSeconds),
         CallFuncNAction::create(this, callfuncN_selector(StrengthenPanel::showStrengthenUpdataValue)),
         nullptr));
-    equip->setStrengthenLv(equip->getStrengthenLv() + levels);
+    equip->setStrengthenLv(ReplyNumber::add(equip->getStrengthenLv(), levels));
     applySuitPro(equip, TableRow::child(body, "SuitPro"));
     if (EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(type))) {
-        equip->setAddForce(config->getGrowForce() * levels);
-        equip->setAddWit(config->getGrowWit() * levels);
-        equip->setAddLeader(config->getGrowLeader() * levels);
-        equip->setAddSpeed(config->getGrowSpeed() * levels);
-        equip->setAddAttack(config->getGrowAttack() * levels);
-        equip->setAddLife(config->getGrowLift() * levels);
-        equip->setAddDefense(config->getGrowDefense() * levels);
+        equip->setAddForce(ReplyNumber::multiply(config->getGrowForce(), levels));
+        equip->setAddWit(ReplyNumber::multiply(config->getGrowWit(), levels));
+        equip->setAddLeader(ReplyNumber::multiply(config->getGrowLeader(), levels));
+        equip->setAddSpeed(ReplyNumber::multiply(config->getGrowSpeed(), levels));
+        equip->setAddAttack(ReplyNumber::multiply(config->getGrowAttack(), levels));
+        equip->setAddLife(ReplyNumber::multiply(config->getGrowLift(), levels));
+        equip->setAddDefense(ReplyNumber::multiply(config->getGrowDefense(), levels));
     }
 }
 

@@ -31,6 +31,7 @@
 
 #include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -140,11 +141,35 @@ public:
     ShieldingLayer* getShieldLayer() const { return m_pShieldLayer; }
     ZZ_TableView* getGeneralTable() const { return m_pGeneralTable; }
     EquipCell* getSlotCell(int part) const;
-    engine::LabelTTF* getEquipName() const { return equipName; }
     engine::LabelTTF* getSecondCostText() const { return m_pSecondCostText; }
     engine::Sprite* getSecondCostIcon() const { return m_pSecondCostIcon; }
     engine::LabelTTF* getLimitLabel() const { return m_pLimitLabel; }
-    engine::LabelTTF* getLevelsGained() const { return equipNameValue; }
+    // The layout's members, in the page's order.
+    VELMO_NODE_PROPERTY(engine::Sprite, generalLogo, generalLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipName, equipName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipNameValue, equipNameValue)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, firstPropertyLabel, m_pRowNames[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, firstPropertyValue, m_pGains[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, secondPropertyLabel, m_pRowNames[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, secondPropertyValue, m_pGains[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, thirdPropertyLabel, m_pRowNames[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, thirdPropertyValue, m_pGains[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, fourthPropertyLabel, fourthPropertyLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, fourthPropertyValue, fourthPropertyValue)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, strengthenLabel, strengthenLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, strengthenSum, strengthenSum)
+    VELMO_NODE_PROPERTY(engine::Node, tableViewLayer, tableViewLayer)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, strengthenCostLabel, strengthenCostLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, strengthenCostText, strengthenCostText)
+    VELMO_NODE_PROPERTY(engine::Node, buttonNode, buttonNode)
+    VELMO_NODE_PROPERTY(engine::Node, gotoButtonsNode, gotoButtonsNode)
+    VELMO_NODE_PROPERTY(engine::Node, equips, equips)
+    VELMO_NODE_PROPERTY(engine::Node, armour, m_pSlots[1])
+    VELMO_NODE_PROPERTY(engine::Node, wapon, m_pSlots[2])
+    VELMO_NODE_PROPERTY(engine::Node, helmet, m_pSlots[0])
+    VELMO_NODE_PROPERTY(engine::Node, boots, m_pSlots[4])
+    VELMO_NODE_PROPERTY(engine::Node, jeewlry, m_pSlots[5])
+    VELMO_NODE_PROPERTY(engine::Node, sash, m_pSlots[3])
     engine::LabelTTF* getRowName(int row) const;
     engine::LabelTTF* getRowValue(int row) const;
     engine::LabelTTF* getGainLabel(int row) const;
@@ -207,6 +232,11 @@ private:
     engine::LabelTTF* strengthenCostLabel = nullptr;
     engine::LabelTTF* strengthenCostText = nullptr;
     engine::Node* buttonNode = nullptr;
+    engine::Node* gotoButtonsNode = nullptr;
+    engine::Node* equips = nullptr;
+    // Declared for the page's accessors; the layout has no node for them.
+    engine::LabelTTF* fourthPropertyLabel = nullptr;
+    engine::LabelTTF* fourthPropertyValue = nullptr;
     engine::Node* m_pSlots[6] = {};
     // The three attribute rows: names (4/0-2), markers (9/0-2), values (21/0-2), gains (5/0-2), arrows
     // (18/0-2).

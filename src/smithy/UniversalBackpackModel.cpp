@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpack.h"
 #include "ui/PanelText.h"
@@ -173,7 +174,7 @@ void UniversalBackpackModel::setStrengtheningLV(const EquipModel* item) {
     }
     if (m_worn) {
         PlayerInfo* player = ::player();
-        level = std::min(level, player->getLevel() + player->getLevelOffset());
+        level = std::min(level, ReplyNumber::add(player->getLevel(), player->getLevelOffset()));
     }
     // The limits cap what is added, never the piece's own level.
     m_level = std::max(level, own);

@@ -6,8 +6,10 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButtonExt.h"
@@ -28,21 +30,29 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
     if (!BaseView::init()) return false;
     m_usableScore = usableScore;
     m_bFromCity = fromCity;
-    const LabelLook value{0, kValueColour};
     if (!build({"BuyBuffPanel",
                 "BuyBuffView.ccbi",
-                {label(m_pScoreCaption, "3", "canUseIntegral", {0, kCaptionColour}),
-                 label(m_pScore, "4", nullptr, value), node(m_pScoreSign, "5"), nodes(m_pRows, "", 0),
-                 nodes(m_pFrames, "", 0, "/0"), nodes(m_pPictures, "", 0, "/1"),
-                 labels(m_pTexts, "", 0, value, "/2"), labels(m_pPrices, "", 0, value, "/3"),
+                {label(m_pScoreCaption, "3", "canUseIntegral"), label(m_pScore, "4"), node(m_pScoreSign, "5"),
+                 nodes(m_pRows, "", 0), nodes(m_pFrames, "", 0, "/0"), nodes(m_pPictures, "", 0, "/1"),
+                 labels(m_pTexts, "", 0, {}, "/2"), labels(m_pPrices, "", 0, {}, "/3"),
                  nodes(m_pPlaces, "", 0, "/4"), nodes(m_pSigns, "", 0, "/5")}}))
         return false;
+    SystemStyle* style = ::style();
+    // Every text at the style's default size (a size below 0), in its own colour.
+    const auto atDefaultSize = [style](engine::LabelTTF* label, int colour) {
+        style->setDefaultFont(label, -1, colour, SystemStyle::kDefFontName);
+    };
+    atDefaultSize(m_pScoreCaption, kCaptionColour);
+    atDefaultSize(m_pScore, kValueColour);
+    for (int i = 0; i < kRows; ++i) {
+        atDefaultSize(m_pTexts[i], kValueColour);
+        atDefaultSize(m_pPrices[i], kValueColour);
+    }
     if (m_pScore) {
         m_pScore->setString(std::to_string(usableScore).c_str());
         if (m_pScoreSign)
             m_pScoreSign->setPositionX(m_pScore->getPositionX() + m_pScore->getContentSize().width);
     }
-    SystemStyle* style = ::style();
     const int count = offers ? static_cast<int>(offers->count()) : 0;
     for (int i = 0; i < count && i < kRows; ++i) {
         auto* offer = dynamic_cast<engine::Dictionary*>(offers->objectForKey(std::to_string(i)));
@@ -56,8 +66,8 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         if (m_pTexts[i])
             m_pTexts[i]->setString(text("HT" + field, {offer->valueForKey("Value")->getCString()}).c_str());
         if (engine::LabelTTF* price = m_pPrices[i]) {
-            style->setColor(price, offer->valueForKey("Score")->intValue() > usableScore ? kDearColour
-                                                                                         : kValueColour);
+            style->setColor(price,
+                            ReplyNumber::intOf(offer, "Score") > usableScore ? kDearColour : kValueColour);
             price->setString(offer->valueForKey("Score")->getCString());
             const float signWidth = m_pSigns[i] ? m_pSigns[i]->getContentSize().width : 0;
             price->setPositionX((row->getContentSize().width - price->getContentSize().width - signWidth) /
@@ -68,7 +78,8 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
         XButtonExt* buy = XButtonExt::create(
             text("buyLabel"), this, callfuncO_selector(BuyBuffPanel::toTouchBuy), copy, 2, 110, 49, 0, 0);
         if (!buy) continue;
-        if (m_pPlaces[i]) buy->setPosition(m_pPlaces[i]->getPosition());
+        buy->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pPlaces[i]) placeByCentre(buy, m_pPlaces[i]->getPosition());
         if (!fromCity)
             buy->setButtonPriority(kBattleButtonFactor *
                                    global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
@@ -82,7 +93,7 @@ bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool f
 void BuyBuffPanel::toTouchBuy(engine::Object* object) {
     auto* offer = dynamic_cast<engine::Dictionary*>(object);
     if (!offer) return;
-    if (offer->valueForKey("Score")->intValue() > m_usableScore) return toast("integralNotEnough");
+    if (ReplyNumber::intOf(offer, "Score") > m_usableScore) return toast("integralNotEnough");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(offer->valueForKey("Field")->getCString()), "Field");
     request(kBuyRequest, params, callfuncO_selector(BuyBuffPanel::onTouchBuy), {.data = offer});

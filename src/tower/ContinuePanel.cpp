@@ -7,11 +7,14 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "tower/TowerViewIds.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
 namespace {
@@ -28,21 +31,25 @@ bool ContinuePanel::initpanel(engine::Dictionary* price, bool restartAllowed, bo
     if (!BaseView::init()) return false;
     m_restartAllowed = restartAllowed;
     m_bFromCity = fromCity;
-    m_price = price ? price->valueForKey("GoodsNum")->intValue() : 0;
+    m_price = price ? ReplyNumber::intOf(price, "GoodsNum") : 0;
     m_short = player()->getScoin() < m_price;
     if (!build({"ContinuePanel",
                 "ContinuePanel.ccbi",
-                {label(m_pMessage, "0", m_short ? "soulNoEnough" : "continueContent", {0, kMessageColour}),
-                 label(m_pCaption, "1", "continueCost", {0, kCaptionColour}),
-                 label(m_pPriceLabel, "5", nullptr, {0, kValueColour}), node(m_pCoin, "2"),
+                {label(m_pMessage, "0", m_short ? "soulNoEnough" : "continueContent"),
+                 label(m_pCaption, "1", "continueCost"), label(m_pPriceLabel, "5"), node(m_pCoin, "2"),
                  node(m_pRestartPlace, "3"), node(m_pContinuePlace, "4")}}))
         return false;
+    // Every text at the style's default size (a size below 0), in its own colour.
+    SystemStyle* style = ::style();
+    style->setDefaultFont(m_pMessage, -1, kMessageColour, SystemStyle::kDefFontName);
+    style->setDefaultFont(m_pCaption, -1, kCaptionColour, SystemStyle::kDefFontName);
+    style->setDefaultFont(m_pPriceLabel, -1, kValueColour, SystemStyle::kDefFontName);
     if (m_pPriceLabel) {
         m_pPriceLabel->setString(std::to_string(m_price).c_str());
         if (m_pCaption) m_pPriceLabel->setPositionX(m_pCaption->getPositionX());
     }
     if (m_pCoin) {
-        const int goods = price ? price->valueForKey("GoodsId")->intValue() : 0;
+        const int goods = price ? ReplyNumber::intOf(price, "GoodsId") : 0;
         showPicture(m_pCoin, Singleton<PathManager>::instance()->getTransparentCoin(goods));
         if (m_pPriceLabel)
             m_pCoin->setPositionX(m_pPriceLabel->getPositionX() + m_pPriceLabel->getContentSize().width +
@@ -51,14 +58,16 @@ bool ContinuePanel::initpanel(engine::Dictionary* price, bool restartAllowed, bo
     m_pRestart = XButton::create(text("restartChallengeBtn"), this,
                                  callfunc_selector(ContinuePanel::toTouchReStart), 0, 0, 0, 2, 0);
     if (m_pRestart) {
-        if (m_pRestartPlace) m_pRestart->setPosition(m_pRestartPlace->getPosition());
+        m_pRestart->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pRestartPlace) placeByCentre(m_pRestart, m_pRestartPlace->getPosition());
         m_pRestart->setEnabled(restartAllowed);
         addChild(m_pRestart);
     }
     m_pContinue = XButton::create(text(m_short ? "close" : "continueChallengeBtn"), this,
                                   callfunc_selector(ContinuePanel::toTouchContinue), 0, 0, 0, 2, 0);
     if (m_pContinue) {
-        if (m_pContinuePlace) m_pContinue->setPosition(m_pContinuePlace->getPosition());
+        m_pContinue->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pContinuePlace) placeByCentre(m_pContinue, m_pContinuePlace->getPosition());
         addChild(m_pContinue);
     }
     setPanelTouch(PanelTouchMode::Modal);
@@ -105,7 +114,7 @@ void ContinuePanel::toTouchContinue() {
 
 void ContinuePanel::onTouchContinue(engine::Object*) {
     PlayerInfo* player = ::player();
-    player->setScoin(player->getScoin() - m_price);
+    player->setScoin(ReplyNumber::subtract(player->getScoin(), m_price));
     engine::RefPtr<ContinuePanel> keep(this);
     removeFromParentAndCleanup(true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("CONTINUE_TO_PASS_EVENT", nullptr);

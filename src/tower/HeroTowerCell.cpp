@@ -11,6 +11,7 @@
 #include "resources/PathManager.h"
 #include "tower/TowerSheet.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -62,7 +63,8 @@ bool HeroTowerCell::initCell(int npcId, int index, bool canFight) {
                                 callfunc_selector(HeroTowerCell::toTouchButton), 0, 0, 0, 3, 0);
     if (m_pButton) {
         m_pButton->setEnabled(canFight);
-        if (m_pButtonPlace) m_pButton->setPosition(m_pButtonPlace->getPosition());
+        m_pButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pButtonPlace) placeByCentre(m_pButton, m_pButtonPlace->getPosition());
         root->addChild(m_pButton);
     }
     GameEventListener::shareGameEventListener()->addEventListener(

@@ -17,12 +17,15 @@
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/BuyBuffPanel.h"
 #include "tower/ContinuePanel.h"
 #include "tower/HeroTowerCell.h"
 #include "tower/TowerViewIds.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "ui/model/WarCostInfo.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -77,7 +80,8 @@ bool HeroTowerPanel::initPanel() {
     m_pBuffButton = XButton::create(text("buffduihuan"), this, callfunc_selector(HeroTowerPanel::showBuff), 0,
                                     50, 49, 4, 0);
     if (m_pBuffButton) {
-        if (m_pBuffPlace) m_pBuffButton->setPosition(m_pBuffPlace->getPosition());
+        m_pBuffButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pBuffPlace) placeByCentre(m_pBuffButton, m_pBuffPlace->getPosition());
         m_pBuffButton->setVisible(false);
         m_pBuffButton->setEnabled(false);
         m_pRoot->addChild(m_pBuffButton);
@@ -128,18 +132,18 @@ void HeroTowerPanel::onUpdataView(engine::Object* reply) {
     auto* run = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("RunWarInfo")) : nullptr;
     if (!run) return;
     for (int i = 0; i < 4; ++i) {
-        m_bonuses[i] = run->valueForKey(kBonusKeys[i])->intValue();
+        m_bonuses[i] = ReplyNumber::intOf(run, kBonusKeys[i]);
         setBonusShown(i);
         engine::LabelTTF* shown = m_pBonusValues[i];
         if (!shown) continue;
         if (engine::LabelTTF* name = m_pBonusNames[i])
             shown->setPositionX(name->getPositionX() + name->getContentSize().width);
     }
-    m_bCheckPoints = run->valueForKey("cutPoint")->intValue() == 1;
-    m_usableScore = run->valueForKey("TotalScore")->intValue();
-    m_runScore = run->valueForKey("ThisTimesScore")->intValue();
-    m_todayBest = run->valueForKey("TodayMaxScore")->intValue();
-    m_runLevel = run->valueForKey("RunLevel")->intValue();
+    m_bCheckPoints = ReplyNumber::intOf(run, "cutPoint") == 1;
+    m_usableScore = ReplyNumber::intOf(run, "TotalScore");
+    m_runScore = ReplyNumber::intOf(run, "ThisTimesScore");
+    m_todayBest = ReplyNumber::intOf(run, "TodayMaxScore");
+    m_runLevel = ReplyNumber::intOf(run, "RunLevel");
     if (m_pUsableScore) m_pUsableScore->setString(std::to_string(m_usableScore).c_str());
     if (m_pRunScore) m_pRunScore->setString(std::to_string(m_runScore).c_str());
     if (m_pLevel) {
@@ -153,13 +157,12 @@ void HeroTowerPanel::onUpdataView(engine::Object* reply) {
     if (m_pCells) m_pCells->removeAllChildrenWithCleanup(true);
     for (engine::Node* n : m_pShownWithData)
         if (n) n->setVisible(true);
-    const bool canFight = run->valueForKey("CanFight")->intValue() == 1;
-    const bool canProceed = run->valueForKey("CanProceed")->intValue() == 1;
+    const bool canFight = ReplyNumber::intOf(run, "CanFight") == 1;
+    const bool canProceed = ReplyNumber::intOf(run, "CanProceed") == 1;
     removeContinue();
     if (canProceed && !m_bGaveUp) {
         auto* price = dynamic_cast<engine::Dictionary*>(run->objectForKey("ProceedCost"));
-        m_pContinue =
-            ContinuePanel::create(price, run->valueForKey("RestTimes")->intValue() >= 1, m_bFromCity);
+        m_pContinue = ContinuePanel::create(price, ReplyNumber::intOf(run, "RestTimes") >= 1, m_bFromCity);
         if (m_pContinue) {
             m_pContinue->ignoreAnchorPointForPosition(false);
             m_pContinue->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -168,7 +171,7 @@ void HeroTowerPanel::onUpdataView(engine::Object* reply) {
         }
     }
     for (int i = 1; i <= 3 && m_pCells; ++i) {
-        const int npc = run->valueForKey("NpcId" + std::to_string(i))->intValue();
+        const int npc = ReplyNumber::intOf(run, "NpcId" + std::to_string(i));
         HeroTowerCell* cell = HeroTowerCell::create(npc, i, canFight);
         if (!cell) {
             engine::log("HeroTowerPanel: opponent %d skipped: no HeroTowerCell.ccbi", i);
@@ -256,12 +259,12 @@ void HeroTowerPanel::receiveChallengeInfo(engine::Object* reply) {
 void HeroTowerPanel::toUpdataBuff(engine::Object* object) {
     auto* row = dynamic_cast<engine::Dictionary*>(object);
     if (!row) return;
-    m_usableScore -= row->valueForKey("Score")->intValue();
+    m_usableScore = ReplyNumber::subtract(m_usableScore, ReplyNumber::intOf(row, "Score"));
     if (m_pUsableScore) m_pUsableScore->setString(std::to_string(m_usableScore).c_str());
     const std::string field = row->valueForKey("Field")->getCString();
     for (int i = 0; i < 4; ++i) {
         if (field != kBonusFields[i]) continue;
-        m_bonuses[i] += row->valueForKey("Value")->intValue();
+        m_bonuses[i] = ReplyNumber::add(m_bonuses[i], ReplyNumber::intOf(row, "Value"));
         setBonusShown(i);
     }
 }
@@ -271,10 +274,19 @@ void HeroTowerPanel::toContinueToPass(engine::Object*) {
     if (m_pContinue && !m_pContinue->getParent()) m_pContinue = nullptr;
 }
 
+std::string HeroTowerPanel::giveUpText() {
+    return text(m_runScore >= m_todayBest ? "giveUpTip1" : "giveUpTip2",
+                {std::to_string(m_runLevel), std::to_string(m_runScore)});
+}
+
 void HeroTowerPanel::toTouchGiveUp() {
-    const std::string tip = text(m_runScore >= m_todayBest ? "giveUpTip1" : "giveUpTip2",
-                                 {std::to_string(m_runLevel), std::to_string(m_runScore)});
-    panels()->showMessagePrompt(tip, this, callfunc_selector(HeroTowerPanel::toTouchSureBtn), nullptr, 0);
+    panels()->showMessagePrompt(giveUpText(), this, callfunc_selector(HeroTowerPanel::toTouchSureBtn),
+                                nullptr, 0);
+}
+
+void HeroTowerPanel::toSureGiveUp() {
+    Tip::showTip(giveUpText(), this, callfunc_selector(HeroTowerPanel::toTouchSureBtn), nullptr, nullptr,
+                 false);
 }
 
 void HeroTowerPanel::toTouchSureBtn() {

@@ -58,12 +58,16 @@ public:
     void receiveChallengeInfo(engine::Object* reply);
     void toUpdataBuff(engine::Object* row);
     void toContinueToPass(engine::Object* sender);
+    // Ask to confirm giving the run up: in the panel manager's prompt, or in a plain tip.
     void toTouchGiveUp();
+    void toSureGiveUp();
     void toTouchSureBtn();
     void onTouchGiveUp(engine::Object* reply);
     void returnFightPanel();
     void toGotoCity(engine::Object* sender);
     void onFrameClosed() override;
+    // The confirmation's text: "giveUpTip1" when the run's score reaches today's best, else "giveUpTip2".
+    std::string giveUpText();
 
     bool isFromCity() const { return m_bFromCity; }
     bool isChallengePending() const { return m_bChallenging; }

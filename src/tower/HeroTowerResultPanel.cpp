@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/HeroTowerBonusPanel.h"
 #include "tower/TowerEffects.h"
 #include "tower/TowerSheet.h"
@@ -17,6 +18,7 @@
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -60,7 +62,7 @@ bool HeroTowerResultPanel::initView(engine::Dictionary* result) {
     engine::Dictionary* body = dictOf(result, "body");
     engine::Dictionary* first = dictOf(body, "0");
     setContentSize(m_pRoot->getContentSize());
-    m_victory = first && first->valueForKey("Result")->intValue() == 1;
+    m_victory = first && ReplyNumber::intOf(first, "Result") == 1;
     if (m_victory) {
         m_busy = false;
         if (auto* boxes = dynamic_cast<engine::Array*>(first->objectForKey("bReward5"))) {
@@ -69,10 +71,10 @@ bool HeroTowerResultPanel::initView(engine::Dictionary* result) {
                 auto* entry = dynamic_cast<engine::Dictionary*>(o);
                 if (!entry) continue;
                 RewardModel* reward = RewardModel::create();
-                reward->setWillGet(entry->valueForKey("WillGet")->intValue());
-                reward->setGoodesNum(entry->valueForKey("GoodsNum")->intValue());
-                reward->setGoodesType(entry->valueForKey("RewardType")->intValue());
-                reward->setGoodesId(entry->valueForKey("GoodsId")->intValue());
+                reward->setWillGet(ReplyNumber::intOf(entry, "WillGet"));
+                reward->setGoodesNum(ReplyNumber::intOf(entry, "GoodsNum"));
+                reward->setGoodesType(ReplyNumber::intOf(entry, "RewardType"));
+                reward->setGoodesId(ReplyNumber::intOf(entry, "GoodsId"));
                 m_pBoxRewards->addObject(reward);
             }
         }
@@ -131,7 +133,8 @@ void HeroTowerResultPanel::initSuccessReward() {
             area->addChild(m_pTable.get());
             m_pTable->setRowHight(column);
             m_pTable->setDelegate(this);
-            area->setPositionX((win.width - size.width) / 2);
+            // The tablet's layout places the strip itself.
+            if (!onPad()) area->setPositionX((win.width - size.width) / 2);
             const bool scrolls = count > kRewardsInView;
             m_pTable->setIsScroll(scrolls);
             if (!scrolls) area->setPositionX(area->getPositionX() + (size.width - column * count) / 2);
@@ -181,15 +184,14 @@ void HeroTowerResultPanel::initFailureInfo(engine::Dictionary* body) {
          PanelLayout::Attach::None});
     if (!layout || !m_pRoot) return;
     TowerEffects::turnForever(light);
-    m_scoin = fail ? fail->valueForKey("MyScoin")->intValue() : 0;
+    m_scoin = fail ? ReplyNumber::intOf(fail, "MyScoin") : 0;
     if (m_pLevel)
-        m_pLevel->setString(std::to_string(fail ? fail->valueForKey("ThisRunLevel")->intValue() : 0).c_str());
+        m_pLevel->setString(std::to_string(fail ? ReplyNumber::intOf(fail, "ThisRunLevel") : 0).c_str());
     if (m_pScore)
-        m_pScore->setString(
-            std::to_string(fail ? fail->valueForKey("ThisTimesScore")->intValue() : 0).c_str());
+        m_pScore->setString(std::to_string(fail ? ReplyNumber::intOf(fail, "ThisTimesScore") : 0).c_str());
     for (engine::Node* n : hidden)
         if (n) n->setVisible(false);
-    const int rank = fail ? fail->valueForKey("MyRankNum")->intValue() : 0;
+    const int rank = fail ? ReplyNumber::intOf(fail, "MyRankNum") : 0;
     if (m_pRank) {
         m_pRank->setString(
             (rank > 0 ? text("currRankingTxt", {std::to_string(rank)}) : text("noRanking")).c_str());
@@ -197,7 +199,7 @@ void HeroTowerResultPanel::initFailureInfo(engine::Dictionary* body) {
     }
     engine::Dictionary* price = dictOf(first, "ProceedCost");
     m_continueOffered = price && price->count() >= 2;
-    if (m_continueOffered) m_continueCost = price->valueForKey("GoodsNum")->intValue();
+    if (m_continueOffered) m_continueCost = ReplyNumber::intOf(price, "GoodsNum");
     m_pRoot->addChild(layout);
     const float width = m_pRoot->getContentSize().width;
     const float y = buttonLine ? buttonLine->getPositionY() : 0;

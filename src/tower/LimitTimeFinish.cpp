@@ -7,6 +7,8 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -37,6 +39,8 @@ bool LimitTimeFinish::init() {
                             "battle_btnbg2Disable.png", sheet.c_str(), 0, 110, 49);
         if (!b) return nullptr;
         b->setLabelColor(style()->getColorValue(35));
+        // Centred on its holder.
+        placeByCentre(b, engine::Point());
         if (holder) holder->addChild(b);
         return b;
     };
@@ -61,10 +65,9 @@ void LimitTimeFinish::initWithData(engine::Dictionary* result, int damage, int w
     auto* first = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("0")) : nullptr;
     if (auto* expend = first ? dynamic_cast<engine::Dictionary*>(first->objectForKey("Expend")) : nullptr)
         for (engine::DictElement* e : *expend) {
-            if (auto* s = dynamic_cast<engine::String*>(e->getObject()))
-                lost += s->intValue();
-            else if (auto* i = dynamic_cast<engine::Integer*>(e->getObject()))
-                lost += i->getValue();
+            if (dynamic_cast<engine::String*>(e->getObject()) ||
+                dynamic_cast<engine::Integer*>(e->getObject()))
+                lost = ReplyNumber::add(lost, ReplyNumber::intOf(e->getObject()));
         }
     m_lost = lost;
     setHurt(damage);

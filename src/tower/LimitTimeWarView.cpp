@@ -21,6 +21,7 @@
 #include "tower/model/LimitTimeRewardInfo.h"
 #include "ui/CellRow.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -28,6 +29,8 @@
 #include "widgets/XItemIcon.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -75,12 +78,14 @@ bool LimitTimeWarView::init() {
     m_pButton = XCustomButton::create(this, callfunc_selector(LimitTimeWarView::onBtnScouring), "bg_btn.png",
                                       "bg_btn.png", "bg_btn_gray.png", "component.plist", -25);
     if (m_pButton) {
+        m_pButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
         m_pButton->setVisible(false);
         m_pButton->setEnabled(false);
         m_pButtonText = engine::LabelTTF::create("", SystemStyle::kDefFontName, 18);
         if (m_pButtonText) {
             m_pButtonText->setPosition(m_pButton->getContentSize().width / 2,
                                        m_pButton->getContentSize().height / 2);
+            m_pButtonText->setScale(onPad() ? 1.24f : 1.0f);
             m_pButton->addChild(m_pButtonText);
         }
         if (m_pNodeBtn) m_pNodeBtn->addChild(m_pButton);
@@ -125,7 +130,9 @@ void LimitTimeWarView::updateView() {
 
 int LimitTimeWarView::scaledCount(int count, int level, int fightPeriod) {
     if (fightPeriod <= 0) return count;
-    return static_cast<int>(static_cast<double>(count) * (1.0 + (level - 15) * 0.0625));
+    // Done in double and kept inside int: a count near the top at a high level must not wrap.
+    const double scaled = static_cast<double>(count) * (1.0 + (static_cast<double>(level) - 15) * 0.0625);
+    return static_cast<int>(std::clamp(scaled, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 std::string LimitTimeWarView::timeText(int seconds) {
@@ -143,9 +150,9 @@ void LimitTimeWarView::readRewards(engine::Array* rows) {
         auto* row = dynamic_cast<engine::Dictionary*>(o);
         if (!row) continue;
         m_pRewards->addObject(LimitTimeRewardInfo::create(
-            row->valueForKey("GoodsId")->intValue(),
-            scaledCount(row->valueForKey("GoodsNum")->intValue(), level, m_fightPeriod),
-            row->valueForKey("RewardType")->intValue()));
+            ReplyNumber::intOf(row, "GoodsId"),
+            scaledCount(ReplyNumber::intOf(row, "GoodsNum"), level, m_fightPeriod),
+            ReplyNumber::intOf(row, "RewardType")));
     }
 }
 
@@ -177,7 +184,8 @@ void LimitTimeWarView::onMsgGetInfo(engine::Object* reply) {
 void LimitTimeWarView::onPushStartFight(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     m_warId = ReplyNumber::intOf(body, "WarId");
-    m_remaining = ReplyNumber::intOf(body, "EndTime") - ReplyNumber::intOf(body, "StartTime");
+    m_remaining =
+        ReplyNumber::subtract(ReplyNumber::intOf(body, "EndTime"), ReplyNumber::intOf(body, "StartTime"));
     m_leader = ReplyNumber::intOf(body, "NpcLeader");
     m_fighting = true;
     m_live = true;
@@ -242,7 +250,7 @@ void LimitTimeWarView::refresh() {
 
 void LimitTimeWarView::onScheduleCountDown(float) {
     if (!m_counting) return;
-    --m_remaining;
+    m_remaining = ReplyNumber::subtract(m_remaining, 1);
     if (m_remaining > 0) return setTime(m_remaining);
     if (!m_fighting) {
         m_fighting = true;

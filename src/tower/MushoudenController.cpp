@@ -6,6 +6,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/model/TeamWardInfo.h"
 #include "ui/PopUpViewManager.h"
 
@@ -59,7 +60,7 @@ void MushoudenController::setMushoudenViewInfo(engine::Object* reply) {
     for (int d = 1; d <= 3; ++d) {
         auto* row =
             resets ? dynamic_cast<engine::Dictionary*>(resets->objectForKey(std::to_string(d))) : nullptr;
-        m_pCosts->setObject(engine::Integer::create(row ? row->valueForKey("ResetCost")->intValue() : 0), d);
+        m_pCosts->setObject(engine::Integer::create(row ? ReplyNumber::intOf(row, "ResetCost") : 0), d);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "tower/MushoudenListCell.h"
 #include "tower/model/TeamWardInfo.h"
 #include "ui/CellRow.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -96,6 +97,9 @@ bool MushoudenView::init() {
     for (XButton* b : {m_pStart, m_pReset}) {
         if (!b) continue;
         b->setEnabled(false);
+        // Centred on its holder, scaled about its centre.
+        b->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        placeByCentre(b, engine::Point());
         if (nodeBtnStart) nodeBtnStart->addChild(b);
     }
     if (m_pReset) m_pReset->setVisible(false);
@@ -307,7 +311,8 @@ void MushoudenView::PointToBtnStart(int index) {
     const int target = guide->getNumbyTag("zhanyitag");
     if (!guidedTo(m_difficult) || target <= 0 || target != index + 1) return;
     if (!m_pStart || !m_pStart->getEnabled() || !m_pStart->getParent()) return;
-    engine::Point at = m_pStart->getParent()->convertToWorldSpace(m_pStart->getPosition());
+    // The button's anchor point (its centre) in world space, whatever the button's class does with it.
+    engine::Point at = m_pStart->convertToWorldSpace(m_pStart->getAnchorPointInPoints());
     at.y += m_pStart->getContentSize().height / 3;
     guide->setTaskHandPos(at, 5, 0, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "tower/TowerSheet.h"
 #include "ui/PanelLayout.h"
@@ -32,9 +33,9 @@ void PatchCell::setinfo(engine::Dictionary* reward) {
     if (!reward) return;
     TowerSheet::load("icon.plist");
     TowerSheet::load("component.plist");
-    const int goods = reward->valueForKey("GoodsId")->intValue();
-    const int count = reward->valueForKey("GoodsNum")->intValue();
-    const int kind = reward->valueForKey("RewardType")->intValue();
+    const int goods = ReplyNumber::intOf(reward, "GoodsId");
+    const int count = ReplyNumber::intOf(reward, "GoodsNum");
+    const int kind = ReplyNumber::intOf(reward, "RewardType");
     if (m_pIcon) {
         TowerSheet::show(m_pIcon, global()->getAttachmentIcon(kind, goods));
         const float own = m_pIcon->getContentSize().width;

@@ -18,6 +18,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "tower/MushoudenController.h"
@@ -231,8 +232,8 @@ void SelectPartnerView::TableListCellWithSelected(engine::TableViewCell* cell, i
 void SelectPartnerView::onBtnCheckBox(engine::Object* object) {
     auto* choice = dynamic_cast<engine::Dictionary*>(object);
     if (!choice) return;
-    const int index = choice->valueForKey("index")->intValue();
-    const bool selected = choice->valueForKey("isSelected")->intValue() == 1;
+    const int index = ReplyNumber::intOf(choice, "index");
+    const bool selected = ReplyNumber::intOf(choice, "isSelected") == 1;
     PartnerInfo* partner = partnerAt(index);
     if (!partner) return;
     if (selected && !isChosen(partner->m_userId) && getChosenCount() >= m_needed) {
@@ -245,11 +246,11 @@ void SelectPartnerView::onBtnCheckBox(engine::Object* object) {
     }
     if (selected && !isChosen(partner->m_userId)) {
         m_chosen[partner->m_userId] = partner->m_fighting;
-        m_totalFighting += partner->m_fighting;
+        m_totalFighting = ReplyNumber::add(m_totalFighting, partner->m_fighting);
     } else if (!selected) {
         auto it = m_chosen.find(partner->m_userId);
         if (it != m_chosen.end()) {
-            m_totalFighting -= it->second;
+            m_totalFighting = ReplyNumber::subtract(m_totalFighting, it->second);
             m_chosen.erase(it);
         }
     }
@@ -312,7 +313,8 @@ void SelectPartnerView::onGetPVMinfo(engine::Object* reply) {
     engine::RefPtr<engine::Object> setup(reply);
     // The attempt is spent only once the server has set up its battle.
     PlayerInfo* player = ::player();
-    if (m_pWard) player->setActionPoint(player->getActionPoint() - m_pWard->m_actPointNeed);
+    if (m_pWard)
+        player->setActionPoint(ReplyNumber::subtract(player->getActionPoint(), m_pWard->m_actPointNeed));
     if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneTeamInstance, reply, "team instance"))
         onPVMRefused(nullptr);
 }
@@ -327,13 +329,14 @@ void SelectPartnerView::onLoginBattlePVM1(engine::Object*) {
     params->setObject(engine::Integer::create(m_pWard->m_count), "SweepTimes");
     // The campaign's sweep, begun at once for the attempts left with the chosen partners; leaving it
     // comes back to the instance tabs.
-    panels()->lay(ViewIds::kBattleSweep, {.operation = kBattleServiceSceneTeamInstance,
-                                          .first = m_pWard->m_teamWardId,
-                                          .second = m_pWard->m_actPointNeed * m_pWard->m_count,
-                                          .obj = params,
-                                          .third = m_pWard->m_count,
-                                          .tag = kSweepTag,
-                                          .under = LayerUnder::Replaced});
+    panels()->lay(ViewIds::kBattleSweep,
+                  {.operation = kBattleServiceSceneTeamInstance,
+                   .first = m_pWard->m_teamWardId,
+                   .second = ReplyNumber::multiply(m_pWard->m_actPointNeed, m_pWard->m_count),
+                   .obj = params,
+                   .third = m_pWard->m_count,
+                   .tag = kSweepTag,
+                   .under = LayerUnder::Replaced});
 }
 
 void SelectPartnerView::setFBName(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
+#include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -15,14 +16,17 @@
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/PatchCell.h"
 #include "tower/UserFightCell.h"
 #include "tower/model/SnatchInfo.h"
 #include "ui/CellRow.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
 #include "ui/model/WarCostInfo.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -34,6 +38,10 @@ constexpr int kRewardCellTag = 11;
 constexpr int kOpponentsInView = 4;
 constexpr int kRewardsInView = 3;
 constexpr float kRefusalFade = 2.0f;
+// The phone's refresh button and the tablet's buy button are drawn at their own sizes.
+constexpr int kPhone = 4;
+constexpr float kPhoneRefreshScale = 1.3f;
+constexpr float kPadBuyScale = 0.8f;
 } // namespace
 
 SiegeAttack::~SiegeAttack() {
@@ -62,6 +70,10 @@ bool SiegeAttack::init() {
     if (m_pRefresh) {
         if (m_pRefreshPlace) m_pRefresh->setPosition(m_pRefreshPlace->getPosition());
         m_pRefresh->setEnabled(false);
+        if (engine::Application::getTargetPlatform() == kPhone) {
+            m_pRefresh->setScale(kPhoneRefreshScale);
+            m_pRefresh->setDefaultScale(kPhoneRefreshScale);
+        }
         m_pRoot->addChild(m_pRefresh);
     }
     m_pBuy = XCustomButton::create(this, callfunc_selector(SiegeAttack::AddSiegeAttack), "addIcon.png",
@@ -70,12 +82,17 @@ bool SiegeAttack::init() {
         if (m_pBuyPlace) m_pBuy->setPosition(m_pBuyPlace->getPosition());
         m_pBuy->setEnabled(false);
         m_pBuy->setVisible(false);
+        if (onPad()) {
+            m_pBuy->setScale(kPadBuyScale);
+            m_pBuy->setDefaultScale(kPadBuyScale);
+        }
         m_pRoot->addChild(m_pBuy);
     }
     m_pFight = XButton::create(text("fightBtnTitle"), this, callfunc_selector(SiegeAttack::gotoFighting), 0,
                                50, 37, 3, 0);
     if (m_pFight) {
-        if (m_pFightPlace) m_pFight->setPosition(m_pFightPlace->getPosition());
+        m_pFight->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        if (m_pFightPlace) placeByCentre(m_pFight, m_pFightPlace->getPosition());
         m_pFight->setEnabled(false);
         m_pFight->setVisible(false);
         m_pRoot->addChild(m_pFight, 1);
@@ -139,13 +156,13 @@ void SiegeAttack::onSnatchModelCallBack(engine::Object* reply) {
     m_buyCost = cost ? cost->getBuyCost() : 0;
     m_refreshCost = cost ? cost->getSpeedUpCost() : 0;
     m_perPurchase = cost ? cost->getPreBuyCount() : 0;
-    m_canBuy = body->valueForKey("CanBuy")->intValue();
-    m_raidsLeft = body->valueForKey("RestTimes")->intValue();
+    m_canBuy = ReplyNumber::intOf(body, "CanBuy");
+    m_raidsLeft = ReplyNumber::intOf(body, "RestTimes");
     updateButton(m_selected);
-    const int cd = body->valueForKey("CdTime")->intValue();
+    const int cd = ReplyNumber::intOf(body, "CdTime");
     if (m_pRaids) m_pRaids->setString(std::to_string(m_raidsLeft).c_str());
     if (m_pTime) m_pTime->setString(StringUtils::formatTime(cd).c_str());
-    m_refreshEnd = Singleton<TimerManager>::instance()->getServerTime() + cd;
+    m_refreshEnd = ReplyNumber::add(Singleton<TimerManager>::instance()->getServerTime(), cd);
     schedule(schedule_selector(SiegeAttack::updateTime), 1.0f);
     if (m_pRaids && m_pRaidsCaption)
         m_pRaids->setPosition(m_raidsCaptionAt + engine::Point(m_pRaidsCaption->getContentSize().width, 3));
@@ -255,7 +272,8 @@ void SiegeAttack::PointToBtn() {
     TaskIndexController* guide = tasks();
     guide->removeTaskHand();
     if (!m_pFight || !m_pFight->getEnabled() || !m_pFight->getParent()) return;
-    engine::Point at = m_pFight->getParent()->convertToWorldSpace(m_pFight->getPosition());
+    // The button's centre in world space.
+    engine::Point at = m_pFight->convertToWorldSpace(m_pFight->getAnchorPointInPoints());
     at.y += m_pFight->getContentSize().height / 3;
     guide->setButtonPos(at, 0, 5, nullptr);
 }
@@ -298,7 +316,8 @@ void SiegeAttack::updateButton(int index) {
 }
 
 void SiegeAttack::updateTime(float) {
-    const int left = m_refreshEnd - Singleton<TimerManager>::instance()->getServerTime();
+    const int left =
+        ReplyNumber::subtract(m_refreshEnd, Singleton<TimerManager>::instance()->getServerTime());
     if (left > 0) {
         if (m_pTime) m_pTime->setString(StringUtils::formatTime(left).c_str());
         return;
@@ -321,7 +340,7 @@ void SiegeAttack::goldShort(int cost) {
 }
 
 void SiegeAttack::OkAddBack() {
-    if (m_refreshEnd - Singleton<TimerManager>::instance()->getServerTime() < 1) return;
+    if (ReplyNumber::subtract(m_refreshEnd, Singleton<TimerManager>::instance()->getServerTime()) < 1) return;
     const int cost = discounted(m_refreshCost);
     if (player()->getGold() < cost) return goldShort(cost);
     engine::Dictionary* params = engine::Dictionary::create();
@@ -334,7 +353,7 @@ void SiegeAttack::OkAddCoolCallBack(engine::Object* reply) {
     m_refreshEnd = Singleton<TimerManager>::instance()->getServerTime();
     if (m_pTime) m_pTime->setString("00:00:00");
     if (m_pRefresh) m_pRefresh->setEnabled(false);
-    player()->setGold(player()->getGold() - discounted(m_refreshCost));
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), discounted(m_refreshCost)));
     unschedule(schedule_selector(SiegeAttack::updateTime));
     onSnatchModelCallBack(reply);
 }
@@ -353,9 +372,9 @@ void SiegeAttack::OkAddSiegeNum() {
 }
 
 void SiegeAttack::addSiegeNumCallBack(engine::Object*) {
-    const int raids = m_perPurchase + m_raidsLeft;
+    const int raids = ReplyNumber::add(m_perPurchase, m_raidsLeft);
     if (m_pRaids) m_pRaids->setString(std::to_string(raids).c_str());
-    player()->setGold(player()->getGold() - discounted(m_buyCost));
+    player()->setGold(ReplyNumber::subtract(player()->getGold(), discounted(m_buyCost)));
     global()->setCastleTimesValue(raids);
     m_raidsLeft = raids;
     updateButton(m_selected);
@@ -364,7 +383,8 @@ void SiegeAttack::addSiegeNumCallBack(engine::Object*) {
 void SiegeAttack::gotoFighting() {
     if (m_pOpponents->count() == 0) return;
     tasks()->removeAndUpdate();
-    if (player()->getProtectEndTime() - Singleton<TimerManager>::instance()->getServerTime() > 0) {
+    if (ReplyNumber::subtract(player()->getProtectEndTime(),
+                              Singleton<TimerManager>::instance()->getServerTime()) > 0) {
         Tip::showTip(text("gongChengTip"), this, callfunc_selector(SiegeAttack::gotoSiegeFighting), nullptr,
                      nullptr, false);
         return;

@@ -5,12 +5,14 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/HeroTowerRecord.h"
 #include "tower/RankList.h"
 #include "tower/heroRankCell.h"
 #include "tower/heroRewardPanel.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
 
 namespace {
@@ -27,11 +29,14 @@ heroRank* heroRank::create() {
 
 bool heroRank::initView() {
     if (!BaseView::init()) return false;
-    m_pRoot = build({"heroRank",
-                     "heroRank.ccbi",
-                     {node(m_pArea, "2"), label(m_pResult, "7", nullptr, {0, 28}), label(m_pSeparator, "8"),
-                      label(m_pRank, "9", nullptr, {0, 28})}});
+    m_pRoot =
+        build({"heroRank",
+               "heroRank.ccbi",
+               {node(m_pArea, "2"), label(m_pResult, "7"), label(m_pSeparator, "8"), label(m_pRank, "9")}});
     if (!m_pRoot) return false;
+    // The own result and rank at the style's default size (a size below 0).
+    for (engine::LabelTTF* line : {m_pResult, m_pRank})
+        style()->setDefaultFont(line, -1, 28, SystemStyle::kDefFontName);
     if (m_pSeparator) m_pSeparator->setVisible(false);
     return true;
 }
@@ -43,7 +48,7 @@ void heroRank::setMyRank() {
     const auto value = [run](const char* key) -> std::string {
         return run ? run->valueForKey(key)->getCString() : "";
     };
-    const int rank = run ? run->valueForKey("MyRankNum")->intValue() : 0;
+    const int rank = run ? ReplyNumber::intOf(run, "MyRankNum") : 0;
     if (m_pRank)
         m_pRank->setString(
             (rank > 0 ? text("rankingLabel", {std::to_string(rank)}) : text("noRankingComma")).c_str());

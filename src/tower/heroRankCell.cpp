@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
@@ -54,7 +55,7 @@ void heroRankCell::setInfo(int index, engine::Dictionary* ranking) {
     setText(m_pBestLevel, entry, "TodayMaxScoreLevel");
     if (!m_pHead || !entry) return;
     if (engine::Sprite* picture =
-            engine::Sprite::create(getHead(entry->valueForKey("UserIcon")->intValue()).c_str())) {
+            engine::Sprite::create(getHead(ReplyNumber::intOf(entry, "UserIcon")).c_str())) {
         m_pHead->setTexture(picture->getTexture());
         m_pHead->setTextureRect(picture->getTextureRect());
         fitWidth(m_pHead, m_pHeadWidth);

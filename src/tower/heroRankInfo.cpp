@@ -5,6 +5,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/HeroTowerRecord.h"
 #include "tower/RankList.h"
 #include "tower/heroRankInfoCell.h"
@@ -50,7 +51,7 @@ bool heroRankInfo::initView(engine::Node* layoutRoot, engine::Node* area, heroRe
 void heroRankInfo::updateInfo() {
     engine::Dictionary* run = HeroTowerRecord::run();
     auto* bands = run ? dynamic_cast<engine::Dictionary*>(run->objectForKey("RankReward")) : nullptr;
-    const int mine = run ? run->valueForKey("MyRankNum")->intValue() : 0;
+    const int mine = run ? ReplyNumber::intOf(run, "MyRankNum") : 0;
     m_keys.clear();
     m_texts.clear();
     if (bands)
@@ -62,8 +63,8 @@ void heroRankInfo::updateInfo() {
     m_count = static_cast<int>(m_keys.size());
     for (int i = 0; i < m_count; ++i) {
         auto* band = dynamic_cast<engine::Dictionary*>(bands->objectForKey(std::to_string(m_keys[i])));
-        const int from = band ? band->valueForKey("From")->intValue() : 0;
-        const int to = band ? band->valueForKey("To")->intValue() : 0;
+        const int from = band ? ReplyNumber::intOf(band, "From") : 0;
+        const int to = band ? ReplyNumber::intOf(band, "To") : 0;
         if (from == to) {
             m_texts.push_back(text("rank", {std::to_string(from)}));
             if (mine == from) m_chosen = i;

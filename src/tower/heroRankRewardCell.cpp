@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -52,12 +53,12 @@ void heroRankRewardCell::setInfo(int index, engine::Array* rewards, int count) {
     engine::Dictionary* reward = nullptr;
     if (rewards && index >= 0 && index < count && static_cast<unsigned>(index) < rewards->count())
         reward = dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned>(index)));
-    AwardConfig* award =
-        reward ? goods()->getAwardConfigByClassAndType(reward->valueForKey("RewardType")->intValue(),
-                                                       reward->valueForKey("GoodsId")->intValue())
-               : nullptr;
+    AwardConfig* award = reward
+                             ? goods()->getAwardConfigByClassAndType(ReplyNumber::intOf(reward, "RewardType"),
+                                                                     ReplyNumber::intOf(reward, "GoodsId"))
+                             : nullptr;
     if (reward && award) {
-        if (m_pCount) m_pCount->setString(countText(reward->valueForKey("GoodsNum")->intValue()).c_str());
+        if (m_pCount) m_pCount->setString(countText(ReplyNumber::intOf(reward, "GoodsNum")).c_str());
         showFrame(m_pFrame, award->getAwardBgFrameName());
         showPicture(m_pIcon, award->getAwardIconPath());
         if (m_pName) {

@@ -66,7 +66,10 @@ void BaseView::returnPreView() {
     engine::RefPtr<ViewBase> info = m_pViewBaseInfo;
     if (!info || info->returnViewId < 1) return;
     engine::RefPtr<BaseView> hold(this);
-    panels()->close(info->viewId);
+    PopUpViewManager* manager = panels();
+    manager->close(info->viewId);
+    // A panel that vetoed its close stays open, and nothing opens over it.
+    if (info->viewId > 0 && manager->getPanelById(info->viewId) == this) return;
     if (info->returnArg1 >= 1)
         cityPort().openViewByViewId(0, info->returnViewId, info->returnArg1, 1, nullptr);
     else

@@ -10,7 +10,8 @@
 //   them too, so a panel destroyed without being closed leaves no callback behind.
 // - returnPreView() with a return view id of 1 or more closes this panel through the panel manager and
 //   asks the city hub for the return target: (0, returnViewId, returnArg1, 1, no object) when returnArg1
-//   is 1 or more, else (0, returnViewId, returnArg1, returnArg2, obj). The hub sits above this layer;
+//   is 1 or more, else (0, returnViewId, returnArg1, returnArg2, obj). A panel that vetoes the close
+//   (showTip) stays open and the hub is not asked: nothing opens over it. The hub sits above this layer;
 //   it is asked through its port (cityPort().openViewByViewId, core/CityPort.h).
 // The panel toolkit (BaseView_toolkit.cpp), the one way panels do what they all do:
 // - build(layout): reads the layout file, sizes the panel, binds and styles the rows (ui/PanelLayout.h).

@@ -24,7 +24,9 @@ engine::RenderTexture* Myfont::createStroke(engine::LabelTTF* label, float size,
 
     const engine::Point position = label->getPosition();
     const engine::Color3B colour0 = label->getColor();
+    const engine::BlendFunc blend0 = label->getBlendFunc();
     label->setColor(colour);
+    label->setBlendFunc({engine::kBlendSrcAlpha, engine::kBlendOne});
     const engine::Point centre(w / 2 + size, h / 2 + size);
     target->begin();
     for (int degrees = 0; degrees < 360; degrees += 15) {
@@ -36,6 +38,7 @@ engine::RenderTexture* Myfont::createStroke(engine::LabelTTF* label, float size,
     target->end();
     label->setPosition(position);
     label->setColor(colour0);
+    label->setBlendFunc(blend0);
 
     target->setPosition(engine::Point(position.x - size, position.y - size));
     if (engine::Node* parent = label->getParent()) parent->addChild(target);

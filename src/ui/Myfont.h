@@ -3,10 +3,10 @@
 //
 // createStroke(label, size, colour): a render texture of (label width + 2 size) by (label height +
 // 2 size) whole pixels; the label, tinted with the colour, drawn at 15-degree steps round
-// (w / 2 + size, h / 2 + size) at radius size; the label's position and colour given back; the texture
-// placed at the label's position less (size, size) and added to the label's parent when it has one.
-// Labels carry no blend pair here, so the additive pair is not applied. Null (logged) for no label or a
-// size that gives no picture. Main thread only.
+// (w / 2 + size, h / 2 + size) at radius size, blended source alpha / one (additively); the label's
+// position, colour and blend pair given back; the texture placed at the label's position less
+// (size, size) and added to the label's parent when it has one. Null (logged) for no label or a size
+// that gives no picture. Main thread only.
 #pragma once
 
 #include "engine/Color.h"

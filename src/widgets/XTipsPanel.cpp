@@ -29,6 +29,10 @@
 
 namespace {
 constexpr const char* kFace = SystemStyle::kDefFontName;
+// The card's text: the style's size 16 on this device.
+float textSize() {
+    return static_cast<float>(style()->getFontSizeOf(16));
+}
 constexpr int kTextColour = 28;
 constexpr int kPriorityOffset = 65535;
 
@@ -110,7 +114,8 @@ void XTipsPanel::createNormal() {
     m_pSingleName =
         addLabel(m_pSingleNode, static_cast<float>(style()->getFontSize16()), engine::Point(0, 0.5f),
                  engine::Point(2 * h + 1.5f * m_fSpacing - m_singleSize.width / 2, m_fIconY));
-    m_pSingleText = addLabel(m_pSingleNode, 16, engine::Point(0.5f, 1), engine::Point(0, m_fTextTopY));
+    m_pSingleText =
+        addLabel(m_pSingleNode, textSize(), engine::Point(0.5f, 1), engine::Point(0, m_fTextTopY));
 }
 
 void XTipsPanel::createMulDes() {
@@ -124,19 +129,21 @@ void XTipsPanel::createMulDes() {
     const float textX = std::trunc(left + 2 * h + m_fSpacing / 2);
     m_pMultiName = addLabel(m_pMultiNode, static_cast<float>(style()->getFontSize17()),
                             engine::Point(0, 0.5f), engine::Point(textX, m_fIconY + h / 2));
-    m_pKind = addLabel(m_pMultiNode, 16, engine::Point(0, 0.5f), engine::Point(textX, m_fIconY - h / 2));
-    style()->setDefaultFont(m_pKind, 16, 26, kFace);
-    m_pRequire = addLabel(m_pMultiNode, 16, engine::Point(1, 0.5f), engine::Point(right, m_fIconY - h / 2));
-    style()->setDefaultFont(m_pRequire, 16, 41, kFace);
+    m_pKind =
+        addLabel(m_pMultiNode, textSize(), engine::Point(0, 0.5f), engine::Point(textX, m_fIconY - h / 2));
+    style()->setDefaultFont(m_pKind, textSize(), 26, kFace);
+    m_pRequire =
+        addLabel(m_pMultiNode, textSize(), engine::Point(1, 0.5f), engine::Point(right, m_fIconY - h / 2));
+    style()->setDefaultFont(m_pRequire, textSize(), 41, kFace);
     float y = std::trunc(m_fTextTopY);
     for (int i = 0; i < kLines; ++i) {
-        m_pAttrNames[i] = addLabel(m_pMultiNode, 16, engine::Point(0, 1), engine::Point(left, y));
-        style()->setDefaultFont(m_pAttrNames[i], 16, 26, kFace);
-        m_pAttrValues[i] = addLabel(m_pMultiNode, 16, engine::Point(0, 1), engine::Point(left, y));
-        style()->setDefaultFont(m_pAttrValues[i], 16, kTextColour, kFace);
+        m_pAttrNames[i] = addLabel(m_pMultiNode, textSize(), engine::Point(0, 1), engine::Point(left, y));
+        style()->setDefaultFont(m_pAttrNames[i], textSize(), 26, kFace);
+        m_pAttrValues[i] = addLabel(m_pMultiNode, textSize(), engine::Point(0, 1), engine::Point(left, y));
+        style()->setDefaultFont(m_pAttrValues[i], textSize(), kTextColour, kFace);
         y = std::trunc(y - m_fLineHeight);
     }
-    m_pCorner = addLabel(m_pMultiNode, 16, engine::Point(1, 1), engine::Point(right, m_fTextTopY));
+    m_pCorner = addLabel(m_pMultiNode, textSize(), engine::Point(1, 1), engine::Point(right, m_fTextTopY));
     if (!loadSheet("component.plist")) return;
     m_pDivider2 = XScale9Sprite::createWithSpriteFrameName("commomline.png");
     m_pCopper = engine::Sprite::createWithSpriteFrameName("iconCopper.png");
@@ -149,7 +156,7 @@ void XTipsPanel::createMulDes() {
     m_pCopper->setAnchorPoint(engine::Point(0, 0.5f));
     m_pCopper->setPosition(engine::Point(left, priceY));
     m_pMultiNode->addChild(m_pCopper);
-    m_pPrice = addLabel(m_pMultiNode, 16, engine::Point(0, 0.5f),
+    m_pPrice = addLabel(m_pMultiNode, textSize(), engine::Point(0, 0.5f),
                         engine::Point(std::trunc(left + copper.width + m_fSpacing), priceY));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/GLView.h"
 #include "engine/IMEDispatcher.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scissor.h"
 #include "engine/Touch.h"
 
 using namespace engine;
@@ -13,6 +14,10 @@ xEditBox* g_attachedBox = nullptr; // cleared by the box's destructor
 constexpr float kCursorInterval = 0.5f;
 constexpr int kTouchPriority = -128;
 constexpr float kEndMargin = 4;
+constexpr int kCursorBarLines = 4;
+constexpr float kCursorBarGap = 2;
+constexpr float kCursorBarStep = 1;
+constexpr Color4B kCursorBarColour(0, 0, 255, 128);
 
 // Byte length of the character that starts with this byte.
 int charLength(unsigned char c) {
@@ -86,11 +91,21 @@ void xEditBox::onExit() {
 
 void xEditBox::visit() {
     if (!isVisible()) return;
-    // Clipped to the box in world space; headless, the window is recorded.
+    // The box and its children are drawn clipped to the box in world space.
+    const Size size = getContentSize();
     const Point origin = convertToWorldSpace(Point());
-    const Point corner = convertToWorldSpace(Point(getContentSize().width, getContentSize().height));
+    const Point corner = convertToWorldSpace(Point(size.width, size.height));
     m_scissorRect = Rect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
+    const ScissorScope clip(m_scissorRect);
     Node::visit();
+    // The cursor bar, in the box's own space; headless, its lines are the drawing.
+    m_cursorLines.clear();
+    if (!isCursorBarShown()) return;
+    const float x = getCursorX() + kCursorBarGap;
+    for (int i = 0; i < kCursorBarLines; ++i) {
+        const float at = x + static_cast<float>(i) * kCursorBarStep;
+        m_cursorLines.push_back({Point(at, -m_shift), Point(at, size.height - m_shift), kCursorBarColour});
+    }
 }
 
 bool xEditBox::isCursorBarShown() const {

@@ -10,9 +10,14 @@
 //   the end once it is as wide as the box minus 4.
 // - A touch inside attaches the box to the keyboard (and is claimed, priority -128, swallowing); one
 //   outside detaches it. While attached the cursor phase flips every 0.5 s; the bar shows in phase 1.
+// - A visit draws the box and its children clipped to the box's rectangle in world space (the scissor
+//   pushed for the visit) and, while the bar shows, the cursor bar: four vertical lines 1 point apart in
+//   (0, 0, 255, 128), the first 2 points right of the cursor x, from the box's bottom to its top, both
+//   lowered by the keyboard shift (which stays 0). Headless, the bar's lines are state.
 // - Text is never logged. Main thread only.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/IMEDelegate.h"
 #include "engine/Node.h"
 #include "engine/TouchDispatcher.h"
@@ -37,6 +42,10 @@ public:
 class xEditBox : public engine::Node, public engine::IMEDelegate, public engine::TouchDelegate {
 public:
     enum TYPE { kTypePlain = 1, kTypePassword = 2 };
+    struct Line {
+        engine::Point from, to;
+        engine::Color4B colour;
+    };
 
     static xEditBox* create(const engine::Size& size, engine::LabelTTF* label,
                             engine::LabelTTF* placeholderLabel, engine::Node* background, int type);
@@ -84,6 +93,8 @@ public:
     const std::vector<unsigned char>& getCharSizes() const { return m_charSizes; }
     // The window of the last visit, in world points.
     const engine::Rect& getScissorRect() const { return m_scissorRect; }
+    // The cursor bar's lines of the last visit, in the box's space; none when the bar did not show.
+    const std::vector<Line>& getCursorLines() const { return m_cursorLines; }
     static xEditBox* getAttachedBox();
 
 private:
@@ -107,4 +118,6 @@ private:
     bool m_bListenerIsObject = false;
     std::vector<unsigned char> m_charSizes;
     engine::Rect m_scissorRect;
+    float m_shift = 0;
+    std::vector<Line> m_cursorLines;
 };

@@ -244,8 +244,8 @@ TEST_F(AcademyPanelsTest, AtTheHighestLevelOnlyTheTipShows) {
         RefPtr<AcademyTechInfoPanel>::adopt(new AcademyTechInfoPanel(item(kTechSoldier, 2), 9));
     EXPECT_TRUE(panel->isMaxLevel());
     EXPECT_EQ(panel->getStartButton(), nullptr);
-    ASSERT_NE(panel->getMaxLevelNode(), nullptr);
-    EXPECT_TRUE(panel->getMaxLevelNode()->isVisible());
+    ASSERT_NE(panel->getmaxLevelNode(), nullptr);
+    EXPECT_TRUE(panel->getmaxLevelNode()->isVisible());
 }
 
 TEST_F(AcademyPanelsTest, TheStudyPanelFollowsTheTickAndASpeedUpFinishesAndReopensTheTree) {

@@ -292,7 +292,7 @@ TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
     ASSERT_NE(altar, nullptr);
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
-    EXPECT_EQ(altar->getPrayCost(), 20);
+    EXPECT_EQ(altar->getDrawPrice(), 20);
     altar->gotoPray();
     ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
     spinToEnd(altar);
@@ -336,7 +336,7 @@ TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
     spinToEnd(altar);
     ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1; }));
     EXPECT_EQ(altar->getRemainTimes(), 1);
-    EXPECT_EQ(std::string(altar->getUserMoney()->getString()), "0");
+    EXPECT_EQ(std::string(altar->getuserMoney()->getString()), "0");
 }
 
 TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
@@ -422,7 +422,7 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 10; }));
     settle();
     // A touch elsewhere passes; the award icon is claimed and does nothing.
-    testsupport::tap(1, testsupport::centreOf(list->getHeaderAwardIcon()));
+    testsupport::tap(1, testsupport::centreOf(list->getawardicon()));
     settle();
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), list);
 
@@ -430,7 +430,7 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     list->TableListCellWithSelected(nullptr, 3);
     const int winner = dynamic_cast<RankModel*>(list->getRecords()->objectAtIndex(3))->getUserId();
     UserDefault::sharedUserDefault()->setIntegerForKey("LNType", 0);
-    testsupport::tap(2, testsupport::centreOf(list->getHeaderHead()));
+    testsupport::tap(2, testsupport::centreOf(list->getusericon()));
     settle();
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     auto* card = dynamic_cast<FriendCardPanel*>(views()->getPanelById(ViewIds::kFriendCard));
@@ -458,7 +458,7 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
     settle();
     ASSERT_EQ(list->getRecords()->count(), 0u);
-    testsupport::tap(3, testsupport::centreOf(list->getHeaderHead()));
+    testsupport::tap(3, testsupport::centreOf(list->getusericon()));
     settle();
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     EXPECT_NE(dynamic_cast<PlayerInfoPanel*>(views()->getPanelById(ViewIds::kPlayerInfo)), nullptr);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -120,6 +122,12 @@ TEST_F(DitanTest, ARefusalShowsItsMessageLiftsTheShieldAndChargesNothing) {
     ASSERT_NE(altar, nullptr);
     altar->pray(2);
     ASSERT_TRUE(pumpUntil([&] { return toastShown("祈福已满"); }));
+    // One toast of the message, for the altar's two seconds.
+    std::vector<CustomTip*> shown;
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == "祈福已满") shown.push_back(tip);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(shown[0]->getFadeTime(), 2.0f);
     EXPECT_FALSE(altar->isShielded());
     stepSeconds(1, 0.05f);
     EXPECT_EQ(player()->getMcoin(), 1000);

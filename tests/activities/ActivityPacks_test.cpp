@@ -108,20 +108,24 @@ TEST_F(ActivityPacksTest, TheScoreStarAndBothHalvesComeFromTheReply) {
     EXPECT_FALSE(packs->getRight()->getTable()->getIsScroll());
 }
 
-// A day's count at the ends of what a reply carries: the points saturate, a negative count is none.
+// A day's count at the ends of what a reply carries: the points saturate; a negative count is kept and
+// leaves the action out of the list (it is neither started nor done), a count that reads as nothing is 0.
 TEST_F(ActivityPacksTest, DayCountsAtTheExtremesSaturateThePoints) {
     const struct {
         const char* dayTimes;
         int dayCount;
-        int points; // action 1 gives 10 points a time
+        int points; // action 1 gives 10 points a time, its limit is 5
+        bool listed;
     } cases[] = {
-        {"2147483647", INT_MAX, INT_MAX},
-        {"\"1e300\"", INT_MAX, INT_MAX},
-        {"\"99999999999999999999999\"", INT_MAX, INT_MAX},
-        {"214748365", 214748365, INT_MAX},
-        {"214748364", 214748364, 2147483640},
-        {"-2147483648", 0, 10},
-        {"\"nan\"", 0, 10},
+        {"2147483647", INT_MAX, INT_MAX, false},
+        {"\"1e300\"", INT_MAX, INT_MAX, false},
+        {"\"99999999999999999999999\"", INT_MAX, INT_MAX, false},
+        {"214748365", 214748365, INT_MAX, false},
+        {"214748364", 214748364, 2147483640, false},
+        {"3", 3, 30, true},
+        {"-1", -1, -10, false},
+        {"-2147483648", INT_MIN, INT_MIN, false},
+        {"\"nan\"", 0, 10, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dayTimes);
@@ -135,6 +139,7 @@ TEST_F(ActivityPacksTest, DayCountsAtTheExtremesSaturateThePoints) {
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].dayTimes, c.dayCount);
         EXPECT_EQ(records[0].rewardValue, c.points);
+        EXPECT_EQ(packs->getLeft()->getOrdered().size(), c.listed ? 1u : 0u);
         panels()->removeAllView();
     }
 }

@@ -591,6 +591,14 @@ const RoadCase kRoadCases[] = {
       "road: 11/11 close 9100", "done, 11 steps"},
      // The step's own line says what the open and the close did.
      {"  open: 9100", "  closed: 9100"}},
+    // A laid panel (a modal box on the pop-up layer) is not tracked by the panel manager: the steps see
+    // the node of its row's class, and the close takes it off its layer.
+    {"OpenAndCloseALaidPanel",
+     kLoginRoad + "open 9102\npanel 9102\nclose 9102\nclosed 9102\n",
+     60,
+     0,
+     {"road: 7/10 open 9102", "road: 8/10 panel 9102", "road: 9/10 close 9102", "road: 10/10 closed 9102",
+      "done, 10 steps"}},
     {"AViewIdWithoutACatalogRow",
      kLoginRoad + "open 9101\n",
      60,
@@ -619,6 +627,13 @@ TEST_P(HeadlessRoadTest, ARoadPlaysToItsEndOrExitsOneNamingTheStepThatFailed) {
         return testsupport::FrameTestPanel::create(engine::Size(400, 300));
     };
     PanelCatalog::Scoped scoped(row);
+    PanelEntry laid;
+    laid.viewId = 9102;
+    laid.name = "testsupport::FrameTestPanel";
+    laid.layer = [](const PanelArgs&) -> engine::Node* {
+        return testsupport::FrameTestPanel::create(engine::Size(200, 100));
+    };
+    PanelCatalog::Scoped laidRow(laid);
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     HostOptions options = packageRun(box.root.file("data"), c.cap);

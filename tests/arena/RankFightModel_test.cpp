@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -95,4 +98,28 @@ TEST_F(RankFightModelTest, NoBrightBoxIsPlaceZeroAndTimesAreHoursMinutesSeconds)
     load("7");
     EXPECT_EQ(model()->getRankRewardModels().size(), 2u)
         << "a reply that is not a dictionary changes nothing";
+}
+
+TEST_F(RankFightModelTest, NumbersPastIntStopAtItsEndsAndACostBelowZeroIsFree) {
+    const struct {
+        const char* cost;
+        const char* key;
+        const char* rank;
+        int wantCost;
+        int wantIndex;
+        int wantRank;
+    } rows[] = {
+        {"-5", "3", "-1", 0, 3, -1},
+        {"2147483648", "99999999999", "-2147483649", INT_MAX, INT_MAX, INT_MIN},
+        {"1e3", "-2147483649", "2147483648", 1000, INT_MIN, INT_MAX},
+    };
+    for (const auto& row : rows) {
+        const std::string json = std::string(R"({"body":{"RankFightInfo":{"SpeendCostValue":")") + row.cost +
+                                 R"(","Opponent":{")" + row.key + R"(":{"RankId":")" + row.rank + R"("}}}}})";
+        load(json.c_str());
+        EXPECT_EQ(model()->getSpeendCostValue(), row.wantCost) << row.cost;
+        ASSERT_EQ(model()->getOpponentModels().size(), 1u);
+        EXPECT_EQ(model()->getOpponentModels()[0]->Index, row.wantIndex) << row.key;
+        EXPECT_EQ(model()->getOpponentModels()[0]->RankId, row.wantRank) << row.rank;
+    }
 }

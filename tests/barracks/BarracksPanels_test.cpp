@@ -20,8 +20,13 @@
 #include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <memory>
@@ -325,6 +330,84 @@ TEST_F(BarracksScienceTest, TheFirstShortItemIsNamedBeforeCopper) {
     EXPECT_EQ(BarracksUpWindow::firstShortage(costs(R"([{"RewardType":"3","GoodsId":"1","GoodsNum":"1000"},
         {"RewardType":"7","GoodsId":"1","GoodsNum":"99"}])")),
               std::make_pair(0, 0));
+}
+
+TEST_F(BarracksScienceTest, TheStartButtonHiddenOnTheFourthTabTakesNoTouch) {
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
+    XmyButton* start = tree->getStartBtn();
+    ASSERT_NE(start, nullptr);
+    const engine::Point spot = testsupport::centreOf(start);
+    // Before a tab is chosen only the first one has the chosen look.
+    auto colour = [&](int tab) { return tree->getTabButton(tab)->getLabel()->getFontFillColor(); };
+    EXPECT_EQ(colour(2), colour(3));
+    EXPECT_EQ(colour(1), style()->getColorValue(1030));
+    EXPECT_NE(colour(2), style()->getColorValue(1029));
+    testsupport::tap(1, testsupport::centreOf(tree->getTabButton(4)));
+    stepSeconds(0.1);
+    ASSERT_FALSE(start->isVisible());
+    testsupport::tap(2, spot);
+    stepSeconds(0.1);
+    EXPECT_EQ(window(), nullptr); // position 40's window does not open from the blank spot
+    testsupport::tap(3, testsupport::centreOf(tree->getTabButton(1)));
+    stepSeconds(0.1);
+    testsupport::tap(4, spot);
+    stepSeconds(0.1);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(tree->getSelectedPosition(), 10);
+}
+
+// The stat rows are filled only for type 1 and shown for every type but 0; the skill text the other way.
+TEST_F(BarracksScienceTest, TheKindOfAPositionSplitsTheStatRowsFromTheSkill) {
+    struct Case {
+        const char* isSold;
+        const char* next;
+        bool statsShown;
+        bool statsFilled;
+        bool skillFilled;
+    };
+    const char* stats = R"({"Attack":"150","Defense":"20","Life":"300","AttackFre":"1.5"})";
+    for (const Case& c : {Case{"1", stats, true, true, false}, Case{"0", "1001", false, false, true},
+                          Case{"2", "1001", true, false, true}}) {
+        SCOPED_TRACE(c.isSold);
+        const std::string record =
+            std::string(R"({"Bright":"1","Lv":"1","MaxLv":"5","UpInfo":{"IsSold":")") + c.isSold +
+            R"(","CurLv":{"Attack":"120","Defense":"25","Life":"300"},"NextLv":)" + c.next + "}}";
+        auto window = engine::RefPtr<BarracksUpWindow>::adopt(
+            new BarracksUpWindow(dynamic_cast<engine::Dictionary*>(json(record.c_str())), 11));
+        EXPECT_EQ(window->getLabel(17)->isVisible(), c.statsShown);
+        EXPECT_EQ(window->getLabel(17)->getString() == std::string(": 120"), c.statsFilled);
+        EXPECT_EQ(window->getLabel(28)->isVisible(), !c.statsShown);
+        ASSERT_FALSE(texts()->getSkillDesc(1001).empty());
+        EXPECT_EQ(window->getLabel(28)->getString() == texts()->getSkillDesc(1001), c.skillFilled);
+        EXPECT_EQ(window->getStatPart(0)->isVisible(), c.statsShown);
+        EXPECT_EQ(window->getSkillPart()->isVisible(), !c.statsShown);
+    }
+}
+
+TEST_F(BarracksScienceTest, AtTheMaximumTheTitleMovesTheCostsHideAndTheButtonCloses) {
+    auto record = [](const char* level) {
+        return dynamic_cast<engine::Dictionary*>(
+            json((std::string(R"({"Bright":"1","Lv":")") + level +
+                  R"(","MaxLv":"5","UpInfo":{"IsSold":"0","NextLv":"7"}})")
+                     .c_str()));
+    };
+    auto below = engine::RefPtr<BarracksUpWindow>::adopt(new BarracksUpWindow(record("4"), 11));
+    auto top = engine::RefPtr<BarracksUpWindow>::adopt(new BarracksUpWindow(record("5"), 11));
+    const float titleY = below->getLabel(1)->getPositionY();
+    const float headingY = below->getLabel(2)->getPositionY();
+    const float itemY = below->getLabel(26)->getPositionY();
+    EXPECT_FALSE(below->inCloseMode());
+    EXPECT_EQ(below->getButton()->getButtonText()->getString(), panelText("BarracksScuenceUpBtnTile"));
+    EXPECT_TRUE(top->inCloseMode());
+    EXPECT_EQ(top->getButton()->getButtonText()->getString(), panelText("close"));
+    EXPECT_FLOAT_EQ(top->getLabel(1)->getPositionY(), (titleY + headingY) / 2);
+    EXPECT_FLOAT_EQ(top->getLabel(2)->getPositionY(), (headingY + itemY) / 2);
+    for (int tag : {15, 16, 25, 26, 27})
+        EXPECT_FALSE(top->getLabel(tag)->isVisible()) << tag;
+    // A redraw at the maximum does not move them again.
+    top->showBarracksInfo();
+    EXPECT_FLOAT_EQ(top->getLabel(1)->getPositionY(), (titleY + headingY) / 2);
 }
 
 class BarracksGuideTest : public BarracksPanelTest {

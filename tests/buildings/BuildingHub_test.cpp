@@ -7,6 +7,7 @@
 #include "GameHooks.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/TrainingPanel.h"
+#include "buildings/UPLevelDialog.h"
 #include "campaign/WorldMapView.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
@@ -742,4 +743,33 @@ TEST_F(BuildingHubTest, TheSkillBooksReturnRoadAndTheStarRisingAnswer) {
     for (CustomTip* tip : runningToasts())
         if (tip->getText() == "no stars here") serverText = true;
     EXPECT_TRUE(serverText);
+}
+
+TEST_F(BuildingHubTest, TheGameMenuOfTheHubHasItsOwnTitle) {
+    rows.clear();
+    std::vector<std::string> titles;
+    PanelCatalog::Scoped menu(240, [&](const PanelArgs& a) { titles.push_back(a.title); });
+    operate(53);
+    EXPECT_EQ(titles, (std::vector<std::string>{texts()->getLanguageByKey("mailSystme", nullptr, nullptr)}));
+}
+
+TEST_F(BuildingHubTest, TheOlderBuildingEntryMarksTheBuildingOrAsksTheVassalOffice) {
+    Layer* bottom = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(bottom);
+    global()->setBottomMenuLayer(bottom);
+    addRecord(7, 11);
+    addRecord(8, BuildLayerController::kVassalBuildType);
+    // No record: nothing at all.
+    hub->showButtomMenuItem(99);
+    EXPECT_EQ(bottom->getChildrenCount(), 0u);
+    hub->showButtomMenuItem(7);
+    EXPECT_NE(dynamic_cast<UPLevelDialog*>(bottom->getChildByTag(BuildLayerController::kQuickMenuTag)),
+              nullptr);
+    EXPECT_EQ(global()->getbuildValue1(), 7);
+    // The vassal office asks first and marks nothing.
+    hub->removeAllButtomMenuItem();
+    hub->showButtomMenuItem(8);
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kVassalMenuType) == 1; }));
+    EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kQuickMenuTag), nullptr);
+    EXPECT_EQ(global()->getbuildValue1(), 7);
 }

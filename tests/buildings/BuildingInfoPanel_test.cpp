@@ -28,6 +28,8 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/KWProgressBar.h"
+#include "widgets/XCustomProgressBar.h"
+#include "widgets/XScale9Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +254,27 @@ TEST_F(BuildingInfoPanelTest, TheTrainingCountBarTakesOnlyAnAcceptedReply) {
     EXPECT_EQ(std::string(bar->getLabel()->getString()), "训练次数：3/8");
     EXPECT_FLOAT_EQ(bar->getCurValue(), 8);
     EXPECT_FLOAT_EQ(bar->getMaxValue(), 100) << "a maximum of 0 keeps the bar's own";
+}
+
+// The test bar is the panel's own child of tag 100000 (none of its layout): it goes to 1000, past any
+// maximum, so it shows full; a bar under another tag is left as it was.
+TEST_F(BuildingInfoPanelTest, TheTestBarFillsOnlyThePanelsBarOfItsTag) {
+    BuildingInfoPanel* panel = open(0);
+    ASSERT_NE(panel, nullptr);
+    panel->testBar(); // none there: nothing happens
+    XCustomProgressBar* other = XCustomProgressBar::create(10, 0, 100, 200, 2, "");
+    XCustomProgressBar* tagged = XCustomProgressBar::create(10, 0, 100, 200, 2, "");
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(tagged, nullptr);
+    panel->addChild(other, 0, BuildingInfoPanel::kTestBarTag + 1);
+    panel->addChild(tagged, 0, BuildingInfoPanel::kTestBarTag);
+    ASSERT_FALSE(tagged->getFullBar()->isVisible());
+    panel->testBar();
+    EXPECT_TRUE(tagged->getFullBar()->isVisible());
+    EXPECT_FALSE(tagged->getCurBar()->isVisible());
+    EXPECT_FALSE(other->getFullBar()->isVisible());
+    EXPECT_TRUE(other->getCurBar()->isVisible());
+    closeIt();
 }
 
 TEST_F(BuildingInfoPanelTest, ReMoveActionStopsTheNodeAndTakesItOff) {

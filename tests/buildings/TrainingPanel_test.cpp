@@ -22,6 +22,7 @@
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
@@ -38,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -594,3 +596,47 @@ TEST_F(TrainingGuideTest, TheThirtyMinuteRapidPromptAsksThenTrains) {
 }
 
 } // namespace
+
+// Numbers at and past the ends of the int range: costs never below zero, counts never below zero, and the
+// sums and differences kept in int saturate instead of wrapping.
+TEST_F(TrainingPanelTest, RepliesAtTheEndsOfTheIntRangeNeitherWrapNorGoBelowZero) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    using Handler = void (TrainingPanel::*)(engine::Object*);
+    struct Case {
+        const char* what;
+        Handler handler;
+        const char* body;
+        int copper, gold;
+    };
+    const Case cases[] = {
+        {"a negative training cost", &TrainingPanel::practiseGeneral, R"({"Cost":"-2147483649"})", 100000,
+         100000},
+        {"a refund past the top", &TrainingPanel::cancelTrain, R"({"GainValue":"2147483647"})", INT_MAX,
+         100000},
+        {"a negative speed-up cost", &TrainingPanel::speedUpPractise, R"({"GoldenCost":"-2147483649"})",
+         100000, 100000},
+        {"a negative rapid cost", &TrainingPanel::suddenTraining, R"({"CostValue":"-2147483649"})", 100000,
+         100000},
+    };
+    for (const Case& c : cases) {
+        player()->setCopper(100000);
+        player()->setGold(100000);
+        const std::string text = std::string(R"({"flag":1,"body":)") + c.body + "}";
+        engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
+        (panel->*c.handler)(reply.get());
+        EXPECT_EQ(player()->getCopper(), c.copper) << c.what;
+        EXPECT_EQ(player()->getGold(), c.gold) << c.what;
+    }
+    // Rapid trainings left: the most there can be less a negative count taken, not a wrapped difference.
+    const std::string detail =
+        R"({"flag":1,"body":{"PraDetail":{"MaxRapidPractiseCount":"2147483647","RapidCout":"-1"}}})";
+    engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObjectHaveInt(detail.c_str(), detail.size()));
+    panel->coolingTime(reply.get());
+    EXPECT_EQ(panel->getRapidLeft(), INT_MAX);
+    // A bought queue with a negative next price keeps a price of 0.
+    const std::string queue = R"({"flag":1,"body":{"NextQueCost":"-40"}})";
+    engine::RefPtr<engine::Object> bought(CJsonReader::CJsonToObjectHaveInt(queue.c_str(), queue.size()));
+    panel->getMsgQue(bought.get());
+    EXPECT_EQ(panel->getAddQueCost(), 0);
+}

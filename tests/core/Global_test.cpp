@@ -27,6 +27,8 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
 
+#include <climits>
+
 using engine::Array;
 using engine::Dictionary;
 using engine::String;
@@ -275,6 +277,15 @@ TEST_F(GlobalTest, UnreadPrivateChatsFromALoginDictionary) {
     global()->removeAllUnReadFriChat();
     EXPECT_EQ(global()->getUnReadFriChatCount(12), 0);
     EXPECT_EQ(global()->getUnReadFriChat()->count(), 0u);
+
+    // Counts at the ends of what a login carries add up without wrapping.
+    global()->setUnReadFriChat(texts({{"12", "2147483647"}}));
+    global()->setUnReadFriChat(texts({{"12", "5"}, {"34", "-2147483648"}}));
+    global()->setUnReadFriChat(texts({{"34", "-7"}, {"56", "1e3"}}));
+    EXPECT_EQ(global()->getUnReadFriChatCount(12), INT_MAX);
+    EXPECT_EQ(global()->getUnReadFriChatCount(34), INT_MIN);
+    EXPECT_EQ(global()->getUnReadFriChatCount(56), 1000);
+    global()->removeAllUnReadFriChat();
 }
 
 // --- login values ----------------------------------------------------------------------------------

@@ -73,6 +73,18 @@ TEST_F(LabelTTFTest, ANewLabelIsWhatInitMakes) {
     }
 }
 
+TEST_F(LabelTTFTest, TheBlendPairIsDisplayStateThatRebuildsNothing) {
+    LabelTTF* label = LabelTTF::create("abc", "Arial", 20);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getBlendFunc(), (BlendFunc{kBlendSrcAlpha, kBlendOneMinusSrcAlpha}));
+    const unsigned int built = label->getTextureRebuildCount();
+    label->setBlendFunc({kBlendSrcAlpha, kBlendOne});
+    EXPECT_EQ(label->getBlendFunc(), (BlendFunc{kBlendSrcAlpha, kBlendOne}));
+    EXPECT_EQ(label->getTextureRebuildCount(), built);
+    label->setString("abcd"); // a rebuild keeps it
+    EXPECT_EQ(label->getBlendFunc(), (BlendFunc{kBlendSrcAlpha, kBlendOne}));
+}
+
 TEST_F(LabelTTFTest, StoresTheFontAndTheAlignments) {
     LabelTTF* label = LabelTTF::create("x", "FZZhunYuan-M02S", 18, Size(100, 0), kTextAlignmentRight,
                                        kVerticalTextAlignmentBottom);

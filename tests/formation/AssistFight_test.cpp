@@ -22,6 +22,7 @@
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -255,6 +256,16 @@ TEST_F(AssistFightTest, APurchaseAddsToEveryColumnAndWaitsForTheGuide) {
     // Price 10 x column 103's two items.
     EXPECT_EQ(player()->getGold(), 100000 - static_cast<int>(global()->getGoldDiscount(20)));
     engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 0);
+}
+
+TEST_F(AssistFightTest, AServersHugeItemCountPricesTheItemsAtTheTopAndBuysNothing) {
+    load();
+    player()->setGold(100000);
+    panel->getAssistInfobyType(panel->getSelectedId())->setNeedItemNum(INT_MAX);
+    panel->sureMessBox();
+    EXPECT_EQ(panel->getLastTip(), "goldShort");
+    EXPECT_FALSE(panel->isRequestPending());
+    EXPECT_EQ(player()->getGold(), 100000);
 }
 
 TEST_F(AssistFightTest, ARefusedRosterOpensNoChoiceAnAcceptedOneOpensIt) {

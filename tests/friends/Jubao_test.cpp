@@ -613,7 +613,7 @@ TEST_F(JubaoPanelTest, AStealRefillsAndSwitchingPlayersSendsNothing) {
     EXPECT_FALSE(panel->getActionButton()->isVisible());
 }
 
-TEST_F(JubaoPanelTest, TheDialogChecksRedrawsBeforeGoldAndSendsOneRedrawAtATime) {
+TEST_F(JubaoPanelTest, TheDialogChecksGoldBeforeRedrawsAndSendsOneRedrawAtATime) {
     RefPtr<JubaoModel> slot(JubaoModel::create());
     slot->setCollectId(2);
     slot->setType(1);
@@ -623,7 +623,7 @@ TEST_F(JubaoPanelTest, TheDialogChecksRedrawsBeforeGoldAndSendsOneRedrawAtATime)
     RefPtr<JubaoMsgDlg> dialog(JubaoMsgDlg::create(slot.get()));
     ASSERT_NE(dialog, nullptr);
     popup->addChild(dialog.get());
-    player()->setGold(10);
+    player()->setGold(100);
     dialog->toTouchReSelect();
     EXPECT_TRUE(toastShown(panelText("canNotReselecct")));
     EXPECT_EQ(panels()->getViewById(ViewIds::kGoldNotEnough), nullptr) << "no shortage prompt";
@@ -644,7 +644,8 @@ TEST_F(JubaoPanelTest, TheDialogChecksRedrawsBeforeGoldAndSendsOneRedrawAtATime)
     dialog->toTouchReSelect();
     ASSERT_TRUE(pumpUntil([&] { return !dialog->isRequestPending(); }));
     EXPECT_EQ(player()->getGold(), 80);
-    // Too little gold with redraws left: the shortage prompt.
+    // Too little gold, and no redraw left either: the shortage prompt all the same.
+    slot->setReselectTime(0);
     player()->setGold(10);
     dialog->toTouchReSelect();
     EXPECT_NE(panels()->getViewById(ViewIds::kGoldNotEnough), nullptr);

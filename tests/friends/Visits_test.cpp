@@ -371,6 +371,7 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
 
     // The talk: the bubble over the general, 21003, the dialogue, the credit.
     ASSERT_NE(scene->getCityMapLayer(), nullptr);
+    EXPECT_EQ(global()->getVisitedMapLayer(), scene->getCityMapLayer());
     auto* talk = dynamic_cast<TalkButton*>(
         scene->getCityMapLayer()->getMapIconLayer()->getChildByTag(NewCityLayer::kTalkButtonTag));
     ASSERT_NE(talk, nullptr);
@@ -419,6 +420,7 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
     EXPECT_GE(game.countOf(13009), 1u);
     ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>(true) != nullptr; }));
     EXPECT_FALSE(Singleton<VisitsController>::hasInstance()) << "the scene's going made no controller";
+    EXPECT_EQ(global()->getVisitedMapLayer(), nullptr) << "the visited map went with its scene";
     EXPECT_EQ(panels()->getPanelById(ViewIds::kFriendGive), nullptr);
     // Each of the visit's requests went once.
     for (int type : {VisitsController::kVisitType, TalkButton::kTalkType, VisitPanel::kFlowerType,

@@ -308,7 +308,7 @@ TEST_F(BigTipPanelTest, TheSkyAltarDescribesAGroupOfOneRewardApart) {
         const char* desc;
     } cases[] = {{0, 2, "BigTipAltarDesc1"}, {1, 1, "BigTipAltarDesc2"}};
     for (const auto& c : cases) {
-        engine::Node* slot = altar->getSlot(altar->ringPositionOf(c.index));
+        engine::Node* slot = altar->getAltarlayer(altar->ringPositionOf(c.index));
         ASSERT_NE(slot, nullptr) << c.index;
         // A touch handed to the altar itself, on the slot.
         engine::RefPtr<engine::Touch> touch(new engine::Touch());

@@ -7,6 +7,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <string>
@@ -118,8 +119,8 @@ TEST_F(GeneralForwardTest, TheAdvancementStepPointsAtTheEnabledButtonAndClearsTh
         EXPECT_EQ(hand != nullptr, c.points) << c.markflag << " " << c.tabtag;
         if (hand) {
             EXPECT_EQ(tasks->getHandKind(), 5);
-            const engine::Point anchor =
-                panel->getButton()->getParent()->convertToWorldSpace(panel->getButton()->getPosition());
+            // The button's anchor in the world (it is a layer: its position is its corner).
+            const engine::Point anchor = panel->getButton()->convertToWorldSpaceAR(engine::Point());
             EXPECT_FLOAT_EQ(hand->getPositionY(), anchor.y + panel->getButton()->getContentSize().height / 3);
         }
         // The step's state is cleared only when it was the advancement step.

@@ -21,6 +21,10 @@
 #include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <cmath>
@@ -336,7 +340,15 @@ TEST_F(GeneralTrainTest, TheSelectionPanelKeepsItsOwnTagAndStoresOnConfirm) {
     select->chooseCount(10);
     select->setOption(1, true);
     select->setOption(3, true);
-    select->toSureClick();
+    // Centred in the window by its anchor, and closed by a finger on its confirm button (the panel,
+    // which takes every touch at the same priority, lets the button have it).
+    const engine::Size size = select->getContentSize();
+    const engine::Point centre = select->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    EXPECT_NEAR(centre.x, global()->getScreenCenter().x, 0.5f);
+    EXPECT_NEAR(centre.y, global()->getScreenCenter().y, 0.5f);
+    ASSERT_NE(select->getSureButton(), nullptr);
+    engine::RefPtr<TrainSelect> held(select);
+    testsupport::tap(1, testsupport::centreOf(select->getSureButton()));
     EXPECT_EQ(guide->getChildByTag(TrainSelect::kTag), nullptr);
     EXPECT_EQ(GeneralTrain::getTrainSetbyStr("TrainNum"), 10);
     EXPECT_EQ(GeneralTrain::trainOptions(), "10100");
@@ -397,9 +409,8 @@ TEST_F(GeneralTrainTest, TheTrainingGuideLeadsFromTrainToKeepAndClearsOnAKeep) {
         engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
         return hand ? hand->getPositionY() : -1.0f;
     };
-    const auto raised = [](XCustomButton* button) {
-        return button->getParent()->convertToWorldSpace(button->getPosition()).y +
-               button->getContentSize().height / 3;
+    const auto raised = [](XButton* button) {
+        return button->convertToWorldSpaceAR(engine::Point()).y + button->getContentSize().height / 3;
     };
     // Options first ("tabtag" 20): the hand stands on the options button's anchor, not raised.
     tasks->updateTaskData(1, 18, 1, 20, 0, 0, 0);
@@ -464,10 +475,10 @@ TEST_F(GeneralTrainTest, TheOptionsGuidePointsAtTheCountsThenAtConfirmOnTwenty) 
 TEST_F(GeneralTrainTest, TheNameLineShowsTheAdvanceTheLevelAfterTheNameAndTheWorkIcon) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
     open(1);
-    ASSERT_NE(panel->getLevelLabel(), nullptr);
+    ASSERT_NE(panel->getlevel(), nullptr);
     ASSERT_NE(panel->getAdvanceIcon(), nullptr);
     ASSERT_NE(panel->getWorkIcon(), nullptr);
-    engine::LabelTTF* name = panel->getNameLabel();
+    engine::LabelTTF* name = panel->getnameAndLevel();
     // The layout puts the name label at (60, 390).
     EXPECT_EQ(panel->getNamePosition(), engine::Point(60, 390));
     // Sorted roster: general 1 (type 101, level 12, no advance), 3 (103, 8, advance 2), 2 (102, 20, 1);
@@ -500,7 +511,7 @@ TEST_F(GeneralTrainTest, TheNameLineShowsTheAdvanceTheLevelAfterTheNameAndTheWor
         engine::SpriteFrame* work = frames->spriteFrameByName(c.workFrame);
         ASSERT_NE(work, nullptr);
         EXPECT_TRUE(panel->getWorkIcon()->isFrameDisplayed(work));
-        engine::LabelBMFont* level = panel->getLevelLabel();
+        engine::LabelBMFont* level = panel->getlevel();
         EXPECT_EQ(std::string(level->getString()), c.level);
         EXPECT_EQ(level->getAnchorPoint(), engine::Point(0, 0));
         EXPECT_FLOAT_EQ(level->getScale(), 0.6f);
@@ -508,5 +519,77 @@ TEST_F(GeneralTrainTest, TheNameLineShowsTheAdvanceTheLevelAfterTheNameAndTheWor
         // Fixed metrics: two wide characters of the whole size, three narrow ones of half of it,
         // rounded up to a whole point.
         EXPECT_FLOAT_EQ(level->getPositionX(), c.nameX + std::ceil(3.5f * name->getFontSize()));
+    }
+}
+
+TEST_F(GeneralTrainTest, AStripWithFewerGeneralsThanColumnsIsNarrowedByTheMissingCells) {
+    const struct {
+        int columns;
+        float width;
+        int generals;
+        float shown;
+    } cases[] = {{4, 400, 1, 100}, {4, 400, 3, 300}, {4, 400, 4, 400}, {4, 400, 5, 400},
+                 {3, 380, 1, 127}, {3, 380, 2, 254}, {3, 380, 3, 380}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " " + std::to_string(c.generals));
+        engine::RefPtr<GeneralStrip> strip(
+            GeneralStrip::create(engine::Rect(20, 20, c.width, 120), engine::Point(20, 20), c.columns, 0));
+        ASSERT_NE(strip, nullptr);
+        strip->setNarrowWhenFew(true);
+        engine::Array* generals = engine::Array::create();
+        for (int i = 0; i < c.generals; ++i)
+            generals->addObject(roster()->getAllGeneralInfoByState(false)->objectAtIndex(0));
+        strip->setGenerals(generals);
+        EXPECT_FLOAT_EQ(strip->listRect().size.width, c.shown);
+        EXPECT_FLOAT_EQ(strip->listRect().origin.x, 20);
+        EXPECT_EQ(strip->scrolls(), c.generals > c.columns);
+    }
+}
+
+TEST_F(GeneralTrainTest, AnAcceptedGoldTrainingShowsTheNextPriceInTheAffordColourAndTheCountCaption) {
+    player()->setGold(1000);
+    open(2);
+    // A next price above the gold: a redraw shows it in the shortage colour.
+    game.accept(GeneralTrain::kTrainType,
+                R"({"TrainForce":"1","CostValue":"100","GoldTrainCostNext":"5000"})");
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    panel->refresh();
+    engine::LabelTTF* count = panel->getConsumeCount();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getFontFillColor(), style()->getColorValue(1006));
+    // The next accepted training: its price, recoloured, and the caption naming the stored count.
+    stepSeconds(1.0, 0.1f);
+    player()->setGold(10000);
+    game.accept(GeneralTrain::kTrainType, R"({"TrainForce":"1","CostValue":"100","GoldTrainCostNext":"20"})");
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType, 2));
+    EXPECT_EQ(player()->getGold(), 9900);
+    EXPECT_STREQ(count->getString(), "20");
+    EXPECT_EQ(count->getFontFillColor(), style()->getColorValue(26));
+    EXPECT_EQ(std::string(panel->getConsumeLabel()->getString()),
+              panelText("trainNum", {std::to_string(GeneralTrain::trainCount())}));
+}
+
+TEST_F(GeneralTrainTest,
+       AStripShiftedForOneCountStandsRightOfItsAreaOnlyWithThatCountAndNoFurtherWhenShownAgain) {
+    const struct {
+        int generals;
+        float x;
+    } cases[] = {{2, 20}, {3, 70}, {4, 20}, {5, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.generals);
+        engine::RefPtr<GeneralStrip> strip(
+            GeneralStrip::create(engine::Rect(20, 20, 400, 120), engine::Point(20, 20), 4, 0));
+        ASSERT_NE(strip, nullptr);
+        strip->setShiftWhenCount(3, 50);
+        engine::Array* generals = engine::Array::create();
+        for (int i = 0; i < c.generals; ++i)
+            generals->addObject(roster()->getAllGeneralInfoByState(false)->objectAtIndex(0));
+        for (int shown = 0; shown < 2; ++shown) {
+            strip->setGenerals(generals);
+            EXPECT_FLOAT_EQ(strip->listRect().origin.x, c.x);
+            EXPECT_FLOAT_EQ(strip->listRect().size.width, 400);
+        }
     }
 }

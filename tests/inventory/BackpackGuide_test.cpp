@@ -68,6 +68,35 @@ TEST_F(BackpackGuideTest, TheTaskHandGoesToTheGuidedItemOrTheGuideEnds) {
     EXPECT_EQ(task->getNumbyTag("markflag"), 0);
 }
 
+TEST_F(BackpackGuideTest, ASaleUnderTheTaskGuideEndsItsStepAndTakesItsHand) {
+    TaskIndexController* task = tasks();
+    const struct {
+        int mark;
+        bool ends;
+    } cases[] = {{101, true}, {102, false}};
+    for (const auto& c : cases) {
+        // A sellable prop first, the guided item (goods id 1105) after it.
+        game.bag().set(20, 1, props({{1712, 1}, {1105, 1}}));
+        task->updateTaskData(0, 0, 0, 0, c.mark, 0, 0);
+        task->createTaskCell(1, engine::Point(5, 5), nullptr);
+        ASSERT_NE(hand(), nullptr);
+        BackpackPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->selectGoods(0, 0);
+        const int updates = task->getUpdates();
+        const std::size_t sales = game.countOf(BackpackPanel::kSellType);
+        panel->onBtnSell();
+        EXPECT_EQ(task->getUpdates(), updates + (c.ends ? 1 : 0)) << c.mark;
+        EXPECT_EQ(task->getNumbyTag("markflag"), c.ends ? 0 : c.mark);
+        EXPECT_EQ(hand() == nullptr, c.ends) << c.mark;
+        // The sale itself goes on either way.
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(BackpackPanel::kSellType) > sales; }));
+        waitFor(panel);
+        panels()->closeView(ViewIds::kBackpack, true, false);
+        task->removeTaskHand();
+    }
+}
+
 TEST_F(BackpackGuideTest, TheResourcePreselectionPicksTheHighestOfTheThreeIds) {
     game.bag().set(20, 1, props({{1710, 1}, {302, 1}, {301, 1}, {1711, 1}, {302, 1}}));
     BackpackPanel* panel = open();

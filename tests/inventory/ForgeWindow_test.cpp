@@ -1,5 +1,7 @@
 // The forge window's three pages over loopback: forging (16001, 16010), decomposition (13061, 16009) and
 // the re-roll (13065, 16011), accepted and refused, with the records, the bag and the gold after.
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "generals/model/GeneralListModel.h"
@@ -308,6 +310,21 @@ TEST_F(ForgeRerollTest, ARefusedRerollTakesNoGoldAndKeepsTheProperties) {
     ASSERT_TRUE(waitRequest(page, EquipForgeDexterous::kRerollType, 1));
     EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_EQ(equips()->getEquipModelById(41)->getPropertyId(1), 3);
+}
+
+TEST_F(ForgeRerollTest, ThePageGoingAfterARerollAsksTheCityForTheFightingPower) {
+    own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 2}});
+    engine::RefPtr<BuildLayerController> hub = BuildLayerController::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    EquipForgeDexterous* page = openReroll();
+    page->sendmsg();
+    ASSERT_TRUE(waitRequest(page, EquipForgeDexterous::kRerollType, 1));
+    const std::size_t before = game.countOf(BuildLayerController::kFightPowerType);
+    page->removeFromParent(); // the window's last reference
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kFightPowerType) == before + 1; }));
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+    hub->removeFromParent();
 }
 
 TEST_F(ForgeRerollTest, TooFewItemsSendNothing) {

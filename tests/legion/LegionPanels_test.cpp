@@ -320,6 +320,38 @@ TEST_F(LegionPanelsTest, TheLastLogRowAsksTheNextPageAndAFailedPageIsAskedAgain)
     EXPECT_TRUE(log->getLogTable()->getIsScroll());
 }
 
+TEST_F(LegionPanelsTest, ALastPageAsksForNothingMoreWhenItsLastRowShows) {
+    // The page at the server's last (or past it, or at the top of int): the rows fill the view, so the
+    // last row shows while the list is built and again later, and neither asks for a page after it.
+    const struct {
+        const char* page;
+        const char* maxPage;
+    } cases[] = {{"3", "3"}, {"5", "3"}, {"2147483647", "2147483647"}, {"99999999999", "2147483647"}};
+    for (const auto& c : cases) {
+        openSettings();
+        xTab* tab = tabOf(ViewIds::kLegionManagement);
+        ASSERT_NE(tab, nullptr);
+        const std::size_t before = game.countOf(15088);
+        std::string body = logPage(1, 1, 8);
+        body.replace(body.find(R"("PageNum":"1")"), 13, std::string(R"("PageNum":")") + c.page + "\"");
+        body.replace(body.find(R"("MaxPage":"1")"), 13, std::string(R"("MaxPage":")") + c.maxPage + "\"");
+        game.accept(15088, body);
+        tab->switchTo(1);
+        auto* log = dynamic_cast<LegionRecord*>(tab->getViewByIndex(1));
+        ASSERT_NE(log, nullptr);
+        ASSERT_TRUE(pumpUntil([&] {
+            return game.countOf(15088) == before + 1 && log->getRowCount() == 8u && !log->isRequestPending();
+        })) << c.page;
+        TableViewCell* last = log->getLogTable()->cellAtIndex(7);
+        ASSERT_NE(last, nullptr);
+        log->tableListCellWithShowed(last, 7, false);
+        settle();
+        EXPECT_EQ(game.countOf(15088), before + 1) << c.page << " of " << c.maxPage;
+        views()->close(ViewIds::kLegionManagement);
+        settle();
+    }
+}
+
 TEST_F(LegionPanelsTest, AFilterCellNamesItsFilter) {
     const struct {
         int index;

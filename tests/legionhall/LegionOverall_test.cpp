@@ -108,6 +108,28 @@ TEST_F(LegionOverallTest, TheInformationGoesToTheRecordAndTheController) {
     panels()->close(ViewIds::kLegionOverall);
 }
 
+TEST_F(LegionOverallTest, TheGoldLeftTodayStaysWithinAnIntWhateverTheServerSends) {
+    const struct {
+        const char* given; // the JSON value of "DevoteGold"
+        int left;
+    } cases[] = {
+        {"20", 980},
+        {"\"1e3\"", 0},
+        {"\"-2147483648\"", 2147483647},
+        {"\"-99999999999999\"", 2147483647},
+        {"2147483647", -2147482647},
+    };
+    for (const auto& c : cases) {
+        std::string body = info(kQuietClub, 2);
+        const std::string was = R"("DevoteGold":20)";
+        body.replace(body.find(was), was.size(), std::string(R"("DevoteGold":)") + c.given);
+        LegionOverall* hub = open(body);
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(legion()->getCurContributionGold(), c.left) << c.given;
+        panels()->close(ViewIds::kLegionOverall);
+    }
+}
+
 TEST_F(LegionOverallTest, AnOrdinaryMembersFourthTabLeavesAndApplicantsStayQuiet) {
     LegionOverall* hub = open(info(R"({"ApplyNum":5})", 3));
     ASSERT_NE(hub, nullptr);

@@ -207,12 +207,15 @@ TEST_F(RegisterFormsTest, TheAccountCheckReplyMarksTheAccountIcon) {
         ASSERT_NE(view, nullptr);
         capture->clear();
         view->onCheckAccountBack(CJsonReader::CJsonToObject(c.reply));
-        if (c.frame)
+        if (c.frame) {
             EXPECT_TRUE(shows(view->getAccountIcon(), c.frame)) << c.reply;
-        else
+        } else {
             EXPECT_FALSE(view->getAccountIcon()->isVisible()) << c.reply;
+        }
         EXPECT_EQ(view->getModel()->getLastTip(), c.tip) << c.reply;
-        if (c.logged) EXPECT_TRUE(capture->contains(c.logged)) << c.reply;
+        if (c.logged) {
+            EXPECT_TRUE(capture->contains(c.logged)) << c.reply;
+        }
         panels()->removeViewById(ViewIds::kRegistered, false, false, true);
     }
 }

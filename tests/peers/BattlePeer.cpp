@@ -117,6 +117,30 @@ std::vector<std::string> BattlePeer::roomAnswer(const Message& message) {
     return {};
 }
 
+std::string BattlePeer::fortressPage(const Message& message) {
+    const long long asked = message.paraNumber("Page");
+    const int page = asked >= 1 && asked <= kFortressPages ? static_cast<int>(asked) : 1;
+    std::string rows;
+    for (int k = 1; k <= kFortressPageRows; ++k) {
+        const int n = (page - 1) * kFortressPageRows + k;
+        if (k > 1) rows += ",";
+        rows += "\"" + std::to_string(k) + "\":{\"NickName\":\"Rival " + std::to_string(n) +
+                "\",\"UserLevel\":" + std::to_string(20 + n) + ",\"Exploits\":" + std::to_string(100 * n) +
+                ",\"UserId\":" + std::to_string(7000 + n) + ",\"SideId\":" + std::to_string(n % 5 + 1) +
+                ",\"CdTime\":0}";
+    }
+    return "{\"RoomInfo\":{" + rows + "},\"MaxPage\":" + std::to_string(kFortressPages) +
+           ",\"CurPage\":" + std::to_string(page) + "}";
+}
+
+std::string BattlePeer::fortressHolder(const Message& message) {
+    const long long side = message.paraNumber("sideId");
+    const std::string key = std::to_string(side >= 1 ? side : 1);
+    return "{\"" + key +
+           "\":{\"NickName\":\"Peer holder\",\"UserLevel\":30,\"ClubName\":\"Peer legion\","
+           "\"ClubLogoId\":1,\"NowHP\":1000,\"MaxHP\":1000,\"ClubId\":1}}";
+}
+
 std::vector<std::string> BattlePeer::hurtAnswer(const Message& message, long long hurt) {
     bool dead = false;
     bool fell = false;
@@ -247,6 +271,8 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
             if (given != m_bodies.end()) return {replyJson(message, 1, given->second)};
             return hurtAnswer(message, value);
         }
+        if (id == 96013) return {replyJson(message, 1, fortressPage(message))};
+        if (id == 96015) return {replyJson(message, 1, fortressHolder(message))};
         if (id == 96011 || id == 96012)
             return {replyJson(message, 1,
                               "{\"Pay\":20,\"AddPercent\":10,\"NextInfo\":{\"CanEmbrave\":1,\"CanRelive\":1,"

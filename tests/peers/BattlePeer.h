@@ -14,6 +14,10 @@
 // the next offer ("Pay", "AddPercent", "NextInfo"). accept(type, body) answers a type with that body
 // from then on (96009 still checks its damage first); refuse(type) makes every later request of that
 // type a refusal.
+// A war city's fortress player list (96013 {"WorldBoss", "Page"}) has two pages of kFortressPageRows
+// rows ("RoomInfo" "1".., "MaxPage", "CurPage" the page asked for); an empty fortress taken (96015
+// {"sideId"}) answers one key, that fortress number, holding the new holder's "NickName", "UserLevel",
+// "ClubName", "ClubLogoId", "NowHP", "MaxHP" and "ClubId".
 // Rooms (setRoom): a 96001 is answered by the room its "WorldBoss" names (none: the legion boss's room,
 // kLegionBossRoom; 0 the world boss; -N war city N) when one is set, and so is a war city's ranking
 // poll 96014. A room whose enter body has a "BossInfo" is the boss room entered from then on: 96003
@@ -32,6 +36,9 @@
 
 class BattlePeer : public WirePeer {
 public:
+    static constexpr int kFortressPages = 2;
+    static constexpr int kFortressPageRows = 4;
+
     BattlePeer();
     ~BattlePeer() override;
 
@@ -78,6 +85,8 @@ private:
     // answers it.
     std::vector<std::string> roomAnswer(const Message& message);
     std::vector<std::string> hurtAnswer(const Message& message, long long hurt);
+    static std::string fortressPage(const Message& message);
+    static std::string fortressHolder(const Message& message);
 
     struct Room {
         std::string enter;

@@ -15,6 +15,7 @@
 #include "guide/ClipLayer.h"
 #include "guide/GetFunctionLayer.h"
 #include "guide/NewIndexController.h"
+#include "net/base/CJsonReader.h"
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/GeneralsRecruitedCell.h"
 #include "recruit/GeneralsRecruitedTip.h"
@@ -345,4 +346,30 @@ TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheTipPointsAtItsButtonOrEn
     EXPECT_EQ(steps->getNewTaskProcessid(), 0);
     EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
     EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+}
+
+TEST_F(GeneralsRecruitedTest, ATipNeverRaisesTheTokensHeldWhateverPriceTheOfferNames) {
+    const struct {
+        const char* price;
+        const char* held;
+        int after;
+    } cases[] = {
+        {"26", "26", 0}, {"-5", "10", 10}, {"-2147483648", "2147483647", 2147483647}, {"30", "5", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        RefPtr<Dictionary> data(Dictionary::create());
+        data->setObject(String::create("1"), "CostId");
+        data->setObject(String::create(c.price), "CostValue");
+        data->setObject(String::create("1"), "UnlockType");
+        data->setObject(String::create("1"), "PosId");
+        Dictionary* infos = Dictionary::create();
+        infos->setObject(String::create(c.held), "1");
+        data->setObject(infos, "ItemInfos");
+        RefPtr<GeneralsRecruitedTip> tip =
+            RefPtr<GeneralsRecruitedTip>::adopt(new GeneralsRecruitedTip(nullptr, data));
+        RefPtr<Object> reply(CJsonReader::CJsonToObject(R"({"flag":1,"body":{"GeneralId":"0"}})"));
+        tip->getRecruitmentData(reply.get());
+        EXPECT_EQ(tip->getHeld(), c.after);
+        EXPECT_EQ(infos->valueForKey("1")->getString(), std::to_string(c.after));
+    }
 }

@@ -77,7 +77,7 @@ TEST_F(RecruitgViewTest, TheCountdownAsksTheFreeRefreshAndItsOffersFillTheCells)
     EXPECT_EQ(hall->getConsumeGold(), 20);
     settle();
     ASSERT_NE(view->getCell(1), nullptr);
-    EXPECT_TRUE(view->getCell(1)->getRecruited()->isVisible());
+    EXPECT_TRUE(view->getCell(1)->getAlreayRecruit()->isVisible());
     EXPECT_EQ(std::string(view->getCell(0)->getPrice()->getString()), "1000");
 }
 
@@ -163,7 +163,7 @@ TEST_F(RecruitgViewTest, ARefusedRefreshKeepsTheOffersAndAShortReplyLeavesCellsE
 TEST_F(RecruitgViewTest, TheConfirmationLayerShowsTheGeneralAndOnlyLogs) {
     RefPtr<RecruitMilitary> layer = RecruitMilitary::create(103);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(std::string(layer->getName()->getString()), "武将103");
+    EXPECT_EQ(std::string(layer->getname()->getString()), "武将103");
     const std::size_t sent = game.messages().size();
     layer->ConfirmMenu();
     EXPECT_EQ(layer->getConfirmCount(), 1);

@@ -102,7 +102,7 @@ TEST_F(UserSoldierTest, ALevelAboveTenShowsTheMarkOfTen) {
     RefPtr<SoldierBase> soldier = row(2, 1, 1, 1);
     soldier->setsoldierLevel(12);
     cell->UpdateSoldierBase(soldier.get());
-    ASSERT_NE(cell->getLevelIcon(), nullptr);
+    ASSERT_NE(cell->getlevelIcon(), nullptr);
     EXPECT_EQ(cell->getLevelFrame(), "Level3_20.png");
     EXPECT_EQ(cell->getShownType(), 2);
 }

@@ -507,7 +507,18 @@ TEST_F(SealedNewBookTest, ASaleAsksWithTheTablePriceAndCountsTheServersScoin) {
     EXPECT_EQ(select->getDescList(), nullptr);
 }
 
-TEST_F(SealedNewBookTest, ARefusedChangeOrSaleKeepsThePanelAndTheBooks) {
+TEST_F(SealedNewBookTest, ARefusalIsToastedOnceAndOnlyARefusedChangeEndsTheGuideStep) {
+    RefPtr<Layer> layer(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(layer.get());
+    global()->setGuideLayer(layer.get());
+    NewIndexController* guide = ::guide();
+    auto pointer = [&] { return layer->getChildByTag(NewIndexController::kGuidePointerTag); };
+    auto toasts = [](const std::string& text) {
+        int n = 0;
+        for (CustomTip* tip : runningToasts())
+            n += tip->getText() == text;
+        return n;
+    };
     game.refuse(sealedNewBookSelect::kChangeType, R"({"-13071002":"更换失败"})");
     game.refuse(sealedNewBookSelect::kSaleType, R"({"-13072002":"出售失败"})");
     open();
@@ -516,14 +527,57 @@ TEST_F(SealedNewBookTest, ARefusedChangeOrSaleKeepsThePanelAndTheBooks) {
     sealedNewBookSelect::open(2);
     sealedNewBookSelect* select = choice();
     ASSERT_NE(select, nullptr);
-    select->changeSealedBook();
-    ASSERT_TRUE(pumpUntil([&] { return toastShown("更换失败"); }));
-    EXPECT_EQ(choice(), select);
+
+    // The sale first, with the book step's pointer up: it stays, and so does the step.
+    guide->updateNewTask(sealedNewBookSelect::kGuideStep, 0);
+    select->newTaskindex();
+    ASSERT_NE(pointer(), nullptr);
     select->sendSellsealedBook();
-    ASSERT_TRUE(pumpUntil([&] { return toastShown("出售失败"); }));
+    ASSERT_TRUE(pumpUntil([&] { return !select->isRequestPending(); }));
+    stepSeconds(0.05f, 0.05f);
+    EXPECT_EQ(toasts("出售失败"), 1);
+    EXPECT_NE(pointer(), nullptr);
+    EXPECT_EQ(guide->getNewTaskProcessid(), sealedNewBookSelect::kGuideStep);
     EXPECT_EQ(player()->getScoin(), 100);
     EXPECT_EQ(goods()->getAllSealedBook()->count(), 2u);
     EXPECT_NE(select->getChosen(), nullptr);
+
+    // The change: one toast, the panel stays, the step and its pointer end.
+    select->changeSealedBook();
+    ASSERT_TRUE(pumpUntil([&] { return !select->isRequestPending(); }));
+    stepSeconds(0.05f, 0.05f);
+    EXPECT_EQ(toasts("更换失败"), 1);
+    EXPECT_EQ(choice(), select);
+    EXPECT_EQ(pointer(), nullptr);
+    EXPECT_EQ(guide->getNewTaskProcessid(), 0);
+    EXPECT_EQ(goods()->getAllSealedBook()->count(), 2u);
+    global()->setGuideLayer(nullptr);
+}
+
+TEST_F(SealedNewBookTest, WithNoBookTheChangeAndTheGuideHookEndTheBookStep) {
+    RefPtr<Layer> layer(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(layer.get());
+    global()->setGuideLayer(layer.get());
+    NewIndexController* guide = ::guide();
+    game.accept(sealedNewBook::kListType, "{\"Skills\":[]}");
+    open();
+    settle();
+    views()->removeAllView();
+    for (bool byChange : {true, false}) {
+        SCOPED_TRACE(byChange);
+        guide->updateNewTask(sealedNewBookSelect::kGuideStep, 0);
+        sealedNewBookSelect::open(1);
+        ASSERT_NE(choice(), nullptr);
+        if (byChange)
+            choice()->changeSealedBook();
+        else
+            choice()->newTaskindex();
+        EXPECT_EQ(guide->getNewTaskProcessid(), 0);
+        EXPECT_EQ(layer->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+        views()->removeAllView();
+    }
+    EXPECT_EQ(game.countOf(sealedNewBookSelect::kChangeType), 0u);
+    global()->setGuideLayer(nullptr);
 }
 
 TEST_F(SealedNewBookTest, NoTrainingCostTakesTheScoinBelowZeroAndNoSaleLowersIt) {

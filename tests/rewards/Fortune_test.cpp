@@ -7,6 +7,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "net/base/CJsonReader.h"
 #include "rewards/Fortune.h"
 #include "rewards/RewardsViewIds.h"
 #include "support/PanelNetTest.h"
@@ -189,6 +190,43 @@ TEST_F(FortuneTest, WhileTheAnswerIsOutTheStarCirclesAtATenthAndCountsNoLap) {
     ASSERT_TRUE(pumpUntil([&] { return panel->getTargetPos() >= 0; }));
     runOut(panel, nullptr);
     EXPECT_EQ(panel->getStarPos(), 4);
+    panels()->close(ViewIds::kFortune);
+}
+
+// The panel's own handlers on replies at the ends of int: the gold after a prayer saturates.
+TEST_F(FortuneTest, APrayersGoldAtTheEndsOfIntSaturatesInsteadOfWrapping) {
+    const struct {
+        const char* name;
+        int gold;
+        const char* cost;
+        const char* amount;
+        int after;
+    } cases[] = {
+        {"a cell worth INT_MAX", 1000, "0", "2147483647", INT_MAX},
+        {"gold near the top", 2147483000, "0", "1000", INT_MAX},
+        {"a cost of INT_MAX and a cell of INT_MIN", 0, "2147483647", "-2147483648", INT_MIN},
+    };
+    Fortune* panel = open();
+    ASSERT_NE(panel, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string cells;
+        for (int n = 1; n <= Fortune::kCells; ++n)
+            cells += std::string(n > 1 ? "," : "") + "\"" + std::to_string(n) + R"(":{"GoodsNum":")" +
+                     c.amount + "\"}";
+        const std::string data = std::string(R"({"flag":1,"body":{"RestTimes":"3","Cost":")") + c.cost +
+                                 R"(","GoodLuckCfg":{)" + cells + "}}}";
+        engine::RefPtr<engine::Object> dataReply(CJsonReader::CJsonToObject(data.c_str(), data.size()));
+        const std::string prayed = R"({"flag":1,"body":{"RestTimes":"2","Index":"1"}})";
+        engine::RefPtr<engine::Object> prayReply(CJsonReader::CJsonToObject(prayed.c_str(), prayed.size()));
+        ASSERT_TRUE(dataReply && prayReply);
+        gold(c.gold);
+        panel->getPanelData(dataReply.get());
+        ASSERT_EQ(panel->getAmounts().size(), static_cast<std::size_t>(Fortune::kCells));
+        panel->getRewardData(prayReply.get());
+        EXPECT_EQ(panel->getTargetPos(), 0);
+        EXPECT_EQ(gold(), c.after);
+    }
     panels()->close(ViewIds::kFortune);
 }
 

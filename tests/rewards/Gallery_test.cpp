@@ -108,7 +108,8 @@ TEST_F(GalleryTest, CountdownsRunForBoxesWithOpeningsLeftAndForDayLongOnesAndSto
         std::string label;
     } cases[] = {
         {"day-long, openings left", 0, 1, 86400, 2, true, true, "00:00:00"},
-        {"day-long, none left", 1, 1, 86400, 2, true, false, "00:00:00"},
+        // The end of a wait enables the button whatever the openings say; the icon still asks for one.
+        {"day-long, none left", 1, 1, 86400, 2, true, true, "00:00:00"},
         {"under a day, none left", 1, 1, 86399, 2, false, false, "GalleryTimeEnd"},
         {"under a day, openings left", 1, 2, 86399, 2, true, true, "00:00:00"},
         {"waiting an hour", 0, 2, 3600, 3600, true, false, ""},

@@ -30,6 +30,7 @@
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 #include "widgets/XmyButton.h"
@@ -287,6 +288,37 @@ TEST_F(InviteTest, TheTiersShowTheirProgressAndTheRowsTheirCompletion) {
     EXPECT_EQ(detail->getTierIndex(), 0);
     EXPECT_EQ(detail->getList()->getRowNumber(), 4);
     EXPECT_TRUE(detail->getList()->getIsScroll());
+}
+
+TEST_F(InviteTest, TheFirstTierCellBuiltWhileNoneIsMarkedStartsMarkedAndItsGoingClearsTheMark) {
+    const auto made = [] {
+        RefPtr<InviteRewardLeftCell> cell = RefPtr<InviteRewardLeftCell>::adopt(new InviteRewardLeftCell());
+        return cell->initView() ? cell : RefPtr<InviteRewardLeftCell>();
+    };
+    const Color3B marked = style()->getColorValue(1002);
+    const Color3B plain = style()->getColorValue(28);
+    ASSERT_NE(marked, plain);
+    g_sTemp.m_defaultShown = false; // as at start
+    RefPtr<InviteRewardLeftCell> first = made();
+    ASSERT_TRUE(first);
+    ASSERT_NE(first->getMark(), nullptr);
+    ASSERT_NE(first->getCaption(), nullptr);
+    EXPECT_TRUE(first->getMark()->isVisible());
+    EXPECT_EQ(first->getCaption()->getFontFillColor(), marked);
+    EXPECT_TRUE(g_sTemp.m_defaultShown);
+    RefPtr<InviteRewardLeftCell> second = made();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getCaption()->getFontFillColor(), plain) << "only the first starts marked";
+    first = nullptr; // any tier cell that goes lets the next one start marked
+    EXPECT_FALSE(g_sTemp.m_defaultShown);
+    RefPtr<InviteRewardLeftCell> third = made();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->getCaption()->getFontFillColor(), marked);
+    EXPECT_TRUE(third->getMark()->isVisible());
+    // The list's selection is what stands once it is set.
+    third->setSelected(false);
+    EXPECT_FALSE(third->getMark()->isVisible());
+    EXPECT_EQ(third->getCaption()->getFontFillColor(), plain);
 }
 
 TEST_F(InviteTest, FourTiersOrFewerDoNotScroll) {

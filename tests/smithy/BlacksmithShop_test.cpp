@@ -231,6 +231,35 @@ TEST_F(BlacksmithShopTest, AWarBookLeavesTheFourthLineEmptyAGemClearsTheValues) 
     EXPECT_EQ(shop->labelA(5)->getString(), key("treature"));
 }
 
+// A server's count or price beyond the integer range shows the range's top, not a wrapped number.
+TEST_F(BlacksmithShopTest, APriceBeyondTheIntegerRangeShowsItsTop) {
+    BlacksmithShopPanel* shop = openShop();
+    const struct {
+        const char* name;
+        std::string body;
+        engine::LabelTTF* (BlacksmithShopPanel::*label)(int) const;
+        int tag;
+    } cases[] = {
+        {"four billion props",
+         R"({"Equip":[],"WarBook":[],"Treasure":[],"Sale":{)" + sales(1, 2, 1710, 2147483647) + "}}",
+         &BlacksmithShopPanel::labelB, 7},
+        {"a piece priced 1e30",
+         R"({"Equip":[{"EquipId":71,"EquipType":1003,"Price":"1e30"}],"WarBook":[],"Treasure":[],)"
+         R"("Sale":{"a":{"SaleId":8,"GoodsType":1,"GoodsId":71,"GoodsNum":1,"EquipType":1003}}})",
+         &BlacksmithShopPanel::labelA, 15},
+    };
+    for (const auto& c : cases) {
+        hold(c.body);
+        shop->setShopTableView();
+        EXPECT_EQ(BlacksmithShopPanel::priceOf(2), 2147483647) << c.name;
+        shop->showGoodsInfo(2);
+        engine::LabelTTF* price = (shop->*c.label)(c.tag);
+        ASSERT_NE(price, nullptr) << c.name;
+        EXPECT_EQ(price->getString(), std::string("2147483647")) << c.name;
+        shop->showGoodsInfo(0);
+    }
+}
+
 TEST_F(BlacksmithShopTest, ATouchOnAGoodsCellShowsItAndMovesTheSelectionFrame) {
     BlacksmithShopPanel* shop = openShop();
     stepSeconds(0.1);

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 std::string war(int rest, int fighting, int period, int finish = 0, int rewards = 3) {
@@ -64,8 +66,16 @@ protected:
 TEST(LimitTimeWarRules, RewardCountsScaleByLevelOnlyWithAFightPeriodAndTimesReadAsHours) {
     const struct {
         int count, level, period, scaled;
-    } cases[] = {{10, 23, 20, 15}, {3, 7, 20, 1},   {10, 15, 20, 10},
-                 {10, 31, 20, 20}, {10, 23, 0, 10}, {10, 23, -1, 10}};
+    } cases[] = {{10, 23, 20, 15},
+                 {3, 7, 20, 1},
+                 {10, 15, 20, 10},
+                 {10, 31, 20, 20},
+                 {10, 23, 0, 10},
+                 {10, 23, -1, 10},
+                 // A count the server sends near the ends of int stays inside it when doubled.
+                 {INT_MAX, 31, 20, INT_MAX},
+                 {INT_MIN, 31, 20, INT_MIN},
+                 {INT_MAX, 7, 20, 1073741823}};
     for (const auto& c : cases)
         EXPECT_EQ(LimitTimeWarView::scaledCount(c.count, c.level, c.period), c.scaled)
             << c.count << " " << c.level << " " << c.period;
@@ -155,6 +165,23 @@ TEST_F(LimitTimeWarTest, TheWaitsEndWaitsForThePushWhichOpensTheWar) {
     panels()->close(ViewIds::kLimitTimeWar);
 }
 
+TEST_F(LimitTimeWarTest, APushWhoseSpanDoesNotFitCountsFromTheTopOfInt) {
+    LimitTimeWarView* view = open();
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* push;
+        int remaining;
+    } cases[] = {{R"({"WarId":"3","EndTime":2147483647,"StartTime":-5})", INT_MAX},
+                 {R"({"WarId":"4","EndTime":-2147483648,"StartTime":"7"})", INT_MIN},
+                 {R"({"WarId":"5","EndTime":"1e300","StartTime":"10"})", INT_MAX - 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.push);
+        ASSERT_TRUE(game.push(219, c.push));
+        EXPECT_TRUE(pumpUntil([&] { return view->getRemaining() == c.remaining; })) << view->getRemaining();
+    }
+    panels()->close(ViewIds::kLimitTimeWar);
+}
+
 TEST_F(LimitTimeWarTest, TheAttackLogsInThenEntersTheWarWithItsIdOnlyWhenAccepted) {
     LimitTimeWarView* view = open();
     ASSERT_NE(view, nullptr);
@@ -182,6 +209,7 @@ TEST_F(LimitTimeWarTest, TheFinishAddsTheLossesAndFightsAgainWithoutALogin) {
         const char* result;
         int lost;
     } cases[] = {{R"({"body":{"0":{"Expend":{"1":"120","2":"30"}}}})", 150},
+                 {R"({"body":{"0":{"Expend":{"1":"2147483647","2":30}}}})", INT_MAX},
                  {R"({"body":{"0":{}}})", 0},
                  {R"({"flag":1})", 0}};
     for (const auto& c : cases) {

@@ -176,8 +176,6 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
         {30, 5, 0, {0, 30, 5, 1, nullptr}, true},
         {30, 0, 0, {0, 30, 0, 7, o.get()}, true},
         {30, -3, 0, {0, 30, -3, 7, o.get()}, true},
-        // The panel vetoes its close; the hub is still asked.
-        {30, 5, 1, {0, 30, 5, 1, nullptr}, false},
     };
     PopUpViewManager* manager = panels();
     for (const Case& c : cases) {
@@ -192,6 +190,33 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
         EXPECT_EQ(g_hubCalls, (std::vector<HubCall>{c.want})) << c.returnArg1;
         EXPECT_EQ(manager->getPanelById(12) == nullptr, c.closed) << c.returnArg1;
         EXPECT_EQ(!panel->isRunning(), c.closed); // closed: its frame has left the scene
+        manager->removeAllView();
+    }
+}
+
+TEST_F(BaseViewTest, AVetoedReturnKeepsThePanelOpenAndOpensNothingUntilTheVetoIsLifted) {
+    testsupport::recordHubCalls();
+    RefPtr<Object> o = RefPtr<Object>::adopt(new Object());
+    PopUpViewManager* manager = panels();
+    for (int returnArg1 : {5, 0}) {
+        SCOPED_TRACE(returnArg1);
+        g_hubCalls.clear();
+        RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel());
+        panel->veto = 1;
+        manager->PopUpView(panel.get(), 12, {});
+        panel->setReturnViewId(12, 30, returnArg1, 7, o.get());
+        panel->returnPreView();
+        panel->returnPreView();
+        EXPECT_TRUE(g_hubCalls.empty()) << "a vetoed close opens no return target over the panel";
+        EXPECT_EQ(manager->getPanelById(12), panel.get());
+        EXPECT_TRUE(panel->isRunning());
+        // Once the panel lets itself go, the same road closes it and asks for its target once.
+        panel->veto = 0;
+        panel->returnPreView();
+        const HubCall want = returnArg1 >= 1 ? HubCall{0, 30, 5, 1, nullptr} : HubCall{0, 30, 0, 7, o.get()};
+        EXPECT_EQ(g_hubCalls, (std::vector<HubCall>{want}));
+        EXPECT_EQ(manager->getPanelById(12), nullptr);
+        EXPECT_FALSE(panel->isRunning());
         manager->removeAllView();
     }
 }

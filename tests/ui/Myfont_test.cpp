@@ -1,4 +1,5 @@
-// The stroked outline: the picture's size and place, the 24 draws round the circle, the label given back.
+// The stroked outline: the picture's size and place, the 24 additive draws round the circle, the label
+// given back.
 #include "ui/Myfont.h"
 
 #include "engine/LabelTTF.h"
@@ -26,10 +27,12 @@ struct NotedLabel : LabelTTF {
     void visit() override {
         drawnAt.push_back(getPosition());
         drawnColour.push_back(getColor());
+        drawnBlend.push_back(getBlendFunc());
         LabelTTF::visit();
     }
     std::vector<Point> drawnAt;
     std::vector<Color3B> drawnColour;
+    std::vector<BlendFunc> drawnBlend;
 };
 
 class MyfontTest : public EngineTest {};
@@ -40,6 +43,7 @@ TEST_F(MyfontTest, TheOutlineIsDrawnRoundTheCircleAndPlacedBelowLeftOfTheLabel) 
     ASSERT_EQ(label->getContentSize(), Size(100, 20));
     label->setPosition(Point(30, 40));
     label->setColor(Color3B(1, 2, 3));
+    label->setBlendFunc({kBlendOne, kBlendOneMinusSrcAlpha});
     parent->addChild(label);
 
     RenderTexture* stroke = Myfont::createStroke(label, 2, Color3B(255, 0, 0));
@@ -57,11 +61,13 @@ TEST_F(MyfontTest, TheOutlineIsDrawnRoundTheCircleAndPlacedBelowLeftOfTheLabel) 
         EXPECT_NEAR(label->drawnAt[k].x, centre.x + std::sin(a) * 2, 1e-4) << k;
         EXPECT_NEAR(label->drawnAt[k].y, centre.y + std::cos(a) * 2, 1e-4) << k;
         EXPECT_EQ(label->drawnColour[k], Color3B(255, 0, 0));
+        EXPECT_EQ(label->drawnBlend[k], (BlendFunc{kBlendSrcAlpha, kBlendOne})) << k;
     }
     EXPECT_NEAR(label->drawnAt[0].y, centre.y + 2, 1e-4) << "0 degrees is straight up";
     EXPECT_NEAR(label->drawnAt[6].x, centre.x + 2, 1e-4) << "90 degrees is to the right";
     EXPECT_EQ(label->getPosition(), Point(30, 40));
     EXPECT_EQ(label->getColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(label->getBlendFunc(), (BlendFunc{kBlendOne, kBlendOneMinusSrcAlpha}));
 }
 
 TEST_F(MyfontTest, BadInputGivesNoOutline) {

@@ -1,8 +1,8 @@
 // The button rows of a layout table (captions, where the button goes and which of its points stands on
 // the place, picture and text buttons alike), a label row that takes a colour at the layout's size, and
 // the placing of any node by its centre or its corner, layers included.
-#include "engine/LabelTTF.h"
 #include "engine/Create.h"
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -211,7 +211,9 @@ TEST_F(PanelButtonRowsTest, AButtonRowPutsItsButtonInTheParentAndByThePointItsPl
                                                    : placeOf(panel, "1/2");
         EXPECT_EQ(made->getParent(), holder);
         EXPECT_EQ(made->getZOrder(), c.z);
-        if (c.tag != ButtonPlace::kNoTag) EXPECT_EQ(holder->getChildByTag(c.tag), made);
+        if (c.tag != ButtonPlace::kNoTag) {
+            EXPECT_EQ(holder->getChildByTag(c.tag), made);
+        }
         const Point target = c.target(panel);
         expectNear(c.align == A::Centre ? worldCentre(made) : worldCorner(made), target);
         // Where it is drawn is where it takes its touches.

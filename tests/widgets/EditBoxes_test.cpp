@@ -7,8 +7,10 @@
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
+#include "engine/Scissor.h"
 #include "engine/TouchDispatcher.h"
 #include "support/CoreTest.h"
+#include "support/ScissorProbe.h"
 #include "widgets/xEditBox.h"
 #include "widgets/xEditBoxDelegate.h"
 #include "widgets/xSysEditBox.h"
@@ -205,6 +207,51 @@ TEST_F(EditBoxesTest, TouchesAttachAndTheCursorBlinks) {
     EXPECT_EQ(b->getCursorPhase(), -1);
     EXPECT_FALSE(b->isCursorBarShown());
     EXPECT_FALSE(GLView::sharedOpenGLView()->isKeyboardShown());
+}
+
+TEST_F(EditBoxesTest, AVisitClipsToTheBoxAndDrawsTheCursorBarOnlyInItsOnPhase) {
+    xEditBox* b = box();
+    b->setPosition(Point(100, 100)); // (100, 100) to (300, 140)
+    std::vector<std::string> seen;
+    b->addChild(ScissorProbe::create("text", seen));
+    b->setString("abc"); // 30 points wide: the cursor at x 30
+    b->visit();
+    EXPECT_EQ(seen, (std::vector<std::string>{"text {100,100,200,40}"}))
+        << "children draw inside the box only";
+    EXPECT_FALSE(Scissor::isEnabled()) << "the clip goes with the visit";
+    EXPECT_TRUE(b->getCursorLines().empty()) << "not attached: no bar";
+
+    b->attachWithIME();
+    stepFrames(1, 0.5f); // phase 0
+    ASSERT_EQ(b->getCursorPhase(), 0);
+    b->visit();
+    EXPECT_TRUE(b->getCursorLines().empty()) << "the bar's off phase";
+    stepFrames(1, 0.5f); // phase 1
+    ASSERT_EQ(b->getCursorPhase(), 1);
+    b->visit();
+    const std::vector<xEditBox::Line>& lines = b->getCursorLines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float x = 32 + static_cast<float>(i);
+        EXPECT_EQ(lines[i].from, Point(x, 0)) << i;
+        EXPECT_EQ(lines[i].to, Point(x, 40)) << i;
+        EXPECT_EQ(lines[i].colour.r, 0);
+        EXPECT_EQ(lines[i].colour.g, 0);
+        EXPECT_EQ(lines[i].colour.b, 255);
+        EXPECT_EQ(lines[i].colour.a, 128);
+    }
+    // Inside a clip already in force the box draws within both.
+    {
+        const ScissorScope outer(Rect(0, 0, 150, 640));
+        b->visit();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), "text {100,100,50,40}");
+    }
+    b->setVisible(false);
+    const std::size_t drawn = seen.size();
+    b->visit();
+    EXPECT_EQ(seen.size(), drawn) << "a hidden box draws nothing";
+    b->detachWithIME();
 }
 
 TEST_F(EditBoxesTest, DestroyingTheAttachedBoxLetsTheKeyboardGo) {

@@ -72,6 +72,10 @@ TEST_F(SpritesTest, FromAFrameRectangleTheSliceTakesTheRectangleUnrotated) {
     EXPECT_EQ(s->getSpriteFrame()->getRect(), frame("buttonOver4.png")->getRect());
     EXPECT_FALSE(s->getSpriteFrame()->isRotated());
     EXPECT_EQ(s->getCapInsets(), Rect(5, 5, 30, 18));
+    // Built from a batch of nine over the frame's texture.
+    ASSERT_NE(s->getBatchNode(), nullptr);
+    EXPECT_EQ(s->getBatchNode()->getTexture(), frame("buttonOver4.png")->getTexture());
+    EXPECT_EQ(s->getBatchNode()->getCapacity(), 9u);
     expectAssertions(1);
     EXPECT_FALSE(s->initWithSpriteFrameRect(nullptr, Rect()));
 }
@@ -82,6 +86,7 @@ TEST_F(SpritesTest, ANewTextureGoesToTheSlicesWhichKeepTheirRectangles) {
     ASSERT_NE(other, nullptr);
     bare->updateSpriteByTexture(other); // no picture yet: nothing to hand it to
     EXPECT_EQ(bare->getTexture(), nullptr);
+    EXPECT_EQ(bare->getBatchNode(), nullptr);
 
     XScale9Sprite* s = XScale9Sprite::createWithSpriteFrameName("mask.png");
     ASSERT_NE(s, nullptr);
@@ -89,11 +94,19 @@ TEST_F(SpritesTest, ANewTextureGoesToTheSlicesWhichKeepTheirRectangles) {
     ASSERT_NE(before, nullptr);
     ASSERT_NE(before, other);
     const engine::Rect centre = s->getSlice(engine::Scale9Sprite::kSliceCentre).texture;
+    SpriteBatchNode* batch = s->getBatchNode();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getTexture(), before);
     s->updateSpriteByTexture(nullptr);
     EXPECT_EQ(s->getTexture(), before);
     s->updateSpriteByTexture(other);
     EXPECT_EQ(s->getTexture(), other);
     EXPECT_EQ(s->getSlice(engine::Scale9Sprite::kSliceCentre).texture, centre);
+    EXPECT_EQ(s->getBatchNode(), batch) << "one batch, given the new texture";
+    EXPECT_EQ(batch->getTexture(), other);
+    // A new picture moves the batch to the picture's texture.
+    ASSERT_TRUE(s->initWithSpriteFrameName("mask.png", Rect()));
+    EXPECT_EQ(s->getBatchNode()->getTexture(), before);
 }
 
 TEST_F(SpritesTest, EveryWayIntoAGreySpriteDrawsGrey) {

@@ -3,22 +3,23 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 AltarModel* AltarModel::create(engine::Dictionary* entry) {
     auto* model = engine::create<AltarModel>();
     if (entry) {
-        model->m_awardType = entry->valueForKey("AwardType")->intValue();
-        model->m_awardId = entry->valueForKey("AwardId")->intValue();
-        model->m_gainNum = entry->valueForKey("GainNum")->intValue();
-        model->m_gainId = entry->valueForKey("GainId")->intValue();
+        model->m_awardType = ReplyNumber::intOf(entry, "AwardType");
+        model->m_awardId = ReplyNumber::intOf(entry, "AwardId");
+        model->m_gainNum = ReplyNumber::intOf(entry, "GainNum");
+        model->m_gainId = ReplyNumber::intOf(entry, "GainId");
     }
     return model;
 }
 
 void AltarModel::setData(engine::Dictionary* entry) {
     if (!entry) return;
-    m_awardType = entry->valueForKey("SkyAwardType")->intValue();
-    m_awardId = entry->valueForKey("AwardId")->intValue();
-    m_gainNum = entry->valueForKey("GainNum")->intValue();
-    m_gainId = entry->valueForKey("GainId")->intValue();
+    m_awardType = ReplyNumber::intOf(entry, "SkyAwardType");
+    m_awardId = ReplyNumber::intOf(entry, "AwardId");
+    m_gainNum = ReplyNumber::intOf(entry, "GainNum");
+    m_gainId = ReplyNumber::intOf(entry, "GainId");
 }

@@ -3,16 +3,17 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 RankModel* RankModel::create(engine::Dictionary* entry) {
     auto* model = engine::create<RankModel>();
     if (!entry) return model;
-    model->m_awardType = entry->valueForKey("AwardType")->intValue();
-    model->m_awardId = entry->valueForKey("AwardId")->intValue();
-    model->m_awardTime = entry->valueForKey("AwardTime")->intValue();
-    model->m_userId = entry->valueForKey("UserId")->intValue();
-    model->m_gainId = entry->valueForKey("GainId")->intValue();
-    model->m_userIcon = entry->valueForKey("UserIcon")->intValue();
+    model->m_awardType = ReplyNumber::intOf(entry, "AwardType");
+    model->m_awardId = ReplyNumber::intOf(entry, "AwardId");
+    model->m_awardTime = ReplyNumber::intOf(entry, "AwardTime");
+    model->m_userId = ReplyNumber::intOf(entry, "UserId");
+    model->m_gainId = ReplyNumber::intOf(entry, "GainId");
+    model->m_userIcon = ReplyNumber::intOf(entry, "UserIcon");
     model->m_nickName = entry->valueForKey("NickName")->getString();
     return model;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ std::string textIn(engine::Dictionary* d, const std::string& key) {
     return d ? d->valueForKey(key)->getCString() : "";
 }
 int intIn(engine::Dictionary* d, const std::string& key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+    return ReplyNumber::intOf(d, key);
 }
 } // namespace
 

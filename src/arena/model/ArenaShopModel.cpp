@@ -3,11 +3,12 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 ArenaShopModel* ArenaShopModel::create(const engine::Dictionary* row) {
     auto* model = engine::create<ArenaShopModel>();
     if (!row) return model;
-    auto read = [row](const char* key) { return row->valueForKey(key)->intValue(); };
+    auto read = [row](const char* key) { return ReplyNumber::intOf(row, key); };
     model->setIeSaleId(read("Id"));
     model->setPosition(read("Pos"));
     model->setGoodsType(read("GoodsType"));

@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 
 #include "core/model/PortraitNumber.h"
+#include "net/base/ReplyNumber.h"
 
 BattleReportModel::BattleReportModel()
     : m_pDebris(engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary())) {}
@@ -13,7 +14,7 @@ BattleReportModel* BattleReportModel::create() {
 
 void BattleReportModel::read(const engine::Dictionary* report) {
     if (!report) return;
-    auto number = [report](const char* key) { return report->valueForKey(key)->intValue(); };
+    auto number = [report](const char* key) { return ReplyNumber::intOf(report, key); };
     m_gcoinLost = number("GcoinLost");
     m_jcoinLost = number("JcoinLost");
     m_fighterId = number("FighterId");

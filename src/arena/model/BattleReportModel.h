@@ -25,29 +25,46 @@ public:
     void read(const engine::Dictionary* report);
 
     int getBrGcinLost() const { return m_gcoinLost; }
+    void setBrGcinLost(int value) { m_gcoinLost = value; }
     int getBrJcoinLost() const { return m_jcoinLost; }
+    void setBrJcoinLost(int value) { m_jcoinLost = value; }
     int getBrUserId() const { return m_userId; }
     void setBrUserId(int id) { m_userId = id; }
     int getBrFighterId() const { return m_fighterId; }
+    void setBrFighterId(int value) { m_fighterId = value; }
     int getBrFighterServerId() const { return m_fighterServerId; }
+    void setBrFighterServerId(int value) { m_fighterServerId = value; }
     const std::string& getBrCreateTime() const { return m_createTime; }
+    void setBrCreateTime(const std::string& value) { m_createTime = value; }
     int getBrBattleReportId() const { return m_reportId; }
     void setBrBattleReportId(int id) { m_reportId = id; }
     int getBrFighterLevel() const { return m_fighterLevel; }
+    void setBrFighterLevel(int value) { m_fighterLevel = value; }
     int getBrDefenseResult() const { return m_defenseResult; }
+    void setBrDefenseResult(int value) { m_defenseResult = value; }
     const std::string& getBrFighterName() const { return m_fighterName; }
+    void setBrFighterName(const std::string& value) { m_fighterName = value; }
     int getBrDefenseScore() const { return m_defenseScore; }
+    void setBrDefenseScore(int value) { m_defenseScore = value; }
     int getBrCounterAttack() const { return m_counterAttack; }
     void setBrCounterAttack(int value) { m_counterAttack = value; }
     int getIsHolder() const { return m_isHolder; }
     int getFighterIconId() const { return m_fighterIconId; }
     int getBrbattleWay() const { return m_battleWay; }
+    void setBrbattleWay(int value) { m_battleWay = value; }
+    // The container setters keep the new one (counted) and let go of the old.
     engine::Dictionary* getBrDebris() const { return m_pDebris.get(); }
+    void setBrDebris(engine::Dictionary* value) { m_pDebris = value; }
     engine::Dictionary* getFighterSoldierTech() const { return m_pSoldierTech.get(); }
+    void setFighterSoldierTech(engine::Dictionary* value) { m_pSoldierTech = value; }
     engine::Dictionary* getFighterSoldierLost() const { return m_pSoldierLost.get(); }
+    void setFighterSoldierLost(engine::Dictionary* value) { m_pSoldierLost = value; }
     engine::Array* getFighterReward() const { return m_pReward.get(); }
+    void setFighterReward(engine::Array* value) { m_pReward = value; }
     int getBrMakeFoe() const { return m_makeFoe; }
+    void setBrMakeFoe(int value) { m_makeFoe = value; }
     int getBrIsFriend() const { return m_isFriend; }
+    void setBrIsFriend(int value) { m_isFriend = value; }
 
 private:
     friend BattleReportModel* engine::create<BattleReportModel>();

@@ -3,18 +3,19 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 DefeatedModel::DefeatedModel(engine::Dictionary* d) {
     if (!d) return;
-    PeerLevel = d->valueForKey("PeerLevel")->intValue();
+    PeerLevel = ReplyNumber::intOf(d, "PeerLevel");
     PeerName = d->valueForKey("PeerName")->getCString();
-    PeerVipLevel = d->valueForKey("Power")->intValue();
-    PeerSID = d->valueForKey("PeerSID")->intValue();
-    PeerCamp = d->valueForKey("PeerCamp")->intValue();
-    PeerUID = d->valueForKey("PeerUID")->intValue();
-    PeerIcon = d->valueForKey("PeerIcon")->intValue();
-    ProtectHoldTime = d->valueForKey("ProtectRestTime")->intValue();
-    hUserId = d->valueForKey("HolderId")->intValue();
+    PeerVipLevel = ReplyNumber::intOf(d, "Power");
+    PeerSID = ReplyNumber::intOf(d, "PeerSID");
+    PeerCamp = ReplyNumber::intOf(d, "PeerCamp");
+    PeerUID = ReplyNumber::intOf(d, "PeerUID");
+    PeerIcon = ReplyNumber::intOf(d, "PeerIcon");
+    ProtectHoldTime = ReplyNumber::intOf(d, "ProtectRestTime");
+    hUserId = ReplyNumber::intOf(d, "HolderId");
     hNickName = d->valueForKey("HNickName")->getCString();
     IsFree = hUserId > 1 ? 1 : 0;
 }

@@ -3,18 +3,19 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 MyVassalModel::MyVassalModel(engine::Dictionary* d) {
     if (!d) return;
-    Gcoin = d->valueForKey("Gcoin")->intValue();
-    UserCamp = d->valueForKey("UserCamp")->intValue();
-    Jcoin = d->valueForKey("Jcoin")->intValue();
-    UserId = d->valueForKey("UserId")->intValue();
-    UserLevel = d->valueForKey("UserLevel")->intValue();
-    VipLevel = d->valueForKey("VipLevel")->intValue();
+    Gcoin = ReplyNumber::intOf(d, "Gcoin");
+    UserCamp = ReplyNumber::intOf(d, "UserCamp");
+    Jcoin = ReplyNumber::intOf(d, "Jcoin");
+    UserId = ReplyNumber::intOf(d, "UserId");
+    UserLevel = ReplyNumber::intOf(d, "UserLevel");
+    VipLevel = ReplyNumber::intOf(d, "VipLevel");
     UserName = d->valueForKey("NickName")->getCString();
-    UserIcon = d->valueForKey("UserIcon")->intValue();
-    ServerId = d->valueForKey("ServerId")->intValue();
+    UserIcon = ReplyNumber::intOf(d, "UserIcon");
+    ServerId = ReplyNumber::intOf(d, "ServerId");
 }
 
 MyVassalModel* MyVassalModel::create(engine::Dictionary* d) {

@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 RankingModelBase* RankingModelBase::create() {
     return engine::create<RankingModelBase>();
@@ -11,13 +12,13 @@ RankingModelBase* RankingModelBase::create() {
 
 void RankingModelBase::readPlayer(const engine::Dictionary* row, const char* valueKey) {
     if (!row) return;
-    m_id = row->valueForKey("UserId")->intValue();
+    m_id = ReplyNumber::intOf(row, "UserId");
     m_name = row->valueForKey("NickName")->getCString();
-    m_camp = row->valueForKey("UserCamp")->intValue();
-    m_level = row->valueForKey("UserLevel")->intValue();
+    m_camp = ReplyNumber::intOf(row, "UserCamp");
+    m_level = ReplyNumber::intOf(row, "UserLevel");
     m_icon = portraitNumber(row->valueForKey("UserIcon")->getCString());
-    m_rankChanged = row->valueForKey("RankChanged")->intValue();
-    m_value = row->valueForKey(valueKey)->intValue();
+    m_rankChanged = ReplyNumber::intOf(row, "RankChanged");
+    m_value = ReplyNumber::intOf(row, valueKey);
 }
 
 void RankingModelBase::setLevelRank(const engine::Dictionary* row) {
@@ -38,13 +39,13 @@ void RankingModelBase::setCombatRank(const engine::Dictionary* row) {
 
 void RankingModelBase::setLegionRank(const engine::Dictionary* row) {
     if (!row) return;
-    m_id = row->valueForKey("ClubId")->intValue();
+    m_id = ReplyNumber::intOf(row, "ClubId");
     m_name = row->valueForKey("ClubName")->getCString();
-    m_camp = row->valueForKey("ClubCamp")->intValue();
-    m_level = row->valueForKey("UserLevel")->intValue();
+    m_camp = ReplyNumber::intOf(row, "ClubCamp");
+    m_level = ReplyNumber::intOf(row, "UserLevel");
     m_icon = portraitNumber(row->valueForKey("ClubLogoId")->getCString());
-    m_rankChanged = row->valueForKey("RankChanged")->intValue();
-    m_value = row->valueForKey("ClubLevel")->intValue();
+    m_rankChanged = ReplyNumber::intOf(row, "RankChanged");
+    m_value = ReplyNumber::intOf(row, "ClubLevel");
     m_badge = m_icon;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -35,12 +36,12 @@ void BRRewardItem::setData(engine::Dictionary* reward) {
     SystemStyle* style = ::style();
     const float size = static_cast<float>(
         style->getFontSizeOf(engine::Application::getTargetPlatform() == SystemStyle::kIPad ? 23 : 22));
-    AwardConfig* award = goods()->getAwardConfigByClassAndType(reward->valueForKey("RewardType")->intValue(),
-                                                               reward->valueForKey("GoodsId")->intValue());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(ReplyNumber::intOf(reward, "RewardType"),
+                                                               ReplyNumber::intOf(reward, "GoodsId"));
     const std::string name = (award ? award->getAwardName() : std::string()) + ":";
     engine::LabelTTF* nameLabel = engine::LabelTTF::create(name.c_str(), SystemStyle::kDefFontName, size);
     engine::LabelTTF* count = engine::LabelTTF::create(
-        std::to_string(reward->valueForKey("GoodsNum")->intValue()).c_str(), SystemStyle::kDefFontName, size);
+        std::to_string(ReplyNumber::intOf(reward, "GoodsNum")).c_str(), SystemStyle::kDefFontName, size);
     engine::Sprite* icon = award ? engine::Sprite::create(award->getAwardNoKuanPath()) : nullptr;
     if (!icon) icon = engine::Sprite::create();
     if (!nameLabel || !count || !icon) return;

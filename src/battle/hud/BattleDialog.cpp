@@ -119,7 +119,7 @@ std::vector<engine::RefPtr<DialogContent>> BattleDialog::readTurns(engine::Dicti
 }
 
 void BattleDialog::startDialog(engine::Dictionary* dialog) {
-    m_pText->resetData();
+    if (m_pText) m_pText->resetData();
     m_turns = readTurns(dialog);
     showDialogByIndex(0);
 }
@@ -174,15 +174,17 @@ void BattleDialog::showDialogByIndex(int index) {
         if (m_pName) m_pName->setString(player()->getNickName().c_str());
         if (m_pLayerText) m_pLayerText->setPosition(m_textPlayer);
     }
-    m_pText->removeAllDialog();
-    for (const std::string& line : turn->getLines())
-        m_pText->insertDialog(line);
-    m_pText->resetData();
+    if (m_pText) {
+        m_pText->removeAllDialog();
+        for (const std::string& line : turn->getLines())
+            m_pText->insertDialog(line);
+        m_pText->resetData();
+    }
     scheduleOnce(schedule_selector(BattleDialog::delayStartDialog), kTextDelay);
 }
 
 void BattleDialog::delayStartDialog(float) {
-    m_pText->startDialog();
+    if (m_pText) m_pText->startDialog();
 }
 
 void BattleDialog::overDialog() {
@@ -192,6 +194,6 @@ void BattleDialog::overDialog() {
     }
     BattleDialogDelegate* delegate = m_pDelegate;
     m_pDelegate = nullptr;
-    m_pText->setDelegate(nullptr);
+    if (m_pText) m_pText->setDelegate(nullptr);
     if (delegate) delegate->overBattleDialog();
 }

@@ -17,6 +17,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "ui/NodeProperty.h"
 
 #include <vector>
 
@@ -35,7 +36,8 @@ public:
     void startDialogWithPVE(int id);
     void showDialogByIndex(int index);
     void overDialog() override;
-    DialogText* getDialogText() const { return m_pText; }
+    // The typewriter the turns are written through; a dialogue without one shows its turns untyped.
+    VELMO_NODE_PROPERTY(DialogText, DialogText, m_pText)
 
     // The turns of a dialogue of the first form.
     static std::vector<engine::RefPtr<DialogContent>> readTurns(engine::Dictionary* dialog);

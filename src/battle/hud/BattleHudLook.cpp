@@ -22,14 +22,19 @@ void BattleHudLook::loadBattleSheet() {
         Singleton<PathManager>::instance()->getPListFilePath("battle_ui.plist"));
 }
 
-void BattleHudLook::nameStyle(engine::LabelTTF* label, float size) {
-    style()->setDefaultFontEx(label, size, engine::Color3B(255, 243, 140), engine::Color3B(56, 22, 0),
-                              kOutline, kShadow, SystemStyle::kDefFontName);
+float BattleHudLook::sizeOf(float nominal) {
+    // The platform's offset is the style's size of nominal size 0.
+    return nominal + static_cast<float>(style()->getFontSizeOf(0));
 }
 
-void BattleHudLook::greenStyle(engine::LabelTTF* label, float size) {
-    style()->setDefaultFontEx(label, size, engine::Color3B(118, 253, 119), engine::Color3B(0, 34, 32),
-                              kOutline, kShadow, SystemStyle::kDefFontName);
+void BattleHudLook::nameStyle(engine::LabelTTF* label, float nominal) {
+    style()->setDefaultFontEx(label, sizeOf(nominal), engine::Color3B(255, 243, 140),
+                              engine::Color3B(56, 22, 0), kOutline, kShadow, SystemStyle::kDefFontName);
+}
+
+void BattleHudLook::greenStyle(engine::LabelTTF* label, float nominal) {
+    style()->setDefaultFontEx(label, sizeOf(nominal), engine::Color3B(118, 253, 119),
+                              engine::Color3B(0, 34, 32), kOutline, kShadow, SystemStyle::kDefFontName);
 }
 
 void BattleHudLook::setLevel(engine::LabelBMFont* label, int level) {

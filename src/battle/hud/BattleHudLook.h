@@ -15,10 +15,13 @@ class BattleHudLook {
 public:
     // The battle sheet "battle_ui.plist" the bars and buttons take their frames from.
     static void loadBattleSheet();
-    // Font size, fill (255, 243, 140), outline (56, 22, 0).
-    static void nameStyle(engine::LabelTTF* label, float size);
+    // The style's size of a nominal size (the platform's offset added); points below it (the phone's
+    // smaller bars) stay points.
+    static float sizeOf(float nominal);
+    // At the style's size of nominal, fill (255, 243, 140), outline (56, 22, 0).
+    static void nameStyle(engine::LabelTTF* label, float nominal);
     // Fill (118, 253, 119), outline (0, 34, 32).
-    static void greenStyle(engine::LabelTTF* label, float size);
+    static void greenStyle(engine::LabelTTF* label, float nominal);
     static void setLevel(engine::LabelBMFont* label, int level);
     // Name and level; the flag takes the camp's frame when camp > 0 or always, and with showFlag it is
     // also made visible.

@@ -29,6 +29,7 @@
 #include "engine/UserDefault.h"
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "tower/TowerViewIds.h"
@@ -88,8 +89,8 @@ std::array<int, 3> BattleResultView::starFlagsOf(int stars) {
 void BattleResultView::initData(engine::Dictionary* result, int battleType) {
     m_battleType = battleType;
     engine::Dictionary* zero = entryZero(result);
-    m_showWarMap = zero && zero->valueForKey("ShowWarMap")->intValue() == 1;
-    m_canProceed = zero ? zero->valueForKey("CanProceed")->intValue() : 0;
+    m_showWarMap = zero && ReplyNumber::intOf(zero, "ShowWarMap") == 1;
+    m_canProceed = ReplyNumber::intOf(zero, "CanProceed");
     auto* body = result ? dynamic_cast<engine::Dictionary*>(result->objectForKey("body")) : nullptr;
     m_pResults = body ? BattleResultModel::getBattleResults(body) : engine::Array::create();
     m_hasEntry = zero != nullptr;
@@ -283,8 +284,8 @@ void BattleResultView::showReward() {
         if (!reward) continue;
         const int at = index++;
         if (!m_pGridCells[at]) continue;
-        AwardConfig* award = goods()->getAwardConfigByClassAndType(
-            reward->valueForKey("RewardType")->intValue(), reward->valueForKey("GoodsId")->intValue());
+        AwardConfig* award = goods()->getAwardConfigByClassAndType(ReplyNumber::intOf(reward, "RewardType"),
+                                                                   ReplyNumber::intOf(reward, "GoodsId"));
         if (!award) continue;
         // The icon stands on its frame's origin at the frame's width.
         engine::Node* frame = m_pGridFrames[at];
@@ -298,9 +299,8 @@ void BattleResultView::showReward() {
         if (engine::LabelTTF* count = m_pGridCounts[at]) {
             style->setDefaultFont(count, static_cast<float>(style->getFontSizeOf(kGridCountSize)), colour,
                                   SystemStyle::kDefFontName);
-            count->setString(
-                engine::String::createWithFormat("X%d", reward->valueForKey("GoodsNum")->intValue())
-                    ->getCString());
+            count->setString(engine::String::createWithFormat("X%d", ReplyNumber::intOf(reward, "GoodsNum"))
+                                 ->getCString());
         }
         if (engine::LabelTTF* name = m_pGridNames[at]) {
             style->setDefaultFont(name, static_cast<float>(style->getFontSizeOf(kGridNameSize)), colour,

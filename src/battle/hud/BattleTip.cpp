@@ -123,6 +123,10 @@ void BattleTip::closeHandler() {
     removeFromParentAndCleanup(true);
 }
 
+void BattleTip::closePanel(engine::Object*) {
+    closeHandler();
+}
+
 void BattleTip::PointSureBtn() {
     if (!m_pSureBtn) return;
     const engine::Point at = m_pSureBtn->getParent()

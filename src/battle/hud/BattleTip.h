@@ -32,6 +32,9 @@ public:
     void sureHandler();
     void cancelHandler();
     void closeHandler();
+    // The same as a menu action (the sender is not used).
+    using BaseView::closePanel;
+    void closePanel(engine::Object* sender);
     // Points the guide's hand at the confirm button and disables cancel.
     void PointSureBtn();
 

@@ -33,7 +33,8 @@ constexpr int kCostTag = 1;
 
 void outlined(engine::LabelTTF* label, float size, const engine::Color3B& fill,
               const engine::Color3B& outline) {
-    style()->setDefaultFontEx(label, size, fill, outline, 3, 2, SystemStyle::kDefFontName);
+    style()->setDefaultFontEx(label, BattleHudLook::sizeOf(size), fill, outline, 3, 2,
+                              SystemStyle::kDefFontName);
 }
 } // namespace
 
@@ -103,7 +104,8 @@ bool BattleUIUpsideBoss::init() {
     BattleHudLook::nameStyle(m_pLabelCurInspire, 17 - r);
     outlined(m_pLabelRightBlood, 16 - r, engine::Color3B(255, 243, 140), engine::Color3B(39, 28, 0));
     BattleHudLook::greenStyle(m_pLabelInspireCost, 16 - r);
-    style->setDefaultFont(m_pLabelPwLeft, 16 - r, kPowerColour, SystemStyle::kDefFontName);
+    style->setDefaultFont(m_pLabelPwLeft, BattleHudLook::sizeOf(16 - r), kPowerColour,
+                          SystemStyle::kDefFontName);
     return true;
 }
 

@@ -59,9 +59,12 @@ bool BattleUIUpsideNormal::init() {
     BattleHudLook::nameStyle(m_pLabelLeftName, kNameSize);
     BattleHudLook::nameStyle(m_pLabelRightName, kNameSize);
     SystemStyle* style = ::style();
-    style->setDefaultFont(m_pLabelPwLeft, kPowerSize, kPowerColour, SystemStyle::kDefFontName);
-    style->setDefaultFont(m_pLabelPwRight, kPowerSize, kPowerColour, SystemStyle::kDefFontName);
-    style->setDefaultFont(m_pLabelFightProcess, kPowerSize, kProcessColour, SystemStyle::kDefFontName);
+    style->setDefaultFont(m_pLabelPwLeft, BattleHudLook::sizeOf(kPowerSize), kPowerColour,
+                          SystemStyle::kDefFontName);
+    style->setDefaultFont(m_pLabelPwRight, BattleHudLook::sizeOf(kPowerSize), kPowerColour,
+                          SystemStyle::kDefFontName);
+    style->setDefaultFont(m_pLabelFightProcess, BattleHudLook::sizeOf(kPowerSize), kProcessColour,
+                          SystemStyle::kDefFontName);
     setRunWarFightProcess(3, 3);
     if (m_pSpriteFightProcess) m_pSpriteFightProcess->setVisible(false);
     if (m_pLabelBattleTime) m_pLabelBattleTime->setScale(kTimeScale);

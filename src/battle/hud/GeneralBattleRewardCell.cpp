@@ -6,6 +6,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -64,8 +65,8 @@ void GeneralBattleRewardCell::fillIcon(engine::Node* icon, engine::Node* area, A
 
 void GeneralBattleRewardCell::updataCell(engine::Dictionary* reward) {
     if (!reward) return;
-    AwardConfig* award = goods()->getAwardConfigByClassAndType(reward->valueForKey("RewardType")->intValue(),
-                                                               reward->valueForKey("GoodsId")->intValue());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(ReplyNumber::intOf(reward, "RewardType"),
+                                                               ReplyNumber::intOf(reward, "GoodsId"));
     fillFrame(m_pFrame, award);
     fillIcon(m_pIcon, m_pIconArea, award, false);
     if (!m_pLabel) return;
@@ -74,6 +75,6 @@ void GeneralBattleRewardCell::updataCell(engine::Dictionary* reward) {
     m_pLabel->setFontSize(static_cast<float>(style->getFontSizeOf(kLabelSize)));
     if (award) style->setColor(m_pLabel, award->getAwardQualityColor());
     m_pLabel->setString(
-        rewardText(award ? award->getAwardName() : std::string(), reward->valueForKey("GoodsNum")->intValue())
+        rewardText(award ? award->getAwardName() : std::string(), ReplyNumber::intOf(reward, "GoodsNum"))
             .c_str());
 }

@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 BossInfo* BossInfo::create() {
     return engine::create<BossInfo>();
@@ -10,13 +11,13 @@ BossInfo* BossInfo::create() {
 
 void BossInfo::initWithDict(const engine::Dictionary* info) {
     if (!info) return;
-    setCurHp(info->valueForKey("BossNowHp")->int64Value());
-    setMaxHp(info->valueForKey("BossMaxHp")->int64Value());
+    setCurHp(ReplyNumber::int64Of(info, "BossNowHp"));
+    setMaxHp(ReplyNumber::int64Of(info, "BossMaxHp"));
     m_bossName = info->valueForKey("BossName")->getString();
-    m_bossGeneralType = info->valueForKey("BossGeneralType")->intValue();
-    m_bossSoldierType = info->valueForKey("BossSoldierType")->intValue();
-    m_mapPoint = engine::Point(static_cast<float>(info->valueForKey("BossCoordX")->intValue()),
-                               static_cast<float>(info->valueForKey("BossCoordY")->intValue()));
+    m_bossGeneralType = ReplyNumber::intOf(info, "BossGeneralType");
+    m_bossSoldierType = ReplyNumber::intOf(info, "BossSoldierType");
+    m_mapPoint = engine::Point(static_cast<float>(ReplyNumber::intOf(info, "BossCoordX")),
+                               static_cast<float>(ReplyNumber::intOf(info, "BossCoordY")));
 }
 
 void BossInfo::hit(long long hurt) {

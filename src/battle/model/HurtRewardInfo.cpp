@@ -4,6 +4,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 HurtRewardInfo* HurtRewardInfo::create() {
     return engine::create<HurtRewardInfo>(&HurtRewardInfo::init);
@@ -11,8 +12,7 @@ HurtRewardInfo* HurtRewardInfo::create() {
 
 namespace {
 int numberOf(engine::Dictionary* item, const char* key) {
-    if (auto* number = dynamic_cast<engine::Integer*>(item->objectForKey(key))) return number->getValue();
-    return item->valueForKey(key)->intValue();
+    return ReplyNumber::intOf(item, key);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 MemberInfo* MemberInfo::create() {
     return engine::create<MemberInfo>();
@@ -10,12 +11,12 @@ MemberInfo* MemberInfo::create() {
 
 void MemberInfo::initWithDict(const engine::Dictionary* info) {
     if (!info) return;
-    m_userId = info->valueForKey("UserId")->intValue();
+    m_userId = ReplyNumber::intOf(info, "UserId");
     m_nickName = info->valueForKey("NickName")->getString();
-    m_userLevel = info->valueForKey("UserLevel")->intValue();
-    m_generalType = info->valueForKey("GeneralType")->intValue();
-    m_soldierType = info->valueForKey("SoldierType")->intValue();
-    m_posId = info->valueForKey("PosId")->intValue();
-    m_mapPoint = engine::Point(static_cast<float>(info->valueForKey("x")->intValue()),
-                               static_cast<float>(info->valueForKey("y")->intValue()));
+    m_userLevel = ReplyNumber::intOf(info, "UserLevel");
+    m_generalType = ReplyNumber::intOf(info, "GeneralType");
+    m_soldierType = ReplyNumber::intOf(info, "SoldierType");
+    m_posId = ReplyNumber::intOf(info, "PosId");
+    m_mapPoint = engine::Point(static_cast<float>(ReplyNumber::intOf(info, "x")),
+                               static_cast<float>(ReplyNumber::intOf(info, "y")));
 }

@@ -87,6 +87,12 @@ ArmyView* ArmyController::getArmyView() const {
     return m_pArmyView.get();
 }
 
+engine::Point ArmyController::getGeneralPos() const {
+    ArmyView* view = getArmyView();
+    engine::Sprite* general = view ? view->getGeneralSprite() : nullptr;
+    return general ? general->getPosition() : engine::Point();
+}
+
 void ArmyController::setHideHPBar(bool hide) {
     m_hideHPBar = hide;
     if (ArmyView* view = getArmyView()) view->setHideHPBar(hide);

@@ -35,6 +35,12 @@ public:
     void setArmyView(ArmyView* view);
     ArmyView* getArmyView() const;
     void setHideHPBar(bool hide);
+    // Not used by the battle: the general sprite's position in its view ((0, 0) without one), the point
+    // itself, and two tests that always answer false.
+    engine::Point getGeneralPos() const;
+    engine::Point getRandPos(const engine::Point& point) const { return point; }
+    bool isInGroup(int) const { return false; }
+    bool isCollideFront(ArmyController*) const { return false; }
     void setInspire(float inspire) { m_formulaParam.inspire = inspire; }
 
     virtual ArmyModel* getArmyModel() const { return m_pArmyModel; }

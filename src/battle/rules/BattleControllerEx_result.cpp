@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/model/WarCostInfo.h"
 
@@ -57,11 +58,10 @@ engine::Dictionary* BattleControllerEx::getResultExpend() {
         const int lost = N::toInt(cut * loss * static_cast<float>(model->getSoldierNum()));
         // Two armies of one general add their losses.
         const std::string general = std::to_string(model->getGeneralID());
-        generals->setObject(
-            text(N::toInt(static_cast<double>(generals->valueForKey(general)->intValue()) + lost)), general);
+        generals->setObject(text(N::toInt(static_cast<double>(ReplyNumber::intOf(generals, general)) + lost)),
+                            general);
         const std::string type = std::to_string(model->getSoldierType());
-        types->setObject(text(N::toInt(static_cast<double>(types->valueForKey(type)->intValue()) + lost)),
-                         type);
+        types->setObject(text(N::toInt(static_cast<double>(ReplyNumber::intOf(types, type)) + lost)), type);
         sumHp += hp;
         sumInit += init;
     }

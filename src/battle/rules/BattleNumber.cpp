@@ -1,6 +1,7 @@
 #include "battle/rules/BattleNumber.h"
 
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <climits>
 #include <cmath>
@@ -17,7 +18,7 @@ int BattleNumber::depthOf(const engine::Point& p) {
 }
 
 int BattleNumber::readInt(const engine::Dictionary* dict, const char* key) {
-    return dict ? dict->valueForKey(key)->intValue() : 0;
+    return ReplyNumber::intOf(dict, key);
 }
 
 float BattleNumber::readFloat(const engine::Dictionary* dict, const char* key) {

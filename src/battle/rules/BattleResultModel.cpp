@@ -57,7 +57,8 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
     for (const auto* element : *body) {
         auto* r = dynamic_cast<engine::Dictionary*>(element->getObject());
         BattleResultModel* model = create();
-        model->m_warId = engine::String(element->getStrKey()).intValue();
+        const engine::String key(element->getStrKey());
+        model->m_warId = ReplyNumber::intOf(&key);
         if (!r) {
             results->addObject(model);
             continue;
@@ -82,7 +83,8 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
                 auto* ids = dynamic_cast<engine::Array*>(equip->getObject());
                 if (!ids || ids->count() == 0) continue;
                 const int id = ReplyNumber::intOf(ids->objectAtIndex(0));
-                bag()->insertEquipModelByIdAndType(id, engine::String(equip->getStrKey()).intValue());
+                const engine::String type(equip->getStrKey());
+                bag()->insertEquipModelByIdAndType(id, ReplyNumber::intOf(&type));
             }
         }
         model->m_pGeneralExpend = dictOr(r->objectForKey("GeneralExpend"));
@@ -90,7 +92,7 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
         if (apply && model->m_pLostSoldiers->count() > 0) {
             long long sum = 0;
             for (const auto* lost : *model->m_pLostSoldiers)
-                sum += model->m_pLostSoldiers->valueForKey(lost->getStrKey())->intValue();
+                sum += ReplyNumber::intOf(model->m_pLostSoldiers.get(), lost->getStrKey());
             PlayerInfo* player = ::player();
             const long long left = static_cast<long long>(player->getSoldierNum()) - sum;
             player->setSoldierNum(left < INT_MIN ? INT_MIN
@@ -117,7 +119,7 @@ engine::Array* BattleResultModel::getBattleResults(engine::Dictionary* body) {
 }
 
 int BattleResultModel::getLostSoldiers(int soldierType) const {
-    return m_pLostSoldiers ? m_pLostSoldiers->valueForKey(std::to_string(soldierType))->intValue() : 0;
+    return ReplyNumber::intOf(m_pLostSoldiers.get(), std::to_string(soldierType));
 }
 
 RewardModel* BattleResultModel::getRewardModelByType(int goodsType) const {

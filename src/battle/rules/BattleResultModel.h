@@ -24,7 +24,9 @@ public:
     virtual engine::Dictionary* getLostSoldiers() const { return m_pLostSoldiers.get(); }
     virtual void setLostSoldiers(engine::Dictionary* d) { m_pLostSoldiers = d; }
     virtual engine::Array* getRewards() const { return m_pRewards.get(); }
+    virtual void setRewards(engine::Array* a) { m_pRewards = a; }
     virtual engine::Array* getBReward() const { return m_pBReward.get(); }
+    virtual void setBReward(engine::Array* a) { m_pBReward = a; }
     virtual int getWarId() const { return m_warId; }
     virtual void setWarId(int v) { m_warId = v; }
     virtual int getBattleResult() const { return m_battleResult; }

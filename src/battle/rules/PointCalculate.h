@@ -34,6 +34,32 @@ public:
     bool pointInDir(const engine::Point& point, const engine::Point& centre, float radius, int direction,
                     float halfWidth) const;
 
+    // The eight points around a footprint of tiles.width x tiles.height tiles (1 x 3, 3 x 1 or square) of
+    // an isometric map, centred on origin: tile (u, v) from the centre stands at
+    // ((u - v) * tileW / 2, (u + v) * tileH / 2); in getDia8Point's order (left corner, the edge midpoint
+    // towards the top corner, top, ..., the edge midpoint towards the left corner). The buffer again.
+    const std::vector<engine::Point>& get8Point(const engine::Point& origin, const engine::Size& tiles,
+                                                float tileW, float tileH);
+    // Whether any of a footprint's eight points, its offsets scaled by the screen's content scale
+    // factor, lies within distance of point (edge included).
+    bool checkSingleFt(const engine::Point& origin, const engine::Size& tiles, float tileW, float tileH,
+                       const engine::Point& point, float distance);
+    // The same for an army, which stands on one tile.
+    bool checkSingleArmy(const engine::Point& army, float tileW, float tileH, const engine::Point& point,
+                         float distance);
+    // Whether an attacker at attacker reaches the footprint within range.
+    bool checkAttack(const engine::Point& attacker, float range, const engine::Point& origin,
+                     const engine::Size& tiles, float tileW, float tileH);
+    // The same, the point reached also within halfWidth degrees of dirAngle as seen from the attacker.
+    bool checkInAttack(const engine::Point& attacker, float range, float dirAngle, float halfWidth,
+                       const engine::Point& origin, const engine::Size& tiles, float tileW, float tileH);
+    // Whether point lies within radius of centre and inside the sector from startAngle counter-clockwise
+    // to endAngle (degrees, ppAngle's; a sector may cross 180).
+    bool pointHitSector(const engine::Point& point, const engine::Point& centre, float radius,
+                        float startAngle, float endAngle) const;
+    engine::Point getStartPoint() const { return engine::Point(0, 0); }
+    engine::Point getTargetPoint() const { return engine::Point(0, 0); }
+
 private:
     std::vector<engine::Point> m_points8 = std::vector<engine::Point>(8);
 };

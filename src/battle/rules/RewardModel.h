@@ -9,6 +9,7 @@ public:
     static RewardModel* create();
 
     virtual engine::Array* getEquipIds() const { return m_pEquipIds.get(); }
+    virtual void setEquipIds(engine::Array* a) { m_pEquipIds = a; }
     virtual int getWillGet() const { return m_willGet; }
     virtual void setWillGet(int v) { m_willGet = v; }
     virtual int getGoodesNum() const { return m_goodesNum; }

@@ -25,6 +25,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <climits>
@@ -278,7 +279,7 @@ void BattleBossScene::onReceiveFightOver(engine::Object* reply) {
     if (m_pRoom) m_pRoom->showHurtReward(m_pModel.get());
     auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
     if (body && body->objectForKey("RestTime")) {
-        m_pModel->setRestTime(body->valueForKey("RestTime")->intValue());
+        m_pModel->setRestTime(ReplyNumber::intOf(body, "RestTime"));
         m_remainingTime = static_cast<float>(m_pModel->getRestTime());
     }
 }

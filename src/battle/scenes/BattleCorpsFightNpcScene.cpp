@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
+#include "net/base/ReplyNumber.h"
 
 namespace {
 constexpr int kDefaultFightTime = 180;
@@ -23,12 +24,12 @@ void BattleCorpsFightNpcScene::initBattleData(engine::Dictionary* setup) {
     BattleBossScene::initBattleData(setup);
     // No room here: the boss room's clock does not run.
     unscheduleAllSelectors();
-    m_sideId = setup ? setup->valueForKey("sideId")->intValue() : 0;
-    m_cityId = setup ? setup->valueForKey("CityId")->intValue() : 0;
-    m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
-    m_fightTime = setup ? setup->valueForKey("FightTime")->intValue() : 0;
+    m_sideId = ReplyNumber::intOf(setup, "sideId");
+    m_cityId = ReplyNumber::intOf(setup, "CityId");
+    m_showNpcId = ReplyNumber::intOf(setup, "ShowNpcId");
+    m_fightTime = ReplyNumber::intOf(setup, "FightTime");
     if (setup && setup->objectForKey("mapId"))
-        battleController()->getBattleSceneModel()->setMapID(setup->valueForKey("mapId")->intValue());
+        battleController()->getBattleSceneModel()->setMapID(ReplyNumber::intOf(setup, "mapId"));
     battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
 }
 

@@ -4,6 +4,7 @@
 #include "core/scenes/CloudScene.h"
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 BattleCorpsFightPlayerScene* BattleCorpsFightPlayerScene::create() {
     return engine::create<BattleCorpsFightPlayerScene>(&BattleCorpsFightPlayerScene::init);
@@ -11,7 +12,7 @@ BattleCorpsFightPlayerScene* BattleCorpsFightPlayerScene::create() {
 
 void BattleCorpsFightPlayerScene::initBattleData(engine::Dictionary* setup) {
     BattlePVGSceneEx::initBattleData(setup);
-    m_cityId = setup ? setup->valueForKey("CityId")->intValue() : 0;
+    m_cityId = ReplyNumber::intOf(setup, "CityId");
 }
 
 engine::Dictionary* BattleCorpsFightPlayerScene::fortressReturn(int city, bool won) {

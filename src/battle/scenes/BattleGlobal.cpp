@@ -20,6 +20,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/TowerViewIds.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -43,9 +44,24 @@ BattleGlobal::~BattleGlobal() {
     engine::Director::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
 }
 
-int BattleGlobal::canGetStoryPassReward(int chapter) const {
-    if (m_pStoryPass->valueForKey(std::to_string(chapter))->intValue() == 1) return kPassClaimed;
-    return m_pService->getStoryStar(chapter) > kPassStars ? kPassClaimable : kPassTooFewStars;
+BattleServiceController* BattleGlobal::getBattleServiceController() {
+    if (!m_pService)
+        m_pService = engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController());
+    return m_pService.get();
+}
+
+void BattleGlobal::setBattleServiceController(BattleServiceController* controller) {
+    m_pService = controller;
+}
+
+void BattleGlobal::removeBattleInfoInCity() {
+    m_pService = nullptr;
+}
+
+int BattleGlobal::canGetStoryPassReward(int chapter) {
+    if (ReplyNumber::intOf(m_pStoryPass.get(), std::to_string(chapter)) == 1) return kPassClaimed;
+    return getBattleServiceController()->getStoryStar(chapter) > kPassStars ? kPassClaimable
+                                                                            : kPassTooFewStars;
 }
 
 void BattleGlobal::loginBattlePVEScene(engine::Object* target, engine::SEL_CallFunc failed, int refund) {
@@ -55,6 +71,7 @@ void BattleGlobal::loginBattlePVEScene(engine::Object* target, engine::SEL_CallF
     m_pveFailed = engine::CallFunc(target, failed);
     engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this, BaseView::requestTimeout(), 0, 0, false);
+    Singleton<LoadingView>::instance()->showLoading();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleGlobal::onPveLogin));
 }
 
@@ -63,6 +80,7 @@ void BattleGlobal::onPveLogin(engine::Object* reply) {
     if (!NetReply::succeeded(reply)) return failPve("battle login refused");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pveWarId), "WarId");
+    player()->setCampaignId(m_pveWarId);
     CAsyncSocket::GetInstance()->sendWithType(kPveRequest, this, callfuncO_selector(BattleGlobal::onPveInfo),
                                               params, nullptr);
 }
@@ -86,7 +104,7 @@ void BattleGlobal::failPve(const char* why) {
     engine::Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this);
     PlayerInfo* player = ::player();
-    if (m_pveRefund > 0) player->setActionPoint(player->getActionPoint() + m_pveRefund);
+    if (m_pveRefund > 0) player->setActionPoint(ReplyNumber::add(player->getActionPoint(), m_pveRefund));
     m_pveRefund = 0;
     Singleton<LoadingView>::instance()->closeLoading();
     engine::CallFunc failed = m_pveFailed;
@@ -107,7 +125,8 @@ int BattleGlobal::chapterAfter(int warId, int chapter) {
 }
 
 void BattleGlobal::openPveBattle() {
-    openPveBattle(chapterAfter(m_pService->getCurWarID(), m_pService->getCurStory()));
+    BattleServiceController* service = getBattleServiceController();
+    openPveBattle(chapterAfter(service->getCurWarID(), service->getCurStory()));
 }
 
 void BattleGlobal::enterBattlePVMScene(engine::Dictionary* params) {
@@ -156,7 +175,7 @@ engine::Dictionary* BattleGlobal::getUpadateMushoudenViewInfo(int wardId, int co
         for (engine::Object* o : *wards) {
             auto* ward = dynamic_cast<engine::Dictionary*>(o);
             if (!ward) break;
-            if (ward->valueForKey("TeamWardId")->intValue() != wardId) continue;
+            if (ReplyNumber::intOf(ward, "TeamWardId") != wardId) continue;
             ward->setObject(engine::String::createWithFormat("%d", count), "Count");
             break;
         }

@@ -32,7 +32,11 @@ public:
 
     BattleGlobal();
     ~BattleGlobal() override;
-    BattleServiceController* getBattleServiceController() const { return m_pService.get(); }
+    // The campaign progress; after removeBattleInfoInCity a fresh one is made on the next use, as a new
+    // login would find it.
+    virtual BattleServiceController* getBattleServiceController();
+    virtual void setBattleServiceController(BattleServiceController* controller);
+    void removeBattleInfoInCity();
 
     int getEliteOpenId() const { return m_eliteOpenId; }
     void setEliteOpenId(int id) { m_eliteOpenId = id; }
@@ -41,7 +45,7 @@ public:
         m_pStoryPass = pass ? pass : engine::Dictionary::create();
     }
     // 1 claimed, 2 claimable (more than 14 stars), 3 not enough stars.
-    int canGetStoryPassReward(int chapter) const;
+    int canGetStoryPassReward(int chapter);
 
     // The war the next campaign request names.
     void setPveWarId(int warId) { m_pveWarId = warId; }

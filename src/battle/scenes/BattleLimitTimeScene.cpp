@@ -10,6 +10,7 @@
 #include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelCatalog.h"
 
 BattleLimitTimeScene* BattleLimitTimeScene::create() {
@@ -29,8 +30,8 @@ bool BattleLimitTimeScene::init() {
 
 void BattleLimitTimeScene::initBattleData(engine::Dictionary* setup) {
     m_pBoss = nullptr;
-    m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
-    m_warId = setup ? setup->valueForKey("LimitTimeWarId")->intValue() : 0;
+    m_showNpcId = ReplyNumber::intOf(setup, "ShowNpcId");
+    m_warId = ReplyNumber::intOf(setup, "LimitTimeWarId");
     battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
     battleController()->getNetworkManage()->setIsScouring(true);
     battleController()->setNoTimeLimit(true);

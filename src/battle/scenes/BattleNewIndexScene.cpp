@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "engine/String.h"
 #include "engine/TransitionCrossFade.h"
+#include "net/base/ReplyNumber.h"
 
 BattleNewIndexScene* BattleNewIndexScene::create() {
     return engine::create<BattleNewIndexScene>(&BattleNewIndexScene::init);
@@ -25,7 +26,7 @@ engine::Scene* BattleNewIndexScene::startWithStory() {
 }
 
 void BattleNewIndexScene::initBattleData(engine::Dictionary* setup) {
-    m_npcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
+    m_npcId = ReplyNumber::intOf(setup, "ShowNpcId");
     auto* addition = setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("additionInfo")) : nullptr;
     m_pAddition = addition ? addition->copy() : engine::Dictionary::create();
     BattleControllerEx* battle = battleController();

@@ -16,6 +16,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 
@@ -46,7 +47,7 @@ void BattlePVCScene::initBattleData(engine::Dictionary* setup) {
     engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
     battleController()->getRightPlayer()->initWithUserInfo(user ? user : none.get());
     m_pTarget->initWithUserInfo(user ? user : none.get());
-    m_canFind = setup && setup->valueForKey("CanFind")->intValue() == 1;
+    m_canFind = ReplyNumber::intOf(setup, "CanFind") == 1;
     m_searchCost = static_cast<float>(getSearchCostByLevel(player()->getLevel()));
 }
 

@@ -10,6 +10,7 @@
 #include "battle/scenes/WarModel.h"
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 namespace {
 constexpr int kDialogZ = 5;
@@ -22,11 +23,11 @@ BattlePVEScene* BattlePVEScene::create() {
 
 void BattlePVEScene::initBattleData(engine::Dictionary* setup) {
     BattleBaseSceneEx::initBattleData(setup);
-    m_warId = setup ? setup->valueForKey("warId")->intValue() : 0;
-    m_dialog = setup ? setup->valueForKey("dialog")->intValue() : 0;
-    m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
-    m_canProceed = setup ? setup->valueForKey("CanProceed")->intValue() : 0;
-    m_quickEnd = setup && setup->valueForKey("QuickEndBattle")->intValue() == 1;
+    m_warId = ReplyNumber::intOf(setup, "warId");
+    m_dialog = ReplyNumber::intOf(setup, "dialog");
+    m_showNpcId = ReplyNumber::intOf(setup, "ShowNpcId");
+    m_canProceed = ReplyNumber::intOf(setup, "CanProceed");
+    m_quickEnd = setup && ReplyNumber::intOf(setup, "QuickEndBattle") == 1;
     battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
 }
 
@@ -73,10 +74,10 @@ engine::Dictionary* BattlePVEScene::noteResult(engine::Dictionary* reply, int ca
     zero->setObject(engine::String::createWithFormat("%d", warId), "warId");
     if (!campaign) return zero;
     BattleServiceController* service = Singleton<BattleGlobal>::instance()->getBattleServiceController();
-    const int star = zero->valueForKey("Star")->intValue();
+    const int star = ReplyNumber::intOf(zero, "Star");
     if (WarModel* war = service->getWarSimpleModel(service->getCurStory(), service->getCurWarID()))
         if (war->getBattleGraded() < star) war->setBattleGraded(star);
-    if (zero->valueForKey("Result")->intValue() != 0) service->resetMaxStoryAddWar();
+    if (ReplyNumber::intOf(zero, "Result") != 0) service->resetMaxStoryAddWar();
     return zero;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/rules/PlayerController.h"
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 BattlePVGSceneEx* BattlePVGSceneEx::create() {
     return engine::create<BattlePVGSceneEx>(&BattlePVGSceneEx::init);
@@ -15,7 +16,7 @@ BattlePVGSceneEx::BattlePVGSceneEx()
     : m_pTarget(engine::RefPtr<TargetUserInfo>::adopt(new TargetUserInfo())) {}
 
 void BattlePVGSceneEx::initBattleData(engine::Dictionary* setup) {
-    m_canProceed = setup ? setup->valueForKey("CanProceed")->intValue() : 0;
+    m_canProceed = ReplyNumber::intOf(setup, "CanProceed");
     auto* user = setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("UserInfo")) : nullptr;
     engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
     battleController()->getRightPlayer()->initWithUserInfo(user ? user : none.get());

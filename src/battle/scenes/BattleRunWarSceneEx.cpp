@@ -12,6 +12,7 @@
 #include "core/TowerPort.h"
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelCatalog.h"
 
 #include <map>
@@ -25,10 +26,10 @@ BattleRunWarSceneEx* BattleRunWarSceneEx::create() {
 }
 
 void BattleRunWarSceneEx::initBattleData(engine::Dictionary* setup) {
-    m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
-    m_maxGroup = setup ? setup->valueForKey("MaxGroup")->intValue() : 0;
-    m_level = setup ? setup->valueForKey("Level")->intValue() : 0;
-    m_hard = setup ? setup->valueForKey("Hard")->intValue() : 0;
+    m_showNpcId = ReplyNumber::intOf(setup, "ShowNpcId");
+    m_maxGroup = ReplyNumber::intOf(setup, "MaxGroup");
+    m_level = ReplyNumber::intOf(setup, "Level");
+    m_hard = ReplyNumber::intOf(setup, "Hard");
     m_group = 1;
     battleController()->getRightPlayer()->initWithPveNPC(m_showNpcId);
 }

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,12 +21,13 @@ constexpr int kLastChapter = 10;
 constexpr int kMaxStars = 3;
 
 int numberOf(const engine::Dictionary* d, const char* key) {
-    return d->valueForKey(key)->intValue();
+    return ReplyNumber::intOf(d, key);
 }
 } // namespace
 
 BattleServiceController::BattleServiceController()
-    : m_pChapters(engine::Dictionary::create()), m_pRewardCfg(std::make_unique<PveRewardCfg>()) {}
+    : m_pChapters(engine::Dictionary::create()), m_pRewardCfg(std::make_shared<PveRewardCfg>()),
+      m_pServiceModel(BattleServiceModel::create()), m_pSelectModel(BattleSelectSceneModel::create()) {}
 
 BattleServiceController::~BattleServiceController() = default;
 
@@ -53,7 +55,8 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
     auto* resets = dynamic_cast<engine::Dictionary*>(pve->objectForKey("resetInfo"));
     if (auto* wars = dynamic_cast<engine::Dictionary*>(pve->objectForKey("warInfo"))) {
         for (engine::DictElement* e : *wars) {
-            const int chapter = engine::String(e->getStrKey()).intValue();
+            const engine::String key(e->getStrKey());
+            const int chapter = ReplyNumber::intOf(&key);
             if (chapter <= 0) {
                 engine::log("BattleServiceController: a chapter key that names no chapter; skipped");
                 continue;
@@ -66,6 +69,7 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
                     auto* info = dynamic_cast<engine::Dictionary*>(o);
                     if (!info) continue;
                     WarModel* war = WarModel::create();
+                    war->setCfg(m_pRewardCfg);
                     const int warId = numberOf(info, "warId");
                     war->setDropid(numberOf(info, "DropId"));
                     if (numberOf(info, "fight") != 0) open = true;
@@ -113,9 +117,10 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
     m_curMaxWarId = maxWar;
     m_curMaxStory = maxStory;
     if (auto* prices = dynamic_cast<engine::Dictionary*>(pve->objectForKey("BuyTimesPrice")))
-        for (engine::DictElement* e : *prices)
-            m_buyPrices[engine::String(e->getStrKey()).intValue()] =
-                prices->valueForKey(e->getStrKey())->intValue();
+        for (engine::DictElement* e : *prices) {
+            const engine::String key(e->getStrKey());
+            m_buyPrices[ReplyNumber::intOf(&key)] = ReplyNumber::intOf(prices, e->getStrKey());
+        }
     m_buyTime = numberOf(pve, "AlreadyBuyTimes");
     m_maxBuyActTimes = numberOf(pve, "MaxBuyActTimes");
     m_actNum = numberOf(pve, "PerBuyAddPoint");
@@ -153,9 +158,9 @@ bool BattleServiceController::loadRemainInfo(engine::Object* reply) {
     setLoadStoryFlag(true);
     engine::log("BattleServiceController: points %s / %s", body->valueForKey("RestPoint")->getCString(),
                 body->valueForKey("MaxPoint")->getCString());
-    m_restPoint = body->valueForKey("RestPoint")->intValue();
+    m_restPoint = ReplyNumber::intOf(body, "RestPoint");
     player()->setActionPoint(m_restPoint);
-    m_maxPoint = body->valueForKey("MaxPoint")->intValue();
+    m_maxPoint = ReplyNumber::intOf(body, "MaxPoint");
     return true;
 }
 

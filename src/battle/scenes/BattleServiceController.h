@@ -25,6 +25,9 @@
 #include <map>
 #include <memory>
 
+#include "battle/scenes/BattleSelectSceneModel.h"
+#include "battle/scenes/BattleServiceModel.h"
+
 class WarModel;
 class storyModel;
 
@@ -40,6 +43,15 @@ public:
     int getMaxPoint() const { return m_maxPoint; }
     bool loadAllChaptersInfo(engine::Dictionary* pveWar);
     engine::Dictionary* getAllChaptersInfo() const { return m_pChapters.get(); }
+    // None is kept as an empty dictionary.
+    virtual void setAllChaptersInfo(engine::Dictionary* chapters) {
+        m_pChapters = chapters ? chapters : engine::Dictionary::create();
+    }
+    // Two records made with the controller that no flow reads.
+    virtual BattleServiceModel* getBattleServiceModel() const { return m_pServiceModel.get(); }
+    virtual void setBattleServiceModel(BattleServiceModel* model) { m_pServiceModel = model; }
+    virtual BattleSelectSceneModel* getBattleSelectSceneModel() const { return m_pSelectModel.get(); }
+    virtual void setBattleSelectSceneModel(BattleSelectSceneModel* model) { m_pSelectModel = model; }
     storyModel* getStory(int chapter) const;
     WarModel* getWarSimpleModel(int chapter, int warId) const;
     int getStoryStar(int chapter) const;
@@ -80,7 +92,9 @@ private:
     std::map<int, int> m_buyPrices;
     int m_resetFee = 0;
     int m_dayEliteTimes = 0;
-    std::unique_ptr<PveRewardCfg> m_pRewardCfg;
+    std::shared_ptr<PveRewardCfg> m_pRewardCfg;
+    engine::RefPtr<BattleServiceModel> m_pServiceModel;
+    engine::RefPtr<BattleSelectSceneModel> m_pSelectModel;
     int m_curStory = 0;
     int m_curWarId = 0;
     int m_curMaxStory = 0;

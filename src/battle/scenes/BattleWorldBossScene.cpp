@@ -12,6 +12,9 @@
 #include "net/base/NetReply.h"
 #include "ui/PanelText.h"
 
+#include <climits>
+#include <cmath>
+
 namespace {
 
 void inspireArmy(ArmyController* army, float percent) {
@@ -25,7 +28,12 @@ int amount(int value) {
 
 // The discounted price when the player's gold covers it, else -1 after the shortage tip.
 int affordable(int fee) {
-    const int price = static_cast<int>(global()->getGoldDiscount(static_cast<float>(fee)));
+    const float discounted = global()->getGoldDiscount(static_cast<float>(fee));
+    // A float at the top of int's range rounds above it: kept within int.
+    const int price = std::isnan(discounted)                      ? 0
+                      : discounted >= static_cast<float>(INT_MAX) ? INT_MAX
+                      : discounted <= static_cast<float>(INT_MIN) ? INT_MIN
+                                                                  : static_cast<int>(discounted);
     if (player()->getGold() < price) {
         panelToast("noenoughgold");
         return -1;
@@ -134,4 +142,8 @@ void BattleWorldBossScene::onReceiveRevive(engine::Object* reply) {
 void BattleWorldBossScene::onReviveStart(float) {
     if (m_pRoom) m_pRoom->startNow(m_pModel.get());
     m_revivePending = false;
+}
+
+void BattleWorldBossScene::onFuncCloseView() {
+    battleController()->backCity();
 }

@@ -13,6 +13,9 @@ public:
     static constexpr int kInspireRequest = 96011;
     static constexpr int kReviveRequest = 96012;
 
+    // Back to the city; the scene's buttons do not use it.
+    void onFuncCloseView();
+
     static BattleWorldBossScene* create();
 
     void initBattleData(engine::Dictionary* setup) override;

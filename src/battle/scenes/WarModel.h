@@ -7,6 +7,10 @@
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 
+#include <memory>
+
+class PveRewardCfg;
+
 class WarModel : public engine::Object {
 public:
     static WarModel* create();
@@ -39,6 +43,10 @@ public:
     void setDropid(int v) { m_dropid = v; }
     int getCampaignModel() const { return m_campaignModel; }
     void setCampaignModel(int v) { m_campaignModel = v; }
+    // The battle reward table the drops are counted in (not held: the campaign controller keeps it).
+    void setCfg(const std::shared_ptr<PveRewardCfg>& cfg) { m_cfg = cfg; }
+    // The number of drops under the battle's drop id; 0 (logged) without a table.
+    int getRewardsNums() const;
 
 private:
     int m_storyId = 0;
@@ -53,4 +61,5 @@ private:
     int m_needPower = 0;
     int m_dropid = 0;
     int m_campaignModel = 1;
+    std::weak_ptr<PveRewardCfg> m_cfg;
 };

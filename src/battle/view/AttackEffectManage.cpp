@@ -522,6 +522,9 @@ void AttackEffectManage::playResPonseEff(const engine::Point& point, int respons
     engine::Node* parent = m_pResPonseLayer.get() ? m_pResPonseLayer.get() : effectParent();
     if (!parent) return;
     SkillSprite* sprite = SkillSprite::make(responseId, 0, 0);
+    // A response stands on its point by its centre, not by the skill effects' anchor table.
+    sprite->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    sprite->setScale(1);
     sprite->m_framePattern = "J_%03d_T_ADD_%%02d.png";
     parent->addChild(sprite);
     sprite->setPosition(point);

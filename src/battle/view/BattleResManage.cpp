@@ -11,6 +11,7 @@
 #include "engine/String.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "net/base/ReplyNumber.h"
 
 #include <cstdio>
 
@@ -123,14 +124,14 @@ void BattleResManage::preloadBattleResource(engine::Dictionary* setup) {
 }
 
 void BattleResManage::queueArmy(engine::Dictionary* army) {
-    m_vecResQueue.push_back(formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist",
-                                      army->valueForKey("soldierType")->intValue()));
+    m_vecResQueue.push_back(
+        formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist", ReplyNumber::intOf(army, "soldierType")));
     const std::string sheet = generalSheetOf(army->valueForKey("ModelId")->getCString());
     if (!sheet.empty())
         m_vecResQueue.push_back(sheet);
     else
         engine::log("BattleResManage: an army's model id is not a plain name; no general sheet");
-    int skillId = army->valueForKey("SkillId")->intValue();
+    int skillId = ReplyNumber::intOf(army, "SkillId");
     if (skillId > 0) {
         m_vecResQueue.push_back(skillSheet(skillId));
     }

@@ -1,5 +1,6 @@
 #include "battle/view/SoldiersView.h"
 
+#include "battle/rules/ArmyModel.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleFrames.h"
@@ -150,7 +151,7 @@ bool SoldiersView::loadSheet() {
         m_sheetType = m_soldierType;
     }
     if (BattleFrames::loadSheet(m_sheetPath)) return true;
-    engine::log("SoldiersView: the sheet of soldier type %d did not load", m_soldierType);
+    engine::log("资源加载失败");
     return false;
 }
 
@@ -159,6 +160,14 @@ void SoldiersView::initWithTypeFaceAndState(int soldierType, int face, int state
     m_face = face;
     m_state = state;
     initView();
+}
+
+void SoldiersView::initWithArmyModel(ArmyModel* model, int state) {
+    if (model) initWithTypeFaceAndState(model->getSoldierType(), model->getArmyDirection(), state);
+}
+
+void SoldiersView::updateArmyModel(ArmyModel* model) {
+    if (model) initWithTypeFaceAndState(model->getSoldierType(), model->getArmyDirection(), m_state);
 }
 
 void SoldiersView::initView() {

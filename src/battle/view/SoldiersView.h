@@ -27,6 +27,8 @@ class SpriteBatchNode;
 class SpriteFrame;
 } // namespace engine
 
+class ArmyModel;
+
 class SoldiersView : public engine::Node {
 public:
     static constexpr int kSpriteTagBase = 100000;
@@ -37,6 +39,9 @@ public:
     static SoldiersView* create();
 
     void initWithTypeFaceAndState(int soldierType, int face, int state);
+    // The same with the soldier type and face of an army (the update keeps the state); nothing for none.
+    void initWithArmyModel(ArmyModel* model, int state);
+    void updateArmyModel(ArmyModel* model);
     void initView();
     void updateByFaceAndState(int face, int state, int loops);
     void standByFace(int face);

@@ -34,15 +34,19 @@ public:
     void setRewardType3(int v) { m_rewardType3 = v; }
     int getClubLevel() const { return m_clubLevel; }
     void setClubLevel(int v) { m_clubLevel = v; }
-    // The tier's bounds n (1 to 3), which this screen never fills; 0 for any other n.
-    int getUpNum(int n) const { return n >= 1 && n <= 3 ? m_upNum[n - 1] : 0; }
-    void setUpNum(int n, int v) {
-        if (n >= 1 && n <= 3) m_upNum[n - 1] = v;
-    }
-    int getDownNum(int n) const { return n >= 1 && n <= 3 ? m_downNum[n - 1] : 0; }
-    void setDownNum(int n, int v) {
-        if (n >= 1 && n <= 3) m_downNum[n - 1] = v;
-    }
+    // The tier's bounds, which this screen never fills.
+    int getUpNum1() const { return m_upNum1; }
+    void setUpNum1(int v) { m_upNum1 = v; }
+    int getUpNum2() const { return m_upNum2; }
+    void setUpNum2(int v) { m_upNum2 = v; }
+    int getUpNum3() const { return m_upNum3; }
+    void setUpNum3(int v) { m_upNum3 = v; }
+    int getDownNum1() const { return m_downNum1; }
+    void setDownNum1(int v) { m_downNum1 = v; }
+    int getDownNum2() const { return m_downNum2; }
+    void setDownNum2(int v) { m_downNum2 = v; }
+    int getDownNum3() const { return m_downNum3; }
+    void setDownNum3(int v) { m_downNum3 = v; }
     int getActionType() const { return m_actionType; }
     void setActionType(int v) { m_actionType = v; }
     int getbossIndex() const { return m_bossIndex; }
@@ -68,8 +72,12 @@ private:
     int m_rewardType2 = 0;
     int m_rewardType3 = 0;
     int m_clubLevel = 0;
-    int m_upNum[3] = {};
-    int m_downNum[3] = {};
+    int m_upNum1 = 0;
+    int m_upNum2 = 0;
+    int m_upNum3 = 0;
+    int m_downNum1 = 0;
+    int m_downNum2 = 0;
+    int m_downNum3 = 0;
     int m_actionType = 0;
     int m_bossIndex = 0;
     int m_goodsNum1 = 0;

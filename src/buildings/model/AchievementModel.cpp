@@ -5,13 +5,14 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 void AchievementModel::read(engine::Dictionary* info) {
     if (!info) return;
-    m_finished = info->valueForKey("Finished")->intValue();
-    m_achieveType = info->valueForKey("AchieveType")->intValue();
-    m_currentAchieve = info->valueForKey("CurrentAchieve")->intValue();
-    m_nextAchieveId = info->valueForKey("NextAchieveId")->intValue();
+    m_finished = ReplyNumber::intOf(info, "Finished");
+    m_achieveType = ReplyNumber::intOf(info, "AchieveType");
+    m_currentAchieve = ReplyNumber::intOf(info, "CurrentAchieve");
+    m_nextAchieveId = ReplyNumber::intOf(info, "NextAchieveId");
 }
 
 AchievementModel* AchievementModel::create(engine::Dictionary* info) {

@@ -3,11 +3,13 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "generals/model/InternalAffairsModel.h"
+#include "net/base/ReplyNumber.h"
 
 namespace {
 // The decimal value of a key, saturating instead of overflowing.
 int idOf(const std::string& key) {
-    return engine::String(key).intValue();
+    const engine::String text(key);
+    return ReplyNumber::intOf(&text);
 }
 } // namespace
 

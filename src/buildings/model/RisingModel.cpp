@@ -5,16 +5,17 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 
 RisingModel* RisingModel::create(engine::Dictionary* entry) {
     auto* model = engine::create<RisingModel>();
     if (!entry) return model;
-    model->m_haveNum1 = entry->valueForKey("HaveNum1")->intValue();
-    model->m_haveNum2 = entry->valueForKey("HaveNum2")->intValue();
-    model->m_level = entry->valueForKey("GeneralLevel")->intValue();
-    model->m_type = entry->valueForKey("GeneralType")->intValue();
-    model->m_advance = entry->valueForKey("AdvanceNum")->intValue();
-    model->m_id = entry->valueForKey("GeneralId")->intValue();
+    model->m_haveNum1 = ReplyNumber::intOf(entry, "HaveNum1");
+    model->m_haveNum2 = ReplyNumber::intOf(entry, "HaveNum2");
+    model->m_level = ReplyNumber::intOf(entry, "GeneralLevel");
+    model->m_type = ReplyNumber::intOf(entry, "GeneralType");
+    model->m_advance = ReplyNumber::intOf(entry, "AdvanceNum");
+    model->m_id = ReplyNumber::intOf(entry, "GeneralId");
     return model;
 }
 

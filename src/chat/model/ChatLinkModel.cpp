@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ void ChatLinkModel::setMedlList(Array* list) {
 
 void ChatLinkModel::setParam(Dictionary* player) {
     if (!player) return;
-    m_linkId = player->valueForKey("PlayerId")->intValue();
+    m_linkId = ReplyNumber::intOf(player, "PlayerId");
     m_linkName = player->valueForKey("UserName")->getString();
-    m_vip = player->valueForKey("VIP")->intValue();
+    m_vip = ReplyNumber::intOf(player, "VIP");
 }

@@ -4,6 +4,7 @@
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 using namespace engine;
 
@@ -12,7 +13,7 @@ int showChannelOf(Dictionary* message, int channel) {
     if (!message) return channel;
     if (auto* number = dynamic_cast<Integer*>(message->objectForKey("ShowChannel")))
         return number->getValue();
-    return message->objectForKey("ShowChannel") ? message->valueForKey("ShowChannel")->intValue() : channel;
+    return message->objectForKey("ShowChannel") ? ReplyNumber::intOf(message, "ShowChannel") : channel;
 }
 } // namespace
 
@@ -32,7 +33,7 @@ int ChatModel::convertText(const String* content, int channel, const Size& size,
 
 ChatText* ChatModel::dealRecord(Dictionary* message, float width) {
     if (!message) return nullptr;
-    const int channel = message->valueForKey("Channel")->intValue();
+    const int channel = ReplyNumber::intOf(message, "Channel");
     const float head = Singleton<ChatTool>::instance()->getHandWidth(message);
     ChatLineBreaker breaker(message, channel, width, head, true);
     if (breaker.run(message->valueForKey("Content")->getString()) != ChatLineBreaker::Result::Done)

@@ -3,6 +3,7 @@
 #include "chat/model/ChatLabelModel.h"
 #include "engine/Create.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 using namespace engine;
 
@@ -27,10 +28,10 @@ bool ChatText::init(const std::string& text) {
 
 void ChatText::setObjInfo(Dictionary* message) {
     if (!message) return;
-    m_playerId = message->valueForKey("PlayerId")->intValue();
+    m_playerId = ReplyNumber::intOf(message, "PlayerId");
     m_userName = message->valueForKey("PlayerName")->getString();
-    m_channel = message->valueForKey("Channel")->intValue();
-    m_vip = message->valueForKey("VIP")->intValue();
+    m_channel = ReplyNumber::intOf(message, "Channel");
+    m_vip = ReplyNumber::intOf(message, "VIP");
     m_toName = message->valueForKey("ToName")->getString();
     m_color = message->valueForKey("Color")->getString();
     // The normaliser always stores an integer; a decimal text is read the same.
@@ -38,9 +39,9 @@ void ChatText::setObjInfo(Dictionary* message) {
     if (auto* number = dynamic_cast<Integer*>(show))
         m_showChannel = number->getValue();
     else
-        m_showChannel = show ? message->valueForKey("ShowChannel")->intValue() : m_channel;
+        m_showChannel = show ? ReplyNumber::intOf(message, "ShowChannel") : m_channel;
     m_pInfo = message;
-    if (m_channel == 12) m_talkId = message->valueForKey("TalkID")->intValue();
+    if (m_channel == 12) m_talkId = ReplyNumber::intOf(message, "TalkID");
 }
 
 std::size_t ChatText::charLength(unsigned char lead) {

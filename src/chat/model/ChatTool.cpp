@@ -4,6 +4,7 @@
 #include "chat/model/ChatText.h"
 #include "engine/String.h"
 #include "engine/TextMetrics.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 using namespace engine;
@@ -50,7 +51,7 @@ std::string ChatTool::getChannelStr(int channel) {
 
 float ChatTool::getHandWidth(Dictionary* message) {
     if (!message) return 0;
-    const int channel = message->valueForKey("Channel")->intValue();
+    const int channel = ReplyNumber::intOf(message, "Channel");
     if (channel == 12) return 0;
     std::string head = message->valueForKey("PlayerName")->getString() + getChannelStr(channel);
     if (channel == 4) head += texts()->getCCStringByKeyChar("chatplayertoyou", nullptr, nullptr);

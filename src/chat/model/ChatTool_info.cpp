@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 #include <cstdio>
@@ -105,9 +106,8 @@ std::string ChatTool::systemContent(Dictionary* content, int channel, Dictionary
             if (!parts || parts->count() < 2) {
                 engine::log("系统提示格式有错 %s %s:%d", __func__, __FILE__, __LINE__);
             } else {
-                shown =
-                    getSystemTipLanByType(static_cast<String*>(parts->objectAtIndex(0))->intValue(),
-                                          static_cast<String*>(parts->objectAtIndex(1))->intValue(), message);
+                shown = getSystemTipLanByType(ReplyNumber::intOf(parts->objectAtIndex(0)),
+                                              ReplyNumber::intOf(parts->objectAtIndex(1)), message);
             }
         } else if (kind == 1 || kind == 3) {
             std::string id, name;
@@ -131,16 +131,15 @@ std::string ChatTool::systemContent(Dictionary* content, int channel, Dictionary
 
 Dictionary* ChatTool::dealInfo(Dictionary* received, int flag) {
     if (!received) return nullptr;
-    const int channel = received->valueForKey("Channel")->intValue();
+    const int channel = ReplyNumber::intOf(received, "Channel");
     if (channel < 1 || channel > 13) return nullptr;
     Dictionary* message = received->copy();
     message->setObject(String::create(received->valueForKey("VIP")->getString()), "VIP");
     message->setObject(String::create(stripControl(received->valueForKey("ToName")->getString())), "ToName");
     message->setObject(String::create(std::to_string(channel)), "Channel");
     message->setObject(String::create(received->valueForKey("Color")->getString()), "Color");
-    message->setObject(
-        Integer::create(channel == 13 ? received->valueForKey("ShowChannel")->intValue() : channel),
-        "ShowChannel");
+    message->setObject(Integer::create(channel == 13 ? ReplyNumber::intOf(received, "ShowChannel") : channel),
+                       "ShowChannel");
     // Ids and names of a system message live apart from the message's own keys.
     message->removeObjectForKey("NameIds");
     message->removeObjectForKey("ItemIds");
@@ -159,7 +158,8 @@ Dictionary* ChatTool::dealInfo(Dictionary* received, int flag) {
     const std::string senderId = received->valueForKey("PlayerId")->getString();
     const std::string toId = received->valueForKey("ToUserId")->getString();
     const int ownId = playerPort().getID();
-    const bool sentByPlayer = ownId != 0 && !senderId.empty() && std::atoi(senderId.c_str()) == ownId;
+    const bool sentByPlayer =
+        ownId != 0 && !senderId.empty() && ReplyNumber::intOf(received, "PlayerId") == ownId;
     // The sender as the server named him, before a private message's "PlayerId" names the other party.
     message->setObject(String::create(senderId), "SenderId");
     const char* medalSource = "MedalList";

@@ -9,6 +9,7 @@
 #include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -58,7 +59,7 @@ void ChatIconTip::initData() {
     if (Array* buffs = global()->getBuffListByType(m_kind)) {
         for (Object* o : *buffs) {
             auto* id = dynamic_cast<String*>(o);
-            BuffConfig* row = id ? goods()->getBuffCfgByBuffId(id->intValue()) : nullptr;
+            BuffConfig* row = id ? goods()->getBuffCfgByBuffId(ReplyNumber::intOf(id)) : nullptr;
             if (!row) continue;
             m_buffName = row->getBuffName();
             m_vecInfo.push_back(row->getBuffDesc());

@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 
@@ -16,14 +17,14 @@ void BackPackModel::initWithEntry(const engine::Dictionary* entry) {
     m_GoodsId = 0;
     m_Quality = 0;
     if (!entry) return;
-    m_BagId = entry->valueForKey("BagId")->intValue();
-    m_UserId = entry->valueForKey("UserId")->intValue();
-    m_Position = entry->valueForKey("Position")->intValue();
-    m_GoodsType = entry->valueForKey("GoodsType")->intValue();
-    m_GoodsId = entry->valueForKey("GoodsId")->intValue();
+    m_BagId = ReplyNumber::intOf(entry, "BagId");
+    m_UserId = ReplyNumber::intOf(entry, "UserId");
+    m_Position = ReplyNumber::intOf(entry, "Position");
+    m_GoodsType = ReplyNumber::intOf(entry, "GoodsType");
+    m_GoodsId = ReplyNumber::intOf(entry, "GoodsId");
     // A count below 0 means nothing held.
-    m_GoodsNum = std::max(entry->valueForKey("GoodsNum")->intValue(), 0);
-    m_EquipType = entry->valueForKey("EquipType")->intValue();
+    m_GoodsNum = ReplyNumber::intOf(entry, "GoodsNum", ReplyNumber::kCount);
+    m_EquipType = ReplyNumber::intOf(entry, "EquipType");
 }
 
 BackPackModel* BackPackModel::create() {

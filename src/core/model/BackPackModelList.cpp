@@ -12,6 +12,7 @@
 #include "core/model/WarbookModel.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -357,8 +358,8 @@ Dictionary* BackPackModelList::setBackPackListInfo(const Dictionary* body) {
     m_pBagList->removeAllObjects();
     m_pWarBookList->removeAllObjects();
     m_pTreasureList->removeAllObjects();
-    m_nFull = body ? body->valueForKey("Full")->intValue() : 0;
-    setSize(body ? body->valueForKey("Size")->intValue() : 0);
+    m_nFull = ReplyNumber::intOf(body, "Full");
+    setSize(ReplyNumber::intOf(body, "Size"));
     if (body) {
         if (auto* gs = dynamic_cast<Dictionary*>(body->objectForKey("GS")))
             for (engine::DictElement* e : *gs) {

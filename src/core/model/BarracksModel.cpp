@@ -7,6 +7,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void BarracksModel::setSoldierLevel(engine::Dictionary* levels) {
     if (!levels || levels->keyKind() != engine::Dictionary::KeyKind::Int) return;
     for (engine::DictElement* e : *levels) {
         tagSOLDIERSSIMPLEINFO* record = recordOf(static_cast<int>(e->getIntKey()));
-        if (record) record->level = levels->valueForKey(e->getIntKey())->intValue();
+        if (record) record->level = ReplyNumber::intOf(e->getObject());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "core/model/ZhuBiChangeModel.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -51,8 +52,7 @@ BuildingModel* BuildListModel::makeRecord(int type, engine::Dictionary* info) {
     switch (type) {
     case kLordType:
         // A mansion sent with its own id carries the academy's technologies.
-        if (info->valueForKey("BuildingId")->intValue() >= 1)
-            return BuildingModel::createAs<AcademyModel>(info);
+        if (ReplyNumber::intOf(info, "BuildingId") >= 1) return BuildingModel::createAs<AcademyModel>(info);
         return BuildingModel::create(info);
     case 2:
         return BuildingModel::createAs<JunXuSuoModel>(info);
@@ -85,7 +85,7 @@ int BuildListModel::setBuildListInfo(engine::Array* buildings) {
     for (engine::Object* item : *buildings) {
         auto* info = dynamic_cast<engine::Dictionary*>(item);
         if (!info) continue;
-        const int type = info->valueForKey("BuildingType")->intValue();
+        const int type = ReplyNumber::intOf(info, "BuildingType");
         BuildingModel* model = makeRecord(type, info);
         if (!model) continue;
         insertBuildInfo(model);

@@ -4,15 +4,16 @@
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <limits>
 
 namespace {
 long long wideOf(engine::Dictionary* d, const char* key) {
-    return d->valueForKey(key)->int64Value();
+    return ReplyNumber::int64Of(d, key);
 }
 uint32_t timeOf(engine::Dictionary* d, const char* key) {
-    return d->valueForKey(key)->uintValue();
+    return static_cast<uint32_t>(ReplyNumber::int64Of(d, key, {0, UINT32_MAX}));
 }
 template <class T> bool fits(long long v) {
     return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
@@ -42,7 +43,7 @@ BuildingModel::BuildingModel(engine::Dictionary* info) {
     m_buildLevel = static_cast<int16_t>(level);
     m_buildId = static_cast<int>(id);
     m_buildType = static_cast<BuildType>(type);
-    m_storage = info->valueForKey("Storage")->intValue();
+    m_storage = ReplyNumber::intOf(info, "Storage");
     m_buildPos = engine::Point(info->valueForKey("x")->floatValue(), info->valueForKey("y")->floatValue());
 
     m_createEndTime = timeOf(info, "CompleteTime");

@@ -83,11 +83,11 @@ GeneralModel::GeneralModel(engine::Dictionary* d) {
     for (engine::DictElement* e : *d) {
         const std::string& key = e->getStrKey();
         if (auto it = keys.ints.find(key); it != keys.ints.end()) {
-            this->*(it->second) = textOf(d, e)->intValue();
+            this->*(it->second) = ReplyNumber::intOf(textOf(d, e));
         } else if (auto f = keys.floats.find(key); f != keys.floats.end()) {
             this->*(f->second) = textOf(d, e)->floatValue();
         } else if (key.size() == 7 && key.compare(0, 6, "SkillC") == 0 && key[6] >= '1' && key[6] <= '5') {
-            m_skillC[static_cast<std::size_t>(key[6] - '1')] = textOf(d, e)->intValue();
+            m_skillC[static_cast<std::size_t>(key[6] - '1')] = ReplyNumber::intOf(textOf(d, e));
         }
     }
     // An idle general stands in no formation slot, whatever the position says.

@@ -27,6 +27,16 @@ public:
     int getGeneralId() const { return m_GeneralId; }
     int getAdvanceNum() const { return m_AdvanceNum; }
     int getGemType() const { return m_GemType; }
+    int getProId1() const { return m_ProId[0]; }
+    int getProId2() const { return m_ProId[1]; }
+    int getProId3() const { return m_ProId[2]; }
+    int getProId4() const { return m_ProId[3]; }
+    int getProId5() const { return m_ProId[4]; }
+    int getProId6() const { return m_ProId[5]; }
+    int getProId7() const { return m_ProId[6]; }
+    int getProId8() const { return m_ProId[7]; }
+    int getProId9() const { return m_ProId[8]; }
+    // ProId<n> for n from 1 to 9 (0 outside), for the loops over the nine places.
     int getProId(int n) const { return n >= 1 && n <= 9 ? m_ProId[n - 1] : 0; }
     int getUserId() const { return m_UserId; }
     int getAddSpeed() const { return m_AddSpeed; }
@@ -47,6 +57,15 @@ public:
     void setGeneralId(int v) { m_GeneralId = v; }
     void setAdvanceNum(int v) { m_AdvanceNum = v; }
     void setGemType(int v) { m_GemType = v; }
+    void setProId1(int v) { m_ProId[0] = v; }
+    void setProId2(int v) { m_ProId[1] = v; }
+    void setProId3(int v) { m_ProId[2] = v; }
+    void setProId4(int v) { m_ProId[3] = v; }
+    void setProId5(int v) { m_ProId[4] = v; }
+    void setProId6(int v) { m_ProId[5] = v; }
+    void setProId7(int v) { m_ProId[6] = v; }
+    void setProId8(int v) { m_ProId[7] = v; }
+    void setProId9(int v) { m_ProId[8] = v; }
     void setProId(int n, int v) {
         if (n >= 1 && n <= 9) m_ProId[n - 1] = v;
     }

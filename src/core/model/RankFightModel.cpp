@@ -4,12 +4,13 @@
 #include "core/model/PortraitNumber.h"
 #include "engine/Array.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <cstdio>
 
 namespace {
 int number(const engine::Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+    return ReplyNumber::intOf(d, key);
 }
 
 engine::Dictionary* section(const engine::Dictionary* d, const char* key) {
@@ -17,7 +18,8 @@ engine::Dictionary* section(const engine::Dictionary* d, const char* key) {
 }
 
 int keyNumber(const engine::DictElement* entry) {
-    return engine::String(entry->getStrKey()).intValue();
+    const engine::String key(entry->getStrKey());
+    return ReplyNumber::intOf(&key);
 }
 
 void readPlayers(const engine::Dictionary* players, bool canFight,
@@ -67,8 +69,9 @@ void RankFightModel::getModelInfo(engine::Object* reply) {
         m_restTimes = number(info, "RestTimes");
         m_restFightTimes = number(info, "RestFightTime");
         m_curRankId = number(info, "RankId");
-        m_speendCostValue = static_cast<int>(
-            playerPort().getGoldDiscount(static_cast<float>(number(info, "SpeendCostValue"))));
+        // The discount of a cost near INT_MAX may pass it: kept in int by saturating.
+        m_speendCostValue = ReplyNumber::saturated(static_cast<long long>(playerPort().getGoldDiscount(
+            static_cast<float>(ReplyNumber::intOf(info, "SpeendCostValue", ReplyNumber::kPrice)))));
         m_winStreak = info->objectForKey("WinningStreak") ? number(info, "WinningStreak") : 0;
     }
     if (reward) {

@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct OpponentModel : public engine::Object {
@@ -78,19 +79,35 @@ public:
     // "%02d:%02d:%02d" of a second count.
     static std::string getTimeStr(int seconds);
 
+    using Opponents = std::vector<engine::RefPtr<OpponentModel>>;
+    using LogRecords = std::vector<engine::RefPtr<LogRecordModel>>;
+    using RankRewards = std::vector<engine::RefPtr<RankRewardModel>>;
+
     int getCurRankId() const { return m_curRankId; }
+    void setCurRankId(int value) { m_curRankId = value; }
     int getRewardRankId() const { return m_rewardRankId; }
+    void setRewardRankId(int value) { m_rewardRankId = value; }
     int getRestTimes() const { return m_restTimes; }
+    void setRestTimes(int value) { m_restTimes = value; }
     int getRestFightTimes() const { return m_restFightTimes; }
+    void setRestFightTimes(int value) { m_restFightTimes = value; }
     const std::string& getRewardTime() const { return m_rewardTime; }
+    void setRewardTime(const std::string& value) { m_rewardTime = value; }
     int getCanGetReward() const { return m_canGetReward; }
     void setCanGetReward(int value) { m_canGetReward = value; }
     int getSpeendCostValue() const { return m_speendCostValue; }
+    void setSpeendCostValue(int value) { m_speendCostValue = value; }
     int getWinStreak() const { return m_winStreak; }
-    const std::vector<engine::RefPtr<OpponentModel>>& getOpponentModels() const { return m_opponents; }
-    const std::vector<engine::RefPtr<LogRecordModel>>& getLogRecordModels() const { return m_logs; }
-    const std::vector<engine::RefPtr<RankRewardModel>>& getRankRewardModels() const { return m_boxes; }
-    const std::vector<engine::RefPtr<OpponentModel>>& getLookModels() const { return m_look; }
+    void setWinStreak(int value) { m_winStreak = value; }
+    // The list setters keep the records they are given (each counted) and let go of the old ones.
+    const Opponents& getOpponentModels() const { return m_opponents; }
+    void setOpponentModels(Opponents models) { m_opponents = std::move(models); }
+    const LogRecords& getLogRecordModels() const { return m_logs; }
+    void setLogRecordModels(LogRecords models) { m_logs = std::move(models); }
+    const RankRewards& getRankRewardModels() const { return m_boxes; }
+    void setRankRewardModels(RankRewards models) { m_boxes = std::move(models); }
+    const Opponents& getLookModels() const { return m_look; }
+    void setLookModels(Opponents models) { m_look = std::move(models); }
 
 private:
     engine::RefPtr<engine::Dictionary> m_pInfo;

@@ -2,6 +2,7 @@
 
 #include "config/BarracksTable.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <string>
 
@@ -16,5 +17,5 @@ void WallModel::setDefenseNum(engine::Dictionary* numbers) {
 }
 
 int WallModel::getDefenseSumBy(int soldierId) const {
-    return m_pDefenseNum ? m_pDefenseNum->valueForKey(std::to_string(soldierId))->intValue() : 0;
+    return ReplyNumber::intOf(m_pDefenseNum.get(), std::to_string(soldierId));
 }

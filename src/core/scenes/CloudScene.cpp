@@ -26,6 +26,7 @@
 #include "engine/TextureCache.h"
 #include "engine/TransitionCrossFade.h"
 #include "net/LoginPort.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
@@ -212,8 +213,8 @@ void CloudScene::gotoNextScene() {
 
 void CloudScene::gotoFortressMap() {
     engine::Scene* scene = engine::Scene::create();
-    int cityId = m_pData ? m_pData->valueForKey("CityId")->intValue() : 0;
-    int afterWin = m_pData ? m_pData->valueForKey("AfterWin")->intValue() : 0;
+    int cityId = ReplyNumber::intOf(m_pData.get(), "CityId");
+    int afterWin = ReplyNumber::intOf(m_pData.get(), "AfterWin");
     if (engine::Node* fortress = scenePort().fortressMap(cityId, afterWin))
         scene->addChild(fortress);
     else

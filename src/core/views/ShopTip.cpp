@@ -8,6 +8,7 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "config/base/TableRow.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "core/model/BackPackModel.h"
@@ -32,6 +33,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -217,7 +219,7 @@ void ShopTip::showEquipInfo(int id, int type, int level) {
         values[1] = shop->getAddWit();
         values[2] = shop->getAddLeader();
         values[3] = shop->getAddSpeed();
-        price = static_cast<int>(shop->getPrice());
+        price = TableRow::truncate(shop->getPrice());
     } else {
         showPicture(m_pEquipLogo, Singleton<PathManager>::instance()->getEqueipFilePath(type));
         if (!awardFrame(1, type)) return;
@@ -235,7 +237,7 @@ void ShopTip::showEquipInfo(int id, int type, int level) {
             values[1] = owned->getAddWit();
             values[2] = owned->getAddLeader();
             values[3] = owned->getAddSpeed();
-            price = static_cast<int>(owned->getPrice());
+            price = TableRow::truncate(owned->getPrice());
         }
     }
     texts()->ShowStrengSection(m_pEquipNum, level, 1);
@@ -392,10 +394,11 @@ void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
     }
     if (!m_pBuy && m_pRoot) {
         m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(ShopTip::putonGeneral), 0, 50, 37,
-                                 3, static_cast<int>(style()->getLabelDefaultFontSize()));
+                                 3, 0);
         if (m_pBuy) {
-            if (m_pButtonNode) m_pBuy->setPosition(m_pButtonNode->getPosition() + Point(-20, 5));
+            m_pBuy->setButtonPriority(PanelTouch::priority(kButtonPriorityOffset));
             m_pRoot->addChild(m_pBuy);
+            if (m_pButtonNode) placeByCentre(m_pBuy, m_pButtonNode->getPosition() + Point(-20, 5));
         }
     }
     if (m_pBuy) m_pBuy->setEnabled(canBuy != 0);
@@ -450,6 +453,11 @@ void ShopTip::setInfo(Object* record, int mode) {
             break;
         }
     }
+}
+
+void ShopTip::closeWin(Node*, Node*) {
+    PanelTouch::follow(this, kPriorityOffset);
+    setTouchEnabled(true);
 }
 
 bool ShopTip::ccTouchBegan(Touch* touch, Event*) {

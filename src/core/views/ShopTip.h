@@ -9,12 +9,14 @@
 // - When the icon sheet cannot be loaded the operation ends at the frame step; labels not yet written
 //   keep their text. A quality outside 1..6 leaves the plain form's frame as it is.
 // - A bag war book or treasure (source 0) is read from the bag, others from the shop's goods.
-// - Only the action form takes touches: one inside the props layer's box is swallowed, others pass.
+// - Only the action form takes touches (the plain form too after closeWin): one inside the props
+//   layer's box is swallowed, others pass.
 // Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 
 namespace engine {
 class LabelTTF;
@@ -54,27 +56,45 @@ public:
     void onFrameClosed() override {}
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Switches the tip's touches on (the plain form's too); the two nodes play no part.
+    void closeWin(engine::Node* first, engine::Node* second);
 
     int getKind() const { return m_kind; }
     int getMode() const { return m_mode; }
-    engine::Layer* getequipCCLayer() const { return m_pEquipLayer; }
-    engine::Layer* getpropsCCLayer() const { return m_pPropsLayer; }
-    engine::Scale9Sprite* getequipLogoBg() const { return m_pEquipLogoBg; }
-    engine::Scale9Sprite* getpropsLogoBg() const { return m_pPropsLogoBg; }
-    engine::Sprite* getequipLogo() const { return m_pEquipLogo; }
-    engine::Sprite* getpropsLogo() const { return m_pPropsLogo; }
-    engine::LabelTTF* getequipNum() const { return m_pEquipNum; }
-    engine::LabelTTF* getequipName() const { return m_pEquipName; }
-    engine::LabelTTF* getequipType() const { return m_pEquipType; }
-    engine::LabelTTF* getequipExplanation() const { return m_pEquipExplanation; }
-    engine::LabelTTF* getequipSection() const { return m_pEquipSection; }
-    engine::LabelTTF* getequipPrice() const { return m_pEquipPrice; }
+    // The layout's nodes, filled from the layout (the layout root owns them).
+    VELMO_NODE_PROPERTY(engine::Layer, equipCCLayer, m_pEquipLayer)
+    VELMO_NODE_PROPERTY(engine::Layer, propsCCLayer, m_pPropsLayer)
+    VELMO_NODE_PROPERTY(engine::Node, node, m_pNode)
+    VELMO_NODE_PROPERTY(engine::Node, nodeLoc, m_pNodeLoc)
+    VELMO_NODE_PROPERTY(engine::Sprite, buttonnode, m_pButtonNode)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, equipLogoBg, m_pEquipLogoBg)
+    VELMO_NODE_PROPERTY(engine::Sprite, equipLogo, m_pEquipLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipNum, m_pEquipNum)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipName, m_pEquipName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipType, m_pEquipType)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipExplanation, m_pEquipExplanation)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, forceLabel, m_pNames[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, witLabel, m_pNames[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, leaderLabel, m_pNames[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, speedLabel, m_pNames[3])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, force, m_pValues[0])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, wit, m_pValues[1])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, leader, m_pValues[2])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, speed, m_pValues[3])
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipPrice, m_pEquipPrice)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, equipSection, m_pEquipSection)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, propsLogoBg, m_pPropsLogoBg)
+    VELMO_NODE_PROPERTY(engine::Sprite, propsLogo, m_pPropsLogo)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propsNum, m_pPropsNum)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propsName, m_pPropsName)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propsLevel, m_pPropsLevel)
+    VELMO_NODE_PROPERTY(engine::Sprite, consumeIcon, m_pConsumeIcon)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propsExplanationLabel, m_pPropsExplanationLabel)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propsExplanation, m_pPropsExplanation)
+    VELMO_NODE_PROPERTY(engine::LabelTTF, propsPrice, m_pPropsPrice)
+    // The attribute rows 0..3 (force, wit, leader, speed): names and values.
     engine::LabelTTF* getAttributeName(int row) const;
     engine::LabelTTF* getAttributeValue(int row) const;
-    engine::LabelTTF* getpropsNum() const { return m_pPropsNum; }
-    engine::LabelTTF* getpropsName() const { return m_pPropsName; }
-    engine::LabelTTF* getpropsPrice() const { return m_pPropsPrice; }
-    engine::LabelTTF* getpropsLevel() const { return m_pPropsLevel; }
     XCustomButton* getActionButton() const { return m_pAction; }
     XButton* getBuyButton() const { return m_pBuy; }
 

@@ -74,9 +74,9 @@ void updateRewardPlayInfo::setUpdateRewardPlayInfo(Array* rewards, bool showTip)
     for (engine::Object* o : *rewards) {
         auto* row = dynamic_cast<Dictionary*>(o);
         if (!row) continue;
-        const int goodsId = row->valueForKey("GoodsId")->intValue();
-        const int mailed = row->valueForKey("Mailed")->intValue();
-        const int rewardType = row->valueForKey("RewardType")->intValue();
+        const int goodsId = ReplyNumber::intOf(row, "GoodsId");
+        const int mailed = ReplyNumber::intOf(row, "Mailed");
+        const int rewardType = ReplyNumber::intOf(row, "RewardType");
         auto* gain = dynamic_cast<Array*>(row->objectForKey("Gain"));
         if (mailed != 0) anyMailed = true;
 

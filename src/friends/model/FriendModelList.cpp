@@ -107,7 +107,7 @@ std::string FriendModelList::getNickName(int userId) const {
 
 int FriendModelList::getFriendListIndex(int userId) const {
     auto* position = dynamic_cast<String*>(m_pPositions->objectForKey(userId));
-    return position ? position->intValue() : -1;
+    return position ? ReplyNumber::intOf(position) : -1;
 }
 
 void FriendModelList::setFriendApplyListInfo(Dictionary* body) {

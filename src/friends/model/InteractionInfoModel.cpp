@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 
 InteractionInfoModel* InteractionInfoModel::create(engine::Dictionary* row) {
@@ -13,7 +14,7 @@ InteractionInfoModel* InteractionInfoModel::create(engine::Dictionary* row) {
 
 void InteractionInfoModel::initModel(engine::Dictionary* row) {
     if (!row) return;
-    auto n = [row](const char* key) { return row->valueForKey(key)->intValue(); };
+    auto n = [row](const char* key) { return ReplyNumber::intOf(row, key); };
     m_friendId = n("UserId");
     m_nickName = row->valueForKey("NickName")->getString();
     m_icon = n("UserIcon");

@@ -101,6 +101,29 @@ void showTipWithAttributes::style(int n, int size, int colour) {
     }
 }
 
+void showTipWithAttributes::styleSlots(Kind kind) {
+    // Per slot: the size and the colour of each kind, in the order equipment, war book, treasure, gem.
+    struct SlotStyle {
+        int first, last, size;
+        int colour[4];
+    };
+    static constexpr SlotStyle kStyles[] = {
+        {18, 18, 15, {36, 36, 36, 36}}, {4, 4, 20, {1005, 1005, 1005, 1005}},
+        {5, 5, 16, {36, 36, 36, 26}},   {6, 6, 16, {1002, 1002, 1002, 28}},
+        {7, 10, 16, {36, 36, 36, 26}},  {11, 15, 16, {28, 28, 28, 28}},
+        {3, 3, 16, {41, 28, 28, 41}},
+    };
+    for (const SlotStyle& row : kStyles)
+        for (int n = row.first; n <= row.last; ++n)
+            style(n, row.size, row.colour[static_cast<int>(kind)]);
+}
+
+void showTipWithAttributes::showNameColour(int awardClass, int id) {
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, id);
+    if (LabelTTF* name = slotLabel(4); name && award)
+        ::style()->setColor(name, award->getAwardQualityColor());
+}
+
 void showTipWithAttributes::setText(int n, const std::string& text) {
     if (LabelTTF* l = slotLabel(n)) l->setString(text.c_str());
 }
@@ -134,15 +157,7 @@ void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentI
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(equipmentType));
     if (!config) return;
     EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(equipmentId);
-    style(18, 15, 36);
-    style(4, 20, 1005);
-    style(5, 16, 36);
-    style(6, 16, 1002);
-    for (int n = 7; n <= 10; ++n)
-        style(n, 16, 36);
-    for (int n = 11; n <= 15; ++n)
-        style(n, 16, 28);
-    style(3, 16, 41);
+    styleSlots(Kind::Equipment);
     for (int n = 21; n <= 23; ++n)
         if (auto* bullet = dynamic_cast<Sprite*>(slot(n))) bullet->initWithFile(kBullet);
     // Forge properties: slot 15, children 24 and 25.
@@ -159,6 +174,10 @@ void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentI
             SystemStyle* s = ::style();
             s->setDefaultFont(l, s->getFontSize16(), 1001, SystemStyle::kDefFontName);
         }
+    }
+    if (m_pSuitCount) {
+        SystemStyle* s = ::style();
+        s->setDefaultFont(m_pSuitCount, s->getFontSize16(), 28, SystemStyle::kDefFontName);
     }
     const int level = record ? static_cast<uint16_t>(record->getStrengthenLv()) : 0;
     const int part = config->getEquipPart();
@@ -202,7 +221,7 @@ void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentI
         setText(4, award->getAwardName() + (key.empty() ? "" : "·" + panelText(key)));
     if (LabelTTF* l = slotLabel(3)) texts->ShowStrengSection(l, level, config->getQuality());
     setText(6, "");
-    EquipSkillQualityColor(slotLabel(4), config->getQuality());
+    showNameColour(1, equipmentType);
 }
 
 void showTipWithAttributes::SuitNum(int equipmentId) {
@@ -239,11 +258,7 @@ void showTipWithAttributes::SetEquipDescribeColor(int count) {
 void showTipWithAttributes::showBingshu(int warBookType, int count) {
     WarBookConfig* row = goods()->getWarBookConfigByType(warBookType);
     if (!row) return;
-    style(18, 15, 36);
-    style(4, 20, 1005);
-    style(5, 16, 36);
-    style(6, 16, 1002);
-    style(3, 16, 28);
+    styleSlots(Kind::WarBook);
     pictureStep(4, warBookType);
     setText(15, std::to_string(row->getPrice()));
     auto percent = [](float v) { return "+" + StringUtils::floatToString(v * 100.0f) + "%"; };
@@ -259,13 +274,13 @@ void showTipWithAttributes::showBingshu(int warBookType, int count) {
     setText(6, texts()->getOnespellLanguage(row->getRequireLevel(), "equipExplanation"));
     setText(5, panelText(row->getSoldierType() != 0 ? "warbook" : "warBookSort2"));
     setText(3, count != 0 ? std::to_string(count) : "");
+    showNameColour(4, warBookType);
 }
 
 void showTipWithAttributes::showTreasure(int treasureType, int count) {
     TreasureConfig* row = goods()->getTreasureConfigByType(treasureType);
     if (!row) return;
-    style(4, 20, 1005);
-    style(3, 16, 28);
+    styleSlots(Kind::Treasure);
     setText(15, std::to_string(row->getPrice()));
     pictureStep(5, treasureType);
     auto plus = [](int v) { return "+" + StringUtils::floatToString(static_cast<float>(v)); };
@@ -280,16 +295,14 @@ void showTipWithAttributes::showTreasure(int treasureType, int count) {
     setText(6, texts()->getOnespellLanguage(row->getAdvanceNum(), "gradeCanUse"));
     setText(3, count != 0 ? std::to_string(count) : "");
     setText(5, panelText("treature"));
+    showNameColour(5, treasureType);
 }
 
 void showTipWithAttributes::showTreasureByNew(int gemId, int level, bool) {
     GoodsConfig* goods = ::goods();
     TreasureData* row = goods->getEquipGemCfgBytype(gemId);
     if (!row) return;
-    style(4, 20, 1005);
-    style(5, 16, 26);
-    style(6, 16, 28);
-    style(3, 16, 41);
+    styleSlots(Kind::Gem);
     setText(15, std::to_string(row->getPrice()));
     if (auto* mark = dynamic_cast<Sprite*>(slot(19))) {
         mark->initWithFile(Singleton<PathManager>::instance()->getGoodsFilePathT(1715));
@@ -307,6 +320,7 @@ void showTipWithAttributes::showTreasureByNew(int gemId, int level, bool) {
     setText(6, texts()->getOnespellLanguage(row->getAdvanceNum(), "gradeCanUse"));
     if (Application::getTargetPlatform() != SystemStyle::kIPad)
         if (Node* grade = slot(6)) grade->setPositionX(grade->getPositionX() - 50);
+    showNameColour(10, gemId);
 }
 
 bool showTipWithAttributes::ccTouchBegan(Touch*, Event*) {

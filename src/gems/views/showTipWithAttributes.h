@@ -47,6 +47,11 @@ public:
 private:
     void pictureStep(int awardClass, int id);
     void style(int slot, int size, int colour);
+    enum class Kind { Equipment, WarBook, Treasure, Gem };
+    // The label slots' sizes and colours of a kind.
+    void styleSlots(Kind kind);
+    // The name (slot 4) in the award's quality colour, its size kept.
+    void showNameColour(int awardClass, int id);
     void setText(int slot, const std::string& text);
 
     engine::Node* m_pRoot = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/TextMetrics.h"
 #include "generals/model/RecruitModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ void GeneralListModel::saveEmbattleGeneralInfo(Dictionary* body) {
         for (engine::DictElement* e : *bases) {
             auto* entry = dynamic_cast<Dictionary*>(e->getObject());
             if (!entry) continue;
-            const int id = engine::String(e->getStrKey()).intValue();
+            const int id = ReplyNumber::intOf(engine::String::create(e->getStrKey()));
             // A general already held keeps what the formation does not send (stats, equipment, skills).
             GeneralModel* general = getGeneralFromID(id);
             if (!general) general = GeneralModel::create();
@@ -100,7 +101,7 @@ void GeneralListModel::saveEmbattleGeneralInfo(Dictionary* body) {
         for (engine::DictElement* e : *armies) {
             auto* entry = dynamic_cast<Dictionary*>(e->getObject());
             if (!entry) continue;
-            const int id = engine::String(e->getStrKey()).intValue();
+            const int id = ReplyNumber::intOf(engine::String::create(e->getStrKey()));
             auto* base = dynamic_cast<GeneralModel*>(working->objectForKey(id));
             if (!base) {
                 // An army without its base entry has no type or level to show: left out.
@@ -321,7 +322,7 @@ void GeneralListModel::setStoreGeneral(Array* types) {
     int slot = 0;
     for (engine::Object* item : *types) {
         auto* type = dynamic_cast<engine::String*>(item);
-        if (RecruitModel* offer = RecruitModel::create(type ? type->intValue() : 0))
+        if (RecruitModel* offer = RecruitModel::create(ReplyNumber::intOf(type)))
             m_pStore->setObject(offer, slot);
         ++slot;
     }

@@ -6,6 +6,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
+#include "net/base/ReplyNumber.h"
 
 using namespace engine;
 
@@ -38,9 +39,9 @@ bool RecruitModel::readOffers(Dictionary* body, RecruitModel* out[kPositions]) {
     for (unsigned int i = 0; i < generals->count() && i < kPositions; ++i) {
         std::string type;
         if (!textOf(generals->objectAtIndex(i), type)) continue;
-        RecruitModel* offer = create(String(type).intValue());
+        RecruitModel* offer = create(ReplyNumber::intOf(String::create(type)));
         if (states && states->keyKind() != Dictionary::KeyKind::Int)
-            offer->setGeneralState(states->valueForKey(type)->intValue());
+            offer->setGeneralState(ReplyNumber::intOf(states, type));
         out[i] = offer;
     }
     return true;

@@ -51,6 +51,12 @@ public:
     engine::Scale9Sprite* frame() const { return m_pFrame; }
     engine::LabelTTF* level() const { return m_pLevel; }
     engine::Node* light() const { return m_pLight; }
+    // A cell's accessors put another node in a part's place; the look then works on that node.
+    void setRoot(engine::Node* node) { m_pRoot = node; }
+    void setBackground(engine::Sprite* node) { m_pBackground = node; }
+    void setIcon(engine::Sprite* node) { m_pIcon = node; }
+    void setFrame(engine::Scale9Sprite* node) { m_pFrame = node; }
+    void setLevel(engine::LabelTTF* node) { m_pLevel = node; }
 
 private:
     void scaleToBox(engine::Sprite* sprite) const;

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/Touch.h"
 #include "generals/model/GeneralListModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -123,4 +124,15 @@ void NewTreasureTip::putonGeneral() {
         m_pButton->setEnabled(false);
     }
     if (m_pTarget && m_selector) (m_pTarget->*m_selector)(m_pObject);
+}
+
+void NewTreasureTip::closeWin(engine::Node* first, engine::Node* second) {
+    m_pCloseNodes[0] = first;
+    m_pCloseNodes[1] = second;
+    PanelTouch::follow(this, kPriorityOffset);
+    setTouchEnabled(true);
+}
+
+bool NewTreasureTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    return m_pBody && m_pBody->boundingBox().containsPoint(convertTouchToNodeSpace(touch));
 }

@@ -6,7 +6,8 @@
 // Rules:
 // - After one press the button stays off for the tip's life.
 // - An equipment id without an owned record shows nothing new (the tip keeps its layout).
-// - The tip takes no touches of its own: every touch but one on the button reaches its opener.
+// - The tip takes no touches of its own (every touch but one on the button reaches its opener) until
+//   closeWin: then it claims the touches that begin on its body.
 // Main thread only.
 #pragma once
 
@@ -33,6 +34,10 @@ public:
     void showTreasureInfo(engine::Object* object, int equipId, engine::Object* target,
                           engine::SEL_CallFuncO selector, int generalId);
     void putonGeneral();
+    // Keeps the two nodes and switches the tip's own touches on.
+    void closeWin(engine::Node* first, engine::Node* second);
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    static constexpr int kPriorityOffset = -125;
 
     int getMode() const { return m_mode; }
     XCustomButton* getButton() const { return m_pButton; }
@@ -61,4 +66,5 @@ private:
     engine::Object* m_pTarget = nullptr;
     engine::SEL_CallFuncO m_selector = nullptr;
     engine::Object* m_pObject = nullptr;
+    engine::Node* m_pCloseNodes[2] = {};
 };

@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <limits>
 
@@ -19,22 +20,22 @@ int truncated(double v) {
 
 RevengeModel::RevengeModel(const engine::Dictionary* row) {
     if (!row) return;
-    m_power = row->valueForKey("Power")->intValue();
-    m_userId = row->valueForKey("UserId")->intValue();
-    m_userLevel = row->valueForKey("UserLevel")->intValue();
-    m_vipLevel = row->valueForKey("VipLevel")->intValue();
+    m_power = ReplyNumber::intOf(row, "Power");
+    m_userId = ReplyNumber::intOf(row, "UserId");
+    m_userLevel = ReplyNumber::intOf(row, "UserLevel");
+    m_vipLevel = ReplyNumber::intOf(row, "VipLevel");
     m_nickName = row->valueForKey("NickName")->getCString();
     m_userIcon = portraitNumber(row->valueForKey("UserIcon")->getCString());
     m_winRatio = row->valueForKey("winRatio")->doubleValue();
-    m_pvpGrade = row->valueForKey("grade")->intValue();
-    m_local = row->valueForKey("IsLocal")->intValue();
-    m_apoint = row->valueForKey("score")->intValue();
+    m_pvpGrade = ReplyNumber::intOf(row, "grade");
+    m_local = ReplyNumber::intOf(row, "IsLocal");
+    m_apoint = ReplyNumber::intOf(row, "score");
     m_clubId = truncated(row->valueForKey("ClubId")->doubleValue());
-    m_memberType = row->valueForKey("MemberType")->intValue();
-    m_createTime = row->valueForKey("CreateTime")->intValue();
-    m_logId = row->valueForKey("LogId")->intValue();
-    m_logType1 = row->valueForKey("LogType1")->intValue();
-    m_logType2 = row->valueForKey("LogType2")->intValue();
+    m_memberType = ReplyNumber::intOf(row, "MemberType");
+    m_createTime = ReplyNumber::intOf(row, "CreateTime");
+    m_logId = ReplyNumber::intOf(row, "LogId");
+    m_logType1 = ReplyNumber::intOf(row, "LogType1");
+    m_logType2 = ReplyNumber::intOf(row, "LogType2");
     m_param1 = row->valueForKey("Param1")->getCString();
     m_param2 = row->valueForKey("Param2")->getCString();
 }

@@ -3,6 +3,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 namespace {
 // The one place the flag is read: the reply's "flag" member, null without a dictionary or a flag.
@@ -25,7 +26,7 @@ int NetReply::flagOf(const engine::Object* reply) {
     const engine::Object* flag = flagMember(reply);
     int code = 0;
     if (const auto* number = dynamic_cast<const engine::Integer*>(flag)) code = number->getValue();
-    if (const auto* text = dynamic_cast<const engine::String*>(flag)) code = text->intValue();
+    if (const auto* text = dynamic_cast<const engine::String*>(flag)) code = ReplyNumber::intOf(text);
     return code == 1 ? 0 : code;
 }
 

@@ -1,6 +1,7 @@
 #include "tower/model/SelectPartnerInfo.h"
 
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/model/PartnerInfo.h"
 
 SelectPartnerInfo::SelectPartnerInfo() : m_partners(engine::Array::create()) {}
@@ -8,11 +9,11 @@ SelectPartnerInfo::SelectPartnerInfo() : m_partners(engine::Array::create()) {}
 void SelectPartnerInfo::read(engine::Dictionary* body) {
     m_partners = engine::Array::create();
     if (!body) return;
-    m_pageNum = body->valueForKey("PageNum")->intValue();
-    m_fighting = body->valueForKey("Fighting")->intValue();
-    m_maxPage = body->valueForKey("MaxPage")->intValue();
-    m_canSweep = body->valueForKey("CanSweep")->intValue();
-    m_friendInviteCount = body->valueForKey("FriendInviteCount")->intValue();
+    m_pageNum = ReplyNumber::intOf(body, "PageNum");
+    m_fighting = ReplyNumber::intOf(body, "Fighting");
+    m_maxPage = ReplyNumber::intOf(body, "MaxPage");
+    m_canSweep = ReplyNumber::intOf(body, "CanSweep");
+    m_friendInviteCount = ReplyNumber::intOf(body, "FriendInviteCount");
     const char* lists[] = {"Friends", "Players", "FriendsInviteUp"};
     for (int kind = 0; kind < 3; ++kind)
         if (auto* list = dynamic_cast<engine::Array*>(body->objectForKey(lists[kind])))

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/model/TowerNumbers.h"
 
 SnatchInfo::SnatchInfo() : m_pArr(engine::Array::create()) {}
@@ -19,10 +20,10 @@ void SnatchInfo::setArr(engine::Array* rewards) {
 
 bool SnatchInfo::setSnatchInfo(engine::Dictionary* entry) {
     if (!entry || !TowerNumbers::isWhole(entry->objectForKey("UserId"))) return false;
-    m_power = entry->valueForKey("Power")->intValue();
+    m_power = ReplyNumber::intOf(entry, "Power");
     m_userId = TowerNumbers::wholeOf(entry->objectForKey("UserId"));
-    m_fighting = entry->valueForKey("Fighting")->intValue();
-    m_userLevel = entry->valueForKey("UserLevel")->intValue();
+    m_fighting = ReplyNumber::intOf(entry, "Fighting");
+    m_userLevel = ReplyNumber::intOf(entry, "UserLevel");
     m_nickName = entry->valueForKey("NickName")->getCString();
     m_userIcon = TowerNumbers::wholeOf(entry->objectForKey("UserIcon"));
     setArr(dynamic_cast<engine::Array*>(entry->objectForKey("Rewards")));

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "tower/model/TowerNumbers.h"
 
 SnatchListInfo* SnatchListInfo::create(engine::Dictionary* entry) {
@@ -12,9 +13,9 @@ bool SnatchListInfo::initWith(engine::Dictionary* entry) {
     if (!entry) return true;
     m_nickName = entry->valueForKey("NickName")->getCString();
     m_userId = TowerNumbers::wholeOf(entry->objectForKey("UserId"));
-    m_fighting = entry->valueForKey("Fighting")->intValue();
+    m_fighting = ReplyNumber::intOf(entry, "Fighting");
     m_userIcon = TowerNumbers::wholeOf(entry->objectForKey("UserIcon"));
-    m_successPro = static_cast<int>(entry->valueForKey("SuccessPro")->doubleValue());
-    m_userLevel = static_cast<int>(entry->valueForKey("UserLevel")->doubleValue());
+    m_successPro = ReplyNumber::intOf(entry, "SuccessPro");
+    m_userLevel = ReplyNumber::intOf(entry, "UserLevel");
     return true;
 }

@@ -1,0 +1,7 @@
+#include "battle/scenes/BattleSelectSceneModel.h"
+
+#include "engine/Create.h"
+
+BattleSelectSceneModel* BattleSelectSceneModel::create() {
+    return engine::create<BattleSelectSceneModel>();
+}

@@ -1,0 +1,7 @@
+#include "battle/scenes/SWarModel.h"
+
+#include "engine/Create.h"
+
+SWarModel* SWarModel::create() {
+    return engine::create<SWarModel>();
+}
