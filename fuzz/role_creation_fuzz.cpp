@@ -24,11 +24,13 @@ namespace {
 
 using fuzzpanels::check;
 
+// Held, not borrowed: a role made replaces the scene, which would free the stage and its screens
+// before the harness renews them, and a new scene could take the old one's address.
 struct Screens {
-    engine::Layer* stage = nullptr;
-    CreateRole* role = nullptr;
-    CountrySelectPanel* camp = nullptr;
-    engine::Scene* scene = nullptr;
+    engine::RefPtr<engine::Layer> stage;
+    engine::RefPtr<CreateRole> role;
+    engine::RefPtr<CountrySelectPanel> camp;
+    engine::RefPtr<engine::Scene> scene;
 };
 
 Screens make() {
@@ -36,7 +38,7 @@ Screens make() {
     s.stage = fuzzpanels::newStage();
     s.role = CreateRole::create();
     s.camp = CountrySelectPanel::create();
-    fuzzpanels::addAll(s.stage, {s.role, s.camp});
+    fuzzpanels::addAll(s.stage.get(), {s.role.get(), s.camp.get()});
     s.scene = engine::Director::sharedDirector()->getRunningScene();
     return s;
 }
@@ -55,11 +57,11 @@ bool lists(engine::Object* reply, const char* key) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Screens screens;
+    static Screens& screens = *new Screens; // never destroyed: the engine may be gone at exit
     return fuzzpanels::runReply(
         data, size, screens, make,
         [](uint8_t pick, engine::Object* reply) {
-            CreateRole* role = screens.role;
+            CreateRole* role = screens.role.get();
             switch (pick % 4) {
             case 0:
                 // A reply that lists no names leaves the field empty.
