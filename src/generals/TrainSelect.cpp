@@ -119,6 +119,10 @@ void TrainSelect::removeHandTask() {
 }
 
 bool TrainSelect::ccTouchBegan(Touch* touch, Event*) {
+    // Every touch is taken; only one inside the window can choose a count.
+    Node* holder = m_pRoot ? m_pRoot->getParent() : nullptr;
+    if (!holder || !m_pRoot->boundingBox().containsPoint(holder->convertToNodeSpace(touch->getLocation())))
+        return true;
     for (std::size_t i = 0; i < 4; ++i) {
         Node* area = m_countAreas[i];
         if (!area || !area->getParent()) continue;

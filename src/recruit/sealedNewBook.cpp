@@ -257,10 +257,27 @@ void sealedNewBook::onTrainRefused(Object*) {
     particBtnState();
 }
 
+namespace {
+// Whether node is target or holds it somewhere below: stored in target, such a value would make a
+// cycle of references that nothing ever frees.
+bool reaches(Object* node, const Object* target, int depth = 0) {
+    if (!node || depth > 64) return node == target;
+    if (node == target) return true;
+    if (auto* list = dynamic_cast<Array*>(node)) {
+        for (Object* item : *list)
+            if (reaches(item, target, depth + 1)) return true;
+    } else if (auto* dict = dynamic_cast<Dictionary*>(node)) {
+        for (const auto& e : *dict)
+            if (reaches(e->getObject(), target, depth + 1)) return true;
+    }
+    return false;
+}
+} // namespace
+
 void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
     if (!target || !source) return;
     for (const auto& e : *source)
-        target->setObject(e->getObject(), e->getStrKey());
+        if (!reaches(e->getObject(), target)) target->setObject(e->getObject(), e->getStrKey());
 }
 
 void sealedNewBook::getMsgSealedBookPartice(Object* reply) {

@@ -703,3 +703,23 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     task->setTempValue(0);
     global()->setGuideLayer(nullptr);
 }
+
+TEST(SealedNewBookRecord, ATrainingBodyHoldingTheRecordItselfIsCopiedWithoutTheMembersThatReachIt) {
+    using namespace engine;
+    RefPtr<Dictionary> record(Dictionary::create());
+    record->setObject(String::create("1"), "CurLv");
+    Dictionary* body = Dictionary::create();
+    Array* skills = Array::create();
+    skills->addObject(record.get());
+    Dictionary* nested = Dictionary::create();
+    nested->setObject(skills, "Inner");
+    body->setObject(skills, "Skills");
+    body->setObject(nested, "Wrap");
+    body->setObject(String::create("7"), "CurLv");
+    body->setObject(Array::create(), "Other");
+    sealedNewBook::UpdataPdic(record.get(), body);
+    EXPECT_STREQ(record->valueForKey("CurLv")->getCString(), "7");
+    EXPECT_NE(record->objectForKey("Other"), nullptr);
+    EXPECT_EQ(record->objectForKey("Skills"), nullptr);
+    EXPECT_EQ(record->objectForKey("Wrap"), nullptr);
+}
