@@ -3,6 +3,7 @@
 #include "battle/rules/BattleNumber.h"
 
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ void BattleSceneModel::insertDefenseInfo(const engine::Dictionary* towers, Defen
         auto* tower = dynamic_cast<engine::Dictionary*>(element->getObject());
         if (!tower) continue;
         auto model = std::make_unique<DefenseModel>();
-        model->initWithDefenseInfo(tower, engine::String(element->getStrKey()).intValue());
+        const engine::String key(element->getStrKey());
+        model->initWithDefenseInfo(tower, ReplyNumber::intOf(&key));
         list.push_back(std::move(model));
     }
 }

@@ -11,6 +11,7 @@
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 #include <climits>
 
@@ -22,7 +23,7 @@ void PlayerSkill::initWithPlayerSkillModel(PlayerSkillModel* model, PlayerContro
     for (unsigned int i = 0; detail && i < detail->count(); ++i) {
         auto* text = dynamic_cast<engine::String*>(detail->objectAtIndex(i));
         if (!text || !player) continue;
-        const int id = text->intValue();
+        const int id = ReplyNumber::intOf(text);
         player->getBuffManage()->removeBuffByAttribute(608);
         if (Singleton<SkillCfg>::instance()->getSkillInfo(id).triggerType == -99)
             SkillManageEx::useSkill(player, player, id);
@@ -85,7 +86,7 @@ void PlayerSkill::use(PlayerController* player) {
     for (unsigned int i = 0; detail && i < detail->count(); ++i) {
         auto* text = dynamic_cast<engine::String*>(detail->objectAtIndex(i));
         if (!text) continue;
-        const int id = text->intValue();
+        const int id = ReplyNumber::intOf(text);
         if (Singleton<SkillCfg>::instance()->getSkillInfo(id).triggerType != -99)
             SkillManageEx::useSkill(player, nullptr, id);
     }

@@ -9,6 +9,7 @@
 #include "engine/Array.h"
 #include "engine/Random.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 void SkillManageEx::initWithArmy(ArmyController* army) {
     m_pOwner = army;
@@ -18,7 +19,8 @@ void SkillManageEx::initWithArmy(ArmyController* army) {
     engine::Dictionary* specials = model ? model->getSpecialistEffects() : nullptr;
     if (!specials) return;
     for (const auto* element : *specials) {
-        const int id = engine::String(element->getStrKey()).intValue();
+        const engine::String key(element->getStrKey());
+        const int id = ReplyNumber::intOf(&key);
         const auto* text = dynamic_cast<engine::String*>(element->getObject());
         useSpecialSkill(id, text ? text->floatValue() : 0.0f);
     }
@@ -82,7 +84,7 @@ void SkillManageEx::useSkill(ArmyController* caster, ArmyController* target, int
     for (unsigned int i = 0; i < effects->count(); ++i) {
         auto* text = dynamic_cast<engine::String*>(effects->objectAtIndex(i));
         if (!text) continue;
-        const int effectId = text->intValue();
+        const int effectId = ReplyNumber::intOf(text);
         const SkillEffectInfo row = Singleton<SkillEffectCfg>::instance()->getSkillEffectInfo(effectId);
         BuffManage::triggerEffect(caster, target, effectId, row.effectValue, row.effectTime);
     }
