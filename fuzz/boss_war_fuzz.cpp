@@ -2,9 +2,12 @@
 // them: the first byte picks the reader (the world boss's state 91022 and the last event's transcript
 // 91023; the legion war's cities 91040, a page of a city's players 96013, the fortress map's exploits
 // 96014, an empty fortress taken 96015, a retreat 96016, a garrison challenged 96003 and a revival 96012
-// on the revive tip), the rest is the whole reply's JSON text. Whatever the reply, nothing crashes, the
+// on the revive tip; the map's own enter reply 96001 and its pushes "211" a holder changed, "212" the
+// player killed (the map's revive tip) and "213" the war over (the reward panel, 511, closed again)),
+// the rest is the whole reply's JSON text. Whatever the reply, nothing crashes, the
 // boss's countdown is not below 0, the revive tip's countdown is not below 0 and the player list's page
 // stays within its pages. A reply that starts a battle leaves the stage's scene: the panels are made again.
+#include "boss/BossViewIds.h"
 #include "boss/LegionFightingFortress.h"
 #include "boss/LegionFightingPanel.h"
 #include "boss/LegionFightingTip.h"
@@ -15,6 +18,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "fuzz/PanelReplies.h"
+#include "ui/PopUpViewManager.h"
 
 namespace {
 using fuzzpanels::check;
@@ -49,7 +53,7 @@ Targets makeTargets() {
 }
 
 void pick(const Targets& t, uint8_t first, engine::Object* reply) {
-    switch (first % 9) {
+    switch (first % 13) {
     case 0: // 91022
         t.boss->onRequestServerInfo(reply);
         check(t.boss->getSecondsLeft() >= 0);
@@ -75,9 +79,26 @@ void pick(const Targets& t, uint8_t first, engine::Object* reply) {
     case 7: // 96003
         t.fortress->ChallengeFortressByNPC(reply);
         break;
-    default: // 96012
+    case 8: // 96012
         t.revive->NowResurrection(reply);
         check(t.revive->getSecondsLeft() >= 0);
+        break;
+    case 9: // 96001
+        t.fortress->getServerData(reply);
+        break;
+    case 10: // push "211"
+        t.fortress->updateFortressInfo(reply);
+        break;
+    case 11: { // push "212"
+        t.fortress->getCountdownData(reply);
+        auto* tip = dynamic_cast<LegionFightingTip*>(
+            t.fortress->getChildByTag(LegionFightingFortress::kReviveTipTag));
+        check(!tip || tip->getSecondsLeft() >= 0);
+        break;
+    }
+    default: // push "213", the reward panel closed again so that the next one is built
+        t.fortress->openRewardPanel(reply);
+        panels()->close(ViewIds::kLegReward);
         break;
     }
 }

@@ -1005,6 +1005,24 @@ void bossWarSeeds() {
     inlineSeed(t, "refused_96003", 7, R"({"flag":0,"message":{"-96003001":"busy"},"XcustomData":"9"})");
     inlineSeed(t, "96012", 8, R"({"flag":1,"body":{"ReliveFee":"20"}})");
     inlineSeed(t, "96012_wide", 8, R"({"flag":1,"body":{"ReliveFee":"-2147483649"}})");
+    inlineSeed(t, "96001", 9,
+               R"({"flag":1,"body":{"RestTime":120,"BattleEnd":0,"RewardInfo":{"CityId":12},"MyClub":40,)"
+               R"("MineInfo":{"SideId":0,"CityId":12,"NowHP":80,"MaxHP":100,"CdTime":0,"ClubId":9},)"
+               R"("ClubRank":{"1":{"ClubName":"Wei","Exploits":50}},"SideInfo":{"1":{},"2":{"isNpc":1,)"
+               R"("ClubId":0,"UserId":101,"NowHP":500,"MaxHP":900,"SideId":2},"3":{"isNpc":0,"ClubId":77,)"
+               R"("UserId":5001,"NickName":"Lu","UserLevel":"21","ClubName":"Red","ClubLogoId":2,)"
+               R"("NowHP":60,"MaxHP":100,"SideId":3},"4":{},"5":{}}}})");
+    inlineSeed(t, "96001_dead", 9,
+               R"({"flag":1,"body":{"RestTime":"2147483648","MineInfo":{"SideId":"-2147483649",)"
+               R"("CdTime":"30","ReliveFee":"2147483647","NowHP":"1e300","MaxHP":"-1"}}})");
+    inlineSeed(t, "push_211", 10,
+               R"({"flag":1,"body":{"4":{"isNpc":0,"ClubId":9,"UserId":5002,"NickName":"Ma",)"
+               R"("UserLevel":"19","ClubName":"Own","ClubLogoId":1,"NowHP":70,"MaxHP":100,"SideId":4}}})");
+    inlineSeed(t, "push_211_empty", 10, R"({"flag":1,"body":{"2":{}}})");
+    inlineSeed(t, "push_212", 11, R"({"flag":1,"body":{"CdTime":"20","ReliveFee":"15"}})");
+    inlineSeed(t, "push_213", 12,
+               R"({"flag":1,"body":{"CityId":"12","Rewards":{"1":{"RewardType":"1","GoodsId":"2",)"
+               R"("GoodsNum":"2147483647"}},"HoldInfo":{"ClubName":"Wei","NickName":"Cao"}}})");
 }
 
 // The tower and boss rooms' remaining replies; the battle set-ups accepted and refused.
