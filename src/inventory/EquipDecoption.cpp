@@ -24,6 +24,7 @@
 #include "inventory/views/ForgeCells.h"
 #include "inventory/views/ItemSlotRow.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -240,8 +241,9 @@ void EquipDecoption::SaveEquipType() {
     if (m_pTreasures)
         for (const engine::DictElement* e : *m_pTreasures) {
             TableRow entry(e->getObject());
-            m_candidates.push_back(
-                {entry.integer("GoodsType"), entry.integer("GoodsId"), entry.integer("EquipType")});
+            m_candidates.push_back({ReplyNumber::intOf(entry.dictionary(), "GoodsType"),
+                                    ReplyNumber::intOf(entry.dictionary(), "GoodsId"),
+                                    ReplyNumber::intOf(entry.dictionary(), "EquipType")});
         }
     refreshLeft();
 }
@@ -492,7 +494,9 @@ void EquipDecoption::DecoptReward(engine::Object* reply) {
     if (auto* gs = body ? dynamic_cast<engine::Array*>(body->objectForKey("GS")) : nullptr)
         for (engine::Object* item : *gs) {
             TableRow r(item);
-            if (r) m_rewards.emplace_back(r.integer("GoodsId"), r.integer("GoodsNum"));
+            if (r)
+                m_rewards.emplace_back(ReplyNumber::intOf(r.dictionary(), "GoodsId"),
+                                       ReplyNumber::intOf(r.dictionary(), "GoodsNum"));
         }
     std::vector<EquipReplyReader::Sent> sent;
     for (const Candidate& c : m_sent)
@@ -503,7 +507,8 @@ void EquipDecoption::DecoptReward(engine::Object* reply) {
             if (c.kind != 10) continue;
             std::vector<std::string> gone;
             for (const engine::DictElement* e : *m_pTreasures)
-                if (TableRow(e->getObject()).integer("GoodsId") == c.id) gone.push_back(e->getStrKey());
+                if (ReplyNumber::intOf(TableRow::asDictionary(e->getObject()), "GoodsId") == c.id)
+                    gone.push_back(e->getStrKey());
             for (const std::string& key : gone)
                 m_pTreasures->removeObjectForKey(key);
         }

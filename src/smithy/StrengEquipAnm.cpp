@@ -3,7 +3,6 @@
 #include "config/AwardConfig.h"
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
-#include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -22,6 +21,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
@@ -171,9 +171,9 @@ void StrengEquipAnm::setSealedBookLogo(int bookType) {
 void StrengEquipAnm::setLblSkillDesc(Dictionary* skills) {
     m_rows.clear();
     if (skills && skills->count() > 0) {
-        TableRow row(skills);
         for (int k = 1; k <= 3; ++k)
-            if (const int id = row.integer("Property" + std::to_string(k)); id > 0) m_rows.push_back(id);
+            if (const int id = ReplyNumber::intOf(skills, "Property" + std::to_string(k)); id > 0)
+                m_rows.push_back(id);
     }
     refreshList();
 }

@@ -695,7 +695,7 @@ void StrengthenPanel::onStrengthenRefused(Object*) {
 void StrengthenPanel::getMsgEvolution(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     EquipModel* equip = selectedEquip();
-    const int newType = TableRow(body).integer("EquipType");
+    const int newType = ReplyNumber::intOf(body, "EquipType");
     GoodsConfig* goods = ::goods();
     EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(newType));
     if (!equip || !config) {
@@ -712,10 +712,9 @@ void StrengthenPanel::getMsgEvolution(Object* reply) {
     Dictionary* suitPro = TableRow::child(body, "SuitPro");
     if (suitPro && suitPro->count() > 0) {
         if (popup) popup->setLblSkillDesc(suitPro);
-        TableRow skills(suitPro);
         const int quality = config->getQuality();
         for (int k = 1; k <= 3; ++k) {
-            const int p = skills.integer("Property" + std::to_string(k));
+            const int p = ReplyNumber::intOf(suitPro, "Property" + std::to_string(k));
             if (quality == k + 2 && p > 0) equip->SetSkills(p, k);
         }
     }
@@ -791,9 +790,8 @@ void StrengthenPanel::playGetSkillAnimo(Dictionary* skills) {
     if (!equip || !skills) return;
     EquipConfig* config = goods()->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
     if (!config) return;
-    TableRow row(skills);
     for (int k = 1; k <= 3; ++k) {
-        const int p = row.integer("Property" + std::to_string(k));
+        const int p = ReplyNumber::intOf(skills, "Property" + std::to_string(k));
         if (config->getQuality() == k + 2 && p >= 1)
             centreTip(text("EquipProperty") + texts()->getEquipPropertDes(p));
     }

@@ -9,6 +9,7 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "net/base/ReplyNumber.h"
 #include "smithy/UniversalBackpackButton.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -55,7 +56,7 @@ void UniversalBackpackCell::setInfo(int index, Array* rows) {
     auto* row = dynamic_cast<Array*>(rows->objectAtIndex(static_cast<unsigned>(index)));
     if (!row) return;
     for (unsigned k = 0; k < row->count() && k < 4; ++k) {
-        const int id = TableRow(row->objectAtIndex(k)).integer("GoodsId");
+        const int id = ReplyNumber::intOf(TableRow::asDictionary(row->objectAtIndex(k)), "GoodsId");
         EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(id);
         if (!piece) continue;
         if (AwardConfig* award = goods()->getAwardConfigByClassAndType(1, piece->getEquipType()))

@@ -65,7 +65,7 @@ bool UniversalBackpackModel::callServer() {
 void UniversalBackpackModel::getServerInfo(Object* reply) {
     if (Dictionary* body = NetReply::accepted(reply) ? NetReply::body(reply) : nullptr) {
         m_bagGoods = TableRow::child(body, "GS");
-        m_bagSize = TableRow(body).integer("Size");
+        m_bagSize = ReplyNumber::intOf(body, "Size");
     } else {
         m_bagGoods = nullptr;
     }
@@ -91,8 +91,8 @@ void UniversalBackpackModel::rebuild(std::initializer_list<int> excluded) {
     // In the order the reply lists them, whatever their keys.
     for (DictElement* e : *m_bagGoods) {
         TableRow entry(e->getObject());
-        if (!entry.exists() || entry.integer("GoodsType") != 1) continue;
-        const int id = entry.integer("GoodsId");
+        if (!entry.exists() || ReplyNumber::intOf(entry.dictionary(), "GoodsType") != 1) continue;
+        const int id = ReplyNumber::intOf(entry.dictionary(), "GoodsId");
         if (std::find(excluded.begin(), excluded.end(), id) != excluded.end()) continue;
         Dictionary* record = Dictionary::create();
         record->setObject(String::create(std::to_string(id)), "GoodsId");

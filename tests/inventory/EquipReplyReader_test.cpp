@@ -79,6 +79,21 @@ TEST_F(EquipReplyReaderTest, DecomposeRemovesWhatTheReplyNamesElseWhatWasSent) {
     EXPECT_TRUE(equips()->hasEquip(23));
 }
 
+// Ids and levels past the 32-bit range read as its nearer end: 4294967317 and 2^32 + 22 would wrap to
+// pieces 21 and 22 of the bag, and levels of 2^32 + 5 and 2^32 + 6 to 5 and 6.
+TEST_F(EquipReplyReaderTest, NumbersPastTheIntRangeNameNoPieceOfTheBag) {
+    for (const char* ids : {R"([4294967317])", R"(["4294967318"])", R"([-4294967275])"}) {
+        EquipReplyReader::readDecompose(json(std::string("{\"DelEquips\":") + ids + "}"), {});
+        EXPECT_TRUE(equips()->hasEquip(21)) << ids;
+        EXPECT_TRUE(equips()->hasEquip(22)) << ids;
+    }
+    EXPECT_TRUE(EquipReplyReader::readInheritance(
+        json(R"({"FromInfo":{"StrengthenLevel":"4294967301"},"ToInfo":{"StrengthenLevel":4294967302}})"), 21,
+        22));
+    EXPECT_EQ(equips()->getEquipModelById(21)->getStrengthenLv(), 2147483647);
+    EXPECT_EQ(equips()->getEquipModelById(22)->getStrengthenLv(), 2147483647);
+}
+
 TEST_F(EquipReplyReaderTest, RerollReplacesOnlyTheNamedProperties) {
     EquipModel* m = equips()->getEquipModelById(23);
     m->SetSkills(1, 1);

@@ -4,6 +4,7 @@
 #include "config/base/TableRow.h"
 #include "core/model/BuildListModel.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 
 using namespace engine;
 
@@ -53,7 +54,9 @@ void BigTipModel::appendFromArray(Object* list, const char* typeKey) {
     for (Object* o : *items) {
         TableRow row(o);
         if (!row.exists()) continue;
-        group->setObject(record(row.integer("GoodsId"), row.integer("GoodsNum"), row.integer(typeKey)),
+        const engine::Dictionary* d = row.dictionary();
+        group->setObject(record(ReplyNumber::intOf(d, "GoodsId"), ReplyNumber::intOf(d, "GoodsNum"),
+                                ReplyNumber::intOf(d, typeKey)),
                          std::to_string(key++));
     }
     appendGroup(group);
@@ -85,9 +88,10 @@ void BigTipModel::loadDate(BigTipModelType type) {
         for (int i = 0; i < n; ++i) {
             TableRow row(TableRow::child(result, i + 1));
             if (!row.exists()) continue;
-            group->setObject(
-                record(row.integer("GoodsId"), row.integer("GoodsNum"), row.integer("GoodsType")),
-                std::to_string(key++));
+            group->setObject(record(ReplyNumber::intOf(row.dictionary(), "GoodsId"),
+                                    ReplyNumber::intOf(row.dictionary(), "GoodsNum"),
+                                    ReplyNumber::intOf(row.dictionary(), "GoodsType")),
+                             std::to_string(key++));
         }
         appendGroup(group);
         break;

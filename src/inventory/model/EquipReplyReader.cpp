@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 namespace {
 EquipListModel* equips() {
@@ -23,11 +24,11 @@ bool takeState(int id, const engine::Object* state) {
     EquipModel* record = equips()->getEquipModelById(id);
     TableRow r(state);
     if (!record || !r) return false;
-    record->setStrengthenLv(r.integer("StrengthenLevel"));
-    record->setForce(r.integer("EnhanceForce"));
-    record->setLeader(r.integer("EnhanceLeader"));
-    record->setSpeed(r.integer("EnhanceSpeed"));
-    record->setWit(r.integer("EnhanceWit"));
+    record->setStrengthenLv(ReplyNumber::intOf(r.dictionary(), "StrengthenLevel"));
+    record->setForce(ReplyNumber::intOf(r.dictionary(), "EnhanceForce"));
+    record->setLeader(ReplyNumber::intOf(r.dictionary(), "EnhanceLeader"));
+    record->setSpeed(ReplyNumber::intOf(r.dictionary(), "EnhanceSpeed"));
+    record->setWit(ReplyNumber::intOf(r.dictionary(), "EnhanceWit"));
     return true;
 }
 } // namespace
@@ -38,8 +39,7 @@ std::vector<int> EquipReplyReader::idsOf(const engine::Object* object) {
     if (!array) return ids;
     for (engine::Object* item : *array) {
         if (!item) continue;
-        auto* text = dynamic_cast<const engine::String*>(item);
-        const int id = TableRow::toInt(text ? text->getString() : engine::boxedValueText(item));
+        const int id = ReplyNumber::intOf(item);
         if (id > 0) ids.push_back(id);
     }
     return ids;
@@ -55,7 +55,7 @@ EquipReplyReader::Forge EquipReplyReader::readForge(const engine::Dictionary* bo
         for (engine::Object* item : *made)
             if (auto* entry = dynamic_cast<engine::Dictionary*>(item)) last = entry;
     TableRow piece(last);
-    const int id = piece.integer("EquipId");
+    const int id = ReplyNumber::intOf(piece.dictionary(), "EquipId");
     if (used.empty() || !last || id <= 0) {
         engine::log(
             "EquipReplyReader: a forge reply without its used or forged pieces; asking the bag again");
@@ -65,9 +65,10 @@ EquipReplyReader::Forge EquipReplyReader::readForge(const engine::Dictionary* bo
         removePiece(u);
     equips()->insertEquipModelByIdAndType(id, forgedType);
     if (EquipModel* record = equips()->getEquipModelById(id)) {
-        record->setStrengthenLv(piece.integer("StrengthenLevel"));
+        record->setStrengthenLv(ReplyNumber::intOf(piece.dictionary(), "StrengthenLevel"));
         for (int k = 1; k <= 3; ++k)
-            if (const int p = piece.integer("Property" + std::to_string(k)); p > 0) record->SetSkills(p, k);
+            if (const int p = ReplyNumber::intOf(piece.dictionary(), "Property" + std::to_string(k)); p > 0)
+                record->SetSkills(p, k);
     }
     if (!bag()->getModelByGoodsId(id, 1)) bag()->insertEquip(id);
     if (forgedId) *forgedId = id;
@@ -93,7 +94,7 @@ bool EquipReplyReader::readReroll(const engine::Dictionary* body, int equipId) {
     if (!record || !change) return false;
     bool changed = false;
     for (int k = 1; k <= 3; ++k)
-        if (const int p = change.integer("Property" + std::to_string(k)); p > 0) {
+        if (const int p = ReplyNumber::intOf(change.dictionary(), "Property" + std::to_string(k)); p > 0) {
             record->SetSkills(p, k);
             changed = true;
         }
@@ -113,9 +114,10 @@ int EquipReplyReader::readBagPieces(const engine::Dictionary* body) {
     int added = 0;
     for (const engine::DictElement* e : *gs) {
         TableRow entry(e->getObject());
-        const int id = entry.integer("GoodsId");
-        if (entry.integer("GoodsType") != 1 || id <= 0 || equips()->hasEquip(id)) continue;
-        equips()->insertEquipModelByIdAndType(id, entry.integer("EquipType"));
+        const int id = ReplyNumber::intOf(entry.dictionary(), "GoodsId");
+        if (ReplyNumber::intOf(entry.dictionary(), "GoodsType") != 1 || id <= 0 || equips()->hasEquip(id))
+            continue;
+        equips()->insertEquipModelByIdAndType(id, ReplyNumber::intOf(entry.dictionary(), "EquipType"));
         ++added;
     }
     return added;
