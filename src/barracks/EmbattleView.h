@@ -17,6 +17,7 @@
 
 #include "engine/Array.h"
 #include "engine/Geometry.h"
+#include "engine/LabelTTF.h"
 #include "ui/BaseView.h"
 #include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
@@ -34,7 +35,6 @@ class xTab;
 class XCustomButton;
 
 namespace engine {
-class LabelTTF;
 class Sprite;
 } // namespace engine
 
