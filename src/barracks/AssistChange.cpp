@@ -295,6 +295,7 @@ void AssistChange::updatePorpValue(int terseId, LabelTTF* label) {
 void AssistChange::updateButton(int kind, Node* place, const char* key, SEL_CallFunc selector) {
     for (XButton** b : {&m_pChoose, &m_pCancel})
         if (*b) {
+            (*b)->setEnabled(false);
             (*b)->removeFromParentAndCleanup(true);
             *b = nullptr;
         }
@@ -302,6 +303,7 @@ void AssistChange::updateButton(int kind, Node* place, const char* key, SEL_Call
     XButton* button = XButton::create(text(key), this, selector, 0, 50, 37, 3, 0);
     if (!button) return;
     button->setPosition(place->getPosition());
+    button->setEnabled(true);
     m_pRoot->addChild(button, 1, kButtonTag);
     (kind == 1 ? m_pChoose : m_pCancel) = button;
 }

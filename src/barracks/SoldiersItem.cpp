@@ -4,6 +4,7 @@
 #include "config/BarracksTable.h"
 #include "core/model/BuildListModel.h"
 #include "core/model/tagSOLDIERSSIMPLEINFO.h"
+#include "engine/ControlButton.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -43,6 +44,11 @@ bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLev
                         label(this, &SoldiersItem::setstateText, "3", nullptr, {15, 26}),
                         label(this, &SoldiersItem::setnameText, "4", nullptr, {15, 26}),
                         node(m_pPicture, "5"), node(m_pPlace, "6")}});
+    // The layout's button only marks the place; left live it would take the item's touches.
+    if (auto* place = dynamic_cast<ControlButton*>(m_pPlace)) {
+        place->setZoomOnTouchDown(false);
+        place->setEnabled(false);
+    }
     m_pButton = XCustomButton::create(target, action, "iconBoxSelected.png", "iconBoxSelected.png", "",
                                       "component.plist", -25);
     if (m_pButton) {

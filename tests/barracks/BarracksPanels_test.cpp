@@ -10,6 +10,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
+#include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/String.h"
@@ -178,6 +179,35 @@ TEST_F(BarracksPanelTest, ALockedTypeOnlyTellsAnOpenOneClosesAndAnnounces) {
     openButton->setTag(0);
     panel->clickEvent(openButton);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kBarracks), nullptr);
+    EXPECT_EQ(drafts, 1);
+    GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
+                                                                     BarracksController::kDraftEvent);
+}
+
+TEST_F(BarracksPanelTest, AFingerOnAnItemReachesTheListThroughItsHiddenButtonNotTheLayoutsButton) {
+    int drafts = 0;
+    struct Listener : engine::Object {
+        int* count = nullptr;
+        void on(engine::Object*) { ++*count; }
+    };
+    engine::RefPtr<Listener> listener = engine::RefPtr<Listener>::adopt(new Listener());
+    listener->count = &drafts;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        listener.get(), callfuncO_selector(Listener::on), BarracksController::kDraftEvent, nullptr);
+    panelOf({1}, 5);
+    panels()->PopUpView(panel.get(), ViewIds::kBarracks, {});
+    stepFrames(2, 0.1f); // the touch registrations take effect
+    SoldiersItem* item = panel->getSoldierItemByIndex(0);
+    ASSERT_NE(item, nullptr);
+    engine::Node* root = item->getChildrenCount() ? item->getChildren().front() : nullptr;
+    ASSERT_NE(root, nullptr);
+    auto* place = dynamic_cast<engine::ControlButton*>(root->getChildByTag(6));
+    ASSERT_NE(place, nullptr);
+    EXPECT_FALSE(place->isEnabled());
+    EXPECT_FALSE(place->getZoomOnTouchDown());
+    ASSERT_NE(item->getTouchButton(), nullptr);
+    EXPECT_FALSE(item->getTouchButton()->isVisible());
+    testsupport::tap(1, testsupport::centreOf(place));
     EXPECT_EQ(drafts, 1);
     GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
                                                                      BarracksController::kDraftEvent);
