@@ -199,9 +199,10 @@ TEST_F(BarracksPanelTest, AFingerOnAnItemReachesTheListThroughItsHiddenButtonNot
     stepFrames(2, 0.1f); // the touch registrations take effect
     SoldiersItem* item = panel->getSoldierItemByIndex(0);
     ASSERT_NE(item, nullptr);
-    engine::Node* root = item->getChildrenCount() ? item->getChildren().front() : nullptr;
-    ASSERT_NE(root, nullptr);
-    auto* place = dynamic_cast<engine::ControlButton*>(root->getChildByTag(6));
+    engine::ControlButton* place = nullptr;
+    for (engine::Object* child : *item->getChildren())
+        if (auto* root = dynamic_cast<engine::Node*>(child); root && !place)
+            place = dynamic_cast<engine::ControlButton*>(root->getChildByTag(6));
     ASSERT_NE(place, nullptr);
     EXPECT_FALSE(place->isEnabled());
     EXPECT_FALSE(place->getZoomOnTouchDown());
