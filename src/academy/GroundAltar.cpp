@@ -170,6 +170,8 @@ void GroundAltar::afterFlight() {
     Singleton<MusicController>::instance()->playEffect(76);
 }
 
+// The server's amounts (a general's experience and attributes, the player's experience) grow by the
+// table's without wrapping.
 void GroundAltar::saveAltarAwardType(int type, int awardId) {
     AltarConfig* row = Singleton<AltarConfigList>::instance()->getAltarList(kAltarType, type, awardId);
     if (!row) return;
@@ -178,22 +180,22 @@ void GroundAltar::saveAltarAwardType(int type, int awardId) {
     GeneralModel* general = m_gainId != 0 ? roster->getGeneralInfoByGeneralType(m_gainId) : nullptr;
     switch (type) {
     case 7:
-        if (general) general->setExpValue(general->getExpValue() + amount);
+        if (general) general->setExpValue(ReplyNumber::add(general->getExpValue(), amount));
         break;
     case 9:
         if (!general) break;
         switch (row->getItemId()) {
         case 1:
-            general->setWitvalue(general->getWitvalue() + amount);
+            general->setWitvalue(ReplyNumber::add(general->getWitvalue(), amount));
             break;
         case 2:
-            general->setForceValue(general->getForceValue() + amount);
+            general->setForceValue(ReplyNumber::add(general->getForceValue(), amount));
             break;
         case 3:
-            general->setLeaderValue(general->getLeaderValue() + amount);
+            general->setLeaderValue(ReplyNumber::add(general->getLeaderValue(), amount));
             break;
         case 4:
-            general->setSpeedValue(general->getSpeedValue() + amount);
+            general->setSpeedValue(ReplyNumber::add(general->getSpeedValue(), amount));
             break;
         default:
             break;
@@ -201,7 +203,7 @@ void GroundAltar::saveAltarAwardType(int type, int awardId) {
         break;
     case 10: {
         PlayerInfo* player = ::player();
-        player->setUserExp(player->getUserExp() + amount);
+        player->setUserExp(ReplyNumber::add(player->getUserExp(), amount));
         break;
     }
     default:

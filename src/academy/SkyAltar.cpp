@@ -32,6 +32,8 @@ using namespace engine;
 namespace {
 constexpr int kRing = 8;
 constexpr int kTipTag = 79798;
+// The check boxes' frames are the shared component sheet's.
+constexpr const char* kBoxSheet = "component.plist";
 
 std::string modeKey() {
     return texts()->getServerIdAndUserId() + "AltarNum";
@@ -89,11 +91,10 @@ void SkyAltar::initView() {
         moneyEdge->setPositionX(m_pUserMoney->getPositionX() -
                                 m_pUserMoney->getContentSize().width / 2 * m_pUserMoney->getScaleX());
     AltarAward::loadSheet();
-    m_pTenBox =
-        XCustomButton::create(this, callfunc_selector(SkyAltar::tenClick), "checkBoxSelected.png",
-                              "checkBoxSelected.png", "checkBoxSelected.png", AltarAward::kSheet, -25);
+    m_pTenBox = XCustomButton::create(this, callfunc_selector(SkyAltar::tenClick), "checkBoxSelected.png",
+                                      "checkBoxSelected.png", "checkBoxSelected.png", kBoxSheet, -25);
     m_pOneBox = XCustomButton::create(this, callfunc_selector(SkyAltar::oneClick), "checkBoxUp.png",
-                                      "checkBoxUp.png", "checkBoxUp.png", AltarAward::kSheet, -25);
+                                      "checkBoxUp.png", "checkBoxUp.png", kBoxSheet, -25);
     for (XCustomButton* box : {m_pTenBox, m_pOneBox})
         if (box && root) {
             if (boxPlace) box->setPosition(boxPlace->getPosition());

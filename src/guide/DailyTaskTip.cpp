@@ -44,6 +44,8 @@ bool DailyTaskTip::initView(int, int variant) {
     m_pButton = XButton::create(panelText("dailyTrack"), this, callfunc_selector(DailyTaskTip::callFunc), 1,
                                 50, 37, 3, 0);
     if (m_pButton) {
+        // The button stands by its centre on the anchor node.
+        m_pButton->ignoreAnchorPointForPosition(false);
         m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pBtnAnchor) m_pButton->setPosition(m_pBtnAnchor->getPosition());
         m_pButton->setButtonPriority(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150);

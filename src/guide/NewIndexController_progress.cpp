@@ -27,6 +27,8 @@
 #include "ui/RequestDesk.h"
 #include "ui/Shade.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -56,7 +58,9 @@ bool integerOf(engine::Object* value, int& out) {
         text = s->getCString();
     else if (auto* d = dynamic_cast<engine::Double*>(value)) {
         const double v = d->getValue();
-        if (v != static_cast<double>(static_cast<int>(v))) return false;
+        // Only a whole number within int converts (a wider one, or NaN, is no integer here).
+        if (!(v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX)) || v != std::trunc(v))
+            return false;
         out = static_cast<int>(v);
         return true;
     } else

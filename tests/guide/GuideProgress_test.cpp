@@ -6,12 +6,14 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/EquipListModel.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "engine/Value.h"
 #include "guide/ClipLayer.h"
 #include "guide/GetFunctionLayer.h"
 #include "guide/NewIndexCell.h"
@@ -205,6 +207,31 @@ TEST_F(GuideProgressTest, StepFiveAsksForItsGeneralAndPresentsHim) {
     settle();
     stepFrames(2, 0.01f);
     EXPECT_EQ(presentation(), nullptr) << "a refusal presents nobody";
+}
+
+// A number the reader holds as a double (from a table or another reader) converts only when it is a
+// whole int: one out of range or not whole is no id, and the equipment it names is skipped.
+TEST_F(GuideProgressTest, TheGuideGeneralsWideOrFractionalNumbersNameNoEquipment) {
+    EquipListModel* equips = Singleton<EquipListModel>::instance();
+    const int before = equips->getEquipCount();
+    const struct {
+        double value;
+        bool kept;
+    } cases[] = {{1e300, false}, {-1e300, false}, {2147483648.0, false}, {9104.5, false}, {9105.0, true}};
+    for (const auto& c : cases) {
+        Dictionary* ids = Dictionary::create();
+        ids->setObject(Double::create(c.value), "1001");
+        Dictionary* body = Dictionary::create();
+        body->setObject(Double::create(1e300), "generalType");
+        body->setObject(ids, "equipIds");
+        Dictionary* reply = Dictionary::create();
+        reply->setObject(Integer::create(1), "flag");
+        reply->setObject(body, "body");
+        controller()->getGeneralCallBack(reply);
+        if (Node* shown = presentation()) shown->removeFromParentAndCleanup(true);
+    }
+    EXPECT_EQ(equips->getEquipCount(), before + 1);
+    EXPECT_TRUE(equips->hasEquip(9105));
 }
 
 TEST_F(GuideProgressTest, ANewGeneralsStarsPopThenATapSendsHimToTheLordsMenu) {
