@@ -26,9 +26,10 @@ void ProductManager::getProductInfFromServer(engine::Dictionary* body) {
         auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
         ProductModel* product = ProductModel::create();
         if (!product) continue;
+        const engine::String key(e->getStrKey());
         const int index = rows->keyKind() == engine::Dictionary::KeyKind::Int
-                              ? static_cast<int>(e->getIntKey())
-                              : engine::String(e->getStrKey()).intValue();
+                              ? ReplyNumber::saturated(e->getIntKey())
+                              : ReplyNumber::intOf(&key);
         product->setIndex(index);
         product->setGoldNum(ReplyNumber::intOf(row, "Coin"));
         product->setPresentNum(ReplyNumber::intOf(row, "SendCoin"));

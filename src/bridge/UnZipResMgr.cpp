@@ -171,6 +171,9 @@ void UnZipResMgr::handle(int kind, int value, const std::string& text) {
 
 void UnZipResMgr::sendProcessByStr(int index) {
     if (!m_pProcessDelegate || VerifyMgr::IsEnterBackGroundState()) return;
+    sendProcessMessage(index);
+}
+void UnZipResMgr::sendProcessMessage(int index) {
     m_latestIndex.store(index);
     bool queued = false;
     if (m_progressQueued.compare_exchange_strong(queued, true)) post(kProgress, index, "");

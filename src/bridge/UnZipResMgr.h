@@ -61,6 +61,9 @@ public:
     bool isInstalling() const { return m_running.load() || (_schedule && _schedule->pendingCount() > 0); }
 
     void sendProcessByStr(int index);
+    // Posts the progress message of index (kind 0); at most one waits at a time, carrying the latest
+    // index when the screen reads it.
+    void sendProcessMessage(int index);
     void sendTotalFilesNumMsg(int count);
     void sendErrorMessage(const std::string& text);
     void sendFailedMessage(const std::string& text);

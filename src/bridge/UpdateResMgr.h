@@ -72,6 +72,9 @@ public:
     static void onHostNetworkChoice(const std::string& text);
     static int getChooseCode() { return s_chooseCode.load(); }
     static void initChooseCode();
+    // The same code under its message name.
+    static int getChooseMsgCode() { return getChooseCode(); }
+    static void initChooseMsgCode() { initChooseCode(); }
 
     std::string getStoragePath() const { return m_storagePath; }
     void setStoragePath(const std::string& path);

@@ -199,7 +199,8 @@ void Global::setUnReadFriChat(Dictionary* counts) {
         const std::string key =
             counts->keyKind() == Dictionary::KeyKind::Int ? std::to_string(e->getIntKey()) : e->getStrKey();
         auto* value = dynamic_cast<String*>(e->getObject());
-        setUnReadFriChat(String(key).intValue(), ReplyNumber::intOf(value));
+        const String friendId(key);
+        setUnReadFriChat(ReplyNumber::intOf(&friendId), ReplyNumber::intOf(value));
     }
 }
 
@@ -267,8 +268,9 @@ void Global::setTodyTarget(Dictionary* d) {
         return;
     }
     for (engine::DictElement* e : *d) {
-        m_todyTargetType = d->keyKind() == Dictionary::KeyKind::Int ? static_cast<int>(e->getIntKey())
-                                                                    : String(e->getStrKey()).intValue();
+        const String type(e->getStrKey());
+        m_todyTargetType = d->keyKind() == Dictionary::KeyKind::Int ? ReplyNumber::saturated(e->getIntKey())
+                                                                    : ReplyNumber::intOf(&type);
         auto* value = dynamic_cast<String*>(e->getObject());
         m_todyTargetValue = ReplyNumber::intOf(value);
         m_haveTodyTarget = true;

@@ -67,18 +67,22 @@ Dictionary* bodyOf(engine::Object* reply) {
     return dict ? dynamic_cast<Dictionary*>(dict->objectForKey("body")) : nullptr;
 }
 
-// Seconds after midnight of an "h:m:s" text.
+// Seconds after midnight of an "h:m:s" text from the server; each part is read as a number of the
+// reply and the sum saturates, so a huge or malformed part cannot wrap.
 int secondsOfDay(const std::string& text) {
     int parts[3] = {0, 0, 0};
     std::size_t start = 0;
     for (int i = 0; i < 3 && start <= text.size(); ++i) {
         std::size_t at = text.find(':', start);
         std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        parts[i] = std::atoi(piece.c_str());
+        const String value(piece);
+        parts[i] = ReplyNumber::intOf(&value);
         if (at == std::string::npos) break;
         start = at + 1;
     }
-    return parts[0] * 3600 + parts[1] * 60 + parts[2];
+    return ReplyNumber::add(
+        ReplyNumber::add(ReplyNumber::multiply(parts[0], 3600), ReplyNumber::multiply(parts[1], 60)),
+        parts[2]);
 }
 
 } // namespace

@@ -368,6 +368,31 @@ TEST_F(PlayerInfoTest, PvpTimesBecomeSecondsAfterMidnight) {
     EXPECT_EQ(at(player()->getPvpStartTime(), 1), 72000);
     EXPECT_EQ(at(player()->getPvpEndTime(), 1), 75600);
 
+    // Parts past the int range, or whose sum is, stop at the range's end instead of wrapping.
+    struct Case {
+        const char* start;
+        int seconds;
+    };
+    const Case cases[] = {
+        {"99999999999:0:0", INT_MAX},
+        {"596524:0:0", INT_MAX},  // 596524 x 3600 is past INT_MAX
+        {"596523:14:7", INT_MAX}, // 2147482800 + 840 + 7: exactly INT_MAX
+        {"596523:14:8", INT_MAX}, // one past it
+        {"-99999999999:-1:-1", INT_MIN},
+        {"1:1e3:0", 3600 + 60000}, // a part with an exponent reads as its decimal
+        {"x:5:6", 306},
+    };
+    for (const Case& c : cases) {
+        Dictionary* one = Dictionary::create();
+        one->setObject(texts({{"start", c.start}, {"end", "0:0:0"}}), "1");
+        Dictionary* reply = Dictionary::create();
+        reply->setObject(one, "PvpTime");
+        player()->setPvpOpenTime(reply);
+        ASSERT_EQ(player()->getPvpStartTime()->count(), 1u);
+        EXPECT_EQ(at(player()->getPvpStartTime(), 0), c.seconds) << c.start;
+    }
+
+    player()->setPvpOpenTime(login);
     Array* kept = player()->getPvpStartTime();
     player()->setPvpOpenTime(Dictionary::create());
     player()->setPvpOpenTime(texts({{"PvpTime", "none"}}));

@@ -220,8 +220,7 @@ void BuildListModel::setInteractGids(engine::Array* gids) {
     m_interactGids.clear();
     m_interactGids.reserve(100);
     for (engine::Object* item : *gids) {
-        auto* text = dynamic_cast<engine::String*>(item);
-        m_interactGids.push_back(text ? static_cast<int>(std::strtol(text->getCString(), nullptr, 10)) : 0);
+        m_interactGids.push_back(ReplyNumber::intOf(item));
     }
 }
 

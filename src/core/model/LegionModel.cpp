@@ -61,8 +61,7 @@ tagLEGIONMEMBERIFNO tagLEGIONMEMBERIFNO::fromReply(Dictionary* member) {
 
 tagPlayerItem tagPlayerItem::fromReply(Dictionary* entry) {
     tagPlayerItem item;
-    auto* time = entry ? dynamic_cast<engine::String*>(entry->objectForKey("CreateTime")) : nullptr;
-    item.createTime = time ? static_cast<int>(std::strtol(time->getCString(), nullptr, 10)) : 0;
+    item.createTime = ReplyNumber::intOf(entry, "CreateTime");
     item.goodsNum = ReplyNumber::intOf(entry, "GoodsNum");
     item.goodsId = ReplyNumber::intOf(entry, "GoodsId");
     item.boxType = ReplyNumber::intOf(entry, "BoxType");
