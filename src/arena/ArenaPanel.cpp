@@ -139,8 +139,8 @@ bool ArenaPanel::initView() {
     place(m_pAdd, m_pAddPlace, false);
     m_pClose = iconButton(callfunc_selector(ArenaPanel::closeBtn), "btn_close.png", "icon.plist");
     place(m_pClose, m_pClosePlace, false);
-    m_pShop = XButton::create(text("arenashop"), this, callfunc_selector(ArenaPanel::shopBtn), 0, 50, 49, 1,
-                              static_cast<int>(style()->getDefaultButtonFontSize()));
+    m_pShop =
+        XButton::create(text("arenashop"), this, callfunc_selector(ArenaPanel::shopBtn), 0, 50, 49, 1, 0);
     place(m_pShop, m_pShopPlace, true);
     m_pMatch = iconButton(callfunc_selector(ArenaPanel::matchBtn), "startmatch.png", "arena.plist");
     place(m_pMatch, m_pMatchPlace, false);

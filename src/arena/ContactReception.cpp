@@ -28,7 +28,7 @@ bool ContactReception::initView() {
     if (!root) return false;
     SystemStyle* style = ::style();
     m_pSend = XButton::create(text("mailfasong"), this, callfunc_selector(ContactReception::callFuncSend), 0,
-                              50, 49, 1, static_cast<int>(style->getDefaultButtonFontSize()));
+                              50, 49, 1, 0);
     if (m_pSend) {
         if (m_pSendPlace) m_pSend->setPosition(m_pSendPlace->getPosition());
         addChild(m_pSend);

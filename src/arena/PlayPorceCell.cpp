@@ -59,16 +59,16 @@ void PlayPorceCell::initView(int index, bool lookMode) {
     OpponentModel* record = recordOf(index, lookMode);
     if (!record) return;
     m_index = index;
-    m_bCanFight = record->CanFight;
+    m_bCanFight = record->getCanFight();
     if (m_pPicture) {
         char path[48];
-        std::snprintf(path, sizeof path, "logo/player/playerPic%d.png", record->UserIcon);
+        std::snprintf(path, sizeof path, "logo/player/playerPic%d.png", record->getUserIcon());
         showPicture(m_pPicture, ResourcePath::resourcePath(path));
     }
-    if (m_pLevel) m_pLevel->setString(("Lv." + std::to_string(record->UserLevel)).c_str());
-    if (m_pName) m_pName->setString(record->NickName.c_str());
-    if (m_pRank) m_pRank->setString(std::to_string(record->RankId).c_str());
-    if (m_pPowerValue) m_pPowerValue->setString(std::to_string(record->Attack).c_str());
+    if (m_pLevel) m_pLevel->setString(("Lv." + std::to_string(record->getUserLevel())).c_str());
+    if (m_pName) m_pName->setString(record->getNickName().c_str());
+    if (m_pRank) m_pRank->setString(std::to_string(record->getRankId()).c_str());
+    if (m_pPowerValue) m_pPowerValue->setString(std::to_string(record->getAttack()).c_str());
     if (m_pLevel && m_pName)
         m_pLevel->setPositionX(m_pName->getPositionX() + m_pName->boundingBox().size.width);
     if (!m_pEffect) return;
@@ -80,7 +80,7 @@ void PlayPorceCell::initView(int index, bool lookMode) {
         std::snprintf(pattern, sizeof pattern, "PlayPorceEff_Choose%%d.png");
         std::snprintf(first, sizeof first, "PlayPorceEff_Choose1.png");
     } else {
-        const int set = record->RankId >= 1 && record->RankId <= 3 ? record->RankId : 4;
+        const int set = record->getRankId() >= 1 && record->getRankId() <= 3 ? record->getRankId() : 4;
         std::snprintf(pattern, sizeof pattern, "PlayPorceEff_Top%d_%%d.png", set);
         std::snprintf(first, sizeof first, "PlayPorceEff_Top%d_1.png", set);
     }

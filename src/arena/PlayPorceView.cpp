@@ -171,8 +171,8 @@ OpponentModel* PlayPorceView::recordAt(int row) const {
 void PlayPorceView::refresh(engine::Object*) {
     if (m_pTable || !m_pHolder) return;
     for (const auto& opponent : model()->getOpponentModels())
-        if (opponent->CanFight) {
-            m_selected = m_previous = ReplyNumber::subtract(opponent->Index, 1);
+        if (opponent->getCanFight()) {
+            m_selected = m_previous = ReplyNumber::subtract(opponent->getIndex(), 1);
             break;
         }
     const int n = static_cast<int>(model()->getOpponentModels().size());
@@ -247,7 +247,7 @@ void PlayPorceView::tableListCellWithShowed(engine::TableViewCell* cell, int row
     }
     if (row == m_selected) {
         shown->setSelected(true);
-        if (OpponentModel* record = recordAt(row)) m_opponentId = record->UserId;
+        if (OpponentModel* record = recordAt(row)) m_opponentId = record->getUserId();
     } else {
         shown->setSelected(false);
     }
@@ -257,13 +257,13 @@ void PlayPorceView::tableListCellWithShowed(engine::TableViewCell* cell, int row
 void PlayPorceView::TableListCellWithSelected(engine::TableViewCell*, int row) {
     OpponentModel* record = recordAt(row);
     if (!record) return;
-    if (!record->CanFight) return toast("cantFightThis");
+    if (!record->getCanFight()) return toast("cantFightThis");
     tasks()->removeAndUpdate();
     m_selected = row;
     if (PlayPorceCell* before = cellAtRow(m_previous)) before->setSelected(false);
     if (PlayPorceCell* now = cellAtRow(m_selected)) now->setSelected(true);
     m_previous = m_selected;
-    m_opponentId = record->UserId;
+    m_opponentId = record->getUserId();
 }
 
 void PlayPorceView::onChallenge() {
@@ -365,7 +365,7 @@ void PlayPorceView::initLogRecord() {
 
 void PlayPorceView::getLogStrByIndex(int n) {
     LogRecordModel* log = model()->getLogRecordModelByLogId(n);
-    if (!log || (log->IFight != 0 && log->IFight != 1) || n < 1 || n > 2) return;
+    if (!log || (log->getIFight() != 0 && log->getIFight() != 1) || n < 1 || n > 2) return;
     engine::LabelTTF** row = &m_pLogs[(n - 1) * 3];
     SystemStyle* style = ::style();
     const auto show = [&](engine::LabelTTF* label, const std::string& text, int colour) {
@@ -375,22 +375,22 @@ void PlayPorceView::getLogStrByIndex(int n) {
         label->setString(text.c_str());
         label->setAnchorPoint(engine::Point(0, label->getAnchorPoint().y));
     };
-    const bool won = log->FightResult != 0;
-    const bool kept = log->ToRankId == log->FromRankId;
-    if (log->IFight == 1) {
+    const bool won = log->getFightResult() != 0;
+    const bool kept = log->getToRankId() == log->getFromRankId();
+    if (log->getIFight() == 1) {
         show(row[0], text("challengelog"), 26);
-        show(row[1], log->OpponentName, 1002);
+        show(row[1], log->getOpponentName(), 1002);
         show(row[2],
              !won   ? text("logRecordFail")
              : kept ? text("logRecordWinL")
-                    : text("logRecordWin") + std::to_string(log->ToRankId),
+                    : text("logRecordWin") + std::to_string(log->getToRankId()),
              26);
     } else {
-        show(row[0], log->OpponentName, 1002);
+        show(row[0], log->getOpponentName(), 1002);
         show(row[1],
              !won   ? text("alogRecordFail")
              : kept ? text("alogRecordFailH")
-                    : text("alogRecordWin") + std::to_string(log->FromRankId),
+                    : text("alogRecordWin") + std::to_string(log->getFromRankId()),
              26);
         if (row[2]) row[2]->setVisible(false);
     }

@@ -38,7 +38,7 @@ namespace engine {
 class LabelBMFont;
 class LabelTTF;
 } // namespace engine
-struct OpponentModel;
+class OpponentModel;
 class PlayPorceCell;
 class XCustomButton;
 class ZZ_TableView;

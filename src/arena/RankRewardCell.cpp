@@ -24,9 +24,10 @@ bool RankRewardCell::init(int id) {
 }
 
 std::string RankRewardCell::bandText(const RankRewardModel& box) {
-    if (box.RankFrom == box.RankTo) return std::to_string(box.RankFrom);
-    if (box.RankTo <= kOpenEnd) return std::to_string(box.RankFrom) + "~" + std::to_string(box.RankTo);
-    return std::to_string(box.RankFrom) + "~";
+    if (box.getRankFrom() == box.getRankTo()) return std::to_string(box.getRankFrom());
+    if (box.getRankTo() <= kOpenEnd)
+        return std::to_string(box.getRankFrom()) + "~" + std::to_string(box.getRankTo());
+    return std::to_string(box.getRankFrom()) + "~";
 }
 
 void RankRewardCell::initContent(int id) {
@@ -42,9 +43,10 @@ void RankRewardCell::initContent(int id) {
         SystemStyle* style = ::style();
         style->setDefaultFont(m_pBand, static_cast<float>(style->getFontSize16()), static_cast<DEFCOLOR>(32),
                               "FZZhunYuan-M02S");
-        m_pBand->setString(panelText(box->RankTo > kOpenEnd ? "secTion" : "rank", {bandText(*box)}).c_str());
+        m_pBand->setString(
+            panelText(box->getRankTo() > kOpenEnd ? "secTion" : "rank", {bandText(*box)}).c_str());
     }
-    if (m_pBright) m_pBright->setVisible(box->Bright == 1);
+    if (m_pBright) m_pBright->setVisible(box->getBright() == 1);
 }
 
 void RankRewardCell::setSelectState(bool on) {

@@ -11,7 +11,7 @@
 namespace engine {
 class LabelTTF;
 }
-struct RankRewardModel;
+class RankRewardModel;
 
 class RankRewardCell : public engine::Layer {
 public:

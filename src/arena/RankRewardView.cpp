@@ -69,9 +69,9 @@ void RankRewardView::refresh(engine::Object*) {
     initTableView();
     bool bright = false;
     for (const auto& box : model()->getRankRewardModels())
-        if (box->Bright == 1) {
-            m_brightId = box->RewardId;
-            TableListCellWithSelected(nullptr, ReplyNumber::subtract(box->RewardId, 1));
+        if (box->getBright() == 1) {
+            m_brightId = box->getRewardId();
+            TableListCellWithSelected(nullptr, ReplyNumber::subtract(box->getRewardId(), 1));
             bright = true;
         }
     if (!bright) TableListCellWithSelected(nullptr, 0);

@@ -25,8 +25,8 @@ bool RewardCell::init(int) {
 }
 
 void RewardCell::fill(BoxRewardModel* item) {
-    if (m_pCount) m_pCount->setString(("x" + std::to_string(item->GoodsNum)).c_str());
-    AwardConfig* award = goods()->getAwardConfigByClassAndType(item->RewardType, item->GoodsId);
+    if (m_pCount) m_pCount->setString(("x" + std::to_string(item->getGoodsNum())).c_str());
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(item->getRewardType(), item->getGoodsId());
     if (!award) return;
     showPicture(m_pIcon, award->getAwardIconPath());
     showFrame(m_pFrame, award->getAwardBgFrameName());

@@ -10,7 +10,7 @@ namespace engine {
 class LabelTTF;
 class Sprite;
 } // namespace engine
-struct BoxRewardModel;
+class BoxRewardModel;
 
 class RewardCell : public engine::Layer {
 public:

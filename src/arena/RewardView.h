@@ -6,7 +6,7 @@
 #include "engine/Layer.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
-struct RankRewardModel;
+class RankRewardModel;
 class RewardCell;
 class ZZ_TableView;
 

@@ -48,16 +48,16 @@ TEST_F(RankFightModelTest, TheReplyFillsTheCountersListsAndBoxes) {
     // Opponents keep their own keys, not following the best players'.
     ASSERT_EQ(model()->getOpponentModels().size(), 2u);
     ASSERT_EQ(model()->getLookModels().size(), 3u);
-    EXPECT_EQ(model()->getOpponentModelByIndex(1)->NickName, "A");
-    EXPECT_TRUE(model()->getOpponentModelByIndex(1)->CanFight);
-    EXPECT_EQ(model()->getOpponentModelByIndex(1)->Attack, 900);
-    EXPECT_EQ(model()->getOpponentModelByIndex(2)->Attack, 0);
-    EXPECT_EQ(model()->getOpponentModelByIndex(2)->UserIcon, 0) << "not an integer";
+    EXPECT_EQ(model()->getOpponentModelByIndex(1)->getNickName(), "A");
+    EXPECT_TRUE(model()->getOpponentModelByIndex(1)->getCanFight());
+    EXPECT_EQ(model()->getOpponentModelByIndex(1)->getAttack(), 900);
+    EXPECT_EQ(model()->getOpponentModelByIndex(2)->getAttack(), 0);
+    EXPECT_EQ(model()->getOpponentModelByIndex(2)->getUserIcon(), 0) << "not an integer";
     EXPECT_EQ(model()->getOpponentModelByIndex(3), nullptr);
-    EXPECT_FALSE(model()->getLookModelByIndex(3)->CanFight);
+    EXPECT_FALSE(model()->getLookModelByIndex(3)->getCanFight());
     // Logs by their key, whatever their "RankLogId".
-    EXPECT_EQ(model()->getLogRecordModelByLogId(1)->RankLogId, 88);
-    EXPECT_EQ(model()->getLogRecordModelByLogId(1)->OpponentName, "C");
+    EXPECT_EQ(model()->getLogRecordModelByLogId(1)->getRankLogId(), 88);
+    EXPECT_EQ(model()->getLogRecordModelByLogId(1)->getOpponentName(), "C");
     // Boxes: the bright one's position, the items from 1, an empty box still listed.
     ASSERT_EQ(model()->getRankRewardModels().size(), 2u);
     EXPECT_EQ(model()->getMyRank(), 1);
@@ -65,10 +65,10 @@ TEST_F(RankFightModelTest, TheReplyFillsTheCountersListsAndBoxes) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->boxRewardModelByIndex(0), nullptr);
     ASSERT_NE(first->boxRewardModelByIndex(1), nullptr);
-    EXPECT_EQ(first->boxRewardModelByIndex(1)->GoodsNum, 500);
-    EXPECT_EQ(first->boxRewardModelByIndex(1)->Ranking, 1);
+    EXPECT_EQ(first->boxRewardModelByIndex(1)->getGoodsNum(), 500);
+    EXPECT_EQ(first->boxRewardModelByIndex(1)->getRanking(), 1);
     EXPECT_EQ(first->boxRewardModelByIndex(2), nullptr);
-    EXPECT_TRUE(model()->getRankRewardModelByIndex(2)->BoxRewardModels.empty());
+    EXPECT_TRUE(model()->getRankRewardModelByIndex(2)->getBoxRewardModels().empty());
     EXPECT_EQ(player()->getHonor(), 120);
 }
 
@@ -119,7 +119,7 @@ TEST_F(RankFightModelTest, NumbersPastIntStopAtItsEndsAndACostBelowZeroIsFree) {
         load(json.c_str());
         EXPECT_EQ(model()->getSpeendCostValue(), row.wantCost) << row.cost;
         ASSERT_EQ(model()->getOpponentModels().size(), 1u);
-        EXPECT_EQ(model()->getOpponentModels()[0]->Index, row.wantIndex) << row.key;
-        EXPECT_EQ(model()->getOpponentModels()[0]->RankId, row.wantRank) << row.rank;
+        EXPECT_EQ(model()->getOpponentModels()[0]->getIndex(), row.wantIndex) << row.key;
+        EXPECT_EQ(model()->getOpponentModels()[0]->getRankId(), row.wantRank) << row.rank;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/base/PlayerPort.h"
 #include "core/model/PortraitNumber.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/String.h"
 #include "net/base/ReplyNumber.h"
 
@@ -27,30 +28,46 @@ void readPlayers(const engine::Dictionary* players, bool canFight,
     if (!players) return;
     for (engine::DictElement* entry : *players) {
         auto* p = dynamic_cast<engine::Dictionary*>(entry->getObject());
-        engine::RefPtr<OpponentModel> m = engine::RefPtr<OpponentModel>::adopt(new OpponentModel());
-        m->Index = keyNumber(entry);
-        m->UserLevel = number(p, "UserLevel");
-        m->NickName = p ? p->valueForKey("NickName")->getCString() : "";
-        m->UserId = number(p, "UserId");
-        m->UserIcon = p ? portraitNumber(p->valueForKey("UserIcon")->getCString()) : 0;
-        m->RankId = number(p, "RankId");
-        m->ServerId = number(p, "ServerId");
-        m->Attack = number(p, "Power");
-        m->CanFight = canFight;
+        engine::RefPtr<OpponentModel> m(OpponentModel::create());
+        m->setIndex(keyNumber(entry));
+        m->setUserLevel(number(p, "UserLevel"));
+        m->setNickName(p ? p->valueForKey("NickName")->getCString() : "");
+        m->setUserId(number(p, "UserId"));
+        m->setUserIcon(p ? portraitNumber(p->valueForKey("UserIcon")->getCString()) : 0);
+        m->setRankId(number(p, "RankId"));
+        m->setServerId(number(p, "ServerId"));
+        m->setAttack(number(p, "Power"));
+        m->setCanFight(canFight);
         into.push_back(m);
     }
 }
 
 template <class M> M* byIndex(const std::vector<engine::RefPtr<M>>& list, int n) {
     for (const auto& m : list)
-        if (m->Index == n) return m.get();
+        if (m->getIndex() == n) return m.get();
     return nullptr;
 }
 } // namespace
 
+OpponentModel* OpponentModel::create() {
+    return engine::create<OpponentModel>();
+}
+
+LogRecordModel* LogRecordModel::create() {
+    return engine::create<LogRecordModel>();
+}
+
+BoxRewardModel* BoxRewardModel::create() {
+    return engine::create<BoxRewardModel>();
+}
+
+RankRewardModel* RankRewardModel::create() {
+    return engine::create<RankRewardModel>();
+}
+
 BoxRewardModel* RankRewardModel::boxRewardModelByIndex(int n) const {
-    if (n < 1 || static_cast<std::size_t>(n) > BoxRewardModels.size()) return nullptr;
-    return BoxRewardModels[static_cast<std::size_t>(n) - 1].get();
+    if (n < 1 || static_cast<std::size_t>(n) > m_BoxRewardModels.size()) return nullptr;
+    return m_BoxRewardModels[static_cast<std::size_t>(n) - 1].get();
 }
 
 void RankFightModel::getModelInfo(engine::Object* reply) {
@@ -94,16 +111,16 @@ void RankFightModel::getLogRecordInfo(const engine::Dictionary* logs) {
     if (!logs) return;
     for (engine::DictElement* entry : *logs) {
         auto* l = dynamic_cast<engine::Dictionary*>(entry->getObject());
-        engine::RefPtr<LogRecordModel> m = engine::RefPtr<LogRecordModel>::adopt(new LogRecordModel());
-        m->Index = keyNumber(entry);
-        m->OpponentUserId = number(l, "OpUserId");
-        m->RankLogId = number(l, "RankLogId");
-        m->FromRankId = number(l, "FromRankId");
-        m->UserId = number(l, "UserId");
-        m->OpponentName = l ? l->valueForKey("PeerName")->getCString() : "";
-        m->ToRankId = number(l, "ToRankId");
-        m->FightResult = number(l, "FightResult");
-        m->IFight = number(l, "iFight");
+        engine::RefPtr<LogRecordModel> m(LogRecordModel::create());
+        m->setIndex(keyNumber(entry));
+        m->setOpponentUserId(number(l, "OpUserId"));
+        m->setRankLogId(number(l, "RankLogId"));
+        m->setFromRankId(number(l, "FromRankId"));
+        m->setUserId(number(l, "UserId"));
+        m->setOpponentName(l ? l->valueForKey("PeerName")->getCString() : "");
+        m->setToRankId(number(l, "ToRankId"));
+        m->setFightResult(number(l, "FightResult"));
+        m->setIFight(number(l, "iFight"));
         m_logs.push_back(m);
     }
 }
@@ -114,22 +131,23 @@ void RankFightModel::getRankRewardInfo(const engine::Dictionary* reward) {
     if (!list) return;
     for (engine::DictElement* entry : *list) {
         auto* b = dynamic_cast<engine::Dictionary*>(entry->getObject());
-        engine::RefPtr<RankRewardModel> box = engine::RefPtr<RankRewardModel>::adopt(new RankRewardModel());
-        box->Bright = number(b, "Bright");
-        box->RankFrom = number(b, "RankFrom");
-        box->RankTo = number(b, "RankTo");
-        box->RewardId = number(b, "RewardId");
+        engine::RefPtr<RankRewardModel> box(RankRewardModel::create());
+        box->setBright(number(b, "Bright"));
+        box->setRankFrom(number(b, "RankFrom"));
+        box->setRankTo(number(b, "RankTo"));
+        box->setRewardId(number(b, "RewardId"));
+        RankRewardModel::Items contents;
         if (auto* items = b ? dynamic_cast<engine::Array*>(b->objectForKey("Rewards")) : nullptr)
             for (engine::Object* o : *items) {
                 auto* item = dynamic_cast<engine::Dictionary*>(o);
-                engine::RefPtr<BoxRewardModel> m =
-                    engine::RefPtr<BoxRewardModel>::adopt(new BoxRewardModel());
-                m->Ranking = keyNumber(entry);
-                m->GoodsId = number(item, "GoodsId");
-                m->GoodsNum = number(item, "GoodsNum");
-                m->RewardType = number(item, "RewardType");
-                box->BoxRewardModels.push_back(m);
+                engine::RefPtr<BoxRewardModel> m(BoxRewardModel::create());
+                m->setRanking(keyNumber(entry));
+                m->setGoodsId(number(item, "GoodsId"));
+                m->setGoodsNum(number(item, "GoodsNum"));
+                m->setRewardType(number(item, "RewardType"));
+                contents.push_back(m);
             }
+        box->setBoxRewardModels(std::move(contents));
         m_boxes.push_back(box);
     }
 }
@@ -148,13 +166,13 @@ LogRecordModel* RankFightModel::getLogRecordModelByLogId(int n) const {
 
 RankRewardModel* RankFightModel::getRankRewardModelByIndex(int n) const {
     for (const auto& box : m_boxes)
-        if (box->RewardId == n) return box.get();
+        if (box->getRewardId() == n) return box.get();
     return nullptr;
 }
 
 int RankFightModel::getMyRank() const {
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        if (m_boxes[i]->Bright == 1) return static_cast<int>(i);
+        if (m_boxes[i]->getBright() == 1) return static_cast<int>(i);
     return 0;
 }
 

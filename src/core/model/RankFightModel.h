@@ -20,46 +20,90 @@
 #include <utility>
 #include <vector>
 
-struct OpponentModel : public engine::Object {
-    int UserLevel = 0;
-    std::string NickName;
-    int UserId = 0;
-    int UserIcon = 0;
-    int RankId = 0;
-    int ServerId = 0;
-    int Index = 0;
-    int Attack = 0;
-    bool CanFight = false;
+// A field of a record below: its getter and setter named after it, the value kept as it is set.
+#define RANK_FIGHT_FIELD(Type, Name, init)                                                                   \
+public:                                                                                                      \
+    Type get##Name() const {                                                                                 \
+        return m_##Name;                                                                                     \
+    }                                                                                                        \
+    void set##Name(Type value) {                                                                             \
+        m_##Name = std::move(value);                                                                         \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    Type m_##Name = init;
+
+// One opponent or best player.
+class OpponentModel : public engine::Object {
+public:
+    // Auto-released; never null.
+    static OpponentModel* create();
+
+    RANK_FIGHT_FIELD(int, UserLevel, 0)
+    RANK_FIGHT_FIELD(std::string, NickName, {})
+    RANK_FIGHT_FIELD(int, UserId, 0)
+    RANK_FIGHT_FIELD(int, UserIcon, 0)
+    RANK_FIGHT_FIELD(int, RankId, 0)
+    RANK_FIGHT_FIELD(int, ServerId, 0)
+    RANK_FIGHT_FIELD(int, Index, 0)
+    RANK_FIGHT_FIELD(int, Attack, 0)
+    RANK_FIGHT_FIELD(bool, CanFight, false)
 };
 
-struct LogRecordModel : public engine::Object {
-    int OpponentUserId = 0;
-    int RankLogId = 0;
-    int FromRankId = 0;
-    int UserId = 0;
-    std::string OpponentName;
-    int ToRankId = 0;
-    int FightResult = 0;
-    int IFight = 0;
-    int Index = 0;
+// One fight log.
+class LogRecordModel : public engine::Object {
+public:
+    // Auto-released; never null.
+    static LogRecordModel* create();
+
+    RANK_FIGHT_FIELD(int, OpponentUserId, 0)
+    RANK_FIGHT_FIELD(int, RankLogId, 0)
+    RANK_FIGHT_FIELD(int, FromRankId, 0)
+    RANK_FIGHT_FIELD(int, UserId, 0)
+    RANK_FIGHT_FIELD(std::string, OpponentName, {})
+    RANK_FIGHT_FIELD(int, ToRankId, 0)
+    RANK_FIGHT_FIELD(int, FightResult, 0)
+    RANK_FIGHT_FIELD(int, IFight, 0)
+    RANK_FIGHT_FIELD(int, Index, 0)
 };
 
-struct BoxRewardModel : public engine::Object {
-    int Ranking = 0;
-    int GoodsId = 0;
-    int GoodsNum = 0;
-    int RewardType = 0;
+// One item of a reward box.
+class BoxRewardModel : public engine::Object {
+public:
+    // Auto-released; never null.
+    static BoxRewardModel* create();
+
+    RANK_FIGHT_FIELD(int, Ranking, 0)
+    RANK_FIGHT_FIELD(int, GoodsId, 0)
+    RANK_FIGHT_FIELD(int, GoodsNum, 0)
+    RANK_FIGHT_FIELD(int, RewardType, 0)
 };
 
-struct RankRewardModel : public engine::Object {
-    std::vector<engine::RefPtr<BoxRewardModel>> BoxRewardModels;
-    int RewardId = 0;
-    int Bright = 0;
-    int RankFrom = 0;
-    int RankTo = 0;
+// One reward box, covering a band of ranks, with its items.
+class RankRewardModel : public engine::Object {
+public:
+    using Items = std::vector<engine::RefPtr<BoxRewardModel>>;
+
+    // Auto-released; never null; no items.
+    static RankRewardModel* create();
+
+    // The setter keeps the items it is given (each counted) and lets go of the old ones.
+    const Items& getBoxRewardModels() const { return m_BoxRewardModels; }
+    void setBoxRewardModels(Items items) { m_BoxRewardModels = std::move(items); }
+    RANK_FIGHT_FIELD(int, RewardId, 0)
+    RANK_FIGHT_FIELD(int, Bright, 0)
+    RANK_FIGHT_FIELD(int, RankFrom, 0)
+    RANK_FIGHT_FIELD(int, RankTo, 0)
+
+public:
     // The n-th item counting from 1; null outside 1 to the item count.
     BoxRewardModel* boxRewardModelByIndex(int n) const;
+
+private:
+    Items m_BoxRewardModels;
 };
+
+#undef RANK_FIGHT_FIELD
 
 class RankFightModel : public Singleton<RankFightModel>, public engine::Object {
 public:
