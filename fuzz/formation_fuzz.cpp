@@ -2,16 +2,21 @@
 // The first byte picks the form: 0 a 15101 body into the formation page (then its first three rows
 // tapped, each move undone since no server answers), 1 a 15140 body into the assist page, 2 a 15141 and
 // 3 a 15142 "Assist_Column" into it, 4 a 15100 roster into the assist general choice, 5 a 15103 reply
-// into the soldier assignment panel. Whatever the input, nothing crashes; the position pool holds each
+// into the soldier assignment panel, 6 a 15055 body into the science tree (then on each tab the first
+// position's upgrade window opened and the same input given to it as its 15056 reply, which the window
+// merges and hands back to the tree). Whatever the input, nothing crashes; the position pool holds each
 // position's own index or -1, a taken position has one bar, the assist records sit under their own ids
-// 101-105, a tap that cannot be sent leaves the formation as it was, and the toasts it shows leave the
-// scene within the frames of their life.
+// 101-105, a tap that cannot be sent leaves the formation as it was, a tab lists at most its own grid's
+// records, an upgrade window at or past its maximum level only closes, a closed window lets the next
+// one open, and the toasts it shows leave the scene within the frames of their life.
 #include "fuzz/FormInput.h"
 
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistChange.h"
 #include "barracks/AssistFight.h"
 #include "barracks/BarracksController.h"
+#include "barracks/BarracksNewScience.h"
+#include "barracks/BarracksUpWindow.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/GeneralBar.h"
 #include "barracks/model/AssistInfo.h"
@@ -26,6 +31,8 @@
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
+#include "net/base/ReplyNumber.h"
+#include "widgets/XButton.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,7 +83,42 @@ struct Pages {
     engine::RefPtr<EmbattleView> view;
     engine::RefPtr<AssistFight> assist;
     engine::RefPtr<AdjustSoldier> soldiers;
+    engine::RefPtr<BarracksNewScience> science;
 };
+
+BarracksUpWindow* upWindowOf(BarracksNewScience* tree) {
+    for (engine::Object* child : *tree->getChildren())
+        if (auto* window = dynamic_cast<BarracksUpWindow*>(child)) return window;
+    return nullptr;
+}
+
+// The tree's lists, the window on each tab's first position and its upgrade reply.
+void scienceRun(BarracksNewScience* tree, engine::Object* parsed) {
+    tree->getMsgBarrackScience(reply(parsed));
+    BarracksController* hub = Singleton<BarracksController>::instance();
+    for (int tab = 1; tab <= BarracksNewScience::kTabs; ++tab) {
+        tree->selectTab(tab);
+        engine::Array* list = tree->getList(tab);
+        check(list && list->count() <= BarracksNewScience::listIdsOf(tab).size());
+        for (engine::Object* item : *list)
+            check(dynamic_cast<engine::Dictionary*>(item) != nullptr);
+        if (!tree->openUpdataWindow(0, 0)) {
+            check(upWindowOf(tree) == nullptr);
+            continue;
+        }
+        BarracksUpWindow* window = upWindowOf(tree);
+        check(window && !hub->getCanOpenUpWindow());
+        window->getMsgBarrackUpGrage(reply(parsed));
+        engine::Dictionary* record = window->getRecord();
+        const long long level = ReplyNumber::intOf(record, "Lv");
+        const long long most = ReplyNumber::intOf(record, "MaxLv");
+        if (level + 1 > most) check(window->inCloseMode());
+        if (XButton* button = window->getButton())
+            if (button->isVisible()) check(ReplyNumber::intOf(record, "Bright") == 1);
+        window->closeWindow();
+        check(upWindowOf(tree) == nullptr && hub->getCanOpenUpWindow());
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -91,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Pages kept;
     static int runs = 0;
     FormInput input;
-    if (!readFormInput(data, size, 6, input)) return 0;
+    if (!readFormInput(data, size, 7, input)) return 0;
     const int form = input.form;
     engine::Object* parsed = input.parsed;
     auto* dict = dynamic_cast<engine::Dictionary*>(parsed);
@@ -161,6 +203,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string& prop : panel->getPropTexts())
             check(prop.size() < 64);
         check(Singleton<BarracksController>::instance()->getNewRetainSoldieSum() >= 0);
+        break;
+    }
+    case 6: {
+        engine::RefPtr<BarracksNewScience>& tree = kept.science;
+        if (!tree) tree = engine::RefPtr<BarracksNewScience>::adopt(new BarracksNewScience());
+        scienceRun(tree.get(), parsed);
         break;
     }
     default:

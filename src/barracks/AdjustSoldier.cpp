@@ -141,6 +141,12 @@ bool AdjustSoldier::initView() {
     return true;
 }
 
+void AdjustSoldier::setgStar(int generalType) {
+    GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    if (m_pStar && cfg)
+        m_pStar->initWithSpriteFrameName("star_" + std::to_string(cfg->getQuality()) + ".png");
+}
+
 void AdjustSoldier::fillCard() {
     GeneralModel* g = general();
     GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_generalType);
@@ -161,7 +167,7 @@ void AdjustSoldier::fillCard() {
             m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width /
                                   m_pPortrait->getContentSize().width);
     }
-    if (m_pStar) m_pStar->initWithSpriteFrameName("star_" + std::to_string(quality) + ".png");
+    setgStar(m_generalType);
     if (m_pPosition)
         m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
     const int sorts[] = {cfg->getSoldSort1(), cfg->getSoldSort2(), cfg->getSoldSort3(), cfg->getSoldSort4()};

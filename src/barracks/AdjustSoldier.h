@@ -74,6 +74,8 @@ public:
     SoldierInfoTip* getInfoTip() const { return m_pTip; }
     const std::array<std::string, 4>& getPropTexts() const { return m_props; }
     AdjustSoldierCell* cellOfRow(int row) const;
+    // The card's stars: the configured quality's star frame.
+    void setgStar(int generalType);
 
 private:
     bool initView();

@@ -278,8 +278,6 @@ void GeneralExclusiveSkill::updateSkillInfo(int row) {
 
 void GeneralExclusiveSkill::showSlots() {
     GeneralModel* general = getCurrentGeneral();
-    LanguageManager* language = texts();
-    SystemStyle* style = ::style();
     for (int i = 0; i < kSlots; ++i) {
         const int id = general ? general->getSkillC(i) : 0;
         LabelTTF* name = m_slotNames[static_cast<std::size_t>(i)];
@@ -297,13 +295,26 @@ void GeneralExclusiveSkill::showSlots() {
             setText(level, "");
             continue;
         }
-        setText(name, language->getSkillNameByType(id));
-        if (name)
-            style->setColor(name,
-                            style->getQualityDefColor(Singleton<SkillCfg>::instance()->getSkillQuality(id)));
-        setText(level, "+" + std::to_string(levelOf(id)));
+        setSkillName(name, id);
+        setSkillLv(level, id);
         setSkillBox(frame, id);
     }
+}
+
+void GeneralExclusiveSkill::setSkillName(LabelTTF* label, int skillId) {
+    if (!label) return;
+    label->setString(texts()->getSkillNameByType(skillId).c_str());
+    SystemStyle* look = style();
+    look->setColor(label,
+                   look->getQualityDefColor(Singleton<SkillCfg>::instance()->getSkillQuality(skillId)));
+}
+
+void GeneralExclusiveSkill::setSkillLv(LabelTTF* label, int skillId) {
+    setText(label, "+" + std::to_string(levelOf(skillId)));
+}
+
+void GeneralExclusiveSkill::setSkillDesc(int skillId) {
+    setText(m_pDetailDesc, texts()->getSkillDescribeByType(skillId, 0, 0, ""));
 }
 
 Dictionary* GeneralExclusiveSkill::masteryRow(int skillId) const {
@@ -333,18 +344,14 @@ int GeneralExclusiveSkill::chanceOf(int skillId) const {
 }
 
 void GeneralExclusiveSkill::updateDetailsSkillInfo(int skillId) {
-    LanguageManager* language = texts();
-    setText(m_pDetailName, language->getSkillNameByType(skillId));
-    setText(m_pDetailLevel, "+" + std::to_string(levelOf(skillId)));
-    setText(m_pDetailDesc, language->getSkillDescribeByType(skillId, 0, 0, ""));
+    setSkillName(m_pDetailName, skillId);
+    setSkillLv(m_pDetailLevel, skillId);
+    setSkillDesc(skillId);
     if (m_pDetailIcon) {
         showPicture(m_pDetailIcon, Singleton<PathManager>::instance()->getSkillIconUrl(skillId));
         fitWidth(m_pDetailIcon, m_pDetailIconWidth);
         m_pDetailIcon->setVisible(true);
     }
-    if (m_pDetailName)
-        style()->setColor(m_pDetailName, style()->getQualityDefColor(
-                                             Singleton<SkillCfg>::instance()->getSkillQuality(skillId)));
     setSkillBox(m_pDetailFrame, skillId);
     setScoinCostBySkillLv(skillId);
     LackOfMaterial();

@@ -85,6 +85,11 @@ public:
     int getScoinCostBySkillLv(int skillId) const;
     // The quality frame of a skill on a slot or the details (0: the frame of quality 1).
     void setSkillBox(engine::Sprite* frame, int skillId);
+    // A skill's name in its quality colour, its level ("+" and the id's last two digits) and, on the
+    // details, its description.
+    static void setSkillName(engine::LabelTTF* label, int skillId);
+    static void setSkillLv(engine::LabelTTF* label, int skillId);
+    void setSkillDesc(int skillId);
     XCustomButton* getSlotButton(int slot) const {
         return slot >= 1 && slot <= kSlots ? m_slotButtons[static_cast<std::size_t>(slot - 1)] : nullptr;
     }
