@@ -116,6 +116,9 @@ public:
     void setNoReadNum() {}
     void glimAction() {}
     void setTargetSystemUnNum() {}
+    // Nothing calls these two, and they do nothing.
+    void showTargetSysIcon() {}
+    void initialization() {}
 
     // --- entries (MainUI_entries.cpp) ---------------------------------------------------------------
     // Opens the battle entry tabs (view 349): the battle modes and the battle reports.
