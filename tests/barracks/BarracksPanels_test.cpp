@@ -199,7 +199,9 @@ TEST_F(BarracksPanelTest, AFingerOnAnItemReachesTheListThroughItsHiddenButtonNot
     stepFrames(2, 0.1f); // the touch registrations take effect
     SoldiersItem* item = panel->getSoldierItemByIndex(0);
     ASSERT_NE(item, nullptr);
-    engine::Node* root = item->getChildrenCount() ? item->getChildren().front() : nullptr;
+    engine::Node* root = item->getChildrenCount()
+                             ? static_cast<engine::Node*>(item->getChildren()->objectAtIndex(0))
+                             : nullptr;
     ASSERT_NE(root, nullptr);
     auto* place = dynamic_cast<engine::ControlButton*>(root->getChildByTag(6));
     ASSERT_NE(place, nullptr);
