@@ -5,6 +5,7 @@
 #include "battle/BattleViewIds.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
+#include "campaign/BattleRewardPanel.h"
 #include "campaign/RewardListItem.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -94,9 +95,8 @@ void BattleStartSaoDang::setData(WarModel* war) {
     if (!war) return;
     if (m_pStartView) m_pStartView->setVisible(true);
     if (m_pFightView) m_pFightView->setVisible(false);
-    const int base = 100 * war->getStoryId() + (war->getCampaignModel() == 2 ? 10000 : 0);
-    const std::string name =
-        text("WarName" + std::to_string(war->getStoryId()) + "0" + std::to_string(war->getWarId() - base));
+    const std::string name = text("WarName" + std::to_string(war->getStoryId()) + "0" +
+                                  std::to_string(BattleRewardPanel::indexInChapter(war)));
     for (engine::LabelTTF* l : {m_pName, m_pFightName})
         if (l) l->setString(name.c_str());
     const int most = roundsFor(service()->getRestPoint(), war->getNeedPoint());
