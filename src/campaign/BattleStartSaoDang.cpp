@@ -35,6 +35,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -113,8 +114,20 @@ void BattleStartSaoDang::setData(WarModel* war) {
         m_pStartView->addChild(m_pSlider);
     }
     showRoundsAndCost(m_rounds);
-    m_pStart = placedButton(this, m_pButtonPlace, "saodangKaishisao",
-                            callfunc_selector(BattleStartSaoDang::startSaoDang), 0);
+    // The start view holds the start button, centred on the placeholder's place (a layer places itself
+    // by its corner, so its centre is put there).
+    if (m_pStart) m_pStart->removeFromParentAndCleanup(true);
+    engine::Node* holder = m_pStartView ? m_pStartView : static_cast<engine::Node*>(this);
+    const engine::Size size = m_pButtonPlace ? m_pButtonPlace->getContentSize() : engine::Size();
+    m_pStart = XButton::create(panelText("saodangKaishisao"), this,
+                               callfunc_selector(BattleStartSaoDang::startSaoDang), 0,
+                               static_cast<int>(size.width), static_cast<int>(size.height), 2, 0);
+    if (!m_pStart) return;
+    m_pStart->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    holder->addChild(m_pStart);
+    if (m_pButtonPlace && m_pButtonPlace->getParent())
+        placeByCentre(m_pStart, holder->convertToNodeSpace(m_pButtonPlace->getParent()->convertToWorldSpace(
+                                    m_pButtonPlace->getPosition())));
 }
 
 void BattleStartSaoDang::showRoundsAndCost(int rounds) {
