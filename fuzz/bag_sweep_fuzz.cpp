@@ -2,11 +2,20 @@
 // them: the bag (13061) into the inventory and into the backpack, the expansion (13063), the sale
 // (16004) and the use (20004) into a backpack with an entry selected, and push "111" into a sweep under
 // way. The first byte of an input picks the reader, the rest is the body's JSON (a reply with "flag" 1).
+// With the first byte's top bit the campaign's replies go to their panels' own handlers instead (its low
+// three bits pick one, bit 0x40 makes the reply a refusal): the sweep's start (91005) and stop (91006),
+// the chapter pass reward's claim (91024), and the action-point purchase (91004) on the chapter view and
+// on the world map.
 // Whatever the body: no bag entry without its bag id, no count or size below 0, every entry the grid
 // lists inside its rows, the views kept up to date through changed levels equal to those of a new read,
-// and the sweep's round count never past the pushes it took.
+// the sweep's round count never past the pushes it took, a sweep's reply ends it, a claim marks its
+// chapter claimed, and the count of purchases never goes back.
+#include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/BattleStartSaoDang.h"
+#include "campaign/PassReward.h"
+#include "campaign/WorldMapView.h"
+#include "campaign/ZhanYiView.h"
 #include "core/Global.h"
 #include "core/base/SingletonRegistry.h"
 #include "core/model/BackPackModel.h"
@@ -105,6 +114,52 @@ void checkChangedViews(engine::Dictionary* body, const uint8_t* data, size_t siz
     check(viewIds() == kept);
 }
 
+// The campaign's replies, each into the handler of a live panel of its own.
+void campaignReply(int pick, engine::Object* body, int flag) {
+    engine::Dictionary* reply = replyOf(body);
+    reply->setObject(engine::Integer::create(flag), "flag");
+    BattleServiceController* service = Singleton<BattleGlobal>::instance()->getBattleServiceController();
+    engine::RefPtr<engine::Dictionary> chapter(engine::Dictionary::create());
+    chapter->setObject(engine::Integer::create(1), "mapId");
+    chapter->setObject(engine::Integer::create(1), "storyId");
+    chapter->setObject(engine::Integer::create(1), "campaignModel");
+    switch (pick) {
+    case 0:
+    case 1: {
+        engine::RefPtr<BattleStartSaoDang> sweep(BattleStartSaoDang::create());
+        check(sweep != nullptr);
+        if (pick == 0)
+            sweep->onSaoDangBack(reply);
+        else
+            sweep->onStopSaoDangBack(reply);
+        check(sweep->isFinished());
+        break;
+    }
+    case 2: {
+        engine::RefPtr<PassReward> claim(PassReward::create());
+        check(claim != nullptr);
+        claim->setData(1);
+        claim->onGetHandler(reply);
+        check(Singleton<BattleGlobal>::instance()->canGetStoryPassReward(1) == BattleGlobal::kPassClaimed);
+        break;
+    }
+    default: {
+        const int before = service->getBuyTime();
+        if (pick == 3) {
+            engine::RefPtr<ZhanYiView> view(ZhanYiView::create(chapter.get()));
+            check(view != nullptr);
+            view->onBuyBack(reply);
+        } else {
+            engine::RefPtr<WorldMapView> view(WorldMapView::create(chapter.get(), 1));
+            check(view != nullptr);
+            view->onBuyBack(reply);
+        }
+        check(service->getBuyTime() >= before);
+        break;
+    }
+    }
+}
+
 struct Stage {
     engine::RefPtr<BackpackPanel> panel;
     engine::RefPtr<BattleStartSaoDang> sweep;
@@ -146,41 +201,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::Object* body = CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size());
     BackpackPanel* panel = stage.panel.get();
-    switch (data[0] % 6) {
-    case 0:
-        bag()->setBackPackListInfo(dynamic_cast<engine::Dictionary*>(body));
-        checkBag(nullptr);
-        checkChangedViews(dynamic_cast<engine::Dictionary*>(body), data, size);
-        break;
-    case 1:
-        panel->onMsgGetGoods(replyOf(body));
-        checkBag(panel);
-        break;
-    case 2:
-        panel->onMsgExpandBag(replyOf(body));
-        checkBag(panel);
-        break;
-    case 3:
-    case 4: {
-        bag()->setBackPackListInfo(
-            dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kBag)));
-        panel->selectGoods(0, data[0] % 2);
-        if (data[0] % 6 == 3)
-            panel->onMsgSellItem(replyOf(body));
-        else
-            panel->onMsgUseItem(replyOf(body));
-        checkBag(panel);
-        break;
-    }
-    default: {
-        engine::Dictionary* push = replyOf(body);
-        push->setObject(engine::Integer::create(111), "opt_id");
-        const int before = stage.sweep->getRoundsReceived();
-        stage.sweep->resultBack(push);
-        check(stage.sweep->getRoundsReceived() - before <= 1);
-        check(stage.sweep->getRoundsReceived() >= 0);
-        break;
-    }
+    if (data[0] & 0x80) {
+        campaignReply((data[0] & 7) % 5, body, data[0] & 0x40 ? 2 : 1);
+    } else {
+        switch (data[0] % 6) {
+        case 0:
+            bag()->setBackPackListInfo(dynamic_cast<engine::Dictionary*>(body));
+            checkBag(nullptr);
+            checkChangedViews(dynamic_cast<engine::Dictionary*>(body), data, size);
+            break;
+        case 1:
+            panel->onMsgGetGoods(replyOf(body));
+            checkBag(panel);
+            break;
+        case 2:
+            panel->onMsgExpandBag(replyOf(body));
+            checkBag(panel);
+            break;
+        case 3:
+        case 4: {
+            bag()->setBackPackListInfo(
+                dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kBag)));
+            panel->selectGoods(0, data[0] % 2);
+            if (data[0] % 6 == 3)
+                panel->onMsgSellItem(replyOf(body));
+            else
+                panel->onMsgUseItem(replyOf(body));
+            checkBag(panel);
+            break;
+        }
+        default: {
+            engine::Dictionary* push = replyOf(body);
+            push->setObject(engine::Integer::create(111), "opt_id");
+            const int before = stage.sweep->getRoundsReceived();
+            stage.sweep->resultBack(push);
+            check(stage.sweep->getRoundsReceived() - before <= 1);
+            check(stage.sweep->getRoundsReceived() >= 0);
+            break;
+        }
+        }
     }
     // The toasts, tips and spinner the handlers put up go with the run.
     stage.popup->removeAllChildrenWithCleanup(true);

@@ -1,5 +1,7 @@
 // Arbitrary JSON into the battle: the first byte picks the road (0 a set-up reply into init, 1 a 98006
-// body as the set-up, 2 a 93009 reply after a short sample battle), the rest is the JSON text. A battle
+// body as the set-up, 2 a 93009 reply after a short sample battle; with its top bit, 3: the sample battle
+// on the plunder scene and the JSON as the body of its start reply, 93002, into the scene's own handler,
+// bit 0x40 making that reply a refusal), the rest is the JSON text. A battle
 // then runs, with every view on, up to 2000 frames at 1/30 s, pressing the button the input's second byte
 // names every 97 frames; the result builders run at the end, the reply goes through handResult and
 // getBattleResults. Whatever the input: no crash, hang or undefined behaviour, every HP and every "SynA"
@@ -9,12 +11,14 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleResultModel.h"
 #include "battle/rules/NetworkManage.h"
+#include "battle/scenes/BattlePVCScene.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
 #include "support/VirtualClock.h"
@@ -70,24 +74,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ready = true;
     }
     if (size < 2) return 0;
-    const int road = data[0] % 3;
+    const int road = data[0] & 0x80 ? 3 : data[0] % 3;
     const int button = kButtons[data[1] % (sizeof kButtons / sizeof kButtons[0])];
     const std::string json(reinterpret_cast<const char*>(data) + 2, size - 2);
     engine::RefPtr<engine::Object> parsed(CJsonReader::CJsonToObject(json.c_str(), json.size()));
     auto* dict = dynamic_cast<engine::Dictionary*>(parsed.get());
 
     testsupport::BattleDriver driver(clock);
+    engine::RefPtr<BattlePVCScene> plunder; // road 3's scene, kept until the driver lets it go
     if (road == 0) {
         driver.start(dict ? dict : engine::Dictionary::create(), 1400000000000LL, 1.0f / 30);
     } else if (road == 1) {
         engine::Dictionary* reply = engine::Dictionary::create();
         if (parsed) reply->setObject(parsed.get(), "body");
         driver.start(reply, 1400000000000LL, 1.0f / 30);
-    } else {
+    } else if (road == 2) {
         driver.start(small, 1400000000000LL, 1.0f / 30);
+    } else {
+        plunder = BattlePVCScene::create();
+        auto* setup =
+            dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(small.c_str(), small.size()));
+        check(driver.start(plunder.get(), kBattleServiceScenePVC, setup, 1400000000000LL, 1.0f / 30));
+        engine::Dictionary* reply = engine::Dictionary::create();
+        reply->setObject(engine::Integer::create(data[0] & 0x40 ? 2 : 1), "flag");
+        if (parsed) reply->setObject(parsed.get(), "body");
+        plunder->onReceiveStartFight(reply);
     }
     driver.showViews(); // the battle as it is shown: dressed armies, numbers and tips on their layers
-    const int frames = road == 2 ? 300 : 2000;
+    const int frames = road >= 2 ? 300 : 2000;
     for (int i = 0; i < frames && !driver.ended(); ++i) {
         if (i % 97 == 50) driver.press(button);
         driver.step();
@@ -110,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AudioEngine::sharedEngine()->stopAllEffects();
     engine::AudioEngine::sharedEngine()->clearRequests();
     driver.stop();
+    plunder = nullptr;
     // What this input handed to the autorelease pool is freed within it, not in the next input's first
     // frame: the fuzzer's leak check counts each input's allocations against its frees.
     engine::AutoreleasePool::current().drain();

@@ -1159,6 +1159,32 @@ void battleEntrySeeds() {
     inlineSeed(t, "refused_96012", 7, R"({"Pay":20})");
 }
 
+// The campaign's replies into their panels (bag_sweep, the first byte's top bit) and the plunder scene's
+// start reply on the sample battle (battle, road 3 under the first byte's top bit, then the button byte);
+// both folders hold other seeds too, so these only add to them.
+void campaignAndPlunderSeeds() {
+    const std::string t = "bag_sweep";
+    inlineSeed(t, "sweep_91005", 0x80, R"({"RestPoint":12,"Power":"3000"})");
+    inlineSeed(t, "sweep_91005_wide", 0x80, R"({"RestPoint":"-2147483649","Power":"1e300"})");
+    inlineSeed(t, "sweep_91006", 0x81, R"({"Power":100})");
+    inlineSeed(t, "pass_91024", 0x82, R"({"BagFull":1})");
+    inlineSeed(t, "chapter_91004", 0x83, R"({"RestPoint":170,"CanBuy":0})");
+    inlineSeed(t, "map_91004_wide", 0x84, R"({"RestPoint":"2147483648","CanBuy":"-1"})");
+    inlineSeed(t, "refused_91004", 0xc3, R"({})");
+    const std::string b = "battle";
+    const auto plunder = [&b](const std::string& name, unsigned char road, const char* json) {
+        need(CJsonReader::CJsonToObjectHaveInt(json) != nullptr, b + "/" + name + " is not JSON");
+        seed(b, name, cat({Bytes{road, 5}, bytesOf(json)}));
+    };
+    plunder("plunder_93002", 0x80,
+            R"({"MyPlayerSkill":{"1":{"EffectId1":5111,"GrowType1":2,"GrowValue1":2.0,"NormalCD":20,)"
+            R"("SkillLevel":1,"SkillType":1,"AngerExpend":60,"ProDetail":["3011"]}}})");
+    plunder("plunder_93002_wide", 0x80,
+            R"({"armyInfo":{"9":{"armyId":"2147483648","cur_armyLife":"-2147483649","ful_armyLife":"1e300",)"
+            R"("soldierNum":"-1","armyType":3}},"DefenseInfo":{"5":{"Attack":"2147483648"}}})");
+    plunder("plunder_93002_refused", 0xc0, R"({})");
+}
+
 // The generals' and the recruitment's panels: the tests' bodies and replies written here under the
 // reader's first byte (generals_panels_fuzz.cpp), and the sealed book training's level sum into the
 // academy_altar target's book reader (its own folder is made by its section; these only add to it).
@@ -1373,6 +1399,7 @@ int main(int argc, char** argv) {
     friendsPanelsSeeds();
     mailLegionPanelsSeeds();
     battleEntrySeeds();
+    campaignAndPlunderSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

@@ -36,8 +36,9 @@ BattleRewardPanel* BattleRewardPanel::create() {
 
 int BattleRewardPanel::indexInChapter(const WarModel* war) {
     if (!war) return 0;
-    const int base = 100 * war->getStoryId() + (war->getCampaignModel() == 2 ? 10000 : 0);
-    return war->getWarId() - base;
+    // Chapter and battle ids are the server's: worked out wide, the result held within int.
+    const long long base = 100LL * war->getStoryId() + (war->getCampaignModel() == 2 ? 10000 : 0);
+    return ReplyNumber::saturated(war->getWarId() - base);
 }
 
 bool BattleRewardPanel::init() {

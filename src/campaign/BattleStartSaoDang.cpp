@@ -5,6 +5,7 @@
 #include "battle/BattleViewIds.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
+#include "campaign/BattleRewardPanel.h"
 #include "campaign/RewardListItem.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -34,6 +35,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -94,9 +96,8 @@ void BattleStartSaoDang::setData(WarModel* war) {
     if (!war) return;
     if (m_pStartView) m_pStartView->setVisible(true);
     if (m_pFightView) m_pFightView->setVisible(false);
-    const int base = 100 * war->getStoryId() + (war->getCampaignModel() == 2 ? 10000 : 0);
-    const std::string name =
-        text("WarName" + std::to_string(war->getStoryId()) + "0" + std::to_string(war->getWarId() - base));
+    const std::string name = text("WarName" + std::to_string(war->getStoryId()) + "0" +
+                                  std::to_string(BattleRewardPanel::indexInChapter(war)));
     for (engine::LabelTTF* l : {m_pName, m_pFightName})
         if (l) l->setString(name.c_str());
     const int most = roundsFor(service()->getRestPoint(), war->getNeedPoint());
@@ -113,8 +114,20 @@ void BattleStartSaoDang::setData(WarModel* war) {
         m_pStartView->addChild(m_pSlider);
     }
     showRoundsAndCost(m_rounds);
-    m_pStart = placedButton(this, m_pButtonPlace, "saodangKaishisao",
-                            callfunc_selector(BattleStartSaoDang::startSaoDang), 0);
+    // The start view holds the start button, centred on the placeholder's place (a layer places itself
+    // by its corner, so its centre is put there).
+    if (m_pStart) m_pStart->removeFromParentAndCleanup(true);
+    engine::Node* holder = m_pStartView ? m_pStartView : static_cast<engine::Node*>(this);
+    const engine::Size size = m_pButtonPlace ? m_pButtonPlace->getContentSize() : engine::Size();
+    m_pStart = XButton::create(panelText("saodangKaishisao"), this,
+                               callfunc_selector(BattleStartSaoDang::startSaoDang), 0,
+                               static_cast<int>(size.width), static_cast<int>(size.height), 2, 0);
+    if (!m_pStart) return;
+    m_pStart->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    holder->addChild(m_pStart);
+    if (m_pButtonPlace && m_pButtonPlace->getParent())
+        placeByCentre(m_pStart, holder->convertToNodeSpace(m_pButtonPlace->getParent()->convertToWorldSpace(
+                                    m_pButtonPlace->getPosition())));
 }
 
 void BattleStartSaoDang::showRoundsAndCost(int rounds) {

@@ -56,7 +56,7 @@ bool PointPurchase::apply(engine::Object* reply, XButton* button, engine::LabelT
     writePoints(points);
     GameEventListener::shareGameEventListener()->dispatcherEvent("player_update_gold_event",
                                                                  engine::Integer::create(-price));
-    campaign->setBuyTime(campaign->getBuyTime() + 1);
+    campaign->setBuyTime(ReplyNumber::add(campaign->getBuyTime(), 1));
     return true;
 }
 

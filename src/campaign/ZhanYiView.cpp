@@ -22,6 +22,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
@@ -320,7 +321,8 @@ void ZhanYiView::sureResetTimes() {
 
 void ZhanYiView::onTouchResetTimes(engine::Object*) {
     player()->setGoldSub(service()->getResetCampaignBuyCost());
-    if (storyModel* story = service()->getStory(m_storyId)) story->setResetTimes(story->getResetTimes() - 1);
+    if (storyModel* story = service()->getStory(m_storyId))
+        story->setResetTimes(ReplyNumber::subtract(story->getResetTimes(), 1));
     updataResetTimesLable();
     updataZhanYiView();
 }

@@ -36,6 +36,7 @@
 #include "inventory/model/EquipPosModel.h"
 #include "inventory/views/ChangeEquipCell.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/SmithyViewIds.h"
@@ -666,10 +667,14 @@ void ChangeEquip::updateGeneralModelByInfo(Dictionary* body) {
 void ChangeEquip::addBonuses(GeneralModel* general, int equipId, int sign) {
     EquipModel* piece = equips()->getEquipModelById(equipId);
     if (!general || !piece) return;
-    general->setForceValue(general->getForceValue() + sign * piece->getAddForce());
-    general->setWitvalue(general->getWitvalue() + sign * piece->getAddWit());
-    general->setLeaderValue(general->getLeaderValue() + sign * piece->getAddLeader());
-    general->setSpeedValue(general->getSpeedValue() + sign * piece->getAddSpeed());
+    // Both sides are the server's numbers: the sums stop at the ends of int.
+    const auto moved = [sign](int value, int bonus) {
+        return ReplyNumber::add(value, ReplyNumber::multiply(sign, bonus));
+    };
+    general->setForceValue(moved(general->getForceValue(), piece->getAddForce()));
+    general->setWitvalue(moved(general->getWitvalue(), piece->getAddWit()));
+    general->setLeaderValue(moved(general->getLeaderValue(), piece->getAddLeader()));
+    general->setSpeedValue(moved(general->getSpeedValue(), piece->getAddSpeed()));
 }
 
 void ChangeEquip::shiftStats(int equipId, int sign) {

@@ -86,7 +86,8 @@ Inheritance::~Inheritance() {
 }
 
 int Inheritance::fee() {
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(global()->getDivertCost())));
+    // The login's fee at the top of int rounds up past it: it stays at the top.
+    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(global()->getDivertCost())));
 }
 
 int Inheritance::pickerRows(int bagSize, int modelRows) {

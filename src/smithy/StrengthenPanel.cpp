@@ -610,6 +610,14 @@ int leftAfter(int held, int spent) {
     const long long left = static_cast<long long>(held) - spent;
     return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
 }
+
+// Brings a bonus that has only an adder to exactly target, in steps that each fit in int (a record
+// read from the server may hold any 32-bit bonus).
+void addUntil(EquipModel* equip, int target, int (EquipModel::*get)() const, void (EquipModel::*add)(int)) {
+    for (long long left = static_cast<long long>(target) - (equip->*get)(); left != 0;
+         left = static_cast<long long>(target) - (equip->*get)())
+        (equip->*add)(ReplyNumber::saturated(left));
+}
 } // namespace
 
 void StrengthenPanel::subStrengGoodsNum(int goodsId, int amount) {
@@ -724,9 +732,9 @@ void StrengthenPanel::getMsgEvolution(Object* reply) {
     equip->setWit(config->getAddWit());
     equip->setLeader(config->getAddLeader());
     equip->setSpeed(config->getAddSpeed());
-    equip->setAddAttack(config->getAddAttack() - equip->getAddAttack());
-    equip->setAddLife(config->getAddLift() - equip->getAddLife());
-    equip->setAddDefense(config->getAddDefense() - equip->getAddDefense());
+    addUntil(equip, config->getAddAttack(), &EquipModel::getAddAttack, &EquipModel::setAddAttack);
+    addUntil(equip, config->getAddLift(), &EquipModel::getAddLife, &EquipModel::setAddLife);
+    addUntil(equip, config->getAddDefense(), &EquipModel::getAddDefense, &EquipModel::setAddDefense);
     m_bKeepEquipSelection = true;
     if (GeneralModel* general = generalAt(global()->getSelectGenInfo())) {
         showGeneralImg(static_cast<unsigned>(general->getGeneralType()));

@@ -15,10 +15,12 @@
 #include "battle/rules/FormulaManageEx.h"
 #include "battle/rules/PointCalculate.h"
 #include "battle/rules/SkillManageEx.h"
+#include "engine/Director.h"
 #include "engine/Random.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -550,4 +552,69 @@ TEST_F(BattleRulesTest, ArmyCoordinatesMapBackToTheWorld) {
         armyOf(1), controller()->transToArmyCoord(armyOf(1), armyOf(2)));
     EXPECT_NEAR(back.x, armyOf(2)->getWorldPos().x, 1e-3);
     EXPECT_NEAR(back.y, armyOf(2)->getWorldPos().y, 1e-3);
+}
+
+TEST(PointCalculateTest, TheDiamondAndTheFootprintGiveTheirEightPointsInTurn) {
+    PointCalculate& calc = *Singleton<PointCalculate>::instance();
+    const std::vector<engine::Point> diamond = calc.getDia8Point({0, 0}, 10, 7);
+    // Half-width 10, half-height 7; the edge points at 5 and 3 (halves towards zero).
+    EXPECT_EQ(diamond, (std::vector<engine::Point>{
+                           {-10, 0}, {-5, 3}, {0, 7}, {5, 3}, {10, 0}, {5, -3}, {0, -7}, {-5, -3}}));
+    // One tile of 64 x 32 around (100, 50): its four corners and the midpoints of its edges.
+    const std::vector<engine::Point> tile = calc.get8Point({100, 50}, engine::Size(1, 1), 64, 32);
+    EXPECT_EQ(tile,
+              (std::vector<engine::Point>{
+                  {68, 50}, {84, 58}, {100, 66}, {116, 58}, {132, 50}, {116, 42}, {100, 34}, {84, 42}}));
+}
+
+TEST(PointCalculateTest, SectorsHoldTheirEdgesAndFoldAcrossTheHalfTurn) {
+    PointCalculate& calc = *Singleton<PointCalculate>::instance();
+    const struct {
+        engine::Point point;
+        float from, to;
+        bool in;
+    } spans[] = {
+        {{0, 5}, 80, 100, true},    {{5, 0}, 80, 100, false},       {{0, 11}, 80, 100, false},
+        {{-5, 0}, 170, -170, true}, {{-5, -0.5f}, 170, -170, true}, {{0, -5}, 170, -170, false},
+        {{0, 0}, 80, 100, true}, // the centre lies in every sector
+    };
+    for (const auto& s : spans) {
+        EXPECT_EQ(calc.pointHitSector(s.point, {0, 0}, 10, s.from, s.to), s.in)
+            << s.point.x << "," << s.point.y << " in " << s.from << ".." << s.to;
+    }
+    EXPECT_TRUE(PointCalculate::angelInHitSector(-170, 170, 20));
+    EXPECT_FALSE(PointCalculate::angelInHitSector(-170, 170, 19));
+    EXPECT_FALSE(PointCalculate::angelInHitSector(std::nanf(""), 0, 180));
+    EXPECT_TRUE(calc.pointInDir({0, 5}, {0, 0}, 10, 3, 22.5f));
+    EXPECT_FALSE(calc.pointInDir({5, 5}, {0, 0}, 10, 3, 22.5f));
+    EXPECT_TRUE(calc.pointInDir({-5, 0}, {0, 0}, 10, 5, 1));
+    EXPECT_FALSE(calc.pointInDir({0, 5}, {0, 0}, 10, 9, 180)) << "no ninth facing";
+}
+
+TEST(PointCalculateTest, AFootprintIsReachedThroughItsNearestPointScaledByTheContentScale) {
+    PointCalculate& calc = *Singleton<PointCalculate>::instance();
+    engine::Director* director = engine::Director::sharedDirector();
+    const float kept = director->getContentScaleFactor();
+    const struct {
+        float scale;
+        engine::Point attacker;
+        float range;
+        bool reached;
+    } cases[] = {
+        {1, {40, 0}, 8, true}, // the right corner (32, 0), the edge included
+        {1, {40, 0}, 7.9f, false},
+        {2, {72, 0}, 8, true},  // at twice the scale the corner stands at (64, 0)
+        {2, {40, 0}, 8, false}, // (32, 0) is no corner any more: the nearest, (32, 16), lies further
+    };
+    for (const auto& c : cases) {
+        director->setContentScaleFactor(c.scale);
+        EXPECT_EQ(calc.checkSingleArmy({0, 0}, 64, 32, c.attacker, c.range), c.reached)
+            << c.scale << " " << c.attacker.x << " " << c.range;
+    }
+    director->setContentScaleFactor(1);
+    // The same corner within a sector seen from the attacker: facing it (180), or facing away (0).
+    EXPECT_TRUE(calc.checkInAttack({40, 0}, 8, 180, 10, {0, 0}, engine::Size(1, 1), 64, 32));
+    EXPECT_FALSE(calc.checkInAttack({40, 0}, 8, 0, 10, {0, 0}, engine::Size(1, 1), 64, 32));
+    EXPECT_TRUE(calc.checkAttack({40, 0}, 8, {0, 0}, engine::Size(1, 1), 64, 32));
+    director->setContentScaleFactor(kept);
 }

@@ -121,6 +121,26 @@ TEST_F(BattleServiceControllerTest, AWinOfTheFrontierBattleMovesItAndOpensTheNex
     EXPECT_EQ(service()->getWarSimpleModel(3, 301)->getFight(), 1);
 }
 
+TEST_F(BattleServiceControllerTest, AFrontierBattleAtTheTopOfIntMovesOnWithoutWrapping) {
+    // 2147483647 + 1 ends in 48, past battle 5: the next chapter.
+    ASSERT_TRUE(load({{2, {war(205, 1, 1)}}, {3, {war(301, 0, 0)}}}));
+    const auto frontierAt = [](int warId) {
+        service()->setCurMaxStory(2);
+        service()->setCurMaxWarID(warId);
+        service()->setCurStory(2);
+        service()->setCurWarID(warId);
+    };
+    frontierAt(2147483647);
+    service()->resetMaxStoryAddWar();
+    EXPECT_EQ(service()->getCurMaxStory(), 3);
+    EXPECT_EQ(service()->getCurMaxWarID(), 301);
+    // 2147483603 + 1 ends in 04: the next battle of the chapter.
+    frontierAt(2147483603);
+    service()->resetMaxStoryAddWar();
+    EXPECT_EQ(service()->getCurMaxStory(), 2);
+    EXPECT_EQ(service()->getCurMaxWarID(), 2147483604);
+}
+
 TEST_F(BattleServiceControllerTest, AnOpenEliteBattleNeitherHoldsNorStallsTheFrontier) {
     ASSERT_TRUE(load({{2, {war(205, 1, 1), war(10201, 0, 1)}}, {3, {war(301, 0, 0)}}}));
     EXPECT_EQ(service()->getCurMaxStory(), 2);
@@ -157,6 +177,21 @@ TEST_F(BattleServiceControllerTest, PastTheTablesLastEntryThePriceIsTheLastEntry
                          ",\"BuyTimesPrice\":{\"1\":10,\"2\":20,\"3\":40},\"AlreadyBuyTimes\":" +
                              std::to_string(c.bought)));
         EXPECT_EQ(service()->getCost(), static_cast<int>(global()->getGoldDiscount(c.price))) << c.bought;
+    }
+}
+
+TEST_F(BattleServiceControllerTest, PricesAtTheTopOfIntStayThereAtFullPrice) {
+    // Without a discount table the full price: 2147483647 as a float rounds up past int.
+    global()->setGoldDiscount(engine::Dictionary::create());
+    const struct {
+        const char* price;
+        int cost;
+    } cases[] = {{"2147483647", 2147483647}, {"9999999999", 2147483647}, {"-5", 0}, {"120", 120}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(load({{1, {war(101, 0, 1)}}}, std::string(",\"BuyTimesPrice\":{\"1\":") + c.price +
+                                                      "},\"AlreadyBuyTimes\":0,\"resetFee\":" + c.price));
+        EXPECT_EQ(service()->getCost(), c.cost) << c.price;
+        EXPECT_EQ(service()->getResetCampaignBuyCost(), c.cost) << c.price;
     }
 }
 

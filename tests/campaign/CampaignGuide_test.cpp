@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -179,6 +180,13 @@ TEST_F(CampaignGuideTest, ThePurchaseIsOfferedSentAndAppliedOnlyWhenAccepted) {
         EXPECT_EQ(player()->getActionPoint(), 170);
         EXPECT_EQ(player()->getGold(), 80);
         EXPECT_EQ(service()->getBuyTime(), 1);
+
+        // A count of purchases at the top of int stays there.
+        game.accept(91004, "{\"RestPoint\":170,\"CanBuy\":0}");
+        service()->setBuyTime(INT_MAX);
+        c.confirm(view.get());
+        ASSERT_TRUE(pumpUntil([&] { return !view->isRequestPending(); }));
+        EXPECT_EQ(service()->getBuyTime(), INT_MAX);
         player()->setActionPoint(37);
     }
 }

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class CampaignPanelsTest : public CampaignTest {
@@ -205,6 +207,25 @@ TEST_F(CampaignPanelsTest, TheStartPanelCentresFewDropsAndScrollsMany) {
         EXPECT_EQ(panel->getDropsList()->getIsScroll(), drops > 5) << drops;
     }
     EXPECT_EQ(BattleRewardPanel::indexInChapter(battle), 1);
+}
+
+TEST(CampaignRules, ABattlesPlaceInItsChapterHoldsForAnyChapterAndBattleId) {
+    const struct {
+        int story, war, kind, index;
+    } cases[] = {
+        {3, 302, 1, 2},
+        {3, 10302, 2, 2},
+        {2147483647, 2147483647, 1, INT_MIN},  // 100 chapters past int
+        {-2147483647, 2147483647, 1, INT_MAX}, // and below it
+        {0, -5, 1, -5},
+    };
+    for (const auto& c : cases) {
+        engine::RefPtr<WarModel> battle(WarModel::create());
+        battle->setStoryId(c.story);
+        battle->setWarId(c.war);
+        battle->setCampaignModel(c.kind);
+        EXPECT_EQ(BattleRewardPanel::indexInChapter(battle.get()), c.index) << c.story << " " << c.war;
+    }
 }
 
 TEST_F(CampaignPanelsTest, TheStartPanelsButtonsTakeTheirPlaceholdersSize) {
@@ -491,6 +512,12 @@ TEST_F(CampaignPanelsTest, AnEliteResetNeedsOneLeftAndTakesItOnlyOnAcceptance) {
     EXPECT_EQ(game.messagesOfType(ZhanYiView::kResetType)[0].paraNumber("StoryId"), 2);
     EXPECT_EQ(service()->getStory(2)->getResetTimes(), 0);
     EXPECT_EQ(player()->getGold(), 100 - service()->getResetCampaignBuyCost());
+    // A count the server sent at the bottom of int stays there.
+    service()->getStory(2)->setResetTimes(INT_MIN);
+    view->sureResetTimes();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(ZhanYiView::kResetType) == 2 && !view->isRequestPending(); }));
+    EXPECT_EQ(service()->getStory(2)->getResetTimes(), INT_MIN);
 }
 
 } // namespace

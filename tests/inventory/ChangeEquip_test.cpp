@@ -37,6 +37,7 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -157,6 +158,29 @@ TEST_F(ChangeEquipTest, APieceSwappedInSendsTheOldOneBackToTheBag) {
     EXPECT_EQ(equips()->getEquipModelById(102)->getGeneralId(), 12u);
     EXPECT_EQ(game.equip().general(12)->slots[0], 102);
     EXPECT_TRUE(peerBagHas(game, 101, 1));
+}
+
+TEST_F(ChangeEquipTest, ThePieceSwappedOutTakesItsBonusesOffWithoutWrapping) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 12));
+    panel->toClickEquip(entryOf(101));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kPutOnType, 1));
+    engine::RefPtr<GeneralModel> general(panel->getCurrentGeneral());
+    ASSERT_NE(general, nullptr);
+    EquipModel* old = equips()->getEquipModelById(101);
+    general->setForceValue(INT_MIN);
+    old->setForce(INT_MAX);
+    general->setWitvalue(INT_MAX);
+    old->setWit(INT_MIN);
+    general->setLeaderValue(30);
+    old->setLeader(-12);
+    panel->toClickEquip(entryOf(102));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kPutOnType, 2));
+    EXPECT_EQ(panel->getSlot(0)->getEquipIndex(), 102);
+    // The general the swap began on lost the old piece's bonuses, held at the ends of int.
+    EXPECT_EQ(general->getForceValue(), INT_MIN);
+    EXPECT_EQ(general->getWitvalue(), INT_MAX);
+    EXPECT_EQ(general->getLeaderValue(), 42);
 }
 
 TEST_F(ChangeEquipTest, ARefusedPutOnChangesNothing) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 class SaleOffPort : public PlayerPort::Default {
@@ -83,6 +85,25 @@ TEST_F(EquipListModelTest, AddersAddAndReplacersSet) {
     EXPECT_EQ(m->getPropertyId(2), 7);
     m->SetSkills(9, 2);
     EXPECT_EQ(m->getPropertyId(2), 9);
+}
+
+TEST_F(EquipListModelTest, AddersStopAtTheEndsOfThirtyTwoBits) {
+    const struct {
+        int start, added, after;
+    } cases[] = {{INT_MAX - 1, 5, INT_MAX},
+                 {INT_MIN + 1, -5, INT_MIN},
+                 {INT_MAX, INT_MIN, -1},
+                 {INT_MIN, INT_MIN, INT_MIN},
+                 {10, -3, 7}};
+    for (const auto& c : cases) {
+        EquipModel* m = EquipModel::createZeroModel();
+        m->setForce(c.start);
+        m->setAddForce(c.added);
+        EXPECT_EQ(m->getAddForce(), c.after) << c.start << " + " << c.added;
+        m->setAddDefense(c.start);
+        m->setAddDefense(c.added);
+        EXPECT_EQ(m->getAddDefense(), c.after) << c.start << " + " << c.added;
+    }
 }
 
 TEST_F(EquipListModelTest, TableRecordAppliesTheSaleFactorOnlyWhenAsked) {

@@ -223,6 +223,17 @@ TEST_F(InheritanceTest, TheFeeShownIsTheDiscountedOneTestedAndColoured) {
     EXPECT_EQ(textOf(other->getFeeLabel()), "error");
 }
 
+TEST_F(InheritanceTest, AFeeAtTheTopOfIntStaysThereAtFullPrice) {
+    player()->setVipLevel(0); // no discount: 2147483647 as a float rounds up past int
+    const struct {
+        int fee, shown;
+    } cases[] = {{2147483647, 2147483647}, {16777216, 16777216}, {-3, 0}, {100, 100}};
+    for (const auto& c : cases) {
+        global()->setDivertCost(c.fee);
+        EXPECT_EQ(Inheritance::fee(), c.shown) << c.fee;
+    }
+}
+
 TEST_F(InheritanceTest, AWornPieceDraggedOntoThePassOnBoxIsChosenAndItsSlotStaysEmpty) {
     Inheritance* panel = open();
     ASSERT_NE(panel, nullptr);

@@ -2,6 +2,7 @@
 // result popup, the local cost checks, the refusals, the rolling gains and the display states; its rules
 // as tables.
 #include "config/AwardConfig.h"
+#include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
@@ -319,6 +320,24 @@ TEST_F(StrengthenPanelTest, EvolvingAtTheLimitTurnsThePieceAndShowsThePopup) {
     EXPECT_EQ(result->getRows(), (std::vector<int>{12}));
     page->removeEvotionAnima();
     EXPECT_EQ(guide->getChildByTag(StrengEquipAnm::kTag), nullptr);
+}
+
+TEST_F(StrengthenPanelTest, AnEvolvedPieceTakesTheBaseValuesWhateverThirtyTwoBitBonusesItHeld) {
+    ownPieces(10, 0, 5);
+    StrengthenPanel* page = open();
+    EquipModel* piece = record(41);
+    piece->setAddAttack(INT_MIN);
+    piece->setAddLife(INT_MAX);
+    piece->setAddDefense(INT_MIN + 1);
+    page->EquipEvolution();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kEvolveType, 1));
+    ASSERT_EQ(piece->getEquipType(), 1101);
+    EquipConfig* base = goods()->getEquipCfgByType(1101);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(piece->getAddAttack(), base->getAddAttack());
+    EXPECT_EQ(piece->getAddLife(), base->getAddLift());
+    EXPECT_EQ(piece->getAddDefense(), base->getAddDefense());
+    page->removeEvotionAnima();
 }
 
 TEST_F(StrengthenPanelTest, ARefusedEvolutionKeepsThePiece) {

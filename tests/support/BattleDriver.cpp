@@ -162,18 +162,31 @@ bool BattleDriver::start(const std::string& setupJson, int64_t startMillis, floa
 bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float dt,
                          std::vector<BattleButton> replay) {
     if (!setup) return false;
+    m_replay = std::move(replay);
+    return startOn(nullptr, kBattleServiceScenePVE, setup, startMillis, dt);
+}
+
+bool BattleDriver::start(BattleBaseSceneEx* scene, BattleServiceSceneType type, engine::Dictionary* reply,
+                         int64_t startMillis, float dt) {
+    if (!scene || !reply) return false;
+    m_replay.clear();
+    return startOn(scene, type, reply, startMillis, dt);
+}
+
+bool BattleDriver::startOn(BattleBaseSceneEx* given, BattleServiceSceneType type, engine::Dictionary* setup,
+                           int64_t startMillis, float dt) {
     engine::RefPtr<engine::Dictionary> keep(setup);
     BattleFrames::setUnseen(m_unseenStart);
     m_clock.setWall(startMillis / 1000, (startMillis % 1000) * 1000);
     m_dt = dt;
     m_frame = 0;
     m_hash = 1469598103934665603ull;
-    m_replay = std::move(replay);
     m_next = 0;
     m_log.clear();
     m_effects = nullptr;
     m_pMapLayer = nullptr;
-    DriverScene* scene = DriverScene::create();
+    // The driver's own scene is made here, after the clock is set, as it always was.
+    BattleBaseSceneEx* scene = given ? given : DriverScene::create();
     m_pScene = scene;
     engine::Director* director = engine::Director::sharedDirector();
     if (director->getRunningScene())
@@ -181,7 +194,7 @@ bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float d
     else
         director->runWithScene(scene);
     controller()->init(scene, setup, false);
-    controller()->setBattleType(kBattleServiceScenePVE);
+    controller()->setBattleType(type);
     director->step(0);
     return true;
 }

@@ -8,6 +8,7 @@
 // thread only; the caller installs the clock (engine::setClock) and the search paths.
 #pragma once
 
+#include "core/BattleServiceSceneType.h"
 #include "engine/Object.h"
 #include "support/VirtualClock.h"
 
@@ -58,6 +59,9 @@ public:
     // The same with a reply as it arrived (a dictionary whose "body" is the set-up).
     bool start(engine::Dictionary* reply, int64_t startMillis, float dt,
                std::vector<BattleButton> replay = {});
+    // The same on a mode's own scene (created by the caller, run by the driver) as battle type type.
+    bool start(BattleBaseSceneEx* scene, BattleServiceSceneType type, engine::Dictionary* reply,
+               int64_t startMillis, float dt);
     // Plays a recording's set-up (a file of the battle test data) with its clock, frame rate and buttons.
     bool start(const BattleRecording& recording);
     // Presses a button now and logs it for this frame.
@@ -104,6 +108,10 @@ public:
     static std::string battleData(const std::string& name);
 
 private:
+    // given: the caller's scene, or null for the driver's own.
+    bool startOn(BattleBaseSceneEx* given, BattleServiceSceneType type, engine::Dictionary* setup,
+                 int64_t startMillis, float dt);
+
     VirtualClock& m_clock;
     BattleBaseSceneEx* m_pScene = nullptr;
     float m_dt = 1.0f / 60;

@@ -114,7 +114,7 @@ int BattleLimitTimeScene::getBossLife() const {
 int BattleLimitTimeScene::getDamage() const {
     ArmyController* boss = m_pBoss.get();
     if (!boss) return 0;
-    return boss->getArmyModel()->getInitBloodNum() - getBossLife();
+    return ReplyNumber::subtract(boss->getArmyModel()->getInitBloodNum(), getBossLife());
 }
 
 void BattleLimitTimeScene::fightResult(engine::Dictionary* reply) {

@@ -181,16 +181,19 @@ int BattleServiceController::getCost() const {
                                                   : m_buyPrices.find(static_cast<int>(n));
         if (it != m_buyPrices.end()) price = it->second;
     }
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(price)));
+    // A price past the int range (a server's price at its top, rounded up) stays at the top.
+    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(price)));
 }
 
 int BattleServiceController::getResetCampaignBuyCost() const {
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(m_resetFee)));
+    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(m_resetFee)));
 }
 
 void BattleServiceController::resetMaxStoryAddWar() {
     if (m_curStory != m_curMaxStory || m_curWarId != m_curMaxWarId) return;
-    if ((m_curMaxWarId + 1) % 100 > kBattlesPerChapter) {
+    // The battle ids are the server's: the next one is worked out wide.
+    const long long next = static_cast<long long>(m_curMaxWarId) + 1;
+    if (next % 100 > kBattlesPerChapter) {
         // The last battle of the last chapter: the frontier stays on it.
         if (m_curMaxStory >= kLastChapter) return;
         m_curMaxStory = m_curMaxStory + 1;
@@ -200,7 +203,7 @@ void BattleServiceController::resetMaxStoryAddWar() {
         else
             engine::log("BattleServiceController: chapter %d is not in the campaign; skipped", m_curMaxStory);
     } else {
-        ++m_curMaxWarId;
+        m_curMaxWarId = ReplyNumber::saturated(next);
     }
     if (WarModel* war = getWarSimpleModel(m_curMaxStory, m_curMaxWarId))
         war->setFight(1);

@@ -9,13 +9,15 @@
 //   (times the player's sale factor when discounted), the Add bonuses and "EquipType".
 // - createZeroModel() is the blank that initWithOthorModel fills: a copy of another record's type, id,
 //   level, owner, price and bonuses with its own copy of the properties and no wearer.
-// - The adders (setAddForce, ...) add to a bonus, the replacers (setForce, ...) set it.
+// - The adders (setAddForce, ...) add to a bonus, saturating at the ends of int; the replacers
+//   (setForce, ...) set it.
 // - Every record has a property dictionary from its creation on ("Property1".."Property3" to integers).
 // Main thread only.
 #pragma once
 
 #include "core/model/SortKeyStamp.h"
 #include "engine/Dictionary.h"
+#include "net/base/ReplyNumber.h"
 
 class EquipModel : public engine::Object {
 public:
@@ -43,23 +45,23 @@ public:
     void setEquipType(int type) { m_equipType = type; }
 
     int getAddForce() const { return m_addForce; }
-    void setAddForce(int n) { m_addForce += n; }
+    void setAddForce(int n) { m_addForce = ReplyNumber::add(m_addForce, n); }
     void setForce(int n) { m_addForce = n; }
     int getAddWit() const { return m_addWit; }
-    void setAddWit(int n) { m_addWit += n; }
+    void setAddWit(int n) { m_addWit = ReplyNumber::add(m_addWit, n); }
     void setWit(int n) { m_addWit = n; }
     int getAddLeader() const { return m_addLeader; }
-    void setAddLeader(int n) { m_addLeader += n; }
+    void setAddLeader(int n) { m_addLeader = ReplyNumber::add(m_addLeader, n); }
     void setLeader(int n) { m_addLeader = n; }
     int getAddSpeed() const { return m_addSpeed; }
-    void setAddSpeed(int n) { m_addSpeed += n; }
+    void setAddSpeed(int n) { m_addSpeed = ReplyNumber::add(m_addSpeed, n); }
     void setSpeed(int n) { m_addSpeed = n; }
     int getAddAttack() const { return m_addAttack; }
-    void setAddAttack(int n) { m_addAttack += n; }
+    void setAddAttack(int n) { m_addAttack = ReplyNumber::add(m_addAttack, n); }
     int getAddLife() const { return m_addLife; }
-    void setAddLife(int n) { m_addLife += n; }
+    void setAddLife(int n) { m_addLife = ReplyNumber::add(m_addLife, n); }
     int getAddDefense() const { return m_addDefense; }
-    void setAddDefense(int n) { m_addDefense += n; }
+    void setAddDefense(int n) { m_addDefense = ReplyNumber::add(m_addDefense, n); }
 
     float getPrice() const { return m_price; }
     void setPrice(float price) { m_price = price; }
