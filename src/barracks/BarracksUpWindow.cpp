@@ -317,7 +317,8 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_positionId), "PosId");
     params->setObject(Integer::create(ReplyNumber::intOf(m_pRecord.get(), "TechId")), "TechId");
-    // The button is off until the reply; on a refusal it comes back, so the player can try again.
+    // The button is off until the reply; a refusal leaves it off (the window is closed and opened again
+    // to retry).
     request(kUpgradeType, params, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage),
             {.refused = callfuncO_selector(BarracksUpWindow::onUpgradeRefused),
              .textButton = m_pButton,
@@ -325,6 +326,8 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
 }
 
 void BarracksUpWindow::onUpgradeRefused(Object*) {
+    // The request helper has turned the button back on; a refused upgrade keeps it off.
+    if (m_pButton) m_pButton->setEnabled(false);
     tasks()->removeAndUpdate();
 }
 

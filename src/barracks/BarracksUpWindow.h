@@ -6,7 +6,8 @@
 // - Costs are checked before sending: a short item shows a toast naming the first item that is short
 //   (before any copper shortage); copper alone short opens the shortage prompt; nothing is sent then.
 // - Only a reply with "flag" 1 takes the costs, merges the position's new record and hands every changed
-//   position to the tree; a refusal shows the server's message and brings the button back.
+//   position to the tree; a refusal shows the server's message and leaves the button off, so a retry
+//   takes closing the window and opening it again.
 // - A touch outside its frame closes it; closing lets the tree open another window.
 // Main thread only.
 #pragma once

@@ -114,18 +114,16 @@ bool BuildingInfoPanel::initView(long buildingId) {
     frames->addSpriteFramesWithFile(paths->getPListFilePath("upgradeinfo.plist"));
     frames->addSpriteFramesWithFile(paths->getIconsFile());
 
-    const BuildingModel* record =
-        Singleton<BuildListModel>::instance()->getBuildInfoFromID(buildingId, false);
-    m_type = record ? record->getBuildType() : 1;
-    m_level = (record && m_type != 1) ? record->getBuildLevel() : player()->getShugunLevel();
+    // Whatever building asked, the panel presents the lord's mansion at the player's mansion level.
+    m_type = 1;
+    m_level = player()->getShugunLevel();
     const char* file = getCCBIFile(m_type);
     if (!file) {
         engine::logWarn("BuildingInfoPanel: no layout for building type %d", m_type);
         return true;
     }
-    const std::string typeText = std::to_string(m_type);
-    const std::string nameKey = "buildName" + typeText;
-    const std::string desKey = "buildDes" + typeText;
+    const std::string nameKey = "buildName" + std::to_string(m_type);
+    const std::string desKey = "buildDes1";
     std::vector<PanelRow> rows = {
         node(m_pLogo, "0"),
         label(m_pName, "1", nameKey.c_str(), {18, 32}),

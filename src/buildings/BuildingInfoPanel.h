@@ -1,19 +1,19 @@
 // BuildingInfoPanel: the building information panel (view 100, "infoTitle") for one building id.
 //
 // Rules:
-// - It shows the building it was given: the type of the city's record of that id (the lord's mansion,
-//   type 1, when the id names none), its name ("buildName" + type), its description ("buildDes" +
-//   type), its level badge "L%d" right after the name (lowered by 18 % of the name's height, 21 % on a
-//   tablet) and its logo at that level, fitted to the width of tag 7.
-// - Layouts by type: 1 "BuildingInfoView4" (four bars of the current lord's-mansion row against the
-//   highest: copper speed, training experience, soldier speed, soldier storage at tags 30 to 33);
-//   2, 5, 7, 8, 10, 14 "BuildingInfoView1"; 3, 4, 9, 11, 12, 13, 15, 16, 18 "BuildingInfoView2";
-//   6 "BuildingInfoView5"; 19 "BuildingInfoView3"; any other type has none and the panel stays empty.
-//   A child missing from the layout is logged and skipped.
-// - Rows (nothing in the city fills them): type 1 a BuildingCell with "cur/max", 6 a
-//   BuildingSoilderCell, 7 a SoldierCell with the amount ("multiplyLable" below 100000, else
-//   "myriadLabel" in ten thousands) whose close button asks to dismiss the wounded (15104); only a
-//   flag-1 reply zeroes that soldier type.
+// - Whichever building it is opened for (its id is kept), it presents the lord's mansion (type 1) at the
+//   player's lord's-mansion level: the name "buildName1", the description "buildDes1", the level badge
+//   "L%d" right after the name (lowered by 18 % of the name's height, 21 % on a tablet), the type-1
+//   logo at that level fitted to the width of tag 7, and four bars of the current lord's-mansion row
+//   against the highest (copper speed, training experience, soldier speed, soldier storage at tags 30
+//   to 33), all in "BuildingInfoView4". A child missing from the layout is logged and skipped.
+// - Layouts by type (getCCBIFile): 1 "BuildingInfoView4"; 2, 5, 7, 8, 10, 14 "BuildingInfoView1";
+//   3, 4, 9, 11, 12, 13, 15, 16, 18 "BuildingInfoView2"; 6 "BuildingInfoView5"; 19 "BuildingInfoView3";
+//   any other type none. Only the first is ever shown.
+// - Rows (nothing in the city fills them), by the presented type: 1 a BuildingCell with "cur/max"; the
+//   soldier rows of types 6 and 7 are never reached. A soldier type's close-button call (toClick) asks
+//   to dismiss its wounded ("hurtsoldier" with the row's amount, then 15104); only a flag-1 reply
+//   zeroes that soldier type.
 // - The soldier tip: choosing a row of a type-6 building whose logo the last touch fell on shows a
 //   SoldierInfoTip (tag 100 of the layout root) at the touch for that soldier at its level in the tip
 //   levels; another choice takes the shown tip away first, and so does a touch outside the table-view

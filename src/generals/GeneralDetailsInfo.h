@@ -4,8 +4,8 @@
 //
 // Rules:
 // - Its own request (15013, no parameters) reloads the player's roster; only a reply with "flag" 1
-//   changes anything. The general window hands it another player's list instead (showGenerals), which
-//   never touches the roster and locks the rising-star button.
+//   changes anything. The general window hands it its own reply (setGeneralInfo), whose generals become
+//   the roster, and locks the rising-star button for a player named.
 // - The chosen index survives refreshes and is clamped to the list; an empty list leaves the page as it
 //   was.
 // - The rising-star button shows for a general of quality below 5, never while locked.

@@ -1,6 +1,5 @@
 #include "generals/GeneralsInfoControl.h"
 
-#include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -9,7 +8,7 @@
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
-#include "net/base/ReplyNumber.h"
+#include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
@@ -17,9 +16,7 @@ using namespace engine;
 
 GeneralsInfoControl::GeneralsInfoControl()
     : m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))),
-      m_pReloadDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
-    m_pShown = Array::create();
-}
+      m_pReloadDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
 
 GeneralsInfoControl::~GeneralsInfoControl() {
     m_pDesk->forget();
@@ -54,13 +51,11 @@ void GeneralsInfoControl::openPanel(eOpenPanelType type, int userId, bool closeA
 }
 
 void GeneralsInfoControl::prepare(eOpenPanelType type, int userId) {
-    // The player's own id is his own generals.
-    const std::string own = player()->getUserId();
-    m_userId = !own.empty() && std::to_string(userId) == own ? 0 : userId;
+    // Any id but 0 is a player named, the player's own included: his pages are locked as well.
+    m_userId = userId;
     m_openedType = type;
     ++m_openRequests;
-    engine::log("GeneralsInfoControl: layout %d for %s", static_cast<int>(type),
-                m_userId ? "another player" : "the player");
+    engine::log("GeneralsInfoControl: layout %d for user %d", static_cast<int>(type), m_userId);
 }
 
 void GeneralsInfoControl::showPages(GeneralDetailsInfo* details, GeneralExclusiveSkill* skill) {
@@ -80,35 +75,50 @@ void GeneralsInfoControl::callGeneralInfo() {
 }
 
 void GeneralsInfoControl::getGeneralInfo(Object* reply) {
+    switch (m_openedType) {
+    case kOpenPanelInfo:
+        setGeneralInfo(reply);
+        break;
+    case kOpenPanelSkill:
+    case kOpenPanelDetailAndSkill:
+        setGeneralSkill(reply);
+        break;
+    case kOpenPanelInfoAndSkill:
+        setGeneralInfo(reply);
+        setGeneralSkill(reply);
+        break;
+    default:
+        break;
+    }
+}
+
+bool GeneralsInfoControl::takeRoster(Object* reply) {
+    if (!NetReply::succeeded(reply)) {
+        if (auto* refused = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(refused);
+        return false;
+    }
+    // The generals shown become the roster, another player's too.
     Dictionary* body = NetReply::body(reply);
-    if (!body) return;
-    auto* generals = dynamic_cast<Array*>(body->objectForKey("Generals"));
-    m_pShown = Array::create();
-    Array* shown = nullptr;
-    if (m_userId == 0) {
-        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(generals);
-        shown = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
-    } else {
-        // Another player's generals stay with the window.
-        if (generals)
-            for (Object* item : *generals) {
-                auto* info = dynamic_cast<Dictionary*>(item);
-                if (!info) break;
-                m_pShown->addObject(GeneralModel::create(info));
-            }
-        shown = GeneralListModel::sortByQualityAndLevel(m_pShown.get(), static_cast<int>(m_pShown->count()),
-                                                        false);
-    }
-    const int pills = ReplyNumber::intOf(body, "ItemNum");
-    const bool locked = m_userId != 0;
-    if (GeneralDetailsInfo* details = m_pDetails.get(); details && m_openedType == kOpenPanelInfoAndSkill) {
-        details->showGenerals(shown);
-        if (locked) details->setIsLock(true);
-    }
-    if (GeneralExclusiveSkill* skill = m_pSkill.get(); skill && m_openedType != kOpenPanelInfo) {
-        if (locked) skill->setSuccinctBtnByEnabled(false);
-        skill->showGenerals(shown, pills);
-    }
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+        body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr);
+    if (m_userId != 0) m_rosterLent = true;
+    return true;
+}
+
+void GeneralsInfoControl::setGeneralInfo(Object* reply) {
+    if (!takeRoster(reply)) return;
+    GeneralDetailsInfo* details = m_pDetails.get();
+    if (!details) return;
+    details->setGeneralInfo(reply);
+    if (m_userId != 0) details->setIsLock(true);
+}
+
+void GeneralsInfoControl::setGeneralSkill(Object* reply) {
+    if (!takeRoster(reply)) return;
+    GeneralExclusiveSkill* skill = m_pSkill.get();
+    if (!skill) return;
+    skill->setGeneralInfo(reply);
+    if (m_userId != 0) skill->setSuccinctBtnByEnabled(false);
 }
 
 void GeneralsInfoControl::onTabClosed() {
@@ -123,4 +133,9 @@ void GeneralsInfoControl::onWindowClosed(Object*) {
     m_pDesk->forget();
     m_pSkill = nullptr;
     m_pDetails = nullptr;
+    // A named player's generals held the roster while the window was up: the player's own come back.
+    if (m_rosterLent) {
+        m_rosterLent = false;
+        updateGeneralListFromServe();
+    }
 }

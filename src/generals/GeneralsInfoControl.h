@@ -5,10 +5,13 @@
 // player's own) and hands the reply to the pages.
 //
 // Rules:
-// - The player's own id counts as 0: his generals, his roster, his pages unlocked.
-// - Another player's generals never touch the player's roster: the container keeps them for its pages,
-//   which it locks (no rising star, no re-roll, no slot opening).
-// - Only a reply with "flag" 1 feeds the pages; a refusal shows the server's message.
+// - The reply goes to the pages by layout: 1 setGeneralInfo (the details page), 2 and 4 setGeneralSkill
+//   (the exclusive skill page), 3 both, the details page first. Each, on "flag" 1, makes the reply's
+//   "Generals" the roster and hands the reply to its page; any other reply shows the server's message.
+// - Any user id but 0 (the player's own id too) locks the pages: the details page's rising star, the
+//   exclusive skill page's re-rolls and slot opening.
+// - Another player's generals replace the roster while the window is up; when it closes the player's
+//   own roster is asked again (15013).
 // - When the window closes the container drops its request, so a late reply reaches no page; a page
 //   already gone is never called.
 // - It also reloads the player's roster (15013) on "UPDATA_GENERALLISTIFNO_FROM_SERVER".
@@ -51,6 +54,8 @@ public:
     void showPages(GeneralDetailsInfo* details, GeneralExclusiveSkill* skill);
     void callGeneralInfo();
     void getGeneralInfo(engine::Object* reply);
+    void setGeneralInfo(engine::Object* reply);
+    void setGeneralSkill(engine::Object* reply);
     void updateGeneralListFromServe(engine::Object* = nullptr);
     void onGeneralListFromServeBack(engine::Object* reply);
     void onWindowClosed(engine::Object* = nullptr);
@@ -62,20 +67,22 @@ public:
     int getUserId() const { return m_userId; }
     GeneralDetailsInfo* getDetailsPanel() const { return m_pDetails.get(); }
     GeneralExclusiveSkill* getSkillPanel() const { return m_pSkill.get(); }
-    // Another player's generals as the last reply gave them (empty for the player's own).
-    engine::Array* getShownGenerals() const { return m_pShown.get(); }
 
     static int viewIdOf(int type) {
         return type == kOpenPanelSkill ? ViewIds::kGeneralExclusiveSkill : ViewIds::kGeneralsInfoControl;
     }
 
 private:
+    // On "flag" 1 the reply's generals become the roster (true); otherwise the server's message shows.
+    bool takeRoster(engine::Object* reply);
+
     int m_userId = 0;
     int m_openedType = 0;
     int m_openRequests = 0;
     engine::WeakPtr<GeneralExclusiveSkill> m_pSkill;
     engine::WeakPtr<GeneralDetailsInfo> m_pDetails;
-    engine::RefPtr<engine::Array> m_pShown;
+    // A named player's generals were made the roster since the window opened.
+    bool m_rosterLent = false;
     // The window's request and the roster's reload, each on its own helper.
     engine::RefPtr<RequestDesk> m_pDesk;
     engine::RefPtr<RequestDesk> m_pReloadDesk;

@@ -318,16 +318,27 @@ TEST_F(BarracksScienceTest, AnAcceptedUpgradeTakesTheCopperAndMergesTheSelectedT
     EXPECT_TRUE(up->getButton()->getEnabled());
 }
 
-TEST_F(BarracksScienceTest, ARefusedUpgradeBringsTheButtonBackAndTakesNothing) {
+TEST_F(BarracksScienceTest, ARefusedUpgradeLeavesTheButtonOffAndTakesNothing) {
     game.refuseWith(BarracksUpWindow::kUpgradeType, 2, R"({"-15056001":"No"})");
     open();
     ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
     tree->startBtn();
-    window()->SendMsgBarrackUpGrage();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1; }));
-    ASSERT_TRUE(pumpUntil([&] { return window()->getButton()->getEnabled(); }));
+    BarracksUpWindow* up = window();
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(up->getButton()->getEnabled());
+    up->SendMsgBarrackUpGrage();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1 && !up->isRequestPending(); }));
+    // The refusal is answered: the server's message shows, the button stays off and nothing is taken.
+    EXPECT_EQ(runningToasts().size(), 1u);
+    EXPECT_FALSE(up->getButton()->getEnabled());
     EXPECT_EQ(player()->getCopper(), 1000);
     EXPECT_EQ(tree->getRecord(10)->valueForKey("Lv")->intValue(), 2);
+    // Closed and opened again, the position can be upgraded once more.
+    up->closeWindow();
+    tree->startBtn();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->getButton()->getEnabled());
 }
 
 TEST_F(BarracksScienceTest, TooLittleCopperSendsNothingAndTheMaximumLevelCloses) {
@@ -531,8 +542,9 @@ TEST_F(BarracksScienceTest, TheScienceGuideMasksStartThenTheUpgradeAndEndsWhenTh
     game.refuseWith(BarracksUpWindow::kUpgradeType, 2, R"({"-15056001":"No"})");
     up->SendMsgBarrackUpGrage();
     EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1; }));
-    ASSERT_TRUE(pumpUntil([&] { return up->getButton()->getEnabled(); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1 && !up->isRequestPending(); }));
+    EXPECT_FALSE(up->getButton()->getEnabled());
     EXPECT_EQ(tasks()->getNumbyTag("t_buildtype"), 0);
     // Guided again, closing the tree ends the step and points on at the task icon.
     tasks()->updateTaskData(0, 6, 1, 0, 0, 0, 0);

@@ -1,9 +1,9 @@
 // The building information panel (100) on the sample assets against the loopback game peer.
 #include "barracks/SoldierInfoTip.h"
+#include "buildings/BuildingCell.h"
 #include "buildings/BuildingInfoPanel.h"
 #include "buildings/BuildingSoilderCell.h"
 #include "buildings/BuildingsViewIds.h"
-#include "buildings/SoldierCell.h"
 #include "core/PlayerInfo.h"
 #include "core/model/BuildListModel.h"
 #include "core/model/BuildingModel.h"
@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
@@ -27,6 +28,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XCustomProgressBar.h"
 #include "widgets/XScale9Sprite.h"
@@ -59,41 +61,41 @@ protected:
     void closeIt() { panels()->removeViewById(ViewIds::kBuildingInfo, false, false, true); }
 };
 
-TEST_F(BuildingInfoPanelTest, ShowsTheBuildingItWasGiven) {
-    player()->setShugunLevel(4);
-    addBuilding(31, 10, 3);
-    addBuilding(32, 19, 2);
-    addBuilding(33, 17, 1);
-    struct Case {
-        long id;
-        int type;
-        int level;
-        bool layout;
-    } cases[] = {{31, 10, 3, true}, {32, 19, 2, true}, {0, 1, 4, true}, {33, 17, 1, false}};
-    for (const Case& c : cases) {
+// Whichever building opens it, the panel presents the lord's mansion at the player's mansion level.
+TEST_F(BuildingInfoPanelTest, ShowsTheLordsMansionForEveryBuilding) {
+    player()->setShugunLevel(15);
+    addBuilding(31, 10, 3); // the vassal office
+    addBuilding(32, 19, 2); // the city wall
+    addBuilding(33, 17, 1); // a type without a layout of its own
+    addBuilding(34, 6, 25); // a barracks
+    addBuilding(35, 1, 9);  // the mansion's own record, at a level the player's state does not say
+    // Level 15 is the mansion's second picture band.
+    const std::string logo = ResourcePath::resourcePath("buildLogo/buildLogo1_2.jpg");
+    for (long id : {31L, 32L, 33L, 34L, 35L, 0L}) {
+        SCOPED_TRACE(id);
         engine::AssetMisses misses;
-        BuildingInfoPanel* panel = open(c.id);
-        ASSERT_NE(panel, nullptr) << c.id;
-        EXPECT_EQ(panel->getShownType(), c.type);
-        EXPECT_EQ(panel->getShownLevel(), c.level);
-        if (c.layout) {
-            ASSERT_NE(panel->getbuildLvText(), nullptr);
-            EXPECT_EQ(panel->getbuildLvText()->getString(), panelText("buildName" + std::to_string(c.type)));
-            EXPECT_EQ(panel->getbuildDesText()->getString(), panelText("buildDes" + std::to_string(c.type)));
-            ASSERT_NE(panel->getLevelBadge(), nullptr);
-            EXPECT_EQ(std::string(panel->getLevelBadge()->getString()), "L" + std::to_string(c.level));
-            // Right after the name.
-            EXPECT_FLOAT_EQ(panel->getLevelBadge()->getPositionX(),
-                            panel->getbuildLvText()->getPositionX() +
-                                panel->getbuildLvText()->getContentSize().width);
-        } else {
-            EXPECT_EQ(panel->getRoot(), nullptr);
-        }
-        // Only the lord's mansion shows the bars.
-        EXPECT_EQ(panel->getBars().size(), c.type == 1 ? 4u : 0u);
+        BuildingInfoPanel* panel = open(id);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getBuildingId(), id);
+        EXPECT_EQ(panel->getShownType(), 1);
+        ASSERT_NE(panel->getRoot(), nullptr);
+        ASSERT_NE(panel->getbuildLvText(), nullptr);
+        ASSERT_NE(panel->getbuildDesText(), nullptr);
+        EXPECT_EQ(panel->getbuildLvText()->getString(), panelText("buildName1"));
+        EXPECT_EQ(panel->getbuildDesText()->getString(), panelText("buildDes1"));
+        ASSERT_NE(panel->getLevelBadge(), nullptr);
+        EXPECT_EQ(std::string(panel->getLevelBadge()->getString()), "L15");
+        // Right after the name.
+        EXPECT_FLOAT_EQ(panel->getLevelBadge()->getPositionX(),
+                        panel->getbuildLvText()->getPositionX() +
+                            panel->getbuildLvText()->getContentSize().width);
+        ASSERT_NE(panel->getbuildLogo(), nullptr);
+        EXPECT_EQ(panel->getbuildLogo()->getTexture(),
+                  engine::TextureCache::sharedTextureCache()->textureForKey(logo));
+        EXPECT_EQ(panel->getBars().size(), 4u);
         EXPECT_TRUE(panel->getPendingKeys().empty());
         closeIt();
-        EXPECT_TRUE(testsupport::noAssetMisses(misses)) << c.id;
+        EXPECT_TRUE(testsupport::noAssetMisses(misses));
     }
 }
 
@@ -130,7 +132,34 @@ TEST_F(BuildingInfoPanelTest, AmountTexts) {
         EXPECT_EQ(BuildingInfoPanel::amountText(c.amount), panelText(c.key, {c.value})) << c.amount;
 }
 
-// The soldier rows of the barracks-like type 7 and their dismissal with 15104.
+// The rows are the lord's mansion's building rows, whatever building the panel was opened for.
+TEST_F(BuildingInfoPanelTest, RowsAreBuildingRowsForEveryBuilding) {
+    for (int type : {6, 7}) {
+        SCOPED_TRACE(type);
+        addBuilding(40 + type, type, 1);
+        BuildingInfoPanel* panel = open(40 + type);
+        ASSERT_NE(panel, nullptr);
+        engine::Dictionary* data = engine::Dictionary::create();
+        engine::Dictionary* row = engine::Dictionary::create();
+        row->setObject(engine::String::create("3"), "curSum");
+        row->setObject(engine::String::create("8"), "maxSum");
+        data->setObject(row, "5");
+        panel->setRows({5}, data);
+        engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+        panel->tableListCellWithShowed(cell.get(), 0, true);
+        auto* building = dynamic_cast<BuildingCell*>(cell->getChildByTag(1));
+        ASSERT_NE(building, nullptr);
+        ASSERT_NE(building->getCountLabel(), nullptr);
+        EXPECT_EQ(std::string(building->getCountLabel()->getString()), "3/8");
+        // Past the last key nothing is added.
+        engine::RefPtr<engine::TableViewCell> past(engine::TableViewCell::create());
+        panel->tableListCellWithShowed(past.get(), 1, true);
+        EXPECT_EQ(past->getChildByTag(1), nullptr);
+        closeIt();
+    }
+}
+
+// A soldier type's dismissal with 15104: only a flag-1 reply empties that soldier type.
 TEST_F(BuildingInfoPanelTest, DismissingWoundedSoldiersOnlyOnAFlagOneReply) {
     addBuilding(41, 7, 1);
     BuildingInfoPanel* panel = open(41);
@@ -138,19 +167,14 @@ TEST_F(BuildingInfoPanelTest, DismissingWoundedSoldiersOnlyOnAFlagOneReply) {
     engine::Dictionary* data = engine::Dictionary::create();
     data->setObject(engine::String::create("120000"), "3");
     panel->setRows({3}, data);
-    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
-    panel->tableListCellWithShowed(cell.get(), 0, true);
-    auto* row = dynamic_cast<SoldierCell*>(cell->getChildByTag(1));
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->getsumLvText()->getString(), panelText("myriadLabel", {"12"}));
-    ASSERT_NE(row->getCloseButton(), nullptr);
 
     game.refuse(BuildingInfoPanel::kHurtType, R"({"-15104001":"no wounded"})");
-    row->soldierClickCallBack();
+    panel->toClick(engine::Integer::create(3));
     EXPECT_EQ(panel->getHurtType(), 3);
     panel->OkButtonCallBack();
     ASSERT_TRUE(pumpUntil(
         [&] { return game.countOf(BuildingInfoPanel::kHurtType) == 1 && !panel->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(BuildingInfoPanel::kHurtType)[0].paraNumber("SoldierType"), 3);
     // The refusal is the server's text for two seconds at the centre.
     std::vector<CustomTip*> toasts = runningToasts();
     ASSERT_EQ(toasts.size(), 1u);
@@ -171,9 +195,13 @@ TEST_F(BuildingInfoPanelTest, ASoldierRowsLogoShowsTheSoldierTipAndAnotherTouchT
     engine::Dictionary* levels = engine::Dictionary::create();
     levels->setObject(engine::String::create("4"), static_cast<intptr_t>(2));
     panel->setTipLevels(levels);
+    auto soldierRow = [](engine::TableViewCell* cell, int key) {
+        BuildingSoilderCell* row = BuildingSoilderCell::create(key, "");
+        if (row) cell->addChild(row, 0, 1);
+        return row;
+    };
     engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
-    panel->tableListCellWithShowed(cell.get(), 0, true);
-    auto* row = dynamic_cast<BuildingSoilderCell*>(cell->getChildByTag(1));
+    BuildingSoilderCell* row = soldierRow(cell.get(), 2);
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->getLogo(), nullptr);
     const engine::Point onLogo = testsupport::centreOf(row->getLogo());
@@ -205,8 +233,7 @@ TEST_F(BuildingInfoPanelTest, ASoldierRowsLogoShowsTheSoldierTipAndAnotherTouchT
     EXPECT_EQ(panel->getRoot()->getChildByTag(BuildingInfoPanel::kTipTag), nullptr);
     // A soldier without a level in the list shows level 0.
     engine::RefPtr<engine::TableViewCell> second(engine::TableViewCell::create());
-    panel->tableListCellWithShowed(second.get(), 1, true);
-    auto* other = dynamic_cast<BuildingSoilderCell*>(second->getChildByTag(1));
+    BuildingSoilderCell* other = soldierRow(second.get(), 3);
     ASSERT_NE(other, nullptr);
     touchAt(panel, testsupport::centreOf(other->getLogo()));
     panel->TableListCellWithSelected(second.get(), 1);

@@ -19,6 +19,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/CJsonReader.h"
 #include "recruit/UserSkill.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -87,33 +88,47 @@ TEST_F(GeneralsInfoControlTest, LayoutFourSetsTheRecruitsSpecialistSkillsLoadedB
     EXPECT_EQ(skills->getRows()->count(), Singleton<SkillCfg>::instance()->getUserSkillByType(3)->count());
 }
 
-TEST_F(GeneralsInfoControlTest, AnotherPlayersGeneralsStayWithTheWindowAndLockIt) {
+TEST_F(GeneralsInfoControlTest, AnotherPlayersGeneralsReplaceTheRosterUntilTheWindowClosesAndLockIt) {
     holdOne();
     control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
     ASSERT_TRUE(waitFor(GeneralsInfoControl::kOtherType));
-    EXPECT_EQ(game.messagesOfType(GeneralsInfoControl::kOtherType)[0].paraNumber("UserId"), 9001);
-    ASSERT_TRUE(pumpUntil([&] { return control()->getShownGenerals()->count() == 2; }));
-    // The player's roster is as it was.
-    EXPECT_EQ(roster()->getGeneralSum(), 1);
-    EXPECT_NE(roster()->getGeneralFromID(500), nullptr);
-    EXPECT_EQ(roster()->getGeneralFromID(71), nullptr);
+    const auto sent = game.messagesOfType(GeneralsInfoControl::kOtherType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("UserId"), 9001);
+    EXPECT_EQ(game.countOf(GeneralsInfoControl::kOwnType), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralFromID(71) != nullptr; }));
+    // The roster is the named player's two generals.
+    EXPECT_EQ(roster()->getGeneralSum(), 2);
+    EXPECT_NE(roster()->getGeneralFromID(72), nullptr);
+    EXPECT_EQ(roster()->getGeneralFromID(500), nullptr);
     GeneralDetailsInfo* details = control()->getDetailsPanel();
     ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->isLocked());
     ASSERT_NE(details->getSelectedGeneral(), nullptr);
-    EXPECT_EQ(details->getSelectedGeneral()->getGeneralId(), 72); // quality 6 before quality 5
+    EXPECT_EQ(details->getSelectedGeneral()->getGeneralId(), 71); // the one in the formation first
     ASSERT_NE(details->getRisingStarButton(), nullptr);
     EXPECT_FALSE(details->getRisingStarButton()->isVisible());
     GeneralExclusiveSkill* skill = control()->getSkillPanel();
     ASSERT_NE(skill, nullptr);
     EXPECT_FALSE(skill->rerollAllowed());
     EXPECT_EQ(skill->getPills(), 0);
+    ASSERT_NE(skill->getCurrentGeneral(), nullptr);
+    EXPECT_EQ(skill->getCurrentGeneral()->getGeneralId(), 71);
+
+    // Closed, the window asks the player's own roster again (15013 naming nobody).
+    const std::size_t asked = game.countOf(GeneralListModel::kListType);
+    panels()->removeViewById(ViewIds::kGeneralsInfoControl, false, false, true);
+    ASSERT_TRUE(waitFor(GeneralListModel::kListType, asked + 1));
+    EXPECT_EQ(game.messagesOfType(GeneralListModel::kListType).back().paraNumber("UserId"), -1);
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralSum() == 3; }));
+    EXPECT_EQ(roster()->getGeneralFromID(71), nullptr);
+    EXPECT_NE(roster()->getGeneralFromID(1), nullptr);
 }
 
 TEST_F(GeneralsInfoControlTest, TheSkillIconButtonShowsTheSkillInItsQualityFrameAndItsCard) {
     holdOne();
     control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
-    ASSERT_TRUE(pumpUntil([&] { return control()->getShownGenerals()->count() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralFromID(71) != nullptr; }));
     GeneralDetailsInfo* details = control()->getDetailsPanel();
     ASSERT_NE(details, nullptr);
     ASSERT_NE(details->getSelectedGeneral(), nullptr);
@@ -138,18 +153,44 @@ TEST_F(GeneralsInfoControlTest, TheSkillIconButtonShowsTheSkillInItsQualityFrame
     EXPECT_STREQ(tip->getNameLabel()->getString(), texts()->getSkillNameByType(skill).c_str());
 }
 
-TEST_F(GeneralsInfoControlTest, ThePlayersOwnIdIsHisOwnRoster) {
+// The player's own id is a player named like any other: 15013 with it, and the pages locked.
+TEST_F(GeneralsInfoControlTest, ThePlayersOwnIdIsNamedAndLocksThePages) {
     player()->setUserId("812");
     holdOne();
     control()->openPanel(kOpenPanelInfoAndSkill, 812, false);
-    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
-    EXPECT_EQ(game.countOf(GeneralsInfoControl::kOtherType), 0u);
-    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralSum() == 3; }));
-    EXPECT_EQ(roster()->getGeneralFromID(500), nullptr);
+    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOtherType));
+    EXPECT_EQ(game.messagesOfType(GeneralsInfoControl::kOtherType)[0].paraNumber("UserId"), 812);
+    EXPECT_EQ(game.countOf(GeneralsInfoControl::kOwnType), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralFromID(500) == nullptr; }));
     ASSERT_NE(control()->getDetailsPanel(), nullptr);
-    EXPECT_FALSE(control()->getDetailsPanel()->isLocked());
-    EXPECT_TRUE(control()->getSkillPanel()->rerollAllowed());
-    EXPECT_EQ(control()->getSkillPanel()->getPills(), 3);
+    EXPECT_TRUE(control()->getDetailsPanel()->isLocked());
+    ASSERT_NE(control()->getSkillPanel(), nullptr);
+    EXPECT_FALSE(control()->getSkillPanel()->rerollAllowed());
+}
+
+// With user id 0 layouts 2 and 4 ask 15017 without parameters; the reply makes the roster and fills
+// the exclusive skill page, unlocked.
+TEST_F(GeneralsInfoControlTest, TheOwnGeneralsFillTheSkillPageUnlocked) {
+    for (eOpenPanelType layout : {kOpenPanelSkill, kOpenPanelDetailAndSkill}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        holdOne();
+        const std::size_t before = game.countOf(GeneralsInfoControl::kOwnType);
+        control()->openPanel(layout, 0, false);
+        ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType, before + 1));
+        EXPECT_EQ(game.messagesOfType(GeneralsInfoControl::kOwnType).back().paraNumber("UserId"), -1);
+        EXPECT_EQ(game.countOf(GeneralsInfoControl::kOtherType), 0u);
+        ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralSum() == 3; }));
+        GeneralExclusiveSkill* skill = control()->getSkillPanel();
+        ASSERT_NE(skill, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return skill->getCurrentGeneral() != nullptr; }));
+        EXPECT_TRUE(skill->rerollAllowed());
+        EXPECT_EQ(skill->getPills(), 3);
+        const std::size_t reloads = game.countOf(GeneralListModel::kListType);
+        panels()->removeAllView();
+        stepSeconds(0.1);
+        // The player's own generals: nothing to ask again on closing.
+        EXPECT_EQ(game.countOf(GeneralListModel::kListType), reloads);
+    }
 }
 
 TEST_F(GeneralsInfoControlTest, ARefusedListChangesNothing) {
@@ -160,6 +201,13 @@ TEST_F(GeneralsInfoControlTest, ARefusedListChangesNothing) {
     stepSeconds(0.2);
     EXPECT_EQ(roster()->getGeneralSum(), 1);
     ASSERT_NE(control()->getSkillPanel(), nullptr);
+    EXPECT_EQ(control()->getSkillPanel()->getStrip()->getCount(), 0);
+    // Handed a refusal directly, neither page's feed touches the roster or the page.
+    engine::RefPtr<engine::Object> refused = CJsonReader::CJsonToObject(
+        R"({"flag":2,"message":{"-15017001":"No"},"body":{"Generals":[{"GeneralId":"9","GeneralType":"101"}]}})");
+    control()->setGeneralInfo(refused.get());
+    control()->setGeneralSkill(refused.get());
+    EXPECT_EQ(roster()->getGeneralSum(), 1);
     EXPECT_EQ(control()->getSkillPanel()->getStrip()->getCount(), 0);
 }
 
