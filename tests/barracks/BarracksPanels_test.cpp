@@ -94,6 +94,29 @@ TEST(BarracksScienceIds, GridAndListOrder) {
     EXPECT_EQ(BarracksNewScience::gridIdOf(4, 2, 1), 45);
 }
 
+// Counts the draft announcements of the barracks list while it lives.
+class DraftCounter {
+public:
+    DraftCounter() {
+        m_listener->count = &m_count;
+        GameEventListener::shareGameEventListener()->addEventListener(
+            m_listener.get(), callfuncO_selector(Listener::on), BarracksController::kDraftEvent, nullptr);
+    }
+    ~DraftCounter() {
+        GameEventListener::shareGameEventListener()->removeEventListener(m_listener.get(),
+                                                                         BarracksController::kDraftEvent);
+    }
+    int count() const { return m_count; }
+
+private:
+    struct Listener : engine::Object {
+        int* count = nullptr;
+        void on(engine::Object*) { ++*count; }
+    };
+    int m_count = 0;
+    engine::RefPtr<Listener> m_listener = engine::RefPtr<Listener>::adopt(new Listener());
+};
+
 class BarracksPanelTest : public PanelNetTest {
 protected:
     void SetUp() override {
@@ -158,15 +181,7 @@ TEST_F(BarracksPanelTest, AnEmptyListHasNoGrid) {
 }
 
 TEST_F(BarracksPanelTest, ALockedTypeOnlyTellsAnOpenOneClosesAndAnnounces) {
-    int drafts = 0;
-    struct Listener : engine::Object {
-        int* count = nullptr;
-        void on(engine::Object*) { ++*count; }
-    };
-    engine::RefPtr<Listener> listener = engine::RefPtr<Listener>::adopt(new Listener());
-    listener->count = &drafts;
-    GameEventListener::shareGameEventListener()->addEventListener(
-        listener.get(), callfuncO_selector(Listener::on), BarracksController::kDraftEvent, nullptr);
+    DraftCounter drafts;
     panelOf({4, 1}, 2);
     panels()->PopUpView(panel.get(), ViewIds::kBarracks, {});
     XCustomButton* lockedButton = panel->getSoldierItemByIndex(1)->getTouchButton();
@@ -174,26 +189,16 @@ TEST_F(BarracksPanelTest, ALockedTypeOnlyTellsAnOpenOneClosesAndAnnounces) {
     lockedButton->setTag(1);
     panel->clickEvent(lockedButton);
     EXPECT_NE(panels()->getPanelById(ViewIds::kBarracks), nullptr);
-    EXPECT_EQ(drafts, 0);
+    EXPECT_EQ(drafts.count(), 0);
     XCustomButton* openButton = panel->getSoldierItemByIndex(0)->getTouchButton();
     openButton->setTag(0);
     panel->clickEvent(openButton);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kBarracks), nullptr);
-    EXPECT_EQ(drafts, 1);
-    GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
-                                                                     BarracksController::kDraftEvent);
+    EXPECT_EQ(drafts.count(), 1);
 }
 
 TEST_F(BarracksPanelTest, AFingerOnAnItemReachesTheListThroughItsHiddenButtonNotTheLayoutsButton) {
-    int drafts = 0;
-    struct Listener : engine::Object {
-        int* count = nullptr;
-        void on(engine::Object*) { ++*count; }
-    };
-    engine::RefPtr<Listener> listener = engine::RefPtr<Listener>::adopt(new Listener());
-    listener->count = &drafts;
-    GameEventListener::shareGameEventListener()->addEventListener(
-        listener.get(), callfuncO_selector(Listener::on), BarracksController::kDraftEvent, nullptr);
+    DraftCounter drafts;
     panelOf({1}, 5);
     panels()->PopUpView(panel.get(), ViewIds::kBarracks, {});
     stepFrames(2, 0.1f); // the touch registrations take effect
@@ -209,9 +214,7 @@ TEST_F(BarracksPanelTest, AFingerOnAnItemReachesTheListThroughItsHiddenButtonNot
     ASSERT_NE(item->getTouchButton(), nullptr);
     EXPECT_FALSE(item->getTouchButton()->isVisible());
     testsupport::tap(1, testsupport::centreOf(place));
-    EXPECT_EQ(drafts, 1);
-    GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
-                                                                     BarracksController::kDraftEvent);
+    EXPECT_EQ(drafts.count(), 1);
 }
 
 TEST_F(BarracksPanelTest, TheSoldierTipShowsTheLevelAndReplacesItsBars) {
