@@ -22,13 +22,12 @@ bool AltarAward::initView(int index, int kind) {
     if (!Layer::init()) return false;
     m_index = index;
     const bool sky = kind == 1;
-    if (!buildLayout(
-            this,
-            {"AltarAward",
-             sky ? "altaraward.ccbi" : "groundaward.ccbi",
-             {node(this, &AltarAward::setNormalbg, "1"), node(this, &AltarAward::setr_unseletedbg, "2"),
-              node(this, &AltarAward::setr_Seletedbg, "3"), node(this, &AltarAward::setAwardSprite, "4")}}))
-        return false;
+    m_pRoot = buildLayout(
+        this, {"AltarAward",
+               sky ? "altaraward.ccbi" : "groundaward.ccbi",
+               {node(this, &AltarAward::setNormalbg, "1"), node(this, &AltarAward::setr_unseletedbg, "2"),
+                node(this, &AltarAward::setr_Seletedbg, "3"), node(this, &AltarAward::setAwardSprite, "4")}});
+    if (!m_pRoot) return false;
     if (m_pAward) m_pAward->setScale(0.9f);
     setScale(1.3f);
     if (loadSheet() && m_pAward) {

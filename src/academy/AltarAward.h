@@ -20,6 +20,8 @@ public:
     void seletedLightbg(bool flag);
     bool isLit() const;
     int getIndex() const { return m_index; }
+    // The layout's root, a child of the slot.
+    engine::Node* getRoot() const { return m_pRoot; }
     // The backgrounds (normal, unlit, lit) and the award picture, each held by the slot.
     VELMO_NODE_PROPERTY(engine::Sprite, Normalbg, m_pNormalbg)
     VELMO_NODE_PROPERTY(engine::Sprite, r_unseletedbg, m_pUnlit)
@@ -30,6 +32,7 @@ private:
     bool initView(int index, int kind);
 
     int m_index = 0;
+    engine::Node* m_pRoot = nullptr;
     engine::RefPtr<engine::Sprite> m_pNormalbg;
     engine::RefPtr<engine::Sprite> m_pUnlit;
     engine::RefPtr<engine::Sprite> m_pLit;
