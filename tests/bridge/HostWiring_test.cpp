@@ -154,11 +154,12 @@ TEST_F(HostWiringTest, TheWifiChoiceFromTheHostsThreadEndsOrStartsTheWaitingDown
         EXPECT_TRUE(VerifyMgr::IsDownloadingRes());
         host().callNative(AndroidHost::kHelper, "navtiveIsAollowDwnWithOutWifi", {c.answer}).wait();
         Scene* before = Director::sharedDirector()->getRunningScene();
+        // The worker's last message can be handled before the worker thread has returned: wait for both.
         ASSERT_TRUE(testsupport::pumpUntil([&] {
-            return c.restarts ? Director::sharedDirector()->getRunningScene() != before
-                              : VerifyMgr::getIsPkgCompleteFlag();
+            const bool outcome = c.restarts ? Director::sharedDirector()->getRunningScene() != before
+                                            : VerifyMgr::getIsPkgCompleteFlag();
+            return outcome && !updater->workerRunning();
         }));
-        EXPECT_FALSE(updater->workerRunning());
         EXPECT_EQ(Director::sharedDirector()->getRunningScene() != before, c.restarts);
         EXPECT_NE(onScene<IntroLayer>(), nullptr);
         EXPECT_EQ(VerifyMgr::getIsPkgCompleteFlag(), !c.restarts);
