@@ -4,7 +4,7 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
-#include "core/base/GameEventListener.h"
+#include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Array.h"
@@ -174,10 +174,7 @@ void SignIn_New::getReward(engine::Object* reply) {
     // Keep this panel alive through its own close.
     engine::RefPtr<SignIn_New> hold(this);
     panels()->close(ViewIds::kSignInTabs);
-    auto* payload = engine::Dictionary::create();
-    payload->setObject(engine::String::create("2"), "type");
-    payload->setObject(engine::String::create("0"), "flag");
-    GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_FULI_ICON", payload);
+    PlayerInfo::announceFuliIcon(PlayerInfo::kFuliSignIn, false);
 }
 
 int SignIn_New::dayAt(engine::Touch* touch) const {

@@ -101,9 +101,9 @@ void FuLiPanel::flashingIcon(int type, bool on) {
 }
 
 void FuLiPanel::refrechFuli(engine::Object* object) {
-    auto* d = dynamic_cast<engine::Dictionary*>(object);
-    if (!d) return;
-    flashingIcon(ReplyNumber::intOf(d, "type"), ReplyNumber::intOf(d, "flag") == 1);
+    int kind = 0;
+    bool glows = false;
+    if (PlayerInfo::readFuliIcon(object, kind, glows)) flashingIcon(kind, glows);
 }
 
 bool FuLiPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -55,7 +55,17 @@ public:
     static constexpr enumSceneType kSceneLogin = ::kSceneLogin;
 
     // Welfare icon kinds of "REFRECH_FULI_ICON".
-    enum FuliIcon { kFuliMonthCard = 1, kFuliFortune = 4, kFuliTreasureBox = 8, kFuliLottery = 9 };
+    enum FuliIcon {
+        kFuliMonthCard = 1,
+        kFuliSignIn = 2,
+        kFuliFortune = 4,
+        kFuliTreasureBox = 8,
+        kFuliLottery = 9
+    };
+    // "REFRECH_FULI_ICON" with {"type": kind, "flag": 1 or 0} as texts: that icon glows or stops.
+    static void announceFuliIcon(int kind, bool flag);
+    // The kind and the glow an announcement carries; false when the event has no dictionary.
+    static bool readFuliIcon(engine::Object* event, int& kind, bool& flag);
 
     PlayerInfo();
     ~PlayerInfo() override;
@@ -372,7 +382,6 @@ private:
     void subscribe();
     void unsubscribe();
     int blessingCost(int row) const;
-    void announceFuliIcon(int kind, bool flag);
 
     int m_MissionTFlag = 0;
     engine::RefPtr<engine::Dictionary> m_pVerifyInfo;

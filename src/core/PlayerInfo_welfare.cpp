@@ -6,6 +6,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 
 #include <algorithm>
@@ -26,6 +27,15 @@ void PlayerInfo::announceFuliIcon(int kind, bool flag) {
     payload->setObject(String::createWithFormat("%d", kind), "type");
     payload->setObject(String::createWithFormat("%d", flag ? 1 : 0), "flag");
     GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_FULI_ICON", payload);
+}
+
+bool PlayerInfo::readFuliIcon(engine::Object* event, int& kind, bool& flag) {
+    auto* d = dynamic_cast<Dictionary*>(event);
+    if (!d) return false;
+    kind = ReplyNumber::intOf(d, "type");
+    // The glow's "flag" reads as a reply's: on exactly when it is 1.
+    flag = NetReply::succeeded(d);
+    return true;
 }
 
 void PlayerInfo::setFuliHongYun(int count, bool notify) {

@@ -25,6 +25,7 @@
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelRequest.h"
 #include "ui/PopUpViewManager.h"
 
 #include <cstdlib>
@@ -71,7 +72,7 @@ void BattleGlobal::loginBattlePVEScene(engine::Object* target, engine::SEL_CallF
     m_pveFailed = engine::CallFunc(target, failed);
     engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this, BaseView::requestTimeout(), 0, 0, false);
-    Singleton<LoadingView>::instance()->showLoading();
+    PanelRequest::holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleGlobal::onPveLogin));
 }
 

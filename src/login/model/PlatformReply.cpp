@@ -3,7 +3,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
-#include "net/base/ReplyNumber.h"
+#include "net/base/NetReply.h"
 
 #include <cstring>
 
@@ -35,5 +35,5 @@ engine::Dictionary* PlatformReply::body(engine::Dictionary* reply) {
 }
 
 int PlatformReply::flag(engine::Dictionary* reply) {
-    return ReplyNumber::intOf(reply, "flag");
+    return NetReply::flagOf(reply);
 }

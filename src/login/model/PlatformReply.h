@@ -26,6 +26,6 @@ public:
     static engine::Dictionary* read(const char* data, std::size_t size, bool acceptLineBreak);
     // "body" when it is a dictionary, else null.
     static engine::Dictionary* body(engine::Dictionary* reply);
-    // "flag" as an integer (0 when absent).
+    // "flag" as an integer code (NetReply::flagOf: 0 when absent or not a number).
     static int flag(engine::Dictionary* reply);
 };

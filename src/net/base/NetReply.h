@@ -1,7 +1,7 @@
 // NetReply: the one reading of a game or battle server reply's outcome. A reply succeeds only when its
 // "flag" is 1, whether the JSON reader made it an engine Integer or the server sent it as the text "1";
 // any other value, a missing flag, a reply that is not a dictionary or no reply is a refusal. The
-// platform web service has codes of its own (PlatformReply) and does not come through here.
+// platform web service has codes of its own: PlatformReply::flag reads them through flagOf.
 // Any thread; reads only.
 #pragma once
 
