@@ -245,7 +245,7 @@ void Revenge::clickCanceButton() {
 }
 
 void Revenge::clickCallOkButton() {
-    const int cost = static_cast<int>(global()->getGoldDiscount(kSpeedUpBase));
+    const int cost = global()->getGoldPrice(kSpeedUpBase);
     if (player()->getGold() < cost) {
         panels()->showGoodsNotEnough(1, cost, nullptr, nullptr, nullptr, nullptr);
         return;
@@ -262,7 +262,7 @@ void Revenge::OkAddCoolCallBack(engine::Object*) {
         style()->setColor(m_pCollTime, kIdleColour);
     }
     if (m_pSpeedUp) m_pSpeedUp->setEnabled(false);
-    const int cost = static_cast<int>(global()->getGoldDiscount(kSpeedUpBase));
+    const int cost = global()->getGoldPrice(kSpeedUpBase);
     PlayerInfo* player = ::player();
     player->setGold(std::max(0, ReplyNumber::subtract(player->getGold(), cost)));
     unschedule(schedule_selector(Revenge::updateTime));

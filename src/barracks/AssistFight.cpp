@@ -142,8 +142,7 @@ bool AssistFight::selectColumn(int index) {
     if (index == 0) return false;
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (record && record->getStatus() == 0) {
-        m_activationCost =
-            static_cast<int>(global()->getGoldDiscount(static_cast<float>(row ? row->getNeedGold() : 0)));
+        m_activationCost = global()->getGoldPrice(static_cast<float>(row ? row->getNeedGold() : 0));
         m_lastTip = "sureopenassist";
         Tip::showTip(text("sureopenassist",
                           {std::to_string(m_activationCost), texts()->getAssistNameByType(index + 1)}),

@@ -151,9 +151,7 @@ void CorpsRoomLayer::restartCounter(CorpsModel* model, int seconds) {
     // The very first countdown never challenges by itself.
     const bool automatic = !m_firstStart && model->getAutoFight();
     InspireInfoModel* offer = model->getInspireInfo();
-    const int cost =
-        offer ? static_cast<int>(global()->getGoldDiscount(static_cast<float>(offer->getNextReliveFee())))
-              : 0;
+    const int cost = offer ? global()->getGoldPrice(static_cast<float>(offer->getNextReliveFee())) : 0;
     if (m_pCounter) m_pCounter->startTimer(seconds, model->getHasRevive(), cost, automatic);
     m_firstStart = false;
 }

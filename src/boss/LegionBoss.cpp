@@ -42,7 +42,7 @@ constexpr const char* kQualityFrames[5] = {"light_bg.png", "green_bg.png", "icon
 
 int discounted(int price) {
     // The discount rounds up and can pass INT_MAX for a price near it: kept in int by saturating.
-    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(price)));
+    return global()->getGoldPrice(static_cast<float>(price));
 }
 } // namespace
 

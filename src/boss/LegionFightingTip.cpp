@@ -46,7 +46,7 @@ bool LegionFightingTip::initView(int cityId, engine::Dictionary* data) {
 
 void LegionFightingTip::setPanelInfo() {
     if (m_pTitle) m_pTitle->setString(text("WaitResurrection").c_str());
-    m_nFee = static_cast<int>(global()->getGoldDiscount(static_cast<float>(m_nFee)));
+    m_nFee = global()->getGoldPrice(static_cast<float>(m_nFee));
     if (m_pFeeLabel)
         m_pFeeLabel->setString(text("LegionFightingTipResurrection", {std::to_string(m_nFee)}).c_str());
 }

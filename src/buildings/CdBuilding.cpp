@@ -162,7 +162,7 @@ void CdBuilding::removeUpgradeMovie() {
 }
 
 int CdBuilding::openCost() {
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(player()->getGoldOpenCost())));
+    return global()->getGoldPrice(static_cast<float>(player()->getGoldOpenCost()));
 }
 
 void CdBuilding::openGiveBox() {

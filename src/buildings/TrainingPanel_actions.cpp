@@ -71,7 +71,7 @@ int TrainingPanel::cooldownGoldCost() const {
 }
 
 int TrainingPanel::queueGoldCost() const {
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(m_addQueCost)));
+    return global()->getGoldPrice(static_cast<float>(m_addQueCost));
 }
 
 // --- training and cancelling -------------------------------------------------------------------------------

@@ -233,8 +233,7 @@ void FightPanel::toClickEntry(int column, int row) {
             m_clickedColumn = column;
             m_clickedRow = row;
             WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
-            const int price = static_cast<int>(
-                global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0)));
+            const int price = global()->getGoldPrice(static_cast<float>(cost ? cost->getSpeedUpCost() : 0));
             panels()->showPayGoldMsg(price, this, callfunc_selector(FightPanel::speedUpSiege), nullptr,
                                      text("speedUpSiegeTip"), MessagePrompt::kPayGold);
             return;
@@ -300,8 +299,7 @@ void FightPanel::speedUpSiege() {
 
 void FightPanel::onSpeedUpSiege(engine::Object*) {
     WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
-    player()->setGoldSub(
-        static_cast<int>(global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0))));
+    player()->setGoldSub(global()->getGoldPrice(static_cast<float>(cost ? cost->getSpeedUpCost() : 0)));
     global()->setCastleCdValue(0);
     if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setCdValue(0);
     toClickEntry(m_clickedColumn, m_clickedRow);
@@ -329,7 +327,7 @@ void FightPanel::toBuySiegeTimes() {
 void FightPanel::onBuySiegeTimes(engine::Object*) {
     WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
     if (!cost) return;
-    player()->setGoldSub(static_cast<int>(global()->getGoldDiscount(static_cast<float>(cost->getBuyCost()))));
+    player()->setGoldSub(global()->getGoldPrice(static_cast<float>(cost->getBuyCost())));
     if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setRemainTimes(cost->getPreBuyCount());
     toClickEntry(m_clickedColumn, m_clickedRow);
 }

@@ -43,7 +43,7 @@ BuySoldier* BuySoldier::create() {
 int BuySoldier::priceFor(double n, double room, int limit) {
     if (!(room > 0) || limit <= 0) return 0;
     const double raw = std::ceil(n / static_cast<double>(limit) * kFullPrice);
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(raw)));
+    return global()->getGoldPrice(static_cast<float>(raw));
 }
 
 float BuySoldier::countSpan(float countWidth, bool tablet) {

@@ -325,6 +325,8 @@ public:
     void setGoldDiscount(engine::Dictionary* d);
     const std::vector<float>& getGoldDiscountList() const { return m_goldDiscount; }
     unsigned int getGoldDiscount(float price) const;
+    // The discounted price as an int, held at INT_MAX: the form every caller that keeps an int uses.
+    int getGoldPrice(float price) const;
     int getQuickenCostGold(float seconds, QuickenType kind);
     int countBuildingMakeCost(int seconds) const;
     int countGoldBuyResources(int amount, CoinType coin) const;

@@ -79,6 +79,10 @@ unsigned int Global::getGoldDiscount(float price) const {
     return static_cast<unsigned int>(std::ceil(r));
 }
 
+int Global::getGoldPrice(float price) const {
+    return ReplyNumber::saturated(static_cast<long long>(getGoldDiscount(price)));
+}
+
 int Global::countBuildingMakeCost(int seconds) const {
     if (!m_pCommonCfg) return 0;
     auto* bands = dynamic_cast<Array*>(m_pCommonCfg->objectForKey("SpeedUpCost"));
@@ -98,7 +102,7 @@ int Global::countBuildingMakeCost(int seconds) const {
 int Global::getQuickenCostGold(float seconds, QuickenType kind) {
     if (kind == kQuickenBuilding || kind == kQuickenAcademy) {
         int price = countBuildingMakeCost(static_cast<int>(seconds));
-        return ReplyNumber::saturated(static_cast<long long>(getGoldDiscount(static_cast<float>(price))));
+        return getGoldPrice(static_cast<float>(price));
     }
     Dictionary* speed = readTable(ResourcePath::resourcePath(kSpeedCfgFile));
     auto* row = speed ? dynamic_cast<Dictionary*>(speed->objectForKey(std::to_string(kind))) : nullptr;

@@ -160,8 +160,7 @@ void JubaoPanel::onServerData(Object* reply) {
     if (!body) return;
     m_targetId = ReplyNumber::intOf(body, "TargetId");
     m_validCount = ReplyNumber::intOf(body, "ValidColTreaNum");
-    m_reselectFee = static_cast<int>(
-        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "ReSelectFee"))));
+    m_reselectFee = global()->getGoldPrice(static_cast<float>(ReplyNumber::intOf(body, "ReSelectFee")));
     refreshAllData(reply);
     if (m_pCollectTable) m_pCollectTable->reloadData();
     TableListCellWithSelected(nullptr, 0);
@@ -323,7 +322,7 @@ void JubaoPanel::toTouchBtn() {
     case kProtect: {
         JubaoModel* slot = selectedSlot();
         if (!slot) return;
-        const int price = static_cast<int>(global()->getGoldDiscount(kProtectPrice));
+        const int price = global()->getGoldPrice(kProtectPrice);
         if (player()->getGold() < price) {
             panels()->showGoldNotEnough();
             return;
@@ -458,8 +457,8 @@ void JubaoPanel::toSureProtecting() {
 void JubaoPanel::onProtectingJubao(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    const int pay = body->objectForKey("Pay") ? ReplyNumber::intOf(body, "Pay")
-                                              : static_cast<int>(global()->getGoldDiscount(kProtectPrice));
+    const int pay =
+        body->objectForKey("Pay") ? ReplyNumber::intOf(body, "Pay") : global()->getGoldPrice(kProtectPrice);
     player()->setGoldSub(pay);
     if (JubaoModel* slot = selectedSlot()) slot->setIsProtecting(true);
     dispatch("JUBAO_UPDATE");

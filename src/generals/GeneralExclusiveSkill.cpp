@@ -392,7 +392,7 @@ int GeneralExclusiveSkill::firstLockedSlot(const GeneralModel* general) {
 std::pair<int, int> GeneralExclusiveSkill::openPriceOf(int slot) {
     SkillOpenPosCostT cost = Singleton<SkillOptCfg>::instance()->getOpenPosCost(slot);
     int price = cost.costGold;
-    if (cost.costType == 1) price = static_cast<int>(global()->getGoldDiscount(static_cast<float>(price)));
+    if (cost.costType == 1) price = global()->getGoldPrice(static_cast<float>(price));
     return {cost.costType, price};
 }
 

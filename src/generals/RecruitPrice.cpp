@@ -9,8 +9,7 @@ int recruitPrice(const GeneralConfig* row, bool* gold) {
     const bool inGold = row && row->getinviteCostType() == 1;
     if (gold) *gold = inGold;
     if (!row) return 0;
-    return inGold ? static_cast<int>(global()->getGoldDiscount(static_cast<float>(row->getPrice())))
-                  : row->getPrice();
+    return inGold ? global()->getGoldPrice(static_cast<float>(row->getPrice())) : row->getPrice();
 }
 
 int recruitMoney(bool gold) {

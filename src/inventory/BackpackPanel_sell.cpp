@@ -156,8 +156,7 @@ void BackpackPanel::onMsgSellItem(engine::Object* reply) {
 }
 
 int BackpackPanel::expansionCost() {
-    if (player()->getVipLevel() > 0)
-        return static_cast<int>(global()->getGoldDiscount(static_cast<float>(kExpansionPrice)));
+    if (player()->getVipLevel() > 0) return global()->getGoldPrice(static_cast<float>(kExpansionPrice));
     return kExpansionPrice;
 }
 

@@ -60,7 +60,7 @@ int EquipRerollLocks::priceFor(int locks) {
     if (locks < 1 || locks > 2) return 0;
     engine::Dictionary* cost = goods()->getEquipDexterous();
     const int configured = TableRow(TableRow::child(TableRow::child(cost, "Coin"), locks)).integer("CostNum");
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(configured)));
+    return global()->getGoldPrice(static_cast<float>(configured));
 }
 
 int EquipRerollLocks::itemsNeeded() {

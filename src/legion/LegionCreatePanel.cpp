@@ -46,7 +46,7 @@ int LegionCreatePanel::nameUnits(const std::string& name) {
 }
 
 int LegionCreatePanel::price() {
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(kPrice)));
+    return global()->getGoldPrice(static_cast<float>(kPrice));
 }
 
 bool LegionCreatePanel::init() {

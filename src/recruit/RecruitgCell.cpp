@@ -84,8 +84,7 @@ void RecruitgCell::updatename(int state) {
         const bool gold = row->getinviteCostType() == 1;
         RecruitSheet::show(m_pFlag, gold ? "famousGeneral.png" : "normalGeneral.png");
         const int price =
-            gold ? static_cast<int>(global()->getGoldDiscount(static_cast<float>(row->getPrice())))
-                 : row->getPrice();
+            gold ? global()->getGoldPrice(static_cast<float>(row->getPrice())) : row->getPrice();
         const int held = gold ? player->getGold() : player->getJCoin();
         if (m_pPrice) {
             m_pPrice->setString(std::to_string(price).c_str());

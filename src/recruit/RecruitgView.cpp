@@ -137,8 +137,7 @@ void RecruitgView::initView() {
     }
     ZhaoXinGuangModel* hall = record();
     if (hall && hall->getConsumeGold() != 0)
-        m_refreshCost =
-            static_cast<int>(global()->getGoldDiscount(static_cast<float>(hall->getConsumeGold())));
+        m_refreshCost = global()->getGoldPrice(static_cast<float>(hall->getConsumeGold()));
     if (m_pCost) m_pCost->setString(std::to_string(m_refreshCost).c_str());
     m_owned = static_cast<int>(Singleton<GeneralListModel>::instance()->getGeneralListInfo()->count());
     m_platforms = Singleton<BuildListModel>::instance()->getBuildSumByType(kPlatformType);
@@ -314,8 +313,7 @@ void RecruitgView::CanceRefreshButton() {
 
 void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge) {
     // The discounted price of a value read in int stays within long long before it is narrowed.
-    m_refreshCost = ReplyNumber::saturated(static_cast<long long>(
-        global()->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(body, "CostValue")))));
+    m_refreshCost = global()->getGoldPrice(static_cast<float>(ReplyNumber::intOf(body, "CostValue")));
     const int remained = ReplyNumber::intOf(body, "RemainedTime");
     if (remained != 0) {
         if (ZhaoXinGuangModel* hall = record()) {

@@ -127,8 +127,7 @@ void Fortune::getPanelData(engine::Object* reply) {
         show(m_amountLabels[n - 1], "x" + std::to_string(amount));
     }
     // The discounted price is unsigned: kept in int by saturating.
-    m_cost =
-        ReplyNumber::saturated(static_cast<long long>(global()->getGoldDiscount(static_cast<float>(m_cost))));
+    m_cost = global()->getGoldPrice(static_cast<float>(m_cost));
     show(m_descLabel, text("CliffordDesc", {std::to_string(m_cost), std::to_string(m_amounts[0])}));
 }
 

@@ -144,7 +144,7 @@ void SuperShop::clickEvent(Object* object) {
     SellPropEquipcfg* row = rowAt(i);
     if (!row) return;
     m_goodsIndex = i;
-    m_price = static_cast<int>(global()->getGoldDiscount(static_cast<float>(row->getPrice())));
+    m_price = global()->getGoldPrice(static_cast<float>(row->getPrice()));
     m_saleType = row->getSaleType();
     m_goodsId = row->getGoodsId();
     std::string name;

@@ -87,7 +87,7 @@ Inheritance::~Inheritance() {
 
 int Inheritance::fee() {
     // The login's fee at the top of int rounds up past it: it stays at the top.
-    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(global()->getDivertCost())));
+    return global()->getGoldPrice(static_cast<float>(global()->getDivertCost()));
 }
 
 int Inheritance::pickerRows(int bagSize, int modelRows) {

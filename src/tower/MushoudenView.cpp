@@ -121,8 +121,7 @@ TeamWardInfo* MushoudenView::wardAt(int index) const {
 }
 
 int MushoudenView::resetPrice() const {
-    return static_cast<int>(
-        global()->getGoldDiscount(static_cast<float>(keeper()->getCostByDifficult(m_difficult))));
+    return global()->getGoldPrice(static_cast<float>(keeper()->getCostByDifficult(m_difficult)));
 }
 
 void MushoudenView::showResetPrice() {

@@ -114,7 +114,7 @@ engine::Array* SiegeAttack::selectedRewards() const {
 }
 
 int SiegeAttack::discounted(int price) const {
-    return static_cast<int>(global()->getGoldDiscount(static_cast<float>(price)));
+    return global()->getGoldPrice(static_cast<float>(price));
 }
 
 void SiegeAttack::refresh() {

@@ -250,8 +250,8 @@ void MessagePrompt::initPromptText() {
         break;
     }
     case kBuyWorker:
-        m_nGoldCost = static_cast<int>(global->getGoldDiscount(
-            static_cast<float>(getBuyWorkerCost(static_cast<int16_t>(player->getWorkerTotal())))));
+        m_nGoldCost = global->getGoldPrice(
+            static_cast<float>(getBuyWorkerCost(static_cast<int16_t>(player->getWorkerTotal()))));
         part1 = text("buyWorkerTxt");
         break;
     case kPayGold:

@@ -182,11 +182,11 @@ int BattleServiceController::getCost() const {
         if (it != m_buyPrices.end()) price = it->second;
     }
     // A price past the int range (a server's price at its top, rounded up) stays at the top.
-    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(price)));
+    return global()->getGoldPrice(static_cast<float>(price));
 }
 
 int BattleServiceController::getResetCampaignBuyCost() const {
-    return ReplyNumber::saturated(global()->getGoldDiscount(static_cast<float>(m_resetFee)));
+    return global()->getGoldPrice(static_cast<float>(m_resetFee));
 }
 
 void BattleServiceController::resetMaxStoryAddWar() {

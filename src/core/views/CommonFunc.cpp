@@ -175,7 +175,7 @@ bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
 void CommonFunc::deductCost(int type, int amount) {
     PlayerInfo* player = ::player();
     if (type == kGold)
-        player->setGoldSub(static_cast<int>(global()->getGoldDiscount(static_cast<float>(amount))));
+        player->setGoldSub(global()->getGoldPrice(static_cast<float>(amount)));
     else if (type == kScoin)
         player->setScoin(ReplyNumber::subtract(player->getScoin(), amount));
     else
