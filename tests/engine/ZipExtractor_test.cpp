@@ -305,7 +305,9 @@ TEST_F(ZipExtractorTest, AFailureNamesItsStepAndItsPath) {
         EXPECT_FALSE(r.ok) << c.label;
         EXPECT_EQ(r.step, c.step) << c.label;
         EXPECT_EQ(r.detail, c.detail) << c.label;
-        if (c.step == ExtractStep::ReadEntry) EXPECT_LT(r.code, 0) << c.label;
+        if (c.step == ExtractStep::ReadEntry) {
+            EXPECT_LT(r.code, 0) << c.label;
+        }
     }
 }
 
