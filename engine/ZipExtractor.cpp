@@ -18,11 +18,14 @@ namespace {
 constexpr uint64_t kRatioFloor = 64 * 1024;
 constexpr unsigned int kChunk = 64 * 1024;
 
-ExtractResult fail(ExtractResult r, ExtractError e, const std::string& detail, int systemError = 0) {
+ExtractResult fail(ExtractResult r, ExtractError e, ExtractStep step, const std::string& detail,
+                   int systemError = 0, int code = 0) {
     r.ok = false;
     r.error = e;
+    r.step = step;
     r.detail = detail;
     r.systemError = systemError;
+    r.code = code;
     log("ZipExtractor: %s (%s)%s%s",
         e == ExtractError::Refused        ? "archive refused"
         : e == ExtractError::CannotOpen   ? "cannot open archive"
@@ -47,20 +50,25 @@ bool makeLevel(const std::string& path, bool& made) {
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Makes every level of rel's directories below root (root itself must exist).
-bool makeParents(const std::string& root, const std::string& rel, bool includeLast, uint64_t& count,
-                 std::string& failed) {
+// Makes every level of rel's directories below root (root itself must exist), shortest first; a
+// directory entry's own level last. Each level is announced before it is made; a failure names the
+// level and whether it was the entry's own.
+bool makeParents(const std::string& root, const std::string& rel, bool isDirectory, uint64_t& count,
+                 const ExtractOptions& options, std::string& failed, bool& failedOwn) {
     std::size_t pos = 0;
     for (;;) {
         std::size_t slash = rel.find('/', pos);
         if (slash == std::string::npos) {
-            if (!includeLast || pos >= rel.size()) return true;
+            if (!isDirectory || pos >= rel.size()) return true;
             slash = rel.size();
         }
+        const bool own = isDirectory && slash + 1 >= rel.size();
         std::string level = root + rel.substr(0, slash);
+        if (options.onStep) options.onStep(own ? ExtractStep::MakeDirectory : ExtractStep::MakeParent, level);
         bool made;
         if (!makeLevel(level, made)) {
             failed = level;
+            failedOwn = own;
             return false;
         }
         count += made ? 1 : 0;
@@ -119,7 +127,7 @@ ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::strin
     ZipFile zip;
     if (!zip.open(zipPath)) {
         ExtractResult r;
-        return fail(r, ExtractError::CannotOpen, zipPath);
+        return fail(r, ExtractError::CannotOpen, ExtractStep::OpenArchive, zipPath);
     }
     return extractOpened(zip, destination, options);
 }
@@ -129,7 +137,7 @@ ExtractResult ZipExtractor::extractBytes(std::vector<unsigned char> archive, con
     ZipFile zip;
     if (!zip.openBytes(std::move(archive), name)) {
         ExtractResult r;
-        return fail(r, ExtractError::CannotOpen, name);
+        return fail(r, ExtractError::CannotOpen, ExtractStep::OpenArchive, name);
     }
     return extractOpened(zip, destination, options);
 }
@@ -140,63 +148,91 @@ ExtractResult ZipExtractor::extractOpened(ZipFile& zip, const std::string& desti
     const ExtractLimits& lim = options.limits;
     const std::string& zipPath = zip.path();
     r.entryCount = zip.getEntryCount();
-    if (r.entryCount > lim.maxEntries) return fail(r, ExtractError::Refused, "too many entries");
+    if (r.entryCount > lim.maxEntries)
+        return fail(r, ExtractError::Refused, ExtractStep::CheckEntry, "too many entries");
     zip.setMaxEntrySize(lim.maxEntryBytes);
+    // The directory names how many entries there are: a move that fails before the last is an error,
+    // not the end.
+    const auto moveOn = [&](uint64_t index, bool passedOver, bool& more) {
+        more = index + 1 < r.entryCount;
+        if (more && !zip.goToNextEntry()) {
+            r.passedOver = passedOver;
+            return false;
+        }
+        return true;
+    };
 
     // Pass 1: every entry is checked before anything is written.
     uint64_t total = 0;
     bool more = r.entryCount > 0 && zip.goToFirstEntry();
-    if (r.entryCount > 0 && !more) return fail(r, ExtractError::CannotOpen, zipPath);
-    while (more) {
+    if (r.entryCount > 0 && !more)
+        return fail(r, ExtractError::CannotOpen, ExtractStep::ReadGlobalInfo, zipPath);
+    for (uint64_t index = 0; more; ++index) {
         ZipFile::EntryInfo info;
-        if (!zip.getCurrentEntryInfo(info)) return fail(r, ExtractError::BadData, "entry info");
+        if (!zip.getCurrentEntryInfo(info))
+            return fail(r, ExtractError::BadData, ExtractStep::ReadEntryInfo, "entry info");
         if (info.rawNameLength > lim.maxNameBytes || info.rawNameLength != info.name.size())
-            return fail(r, ExtractError::Refused, "entry name too long or holding a zero byte");
+            return fail(r, ExtractError::Refused, ExtractStep::CheckEntry,
+                        "entry name too long or holding a zero byte");
         std::string rel;
-        if (relativeName(info.name, options, rel)) {
-            if (!safeRelative(rel) || info.isSymlink) return fail(r, ExtractError::Refused, info.name);
-            if (info.uncompressedSize > lim.maxEntryBytes) return fail(r, ExtractError::Refused, info.name);
+        const bool unpacked = relativeName(info.name, options, rel);
+        if (unpacked) {
+            if (!safeRelative(rel) || info.isSymlink)
+                return fail(r, ExtractError::Refused, ExtractStep::CheckEntry, info.name);
+            if (info.uncompressedSize > lim.maxEntryBytes)
+                return fail(r, ExtractError::Refused, ExtractStep::CheckEntry, info.name);
             total += info.uncompressedSize;
-            if (total > lim.maxTotalBytes) return fail(r, ExtractError::Refused, "total size");
+            if (total > lim.maxTotalBytes)
+                return fail(r, ExtractError::Refused, ExtractStep::CheckEntry, "total size");
             if (info.uncompressedSize > kRatioFloor &&
                 (info.compressedSize == 0 || info.uncompressedSize / info.compressedSize > lim.maxRatio))
-                return fail(r, ExtractError::Refused, info.name);
+                return fail(r, ExtractError::Refused, ExtractStep::CheckEntry, info.name);
         }
-        more = zip.goToNextEntry();
+        if (!moveOn(index, !unpacked, more))
+            return fail(r, ExtractError::BadData, ExtractStep::MoveToNext, info.name);
     }
 
     std::string root = destination;
     if (root.empty() || root[0] != '/')
-        return fail(r, ExtractError::CannotCreate, "destination not absolute");
+        return fail(r, ExtractError::CannotCreate, ExtractStep::MakeRoot, "destination not absolute");
     if (root.back() != '/') root += '/';
-    if (!makeRoot(root)) return fail(r, ExtractError::CannotCreate, root, errno);
+    if (!makeRoot(root)) return fail(r, ExtractError::CannotCreate, ExtractStep::MakeRoot, root, errno);
 
     // Pass 2: write.
     std::vector<char> buffer(kChunk);
-    uint64_t index = 0;
     more = r.entryCount > 0 && zip.goToFirstEntry();
-    while (more) {
-        if (options.cancel && options.cancel->load()) return fail(r, ExtractError::Cancelled, zipPath);
+    if (r.entryCount > 0 && !more)
+        return fail(r, ExtractError::CannotOpen, ExtractStep::ReadGlobalInfo, zipPath);
+    for (uint64_t index = 0; more; ++index) {
+        if (options.cancel && options.cancel->load())
+            return fail(r, ExtractError::Cancelled, ExtractStep::Cancelled, zipPath);
         if (options.onEntry) options.onEntry(index, r.entryCount);
         ZipFile::EntryInfo info;
-        if (!zip.getCurrentEntryInfo(info)) return fail(r, ExtractError::BadData, "entry info");
+        if (!zip.getCurrentEntryInfo(info))
+            return fail(r, ExtractError::BadData, ExtractStep::ReadEntryInfo, "entry info");
         std::string rel;
-        if (relativeName(info.name, options, rel)) {
+        const bool unpacked = relativeName(info.name, options, rel);
+        if (unpacked) {
+            const std::string target = root + rel;
+            if (options.onStep) options.onStep(ExtractStep::ReadEntryInfo, target);
             std::string failed;
-            if (!makeParents(root, rel, info.isDirectory, r.directoriesMade, failed))
-                return fail(r, ExtractError::CannotCreate, failed, errno);
+            bool failedOwn = false;
+            if (!makeParents(root, rel, info.isDirectory, r.directoriesMade, options, failed, failedOwn))
+                return fail(r, ExtractError::CannotCreate,
+                            failedOwn ? ExtractStep::MakeDirectory : ExtractStep::MakeParent, failed, errno);
             if (!info.isDirectory) {
-                const std::string target = root + rel;
                 struct stat st;
                 if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-                    return fail(r, ExtractError::CannotCreate, target);
+                    return fail(r, ExtractError::CannotCreate, ExtractStep::OpenTarget, target);
                 const std::string part = target + kPartSuffix;
-                if (!zip.openCurrentEntry()) return fail(r, ExtractError::BadData, info.name);
+                if (!zip.openCurrentEntry())
+                    return fail(r, ExtractError::BadData, ExtractStep::OpenEntry, target);
+                if (options.onStep) options.onStep(ExtractStep::OpenTarget, target);
                 FILE* out = std::fopen(part.c_str(), "wb");
                 if (!out) {
                     const int error = errno;
                     zip.closeCurrentEntry();
-                    return fail(r, ExtractError::CannotWrite, target, error);
+                    return fail(r, ExtractError::CannotWrite, ExtractStep::OpenTarget, target, error);
                 }
                 int writeError = 0;
                 int n;
@@ -214,8 +250,10 @@ ExtractResult ZipExtractor::extractOpened(ZipFile& zip, const std::string& desti
                 if (!dataOk || writeError) {
                     std::remove(part.c_str());
                     // A write that failed stopped the read short: that, not the data, is the fault.
-                    return writeError ? fail(r, ExtractError::CannotWrite, target, writeError)
-                                      : fail(r, ExtractError::BadData, info.name);
+                    return writeError ? fail(r, ExtractError::CannotWrite, ExtractStep::WriteTarget, target,
+                                             writeError)
+                                      : fail(r, ExtractError::BadData, ExtractStep::ReadEntry, target, 0,
+                                             n < 0 ? n : -1);
                 }
                 // The old file goes first: a rename over an existing file makes ext4 flush the new
                 // one at once (its replace-by-rename safeguard), which costs more than the unpack.
@@ -223,14 +261,14 @@ ExtractResult ZipExtractor::extractOpened(ZipFile& zip, const std::string& desti
                 if (std::rename(part.c_str(), target.c_str()) != 0) {
                     const int error = errno;
                     std::remove(part.c_str());
-                    return fail(r, ExtractError::CannotWrite, target, error);
+                    return fail(r, ExtractError::CannotWrite, ExtractStep::WriteTarget, target, error);
                 }
                 ++r.filesWritten;
                 if (options.onFileWritten) options.onFileWritten(target);
             }
         }
-        ++index;
-        more = zip.goToNextEntry();
+        if (!moveOn(index, !unpacked, more))
+            return fail(r, ExtractError::BadData, ExtractStep::MoveToNext, info.name);
     }
     r.ok = true;
     return r;

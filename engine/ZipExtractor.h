@@ -38,6 +38,24 @@ struct ExtractLimits {
     std::size_t maxNameBytes = 511;
 };
 
+// The step an unpack stopped at, so that a caller can say what failed in its own words.
+enum class ExtractStep {
+    None,
+    OpenArchive,    // the archive could not be opened (detail: the archive)
+    ReadGlobalInfo, // its list of entries could not be read (detail: the archive)
+    ReadEntryInfo,  // an entry's information could not be read
+    CheckEntry,     // a name or a limit refused the archive before anything was written
+    MoveToNext,     // could not move past an entry (detail: its name; passedOver: it was outside onlyUnder)
+    MakeRoot,       // the destination could not be made (detail: it)
+    MakeParent,     // a directory on the way to an entry (detail: that directory)
+    MakeDirectory,  // a directory entry's own directory (detail: it)
+    OpenEntry,      // the entry could not be opened for reading (detail: its target)
+    OpenTarget,     // the target could not be opened for writing (detail: the target)
+    ReadEntry,      // the entry's data could not be read or did not check (detail: the target; code)
+    WriteTarget,    // the target could not be written in full or put in place (detail: the target)
+    Cancelled,
+};
+
 struct ExtractOptions {
     std::string onlyUnder;
     std::string dropLeading;
@@ -46,6 +64,11 @@ struct ExtractOptions {
     std::function<void(uint64_t index, uint64_t count)> onEntry;
     // After a file has been written to its place (full path).
     std::function<void(const std::string& path)> onFileWritten;
+    // As the writing pass comes to a step of an entry it unpacks, with the path the step concerns:
+    // ReadEntryInfo once the entry's information is read (its target), MakeParent before each
+    // directory level on the way, shortest first (existing ones too), MakeDirectory before a directory
+    // entry's own directory, OpenTarget once the entry is open for reading, before its target opens.
+    std::function<void(ExtractStep step, const std::string& path)> onStep;
     const std::atomic<bool>* cancel = nullptr;
 };
 
@@ -62,8 +85,11 @@ enum class ExtractError {
 struct ExtractResult {
     bool ok = false;
     ExtractError error = ExtractError::None;
-    std::string detail;  // the entry or directory concerned; logs only
-    int systemError = 0; // errno of the failed system call (CannotCreate, CannotWrite), 0 when none
+    ExtractStep step = ExtractStep::None;
+    std::string detail;      // the entry or directory concerned; logs only
+    int systemError = 0;     // errno of the failed system call (CannotCreate, CannotWrite), 0 when none
+    int code = 0;            // the reader's error result (ReadEntry), 0 when none
+    bool passedOver = false; // MoveToNext: the entry left was outside onlyUnder
     uint64_t entryCount = 0;
     uint64_t filesWritten = 0;
     uint64_t directoriesMade = 0;

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/String.h"
 #include "net/LoginPort.h"
+#include "net/base/ReplyNumber.h"
 
 using namespace engine;
 
@@ -155,7 +156,7 @@ void AndroidGameController::setUpResUrlVecByDataCtrl(Dictionary* list) {
     for (DictElement* e : *list) {
         auto record = std::make_shared<UpResInfoType>();
         record->m_nPkgNum = list->keyKind() == Dictionary::KeyKind::Int
-                                ? static_cast<int>(e->getIntKey())
+                                ? ReplyNumber::saturated(e->getIntKey())
                                 : VerifyMgr::integerValue(e->getStrKey());
         auto* entry = dynamic_cast<Dictionary*>(e->getObject());
         record->m_strMd5 = textOf(entry, "md5");

@@ -94,7 +94,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const Size frame = director->getFrameSize();
     const Size design = fitDesignResolution(frame, Size(960, 640));
     director->setDesignResolutionSize(design.width, design.height);
-    log("AppDelegate: frame %gx%g, design %gx%g", frame.width, frame.height, design.width, design.height);
+    // The two scales the fit chose between, in single precision.
+    const float xScale = frame.width / 960.0f, yScale = frame.height / 640.0f;
+    log("AppDelegate: frame %gx%g, xScale %g, yScale %g, design %gx%g", frame.width, frame.height, xScale,
+        yScale, design.width, design.height);
     global()->setCurWinSize(frame);
     director->setAnimationInterval(1.0 / 60);
 

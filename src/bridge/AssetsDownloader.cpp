@@ -106,7 +106,11 @@ void AssetsDownloader::removeTempPackage() {
 }
 
 void AssetsDownloader::handleMessage(const Message& message) {
-    if (message.kind != 4) return;
+    if (message.kind == 4) handleUpdatePartSucceed(message);
+}
+
+// One package applied (its package file went once it was unpacked, on the worker).
+void AssetsDownloader::handleUpdatePartSucceed(const Message& message) {
     if (auto* d = dynamic_cast<AssetsDownloaderDelegate*>(getDelegate()))
         d->onUpdatePartSuccess(message.text);
 }

@@ -42,6 +42,8 @@ public:
 
 protected:
     void handleMessage(const Message& message) override;
+    // Kind 4, on the main thread: the delegate hears the package's version.
+    void handleUpdatePartSucceed(const Message& message);
 
 private:
     void assetsMgrDwnloadAndUncompress(); // worker thread

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 CommonUserMgr* CommonUserMgr::m_pMyself = nullptr;
@@ -70,17 +71,86 @@ std::string CommonUserMgr::unpackRoot() {
     return engine::FileUtils::sharedFileUtils()->getSDcardPkgNameDir() + "Resources/";
 }
 
+namespace {
+// The log line of a failed unpack, by the step it stopped at; target is the entry being written.
+void logFailure(const engine::ExtractResult& r, const std::string& zipPath, const std::string& target) {
+    using Step = engine::ExtractStep;
+    switch (r.step) {
+    case Step::OpenArchive:
+        engine::log("can not open downloaded zip file %s", zipPath.c_str());
+        break;
+    case Step::ReadGlobalInfo:
+        engine::log("can not read file global info of %s", zipPath.c_str());
+        break;
+    case Step::ReadEntryInfo:
+        engine::log("can not read file info");
+        break;
+    case Step::MakeRoot:
+    case Step::MakeParent:
+        engine::log("1.1.0 UpdateResMgr::uncompress can not create directory %s", r.detail.c_str());
+        engine::log("1.1.1 UpdateResMgr::uncompress can not create fullPath %s", target.c_str());
+        break;
+    case Step::MakeDirectory:
+        engine::log("1.1 UpdateResMgr::uncompress can not create directory %s", r.detail.c_str());
+        break;
+    case Step::OpenEntry:
+        engine::log("can not open file %s", r.detail.c_str());
+        break;
+    case Step::OpenTarget:
+        engine::log("can not open destination file %s", r.detail.c_str());
+        break;
+    case Step::ReadEntry:
+        engine::log("can not read zip file %s, error code is %d", r.detail.c_str(), r.code);
+        break;
+    case Step::MoveToNext:
+        engine::log("can not read next file");
+        break;
+    case Step::WriteTarget:
+        engine::log("UpdateResMgr::uncompress can not write %s: %s", r.detail.c_str(),
+                    std::strerror(r.systemError));
+        break;
+    default:
+        engine::log("UpdateResMgr::uncompress refused the archive: %s", r.detail.c_str());
+        break;
+    }
+}
+} // namespace
+
 bool CommonUserMgr::unCompress(const std::string& zipPath) {
     engine::log("UpdateResMgr::uncompress outFileName=%s", zipPath.c_str());
     engine::ExtractOptions options;
     options.dropLeading = "Resources/";
-    engine::log("UpdateResMgr start uncompressing");
+    // The archive is open and its entries listed once the first entry is reached.
+    bool started = false;
+    const auto start = [&started] {
+        if (!started) engine::log("UpdateResMgr start uncompressing");
+        started = true;
+    };
+    options.onEntry = [&](uint64_t, uint64_t) { start(); };
+    std::string target;
+    options.onStep = [&target](engine::ExtractStep step, const std::string& path) {
+        switch (step) {
+        case engine::ExtractStep::ReadEntryInfo:
+            target = path;
+            engine::log("1.0 UpdateResMgr::uncompress fullPath=%s", path.c_str());
+            break;
+        case engine::ExtractStep::MakeParent:
+        case engine::ExtractStep::MakeDirectory:
+            engine::log("UpdateResMgr::uncompress strDirName=%s", path.c_str());
+            break;
+        case engine::ExtractStep::OpenTarget:
+            engine::log("2.0 UpdateResMgr::uncompress fullPath=%s", path.c_str());
+            break;
+        default:
+            break;
+        }
+    };
     engine::ExtractResult r = engine::ZipExtractor::extract(zipPath, unpackRoot(), options);
     if (!r.ok) {
-        if (r.error == engine::ExtractError::CannotOpen)
-            engine::log("can not open downloaded zip file %s", zipPath.c_str());
+        logFailure(r, zipPath, target);
         return false;
     }
+    start();
     engine::log("end uncompressing");
     return true;
 }

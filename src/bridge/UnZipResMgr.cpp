@@ -52,8 +52,8 @@ UnZipResMgr::~UnZipResMgr() {
 }
 
 bool UnZipResMgr::init() {
-    engine::MessageQueue* q = new engine::MessageQueue();
-    _schedule = engine::RefPtr<engine::MessageQueue>(q);
+    Helper2* q = new Helper2(this);
+    _schedule = engine::RefPtr<Helper2>(q);
     q->release();
     m_pProcessDelegate = nullptr;
     const UpdateHost host = updateHost();
@@ -128,41 +128,62 @@ bool UnZipResMgr::startWorker() {
 }
 
 void UnZipResMgr::post(int kind, int value, const std::string& text) {
-    if (!_schedule) return;
-    _schedule->post([this, kind, value, text] { handle(kind, value, text); });
+    if (_schedule) _schedule->sendMessage(Message{kind, value, unZipErrorMessage{text, this}});
 }
 
-void UnZipResMgr::handle(int kind, int value, const std::string& text) {
-    UnZipResProcessDelegate* d = m_pProcessDelegate;
+// The queue lives inside its manager and goes with it, so the manager outlives every message handled.
+void UnZipResMgr::Helper2::sendMessage(const UnZipResMgr::Message& m) {
+    post([this, m] { handle(m); });
+}
+
+void UnZipResMgr::Helper2::handleUpdateSucceed() {
+    m_pManager->m_pProcessDelegate->unZipSuccess("%s", "Success!");
+}
+
+void UnZipResMgr::Helper2::handleSetTotalCount(const UnZipResMgr::Message& m) {
+    m_pManager->m_pProcessDelegate->setTotalFilesCount(m.value);
+}
+
+void UnZipResMgr::Helper2::handleMixSucceed() {
+    m_pManager->m_pProcessDelegate->endMixRes("%s", "Mix Res Success!");
+}
+
+void UnZipResMgr::Helper2::handleStartMixRes() {
+    m_pManager->m_pProcessDelegate->startMixRes("%s", "Start_Mix_Res!");
+}
+
+void UnZipResMgr::Helper2::handle(const UnZipResMgr::Message& m) {
+    UnZipResMgr* manager = m_pManager;
+    UnZipResProcessDelegate* d = manager->m_pProcessDelegate;
     if (!d) {
-        if (kind == kProgress) m_progressQueued.store(false);
+        if (m.kind == kProgress) manager->m_progressQueued.store(false);
         return;
     }
-    switch (kind) {
+    switch (m.kind) {
     case kProgress:
         // Taken: the worker may post the next one; cleared before the index is read, so an index the
         // worker stores after this read gets a message of its own.
-        m_progressQueued.store(false);
-        d->updateUnzipProcessByStr(m_latestIndex.load());
+        manager->m_progressQueued.store(false);
+        d->updateUnzipProcessByStr(manager->m_latestIndex.load());
         break;
     case kError:
     case kError2:
-        d->unZipError("%s", text.c_str());
+        d->unZipError("%s", m.error.strMessage.c_str());
         break;
     case kSuccess:
-        d->unZipSuccess("%s", "Success!");
+        handleUpdateSucceed();
         break;
     case kTotal:
-        d->setTotalFilesCount(value);
+        handleSetTotalCount(m);
         break;
     case kFailed:
-        d->unZipFailed("%s", text.c_str());
+        d->unZipFailed("%s", m.error.strMessage.c_str());
         break;
     case kMixEnd:
-        d->endMixRes("%s", "Mix Res Success!");
+        handleMixSucceed();
         break;
     case kMixStart:
-        d->startMixRes("%s", "Start_Mix_Res!");
+        handleStartMixRes();
         break;
     default:
         break;
@@ -219,6 +240,41 @@ void UnZipResMgr::split_byKey(const std::string& path, const std::string& root,
     std::reverse(list.begin(), list.end());
 }
 
+// The kind-1 text of a failed unpack, by the step it stopped at. Beyond the copy's own steps: a refused
+// archive (nothing written), and a target that could not be written in full or put in place, with the
+// system's reason (a full disk, a file-size limit).
+std::string UnZipResMgr::failureText(const engine::ExtractResult& r) const {
+    using Step = engine::ExtractStep;
+    switch (r.step) {
+    case Step::OpenArchive:
+        return "UnZipResMgr::unZipAssets can not open zip file=" + m_packagePath;
+    case Step::ReadGlobalInfo:
+        return "can not read file global info of strApkPath=" + m_packagePath;
+    case Step::ReadEntryInfo:
+        return "can not read file info";
+    case Step::MoveToNext:
+        return r.passedOver ? "can not read next fileName=" + r.detail : "can not read next file";
+    case Step::MakeRoot: // the resource directory itself, named without its "/"
+        return "can not create directory DirName=" + r.detail.substr(0, r.detail.find_last_not_of('/') + 1);
+    case Step::MakeParent:
+        return "can not create directory DirName=" + r.detail;
+    case Step::MakeDirectory:
+        return "UnZipResMgr::unZipAssets can not create directory FullPath=" + r.detail + "/";
+    case Step::OpenEntry:
+        return "UnZipResMgr::unZipAssets can not open file fullPath=" + r.detail;
+    case Step::OpenTarget:
+        return "UnZipResMgr::unZipAssets can not open destination file" + r.detail;
+    case Step::ReadEntry:
+        return "UnZipResMgr::unZipAssets can not read zip file Path=" + r.detail + " Error Code is " +
+               std::to_string(r.code);
+    case Step::WriteTarget:
+        return "UnZipResMgr::unZipAssets can not write destination file " + r.detail +
+               (r.systemError ? std::string(": ") + std::strerror(r.systemError) : std::string());
+    default:
+        return "UnZipResMgr::unZipAssets refused entry " + r.detail;
+    }
+}
+
 void UnZipResMgr::work() {
     const int installed = VerifyMgr::integerValue(VerifyMgr::getCurrentVerNum());
     if (installed >= 1 && installed > VerifyMgr::kResVersionNum) {
@@ -245,25 +301,7 @@ void UnZipResMgr::work() {
     };
     engine::ExtractResult r = engine::ZipExtractor::extract(m_packagePath, m_strResDir, options);
     if (!r.ok) {
-        // The system's reason (no space left, a file-size limit, ...) follows what could not be made.
-        const std::string reason = r.systemError ? std::string(": ") + std::strerror(r.systemError) : "";
-        switch (r.error) {
-        case engine::ExtractError::CannotOpen:
-            sendErrorMessage("UnZipResMgr::unZipAssets can not open zip file=" + m_packagePath);
-            break;
-        case engine::ExtractError::CannotCreate:
-            sendErrorMessage("can not create directory DirName=" + r.detail + reason);
-            break;
-        case engine::ExtractError::CannotWrite:
-            sendErrorMessage("UnZipResMgr::unZipAssets can not write destination file " + r.detail + reason);
-            break;
-        case engine::ExtractError::BadData:
-            sendErrorMessage("UnZipResMgr::unZipAssets can not read zip file Path=" + r.detail);
-            break;
-        default:
-            sendErrorMessage("UnZipResMgr::unZipAssets refused entry " + r.detail);
-            break;
-        }
+        sendErrorMessage(failureText(r));
         return;
     }
     if (!totalSent) sendTotalFilesNumMsg(static_cast<int>(r.entryCount));

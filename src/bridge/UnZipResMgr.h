@@ -19,6 +19,7 @@
 #include "bridge/UnZipResProcessDelegate.h"
 #include "engine/MessageQueue.h"
 #include "engine/Object.h"
+#include "engine/ZipExtractor.h"
 
 #include <atomic>
 #include <string>
@@ -79,12 +80,40 @@ public:
     bool initGetAvailableSizeOnSDCardJNI();
     bool initGetTotalSizeOnSDCardJNI();
 
+    // The failure or error text of kinds 1, 2 and 5, with its manager.
+    struct unZipErrorMessage {
+        std::string strMessage;
+        UnZipResMgr* pManager = nullptr;
+    };
+
 private:
+    // One report of the worker, a value (nothing of it is freed by hand).
+    struct Message {
+        int kind;
+        int value;
+        unZipErrorMessage error;
+    };
+    // The main-thread queue: the engine's message queue (one message a frame), with the reports'
+    // handlers; a report finds no screen once the delegate is gone.
+    class Helper2 : public engine::MessageQueue {
+    public:
+        explicit Helper2(UnZipResMgr* manager) : m_pManager(manager) {}
+        void sendMessage(const UnZipResMgr::Message& m); // any thread
+        void handleUpdateSucceed();
+        void handleSetTotalCount(const UnZipResMgr::Message& m);
+        void handleMixSucceed();
+        void handleStartMixRes();
+
+    private:
+        void handle(const UnZipResMgr::Message& m);
+        UnZipResMgr* m_pManager;
+    };
+
     UnZipResMgr();
     ~UnZipResMgr();
     void post(int kind, int value, const std::string& text); // any thread
-    void handle(int kind, int value, const std::string& text);
-    void work(); // worker thread
+    void work();                                             // worker thread
+    std::string failureText(const engine::ExtractResult& r) const;
 
     static UnZipResMgr* m_pMyslef;
     std::string m_strResDir;
@@ -93,7 +122,7 @@ private:
     std::string m_tooOldText;
     std::string m_noSpaceText;
     UnZipResProcessDelegate* m_pProcessDelegate = nullptr;
-    engine::RefPtr<engine::MessageQueue> _schedule;
+    engine::RefPtr<Helper2> _schedule;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     // The last index the worker reached, and whether a progress message waits in the queue.

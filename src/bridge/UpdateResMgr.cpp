@@ -65,8 +65,8 @@ void QuietDwnLoadDelegate::onUpResExit() {
 }
 
 UpdateResMgr::UpdateResMgr() : m_alive(std::make_shared<std::atomic<bool>>(true)) {
-    engine::MessageQueue* q = new engine::MessageQueue();
-    m_queue = engine::RefPtr<engine::MessageQueue>(q);
+    Helper* q = new Helper(this, m_alive);
+    m_queue = engine::RefPtr<Helper>(q);
     q->release();
     // Results wait while the application is in the background and are handled on its return.
     q->setHoldWhile([] { return VerifyMgr::IsEnterBackGroundState(); });
@@ -238,11 +238,42 @@ void UpdateResMgr::deleteVersion() {
     engine::UserDefault::sharedUserDefault()->setStringForKey(kVersionKey, "");
 }
 
-void UpdateResMgr::post(const Message& m) {
-    std::shared_ptr<std::atomic<bool>> alive = m_alive;
-    m_queue->post([this, alive, m] {
+void UpdateResMgr::Helper::sendMessage(const UpdateResMgr::Message& m) {
+    post([this, alive = m_alive, m] {
         if (alive->load()) handle(m);
     });
+}
+
+void UpdateResMgr::sendUpdteResSuccessMsg() {
+    m_queue->sendMessage(Message{kSuccess, 0, 0, ""});
+}
+
+void UpdateResMgr::sendUnCompressProcessMsg(int current, int total) {
+    s_current.store(current);
+    s_total.store(total);
+    engine::log("UpdateResMgr::sendUnCompressProcessMsg nCount=%d nTotal=%d", current, total);
+    m_queue->sendMessage(Message{kPackage, current, total, ""});
+}
+
+void UpdateResMgr::sendErrorMessage(int code) {
+    m_queue->sendMessage(Message{kError, code, 0, ""});
+}
+
+void UpdateResMgr::sendUpdate_Part_SuccessMsg(const std::string& number) {
+    m_queue->sendMessage(Message{kPart, 0, 0, number});
+}
+
+void UpdateResMgr::sendUpdateExitMsg() {
+    m_queue->sendMessage(Message{kExit, 0, 0, ""});
+}
+
+void UpdateResMgr::setUpResDwnLoadingProgressMsg(int percent) {
+    engine::log("UpdateResMgr::setUpResDwnLoadingProgressMsg nPercent=%d", percent);
+    m_queue->sendMessage(Message{kDownload, percent, 0, ""});
+}
+
+bool UpdateResMgr::uncompress(const std::string& path) {
+    return CommonUserMgr::shareMyself()->unCompress(path);
 }
 
 void UpdateResMgr::removeTemp() {
@@ -253,29 +284,42 @@ void UpdateResMgr::removeTemp() {
                     temp.c_str());
 }
 
-void UpdateResMgr::handle(const Message& m) {
-    UpdateResMgrDelegate* d = m_pDelegate;
+void UpdateResMgr::Helper::handleUpdateSucceed() {
+    UpdateResMgr* manager = m_pManager;
+    engine::log("UpdateResMgr ::Helper::handleUpdateSucceed manager->_storagePath=%s",
+                manager->m_storagePath.c_str());
+    engine::log("UpdateResMgr ::Helper::handleUpdateSucceed TEMP_PACKAGE_FILE_NAME=%s", kTempPackageName);
+    manager->removeTemp();
+    if (UpdateResMgrDelegate* d = manager->m_pDelegate) d->onUpResSuccess(manager->m_strTarget);
+}
+
+void UpdateResMgr::Helper::handleUpdatePartSucceed(const UpdateResMgr::Message& m) {
+    if (UpdateResMgrDelegate* d = m_pManager->m_pDelegate) d->onUpPartResSuccess(m.text);
+}
+
+void UpdateResMgr::Helper::handleUpdateExit() {
+    if (UpdateResMgrDelegate* d = m_pManager->m_pDelegate) d->onUpResExit();
+}
+
+void UpdateResMgr::Helper::handle(const UpdateResMgr::Message& m) {
+    UpdateResMgrDelegate* d = m_pManager->m_pDelegate;
     switch (m.kind) {
     case kSuccess:
-        engine::log("UpdateResMgr ::Helper::handleUpdateSucceed manager->_storagePath=%s",
-                    m_storagePath.c_str());
-        engine::log("UpdateResMgr ::Helper::handleUpdateSucceed TEMP_PACKAGE_FILE_NAME=%s", kTempPackageName);
-        removeTemp();
-        if (d) d->onUpResSuccess(m_strTarget);
+        handleUpdateSucceed();
         break;
     case kPackage:
         if (d) d->onUpResUnCompressingProgress(m.a, m.b);
         break;
     case kError:
         if (!d) break;
-        removeTemp();
+        m_pManager->removeTemp();
         d->onUpResError(m.a);
         break;
     case kPart:
-        if (d) d->onUpPartResSuccess(m.text);
+        handleUpdatePartSucceed(m);
         break;
     case kExit:
-        if (d) d->onUpResExit();
+        handleUpdateExit();
         break;
     case kDownload:
         if (d) d->onUpResDwnLoadingProgress(m.a);
@@ -300,7 +344,7 @@ bool UpdateResMgr::waitForNetworkChoice() {
         }
         if (code == emNo) {
             engine::log("UpdateResMgr assetsMgrDwnloadAndUncompress self->getChooseCode() == emNo");
-            post(Message{kExit, 0, 0, ""});
+            sendUpdateExitMsg();
             return false;
         }
     }
@@ -313,11 +357,7 @@ void UpdateResMgr::assetsMgrDwnloadAndUncompress() {
     int i = 0;
     for (const auto& [number, info] : m_urlMap) {
         if (m_cancel.load()) return;
-        ++i;
-        s_current.store(i);
-        s_total.store(count);
-        engine::log("UpdateResMgr::sendUnCompressProcessMsg nCount=%d nTotal=%d", i, count);
-        post(Message{kPackage, i, count, ""});
+        sendUnCompressProcessMsg(++i, count);
         bool verified = false;
         for (int attempt = 0; attempt < kDownloadsPerPackage && !verified; ++attempt) {
             if (!dwnLoadPkgByUrl(info.m_strUrl)) {
@@ -332,32 +372,32 @@ void UpdateResMgr::assetsMgrDwnloadAndUncompress() {
         if (!verified) {
             // Every download came with another digest: the package counts as not downloaded.
             m_failedUrls.push_back(info.m_strUrl);
-            post(Message{kError, UpdateResMgrDelegate::kNetwork, 0, ""});
+            sendErrorMessage(UpdateResMgrDelegate::kNetwork);
             return;
         }
         engine::log("UpdateResMgr_uncompress_");
-        if (!CommonUserMgr::shareMyself()->unCompress(tempPath())) {
+        if (!uncompress(tempPath())) {
             m_failedUrls.push_back(info.m_strUrl);
-            post(Message{kError, UpdateResMgrDelegate::kUncompress, 0, ""});
+            sendErrorMessage(UpdateResMgrDelegate::kUncompress);
             return;
         }
         engine::log("UpdateResMgr_sendUpdate_Part_SuccessMsg_");
-        post(Message{kPart, 0, 0, StringUtils::intToString(number)});
+        sendUpdate_Part_SuccessMsg(StringUtils::intToString(number));
     }
-    if (m_failedUrls.empty()) post(Message{kSuccess, 0, 0, ""});
+    if (m_failedUrls.empty()) sendUpdteResSuccessMsg();
 }
 
 bool UpdateResMgr::dwnLoadPkgByUrl(const std::string& url) {
     const std::string path = tempPath();
     engine::log("UpdateResMgr::dwnLoadPkgByUrl outFileName=%s", path.c_str());
     if (!engine::HttpTransfer::isAllowedUrl(url, m_loopbackHttp)) {
-        post(Message{kError, UpdateResMgrDelegate::kNetwork, 0, ""});
+        sendErrorMessage(UpdateResMgrDelegate::kNetwork);
         engine::log("error when download package");
         return false;
     }
     FILE* probe = std::fopen(path.c_str(), "wb");
     if (!probe) {
-        post(Message{kError, UpdateResMgrDelegate::kCreateFile, 0, ""});
+        sendErrorMessage(UpdateResMgrDelegate::kCreateFile);
         engine::log("can not create file %s", path.c_str());
         return false;
     }
@@ -372,18 +412,15 @@ bool UpdateResMgr::dwnLoadPkgByUrl(const std::string& url) {
             if (percent >= 0 && percent != lastPercent) {
                 lastPercent = percent;
                 engine::log("UpdateResMgr assetsManagerProgressFunc nPercent=%d", percent);
-                engine::log("UpdateResMgr::setUpResDwnLoadingProgressMsg nPercent=%d", percent);
-                post(Message{kDownload, percent, 0, ""});
+                setUpResDwnLoadingProgressMsg(percent);
             }
             return !m_cancel.load();
         },
         &m_cancel);
     if (!r.ok) {
         if (!m_cancel.load())
-            post(Message{kError,
-                         r.error == "cannot create file" ? UpdateResMgrDelegate::kCreateFile
-                                                         : UpdateResMgrDelegate::kNetwork,
-                         0, ""});
+            sendErrorMessage(r.error == "cannot create file" ? UpdateResMgrDelegate::kCreateFile
+                                                             : UpdateResMgrDelegate::kNetwork);
         engine::log("error when download package");
         return false;
     }

@@ -92,14 +92,37 @@ public:
     bool workerRunning() const { return m_workerRunning.load(); }
 
 private:
+    // One report of the worker, a value (nothing of it is freed by hand).
     struct Message {
         int kind;
         int a;
         int b;
         std::string text;
     };
-    void post(const Message& m); // any thread
-    void handle(const Message& m);
+    // The main-thread queue: the engine's message queue (its per-frame update drains one message a
+    // frame), with the reports' handlers. Messages of a manager that has gone are dropped.
+    class Helper : public engine::MessageQueue {
+    public:
+        Helper(UpdateResMgr* manager, std::shared_ptr<std::atomic<bool>> alive)
+            : m_pManager(manager), m_alive(std::move(alive)) {}
+        void sendMessage(const UpdateResMgr::Message& m); // any thread
+        void handleUpdateSucceed();
+        void handleUpdatePartSucceed(const UpdateResMgr::Message& m);
+        void handleUpdateExit();
+
+    private:
+        void handle(const UpdateResMgr::Message& m);
+        UpdateResMgr* m_pManager;
+        std::shared_ptr<std::atomic<bool>> m_alive;
+    };
+    // The worker's reports, each posted through the queue (worker thread).
+    void sendUpdteResSuccessMsg();
+    void sendUnCompressProcessMsg(int current, int total);
+    void sendErrorMessage(int code);
+    void sendUpdate_Part_SuccessMsg(const std::string& number);
+    void sendUpdateExitMsg();
+    void setUpResDwnLoadingProgressMsg(int percent);
+    bool uncompress(const std::string& path);
     void assetsMgrDwnloadAndUncompress(); // worker thread
     bool waitForNetworkChoice();          // worker thread; false when declined or torn down
     bool dwnLoadPkgByUrl(const std::string& url);
@@ -117,7 +140,7 @@ private:
     std::string m_strPackageUrl;
     std::string m_strVersionFileUrl;
     bool m_loopbackHttp = false;
-    engine::RefPtr<engine::MessageQueue> m_queue;
+    engine::RefPtr<Helper> m_queue;
     std::thread m_worker;
     std::atomic<bool> m_workerRunning{false};
     std::atomic<bool> m_cancel{false};

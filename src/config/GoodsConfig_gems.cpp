@@ -7,6 +7,7 @@
 #include "core/model/NewTreasureModel.h"
 #include "engine/Create.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 TreasureConfig* GoodsConfig::getTreasureConfigByType(int gemId) {
@@ -64,7 +65,7 @@ engine::Dictionary* GoodsConfig::getTreasureGemSaleCost(int grade) {
     if (!costs) return nullptr;
     for (engine::DictElement* e : *costs) {
         const int key = costs->keyKind() == engine::Dictionary::KeyKind::Int
-                            ? static_cast<int>(e->getIntKey())
+                            ? ReplyNumber::saturated(e->getIntKey())
                             : TableRow::toInt(e->getStrKey());
         if (key != grade) continue;
         auto* pair = dynamic_cast<engine::Array*>(e->getObject());

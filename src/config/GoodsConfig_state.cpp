@@ -9,6 +9,7 @@
 #include "config/base/TableRow.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 
@@ -23,23 +24,14 @@ engine::Dictionary* GoodsConfig::getNewTreasureSaleDic(const std::string& name) 
     return TableRow::child(m_pNewGemSale.get(), name);
 }
 
-namespace {
-// A decimal text or a number box; anything else 0.
-int costValue(engine::Object* object) {
-    if (auto* text = dynamic_cast<engine::String*>(object)) return TableRow::toInt(text->getCString());
-    if (auto* i = dynamic_cast<engine::Integer*>(object)) return i->getValue();
-    if (auto* d = dynamic_cast<engine::Double*>(object)) return TableRow::truncate(d->getValue());
-    return 0;
-}
-} // namespace
-
+// Each entry of a server cost dictionary: grade to [kind, cost], each a decimal text or a number.
 int GoodsConfig::newTreasureCostOf(const engine::Dictionary* table, int grade, int kind) {
     if (!table) return 0;
     for (const engine::DictElement* entry : *table) {
         if (TableRow::toInt(entry->getStrKey()) != grade) continue;
         auto* pair = dynamic_cast<engine::Array*>(entry->getObject());
-        if (!pair || pair->count() < 2 || costValue(pair->objectAtIndex(0)) != kind) continue;
-        return costValue(pair->objectAtIndex(1));
+        if (!pair || pair->count() < 2 || ReplyNumber::intOf(pair->objectAtIndex(0)) != kind) continue;
+        return ReplyNumber::intOf(pair->objectAtIndex(1), ReplyNumber::kPrice);
     }
     return 0;
 }
@@ -117,10 +109,11 @@ void GoodsConfig::setPropItemNumbody(engine::Dictionary* body) {
     if (!body) return;
     for (engine::DictElement* e : *body) {
         const int itemId = body->keyKind() == engine::Dictionary::KeyKind::Int
-                               ? static_cast<int>(e->getIntKey())
+                               ? ReplyNumber::saturated(e->getIntKey())
                                : TableRow::toInt(e->getStrKey());
-        std::string count = engine::boxedValueText(e->getObject());
-        m_pItemCounts->setObject(engine::String::create(count), static_cast<intptr_t>(itemId));
+        const int count = ReplyNumber::intOf(e->getObject(), ReplyNumber::kCount);
+        m_pItemCounts->setObject(engine::String::create(std::to_string(count)),
+                                 static_cast<intptr_t>(itemId));
     }
 }
 
@@ -133,26 +126,42 @@ engine::Dictionary* GoodsConfig::getAltarLandFee() {
     return TableRow::child(m_pAltarFee.get(), "AltarLandFee");
 }
 
+namespace {
+// A sealed book of the server, by what orders it: quality, level, skill id, each in its range.
+struct BookRank {
+    int quality;
+    int level;
+    int id;
+    explicit BookRank(const engine::Object* book) {
+        const engine::Dictionary* d = TableRow::asDictionary(book);
+        quality = ReplyNumber::intOf(d, "Quality", ReplyNumber::kCount);
+        level = ReplyNumber::intOf(d, "CurLv", ReplyNumber::kCount);
+        id = bookId(d);
+    }
+    static int bookId(const engine::Object* book) {
+        return ReplyNumber::intOf(TableRow::asDictionary(book), "BookSkillId", ReplyNumber::kId);
+    }
+    bool below(const BookRank& o) const {
+        return quality < o.quality ||
+               (quality == o.quality && (level < o.level || (level == o.level && id < o.id)));
+    }
+};
+} // namespace
+
 void GoodsConfig::setSealedBook(engine::Dictionary* book) {
     if (!book) return;
-    TableRow b(book);
-    const int quality = b.integer("Quality"), level = b.integer("CurLv"), id = b.integer("BookSkillId");
+    const BookRank rank(book);
     unsigned int at = 0;
-    for (; at < m_pSealedBooks->count(); ++at) {
-        TableRow kept(m_pSealedBooks->objectAtIndex(at));
-        const int kq = kept.integer("Quality"), kl = kept.integer("CurLv"), kid = kept.integer("BookSkillId");
-        const bool ranksBelow = kq < quality || (kq == quality && (kl < level || (kl == level && kid < id)));
-        if (ranksBelow) break;
-    }
+    for (; at < m_pSealedBooks->count(); ++at)
+        if (BookRank(m_pSealedBooks->objectAtIndex(at)).below(rank)) break;
     m_pSealedBooks->insertObject(book, at);
 }
 
 void GoodsConfig::sellSealedBool(engine::Dictionary* book) {
     if (!book) return;
-    const int id = TableRow(book).integer("BookSkillId");
+    const int id = BookRank::bookId(book);
     for (unsigned int i = m_pSealedBooks->count(); i-- > 0;)
-        if (TableRow(m_pSealedBooks->objectAtIndex(i)).integer("BookSkillId") == id)
-            m_pSealedBooks->removeObjectAtIndex(i);
+        if (BookRank::bookId(m_pSealedBooks->objectAtIndex(i)) == id) m_pSealedBooks->removeObjectAtIndex(i);
 }
 
 void GoodsConfig::removeAllBook() {

@@ -1,6 +1,7 @@
 #include "config/LegionStoreConfig.h"
 
 #include "config/base/TableRow.h"
+#include "net/base/ReplyNumber.h"
 
 bool LegionStoreConfig::setdata(const engine::Dictionary* row) {
     TableRow r(row);
@@ -18,22 +19,23 @@ bool LegionStoreConfig::setdata(const engine::Dictionary* row) {
     return true;
 }
 
+// The procurement's needs and rewards come from the server: each number in its range.
 bool LegionStoreConfig::setLegionCai(const engine::Dictionary* need) {
-    TableRow r(need);
-    if (!r) return true;
-    m_GoodsType = r.integer("GoodType");
-    m_GoodsId = r.integer("GoodsId");
-    m_GoodsNum = r.integer("GoodsNum");
-    m_HaveNum = r.integer("HaveNum");
+    using R = ReplyNumber;
+    if (!TableRow(need)) return true;
+    m_GoodsType = R::intOf(need, "GoodType", R::kId);
+    m_GoodsId = R::intOf(need, "GoodsId", R::kId);
+    m_GoodsNum = R::intOf(need, "GoodsNum", R::kCount);
+    m_HaveNum = R::intOf(need, "HaveNum", R::kCount);
     return true;
 }
 
 bool LegionStoreConfig::setLegionCaiRewards(const engine::Dictionary* reward) {
-    TableRow r(reward);
-    if (!r) return true;
-    m_GoodsId = r.integer("GoodsId");
-    m_GoodsNum = r.integer("GoodsNum");
-    m_GoodsType = r.integer("RewardType");
+    using R = ReplyNumber;
+    if (!TableRow(reward)) return true;
+    m_GoodsId = R::intOf(reward, "GoodsId", R::kId);
+    m_GoodsNum = R::intOf(reward, "GoodsNum", R::kCount);
+    m_GoodsType = R::intOf(reward, "RewardType", R::kId);
     return true;
 }
 

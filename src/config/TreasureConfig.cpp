@@ -3,6 +3,7 @@
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
+#include "net/base/ReplyNumber.h"
 
 TreasureConfig* TreasureConfig::createByCfg(const engine::Dictionary* row) {
     return engine::create<TreasureConfig>(&TreasureConfig::init, row);
@@ -22,6 +23,7 @@ bool TreasureConfig::init(const engine::Dictionary* row) {
     m_gemType = r.integer("GemType");
     m_quality = r.integer("GemQuality");
     engine::Dictionary* cost = goods()->getTreasureGemSaleCost(m_GemGrade);
-    m_price = cost ? TableRow(cost).integer("CostNum") : 0;
+    // The cost comes from the server's login configuration.
+    m_price = ReplyNumber::intOf(cost, "CostNum", ReplyNumber::kPrice);
     return true;
 }

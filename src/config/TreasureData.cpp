@@ -1,6 +1,7 @@
 #include "config/TreasureData.h"
 
 #include "config/base/TableRow.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 
@@ -19,12 +20,12 @@ void TreasureData::setGemCfg(const engine::Dictionary* row) {
     m_SaleId = r.integer("SaleId");
 }
 
+// An owned gem of the login reply: ids in their range, never wrapped.
 void TreasureData::setData(const engine::Dictionary* record) {
-    TableRow r(record);
-    if (!r) return;
-    m_EquipId = r.integer("EquipId");
-    m_treasureType = r.integer("EquipType");
-    m_GeneralId = r.integer("GeneralId");
+    if (!TableRow(record)) return;
+    m_EquipId = ReplyNumber::intOf(record, "EquipId", ReplyNumber::kId);
+    m_treasureType = ReplyNumber::intOf(record, "EquipType", ReplyNumber::kId);
+    m_GeneralId = ReplyNumber::intOf(record, "GeneralId", ReplyNumber::kId);
     m_logoPath = Singleton<PathManager>::instance()->getTreasureFilePath(m_treasureType);
     m_name = texts()->getTreasureNameByType(m_treasureType);
 }

@@ -7,4 +7,6 @@ class TreasureUpConfig : public UpLevelConfig {
 public:
     // Null for a null row.
     static TreasureUpConfig* createByCfg(const engine::Dictionary* row);
+    // The shared upgrade row's reading; false for a null row.
+    bool init(const engine::Dictionary* row);
 };

@@ -5,3 +5,7 @@
 WarBookUpConfig* WarBookUpConfig::createByCfg(const engine::Dictionary* row) {
     return engine::create<WarBookUpConfig>(&WarBookUpConfig::init, row);
 }
+
+bool WarBookUpConfig::init(const engine::Dictionary* row) {
+    return UpLevelConfig::init(row);
+}

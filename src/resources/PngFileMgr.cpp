@@ -367,7 +367,10 @@ int PngFileMgr::generatePngByImgDataInfo(const std::string& path, tSMALL_IMG_HEA
                                     kQngCompression, &error);
     });
     if (!ok) {
-        engine::log("[write_png_file] Error during write of %s: %s", path.c_str(), error.c_str());
+        // The encoder's own failure, then where and why; a file that could not be opened or put in
+        // place has no encoder error.
+        if (!error.empty()) engine::log("[write_png_file] Error during end of write");
+        engine::log("PngFileMgr: %s not written%s%s", path.c_str(), error.empty() ? "" : ": ", error.c_str());
         return -1;
     }
     return 1;

@@ -67,6 +67,11 @@ void XScrollView::cancelPressCheck() {
     closeSchedule();
 }
 
+// Targeted and swallowing at the view's own priority (setProiority), read as it registers.
+void XScrollView::registerWithTouchDispatcher() {
+    ScrollView::registerWithTouchDispatcher();
+}
+
 bool XScrollView::ccTouchBegan(Touch* touch, Event* event) {
     if (!ScrollView::ccTouchBegan(touch, event)) return false;
     m_bPressing = true;

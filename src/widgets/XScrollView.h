@@ -46,6 +46,7 @@ public:
     void closeSchedule();
     bool isBeenDownHandled() const { return m_bBeenDownHandled; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -75,6 +75,11 @@ bool XSpriteButton::inside(engine::Touch* touch) const {
     return parent && touch && boundingBox().containsPoint(parent->convertTouchToNodeSpace(touch));
 }
 
+// Targeted and swallowing at grade 1 (relative) or grade 0, plus 10, read as it registers.
+void XSpriteButton::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool XSpriteButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!isVisible() || !getParent() || !getParent()->isVisible()) return false;
     m_bPressed = false;

@@ -29,6 +29,7 @@ public:
     bool isPressed() const { return m_bPressed; }
     engine::Sprite* getPicture() const { return m_pPicture; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

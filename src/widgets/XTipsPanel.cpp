@@ -339,6 +339,12 @@ void XTipsPanel::setPositonEx(const engine::Point& point, int mode) {
     setPosition(mode == 1 ? engine::Point(point.x, point.y + getContentSize().height) : point);
 }
 
+// Targeted and swallowing far ahead of the panels (PanelTouch::follow in init), read as it
+// registers.
+void XTipsPanel::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool XTipsPanel::ccTouchBegan(engine::Touch*, engine::Event*) {
     setVisible(false);
     return false;

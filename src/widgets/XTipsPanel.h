@@ -60,6 +60,7 @@ public:
     const engine::Size& getSingleSize() const { return m_singleSize; }
     const engine::Size& getMultiSize() const { return m_multiSize; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

@@ -47,15 +47,16 @@ ZZ_TableGrid::~ZZ_TableGrid() {
 }
 
 bool ZZ_TableGrid::ccTouchBegan(Touch* touch, Event* event) {
-    // A hidden list takes no touch, whatever its owner.
-    if (!touch || !m_pGridDelegate || !visibleWithAncestors()) return false;
+    // Only a hidden grid without an owner declines at once. A hidden one with an owner still claims: the
+    // engine's own handling declines a hidden view, so it neither scrolls nor selects.
+    if (!touch || (!visibleWithAncestors() && !m_pGridDelegate)) return false;
     Node* container = getContainer();
     if (!container) return false;
     const Point local = convertTouchToNodeSpace(touch);
     if (!Rect(0, 0, m_tGridViewSize.width, m_tGridViewSize.height).containsPoint(local)) return false;
     // The cell under the finger.
-    if (TableViewCell* cell = cellAtIndex(indexFromOffset(container->convertTouchToNodeSpace(touch))))
-        m_pGridDelegate->tableCellTouchedBegan(this, cell);
+    TableViewCell* cell = cellAtIndex(indexFromOffset(container->convertTouchToNodeSpace(touch)));
+    if (cell && m_pGridDelegate) m_pGridDelegate->tableCellTouchedBegan(this, cell);
     TableView::ccTouchBegan(touch, event);
     return true;
 }

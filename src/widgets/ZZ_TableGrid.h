@@ -3,7 +3,8 @@
 // It adds a scroll switch (off: moves are ignored, so the content stays and a tap still selects), a
 // real (world) position that getPosition answers while drawing keeps the node's own position, a hit test
 // against its own view rectangle and a touch-began notice to its owner. It registers at the topmost
-// panel's priority - 20 without swallowing, and claims every touch inside its view while it is visible.
+// panel's priority - 20 without swallowing, and claims every touch inside its view unless it is hidden
+// and has no owner.
 // Main thread only.
 #pragma once
 

@@ -124,6 +124,11 @@ bool ZoomEffectButton::hitTest(engine::Touch* touch) const {
     return area->boundingBox().containsPoint(area->getParent()->convertTouchToNodeSpace(touch));
 }
 
+// Targeted and swallowing at the priority setTarGet stored.
+void ZoomEffectButton::registerWithTouchDispatcher() {
+    BaseButton::registerWithTouchDispatcher();
+}
+
 bool ZoomEffectButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     noteLastTouch(touch);
     if (!m_bEnabled) return false;

@@ -48,6 +48,7 @@ public:
     void setEnable(bool enabled) { m_bEnabled = enabled; }
     engine::LayerColor* getClickArea() const { return m_pClickArea; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

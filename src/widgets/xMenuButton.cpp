@@ -141,6 +141,12 @@ void xMenuButton::setWidth(unsigned int width) {
     setContentSize(m_pNormalBg->getPreferredSize());
 }
 
+// Targeted and swallowing at the panel grade - 1001 (PanelTouch::follow in the set-up), read
+// as it registers.
+void xMenuButton::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool xMenuButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     engine::Node* parent = getParent();
     if (!isBuilt() || !parent || !touch) return false;

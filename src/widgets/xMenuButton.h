@@ -49,6 +49,7 @@ public:
     engine::Sprite* getIcon() const { return m_pIcon; }
     const std::string& getText() const { return m_text; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -230,6 +230,12 @@ void xSlider::clickReduceHandler() {
     callBack();
 }
 
+// Targeted and swallowing at the panel grade - 10 (PanelTouch::follow in init), read as it
+// registers.
+void xSlider::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool xSlider::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_pThumb || !touch) return false;
     if (!m_pThumb->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) return false;

@@ -1,6 +1,7 @@
 #include "bridge/CMD5Checksum.h"
 #include "bridge/CommonUserMgr.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "support/ZipMaker.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -101,6 +103,73 @@ TEST_F(CommonUserMgrTest, UnCompressCannotReachTheSettingsFile) {
     EXPECT_FALSE(CommonUserMgr::shareMyself()->unCompress(tempPath("evil.zip")));
     EXPECT_EQ(readAll(pkgDir + "UserInfo.config"), "keep");
     EXPECT_FALSE(CommonUserMgr::shareMyself()->unCompress(tempPath("missing.zip")));
+}
+
+// The unpack's log walks its steps: the archive, each entry's path, each directory on its way, each file
+// opened; a failure logs the line of the step that failed.
+TEST_F(CommonUserMgrTest, UnCompressLogsEachStepAndTheStepThatFailed) {
+    ASSERT_TRUE(testsupport::makeZip(tempPath("p.zip"), {{"dir/", ""}, {"dir/sub/x.txt", "x"}}));
+    const std::string root = pkgDir + "Resources/";
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(CommonUserMgr::shareMyself()->unCompress(tempPath("p.zip")));
+        std::vector<std::string> lines;
+        for (const std::string& line : log.lines())
+            if (line.find("ncompress") != std::string::npos) lines.push_back(line);
+        const std::vector<std::string> expected = {
+            "UpdateResMgr::uncompress outFileName=" + tempPath("p.zip"),
+            "UpdateResMgr start uncompressing",
+            "1.0 UpdateResMgr::uncompress fullPath=" + root + "dir/",
+            "UpdateResMgr::uncompress strDirName=" + root + "dir",
+            "1.0 UpdateResMgr::uncompress fullPath=" + root + "dir/sub/x.txt",
+            "UpdateResMgr::uncompress strDirName=" + root + "dir",
+            "UpdateResMgr::uncompress strDirName=" + root + "dir/sub",
+            "2.0 UpdateResMgr::uncompress fullPath=" + root + "dir/sub/x.txt",
+            "end uncompressing"};
+        EXPECT_EQ(lines, expected);
+    }
+    struct Case {
+        const char* label;
+        std::function<std::string()> arrange; // the archive
+        std::vector<std::string> lines;       // logged on the failure, in order
+    };
+    const std::vector<Case> cases = {
+        {"no archive",
+         [&] { return tempPath("missing.zip"); },
+         {"can not open downloaded zip file " + tempPath("missing.zip")}},
+        {"a file where a level goes",
+         [&] {
+             writeTempFile("store/com.dornavi.velmo/Resources/a", "a file");
+             testsupport::makeZip(tempPath("q.zip"), {{"a/b.txt", "b"}});
+             return tempPath("q.zip");
+         },
+         {"1.1.0 UpdateResMgr::uncompress can not create directory " + root + "a",
+          "1.1.1 UpdateResMgr::uncompress can not create fullPath " + root + "a/b.txt"}},
+        {"a file where a directory entry goes",
+         [&] {
+             writeTempFile("store/com.dornavi.velmo/Resources/d", "a file");
+             testsupport::makeZip(tempPath("q.zip"), {{"d/", ""}});
+             return tempPath("q.zip");
+         },
+         {"1.1 UpdateResMgr::uncompress can not create directory " + root + "d"}},
+        {"a directory where the file goes",
+         [&] {
+             fs::create_directories(root + "f");
+             testsupport::makeZip(tempPath("q.zip"), {{"f", "x"}});
+             return tempPath("q.zip");
+         },
+         {"can not open destination file " + root + "f"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(tempPath("store"));
+        fs::remove(tempPath("q.zip"));
+        const std::string archive = c.arrange();
+        engine::LogCapture log;
+        EXPECT_FALSE(CommonUserMgr::shareMyself()->unCompress(archive)) << c.label;
+        for (const std::string& line : c.lines)
+            EXPECT_EQ(log.count(line), 1) << c.label << ": " << line;
+        EXPECT_FALSE(log.contains("end uncompressing")) << c.label;
+    }
 }
 
 TEST_F(CommonUserMgrTest, CreateDirectoryAndRemoveFile) {

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -266,6 +267,53 @@ TEST_F(UnZipResMgrTest, MissingPackageAndRefusedEntriesAreErrors) {
     ASSERT_EQ(refused.outcomes.size(), 1u);
     EXPECT_EQ(refused.outcomes[0].rfind("error", 0), 0u);
     EXPECT_FALSE(fs::exists(resDir + "/ok.txt"));
+}
+
+// Each step that fails is named in the error the screen is given (kind 1), with what it was working on.
+TEST_F(UnZipResMgrTest, EachFailedStepIsNamedInTheError) {
+    struct Case {
+        const char* label;
+        std::function<void()> arrange; // the package and what already stands in the resource directory
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a file where a level goes",
+         [&] {
+             writeTempFile("store/com.dornavi.velmo/Resources/a", "a file");
+             ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/a/b.txt", "b"}}));
+         },
+         "can not create directory DirName=" + resDir + "/a"},
+        {"a file where a directory entry goes",
+         [&] {
+             writeTempFile("store/com.dornavi.velmo/Resources/d", "a file");
+             ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/d/", ""}}));
+         },
+         "UnZipResMgr::unZipAssets can not create directory FullPath=" + resDir + "/d/"},
+        {"a directory where the file goes",
+         [&] {
+             fs::create_directories(resDir + "/f");
+             ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/f", "x"}}));
+         },
+         "UnZipResMgr::unZipAssets can not open destination file" + resDir + "/f"},
+        {"corrupt data",
+         [&] {
+             ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/bad", std::string(3000, 'q'), false}}));
+             std::string bytes = readAll(apk);
+             bytes[bytes.find(std::string(3000, 'q')) + 1500] = 'Z';
+             std::ofstream(apk, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         "UnZipResMgr::unZipAssets can not read zip file Path=" + resDir + "/bad Error Code is -1"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(tempPath("store"));
+        fs::remove(apk);
+        c.arrange();
+        Screen screen;
+        runWith(screen);
+        ASSERT_EQ(screen.outcomes.size(), 1u) << c.label;
+        EXPECT_EQ(screen.outcomes[0], "error " + c.error) << c.label;
+        UnZipResMgr::releaseSelf();
+    }
 }
 
 // Out of room while copying (a file-size limit here, as a full disk would be): the error says why.

@@ -35,21 +35,27 @@ TEST_F(TableRowTest, IntegersAreTheLeadingSignAndDigits) {
                              {"+4", 4},
                              {"07", 7},
                              {"-0", 0},
-                             {"4294967297", 1},
+                             // Past the 32-bit range a value reads as the nearer end, never as its
+                             // low 32 bits (4294967297 would wrap to 1, 2^31 to INT_MIN).
+                             {"4294967297", INT_MAX},
+                             {"2147483646", 2147483646},
                              {"2147483647", INT_MAX},
+                             {"-2147483647", -2147483647},
+                             {"2147483648", INT_MAX},
                              {"-2147483648", INT_MIN},
+                             {"-2147483649", INT_MIN},
                              {"\t\n\v\f\r 12", 12},
                              {"+-3", 0},
                              {"-", 0},
                              {"- 3", 0},
-                             // Past the 64-bit range the C parse saturates before the wrap to 32 bits.
-                             {"9223372036854775807", -1},
-                             {"9223372036854775808", -1},
-                             {"99999999999999999999", -1},
-                             {"-9223372036854775807", 1},
-                             {"-9223372036854775808", 0},
-                             {"-99999999999999999999", 0},
-                             {"4294967295x", -1}};
+                             {"9223372036854775807", INT_MAX},
+                             {"9223372036854775808", INT_MAX},
+                             {"99999999999999999999", INT_MAX},
+                             {"-9223372036854775807", INT_MIN},
+                             {"-9223372036854775808", INT_MIN},
+                             {"-99999999999999999999", INT_MIN},
+                             {"4294967295x", INT_MAX},
+                             {"00000000000000000000042", 42}};
     for (const IntCase& c : cases)
         EXPECT_EQ(TableRow::toInt(c.text), c.value) << c.text;
 }

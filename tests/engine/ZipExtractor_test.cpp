@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -249,4 +250,82 @@ TEST_F(ZipExtractorTest, AnArchiveInMemoryUnpacksAsTheSameFileDoes) {
                                                        "m.zip", tempPath("check/"), o);
     ASSERT_TRUE(r.ok) << r.detail;
     EXPECT_EQ(readAll(tempPath("check/top")), std::string(5000, 't'));
+}
+
+// A failed unpack says which step it stopped at and what it was working on, so that a caller can name
+// the failure in its own words.
+TEST_F(ZipExtractorTest, AFailureNamesItsStepAndItsPath) {
+    struct Case {
+        const char* label;
+        std::function<std::string()> arrange; // the archive, after setting the destination up
+        ExtractStep step;
+        std::string detail;
+    };
+    const std::vector<Case> cases = {
+        {"no archive", [&] { return tempPath("missing.zip"); }, ExtractStep::OpenArchive,
+         tempPath("missing.zip")},
+        {"refused name",
+         [&] {
+             return zip({{"../x", "x"}});
+         },
+         ExtractStep::CheckEntry, "../x"},
+        {"a file where a level goes",
+         [&] {
+             writeTempFile("out/a", "a file");
+             return zip({{"a/b.txt", "b"}});
+         },
+         ExtractStep::MakeParent, out() + "a"},
+        {"a file where a directory entry goes",
+         [&] {
+             writeTempFile("out/d", "a file");
+             return zip({{"d/", ""}});
+         },
+         ExtractStep::MakeDirectory, out() + "d"},
+        {"a directory where the file goes",
+         [&] {
+             fs::create_directories(out() + "f");
+             return zip({{"f", "x"}});
+         },
+         ExtractStep::OpenTarget, out() + "f"},
+        {"corrupt data",
+         [&] {
+             std::string p = zip({{"bad", std::string(3000, 'q'), false}});
+             std::string bytes = readAll(p);
+             bytes[bytes.find(std::string(3000, 'q')) + 1500] = 'Z';
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+             return p;
+         },
+         ExtractStep::ReadEntry, out() + "bad"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(out());
+        engine::LogCapture quiet;
+        const std::string archive = c.arrange();
+        const ExtractResult r = ZipExtractor::extract(archive, out());
+        EXPECT_FALSE(r.ok) << c.label;
+        EXPECT_EQ(r.step, c.step) << c.label;
+        EXPECT_EQ(r.detail, c.detail) << c.label;
+        if (c.step == ExtractStep::ReadEntry) {
+            EXPECT_LT(r.code, 0) << c.label;
+        }
+    }
+}
+
+// The steps an unpack comes to, with their paths, in order: a directory entry, then a file two levels
+// down whose first level already exists.
+TEST_F(ZipExtractorTest, TheWritingPassAnnouncesEachStepOfAnEntry) {
+    std::vector<std::pair<ExtractStep, std::string>> steps;
+    ExtractOptions o;
+    o.onStep = [&](ExtractStep step, const std::string& path) { steps.emplace_back(step, path); };
+    auto r = ZipExtractor::extract(zip({{"dir/", ""}, {"dir/sub/x.txt", "x"}}), out(), o);
+    ASSERT_TRUE(r.ok) << r.detail;
+    const std::vector<std::pair<ExtractStep, std::string>> expected = {
+        {ExtractStep::ReadEntryInfo, out() + "dir/"},
+        {ExtractStep::MakeDirectory, out() + "dir"},
+        {ExtractStep::ReadEntryInfo, out() + "dir/sub/x.txt"},
+        {ExtractStep::MakeParent, out() + "dir"},
+        {ExtractStep::MakeParent, out() + "dir/sub"},
+        {ExtractStep::OpenTarget, out() + "dir/sub/x.txt"}};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(r.step, ExtractStep::None);
 }

@@ -4,6 +4,7 @@
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/PictureFixtures.h"
 #include "support/TempDir.h"
 
@@ -428,6 +429,34 @@ TEST_F(PngFileMgrTest, PngWriterRefusals) {
     EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("no/such/dir/x.qng"), shortData.get()), -1);
     EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("ok.qng"), shortData.get()), 1);
     EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("null.qng"), nullptr), -1);
+}
+
+// The encoder failing on the way (here a file-size limit, as a full disk would be) logs the writer's
+// line and leaves no picture; a file that cannot be opened at all is no encoder failure.
+TEST_F(PngFileMgrTest, AWriteCutShortLogsTheWritersLine) {
+    auto noisy = std::make_unique<tSMALL_IMG_HEADER>();
+    noisy->kind = tSMALL_IMG_HEADER::kKindRGBA;
+    noisy->width = noisy->height = 128;
+    noisy->data.resize(128 * 128 * 4);
+    unsigned state = 11;
+    for (unsigned char& b : noisy->data) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<unsigned char>(state >> 16);
+    }
+    const std::string path = tempPath("cut.qng");
+    const testsupport::ChildRun run = testsupport::runUnderFileSizeLimit(4096, [&] {
+        engine::LogCapture capture;
+        const int result = PngFileMgr::generatePngByImgDataInfo(path, noisy.get());
+        return std::to_string(result) + " " +
+               std::to_string(capture.count("[write_png_file] Error during end of write"));
+    });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal;
+    EXPECT_EQ(run.report, "-1 1");
+    EXPECT_FALSE(fileExists(path));
+
+    engine::LogCapture capture;
+    EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("no/such/dir/x.qng"), noisy.get()), -1);
+    EXPECT_FALSE(capture.contains("[write_png_file]"));
 }
 
 TEST_F(PngFileMgrTest, RebuiltPicturesAreAtomicWrites) {

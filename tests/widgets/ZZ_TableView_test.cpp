@@ -178,6 +178,36 @@ TEST_F(ZZ_TableViewTest, AHiddenListTakesNoTouch) {
     EXPECT_EQ(after->began, 1);
 }
 
+// The grid declines a touch at once only when it is hidden and has no owner; a visible grid without an
+// owner still selects, and a hidden one with an owner tells it of the touch but selects nothing.
+TEST_F(ZZ_TableViewTest, TheGridDeclinesOnlyWhenHiddenAndWithoutAnOwner) {
+    struct Case {
+        bool owned;
+        bool visible;
+        std::vector<std::string> selections;
+        int touchNotices;
+    };
+    const Case cases[] = {
+        {true, true, {"selected 0", "list selected 0"}, 1},
+        {false, true, {"selected 0", "list selected 0"}, 0},
+        {true, false, {}, 1},
+        {false, false, {}, 0},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        ZZ_TableView* list = vertical(10);
+        list->setTouchCallBack(panel.get(), callfunc_selector(Panel::onTouch));
+        if (!c.owned) grid(list)->setGridDelegate(nullptr);
+        grid(list)->setVisible(c.visible);
+        take();
+        panel->touchCallbacks = 0;
+        tap(++id, Point(200, 275));
+        EXPECT_EQ(take(), c.selections) << c.owned << c.visible;
+        EXPECT_EQ(panel->touchCallbacks, c.touchNotices) << c.owned << c.visible;
+        list->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(ZZ_TableViewTest, FewRowsShowFromTheTopAfterReloadAndAtTheBottomAfterReloadEx) {
     ZZ_TableView* list = vertical(2);
     EXPECT_EQ(list->getContentOffset(), Point(0, 100));

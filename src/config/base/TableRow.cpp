@@ -72,30 +72,22 @@ engine::Array* TableRow::list(std::string_view key) const {
     return out;
 }
 
-// strtoll's reading in base 10 (blanks, a sign, digits; past the 64-bit range it saturates), without
-// its locale look-ups: a table load reads tens of thousands of cells.
+// strtoll's reading in base 10 (blanks, a sign, digits), clamped to the 32-bit range, without its
+// locale look-ups: a table load reads tens of thousands of cells.
 int TableRow::toInt(const std::string& text) {
     const char* p = text.c_str();
     while (isCSpace(*p))
         ++p;
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
-    // The magnitude's limit: LLONG_MAX, or one more below zero.
-    const unsigned long long limit = static_cast<unsigned long long>(LLONG_MAX) + (negative ? 1u : 0u);
+    // A value past the 32-bit range reads as the nearer end, never as its low bits: a row or a key of
+    // 4294967297 is not row 1. The magnitude stops growing once it is past the range.
+    constexpr unsigned long long kPast = 2147483648ull;
     unsigned long long magnitude = 0;
-    bool saturated = false;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        const unsigned digit = static_cast<unsigned>(*p - '0');
-        if (saturated || magnitude > (limit - digit) / 10) {
-            saturated = true;
-            continue;
-        }
-        magnitude = magnitude * 10 + digit;
-    }
-    if (saturated) magnitude = limit;
-    const unsigned long long v = negative ? 0ull - magnitude : magnitude;
-    // Wrap to 32 bits as the C conversion does on the game's platforms.
-    return static_cast<int>(static_cast<unsigned int>(v));
+    for (; *p >= '0' && *p <= '9'; ++p)
+        if (magnitude <= kPast) magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+    if (negative) return magnitude >= kPast ? INT_MIN : -static_cast<int>(magnitude);
+    return magnitude >= kPast ? INT_MAX : static_cast<int>(magnitude);
 }
 
 // strtod's reading. Plain decimals (digits, a point, an exponent) go through from_chars, which rounds

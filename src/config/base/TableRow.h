@@ -1,4 +1,5 @@
-// TableRow: the one way every table reads a row of a property list (or a server record with the same keys).
+// TableRow: the one way every table reads a row of a property list. A server record's texts and
+// sub-records may be read through it too; its numbers go through ReplyNumber, in their ranges.
 //
 // - A row is a dictionary; anything else (null, a text, an array) counts as a missing row, whose every
 //   field reads empty.
@@ -6,8 +7,9 @@
 //   A name is any run of bytes (a literal, a std::string, a slice), looked up without a copy of it.
 //   Boxed numbers from server replies read as their decimal text.
 // - Integers are the C integer parse of the text (leading blanks, sign and digits; "12abc" is 12, "2.5"
-//   is 2, none is 0), wrapped to 32 bits; floats the C decimal parse narrowed to single precision; a
-//   truncated float is that float cut toward zero, saturating at the 32-bit limits.
+//   is 2, none is 0), clamped to the 32-bit range (past it the nearer end, never its low bits); floats
+//   the C decimal parse narrowed to single precision; a truncated float is that float cut toward zero,
+//   saturating at the 32-bit limits.
 // - Keys of integer ids are their decimal text, "-" in front of negative values.
 #pragma once
 

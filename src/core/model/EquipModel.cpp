@@ -5,10 +5,13 @@
 #include "engine/Create.h"
 #include "engine/Value.h"
 
+#include <climits>
 #include <string>
 
 namespace {
 const char* const kPropertyKeys[] = {"Property1", "Property2", "Property3"};
+// The piece's and the wearer's ids are unsigned 32-bit numbers of the server.
+constexpr ReplyNumber::Range kUnsignedId{0, UINT_MAX};
 } // namespace
 
 EquipModel* EquipModel::create(const engine::Dictionary* info) {
@@ -55,25 +58,27 @@ void EquipModel::initWithOthorModel(const EquipModel* other) {
     m_pSkills = other->m_pSkills ? other->m_pSkills->copy() : engine::Dictionary::create();
 }
 
+// A piece of the server: each number in its range, never its low 32 bits (an id of 2^32 + 5 is not
+// piece 5).
 void EquipModel::initInfo(const engine::Dictionary* info) {
+    using R = ReplyNumber;
     SortKeyStamp::keyWritten();
-    TableRow r(info);
-    m_equipType = r.integer("EquipType");
-    m_equipId = static_cast<unsigned int>(r.integer("EquipId"));
-    m_strengthenLevel = r.integer("StrengthenLevel");
+    m_equipType = R::intOf(info, "EquipType", R::kId);
+    m_equipId = static_cast<unsigned int>(R::int64Of(info, "EquipId", kUnsignedId));
+    m_strengthenLevel = R::intOf(info, "StrengthenLevel", R::kCount);
     m_ownerId = 0;
-    m_price = r.real("Price");
-    m_addForce = r.integer("EnhanceForce");
-    m_addWit = r.integer("EnhanceWit");
-    m_addLeader = r.integer("EnhanceLeader");
-    m_addSpeed = r.integer("EnhanceSpeed");
-    m_addAttack = r.integer("EnhanceAttack");
-    m_addDefense = r.integer("EnhanceDefense");
-    m_addLife = r.integer("EnhanceLife");
-    m_generalId = static_cast<unsigned int>(r.integer("GeneralId"));
+    m_price = TableRow(info).real("Price");
+    m_addForce = R::intOf(info, "EnhanceForce");
+    m_addWit = R::intOf(info, "EnhanceWit");
+    m_addLeader = R::intOf(info, "EnhanceLeader");
+    m_addSpeed = R::intOf(info, "EnhanceSpeed");
+    m_addAttack = R::intOf(info, "EnhanceAttack");
+    m_addDefense = R::intOf(info, "EnhanceDefense");
+    m_addLife = R::intOf(info, "EnhanceLife");
+    m_generalId = static_cast<unsigned int>(R::int64Of(info, "GeneralId", kUnsignedId));
     m_pSkills = engine::Dictionary::create();
     for (int k = 1; k <= 3; ++k)
-        if (const int id = r.integer(kPropertyKeys[k - 1])) SetSkills(id, k);
+        if (const int id = R::intOf(info, kPropertyKeys[k - 1], R::kId)) SetSkills(id, k);
 }
 
 void EquipModel::initInfoByDic(const engine::Dictionary* row, bool discounted) {

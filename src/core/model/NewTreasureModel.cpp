@@ -2,26 +2,29 @@
 
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
+#include "net/base/ReplyNumber.h"
 
+// A gem of a reply (or a table row of the same keys): each number in its range; the gem id goes back to
+// the server, so it is never wrapped onto another gem.
 void NewTreasureModel::retainData(const engine::Dictionary* gem) {
-    TableRow r(gem);
-    if (!r) return;
-    m_AdvanceNum = r.integer("AdvanceNum");
-    m_GemType = r.integer("GemType");
+    using R = ReplyNumber;
+    if (!TableRow(gem)) return;
+    m_AdvanceNum = R::intOf(gem, "AdvanceNum", R::kCount);
+    m_GemType = R::intOf(gem, "GemType", R::kId);
     for (int i = 0; i < 9; ++i)
-        m_ProId[i] = r.integer("ProId" + std::to_string(i + 1));
-    m_GemGrade = r.integer("GemGrade");
-    m_GemSort = r.integer("GemSort");
-    m_UserId = r.integer("UserId");
-    m_AddSpeed = r.integer("AddSpeed");
-    m_AddLeader = r.integer("AddLeader");
-    m_AddForce = r.integer("AddForce");
-    m_GemId = r.integer("GemId");
-    m_AddWit = r.integer("AddWit");
-    m_GeneralId = r.integer("GeneralId");
-    m_ProNum = r.integer("ProNum");
-    m_RefineGrade = r.integer("RefineGrade");
-    m_Quality = r.integer("GemQuality");
+        m_ProId[i] = R::intOf(gem, "ProId" + std::to_string(i + 1), R::kId);
+    m_GemGrade = R::intOf(gem, "GemGrade", R::kCount);
+    m_GemSort = R::intOf(gem, "GemSort");
+    m_UserId = R::intOf(gem, "UserId", R::kId);
+    m_AddSpeed = R::intOf(gem, "AddSpeed");
+    m_AddLeader = R::intOf(gem, "AddLeader");
+    m_AddForce = R::intOf(gem, "AddForce");
+    m_GemId = R::intOf(gem, "GemId", R::kId);
+    m_AddWit = R::intOf(gem, "AddWit");
+    m_GeneralId = R::intOf(gem, "GeneralId", R::kId);
+    m_ProNum = R::intOf(gem, "ProNum", R::kCount);
+    m_RefineGrade = R::intOf(gem, "RefineGrade", R::kCount);
+    m_Quality = R::intOf(gem, "GemQuality", R::kCount);
     m_IsGow = 0;
 }
 
@@ -30,11 +33,11 @@ NewTreasureModel* NewTreasureModel::create(const engine::Dictionary* entry) {
 }
 
 bool NewTreasureModel::initCfg(const engine::Dictionary* entry) {
-    TableRow r(entry);
-    if (!r) return true;
-    m_GeneralType = r.integer("GeneralType");
-    m_GeneralLevel = r.integer("GeneralLevel");
-    m_GeneralId = r.integer("GeneralId");
+    using R = ReplyNumber;
+    if (!TableRow(entry)) return true;
+    m_GeneralType = R::intOf(entry, "GeneralType", R::kId);
+    m_GeneralLevel = R::intOf(entry, "GeneralLevel", R::kCount);
+    m_GeneralId = R::intOf(entry, "GeneralId", R::kId);
     const engine::Dictionary* gem = TableRow::asDictionary(entry->objectForKey("Gem"));
     if (gem && gem->count() > 0) {
         retainData(gem);
