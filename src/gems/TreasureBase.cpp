@@ -136,9 +136,10 @@ void TreasureBase::initPropTableView() {
         area.origin.y += shrink;
         area.size.height -= shrink;
     }
-    ZZ_TableView* table = ZZ_TableView::createTableView(
-        engine::Rect(0, 0, area.size.width, area.size.height), offset + area.origin, kPropCellTag,
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    // Drawn, clipped and hit at the area: the layout root stands at the panel's origin.
+    ZZ_TableView* table =
+        ZZ_TableView::createTableView(area, offset + area.origin, kPropCellTag,
+                                      engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!table) return;
     table->setDelegate(this);
     table->setRowNumber(rows);

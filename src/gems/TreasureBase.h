@@ -78,6 +78,7 @@ public:
 
     const std::vector<int>& propertyRows() const { return m_propRows; }
     ZZ_TableView* getPropTable() const { return m_pPropTable; }
+    engine::Node* getPropArea() const { return m_pPropArea; }
     engine::Node* getRoot() const { return m_pRoot; }
 
 protected:
