@@ -33,6 +33,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,39 @@ TEST_F(GemPagesTest, EachGemListIsDrawnInItsArea) {
             EXPECT_FLOAT_EQ(drawn.getMinY(), area.getMinY());
             EXPECT_LT(drawn.getMaxX(), area.getMaxX());
         }
+    }
+}
+
+TEST_F(GemPagesTest, TheGradeTableIsDrawnInItsAreaOfTheList) {
+    Synthesis* page = add(Synthesis::create());
+    SynthesisDan* list = page->getGradeList();
+    ASSERT_NE(list, nullptr);
+    // The area moved off the list's corner: the table follows it.
+    list->getTableArea()->setPosition(engine::Point(6, 12));
+    list->updateShowDanCell();
+    list->roundin(nullptr);
+    stepFrames(1, 0);
+    ASSERT_TRUE(list->getListPart()->isVisible());
+    EXPECT_EQ(drawnBox(list->getGradeTable()), worldBox(list->getTableArea()));
+}
+
+TEST_F(GemPagesTest, TheHelpAndFoldButtonsComeFromTheSharedSheetAtTheirPlaces) {
+    Synthesis* merge = add(Synthesis::create());
+    Refined* refine = add(Refined::create(0));
+    const std::string shared = "1024_768/skin1024_768/component.plist";
+    for (auto [button, place] : {std::pair{merge->getHelpButton(), merge->getHelpPlace()},
+                                 std::pair{refine->getHelpButton(), refine->getHelpPlace()}}) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(button->getSheetPath(), shared);
+        EXPECT_EQ(button->getParent(), place->getParent());
+        EXPECT_EQ(button->getPosition(), place->getPosition());
+    }
+    SynthesisDan* list = merge->getGradeList();
+    ASSERT_NE(list, nullptr);
+    for (XCustomButton* button : {list->getFoldButton(), list->getUnfoldButton()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getSheetPath(), shared);
     }
 }
 

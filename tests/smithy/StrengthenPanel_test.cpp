@@ -164,6 +164,26 @@ TEST_F(StrengthenPanelTest, StrengtheningOnceRaisesTheLevelAndSpendsWhatTheReply
     EXPECT_TRUE(page->getOnceButton()->getEnabled());
 }
 
+TEST_F(StrengthenPanelTest, TheSpentGoodsIdsOfTheReplyAreReadInRangeNeverWrapped) {
+    // Copper is goods 3: 2^32 + 3 and 2^64 + 3 name some other goods, not copper; -50 spends nothing.
+    const std::pair<const char*, int> cases[] = {{R"({"Cost":{"Coin":{"4294967299":50}}})", 5000},
+                                                 {R"({"Cost":{"Coin":{"18446744073709551619":50}}})", 5000},
+                                                 {R"({"Cost":{"Coin":{"3":-50}}})", 5000},
+                                                 {R"({"Cost":{"Coin":{"3":50}}})", 4950}};
+    ownPieces(0, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_NE(page, nullptr);
+    for (auto [body, copper] : cases) {
+        player()->setCopper(5000);
+        game.accept(StrengthenPanel::kStrengthenType, body);
+        const std::size_t sent = game.countOf(StrengthenPanel::kStrengthenType);
+        page->toStrengthenEquip();
+        ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, sent + 1)) << body;
+        EXPECT_EQ(player()->getCopper(), copper) << body;
+        stepSeconds(0.7, 0.1f);
+    }
+}
+
 TEST_F(StrengthenPanelTest, OneKeyRaisesTheConfiguredLevelsAndIsRefusedNearTheLimit) {
     ownPieces(0, 0, 5);
     ASSERT_EQ(global()->getOneKeyStrengthenTimes(), 10);
