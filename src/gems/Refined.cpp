@@ -2,7 +2,6 @@
 
 #include "core/PlayerInfo.h"
 #include "core/model/NewTreasureModel.h"
-#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -55,20 +54,14 @@ bool Refined::Artrefresh() {
     m_pRoot = build({"Refined", "refined.ccbi", rows});
     if (!m_pRoot) return false;
     keepSizes();
-    CustomButtonCallBack(m_pRefinedBtn, callfunc_selector(Refined::refined), "refinedBtn.png",
+    CustomButtonCallBack(m_pRefinedBtn, this, callfunc_selector(Refined::refined), "refinedBtn.png",
                          "refinedBtn.png", "refinedBtn.png", kSheet,
                          m_pRefinedPlace ? m_pRefinedPlace->getPosition() : engine::Point());
     buttonselectCallBack(m_pMainBtn, m_pMainPlace, callfunc_selector(Refined::selectLib1), 3, "selectlib");
     buttonselectCallBack(m_pMaterialBtn, m_pMaterialPlace, callfunc_selector(Refined::selectLib2), 3,
                          "selectlib");
     buttonselectCallBack(m_pAutoBtn, m_pAutoPlace, callfunc_selector(Refined::AutoSelect), 1, "AutoSelect");
-    CustomButtonCallBack(m_pHelpBtn, callfunc_selector(Refined::helpMess), "helpunselect.png",
-                         "helpunselect.png", "helpunselect.png", kSheet,
-                         m_pHelpPlace ? m_pHelpPlace->getPosition() : engine::Point());
-    if (m_pHelpBtn && engine::Application::getTargetPlatform() != SystemStyle::kIPad) {
-        m_pHelpBtn->setScale(1.3f);
-        m_pHelpBtn->setDefaultScale(1.3f);
-    }
+    helpButton(m_pHelpBtn, callfunc_selector(Refined::helpMess), m_pHelpPlace);
     return true;
 }
 

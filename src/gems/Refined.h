@@ -44,6 +44,8 @@ public:
     int getEntryMode() const { return m_entryMode; }
     engine::Array* getCandidates() const { return m_pCandidates.get(); }
     engine::LabelTTF* getCostLabel() const { return m_pCostLabel; }
+    XCustomButton* getHelpButton() const { return m_pHelpBtn; }
+    engine::Node* getHelpPlace() const { return m_pHelpPlace; }
 
 protected:
     bool bagArguments(int& generalId, int& mode, int& generalRow) override;

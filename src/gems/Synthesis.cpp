@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/model/NewTreasureModel.h"
-#include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"
@@ -55,7 +54,7 @@ bool Synthesis::Artrefresh() {
     m_pRoot = build({"Synthesis", "synthesis.ccbi", rows});
     if (!m_pRoot) return false;
     keepSizes();
-    CustomButtonCallBack(m_pSynthesisBtn, callfunc_selector(Synthesis::synthesis), "synthsisBtn.png",
+    CustomButtonCallBack(m_pSynthesisBtn, this, callfunc_selector(Synthesis::synthesis), "synthsisBtn.png",
                          "synthsisBtn.png", "synthsisBtn.png", kSheet,
                          m_pSynthesisPlace ? m_pSynthesisPlace->getPosition() : engine::Point());
     buttonselectCallBack(m_pFirstBtn, m_pFirstPlace, callfunc_selector(Synthesis::selectLib1), 3,
@@ -64,13 +63,7 @@ bool Synthesis::Artrefresh() {
                          "selectlib");
     buttonselectCallBack(m_pOneKeyBtn, m_pOneKeyPlace, callfunc_selector(Synthesis::onekeySynthesis), 1,
                          "onekeySynthesis");
-    CustomButtonCallBack(m_pHelpBtn, callfunc_selector(Synthesis::helpMess), "helpunselect.png",
-                         "helpunselect.png", "helpunselect.png", kSheet,
-                         m_pHelpPlace ? m_pHelpPlace->getPosition() : engine::Point());
-    if (m_pHelpBtn && engine::Application::getTargetPlatform() != SystemStyle::kIPad) {
-        m_pHelpBtn->setScale(1.3f);
-        m_pHelpBtn->setDefaultScale(1.3f);
-    }
+    helpButton(m_pHelpBtn, callfunc_selector(Synthesis::helpMess), m_pHelpPlace);
     global()->setequipValue(0);
     m_pDan = SynthesisDan::create(0, this, callfuncO_selector(Synthesis::ClickDanCallBack));
     if (m_pDan) addChild(m_pDan, kHelpZOrder);

@@ -47,6 +47,8 @@ public:
     SynthesisDan* getGradeList() const { return m_pDan; }
     XButton* getFirstButton() const { return m_pFirstBtn; }
     XButton* getOneKeyButton() const { return m_pOneKeyBtn; }
+    XCustomButton* getHelpButton() const { return m_pHelpBtn; }
+    engine::Node* getHelpPlace() const { return m_pHelpPlace; }
 
 protected:
     bool bagArguments(int& generalId, int& mode, int& generalRow) override;

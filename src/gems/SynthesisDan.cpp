@@ -25,7 +25,8 @@
 #include "widgets/ZZ_TableView.h"
 
 namespace {
-constexpr const char* kSheet = "newTreasure.plist";
+// The fold buttons' sheet; their frame is in the gem window's sheet, which the window loads first.
+constexpr const char* kSheet = "component.plist";
 constexpr int kSlideTag = 0x51de;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideRate = 0.1f;
@@ -109,7 +110,7 @@ void SynthesisDan::updateShowDanCell() {
     if (!m_pTableArea || !m_pListPart) return;
     ZZ_TableView* table =
         makeAreaList(m_pTableArea, getContentSize(), this,
-                     {.rows = kRows, .scrolls = true, .rowsInView = 4, .drawnAtArea = false});
+                     {.rows = kRows, .scrolls = true, .rowsInView = 4, .drawnAtArea = true});
     if (!table) return;
     m_pListPart->addChild(table);
     table->offsetByIndex(10 - m_chosenGrade, false);

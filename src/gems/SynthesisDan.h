@@ -50,6 +50,8 @@ public:
     engine::LabelTTF* getGradeLabel() const { return m_pGradeLabel; }
     engine::Node* getListPart() const { return m_pListPart; }
     engine::Node* getTableArea() const { return m_pTableArea; }
+    XCustomButton* getFoldButton() const { return m_pFoldBtn; }
+    XCustomButton* getUnfoldButton() const { return m_pUnfoldBtn; }
     SynthesisDanCell* rowCell(int row) const;
 
 private:

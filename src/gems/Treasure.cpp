@@ -136,9 +136,10 @@ void Treasure::initGeneralTableView() {
     const float cellWidth = area.size.width / 4;
     if (count <= 4)
         area.size.width -= static_cast<float>(static_cast<int>(static_cast<float>(4 - count) * cellWidth));
-    ZZ_TableView* table = ZZ_TableView::createTableView(
-        engine::Rect(0, 0, area.size.width, area.size.height), offset + area.origin, kGeneralCellTag,
-        engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    // Drawn, clipped and hit at the area: the layout root stands at the panel's origin.
+    ZZ_TableView* table =
+        ZZ_TableView::createTableView(area, offset + area.origin, kGeneralCellTag,
+                                      engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (!table) return;
     table->setDelegate(this);
     table->setRowNumber(count);

@@ -61,6 +61,7 @@ public:
     int getSelectedIndex() const { return m_selectedIndex; }
     int getSelectedGeneralId() const { return m_selectedGeneralId; }
     ZZ_TableView* getGeneralTable() const { return m_pGeneralTable; }
+    engine::Node* getListArea() const { return m_pListArea; }
     engine::Node* getNameGroup() const { return m_pNameGroup; }
     engine::Node* getAttributes() const { return m_pAttr; }
     engine::Sprite* getPicture() const { return m_pPicture; }

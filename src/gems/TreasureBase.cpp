@@ -4,6 +4,7 @@
 #include "config/GoodsConfig.h"
 #include "core/model/NewTreasureModel.h"
 #include "core/views/ShopTip.h"
+#include "engine/Application.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -56,17 +57,33 @@ void TreasureBase::buttonselectCallBack(XButton*& out, engine::Node* placeholder
     out = button;
 }
 
-void TreasureBase::CustomButtonCallBack(XCustomButton*& out, engine::SEL_CallFunc selector,
-                                        const char* normal, const char* selected, const char* disabled,
-                                        const char* sheet, const engine::Point& position) {
+void TreasureBase::CustomButtonCallBack(XCustomButton*& out, engine::Node* node,
+                                        engine::SEL_CallFunc selector, const char* normal,
+                                        const char* selected, const char* disabled, const char* sheet,
+                                        const engine::Point& position) {
     out = nullptr;
     if (!m_pRoot) return;
-    XCustomButton* button = XCustomButton::create(this, selector, normal, selected, disabled, sheet, -25);
+    XCustomButton* button = XCustomButton::create(node, selector, normal, selected, disabled, sheet, -25);
     if (!button) return;
     button->setPosition(position);
     button->ignoreAnchorPointForPosition(false);
     button->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pRoot->addChild(button);
+    out = button;
+}
+
+void TreasureBase::helpButton(XCustomButton*& out, engine::SEL_CallFunc selector, engine::Node* place) {
+    out = nullptr;
+    if (!m_pRoot) return;
+    XCustomButton* button = XCustomButton::create(this, selector, "helpunselect.png", "helpunselect.png",
+                                                  "helpunselect.png", "component.plist", -25);
+    if (!button) return;
+    if (place) button->setPosition(place->getPosition());
+    m_pRoot->addChild(button);
+    if (engine::Application::getTargetPlatform() != SystemStyle::kIPad) {
+        button->setScale(1.3f);
+        button->setDefaultScale(1.3f);
+    }
     out = button;
 }
 
@@ -136,9 +153,10 @@ void TreasureBase::initPropTableView() {
         area.origin.y += shrink;
         area.size.height -= shrink;
     }
-    ZZ_TableView* table = ZZ_TableView::createTableView(
-        engine::Rect(0, 0, area.size.width, area.size.height), offset + area.origin, kPropCellTag,
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    // Drawn, clipped and hit at the area: the layout root stands at the panel's origin.
+    ZZ_TableView* table =
+        ZZ_TableView::createTableView(area, offset + area.origin, kPropCellTag,
+                                      engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!table) return;
     table->setDelegate(this);
     table->setRowNumber(rows);

@@ -48,10 +48,13 @@ public:
     // A text button of the key's text at the placeholder's position, added to the layout root.
     void buttonselectCallBack(XButton*& out, engine::Node* placeholder, engine::SEL_CallFunc selector,
                               int style, const char* textKey);
-    // A picture button of the sheet's frames at position, added to the layout root.
-    void CustomButtonCallBack(XCustomButton*& out, engine::SEL_CallFunc selector, const char* normal,
-                              const char* selected, const char* disabled, const char* sheet,
-                              const engine::Point& position);
+    // A picture button of the sheet's frames for node (its target) at position, added to the layout root.
+    void CustomButtonCallBack(XCustomButton*& out, engine::Node* node, engine::SEL_CallFunc selector,
+                              const char* normal, const char* selected, const char* disabled,
+                              const char* sheet, const engine::Point& position);
+    // The help button: the shared sheet's "helpunselect.png" at the place's position, added to the
+    // layout root; scaled 1.3 but on the tablet.
+    void helpButton(XCustomButton*& out, engine::SEL_CallFunc selector, engine::Node* place);
     // The rich name line: the name in the award quality's colour, then the grade word of stars.
     void getNormalLabel(int stars, const std::string& name, int gemType);
     void AddForce(const char* textKey, int value, engine::LabelTTF* label);
@@ -78,6 +81,7 @@ public:
 
     const std::vector<int>& propertyRows() const { return m_propRows; }
     ZZ_TableView* getPropTable() const { return m_pPropTable; }
+    engine::Node* getPropArea() const { return m_pPropArea; }
     engine::Node* getRoot() const { return m_pRoot; }
 
 protected:

@@ -173,9 +173,10 @@ void TreasureLib::updateTreasureTabelView() {
         area.size.height -= cut;
     }
     const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-    ZZ_TableView* table = ZZ_TableView::createTableView(
-        engine::Rect(0, 0, area.size.width, area.size.height), offset + area.origin, kGridCellTag,
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    // Drawn, clipped and hit at the area: the layout root stands at the panel's origin.
+    ZZ_TableView* table =
+        ZZ_TableView::createTableView(area, offset + area.origin, kGridCellTag,
+                                      engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!table) return;
     table->setDelegate(this);
     table->setRowNumber(rows);

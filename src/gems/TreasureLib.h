@@ -74,6 +74,7 @@ public:
     const std::map<int, engine::RefPtr<NewTreasureModel>>& getSlots() const { return m_slots; }
     NewTreasureModel* slotRecord(int key) const;
     ZZ_TableView* getGemTable() const { return m_pGemTable; }
+    engine::Node* getGridArea() const { return m_pGridArea; }
     TreasureLibCell* rowCell(int row) const;
     XButton* getSellButton() const { return m_pSellBtn; }
     XButton* getSecondButton() const { return m_pSecondBtn; }

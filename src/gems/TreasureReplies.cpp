@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "gems/TreasureRules.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ NewTreasureModel* TreasureReplies::readNewGem(engine::Object* reply) {
 int TreasureReplies::readAffectNum(engine::Object* reply) {
     engine::Dictionary* body = bodyOf(reply);
     if (!body || !body->objectForKey("AffectNum")) return -1;
-    return TableRow(body).integer("AffectNum");
+    return ReplyNumber::intOf(body, "AffectNum", ReplyNumber::kCount);
 }
 
 engine::Array* TreasureReplies::readGemBag(engine::Object* reply) {

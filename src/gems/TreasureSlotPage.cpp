@@ -69,10 +69,15 @@ void TreasureSlotPage::emptySlot(int slot) {
     emptyFrame(m_pSlotFrame[slot], m_slotFrameSize);
 }
 
-void TreasureSlotPage::updateTreasureSelect(const NewTreasureModel* record, int slot) {
+void TreasureSlotPage::updateTreasureSelect(const NewTreasureModel* record, engine::Sprite* picture,
+                                            engine::Node* box, engine::Scale9Sprite* frame) {
     if (!record) return;
-    showPicture(record->getGemType(), m_pSlotPicture[slot], m_pSlotBox[slot]);
-    showFrame(5, record->getGemType(), m_pSlotFrame[slot], m_slotFrameSize);
+    showPicture(record->getGemType(), picture, box);
+    showFrame(5, record->getGemType(), frame, m_slotFrameSize);
+}
+
+void TreasureSlotPage::updateTreasureSelect(const NewTreasureModel* record, int slot) {
+    updateTreasureSelect(record, m_pSlotPicture[slot], m_pSlotBox[slot], m_pSlotFrame[slot]);
 }
 
 void TreasureSlotPage::updateNameForceProp(const NewTreasureModel* record) {

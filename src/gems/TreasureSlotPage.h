@@ -28,6 +28,9 @@ public:
 
     void AddsortProp(const NewTreasureModel* record, int key);
     void updateNameForceProp(const NewTreasureModel* record);
+    void updateTreasureSelect(const NewTreasureModel* record, engine::Sprite* picture, engine::Node* box,
+                              engine::Scale9Sprite* frame);
+    // The same into slot 0 or 1.
     void updateTreasureSelect(const NewTreasureModel* record, int slot);
     // The slot's picture hidden and its frame emptied.
     void emptySlot(int slot);

@@ -68,6 +68,13 @@ bool ArtTreasures::initView() {
     if (!BaseView::init()) return false;
     m_pTreasures = engine::Array::create();
     m_pGenerals = engine::Array::create();
+    if (!Artrefresh()) return false;
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
+    return true;
+}
+
+bool ArtTreasures::Artrefresh() {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
     if (!build({"ArtTreasures",
@@ -96,8 +103,6 @@ bool ArtTreasures::initView() {
     m_pShield = ShieldingLayer::create();
     if (m_pShield) addChild(m_pShield);
     m_viewOffset = panels()->getTargetRelativeViewOffset(getContentSize());
-    PanelTouch::follow(this);
-    setTouchEnabled(true);
     return true;
 }
 
@@ -158,26 +163,39 @@ void ArtTreasures::selectGeneral(int index) {
     updateprop();
 }
 
+std::string ArtTreasures::updateNameAndLevel(int index) {
+    if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return std::string();
+    auto* general = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)));
+    if (!general) return std::string();
+    if (m_pLevel) m_pLevel->setString(std::to_string(general->getGeneralLevel()).c_str());
+    return texts()->getGeneralNameByType(general->getGeneralType());
+}
+
+void ArtTreasures::setIsunselect(int index) {
+    BagGridTables::lightStrip(m_pStrip, static_cast<int>(m_pGenerals->count()), index);
+}
+
 void ArtTreasures::updateprop() {
     GeneralModel* general = getCurrentGeneral();
     // An empty roster: the empty state.
-    if (m_pName)
-        m_pName->setString(
-            (general ? texts()->getGeneralNameByType(general->getGeneralType()) : std::string()).c_str());
+    if (m_pName) m_pName->setString(updateNameAndLevel(m_current).c_str());
     if (general) showGeneralLine(general);
-    initTreasureIcon();
+    initTreasureIcon(general ? general->getGeneralId() : 0);
 }
 
-void ArtTreasures::showGeneralLine(GeneralModel* general) {
-    const int type = general->getGeneralType();
-    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
+void ArtTreasures::setgStar(int generalType) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     const int quality = row ? row->getQuality() : 1;
     if (m_pStar) showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
     SystemStyle* style = ::style();
     if (m_pName) style->setColor(m_pName, style->getQualityDefColor(quality));
     if (m_pPosition)
-        Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pPosition, type,
+        Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pPosition, generalType,
                                                                         row ? row->getWorkPos() : 0);
+}
+
+void ArtTreasures::showGeneralLine(GeneralModel* general) {
+    setgStar(general->getGeneralType());
     if (m_pHidden) m_pHidden->setVisible(false);
     if (m_pLevel) m_pLevel->setString(("L" + std::to_string(general->getGeneralLevel())).c_str());
     if (!m_pName) return;
@@ -196,8 +214,8 @@ void ArtTreasures::showGeneralLine(GeneralModel* general) {
     if (m_pLevel) m_pLevel->setPosition(levelAt + engine::Point(nameWidth, 3));
 }
 
-void ArtTreasures::initTreasureIcon() {
-    TreasureData* worn = getWornTreasure();
+void ArtTreasures::initTreasureIcon(int generalId) {
+    TreasureData* worn = generalId > 0 ? goods()->getNewTreasureDataByGeneralId(generalId) : nullptr;
     if (m_pTreasureName) {
         m_pTreasureName->setVisible(worn != nullptr);
         m_pTreasureName->setString((worn ? worn->getGemName() : std::string()).c_str());
@@ -295,7 +313,7 @@ void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableView
 void ArtTreasures::TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell*, int index) {
     if (list == m_pStrip) {
         selectGeneral(index);
-        BagGridTables::lightStrip(m_pStrip, static_cast<int>(m_pGenerals->count()), index);
+        setIsunselect(index);
         return;
     }
     if (list == m_pGrid) clickCellShowTip();
@@ -387,6 +405,14 @@ void ArtTreasures::sortBag() {
         m_pTreasures->addObject(o.get());
 }
 
+void ArtTreasures::removeBagDataByGoodId(int goodsId) {
+    for (unsigned i = 0; i < m_pTreasures->count(); ++i)
+        if (static_cast<BackPackModel*>(m_pTreasures->objectAtIndex(i))->getGoodsId() == goodsId) {
+            m_pTreasures->removeObjectAtIndex(i);
+            return;
+        }
+}
+
 void ArtTreasures::updatebagTabel() {
     rebuildList(false);
     reloadEquipData();
@@ -440,6 +466,7 @@ void ArtTreasures::wearPending(engine::Object* reply, bool replacing) {
             old->setGeneralId(0);
             bag()->insertWarBookOrTreasure(old->getEquipId(), kTreasureKind, old->getEquipType());
         }
+    removeBagDataByGoodId(m_pendingTreasure);
     if (TreasureData* owned = goods()->getNewTreasureDataByGemId(m_pendingTreasure))
         owned->setGeneralId(m_pendingGeneral);
     updateGeneralModelByInfo(NetReply::body(reply));

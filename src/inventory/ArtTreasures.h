@@ -67,6 +67,16 @@ public:
     // index) is the current general's; the index of the first treasure entry with a goods id (0 when none).
     void toShowCellCallBack(engine::Node* view);
     int getIndexbymodel(int goodsId) const;
+    // The name of the general at a strip index; the level label shows the bare level meanwhile.
+    std::string updateNameAndLevel(int index);
+    // The strip's highlight on the general at index only.
+    void setIsunselect(int index);
+    // The star, the name's colour and the position icon of a general type.
+    void setgStar(int generalType);
+    // The first treasure entry with the goods id leaves the panel's list.
+    void removeBagDataByGoodId(int goodsId);
+    // The treasure slot of a general (the empty slot for none) and its property list.
+    void initTreasureIcon(int generalId);
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
@@ -91,6 +101,8 @@ public:
 
 private:
     bool initView();
+    // The layout, its fonts and texts, the shield and the kept geometry.
+    bool Artrefresh();
     void rebuildList(bool complete);
     void updateprop();
     void updateGeneralModelByInfo(engine::Dictionary* body);
@@ -102,7 +114,6 @@ private:
     void initTableView();
     void reloadEquipData();
     void initGeneralTableView();
-    void initTreasureIcon();
     void initPropTableView();
     void showGeneralLine(GeneralModel* general);
 

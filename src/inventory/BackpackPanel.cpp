@@ -23,6 +23,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XItemIcon.h"
@@ -93,6 +94,12 @@ bool BackpackPanel::initView(BackpackTypeE kind) {
                          label(m_pLabelDescribe, "11/2", nullptr, value),
                      }});
     if (!m_pRoot) return false;
+    // The two detail lines keep their laid-out colour, outlined and shadowed.
+    for (engine::LabelTTF* line : {m_pLabelRight, m_pLabelLeft})
+        if (line)
+            style()->setDefaultFontEx(line, style()->getLabelDefaultFontSize(), line->getColor(),
+                                      engine::Color3B(0, 0, 0), 3.0f, 2.0f,
+                                      style()->getDefFontName().c_str());
     if (m_pNodeTableView) {
         const engine::Size size = m_pNodeTableView->getContentSize();
         const Point origin =

@@ -18,6 +18,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/BackPackController.h"
 #include "inventory/views/EquipCellLook.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
@@ -203,7 +204,7 @@ void BagPackGrid::show(BackPackModel* entry, bool update) {
     if (m_pLogo) m_pLogo->setOpacity(full ? 255 : kDimmed);
     scaleIcon(update);
     m_frameSize = Size(side, side);
-    setFrame(PathManager::getPropQualityUnselected(shown.quality));
+    setFrame(BackPackController::getPropQualityUnselected(shown.quality));
 }
 
 bool BagPackGrid::ccTouchBegan(Touch* touch, Event*) {

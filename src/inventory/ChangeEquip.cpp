@@ -136,16 +136,24 @@ bool ChangeEquip::initView(long buildingId) {
     if (m_pShield) addChild(m_pShield);
     if (m_pGeneralHead) m_pGeneralHead->setScale(0.7f);
     if (m_pName) m_namePosition = m_pName->getPosition();
+    setPosInfo();
+    Changerefresh(buildingId);
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
+    return true;
+}
+
+void ChangeEquip::setPosInfo() {
     for (auto& slot : m_slots)
         slot = EquipPosModel::create();
+}
+
+void ChangeEquip::Changerefresh(long buildingId) {
     for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
         if (auto* g = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(i))))
             if (g->getLocation() == buildingId) m_current = i;
     m_viewOffset = panels()->getTargetRelativeViewOffset(getContentSize());
     player()->setGeneralCurIndex(m_current);
-    PanelTouch::follow(this);
-    setTouchEnabled(true);
-    return true;
 }
 
 GeneralModel* ChangeEquip::getCurrentGeneral() const {
@@ -159,6 +167,47 @@ EquipPosModel* ChangeEquip::getSlot(int index) const {
 
 ChangeEquipCell* ChangeEquip::getequipcell(int index) const {
     return index >= 0 && index < kSlots ? m_cells[static_cast<size_t>(index)] : nullptr;
+}
+
+void ChangeEquip::setequipcell(int index, ChangeEquipCell* cell) {
+    if (index >= 0 && index < kSlots) m_cells[static_cast<size_t>(index)] = cell;
+}
+
+namespace {
+template <std::size_t N> Node* heldAt(const std::array<RefPtr<Node>, N>& held, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? held[static_cast<std::size_t>(index)].get()
+                                                             : nullptr;
+}
+template <std::size_t N> void holdAt(std::array<RefPtr<Node>, N>& held, int index, Node* node) {
+    if (index >= 0 && static_cast<std::size_t>(index) < N) held[static_cast<std::size_t>(index)] = node;
+}
+} // namespace
+
+Node* ChangeEquip::getNewequip(int index) const {
+    return heldAt(m_newEquip, index);
+}
+void ChangeEquip::setNewequip(int index, Node* node) {
+    holdAt(m_newEquip, index, node);
+}
+Node* ChangeEquip::getTrainGeneralicon(int index) const {
+    return heldAt(m_trainGeneralIcons, index);
+}
+void ChangeEquip::setTrainGeneralicon(int index, Node* node) {
+    holdAt(m_trainGeneralIcons, index, node);
+}
+Node* ChangeEquip::getHead(int index) const {
+    return heldAt(m_heads, index);
+}
+void ChangeEquip::setHead(int index, Node* node) {
+    holdAt(m_heads, index, node);
+}
+
+void ChangeEquip::clearNewequip(bool hide) {
+    for (int i = 0; i < kSlots; ++i) {
+        RefPtr<Node>& entry = m_newEquip[static_cast<size_t>(i)];
+        if (hide && entry && m_slotLayers[static_cast<size_t>(i)]) entry->setVisible(false);
+        entry = nullptr;
+    }
 }
 
 Node* ChangeEquip::gete_layer(int index) const {
@@ -196,6 +245,7 @@ void ChangeEquip::refresh() {
     initGeneralTableView();
     initEquipCell();
     updateprop();
+    clearNewequip(false);
     reloadEquipData();
 }
 
@@ -214,6 +264,7 @@ void ChangeEquip::toGetOwnUserGeneralOrbagMess(Object* reply) {
     initGeneralTableView();
     initEquipCell();
     updateprop();
+    clearNewequip(false);
     pointFirstEquip();
 }
 
@@ -304,6 +355,7 @@ void ChangeEquip::BacktoEmbattle() {
 void ChangeEquip::onFrameClosed() {
     BaseView::onFrameClosed();
     removeChildByTag(kLoadingTag, true);
+    clearNewequip(true);
 }
 
 RequestOptions ChangeEquip::lockedWith(SEL_CallFuncO refused) {
@@ -319,7 +371,9 @@ void ChangeEquip::rebuildBag() {
         entry->setIsGou(false);
         entry->setIsShowIcon(false);
         if (EquipModel* record = equips()->getEquipModelById(entry->getGoodsId())) {
-            entry->setStrengthenLv(static_cast<int16_t>(record->getStrengthenLv()));
+            // The bag entry's level is 16 bits: a higher level shows as the top, never wrapped.
+            entry->setStrengthenLv(
+                static_cast<int16_t>(std::clamp(record->getStrengthenLv(), int{INT16_MIN}, int{INT16_MAX})));
             if (EquipConfig* row = rowOf(record->getEquipType())) entry->setQuality(row->getQuality());
         }
         m_pBag->addObject(entry);
@@ -623,7 +677,7 @@ void ChangeEquip::onPutOnRefused(Object*) {
     setTipEnabled(true);
 }
 
-void ChangeEquip::setSlotField(GeneralModel* general, int slot, int id) {
+void ChangeEquip::updateGeneralModel(GeneralModel* general, int slot, int id) {
     switch (slot) {
     case 0:
         general->setHelmetId(id);
@@ -689,6 +743,7 @@ void ChangeEquip::onChangeNoEquipCallBack(Object* reply) {
     EquipPosModel* slot = getSlot(m_chosenSlot);
     if (!general || !slot) return;
     Singleton<MusicController>::instance()->playEffect(kPutOnSound);
+    removeBagDatabyId(m_pieceId);
     bag()->removeEquip(m_pieceId);
     wearChosen(general, slot, reply);
 }
@@ -712,9 +767,7 @@ void ChangeEquip::wearChosen(GeneralModel* general, EquipPosModel* slot, Object*
         cell->setbgIsVisible(true);
         cell->updatelogoLevel(m_pieceType, piece ? piece->getStrengthenLv() : 0);
     }
-    slot->setEquipIndex(m_pieceId);
-    slot->setEquipType(m_pieceType);
-    setSlotField(general, m_chosenSlot, m_pieceId);
+    updateGeneralMess(general, slot);
     if (piece) piece->setGeneralId(general->getGeneralId());
     Dictionary* body = NetReply::body(reply);
     auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
@@ -724,6 +777,21 @@ void ChangeEquip::wearChosen(GeneralModel* general, EquipPosModel* slot, Object*
         shiftStats(m_pieceId, 1);
     rebuildBag();
     reloadEquipData();
+}
+
+void ChangeEquip::updateGeneralMess(GeneralModel* general, EquipPosModel* slot) {
+    slot->setEquipIndex(m_pieceId);
+    slot->setEquipType(m_pieceType);
+    updateGeneralModel(general, m_chosenSlot, m_pieceId);
+}
+
+void ChangeEquip::removeBagDatabyId(int goodsId) {
+    for (unsigned i = 0; i < m_pBag->count(); ++i)
+        if (auto* entry = dynamic_cast<BackPackModel*>(m_pBag->objectAtIndex(i));
+            entry && entry->getGoodsId() == goodsId) {
+            m_pBag->removeObjectAtIndex(i);
+            return;
+        }
 }
 
 void ChangeEquip::toChangeEquip(Object* object) {
@@ -754,7 +822,7 @@ void ChangeEquip::onChangeEquipCallBack(Object* reply) {
     const int type = slot->getEquipType();
     bag()->insertWarBookOrTreasure(m_takingOffId, kEquipKind, type);
     slot->clear();
-    setSlotField(general, m_chosenSlot, 0);
+    updateGeneralModel(general, m_chosenSlot, 0);
     if (EquipModel* piece = equips()->getEquipModelById(m_takingOffId)) piece->setGeneralId(0);
     rebuildBag();
     reloadEquipData();

@@ -99,6 +99,14 @@ public:
     engine::Array* getBagList() const { return m_pBag.get(); }
     EquipPosModel* getSlot(int index) const;
     ChangeEquipCell* getequipcell(int index) const;
+    void setequipcell(int index, ChangeEquipCell* cell);
+    // Declared by the layout's owner and never filled by the panel; a setter holds the node it is given.
+    engine::Node* getNewequip(int index) const;
+    void setNewequip(int index, engine::Node* node);
+    engine::Node* getTrainGeneralicon(int index) const;
+    void setTrainGeneralicon(int index, engine::Node* node);
+    engine::Node* getHead(int index) const;
+    void setHead(int index, engine::Node* node);
     virtual engine::Node* gete_layer(int index) const;
     ZZ_TableView* getBagTable() const { return m_pBagTable; }
     ZZ_TableView* getStrip() const { return m_pStrip; }
@@ -142,7 +150,17 @@ private:
                            const char* key, int row);
     void showStatsOf(GeneralModel* general);
     void updateGeneralModelByInfo(engine::Dictionary* body);
-    void setSlotField(GeneralModel* general, int slot, int id);
+    // The building steps: the six empty slot records; the current general by building.
+    void setPosInfo();
+    void Changerefresh(long buildingId);
+    // The general's field of a slot (helmet, armour, weapon, sash, boots, jewellery for 0..5).
+    void updateGeneralModel(GeneralModel* general, int slot, int id);
+    // The chosen slot's record and the general's field take the chosen piece.
+    void updateGeneralMess(GeneralModel* general, EquipPosModel* slot);
+    // The first record of the panel's bag list with that goods id leaves the list.
+    void removeBagDatabyId(int goodsId);
+    // The Newequip entries let go (hidden first when their slot layer is there).
+    void clearNewequip(bool hide);
     void removeTips();
     void clickCellShowTip();
     void setTipEnabled(bool enabled);
@@ -162,6 +180,10 @@ private:
     std::array<engine::RefPtr<EquipPosModel>, kSlots> m_slots;
     std::array<ChangeEquipCell*, kSlots> m_cells{};
     engine::Node* m_slotLayers[kSlots] = {};
+    static constexpr int kIconCount = 60;
+    std::array<engine::RefPtr<engine::Node>, kSlots> m_newEquip;
+    std::array<engine::RefPtr<engine::Node>, kIconCount> m_trainGeneralIcons;
+    std::array<engine::RefPtr<engine::Node>, kIconCount> m_heads;
     int m_focusPart = 0;
     std::array<int, 4> m_progressTotals{};
     int m_chosenSlot = 0;

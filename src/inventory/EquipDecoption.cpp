@@ -351,7 +351,7 @@ void EquipDecoption::showMaterial(ItemSlotRow* row, int labelTag, int holderTag,
     }
     if (name) {
         name->setString(texts()->getPropNameByType(goodsId).c_str());
-        EquipSkillQualityColor::apply(name, quality, EquipSkillQualityColor::kMaterial);
+        EquipDecptRewardQualityColor(name, quality);
     }
 }
 
@@ -443,16 +443,36 @@ void EquipDecoption::selectCandidate(int index) {
                                   [&](const Candidate& s) { return s.id == c.id && s.kind == c.kind; });
     if (held) return;
     m_selection.push_back(c);
+    accessAward();
+    selectGoods(index / 4, index % 4 + 1);
+}
+
+void EquipDecoption::accessAward() {
     refreshTop();
+}
+
+void EquipDecoption::selectGoods(int, int) {
     refreshBottom();
+}
+
+void EquipDecoption::CancelSelectGoods(int, int) {
+    refreshBottom();
+}
+
+void EquipDecoption::EquipDecptRewardQualityColor(engine::LabelTTF* label, int quality) {
+    EquipSkillQualityColor::apply(label, quality, EquipSkillQualityColor::kMaterial);
+}
+
+void EquipDecoption::OnExit() {
+    onExit();
 }
 
 void EquipDecoption::cancelSelect(int index) {
     if (index < 0 || index >= static_cast<int>(m_selection.size())) return;
     m_selection.erase(m_selection.begin() + index);
     m_preview.clear();
-    refreshTop();
-    refreshBottom();
+    accessAward();
+    CancelSelectGoods(index / 4, index % 4 + 1);
 }
 
 void EquipDecoption::ShowCanReward() {

@@ -75,6 +75,15 @@ public:
     // Taps: a candidate joins the selection once; a selected one leaves it.
     void selectCandidate(int index);
     void cancelSelect(int index);
+    // The refreshes after a tap: the preview of the materials, and the selection (row and slot of the
+    // tap play no part).
+    void accessAward();
+    void selectGoods(int row, int slot);
+    void CancelSelectGoods(int row, int slot);
+    // A material name in its quality's colour.
+    static void EquipDecptRewardQualityColor(engine::LabelTTF* label, int quality);
+    // The layer's exit from the scene, off the touch dispatcher; called by nothing.
+    void OnExit();
 
     static int qualityOf(const Candidate& c);
     // The pieces decomposition and forging may use up: the resolvable ones no general of the roster

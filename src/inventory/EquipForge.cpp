@@ -342,7 +342,7 @@ void EquipForge::SetForgeNeed(int type) {
         }
         if (XItemIcon* icon = m_pMaterialIcon[k - 1]) icon->setSelectBoxColor(quality);
         if (engine::LabelTTF* l = m_pMaterialName[k - 1]) {
-            EquipSkillQualityColor::apply(l, quality, EquipSkillQualityColor::kMaterial);
+            EquipNeedGoods(l, quality);
             l->setString(std::string(name).c_str());
         }
         if (engine::LabelTTF* l = m_pMaterialNeed[k - 1]) {
@@ -354,6 +354,10 @@ void EquipForge::SetForgeNeed(int type) {
             l->setString(std::string(std::to_string(m_held[k - 1])).c_str());
     }
     if (m_pForgeBtn) m_pForgeBtn->setEnabled(canForge());
+}
+
+void EquipForge::EquipNeedGoods(engine::LabelTTF* label, int quality) {
+    EquipSkillQualityColor::apply(label, quality, EquipSkillQualityColor::kMaterial);
 }
 
 bool EquipForge::canForge() const {
@@ -404,13 +408,13 @@ void EquipForge::onForgeRefused(engine::Object* reply) {
 }
 
 void EquipForge::GetMsgSuit(engine::Object* reply) {
+    // Accepted means forged, even when the reply lacks the pieces and the bag is asked again.
+    toast("EquipForgeSuccess");
     if (EquipReplyReader::readForge(NetReply::body(reply), m_chosenType) ==
         EquipReplyReader::Forge::Refetch) {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(1), "GoodsType");
         request(kBagType, params, callfuncO_selector(EquipForge::onBagAgain), {.quiet = true});
-    } else {
-        toast("EquipForgeSuccess");
     }
     SendMsgGoodsNum(true);
     SetForgeNeed(m_chosenType);

@@ -64,6 +64,8 @@ public:
     void selectSlot(int row, int index);
     void setsShowSelectEquip(int row, int type);
     void SetForgeNeed(int type);
+    // A material name in its quality's colour.
+    static void EquipNeedGoods(engine::LabelTTF* label, int quality);
     void SendMsgGoodsNum(bool);
     void GetMsgGoodsNum(engine::Object* reply);
     void EquipForgeResult();

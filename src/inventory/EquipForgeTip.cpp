@@ -65,6 +65,8 @@ bool EquipForgeTip::initTip(int subject, int form) {
     m_subject = subject;
     m_form = form;
     if (!BaseView::init()) return false;
+    // Whatever of the tip could be built, it closes at the first touch.
+    PanelTouch::follow(this, kTouchOffset, true);
     m_pRoot = build({"EquipForgeTip",
                      "EquipForgeTip.ccbi",
                      {
@@ -104,7 +106,6 @@ bool EquipForgeTip::initTip(int subject, int form) {
         ShowEquipInfo();
     else if (m_form == kPreviewForm)
         ShowEquipForgeInfo();
-    PanelTouch::follow(this, kTouchOffset, true);
     return true;
 }
 
@@ -340,8 +341,10 @@ void EquipForgeTip::onExit() {
 }
 
 bool EquipForgeTip::ccTouchBegan(engine::Touch*, engine::Event*) {
-    if (!m_pCloseMarker) return false;
+    // A layout without its close marker would leave the tip up for good: it closes as well.
+    if (m_closed) return false;
     engine::RefPtr<EquipForgeTip> hold(this);
+    m_closed = true;
     m_pCloseMarker = nullptr;
     removeFromParentAndCleanup(true);
     return true;

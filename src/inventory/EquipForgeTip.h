@@ -88,4 +88,5 @@ private:
     engine::Node* m_pButtonPlace = nullptr;
     XItemIcon* m_pIcon = nullptr;
     engine::Node* m_pCloseMarker = nullptr;
+    bool m_closed = false;
 };

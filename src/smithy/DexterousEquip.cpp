@@ -292,10 +292,9 @@ void DexterousEquip::toClickCell(engine::Object* object) {
 }
 
 std::string DexterousEquip::tierKey(int part, int level) {
-    const unsigned short l = static_cast<unsigned short>(level);
-    if (l < 100 || part < 1 || part > 6) return "";
+    if (level < 100 || part < 1 || part > 6) return "";
     const int low = part == 3 ? 1 : part == 6 ? 3 : 2;
-    return "EquipStrengLevel" + std::to_string(l >= 200 ? low + 3 : low);
+    return "EquipStrengLevel" + std::to_string(level >= 200 ? low + 3 : low);
 }
 
 DexterousEquip::PropertyLook DexterousEquip::lookOf(int propertyId) const {

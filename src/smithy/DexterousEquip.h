@@ -58,6 +58,8 @@ public:
     void showLockSkillState(engine::Object* locks);
     void equipDexterous();
     void sendMsgDexterous();
+    // The 16011 reply, read by the re-roll pages' shared handler.
+    void getMsgDexterous(engine::Object* reply) { GetMsgDexterous(reply); }
     void closeTip();
 
     // The strengthen tier title's key ("" for none) of a part and a strengthen level.

@@ -22,7 +22,6 @@ class xCheckBox;
 class DextrrousSkillLock : public BaseView {
 public:
     static constexpr int kTag = 900;
-    static constexpr int kPriorityOffset = 108;
 
     static DextrrousSkillLock* create(int equipId, engine::Dictionary* locks);
     // The locks as the picker hands them ("1"/"0" texts); read back with lockedIn.

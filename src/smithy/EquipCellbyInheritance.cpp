@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
+#include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpackModel.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -22,7 +23,6 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
-#include <cstdint>
 #include <vector>
 
 using namespace engine;
@@ -217,7 +217,8 @@ void EquipCellbyInheritance::restore() {
 }
 
 void EquipCellbyInheritance::refreshPanel() {
-    model()->refreshInheritance(choice()->getGeneral());
+    if (Inheritance* panel = model()->getInheritancePoint())
+        panel->callUpdataEquipInfoByGeneralModel(choice()->getGeneral());
 }
 
 void EquipCellbyInheritance::ccTouchEnded(Touch*, Event*) {
@@ -295,7 +296,7 @@ void EquipCellbyInheritance::dropPassOn(EquipModel* piece) {
 void EquipCellbyInheritance::dropReceiving(EquipModel* piece) {
     UniversalBackpackModel* m = model();
     BuildListModel* c = choice();
-    if (static_cast<std::uint16_t>(piece->getStrengthenLv()) >= m_maxLevel) {
+    if (piece->getStrengthenLv() >= m_maxLevel) {
         panelToast("ChuanChengMax");
         restore();
         return;

@@ -53,7 +53,10 @@ const char* rowLayoutOf(int kind) {
 } // namespace
 
 StrengEquipAnm* StrengEquipAnm::create(int kind) {
-    StrengEquipAnm* popup = engine::create<StrengEquipAnm>(&StrengEquipAnm::initWithKind, kind);
+    StrengEquipAnm* popup = engine::create<StrengEquipAnm>([kind](StrengEquipAnm* made) {
+        made->m_kind = kind;
+        return made->initView();
+    });
     Layer* guide = global()->getGuideLayer();
     if (popup && guide) {
         guide->removeChildByTag(kTag, true);
@@ -62,9 +65,8 @@ StrengEquipAnm* StrengEquipAnm::create(int kind) {
     return popup;
 }
 
-bool StrengEquipAnm::initWithKind(int kind) {
+bool StrengEquipAnm::initView() {
     if (!Layer::init()) return false;
-    m_kind = kind;
     setTouchMode(kTouchesOneByOne);
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
@@ -95,7 +97,7 @@ bool StrengEquipAnm::initWithKind(int kind) {
         m_pIcon = XItemIcon::create();
         if (m_pIcon) m_pIconSlot->addChild(m_pIcon);
     }
-    if (kind == 2 && m_pTitlePicture) m_pTitlePicture->initWithSpriteFrameName("sealedBookDesc.png");
+    if (m_kind == 2 && m_pTitlePicture) m_pTitlePicture->initWithSpriteFrameName("sealedBookDesc.png");
     if (m_pListBackground) {
         m_backgroundHeight = m_pListBackground->getContentSize().height;
         m_backgroundY = m_pListBackground->getPositionY();
@@ -128,9 +130,12 @@ void StrengEquipAnm::addFuncFinshed(Object* target, SEL_CallFunc action) {
 }
 
 void StrengEquipAnm::showSkillDescColor(LabelTTF* label, int quality) {
-    if (!label || quality < 1 || quality > 6) return;
-    SystemStyle* style = ::style();
-    style->setDefaultFont(label, style->getFontSize16(), 1000 + quality, SystemStyle::kDefFontName);
+    if (!label) return;
+    if (quality >= 1 && quality <= 6) {
+        SystemStyle* style = ::style();
+        style->setDefaultFont(label, style->getFontSize16(), 1000 + quality, SystemStyle::kDefFontName);
+    }
+    label->updateTexture();
 }
 
 void StrengEquipAnm::scaleInIcon() {

@@ -36,7 +36,8 @@ public:
     static constexpr int kTouchPriority = -65535;
 
     static StrengEquipAnm* create(int kind);
-    bool initWithKind(int kind);
+    // Builds the popup of the kind create() was given.
+    bool initView();
 
     void addFuncFinshed(engine::Object* target, engine::SEL_CallFunc action);
     void setEquipLogo(int equipType);

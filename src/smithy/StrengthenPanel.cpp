@@ -633,7 +633,9 @@ void StrengthenPanel::subStrengGoodsNum(int goodsId, int amount) {
 void StrengthenPanel::spend(Dictionary* amounts) {
     if (!amounts) return;
     for (DictElement* e : *amounts)
-        subStrengGoodsNum(TableRow::toInt(e->getStrKey()), ReplyNumber::intOf(e->getObject()));
+        // The key is the server's goods id: read in range, so that 2^32 + 3 names no copper.
+        subStrengGoodsNum(ReplyNumber::intOf(String::create(e->getStrKey()), ReplyNumber::kId),
+                          ReplyNumber::intOf(e->getObject(), ReplyNumber::kCount));
 }
 
 void StrengthenPanel::applySuitPro(EquipModel* equip, Dictionary* suitPro) {

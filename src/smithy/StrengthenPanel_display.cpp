@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/Texture2D.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -104,9 +105,9 @@ float widthOf(const Node* node) {
 } // namespace
 
 StrengthenPanel::DisplayState StrengthenPanel::stateOf(int level, int limit) {
-    const int l = static_cast<uint16_t>(level);
-    if (l > kLastRaisable) return DisplayState::Maximum;
-    return l < limit ? DisplayState::Strengthen : DisplayState::Evolve;
+    // Levels are whole 32-bit numbers: 65536 is far past the ceiling, not level 0.
+    if (level > kLastRaisable) return DisplayState::Maximum;
+    return level < limit ? DisplayState::Strengthen : DisplayState::Evolve;
 }
 
 std::string StrengthenPanel::suffixKey(int quality, int part, int level) {
@@ -168,6 +169,7 @@ void StrengthenPanel::showEquipNameColor(LabelTTF* label, int quality) {
         SystemStyle* style = ::style();
         style->setDefaultFont(label, style->getFontSize16(), 1000 + quality, SystemStyle::kDefFontName);
     }
+    label->updateTexture();
 }
 
 void StrengthenPanel::showMaxSteng(bool raisable) {
@@ -271,9 +273,11 @@ void StrengthenPanel::showEquipInfo(int equipId) {
         engine::log("StrengthenPanel: the icon sheet did not load");
         return;
     }
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+    Texture2D::PVRImagesHavePremultipliedAlpha(false);
     const int type = equip->getEquipType();
     const int quality = config->getQuality();
-    const int level = static_cast<uint16_t>(equip->getStrengthenLv());
+    const int level = equip->getStrengthenLv();
     if (m_pItemIcon) {
         m_pItemIcon->setSelectBoxColor(quality);
         m_pItemIcon->setPathstr(Singleton<PathManager>::instance()->getEqueipFilePath(type));

@@ -323,10 +323,6 @@ Inheritance* UniversalBackpackModel::getInheritancePoint() const {
     return dynamic_cast<Inheritance*>(m_panel.get());
 }
 
-void UniversalBackpackModel::refreshInheritance(GeneralModel* general) {
-    if (Inheritance* panel = getInheritancePoint()) panel->callUpdataEquipInfoByGeneralModel(general);
-}
-
 void UniversalBackpackModel::setExchangeBut(Node* holder) {
     m_exchangeHolder = holder;
 }

@@ -120,8 +120,6 @@ public:
     std::vector<engine::Node*> getEquipCellBySex() const;
     void setInheritancePoint(Inheritance* panel);
     Inheritance* getInheritancePoint() const;
-    // The inheritance panel shows the general's equipment again; nothing without a panel.
-    void refreshInheritance(GeneralModel* general);
     // The result line, once both sides are chosen (BuildListModel): when the level reached is above the
     // receiving piece's own, "+old" and "+new" with the arrow, the piece's name in its quality colour, an
     // empty tip and the inherit button on (true); otherwise the button off, the levels, the arrow and the

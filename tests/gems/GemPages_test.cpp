@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
 #include "gems/NewTreasureDialog.h"
@@ -20,7 +21,9 @@
 #include "gems/SynthesisDanCell.h"
 #include "gems/Treasure.h"
 #include "gems/TreasureDes.h"
+#include "gems/TreasureLib.h"
 #include "gems/TreasureReplies.h"
+#include "gems/TreasureRules.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
@@ -30,6 +33,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +126,97 @@ TEST_F(GemPagesTest, MyGemsListsTheFormationFirstAndShowsTheSelectedGeneralsGem)
     // A gem with fewer stars after it leaves exactly its stars.
     page->TableListCellWithSelected(page->getGeneralTable()->cellAtIndex(1), 1);
     EXPECT_EQ(page->starCount(), 1);
+}
+
+// The box a list last drew and clipped, in world points.
+engine::Rect drawnBox(ZZ_TableView* table) {
+    if (!table || !table->getChildren()) return engine::Rect();
+    for (engine::Object* child : *table->getChildren())
+        if (auto* grid = dynamic_cast<engine::ScrollView*>(child)) return grid->getLastScissorRect();
+    return engine::Rect();
+}
+
+engine::Rect worldBox(engine::Node* node) {
+    return node ? engine::Rect(node->convertToWorldSpace(engine::Point(0, 0)), node->getContentSize())
+                : engine::Rect();
+}
+
+TEST_F(GemPagesTest, EachGemListIsDrawnInItsArea) {
+    Treasure* mine = add(Treasure::create(0));
+    mine->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return mine->getRecords()->count() == 3; }));
+    mine->TableListCellWithSelected(mine->getGeneralTable()->cellAtIndex(2), 2); // general 11's gem
+    TreasureLib* bag = add(TreasureLib::create(0, TreasureRules::kModeFirst, 3));
+    bag->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return !bag->isRequestPending(); }));
+    // Sixteen slots in four rows fill the grid; the other lists hold fewer rows than they show, so
+    // they end short of the area's far edge (the bottom of a list, the right of the strip).
+    struct Case {
+        const char* name;
+        ZZ_TableView* table;
+        engine::Node* area;
+        bool vertical;
+        bool full;
+    };
+    const Case cases[] = {{"general strip", mine->getGeneralTable(), mine->getListArea(), false, false},
+                          {"my gem's properties", mine->getPropTable(), mine->getPropArea(), true, false},
+                          {"gem bag", bag->getGemTable(), bag->getGridArea(), true, true},
+                          {"gem bag's properties", bag->getPropTable(), bag->getPropArea(), true, false}};
+    stepFrames(1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.table, nullptr);
+        ASSERT_NE(c.area, nullptr);
+        const engine::Rect drawn = drawnBox(c.table);
+        const engine::Rect area = worldBox(c.area);
+        ASSERT_GT(area.size.width, 0.0f);
+        if (c.full) {
+            EXPECT_EQ(drawn, area);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(drawn.getMinX(), area.getMinX());
+        EXPECT_FLOAT_EQ(drawn.getMaxY(), area.getMaxY());
+        if (c.vertical) {
+            EXPECT_FLOAT_EQ(drawn.size.width, area.size.width);
+            EXPECT_GT(drawn.getMinY(), area.getMinY());
+        } else {
+            EXPECT_FLOAT_EQ(drawn.getMinY(), area.getMinY());
+            EXPECT_LT(drawn.getMaxX(), area.getMaxX());
+        }
+    }
+}
+
+TEST_F(GemPagesTest, TheGradeTableIsDrawnInItsAreaOfTheList) {
+    Synthesis* page = add(Synthesis::create());
+    SynthesisDan* list = page->getGradeList();
+    ASSERT_NE(list, nullptr);
+    // The area moved off the list's corner: the table follows it.
+    list->getTableArea()->setPosition(engine::Point(6, 12));
+    list->updateShowDanCell();
+    list->roundin(nullptr);
+    stepFrames(1, 0);
+    ASSERT_TRUE(list->getListPart()->isVisible());
+    EXPECT_EQ(drawnBox(list->getGradeTable()), worldBox(list->getTableArea()));
+}
+
+TEST_F(GemPagesTest, TheHelpAndFoldButtonsComeFromTheSharedSheetAtTheirPlaces) {
+    Synthesis* merge = add(Synthesis::create());
+    Refined* refine = add(Refined::create(0));
+    const std::string shared = "1024_768/skin1024_768/component.plist";
+    for (auto [button, place] : {std::pair{merge->getHelpButton(), merge->getHelpPlace()},
+                                 std::pair{refine->getHelpButton(), refine->getHelpPlace()}}) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(button->getSheetPath(), shared);
+        EXPECT_EQ(button->getParent(), place->getParent());
+        EXPECT_EQ(button->getPosition(), place->getPosition());
+    }
+    SynthesisDan* list = merge->getGradeList();
+    ASSERT_NE(list, nullptr);
+    for (XCustomButton* button : {list->getFoldButton(), list->getUnfoldButton()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getSheetPath(), shared);
+    }
 }
 
 TEST_F(GemPagesTest, ATakeOffClearsTheSlotAndRefusalsChangeNothing) {

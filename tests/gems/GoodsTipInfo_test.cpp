@@ -94,6 +94,12 @@ TEST_F(GoodsTipInfoTest, TheEquipmentTipListsThePositiveBonusesAndTheStrengthenS
     EXPECT_NE(textOf(tip->slotLabel(4)).find("·" + panelText("EquipStrengLevel1")), std::string::npos);
     EXPECT_EQ(textOf(tip->slotLabel(15)), texts()->getEquipPropertDes(5));
     EXPECT_EQ(textOf(tip->slotLabel(24)), panelText("EquipForgeTipDesc2"));
+    // Levels are whole 32-bit numbers: 65686 is past 200, not level 150 again.
+    record->setStrengthenLv(65536 + 150);
+    showTipWithAttributes* high = showTipWithAttributes::create(0);
+    ASSERT_NE(high, nullptr);
+    high->showEquipment(1009, 0, 81, true);
+    EXPECT_NE(textOf(high->slotLabel(4)).find("·" + panelText("EquipStrengLevel4")), std::string::npos);
 }
 
 TEST_F(GoodsTipInfoTest, TheSuitLinesLightWithTheWornPiecesOfTheSuit) {

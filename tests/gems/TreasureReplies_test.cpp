@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -102,6 +104,19 @@ TEST_F(TreasureRepliesTest, OneKeyMergingCountsItsMerges) {
     EXPECT_EQ(TreasureReplies::readAffectNum(ask(TreasureReplies::kMergeType, {{"MerageGrade", 4}})), 0);
     game.refuseWith(TreasureReplies::kMergeType, 2, R"({"-16013009":"No"})");
     EXPECT_EQ(TreasureReplies::readAffectNum(ask(TreasureReplies::kMergeType, {{"MerageGrade", 4}})), -1);
+}
+
+TEST_F(TreasureRepliesTest, AMergeCountPastTheIntRangeReadsAsTheTopNeverWrapped) {
+    // 2^31, 2^32 + 5 (low 32 bits: 5) and 2^63 (low 32 bits: 0), as numbers and as texts.
+    const std::pair<const char*, int> cases[] = {
+        {"2147483648", INT_MAX},     {"4294967301", INT_MAX}, {"9223372036854775808", INT_MAX},
+        {"\"4294967296\"", INT_MAX}, {"-4294967295", 0},      {"7", 7}};
+    for (auto [count, expected] : cases) {
+        game.accept(TreasureReplies::kMergeType, std::string(R"({"AffectNum":)") + count + "}");
+        EXPECT_EQ(TreasureReplies::readAffectNum(ask(TreasureReplies::kMergeType, {{"MerageGrade", 4}})),
+                  expected)
+            << count;
+    }
 }
 
 TEST_F(TreasureRepliesTest, RefiningKeepsTheMainGemAndUsesTheMaterial) {

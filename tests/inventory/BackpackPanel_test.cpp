@@ -104,6 +104,15 @@ TEST_F(BackpackPanelTest, EachKindShowsItsPaneAndAnEmptyCellClearsTheSelection) 
     EXPECT_TRUE(panel->getEquipLayer()->isVisible());
     EXPECT_EQ(textOf(panel->getLeftLabel()), "兵书类别1");
     EXPECT_EQ(panel->getRightLabel()->getFontFillColor(), style()->getColorValue(1006));
+    for (engine::LabelTTF* line : {panel->getLeftLabel(), panel->getRightLabel()}) {
+        // Both detail lines are outlined in black and shadowed downward, in the styled face.
+        EXPECT_TRUE(line->isStrokeEnabled());
+        EXPECT_EQ(line->getStrokeColor(), engine::Color3B(0, 0, 0));
+        EXPECT_FLOAT_EQ(line->getStrokeSize(), 3.0f);
+        EXPECT_TRUE(line->isShadowEnabled());
+        EXPECT_EQ(line->getShadowOffset(), engine::Size(0, -2));
+        EXPECT_EQ(line->getFontName(), "FZZhunYuan-M02S");
+    }
     EXPECT_EQ(textOf(panel->getValue(1)), "");
     EXPECT_EQ(textOf(panel->getValue(2)), "+5%");
     // The gem: its sort line and its effect texts; no right line.

@@ -4,6 +4,7 @@
 #include "EquipNetTest.h"
 
 #include "engine/Application.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
@@ -13,6 +14,7 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,29 @@ TEST_F(EquipForgeTipTest, TheFirstTouchAnywhereClosesTheTip) {
     stepSeconds(0.1);
     testsupport::tap(1, engine::Point(900, 600));
     EXPECT_EQ(top->getChildByTag(133), nullptr);
+}
+
+TEST_F(EquipForgeTipTest, ATipMissingItsIconSheetOrLayoutStillClosesAtTheFirstTouch) {
+    // The asset shadowed by one that cannot be read, and the form opened.
+    const std::pair<const char*, int> cases[] = {
+        {"1024_768/skin1024_768/icon.plist", EquipForgeTip::kDetailForm},
+        {"1024_768/skin1024_768/icon.plist", EquipForgeTip::kPreviewForm},
+        {"1024_768/CCB960_640/EquipForgeTip.ccbi", EquipForgeTip::kDetailForm}};
+    own({piece(63, 1007)});
+    engine::FileUtils::sharedFileUtils()->addSearchPath(tempDir(), true);
+    for (auto [asset, form] : cases) {
+        SCOPED_TRACE(asset);
+        writeTempFile(asset, "not a property list");
+        EquipForgeTip* t = tip(form == EquipForgeTip::kDetailForm ? 63 : 1007, form);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->getItemIcon(), nullptr); // the sheet or the layout is missing: nothing is shown
+        top->addChild(t, 100, 133);
+        stepSeconds(0.1);
+        testsupport::tap(1, engine::Point(900, 600));
+        EXPECT_EQ(top->getChildByTag(133), nullptr);
+        std::filesystem::remove(tempPath(asset));
+        engine::FileUtils::sharedFileUtils()->purgeCachedEntries();
+    }
 }
 
 } // namespace

@@ -47,18 +47,26 @@ TEST_F(EquipReplyReaderTest, ForgeUsesThePiecesAndStoresTheLastForgedOne) {
     EXPECT_TRUE(inBag(91, 1));
 }
 
-TEST_F(EquipReplyReaderTest, ForgeWithoutUsedOrForgedPiecesChangesNothing) {
-    const char* bodies[] = {R"({"SuitPro":[{"EquipId":91}]})",
-                            R"({"DelEquips":[],"SuitPro":[{"EquipId":91}]})",
-                            R"({"DelEquips":[21]})",
-                            R"({"DelEquips":[21],"SuitPro":[{"EquipId":0}]})",
-                            R"({"DelEquips":[21],"SuitPro":"x"})",
-                            "{}"};
-    for (const char* body : bodies) {
+TEST_F(EquipReplyReaderTest, ForgeWithoutItsForgedPieceStillTakesTheUsedOnes) {
+    // The body, and whether piece 21 is still held after it: the pieces "DelEquips" names were used up
+    // on the server, whether or not the forged one came with them.
+    const std::pair<const char*, bool> cases[] = {{R"({"SuitPro":[{"EquipId":91}]})", true},
+                                                  {R"({"DelEquips":[],"SuitPro":[{"EquipId":91}]})", true},
+                                                  {R"({"DelEquips":[21]})", false},
+                                                  {R"({"DelEquips":[21],"SuitPro":[{"EquipId":0}]})", false},
+                                                  {R"({"DelEquips":[21],"SuitPro":"x"})", false},
+                                                  {"{}", true}};
+    for (auto [body, held] : cases) {
+        if (!equips()->hasEquip(21)) {
+            equips()->insertEquipModelByIdAndType(21, 1001);
+            bag()->insertEquip(21);
+        }
         EXPECT_EQ(EquipReplyReader::readForge(json(body), 1007), EquipReplyReader::Forge::Refetch) << body;
-        EXPECT_TRUE(equips()->hasEquip(21)) << body;
-        EXPECT_TRUE(inBag(21, 1)) << body;
+        EXPECT_EQ(equips()->hasEquip(21), held) << body;
+        EXPECT_EQ(inBag(21, 1), held) << body;
+        EXPECT_TRUE(equips()->hasEquip(22)) << body;
         EXPECT_FALSE(equips()->hasEquip(91)) << body;
+        EXPECT_FALSE(inBag(91, 1)) << body;
     }
     EXPECT_EQ(EquipReplyReader::readForge(nullptr, 1007), EquipReplyReader::Forge::Refetch);
 }

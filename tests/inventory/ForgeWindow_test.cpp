@@ -2,6 +2,7 @@
 // the re-roll (13065, 16011), accepted and refused, with the records, the bag and the gold after.
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "generals/model/GeneralListModel.h"
@@ -15,6 +16,8 @@
 #include "EquipNetTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,21 +106,45 @@ TEST_F(ForgeWindowTest, ARefusedForgeChangesNothing) {
     EXPECT_TRUE(game.equip().piece(31).has_value());
 }
 
-TEST_F(ForgeWindowTest, AForgeAcceptedWithoutItsPiecesAsksTheBagAgain) {
-    own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
-    EquipForge* page = openForge();
-    game.accept(EquipForge::kForgeType, R"({"SuitPro":[{"EquipId":777}]})");
-    // The bag the peer would give: the forged piece is in it.
-    game.bag().addEntry(1, 778, 1, 1009);
-    const std::size_t bags = game.countOf(EquipForge::kBagType);
-    page->EquipForgeResult();
-    ASSERT_TRUE(waitRequest(page, EquipForge::kForgeType, 1));
-    EXPECT_TRUE(equips()->hasEquip(31));
-    EXPECT_FALSE(equips()->hasEquip(777));
-    ASSERT_TRUE(pumpUntil([&] { return equips()->hasEquip(778); }));
-    EXPECT_GT(game.countOf(EquipForge::kBagType), bags);
-    EXPECT_EQ(equips()->getEquipTypeById(778), 1009);
-    EXPECT_TRUE(inBag(778, 1));
+TEST_F(ForgeWindowTest, AForgeAcceptedWithoutItsPiecesAsksTheBagAgainAndToasts) {
+    struct Case {
+        const char* body;
+        std::vector<int> used; // the pieces the server used up (gone from its bag too)
+    };
+    const Case cases[] = {{R"({"SuitPro":[{"EquipId":777}]})", {}},
+                          {R"({"DelEquips":[31,32]})", {31, 32}},
+                          {R"({"DelEquips":[31,32],"SuitPro":[{"EquipId":0}]})", {31, 32}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        for (CustomTip* tip : runningToasts())
+            tip->removeFromParent();
+        own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+        EquipForge* page = openForge();
+        game.accept(EquipForge::kForgeType, c.body);
+        // The bag the peer would give: the forged piece is in it, the used ones are not.
+        for (int id : c.used) {
+            ASSERT_TRUE(game.bag().removeEntry(1, id));
+        }
+        game.bag().addEntry(1, 778, 1, 1009);
+        const std::size_t bags = game.countOf(EquipForge::kBagType);
+        page->EquipForgeResult();
+        ASSERT_TRUE(waitRequest(page, EquipForge::kForgeType, 1));
+        const std::vector<CustomTip*> toasts = runningToasts();
+        EXPECT_TRUE(std::any_of(toasts.begin(), toasts.end(),
+                                [](CustomTip* tip) { return tip->getText() == "锻造成功"; }));
+        EXPECT_FALSE(equips()->hasEquip(777));
+        ASSERT_TRUE(pumpUntil([&] { return equips()->hasEquip(778); }));
+        EXPECT_GT(game.countOf(EquipForge::kBagType), bags);
+        EXPECT_EQ(equips()->getEquipTypeById(778), 1009);
+        EXPECT_TRUE(inBag(778, 1));
+        for (int id : {31, 32}) {
+            const bool used = std::find(c.used.begin(), c.used.end(), id) != c.used.end();
+            EXPECT_EQ(equips()->hasEquip(id), !used) << id;
+            EXPECT_EQ(inBag(id, 1), !used) << id;
+        }
+        page->removeFromParent();
+        equips()->removeEquipModelById(778);
+    }
 }
 
 TEST_F(ForgeWindowTest, TheHeldCountsOfAClosedPageAreDropped) {

@@ -207,8 +207,8 @@ TEST_F(DexterousEquipTest, TheTierTitleFollowsThePartAndTheLevel) {
                           {5, 200, "EquipStrengLevel5"},
                           {7, 200, ""},
                           {0, 150, ""},
-                          // The level counts as a 16-bit number.
-                          {3, 65536 + 120, "EquipStrengLevel1"}};
+                          // Levels are whole 32-bit numbers: 65656 is past 200, not 120.
+                          {3, 65536 + 120, "EquipStrengLevel4"}};
     for (const Case& c : cases)
         EXPECT_EQ(DexterousEquip::tierKey(c.part, c.level), c.key) << c.part << " " << c.level;
 }

@@ -319,21 +319,29 @@ TEST_F(InheritanceTest, ASecondPassOnPieceReplacesTheFirstWhichShowsAgain) {
 }
 
 TEST_F(InheritanceTest, TheReceivingBoxTakesOneBelowTheHighestLevelAndRefusesTheHighest) {
-    // The two armours at +9 and +10 worn by general 11.
-    ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(56, 1002, 11, {0, 0, 0}, 9),
-            piece(57, 1004, 11, {0, 0, 0}, 10)},
-           {general(11, 101, {51, 56, 0, 57, 0, 0})});
-    Inheritance* panel = open();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->getSlotCell(4)->getMaxLevel(), 10);
-    drag(panel->getSlotCell(4), panel->getChengBox());
-    EXPECT_FALSE(choice()->getCheng());
-    EXPECT_EQ(lastToast(), panelText("ChuanChengMax"));
-    EXPECT_EQ(panel->getSlotCell(4)->getEquipId(), 57);
-    drag(panel->getSlotCell(2), panel->getChengBox());
-    EXPECT_TRUE(choice()->getCheng());
-    EXPECT_EQ(choice()->getTar(), 56);
-    EXPECT_EQ(textOf(panel->getTarEquipQiangHuaLvTTF()), "+9");
+    // The two armours at +9 and at the level below, worn by general 11. Levels are whole 32-bit
+    // numbers: 65536 is no level 0, 65545 no level 9.
+    for (int level : {10, 65536, 65545}) {
+        SCOPED_TRACE(level);
+        for (CustomTip* tip : runningToasts())
+            tip->removeFromParent();
+        choice()->setCheng(false);
+        ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(56, 1002, 11, {0, 0, 0}, 9),
+                piece(57, 1004, 11, {0, 0, 0}, level)},
+               {general(11, 101, {51, 56, 0, 57, 0, 0})});
+        Inheritance* panel = open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->getSlotCell(4)->getMaxLevel(), 10);
+        drag(panel->getSlotCell(4), panel->getChengBox());
+        EXPECT_FALSE(choice()->getCheng());
+        EXPECT_EQ(lastToast(), panelText("ChuanChengMax"));
+        EXPECT_EQ(panel->getSlotCell(4)->getEquipId(), 57);
+        drag(panel->getSlotCell(2), panel->getChengBox());
+        EXPECT_TRUE(choice()->getCheng());
+        EXPECT_EQ(choice()->getTar(), 56);
+        EXPECT_EQ(textOf(panel->getTarEquipQiangHuaLvTTF()), "+9");
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(InheritanceTest, AWornReceivingPieceIsCappedAtThePlayersLevel) {

@@ -87,6 +87,17 @@ TEST_F(StrengEquipAnmTest, KindTwoNamesTheBookSkillsInColour1003) {
     EXPECT_EQ(std::string(popup->getSkillLines()[0]->getString()), texts()->getSkillNameByType(141));
 }
 
+TEST_F(StrengEquipAnmTest, ASkillLineIsRedrawnWhateverItsQuality) {
+    StrengEquipAnm* popup = StrengEquipAnm::create(2);
+    ASSERT_NE(popup, nullptr);
+    engine::LabelTTF* label = engine::LabelTTF::create("skill", "Arial", 12);
+    for (int quality : {0, 1, 6, 7}) {
+        const unsigned int before = label->getTextureRebuildCount();
+        popup->showSkillDescColor(label, quality);
+        EXPECT_GT(label->getTextureRebuildCount(), before) << quality;
+    }
+}
+
 TEST_F(StrengEquipAnmTest, ATouchOrTheEndOfABobRunsTheFinishCallback) {
     StrengEquipAnm* popup = StrengEquipAnm::create(1);
     ASSERT_NE(popup, nullptr);

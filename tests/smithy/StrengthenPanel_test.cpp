@@ -11,6 +11,7 @@
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
+#include "engine/Texture2D.h"
 #include "engine/Value.h"
 #include "gems/views/showTipWithAttributes.h"
 #include "generals/model/GeneralListModel.h"
@@ -99,9 +100,10 @@ TEST(StrengthenRules, TheDisplayStateFollowsTheLevelTheLimitAndTheCeiling) {
     const struct {
         int level, limit;
         State state;
-    } cases[] = {{0, 10, State::Strengthen}, {9, 10, State::Strengthen},    {10, 10, State::Evolve},
-                 {11, 10, State::Evolve},    {298, 400, State::Strengthen}, {298, 10, State::Evolve},
-                 {299, 400, State::Maximum}, {299, 10, State::Maximum},     {65535, 10, State::Maximum}};
+    } cases[] = {{0, 10, State::Strengthen},  {9, 10, State::Strengthen},      {10, 10, State::Evolve},
+                 {11, 10, State::Evolve},     {298, 400, State::Strengthen},   {298, 10, State::Evolve},
+                 {299, 400, State::Maximum},  {299, 10, State::Maximum},       {65535, 10, State::Maximum},
+                 {65536, 10, State::Maximum}, {65536 + 9, 400, State::Maximum}};
     for (const auto& c : cases)
         EXPECT_EQ(StrengthenPanel::stateOf(c.level, c.limit), c.state) << c.level << " of " << c.limit;
 }
@@ -162,6 +164,26 @@ TEST_F(StrengthenPanelTest, StrengtheningOnceRaisesTheLevelAndSpendsWhatTheReply
     EXPECT_TRUE(page->getOnceButton()->getEnabled());
 }
 
+TEST_F(StrengthenPanelTest, TheSpentGoodsIdsOfTheReplyAreReadInRangeNeverWrapped) {
+    // Copper is goods 3: 2^32 + 3 and 2^64 + 3 name some other goods, not copper; -50 spends nothing.
+    const std::pair<const char*, int> cases[] = {{R"({"Cost":{"Coin":{"4294967299":50}}})", 5000},
+                                                 {R"({"Cost":{"Coin":{"18446744073709551619":50}}})", 5000},
+                                                 {R"({"Cost":{"Coin":{"3":-50}}})", 5000},
+                                                 {R"({"Cost":{"Coin":{"3":50}}})", 4950}};
+    ownPieces(0, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_NE(page, nullptr);
+    for (auto [body, copper] : cases) {
+        player()->setCopper(5000);
+        game.accept(StrengthenPanel::kStrengthenType, body);
+        const std::size_t sent = game.countOf(StrengthenPanel::kStrengthenType);
+        page->toStrengthenEquip();
+        ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, sent + 1)) << body;
+        EXPECT_EQ(player()->getCopper(), copper) << body;
+        stepSeconds(0.7, 0.1f);
+    }
+}
+
 TEST_F(StrengthenPanelTest, OneKeyRaisesTheConfiguredLevelsAndIsRefusedNearTheLimit) {
     ownPieces(0, 0, 5);
     ASSERT_EQ(global()->getOneKeyStrengthenTimes(), 10);
@@ -187,6 +209,24 @@ TEST_F(StrengthenPanelTest, OneKeyRaisesTheConfiguredLevelsAndIsRefusedNearTheLi
     page->toStrengthenEquipS();
     settle();
     EXPECT_EQ(game.countOf(StrengthenPanel::kStrengthenType), 1u);
+}
+
+TEST_F(StrengthenPanelTest, ShowingAPieceSetsTheTextureFormatAndRedrawsTheNameInEveryQuality) {
+    ownPieces(0, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_NE(page, nullptr);
+    // Left otherwise by another screen: showing the piece sets both back.
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA4444);
+    engine::Texture2D::PVRImagesHavePremultipliedAlpha(true);
+    page->showEquipInfo(41);
+    EXPECT_EQ(engine::Texture2D::defaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA8888);
+    EXPECT_FALSE(engine::Texture2D::getPVRImagesHavePremultipliedAlpha());
+    engine::LabelTTF* label = engine::LabelTTF::create("name", "Arial", 12);
+    for (int quality : {0, 1, 6, 7}) {
+        const unsigned int before = label->getTextureRebuildCount();
+        page->showEquipNameColor(label, quality);
+        EXPECT_GT(label->getTextureRebuildCount(), before) << quality;
+    }
 }
 
 TEST_F(StrengthenPanelTest, AtTheLimitStrengtheningOnceShowsTheLimitAndSendsNothing) {

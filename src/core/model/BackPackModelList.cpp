@@ -905,29 +905,44 @@ Array* BackPackModelList::getWarOrTreasureBytype(int kind) {
     return m_pWorkList.get();
 }
 
+bool BackPackModelList::orderByQuality(const BackPackModel* a, const BackPackModel* b) {
+    return factsOf(Table::Equip, a->getEquipType()).quality >
+           factsOf(Table::Equip, b->getEquipType()).quality;
+}
+
+Array* BackPackModelList::equipQualityOrderBy(const Array* entries) {
+    Entries list = entriesOf(entries);
+    std::stable_sort(list.begin(), list.end(), orderByQuality);
+    return arrayOf(list);
+}
+
+Array* BackPackModelList::equipChuanChengStrengTheningOrderBy(const Array* entries) {
+    return arrayOf(byStrengtheningHighestFirst(entriesOf(entries)));
+}
+
+Array* BackPackModelList::StrenghSort(const Array* entries) {
+    Array* out = Array::create();
+    for (const int quality : {3, 2, 1}) {
+        Array* group = Array::create();
+        for (BackPackModel* e : entriesOf(entries))
+            if (factsOf(Table::Equip, e->getEquipType()).quality == quality) group->addObject(e);
+        out->addObjectsFromArray(equipChuanChengStrengTheningOrderBy(group));
+    }
+    return out;
+}
+
 Array* BackPackModelList::ChuanChengSort(const Dictionary* entries) {
     Pass pass(derived());
     m_pWorkList->removeAllObjects();
     if (!entries) return m_pWorkList.get();
-    // The equipment of the entries, highest quality first (ties keep their order).
-    std::vector<std::pair<int, engine::RefPtr<BackPackModel>>> keyed;
+    Array* equipment = Array::create();
     for (engine::DictElement* e : *entries) {
         auto* entry = dynamic_cast<Dictionary*>(e->getObject());
         if (!entry) continue;
-        engine::RefPtr<BackPackModel> model(BackPackModel::create(entry));
-        if (!model || model->getGoodsType() != kEquip) continue;
-        keyed.emplace_back(factsOf(Table::Equip, model->getEquipType()).quality, model);
+        BackPackModel* model = BackPackModel::create(entry);
+        if (model && model->getGoodsType() == kEquip) equipment->addObject(model);
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    // Qualities 3, 2 and 1 only, each by the strengthening already stored.
-    for (const int quality : {3, 2, 1}) {
-        Entries group;
-        for (const auto& [q, model] : keyed)
-            if (q == quality) group.push_back(model.get());
-        for (BackPackModel* e : byStrengtheningHighestFirst(group))
-            m_pWorkList->addObject(e);
-    }
+    m_pWorkList->addObjectsFromArray(StrenghSort(equipQualityOrderBy(equipment)));
     return m_pWorkList.get();
 }
 

@@ -117,6 +117,16 @@ public:
     // The inheritance order of a dictionary of bag entries: the equipment of quality 3, then 2, then 1,
     // each group by strengthening (highest first); other kinds and qualities are left out.
     engine::Array* ChuanChengSort(const engine::Dictionary* entries);
+    // Its steps, over the equipment's table quality and the strengthening already stored (new
+    // auto-released arrays; ties keep their order): highest quality first; quality 3, 2 and 1 in
+    // groups, others dropped; highest strengthening first.
+    static bool orderByQuality(const BackPackModel* a, const BackPackModel* b);
+    static engine::Array* equipQualityOrderBy(const engine::Array* entries);
+    static engine::Array* StrenghSort(const engine::Array* entries);
+    static engine::Array* equipChuanChengStrengTheningOrderBy(const engine::Array* entries);
+
+    // Kept with the class, called by nothing: there is no such record.
+    engine::Object* getGS() const { return nullptr; }
 
     // What the views and orderings keep between rebuilds (the rows read, the sort keys last used).
     struct Derived;

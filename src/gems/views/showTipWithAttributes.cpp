@@ -179,7 +179,7 @@ void showTipWithAttributes::showEquipment(int equipmentType, int, int equipmentI
         SystemStyle* s = ::style();
         s->setDefaultFont(m_pSuitCount, s->getFontSize16(), 28, SystemStyle::kDefFontName);
     }
-    const int level = record ? static_cast<uint16_t>(record->getStrengthenLv()) : 0;
+    const int level = record ? record->getStrengthenLv() : 0;
     const int part = config->getEquipPart();
     const std::string key = suffixKey(part, level);
     if (part >= 1 && part <= 6) setText(5, panelText("equipPart" + std::to_string(part)));

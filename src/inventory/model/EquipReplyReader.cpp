@@ -56,13 +56,14 @@ EquipReplyReader::Forge EquipReplyReader::readForge(const engine::Dictionary* bo
             if (auto* entry = dynamic_cast<engine::Dictionary*>(item)) last = entry;
     TableRow piece(last);
     const int id = ReplyNumber::intOf(piece.dictionary(), "EquipId");
+    // The server used the named pieces up whatever else the reply lacks; the bag asked again only adds.
+    for (int u : used)
+        removePiece(u);
     if (used.empty() || !last || id <= 0) {
         engine::log(
             "EquipReplyReader: a forge reply without its used or forged pieces; asking the bag again");
         return Forge::Refetch;
     }
-    for (int u : used)
-        removePiece(u);
     equips()->insertEquipModelByIdAndType(id, forgedType);
     if (EquipModel* record = equips()->getEquipModelById(id)) {
         record->setStrengthenLv(ReplyNumber::intOf(piece.dictionary(), "StrengthenLevel"));

@@ -4,8 +4,9 @@
 //
 // - Forge (16010): the ids of "DelEquips" leave the records and the bag, and the last "SuitPro" entry
 //   becomes a record of the forged type (its level and non-zero properties) and a bag entry. A body
-//   without a non-empty "DelEquips" or "SuitPro" changes nothing and answers Refetch: the caller asks
-//   for the bag again instead of losing a piece.
+//   without a non-empty "DelEquips" or "SuitPro" stores no forged piece and answers Refetch: the caller
+//   asks for the bag again instead of losing a piece. The pieces "DelEquips" names leave in any case,
+//   since the bag asked again only adds entries.
 // - Decompose (16009): the equipment ids "DelEquips" names (the sent equipment ids when it names none)
 //   leave the records and the bag; the sent treasures leave the bag.
 // - Re-roll (16011): each "ChangePro" "Property<k>" above 0 replaces property k of the piece.
