@@ -181,6 +181,27 @@ TEST_F(AttackEffectsTest, AnOwnSkillPausesTheBattleAndHitsAtOneAndAHalfSecondsAn
     }
 }
 
+// A skill sprite's scale is its width over its frames' body: twice the width, twice the scale; a width of
+// 0 (a row without "Zoom") draws it at scale 0.
+TEST_F(AttackEffectsTest, ASkillSpriteIsScaledToItsWidthAndAWidthOfZeroHidesIt) {
+    begin(army(1, 1, 1, 300, 300) + "," + army(2, 3, 1, 500, 420));
+    engine::Node* layer = effects()->getEffectLayer();
+    ASSERT_NE(layer, nullptr);
+    float scaleOf[3] = {-1, -1, -1};
+    const float widths[3] = {0, 100, 200};
+    for (int i = 0; i < 3; ++i) {
+        effects()->playSkillEff(2001, engine::Point(400, 400), 0, false, widths[i]);
+        ASSERT_GT(layer->getChildrenCount(), 0u);
+        auto* sprite = dynamic_cast<engine::Node*>(layer->getChildren()->lastObject());
+        ASSERT_NE(sprite, nullptr);
+        frames(3); // shown, its frames started
+        scaleOf[i] = sprite->getScale();
+    }
+    EXPECT_FLOAT_EQ(scaleOf[0], 0.0f);
+    EXPECT_GT(scaleOf[1], 0.0f);
+    EXPECT_NEAR(scaleOf[2], 2 * scaleOf[1], 1e-4f);
+}
+
 TEST_F(AttackEffectsTest, StrikeSpotsAnglesAndLandingPoints) {
     EXPECT_EQ(AttackEffBase::calculatePoint({0, 0}, {100, 0}), engine::Point(30, 0));
     EXPECT_EQ(AttackEffBase::calculatePoint({200, 0}, {100, 0}), engine::Point(30, 0))

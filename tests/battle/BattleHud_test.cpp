@@ -175,6 +175,44 @@ TEST_F(BattleHudTest, StarsLightByTheCount) {
     EXPECT_EQ(view->getStarFlags(), (std::array<int, 3>{1, 1, 0}));
 }
 
+// Each star takes its frame and pops only when the one before it starts it, 0.325 s into that one's pop
+// (0.405 s in all); the banner's own pop takes the first 0.405 s. Star i pops from 0.405 + 0.325 i s.
+TEST_F(BattleHudTest, EachStarStartsWhenTheOneBeforeItIsHalfwayThroughItsPop) {
+    BattleResultView* view = result(won(2), 4);
+    engine::Node* banner = view->getRoot()->getChildByTag(9)->getChildByTag(2);
+    ASSERT_NE(banner, nullptr);
+    engine::Node* stars[3];
+    for (int i = 0; i < 3; ++i) {
+        stars[i] = banner->getChildByTag(i);
+        ASSERT_NE(stars[i], nullptr);
+        ASSERT_FLOAT_EQ(stars[i]->getScale(), 1.0f);
+    }
+    const struct {
+        float at;        // seconds after the panel opened
+        bool popping[3]; // off its resting scale 1, in its pop
+    } marks[] = {{0.30f, {false, false, false}}, {0.50f, {true, false, false}}, {0.70f, {true, false, false}},
+                 {0.85f, {false, true, false}},  {1.10f, {false, true, true}},  {1.30f, {false, false, true}},
+                 {1.60f, {false, false, false}}};
+    stepFrames(1, 0.01f); // starts the clocks
+    float now = 0;
+    for (const auto& m : marks) {
+        while (now < m.at - 1e-4f) {
+            stepFrames(1, 0.01f);
+            now += 0.01f;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const float scale = stars[i]->getScale();
+            if (m.popping[i]) {
+                EXPECT_NE(scale, 1.0f) << "star " << i << " at " << m.at;
+                EXPECT_LE(scale, 1.87f) << "star " << i << " at " << m.at;
+            } else {
+                EXPECT_FLOAT_EQ(scale, 1.0f) << "star " << i << " at " << m.at;
+            }
+        }
+    }
+    EXPECT_EQ(view->getStarFlags(), (std::array<int, 3>{1, 1, 0}));
+}
+
 TEST_F(BattleHudTest, AResultWithoutItsEntryShowsTheDefeatWithTheWayBack) {
     for (const char* text : {R"({"flag":1})", R"({"flag":1,"body":{}})",
                              R"({"flag":1,"body":{"3":{"Result":1}}})", R"({"flag":1,"body":[1]})"}) {

@@ -55,6 +55,8 @@
 #include "tower/LimitTimeWarView.h"
 #include "tower/RunWarWaitPanel.h"
 #include "tower/SiegeAttack.h"
+#include "ui/BaseView.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
@@ -488,6 +490,24 @@ TEST_F(PlunderTest, ASearchNeedsTheCopperAndARefusalKeepsTheTarget) {
     EXPECT_FALSE(scene->handelBtn(0));
 }
 
+TEST_F(PlunderTest, AnUnansweredSearchTakesItsSpinnerDownAfterTheTimeOut) {
+    player()->setLevel(11);
+    BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
+    ASSERT_NE(scene, nullptr);
+    player()->setCopper(500);
+    battle.setSilent(93001);
+    const std::size_t before = battle.countOf(93001);
+    EXPECT_TRUE(scene->handelBtn(5));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == before + 1; }));
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    EXPECT_TRUE(spinner->isLoading());
+    stepSeconds(BaseView::requestTimeout() - 1, 0.5f);
+    EXPECT_TRUE(spinner->isLoading()) << "short of the time-out";
+    stepSeconds(1.5, 0.5f);
+    EXPECT_FALSE(spinner->isLoading());
+    EXPECT_EQ(running(), scene) << "the plunder stays on its target";
+}
+
 TEST_F(PlunderTest, StartingAPlunderFightsWithTheAdditions) {
     BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
     ASSERT_NE(scene, nullptr);
@@ -909,6 +929,13 @@ TEST_F(HeroTowerFloorTest, AFallenOwnArmyStaysHiddenInTheNextGroup) {
             EXPECT_FALSE(a->getArmyView()->isVisible());
         }
     EXPECT_TRUE(seen);
+    // The tower's armies stand at the size of every battle's, in each group.
+    ASSERT_FALSE(controller()->armyList().empty());
+    for (ArmyController* a : controller()->armyList()) {
+        ASSERT_NE(a->getArmyView(), nullptr);
+        EXPECT_FLOAT_EQ(a->getArmyView()->getScale(), 0.8f) << a->getArmyModel()->getArmyId();
+        EXPECT_EQ(a->getArmyView()->getParent(), scene->getBattleLayer());
+    }
     // The preview (no flow of the tower shows it): the own armies and the next group's, none here.
     scene->refreshPreviewLayer();
     EXPECT_TRUE(scene->getPreviewLayer()->isVisible());

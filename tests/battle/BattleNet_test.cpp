@@ -6,10 +6,13 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
+#include "battle/view/DisplayEffectManage.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
@@ -21,6 +24,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +147,36 @@ TEST_F(BattleNetTest, ABattleFromItsSetUpToTheServersResult) {
     const auto final = battle.messagesOfType(93009)[0];
     EXPECT_NE(final.para("Syn"), nullptr);
     EXPECT_EQ(cJSON_GetObjectItem(final.member("para"), "Clam")->valueint, 0);
+}
+
+TEST_F(BattleNetTest, TheServersResultPlaysTheEndBannerAndOpensOnlyWhenItEnds) {
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Result,
+                          R"({"Result":1,"Star":3,"GeneralExpend":{},"Expend":{},"Reward":[]})");
+    startBattle("setup_small.json");
+    driver.showViews();
+    engine::Layer* screen = driver.effects()->getScreenEffectLayer();
+    ASSERT_NE(screen, nullptr);
+    engine::AudioEngine::sharedEngine()->clearRequests();
+    fight();
+    ASSERT_TRUE(driver.ended());
+    ASSERT_TRUE(pumpUntil([&] { return screen->getChildrenCount() > 0; })) << "the banner";
+    // The banner's sounds among the fight's.
+    std::vector<std::string> won, lost;
+    for (const auto& r : engine::AudioEngine::sharedEngine()->getRequests()) {
+        if (r.op != engine::AudioEngine::Op::PlayEffect) continue;
+        if (r.path.find("S_102.Ogg") != std::string::npos) won.push_back(r.path);
+        if (r.path.find("S_103.Ogg") != std::string::npos) lost.push_back(r.path);
+    }
+    EXPECT_EQ(won.size(), 1u) << "the won banner's sound";
+    EXPECT_TRUE(lost.empty());
+    // The banner's 15 frames of 0.1 s: the result waits for their end.
+    stepFrames(15, 0.1f);
+    EXPECT_EQ(driver.scene()->getShownResult(), nullptr) << "1.4 s into the banner";
+    EXPECT_EQ(screen->getChildrenCount(), 1u);
+    stepFrames(2, 0.1f);
+    EXPECT_EQ(screen->getChildrenCount(), 0u);
+    ASSERT_NE(driver.scene()->getShownResult(), nullptr) << "the banner is over";
+    EXPECT_TRUE(controller()->isWin());
 }
 
 TEST_F(BattleNetTest, ReportsFollowRealTimeAtDoubleSpeed) {

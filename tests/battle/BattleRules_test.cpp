@@ -16,6 +16,7 @@
 #include "battle/rules/PointCalculate.h"
 #include "battle/rules/SkillManageEx.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 
 #include <cmath>
@@ -404,10 +405,24 @@ TEST_F(BattleRulesTest, IndexesOffTheTablesAndMissingRowsReadNeutrally) {
         << "twelve rows, 0 to 11";
     EXPECT_EQ(Singleton<BattlePosTarget>::instance()->getTargetsByIndex(0).front(), 7);
     BattleDataConfig* config = Singleton<BattleDataConfig>::instance();
+    engine::LogCapture log;
     EXPECT_FLOAT_EQ(config->getSoldierRestrain(11, 9999), 1.0f) << "a soldier type without a sort";
-    EXPECT_FLOAT_EQ(config->getSoldierResist(9999, 11), 1.0f);
+    EXPECT_FLOAT_EQ(config->getSoldierResist(9999, 9998), 1.0f);
     EXPECT_FLOAT_EQ(config->getFactor(5, 0), 0.0f);
+    // Each miss is logged as an assertion of its own function, one per argument off the table.
+    const struct {
+        const char* function;
+        int lines;
+    } asserted[] = {{"function:getSoldierRestrain", 1},
+                    {"function:getSoldierResist", 2},
+                    {"function:getFactor", 1},
+                    {"function:getEffectAttrByID", 1}};
     const EffectAttrInfo none = Singleton<EffectAttrConfig>::instance()->getEffectAttrByID(424242);
+    for (const auto& a : asserted)
+        EXPECT_EQ(log.count(a.function, engine::LogLevel::Error), a.lines) << a.function;
+    EXPECT_EQ(log.count("[EffectAttrConfig::getEffectAttrByID] 配置没有更新吧？", engine::LogLevel::Error),
+              1);
+    EXPECT_EQ(log.count("error", engine::LogLevel::Error), 4) << "the matchup and factor misses";
     EXPECT_EQ(none.effectAttr, 0);
     EXPECT_EQ(none.effectFun, 0);
     // An army without "SpecialEffect" has no passives; a general type without a row has head id 0.

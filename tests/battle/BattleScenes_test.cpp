@@ -1,6 +1,7 @@
 // The base battle scene and the campaign scene: the layer stack and what Global holds of it, the start
 // step, the prompts of retreat and skip, the end step, the judge, and the campaign's result notes.
 #include "battle/BattleTest.h"
+#include "battle/hud/BattleCustomTip.h"
 #include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/BattleUIBottomFight.h"
@@ -22,17 +23,22 @@
 #include "battle/view/DefenseView.h"
 #include "battle/view/DisplayEffectManage.h"
 #include "core/Global.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
+#include "resources/LanguageManager.h"
 #include "support/TouchTap.h"
 #include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,7 +59,8 @@ protected:
     BattlePVEScene* open(const std::string& extra = "", const std::string& file = "setup_small.json") {
         return openReply(json(data(file)), extra);
     }
-    BattlePVEScene* openReply(engine::Dictionary* given, const std::string& extra = "") {
+    BattlePVEScene* openReply(engine::Dictionary* given, const std::string& extra = "",
+                              bool playMusic = false) {
         engine::RefPtr<engine::Dictionary> reply(given);
         auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
         if (!extra.empty())
@@ -66,7 +73,7 @@ protected:
             director->replaceScene(scene);
         else
             director->runWithScene(scene);
-        controller()->init(scene, reply.get(), false);
+        controller()->init(scene, reply.get(), playMusic);
         controller()->setBattleType(kBattleServiceScenePVE);
         director->step(0);
         return scene;
@@ -100,6 +107,60 @@ TEST_F(BattleScenesTest, TheSceneHandsGlobalItsLayersAndTakesThemBackWhenItGoes)
     EXPECT_EQ(global->getTopLayer(), nullptr);
     EXPECT_EQ(global->getPopupLayer(), nullptr);
     EXPECT_EQ(global->getBattleExtraLayer(), nullptr) << "the banner layer goes too";
+}
+
+// The track follows the battle's first draw, seeded by the clock's milliseconds at init: lrand48 after
+// srand48 of 1400000000000, ...001 and ...002 gives r = 99, 86 and 73.
+TEST_F(BattleScenesTest, ABattleWithMusicPlaysTheTrackOfItsDrawLooping) {
+    const struct {
+        int64_t millis;
+        const char* track; // nullptr: no music asked for
+    } cases[] = {{1400000000000, "M_003.Ogg"},
+                 {1400000000001, "M_005.Ogg"},
+                 {1400000000002, "M_004.Ogg"},
+                 {1400000000000, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.millis);
+        virtualClock().setWall(c.millis / 1000, (c.millis % 1000) * 1000);
+        engine::AudioEngine::sharedEngine()->clearRequests();
+        openReply(json(data("setup_small.json")), "", c.track != nullptr);
+        std::vector<engine::AudioEngine::Request> music;
+        for (const auto& r : engine::AudioEngine::sharedEngine()->getRequests())
+            if (r.op == engine::AudioEngine::Op::PlayMusic) music.push_back(r);
+        if (!c.track) {
+            EXPECT_TRUE(music.empty());
+            continue;
+        }
+        ASSERT_EQ(music.size(), 1u);
+        EXPECT_NE(music[0].path.find(c.track), std::string::npos) << music[0].path;
+        EXPECT_TRUE(music[0].loop);
+    }
+}
+
+TEST_F(BattleScenesTest, AButtonTheBattleDoesNotAllowToastsOnTheBattlesPlate) {
+    open("\"CanSkip\":0,\"CanSpeed\":0,\"CanAuto\":0");
+    stepFrames(kStartFrames, 0.1f);
+    ASSERT_TRUE(controller()->isFighting());
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    const struct {
+        int tag;
+        const char* key;
+    } cases[] = {{0, "func_btn_skip_tips"}, {2, "func_btn_speed_tips"}, {4, "func_btn_auto_tips"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        controller()->handleTag(c.tag);
+        BattleCustomTip* tip = nullptr;
+        for (engine::Object* o : *engine::Director::sharedDirector()->getRunningScene()->getChildren())
+            if (auto* t = dynamic_cast<BattleCustomTip*>(o)) tip = t;
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getText(), texts()->getLanguageByKey(c.key, nullptr, nullptr));
+        auto* plate = dynamic_cast<engine::Sprite*>(tip->getChildren()->objectAtIndex(0));
+        ASSERT_NE(plate, nullptr);
+        EXPECT_TRUE(plate->isFrameDisplayed(frames->spriteFrameByName("battle_shadowTipBg.png")));
+        EXPECT_EQ(tip->getPosition(), global()->getScreenCenter());
+        EXPECT_FLOAT_EQ(tip->getFadeTime(), 0.2f);
+        tip->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(BattleScenesTest, TheClockRunsOnlyAfterTheStartAnimation) {

@@ -105,6 +105,51 @@ TEST_F(DisplayEffectsTest, TheEndBannerHalvesTheMusicButNotTheStoredSetting) {
     }
 }
 
+// The end of a frame effect: the sprite is hidden and gone before the callback is told.
+class EffectEnd : public engine::Object {
+public:
+    void onEnd(engine::Object*) {
+        ++calls;
+        left = layer->getChildrenCount();
+    }
+    Node* layer = nullptr;
+    int calls = 0;
+    unsigned int left = 99;
+};
+
+TEST_F(DisplayEffectsTest, AFrameEffectIsRemovedBeforeItsCallback) {
+    engine::RefPtr<EffectEnd> end(new EffectEnd());
+    end->release();
+    const struct {
+        const char* name;
+        Node* layer;
+        std::function<void()> show;
+    } cases[] = {
+        {"death", map,
+         [&] {
+             manager->showDeathEffect(Point(10, 10), end.get(), callfuncO_selector(EffectEnd::onEnd),
+                                      nullptr);
+         }},
+        {"end banner", screen,
+         [&] {
+             manager->showBattleEndEffect(end.get(), callfuncO_selector(EffectEnd::onEnd), nullptr, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        end->layer = c.layer;
+        end->calls = 0;
+        end->left = 99;
+        c.show();
+        ASSERT_EQ(count(c.layer), 1u) << c.name;
+        for (int i = 0; i < 40 && end->calls == 0; ++i)
+            stepFrames(1, 0.1f);
+        EXPECT_EQ(end->calls, 1) << c.name;
+        EXPECT_EQ(end->left, 0u) << c.name << ": removed before the callback";
+        stepFrames(2, 0.1f);
+        EXPECT_EQ(end->calls, 1) << c.name;
+    }
+}
+
 TEST_F(DisplayEffectsTest, AStatusLoopIsAddedOnceAndUnknownIdsAddNothing) {
     Node* army = Node::create();
     map->addChild(army);

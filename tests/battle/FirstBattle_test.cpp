@@ -122,7 +122,10 @@ TEST_F(FirstBattleTest, TurnsAndLinesAreReadUntilTheFirstMissingNumber) {
     engine::RefPtr<engine::Dictionary> dialog(
         json(R"({"1":{"playerID":"0","dialog":{"1":"a","3":"c"}},"2":{"playerID":"101","dialog":{"1":"b"}},)"
              R"("4":{"playerID":"0","dialog":{"1":"d"}}})"));
-    const auto turns = BattleDialog::readTurns(dialog.get());
+    BattleDialog* panel = BattleDialog::create();
+    ASSERT_NE(panel, nullptr);
+    panel->initDialogContent(dialog.get());
+    const auto& turns = panel->getTurns();
     ASSERT_EQ(turns.size(), 2u);
     EXPECT_EQ(turns[0]->getLines(), (std::vector<std::string>{"a"}));
     EXPECT_EQ(turns[1]->getPlayerID(), 101);
@@ -135,6 +138,8 @@ TEST_F(FirstBattleTest, AGeneralsTurnShowsTheRightPortraitAndMovesTheTextTheLast
     dialog->setDelegate(told.get());
     engine::RefPtr<engine::Dictionary> lines(
         json(R"({"1":{"playerID":"101","dialog":{"1":"x"}},"2":{"playerID":"0","dialog":{"1":"y"}}})"));
+    EXPECT_NE(dialog->getContentBackground(), nullptr) << "the text box's background binds by name";
+    EXPECT_NE(dialog->getDivider(), nullptr);
     dialog->startDialog(lines.get());
     EXPECT_TRUE(dialog->getRightPortrait()->isVisible());
     EXPECT_FALSE(dialog->getLeftPortrait()->isVisible());

@@ -8,6 +8,8 @@
 #include "engine/Dictionary.h"
 #include "engine/Geometry.h"
 
+#include <string>
+
 class BattleCustomTip : public CustomTip {
 public:
     static constexpr const char* kSheet = "skin1024_768/battle_ui.plist";
@@ -16,8 +18,11 @@ public:
     // The toast, or null when nothing is shown; a font size of 0 is the style sheet's size 20.
     static BattleCustomTip* showTip(const char* text, const engine::Point& point, float fadeTime,
                                     int fontSize);
+    // A text at the screen centre, fade 0.2 s, the default size: the battle controller's refusals.
+    static BattleCustomTip* showCentreTip(const std::string& text);
     // The server message of a reply at the screen centre, fade 0.2 s.
     static BattleCustomTip* showMessageTip(engine::Dictionary* reply);
 
-    bool initBattleTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);
+    // The battle's own toast (it hides the city's initTip).
+    bool initTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);
 };

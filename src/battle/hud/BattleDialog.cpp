@@ -64,33 +64,35 @@ bool BattleDialog::init() {
     m_pRoot = buildLayout(this, {"BattleDialog",
                                  "battle/battle_dialog.ccbi",
                                  {
-                                     node(m_pLeft, "1"),
-                                     node(m_pRight, "2"),
-                                     node(m_pLayerContent, "3"),
-                                     node(m_pLayerText, "3/3"),
-                                     label(m_pName, "3/3/1"),
-                                     label(m_pContent, "3/3/2"),
-                                     label(m_pContinue, "3/4"),
-                                     node(m_pContinueArrow, "3/5"),
+                                     named(node(m_pSpriteLeftPlayer, "m_pSpriteLeftPlayer")),
+                                     named(node(m_pSpriteRightPlayer, "m_pSpriteRightPlayer")),
+                                     named(node(m_pLayerContent, "m_pLayerContent")),
+                                     named(node(m_pSpriteContentBG, "m_pSpriteContentBG")),
+                                     named(node(m_pSpriteLine, "m_pSpriteLine")),
+                                     named(node(m_pLayerText, "m_pLayerText")),
+                                     named(label(m_pLabelName, "m_pLabelName")),
+                                     named(label(m_pLabelContent, "m_pLabelContent")),
+                                     named(label(m_pLabelContinue, "m_pLabelContinue")),
+                                     named(node(m_pSpriteContinue, "m_pSpriteContinue")),
                                  },
-                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Load::Owned,
                                  PanelLayout::Attach::Add});
-    if (!m_pRoot || !m_pContent) return false;
-    m_pText = DialogText::create(m_pContent);
+    if (!m_pRoot || !m_pLabelContent) return false;
+    m_pText = DialogText::create(m_pLabelContent);
     if (!m_pText) return false;
     m_pText->setFinishDelay(-1);
     m_pText->setDelegate(this);
     m_pText->setPlaySpeed(0.05f);
     addChild(m_pText);
-    style(m_pContent, kContentColour);
-    style(m_pName, kNameColour);
-    style(m_pContinue, kContinueColour);
-    if (m_pContinue)
-        m_pContinue->setString(texts()->getLanguageByKey("clickContinue", nullptr, nullptr).c_str());
-    bounce(m_pContinue);
-    bounce(m_pContinueArrow);
-    if (m_pLeft) m_leftRest = m_pLeft->getPosition();
-    if (m_pRight) m_rightRest = m_pRight->getPosition();
+    style(m_pLabelContent, kContentColour);
+    style(m_pLabelName, kNameColour);
+    style(m_pLabelContinue, kContinueColour);
+    if (m_pLabelContinue)
+        m_pLabelContinue->setString(texts()->getLanguageByKey("clickContinue", nullptr, nullptr).c_str());
+    bounce(m_pLabelContinue);
+    bounce(m_pSpriteContinue);
+    if (m_pSpriteLeftPlayer) m_leftRest = m_pSpriteLeftPlayer->getPosition();
+    if (m_pSpriteRightPlayer) m_rightRest = m_pSpriteRightPlayer->getPosition();
     m_portraitStart = engine::Point(-150, m_leftRest.y);
     if (m_pLayerContent) m_boxRest = m_pLayerContent->getPosition();
     m_boxStart =
@@ -100,8 +102,9 @@ bool BattleDialog::init() {
     return true;
 }
 
-std::vector<engine::RefPtr<DialogContent>> BattleDialog::readTurns(engine::Dictionary* dialog) {
-    std::vector<engine::RefPtr<DialogContent>> turns;
+void BattleDialog::initDialogContent(engine::Dictionary* dialog) {
+    std::vector<engine::RefPtr<DialogContent>>& turns = m_turns;
+    turns.clear();
     for (int n = 1; dialog; ++n) {
         auto* turn = dynamic_cast<engine::Dictionary*>(dialog->objectForKey(std::to_string(n)));
         if (!turn) break;
@@ -115,12 +118,11 @@ std::vector<engine::RefPtr<DialogContent>> BattleDialog::readTurns(engine::Dicti
         }
         turns.push_back(content);
     }
-    return turns;
 }
 
 void BattleDialog::startDialog(engine::Dictionary* dialog) {
     if (m_pText) m_pText->resetData();
-    m_turns = readTurns(dialog);
+    initDialogContent(dialog);
     showDialogByIndex(0);
 }
 
@@ -153,25 +155,25 @@ void BattleDialog::showDialogByIndex(int index) {
         overDialog();
         return;
     }
-    slide(m_pLeft, m_portraitStart, m_leftRest);
-    slide(m_pRight, m_portraitStart, m_rightRest);
+    slide(m_pSpriteLeftPlayer, m_portraitStart, m_leftRest);
+    slide(m_pSpriteRightPlayer, m_portraitStart, m_rightRest);
     slide(m_pLayerContent, m_boxStart, m_boxRest);
     DialogContent* turn = m_turns[static_cast<std::size_t>(index)].get();
     const int speaker = turn->getPlayerID();
     if (speaker != 0) {
-        setPicture(m_pRight, Singleton<PathManager>::instance()->getGeneralTalkLogo(speaker));
-        if (m_pRight) m_pRight->setVisible(true);
-        if (m_pLeft) m_pLeft->setVisible(false);
-        if (m_pName) m_pName->setString(texts()->getGeneralNameByType(speaker).c_str());
+        setPicture(m_pSpriteRightPlayer, Singleton<PathManager>::instance()->getGeneralTalkLogo(speaker));
+        if (m_pSpriteRightPlayer) m_pSpriteRightPlayer->setVisible(true);
+        if (m_pSpriteLeftPlayer) m_pSpriteLeftPlayer->setVisible(false);
+        if (m_pLabelName) m_pLabelName->setString(texts()->getGeneralNameByType(speaker).c_str());
         if (m_pLayerText) m_pLayerText->setPosition(m_textGeneral);
     } else {
         const std::string half = ResourcePath::getResourcePath(
             engine::String::createWithFormat("logo/player/playerHalf_%d.png", player()->getHeadID())
                 ->getCString());
-        setPicture(m_pLeft, half);
-        if (m_pLeft) m_pLeft->setVisible(true);
-        if (m_pRight) m_pRight->setVisible(false);
-        if (m_pName) m_pName->setString(player()->getNickName().c_str());
+        setPicture(m_pSpriteLeftPlayer, half);
+        if (m_pSpriteLeftPlayer) m_pSpriteLeftPlayer->setVisible(true);
+        if (m_pSpriteRightPlayer) m_pSpriteRightPlayer->setVisible(false);
+        if (m_pLabelName) m_pLabelName->setString(player()->getNickName().c_str());
         if (m_pLayerText) m_pLayerText->setPosition(m_textPlayer);
     }
     if (m_pText) {

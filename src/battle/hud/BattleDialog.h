@@ -39,16 +39,19 @@ public:
     // The typewriter the turns are written through; a dialogue without one shows its turns untyped.
     VELMO_NODE_PROPERTY(DialogText, DialogText, m_pText)
 
-    // The turns of a dialogue of the first form.
-    static std::vector<engine::RefPtr<DialogContent>> readTurns(engine::Dictionary* dialog);
+    // The turns of a dialogue of the first form replace the panel's turns.
+    void initDialogContent(engine::Dictionary* dialog);
+    const std::vector<engine::RefPtr<DialogContent>>& getTurns() const { return m_turns; }
 
     bool isShown() const { return m_pRoot && m_pRoot->isVisible(); }
     int getTurnCount() const { return static_cast<int>(m_turns.size()); }
     int getCurrentTurn() const { return m_current; }
-    engine::Sprite* getLeftPortrait() const { return m_pLeft; }
-    engine::Sprite* getRightPortrait() const { return m_pRight; }
+    engine::Sprite* getLeftPortrait() const { return m_pSpriteLeftPlayer; }
+    engine::Sprite* getRightPortrait() const { return m_pSpriteRightPlayer; }
     engine::Node* getTextGroup() const { return m_pLayerText; }
-    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::Sprite* getContentBackground() const { return m_pSpriteContentBG; }
+    engine::Sprite* getDivider() const { return m_pSpriteLine; }
+    engine::LabelTTF* getNameLabel() const { return m_pLabelName; }
     engine::Point getTextPointWithPlayer() const { return m_textPlayer; }
 
 private:
@@ -56,12 +59,14 @@ private:
     void delayStartDialog(float dt);
 
     DialogText* m_pText = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pContent = nullptr;
-    engine::LabelTTF* m_pContinue = nullptr;
-    engine::Sprite* m_pContinueArrow = nullptr;
-    engine::Sprite* m_pLeft = nullptr;
-    engine::Sprite* m_pRight = nullptr;
+    engine::LabelTTF* m_pLabelName = nullptr;
+    engine::LabelTTF* m_pLabelContent = nullptr;
+    engine::LabelTTF* m_pLabelContinue = nullptr;
+    engine::Sprite* m_pSpriteContinue = nullptr;
+    engine::Sprite* m_pSpriteLeftPlayer = nullptr;
+    engine::Sprite* m_pSpriteRightPlayer = nullptr;
+    engine::Sprite* m_pSpriteContentBG = nullptr;
+    engine::Sprite* m_pSpriteLine = nullptr;
     engine::Node* m_pLayerContent = nullptr;
     engine::Node* m_pLayerText = nullptr;
     engine::Node* m_pRoot = nullptr;

@@ -13,6 +13,7 @@
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
 #include "engine/CallFuncAction.h"
+#include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -231,15 +232,22 @@ void BattleResultView::showLiZi() {
 void BattleResultView::showStar() {
     m_starFlags = starFlagsOf(m_starCount);
     if (!m_pStarBanner) return;
-    // Each star pops 0.325 s after the one before it.
-    for (int i = 0; i < 3; ++i) {
-        engine::Sprite* star = m_pStars[i];
-        if (!star) continue;
-        showFrame(star, m_starFlags[i] == 1 ? "xing_n.png" : "xing_d.png");
-        star->setScale(1.87f);
-        star->runAction(engine::Sequence::create(engine::DelayTime::create(0.325f * static_cast<float>(i)),
-                                                 pop(), nullptr));
-    }
+    startStar(0);
+}
+
+void BattleResultView::showOtherStar(engine::Node* node) {
+    // The star that was started starts the next one; the last starts none.
+    for (int i = 0; i < 2; ++i)
+        if (node && m_pStars[i] == node) return startStar(i + 1);
+}
+
+void BattleResultView::startStar(int i) {
+    engine::Sprite* star = m_pStars[i];
+    if (!star) return;
+    showFrame(star, m_starFlags[static_cast<std::size_t>(i)] == 1 ? "xing_n.png" : "xing_d.png");
+    star->setScale(1.87f);
+    star->runAction(
+        pop(engine::CallFuncNAction::create(this, callfuncN_selector(BattleResultView::showOtherStar))));
 }
 
 void BattleResultView::showZhanYiReward() {

@@ -69,6 +69,9 @@ private:
     void showVictory();
     void showFailure();
     void showStar();
+    void showOtherStar(engine::Node* node);
+    // Star i takes its frame and pops; halfway through it starts the next (showOtherStar).
+    void startStar(int i);
     void showLiZi();
     void showZhanYiReward();
     void showReward();

@@ -1,4 +1,5 @@
 #include "battle/rules/ArmyController.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "engine/Create.h"
 
@@ -20,6 +21,7 @@
 #include "config/BarracksTable.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Log.h"
 
 #include <climits>
 
@@ -297,6 +299,17 @@ bool ArmyController::isInSameLine(const ArmyController* other) const {
 
 engine::Point ArmyController::getWorldPos() const {
     if (ArmyView* view = getArmyView()) return view->getPosition();
+    BATTLE_ASSERT(false, "暂时只支持有视图的");
+    return placeWithoutView();
+}
+
+engine::Point ArmyController::getSoldierWorldPos() const {
+    if (ArmyView* view = getArmyView()) return view->getPosition();
+    BATTLE_ASSERT(false, "暂时只支持有视图的");
+    return placeWithoutView();
+}
+
+engine::Point ArmyController::placeWithoutView() const {
     // Without a view the army stands where the set-up placed it.
     return m_pArmyModel ? m_pArmyModel->getInitWorldPoint() : engine::Point();
 }

@@ -100,7 +100,7 @@ public:
     bool isInSameLine(const ArmyController* other) const;
 
     engine::Point getWorldPos() const;
-    engine::Point getSoldierWorldPos() const { return getWorldPos(); }
+    engine::Point getSoldierWorldPos() const;
     int getCurFace() const { return m_face; }
     int getAttackEffPower() const;
     static int getSoldierClass(int soldierType);
@@ -113,6 +113,7 @@ public:
 
 private:
     void gainHurtPower();
+    engine::Point placeWithoutView() const;
 
     engine::WeakPtr<ArmyView> m_pArmyView;
     ArmyModel* m_pArmyModel = nullptr;

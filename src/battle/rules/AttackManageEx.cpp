@@ -1,4 +1,5 @@
 #include "battle/rules/AttackManageEx.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
@@ -212,7 +213,7 @@ void AttackManageEx::getBehurtListByType(ArmyController* attacker, ArmyControlle
     switch (rangeType) {
     case 1:
         if (!target || range < 0) {
-            engine::logError("AttackManageEx: range type 1 without a target or with range %d", range);
+            BATTLE_ASSERT(false, "配置错误?");
             return;
         }
         if (range == 0) {
@@ -223,7 +224,7 @@ void AttackManageEx::getBehurtListByType(ArmyController* attacker, ArmyControlle
         return;
     case 2:
         if (!attacker || range < 0) {
-            engine::logError("AttackManageEx: range type 2 without an attacker or with range %d", range);
+            BATTLE_ASSERT(false, "配置错误?");
             return;
         }
         if (range == 0) {
@@ -234,7 +235,7 @@ void AttackManageEx::getBehurtListByType(ArmyController* attacker, ArmyControlle
         return;
     case 3:
         if (!target) {
-            engine::logError("AttackManageEx: range type 3 without a target");
+            BATTLE_ASSERT(false, "配置错误?");
             return;
         }
         for (ArmyController* army : armies) {
@@ -246,7 +247,7 @@ void AttackManageEx::getBehurtListByType(ArmyController* attacker, ArmyControlle
         return;
     case 4:
         if (!target) {
-            engine::logError("AttackManageEx: range type 4 without a target");
+            BATTLE_ASSERT(false, "配置错误?");
             return;
         }
         for (ArmyController* army : armies) {

@@ -1,5 +1,6 @@
 #include "battle/rules/BattleControllerEx.h"
 
+#include "battle/hud/BattleCustomTip.h"
 #include "battle/hud/InkButton.h"
 #include "battle/rules/KeptList.h"
 
@@ -14,6 +15,7 @@
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
+#include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TipPort.h"
@@ -93,8 +95,12 @@ void BattleControllerEx::init(BattleBaseSceneEx* scene, engine::Dictionary* setu
         scene->initBattleData(body ? body : empty.get());
         scene->initWithBattleController(this);
     }
-    // Music is the scene's business; the draw keeps its place in the sequence.
-    if (playMusic) (void)engine::Random::shared().nextLong();
+    if (playMusic) {
+        // One of the three battle tracks, drawn from the battle's own sequence.
+        const int r =
+            static_cast<int>(static_cast<double>(engine::Random::shared().nextLong()) / 2147483648.0 * 100);
+        Singleton<MusicController>::instance()->playBackgroundMusic(3 + r % 3, true);
+    }
     m_fighting = false;
     m_paused = false;
     m_hasSpeedUp = player->getVipLevel() >= 1 && player->getHasSpeed();
@@ -302,6 +308,10 @@ void BattleControllerEx::showTip(const char* key) {
     tipPort().showCentreTip(texts()->getLanguageByKey(key, nullptr, nullptr), 0.2f);
 }
 
+void BattleControllerEx::showButtonTip(const char* key) {
+    BattleCustomTip::showCentreTip(texts()->getLanguageByKey(key, nullptr, nullptr));
+}
+
 void BattleControllerEx::handleBtn(engine::Object* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
@@ -329,7 +339,7 @@ void BattleControllerEx::handleTag(int tag) {
         if (m_pBattleSceneModel->getCanSkipBtn()) {
             if (scene) scene->skipFight();
         } else {
-            showTip("func_btn_skip_tips");
+            showButtonTip("func_btn_skip_tips");
         }
         break;
     case 1:
@@ -340,7 +350,7 @@ void BattleControllerEx::handleTag(int tag) {
             m_hasSpeedUp = !m_hasSpeedUp;
             setTimeScale(m_hasSpeedUp ? 2.0f : 1.0f);
         } else {
-            showTip("func_btn_speed_tips");
+            showButtonTip("func_btn_speed_tips");
         }
         break;
     case 3:
@@ -349,7 +359,7 @@ void BattleControllerEx::handleTag(int tag) {
             m_isAutoUsePS = tag == 4;
             m_pLeftPlayer->setAutoUsePS(m_isAutoUsePS);
         } else {
-            showTip("func_btn_auto_tips");
+            showButtonTip("func_btn_auto_tips");
         }
         break;
     case 1001:

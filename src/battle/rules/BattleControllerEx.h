@@ -112,6 +112,8 @@ public:
 private:
     void clearBattle();
     void showTip(const char* key);
+    // A function button this battle does not allow: the battle's own toast.
+    void showButtonTip(const char* key);
 
     BattleServiceSceneType m_battleType = kBattleServiceSceneNone;
     engine::RefPtr<engine::Dictionary> m_pDictArmys;

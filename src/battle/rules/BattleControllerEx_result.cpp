@@ -1,9 +1,11 @@
 // BattleControllerEx: the result builders and the result reply.
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleAssert.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleNumber.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
+#include "battle/view/DisplayEffectManage.h"
 #include "core/Global.h"
 #include "core/base/StringUtils.h"
 #include "engine/Array.h"
@@ -73,8 +75,8 @@ engine::Dictionary* BattleControllerEx::getResultExpend() {
         star = hard;
         box = 1;
     } else {
-        if (!(sumInit > 0)) engine::logError("BattleControllerEx::getResultExpend: no starting soldiers");
-        if (sumHp < 0) engine::logError("BattleControllerEx::getResultExpend: HP below 0");
+        BATTLE_ASSERT(sumInit > 0, "不可能没有初始兵");
+        BATTLE_ASSERT(sumHp >= 0, "不可能小于0");
         const float ratio = sumInit > 0 ? sumHp / sumInit : 0.0f;
         star = ratio >= 0.6f ? 3 : (ratio >= 0.3f ? 2 : 1);
     }
@@ -167,8 +169,14 @@ void BattleControllerEx::handResult(engine::Dictionary* reply) {
     }
     m_won = N::readInt(result, "Result") == 1;
     m_pBattleResManage->releaseBattleResource();
-    // The end-of-battle banner belongs to the screen effects; the result follows at once.
-    onFuncFightEndEffect(reply);
+    // The result opens when the end banner has played; the banner's action holds the reply till then.
+    BattleBaseSceneEx* scene = getBattleScene();
+    DisplayEffectManage* effects = scene ? scene->getDisplayEffects() : nullptr;
+    if (effects && effects->getScreenEffectLayer())
+        effects->showBattleEndEffect(this, callfuncO_selector(BattleControllerEx::onFuncFightEndEffect),
+                                     reply, m_won);
+    else
+        onFuncFightEndEffect(reply);
 }
 
 void BattleControllerEx::leaveWithoutResult(engine::Dictionary* reply) {

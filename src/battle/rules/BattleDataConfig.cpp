@@ -1,4 +1,5 @@
 #include "battle/rules/BattleDataConfig.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "barracks/BarracksController.h"
 #include "config/SoldierBaseCfg.h"
@@ -68,28 +69,34 @@ int BattleDataConfig::soldierSortOf(int soldierType) const {
     return sort;
 }
 
-float BattleDataConfig::cell(const float (&table)[4][4], int first, int second, const char* name) const {
-    const int a = soldierSortOf(first) - 1;
-    const int b = soldierSortOf(second) - 1;
-    if (a < 0 || a > 3 || b < 0 || b > 3) {
-        engine::logError("BattleDataConfig::%s: soldier types %d and %d have no matchup cell; factor 1", name,
-                         first, second);
-        return 1.0f;
-    }
-    return table[a][b];
+bool BattleDataConfig::isSortIndex(int index) {
+    return index >= 0 && index <= 3;
+}
+
+float BattleDataConfig::cell(const float (&table)[4][4], int a, int b) {
+    // A sort outside the table has no matchup: the factor stays 1.
+    return isSortIndex(a) && isSortIndex(b) ? table[a][b] : 1.0f;
 }
 
 float BattleDataConfig::getSoldierRestrain(int attackerSoldierType, int defenderSoldierType) const {
-    return cell(m_restrain, attackerSoldierType, defenderSoldierType, "getSoldierRestrain");
+    const int a = soldierSortOf(attackerSoldierType) - 1;
+    const int b = soldierSortOf(defenderSoldierType) - 1;
+    BATTLE_ASSERT(isSortIndex(a), "error");
+    BATTLE_ASSERT(isSortIndex(b), "error");
+    return cell(m_restrain, a, b);
 }
 
 float BattleDataConfig::getSoldierResist(int firstSoldierType, int secondSoldierType) const {
-    return cell(m_resist, firstSoldierType, secondSoldierType, "getSoldierResist");
+    const int a = soldierSortOf(firstSoldierType) - 1;
+    const int b = soldierSortOf(secondSoldierType) - 1;
+    BATTLE_ASSERT(isSortIndex(a), "error");
+    BATTLE_ASSERT(isSortIndex(b), "error");
+    return cell(m_resist, a, b);
 }
 
 float BattleDataConfig::getFactor(int row, int column) const {
     if (row < 0 || row > 4 || column < 0 || column > 3) {
-        engine::logError("BattleDataConfig::getFactor: no cell %d, %d", row, column);
+        BATTLE_ASSERT(false, "error");
         return 0.0f;
     }
     return m_factor[row][column];

@@ -44,7 +44,8 @@ public:
     int soldierSortOf(int soldierType) const;
 
 private:
-    float cell(const float (&table)[4][4], int first, int second, const char* name) const;
+    static bool isSortIndex(int index);
+    static float cell(const float (&table)[4][4], int a, int b);
 
     float m_factor[5][4] = {};
     float m_restrain[4][4] = {};

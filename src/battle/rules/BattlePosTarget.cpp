@@ -1,4 +1,5 @@
 #include "battle/rules/BattlePosTarget.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "config/base/TableFile.h"
 #include "engine/Log.h"
@@ -33,7 +34,7 @@ BattlePosTarget::BattlePosTarget() {
 const std::vector<int>& BattlePosTarget::getTargetsByIndex(int index) const {
     static const std::vector<int> kNone;
     if (index < 0 || static_cast<std::size_t>(index) >= m_rows.size()) {
-        engine::logError("BattlePosTarget::getTargetsByIndex: no row %d", index);
+        BATTLE_ASSERT(false, "error");
         return kNone;
     }
     return m_rows[static_cast<std::size_t>(index)];

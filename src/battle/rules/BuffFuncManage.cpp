@@ -1,4 +1,5 @@
 #include "battle/rules/BuffFuncManage.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
@@ -132,12 +133,13 @@ float BuffFuncManage::getFuncParamValue(const BuffObj& buff, int object, float p
         case 17:
             return static_cast<float>(getTotalArmyAttack(o));
         default:
-            engine::logError("BuffFuncManage: battle-wide parameter %d is not one; reads 0", id);
+            BATTLE_ASSERT(false, "配置错误了吧，这些不属于全局的");
+            BATTLE_ASSERT(false, "新增的参数对象么？");
             return 0;
         }
     }
     if (object < 1 || object > 3) {
-        engine::logError("BuffFuncManage: parameter object %d is not one; reads 0", object);
+        BATTLE_ASSERT(false, "新增的参数对象么？");
         return 0;
     }
     ArmyController* x = objectArmy(buff, object);
@@ -187,7 +189,7 @@ float BuffFuncManage::getFuncParamValue(const BuffObj& buff, int object, float p
     }
     auto* player = dynamic_cast<PlayerController*>(x);
     if (!player) {
-        engine::logError("BuffFuncManage: parameter %d needs a player; reads 0", id);
+        BATTLE_ASSERT(false, "这个参数不是以绝技书为对象的吧？");
         return 0;
     }
     const int c = x->sideType();
@@ -206,7 +208,8 @@ float BuffFuncManage::getFuncParamValue(const BuffObj& buff, int object, float p
         value = static_cast<float>(getTotalBeAttackCount(c) - p.hurtMark);
         break;
     default:
-        engine::logError("BuffFuncManage: parameter %d is not one; reads 0", id);
+        BATTLE_ASSERT(false, "新增的参数么？");
+        BATTLE_ASSERT(false, "新增的参数对象么？");
         return 0;
     }
     setFuncParamValue(buff, object, parameter);
@@ -216,7 +219,7 @@ float BuffFuncManage::getFuncParamValue(const BuffObj& buff, int object, float p
 void BuffFuncManage::setFuncParamValue(const BuffObj& buff, int object, float parameter) {
     auto* player = dynamic_cast<PlayerController*>(objectArmy(buff, object));
     if (!player) {
-        engine::logError("BuffFuncManage: parameter %d needs a player", BattleNumber::toInt(parameter));
+        BATTLE_ASSERT(false, "这个参数不是以绝技书为对象的吧？");
         return;
     }
     player->clearParamNextFrame(BattleNumber::toInt(parameter));
@@ -247,7 +250,7 @@ float BuffFuncManage::getTotalRelativeHp(int side) {
         init += a->getArmyModel() ? static_cast<float>(a->getArmyModel()->getInitBloodNum()) : 0.0f;
     });
     if (!(init > 0)) {
-        engine::logError("BuffFuncManage::getTotalRelativeHp: side %d has no starting HP; reads 0", side);
+        BATTLE_ASSERT(false, "不可能小于等0");
         return 0;
     }
     return cur / init;

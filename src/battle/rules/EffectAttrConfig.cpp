@@ -1,4 +1,5 @@
 #include "battle/rules/EffectAttrConfig.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "config/base/TableFile.h"
 #include "engine/Log.h"
@@ -16,7 +17,7 @@ EffectAttrInfo EffectAttrConfig::getEffectAttrByID(int effectType) const {
             ? dynamic_cast<engine::Dictionary*>(m_pEffectAttr->objectForKey(std::to_string(effectType)))
             : nullptr;
     if (!row) {
-        engine::logError("EffectAttrConfig::getEffectAttrByID: no row for effect type %d", effectType);
+        BATTLE_ASSERT(false, "[EffectAttrConfig::getEffectAttrByID] 配置没有更新吧？");
         return info;
     }
     info.objA = row->valueForKey("ObjA")->intValue();

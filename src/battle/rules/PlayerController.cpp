@@ -1,4 +1,5 @@
 #include "battle/rules/PlayerController.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleDataConfig.h"
@@ -174,7 +175,7 @@ void PlayerController::onScheduleClearParam() {
             m_formulaParam.hurtMark = BuffFuncManage::getTotalBeAttackCount(m_armyType);
             break;
         default:
-            engine::logError("PlayerController: counting parameter %d is not one", id);
+            BATTLE_ASSERT(false, "新增的计数参数么？");
             break;
         }
     }

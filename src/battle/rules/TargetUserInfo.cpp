@@ -25,6 +25,10 @@ void TargetUserInfo::initWithUserInfo(const engine::Dictionary* user) {
     m_iconPath = "1024_768/logo/player/playerLogo_" + std::to_string(N::readInt(user, "UserIcon")) + ".png";
 }
 
+void TargetUserInfo::initWithBossInfo(BossInfo*) {
+    m_level = m_gcoin = m_userCamp = m_jcoin = m_userId = m_vipLevel = m_honourWin = m_honourLost = 0;
+}
+
 void TargetUserInfo::initWithPveNPC(int npcId) {
     init();
     m_npcId = npcId;

@@ -73,22 +73,29 @@ void BattleGlobal::loginBattlePVEScene(engine::Object* target, engine::SEL_CallF
     engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this, BaseView::requestTimeout(), 0, 0, false);
     PanelRequest::holdSpinner();
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleGlobal::onPveLogin));
+    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleGlobal::enterBattlePVEScene));
 }
 
-void BattleGlobal::onPveLogin(engine::Object* reply) {
+void BattleGlobal::enterBattlePVEScene(engine::Object* reply) {
     if (!m_pveUnderWay) return;
-    if (!NetReply::succeeded(reply)) return failPve("battle login refused");
+    if (!NetReply::succeeded(reply)) {
+        engine::log("返回数据失败!");
+        return failPve("battle login refused");
+    }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pveWarId), "WarId");
     player()->setCampaignId(m_pveWarId);
-    CAsyncSocket::GetInstance()->sendWithType(kPveRequest, this, callfuncO_selector(BattleGlobal::onPveInfo),
-                                              params, nullptr);
+    CAsyncSocket::GetInstance()->sendWithType(
+        kPveRequest, this, callfuncO_selector(BattleGlobal::onGetPVEinfo), params, nullptr);
 }
 
-void BattleGlobal::onPveInfo(engine::Object* reply) {
+void BattleGlobal::onGetPVEinfo(engine::Object* reply) {
     if (!m_pveUnderWay) return;
-    if (!NetReply::succeeded(reply)) return failPve("campaign set-up refused");
+    engine::log("onGetBattleInfo.........");
+    if (!NetReply::succeeded(reply)) {
+        engine::log("返回数据失败!");
+        return failPve("campaign set-up refused");
+    }
     m_pveUnderWay = false;
     engine::Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(BattleGlobal::onPveTimeout), this);

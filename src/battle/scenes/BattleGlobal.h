@@ -101,8 +101,8 @@ public:
     const std::vector<std::string>& getEndPictures() const { return m_endPictures; }
     bool isLoadingEndRes() const { return m_endLoading; }
 
-    void onPveLogin(engine::Object* reply);
-    void onPveInfo(engine::Object* reply);
+    void enterBattlePVEScene(engine::Object* reply);
+    void onGetPVEinfo(engine::Object* reply);
     void onPveTimeout(float dt);
 
 private:

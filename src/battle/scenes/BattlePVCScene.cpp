@@ -17,6 +17,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 
@@ -79,6 +80,7 @@ bool BattlePVCScene::handelBtn(int tag) {
         CAsyncSocket::GetInstance()->sendWithType(
             kSearchRequest, this, callfuncO_selector(BattlePVCScene::onReceiveSearchTarget), params, nullptr);
         Singleton<LoadingView>::instance()->showLoading();
+        scheduleOnce(schedule_selector(BattlePVCScene::onSearchTimeout), BaseView::requestTimeout());
         return true;
     }
     case 6:
@@ -94,6 +96,7 @@ bool BattlePVCScene::handelBtn(int tag) {
 }
 
 void BattlePVCScene::onReceiveSearchTarget(engine::Object* reply) {
+    unschedule(schedule_selector(BattlePVCScene::onSearchTimeout));
     Singleton<LoadingView>::instance()->closeLoading();
     auto* dict = dynamic_cast<engine::Dictionary*>(reply);
     if (!NetReply::succeeded(reply)) {
@@ -101,6 +104,11 @@ void BattlePVCScene::onReceiveSearchTarget(engine::Object* reply) {
         return;
     }
     CloudScene::transToCloudScene(kBattleServiceScenePVC, dict, true);
+}
+
+void BattlePVCScene::onSearchTimeout(float) {
+    engine::log("BattlePVCScene: the search had no answer in time");
+    Singleton<LoadingView>::instance()->closeLoading();
 }
 
 void BattlePVCScene::onReceiveStartFight(engine::Object* reply) {

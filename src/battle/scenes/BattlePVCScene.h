@@ -27,6 +27,8 @@ public:
     bool handelBtn(int tag) override;
 
     void onReceiveSearchTarget(engine::Object* reply);
+    // A search the battle server leaves unanswered takes its spinner down after the request time-out.
+    void onSearchTimeout(float dt);
     void onReceiveStartFight(engine::Object* reply);
 
     float getSearchCost() const { return m_searchCost; }

@@ -8,6 +8,7 @@
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/view/ArmyView.h"
+#include "battle/view/BattleLayerEx.h"
 #include "battle/view/BattleResManage.h"
 #include "core/TowerPort.h"
 #include "engine/Create.h"
@@ -86,10 +87,8 @@ void BattleRunWarSceneEx::refreshBattleLayer() {
             hp = it->second.hp;
             dead = it->second.dead;
         }
-        ArmyView* view = ArmyView::create();
-        view->initWithArmyModel(army.get());
-        view->setPosition(army->getInitWorldPoint());
-        getBattleLayer()->addChild(view);
+        ArmyView* view = getBattleLayer()->insertArmy(army.get());
+        if (!view) continue;
         ArmyController* controllerOfArmy = ArmyController::create(army.get());
         controllerOfArmy->setCurHP(hp);
         controllerOfArmy->setIsDead(dead);

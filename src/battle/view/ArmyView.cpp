@@ -1,4 +1,5 @@
 #include "battle/view/ArmyView.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "battle/model/BossInfo.h"
 #include "battle/model/MemberInfo.h"
@@ -272,7 +273,7 @@ void ArmyView::playStand(int face) {
 void ArmyView::playMove(int face) {
     m_face = face;
     if (m_state != kDead) m_state = kMove;
-    if (face != 2 && face != 6) engine::log("ArmyView: only the directions up-right and down-left walk");
+    BATTLE_ASSERT(face == 2 || face == 6, "只支持右上和左下两个方向");
     runGeneral('W', face, 1, 6, 0);
     updatePosByFace(face);
 }

@@ -64,8 +64,13 @@ void ArrowEffect::play(AttackEffectParam* param) {
     if (!param) return;
     ArmyController* attacker = param->m_pAttacker.get();
     m_power = std::min(attacker ? attacker->getAttackEffPower() : m_power, kMaxPower);
+    m_arrowsPerTarget = 2 * m_power + 2;
+    volley(param);
+}
+
+void ArrowEffect::volley(AttackEffectParam* param) {
     m_finishedArrows = 0;
-    const int perTarget = arrowsPerTarget();
+    const int perTarget = m_arrowsPerTarget;
     m_arrowTotal = static_cast<int>(param->m_hurtArmies.size()) * perTarget;
     const auto hurt = param->m_hurtArmies;
     for (const auto& army : hurt) {
@@ -143,7 +148,8 @@ void ArrowEffect::shoot(int sector, int, float d, const engine::Point& start, co
         m_arcRatio = 0.4f;
     }
     const float straight = getTwoPointAngle(start, landing) - 90;
-    if (d <= 330 || sector == 1 || sector == 4 || sector == 5 || sector == 8) {
+    if (d <= static_cast<float>(m_straightDistance) || sector == 1 || sector == 4 || sector == 5 ||
+        sector == 8) {
         playArrow1(start, landing, straight, delay);
         return;
     }

@@ -38,8 +38,9 @@ public:
     int getFinishedArrows() const { return m_finishedArrows; }
 
 protected:
+    // The volley at the hurt armies with m_arrowsPerTarget arrows at each (play sets them by power).
+    void volley(AttackEffectParam* param);
     // What the volleys differ in.
-    virtual int arrowsPerTarget() const { return 2 * m_power + 2; }
     virtual void resetArc() {
         m_arcHeight = 300;
         m_arcRatio = 0.4f;
@@ -71,7 +72,10 @@ protected:
     int m_arrowTotal = 0;
     float m_arcHeight = 250;
     float m_arcRatio = 0.7f;
+    int m_arrowsPerTarget = 4;
     int m_power = 0;
+    // At most this far every arrow flies straight.
+    int m_straightDistance = 330;
     float m_flightTime = 0.8f;
     bool m_sheetLoaded = false; // the arrows' sheet loaded for an earlier arrow of this volley
 

@@ -112,7 +112,8 @@ void AttackEffBase::delEff() {
 }
 
 void AttackEffBase::playSlash(AttackEffectParam* param, const engine::Point& targetPos,
-                              const char* sheetPattern, int frames) {
+                              const char* sheetPattern, int frames, engine::SEL_CallFuncN hit,
+                              engine::SEL_CallFuncN end) {
     m_pParam = param;
     ArmyController* attacker = param ? param->m_pAttacker.get() : nullptr;
     const int level = attacker ? attacker->getAttackEffPower() : 1;
@@ -122,11 +123,8 @@ void AttackEffBase::playSlash(AttackEffectParam* param, const engine::Point& tar
     engine::Sprite* sprite = engine::Sprite::create();
     addChild(sprite);
     engine::ActionInterval* length = BattleFrames::play(sprite, framePattern.c_str(), 1, frames, 0.1f, 1);
-    sprite->runAction(engine::Sequence::create(
-        engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(&AttackEffBase::onSlashHit)),
-        length,
-        engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(&AttackEffBase::onSlashEnd)),
-        nullptr));
+    sprite->runAction(engine::Sequence::create(engine::CallFuncNAction::create(this, hit), length,
+                                               engine::CallFuncNAction::create(this, end), nullptr));
     setPosition(calculatePoint(attacker ? attacker->getWorldPos() : targetPos, targetPos));
     sprite->setRotation(static_cast<float>(405 - 45 * (attacker ? attacker->getCurFace() : 1)));
 }

@@ -39,10 +39,11 @@ protected:
     // The hit of the strikes and arrows: once; the manager forgets the effect first.
     void deliverHit(bool forget);
     void setParam(AttackEffectParam* param) { m_pParam = param; }
-    // The melee slash of infantry and cavalry: the hit as the slash starts, then frames 1..frames of the
-    // sheet named by sheetPattern ("banyue%d") at the attacker's level, 0.1 s each, then the end.
+    // The melee slash of infantry and cavalry: hit (the hit as the slash starts), then frames 1..frames
+    // of the sheet named by sheetPattern ("banyue%d") at the attacker's level, 0.1 s each, then end; the
+    // strikes' own steps hand their work to onSlashHit and onSlashEnd.
     void playSlash(AttackEffectParam* param, const engine::Point& targetPos, const char* sheetPattern,
-                   int frames);
+                   int frames, engine::SEL_CallFuncN hit, engine::SEL_CallFuncN end);
     void onSlashHit(engine::Node*);
     void onSlashEnd(engine::Node*);
 

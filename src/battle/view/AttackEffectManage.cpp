@@ -1,4 +1,5 @@
 #include "battle/view/AttackEffectManage.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
@@ -29,6 +30,7 @@
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/Hide.h"
+#include "engine/Log.h"
 #include "engine/MoveTo.h"
 #include "engine/Random.h"
 #include "engine/RepeatForever.h"
@@ -60,25 +62,11 @@ bool isRightSide(const ArmyController* army) {
     return army && army->isEnemyToPlayer(battleController()->getLeftPlayer());
 }
 
-// A sprite that removes itself when its timeline ends.
-class SelfRemover : public engine::Object {
-public:
-    static SelfRemover* shared() {
-        static SelfRemover* remover = new SelfRemover();
-        return remover;
-    }
-    void removeRes(engine::Node* node) {
-        if (!node) return;
-        node->stopAllActions();
-        node->removeFromParentAndCleanup(true);
-    }
-};
-
 engine::ActionInterval* skillFrames(engine::Sprite* sprite, const char* pattern, int effectId, float width,
-                                    float widthFactor);
+                                    float widthFactor, bool fit);
 
-// The sprite of a skill effect: its frames, the impact moment (shake and sound), the moving effect's hit
-// checks and the burning's callback.
+// The sprite of a skill effect: its frames, and what the manager's steps of its timeline read (the sound,
+// the moving effect's hit points and response, the burning's attack description).
 class SkillSprite : public engine::Sprite {
 public:
     static SkillSprite* make(int cartoon, float width, int sound) {
@@ -94,35 +82,21 @@ public:
         return engine::CallFuncNAction::create(this, static_cast<engine::SEL_CallFuncN>(f));
     }
     void startFrames(engine::Node*) {
-        skillFrames(this, m_framePattern.c_str(), m_cartoon, m_width, m_factor);
+        skillFrames(this, m_framePattern.c_str(), m_cartoon, m_width, m_factor, m_fit);
     }
     void startFramesForever() {
         const std::string pattern = BattleFrames::format(m_framePattern.c_str(), m_cartoon);
-        skillFrames(this, m_framePattern.c_str(), m_cartoon, m_width, m_factor);
+        skillFrames(this, m_framePattern.c_str(), m_cartoon, m_width, m_factor, m_fit);
         stopAllActions();
         BattleFrames::play(this, pattern.c_str(), 1, 12, 0.1f, 0);
-    }
-    void onPlayBef(engine::Node*) {
-        GameEventListener::shareGameEventListener()->dispatcherEvent("SPECIAL_EFFECTS_SHAKE", nullptr);
-        if (m_sound > 0) Singleton<MusicController>::instance()->playEffect(m_sound);
-    }
-    void onCheckHit(engine::Node*) {
-        const engine::Rect box = boundingBox();
-        for (const engine::Point& p : m_points)
-            if (box.containsPoint(p)) AttackEffectManage::getShare()->playResPonseEff(p, m_crashResponse, 0);
-    }
-    void onHaftFun(engine::Node*) {
-        BattleFrames::play(this, "zuoshao_%d.png", 1, 12, 0.1f, 2);
-        engine::RefPtr<AttackEffectParam> param = m_pParam;
-        m_pParam = nullptr;
-        if (param) param->callBack();
-        if (m_sound > 0) Singleton<MusicController>::instance()->playEffect(m_sound);
     }
 
     std::string m_framePattern = "J_%03d_T_%%02d.png";
     int m_cartoon = 0;
     float m_width = 0;
     float m_factor = 0.65f;
+    // A skill's sprite is scaled to its width; a hit response keeps scale 1.
+    bool m_fit = true;
     int m_sound = 0;
     int m_crashResponse = 0;
     std::vector<engine::Point> m_points;
@@ -132,22 +106,27 @@ public:
 // A skill sprite draws only as a sprite does (nothing of its own): a childless one is skipped by the visit.
 [[maybe_unused]] const bool kSkillSpriteDrawless = (engine::Node::declareDrawless(typeid(SkillSprite)), true);
 
-engine::CallFuncNAction* removeRes() {
-    return engine::CallFuncNAction::create(SelfRemover::shared(),
-                                           static_cast<engine::SEL_CallFuncN>(&SelfRemover::removeRes));
+// A step of a skill sprite's timeline: one of the manager's sprite operations.
+engine::CallFuncNAction* managerCall(void (AttackEffectManage::*step)(engine::Node*)) {
+    return engine::CallFuncNAction::create(AttackEffectManage::getShare(),
+                                           static_cast<engine::SEL_CallFuncN>(step));
 }
 
-// Frames 1..12 of pattern (effect id filled in, then "%02d") at 0.1 s on sprite; the scale fits width to
-// the last found frame's untrimmed width times the width factor. One look-up of the frames serves both.
+// Frames 1..12 of pattern (effect id filled in, then "%02d") at 0.1 s on sprite; with fit, the scale is
+// width over the last found frame's untrimmed width times the width factor (a width of 0 scales to 0).
+// One look-up of the frames serves both.
 engine::ActionInterval* skillFrames(engine::Sprite* sprite, const char* pattern, int effectId, float width,
-                                    float widthFactor) {
+                                    float widthFactor, bool fit) {
     constexpr int kFrames = 12;
     constexpr float kDelay = 0.1f;
     const std::string framePattern = BattleFrames::format(pattern, effectId);
     engine::Animation* animation = CommonFunc::createAnimation(framePattern.c_str(), 1, kFrames, 1, kDelay);
-    if (animation && animation->getFrameCount() > 0) {
+    const int found = animation ? static_cast<int>(animation->getFrameCount()) : 0;
+    for (int missing = found; missing < kFrames; ++missing)
+        BATTLE_ASSERT(false, "图片不存在");
+    if (fit && found > 0) {
         const float frameWidth = animation->getFrames().back()->getOriginalSize().width * widthFactor;
-        if (frameWidth > 0 && width > 0) sprite->setScale(width / frameWidth);
+        if (frameWidth > 0) sprite->setScale(width / frameWidth);
     }
     if (sprite && animation)
         if (engine::ActionInterval* animate = CommonFunc::animateOf(animation, 1)) sprite->runAction(animate);
@@ -155,6 +134,43 @@ engine::ActionInterval* skillFrames(engine::Sprite* sprite, const char* pattern,
 }
 
 } // namespace
+
+void AttackEffectManage::onPlayBef(engine::Node* node) {
+    auto* sprite = dynamic_cast<SkillSprite*>(node);
+    if (!sprite) return;
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SPECIAL_EFFECTS_SHAKE", nullptr);
+    if (sprite->m_sound > 0) Singleton<MusicController>::instance()->playEffect(sprite->m_sound);
+}
+
+void AttackEffectManage::onCheckHit(engine::Node* node) {
+    auto* sprite = dynamic_cast<SkillSprite*>(node);
+    if (!sprite) return;
+    const engine::Rect box = sprite->boundingBox();
+    for (const engine::Point& p : sprite->m_points)
+        if (box.containsPoint(p)) playResPonseEff(p, sprite->m_crashResponse, 0);
+}
+
+void AttackEffectManage::removeMoveEffRes(engine::Node* node) {
+    // The hit points go with the sprite.
+    if (auto* sprite = dynamic_cast<SkillSprite*>(node)) sprite->m_points.clear();
+    removeRes(node);
+}
+
+void AttackEffectManage::onHaftFun(engine::Node* node) {
+    auto* sprite = dynamic_cast<SkillSprite*>(node);
+    if (!sprite) return;
+    BattleFrames::play(sprite, "zuoshao_%d.png", 1, 12, 0.1f, 2);
+    engine::RefPtr<AttackEffectParam> param = sprite->m_pParam;
+    sprite->m_pParam = nullptr;
+    if (param) param->callBack();
+    if (sprite->m_sound > 0) Singleton<MusicController>::instance()->playEffect(sprite->m_sound);
+}
+
+void AttackEffectManage::removeRes(engine::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->removeFromParentAndCleanup(true);
+}
 
 AttackEffectManage* AttackEffectManage::getShare() {
     static AttackEffectManage* share = new AttackEffectManage();
@@ -486,8 +502,9 @@ void AttackEffectManage::playSkillEff(SkillLook& look, const engine::Point& poin
     constexpr float kImpact = 0.3f;
     sprite->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::Show::create(), sprite->call(&SkillSprite::startFrames),
-        engine::DelayTime::create(kImpact), sprite->call(&SkillSprite::onPlayBef),
-        engine::DelayTime::create(kShown - kImpact), engine::Hide::create(), removeRes(), nullptr));
+        engine::DelayTime::create(kImpact), managerCall(&AttackEffectManage::onPlayBef),
+        engine::DelayTime::create(kShown - kImpact), engine::Hide::create(),
+        managerCall(&AttackEffectManage::removeRes), nullptr));
 }
 
 void AttackEffectManage::playMoveSkillEff(int skillId, const engine::Point& start, const engine::Point& end,
@@ -508,11 +525,11 @@ void AttackEffectManage::playMoveSkillEff(int skillId, const engine::Point& star
     sprite->runAction(engine::Sequence::create(
         engine::Show::create(),
         engine::Spawn::create(engine::Sequence::create(engine::DelayTime::create(0.3f),
-                                                       sprite->call(&SkillSprite::onPlayBef), nullptr),
+                                                       managerCall(&AttackEffectManage::onPlayBef), nullptr),
                               engine::MoveTo::create(duration, end), nullptr),
-        engine::Hide::create(), removeRes(), nullptr));
+        engine::Hide::create(), managerCall(&AttackEffectManage::removeMoveEffRes), nullptr));
     sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(0.05f), sprite->call(&SkillSprite::onCheckHit), nullptr)));
+        engine::DelayTime::create(0.05f), managerCall(&AttackEffectManage::onCheckHit), nullptr)));
     if (!leftSide) sprite->setRotation(180);
 }
 
@@ -525,14 +542,16 @@ void AttackEffectManage::playResPonseEff(const engine::Point& point, int respons
     // A response stands on its point by its centre, not by the skill effects' anchor table.
     sprite->setAnchorPoint(engine::Point(0.5f, 0.5f));
     sprite->setScale(1);
+    sprite->m_fit = false;
     sprite->m_framePattern = "J_%03d_T_ADD_%%02d.png";
     parent->addChild(sprite);
     sprite->setPosition(point);
     BattleFrames::loadResponseSheet(BattleFrames::format("bomb%d.plist", responseId));
     sprite->setVisible(false);
-    sprite->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::Show::create(), sprite->call(&SkillSprite::startFrames),
-        engine::DelayTime::create(1.2f), engine::Hide::create(), removeRes(), nullptr));
+    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                                               sprite->call(&SkillSprite::startFrames),
+                                               engine::DelayTime::create(1.2f), engine::Hide::create(),
+                                               managerCall(&AttackEffectManage::removeRes), nullptr));
 }
 
 void AttackEffectManage::playHalfScreenSkill(AttackEffectParam* param) {
@@ -564,9 +583,10 @@ void AttackEffectManage::playBurning(const engine::Point& point, float delay, At
     if (!BattleFrames::unseen()) BattleFrames::loadAttackSheet("zuoShao.plist");
     SkillSprite* sprite = SkillSprite::make(0, 0, playMusic ? 81 : 0);
     sprite->m_pParam = param;
-    sprite->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), sprite->call(&SkillSprite::onHaftFun),
-        engine::DelayTime::create(2.4f), engine::Hide::create(), removeRes(), nullptr));
+    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                               managerCall(&AttackEffectManage::onHaftFun),
+                                               engine::DelayTime::create(2.4f), engine::Hide::create(),
+                                               managerCall(&AttackEffectManage::removeRes), nullptr));
     sprite->setAnchorPoint({0.5f, 0.4f});
     parent->addChild(sprite);
     sprite->setPosition(point);
@@ -590,6 +610,10 @@ std::vector<engine::Point> AttackEffectManage::getHpos(const engine::Point& p, i
     if (lineIndex == 0) return {p, p + v, p + v * 2};
     if (lineIndex == 1) return {p - v, p, p + v};
     return {p - v * 2, p - v, p};
+}
+
+engine::Point AttackEffectManage::getMoveStartPos(const engine::Point& p1, int line1, int line2) const {
+    return p1 + lineStep() * static_cast<float>(line2 - line1);
 }
 
 engine::Point AttackEffectManage::getMoveStartPosEx(ArmyController* attacker, ArmyController* target) const {

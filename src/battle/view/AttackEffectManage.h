@@ -61,6 +61,13 @@ public:
                           const std::vector<engine::Point>& points, float duration);
     void playResPonseEff(const engine::Point& point, int responseId, float delay);
     void playBurning(const engine::Point& point, float delay, AttackEffectParam* param, bool playMusic);
+    // The skill sprites' timeline steps (node: the sprite): the impact's shake and sound, the moving
+    // effect's hit check and end, the burning's start and hit, and the end of every other sprite.
+    void onPlayBef(engine::Node* node);
+    void onCheckHit(engine::Node* node);
+    void removeMoveEffRes(engine::Node* node);
+    void onHaftFun(engine::Node* node);
+    void removeRes(engine::Node* node);
 
     // Placement.
     std::vector<engine::Point> getZpos(const engine::Point& p, bool forward, int n) const;
@@ -69,6 +76,8 @@ public:
     std::vector<engine::Point> getHengPaiPos(const engine::Point& p, int lineIndex) const {
         return getHpos(p, lineIndex);
     }
+    // p1 moved across the lines by line2 - line1 line steps.
+    engine::Point getMoveStartPos(const engine::Point& p1, int line1, int line2) const;
     engine::Point getMoveStartPosEx(ArmyController* attacker, ArmyController* target) const;
     std::vector<engine::Point> getEnemyRandPos(const engine::Point& p, bool forward, int lineIndex,
                                                int count) const;

@@ -15,5 +15,18 @@ CavalryEff* CavalryEff::create() {
 void CavalryEff::play(AttackEffectParam* param) {
     const engine::Point target =
         param && param->m_pTarget ? param->m_pTarget->getWorldPos() : engine::Point();
-    playSlash(param, target, "shizi%d", 6);
+    playEff(param, target);
+}
+
+void CavalryEff::playEff(AttackEffectParam* param, const engine::Point& targetPos) {
+    playSlash(param, targetPos, "shizi%d", 6, callfuncN_selector(CavalryEff::buckleBlood),
+              callfuncN_selector(CavalryEff::finishPlay));
+}
+
+void CavalryEff::buckleBlood(engine::Node* node) {
+    onSlashHit(node);
+}
+
+void CavalryEff::finishPlay(engine::Node* node) {
+    onSlashEnd(node);
 }

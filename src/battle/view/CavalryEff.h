@@ -8,4 +8,7 @@ class CavalryEff : public AttackEffBase {
 public:
     static CavalryEff* create();
     void play(AttackEffectParam* param);
+    void playEff(AttackEffectParam* param, const engine::Point& targetPos);
+    void buckleBlood(engine::Node* node);
+    void finishPlay(engine::Node* node);
 };

@@ -1,11 +1,12 @@
 #include "battle/view/DisplayEffectManage.h"
+#include "battle/rules/BattleAssert.h"
 
 #include "battle/view/BattleFrames.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/views/CommonFunc.h"
 #include "engine/CallFuncNAction.h"
-#include "engine/CallFuncOAction.h"
+#include "engine/CallbackAction.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FadeIn.h"
@@ -207,6 +208,27 @@ private:
     bool m_risen = false;
 };
 
+// The last step of a frame effect: the sprite leaves its layer, then the callback is told. One step, since
+// a removal with clean-up stops what the sprite still runs (a later step would never come).
+class RemoveAndCall : public CallbackAction<SEL_CallFuncO> {
+public:
+    static RemoveAndCall* create(Object* target, SEL_CallFuncO selector, Object* object) {
+        auto* a = make<RemoveAndCall>(target, selector);
+        a->m_object = object;
+        return a;
+    }
+    void update(float) override {
+        // Held here: removing the sprite lets go of this action.
+        Callback<SEL_CallFuncO> callback = m_callback;
+        RefPtr<Object> object = m_object;
+        if (m_pTarget) m_pTarget->removeFromParentAndCleanup(true);
+        callback.invoke(object.get());
+    }
+
+private:
+    RefPtr<Object> m_object;
+};
+
 std::string signedText(char sign, int amount) {
     char text[24];
     text[0] = sign;
@@ -216,7 +238,7 @@ std::string signedText(char sign, int amount) {
 } // namespace
 
 DisplayEffectManage::DisplayEffectManage() {
-    if (s_share) engine::log("DisplayEffectManage: one is enough; the previous one was not released");
+    BATTLE_ASSERT(!s_share, "一个就好了，是不是之前没有释放了？");
     s_share = this;
 }
 
@@ -225,7 +247,8 @@ DisplayEffectManage::~DisplayEffectManage() {
 }
 
 DisplayEffectManage* DisplayEffectManage::getShare() {
-    if (!s_share) engine::logOnce(engine::LogLevel::Info, "DisplayEffectManage: not created yet");
+    // Asked every frame by the armies' steps: the miss is told once.
+    if (!s_share) engine::logOnce(engine::LogLevel::Error, "还没有创建吧");
     return s_share;
 }
 
@@ -247,8 +270,10 @@ void DisplayEffectManage::frames(Layer* layer, const Point& point, const std::st
     layer->addChild(sprite);
     std::vector<FiniteTimeAction*> steps = {
         Show::create(), BattleFrames::play(sprite, pattern, first, last, delay, 1), Hide::create()};
-    if (target && selector) steps.push_back(CallFuncOAction::create(target, selector, object));
-    steps.push_back(RemoveSelf::create(true));
+    if (target && selector)
+        steps.push_back(RemoveAndCall::create(target, selector, object));
+    else
+        steps.push_back(RemoveSelf::create(true));
     sprite->runAction(Sequence::create(steps));
 }
 
@@ -388,7 +413,7 @@ void DisplayEffectManage::showSkillTriggerEffect(int skillId, const Point& point
 }
 
 void DisplayEffectManage::showSkillEspecialEffect(Node* node, int id) {
-    if (id > 2) engine::log("DisplayEffectManage: a status effect %d beyond the two known", id);
+    BATTLE_ASSERT(id <= 2, "是不是特效增加了？");
     if (id < 1 || id > 2 || !node || node->getChildByTag(id)) return;
     Sprite* sprite = Sprite::create();
     node->addChild(sprite, 0, id);

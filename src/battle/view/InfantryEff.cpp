@@ -15,5 +15,18 @@ InfantryEff* InfantryEff::create() {
 void InfantryEff::play(AttackEffectParam* param) {
     const engine::Point target =
         param && param->m_pTarget ? param->m_pTarget->getWorldPos() : engine::Point();
-    playSlash(param, target, "banyue%d", 5);
+    playEff(param, target);
+}
+
+void InfantryEff::playEff(AttackEffectParam* param, const engine::Point& targetPos) {
+    playSlash(param, targetPos, "banyue%d", 5, callfuncN_selector(InfantryEff::buckleBlood),
+              callfuncN_selector(InfantryEff::finishPlay));
+}
+
+void InfantryEff::buckleBlood(engine::Node* node) {
+    onSlashHit(node);
+}
+
+void InfantryEff::finishPlay(engine::Node* node) {
+    onSlashEnd(node);
 }

@@ -8,4 +8,7 @@ class InfantryEff : public AttackEffBase {
 public:
     static InfantryEff* create();
     void play(AttackEffectParam* param);
+    void playEff(AttackEffectParam* param, const engine::Point& targetPos);
+    void buckleBlood(engine::Node* node);
+    void finishPlay(engine::Node* node);
 };

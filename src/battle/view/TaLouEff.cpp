@@ -18,9 +18,12 @@ TaLouEff* TaLouEff::create() {
 }
 
 void TaLouEff::play(AttackEffectParam* param) {
-    // The tower has no attack level: the volley plays as power 1.
+    setParam(param);
+    if (!param) return;
+    // The tower has no attack level: the volley plays as power 1, with the tower's own count of arrows.
     m_power = 1;
-    ArrowEffect::play(param);
+    m_arrowsPerTarget = m_talouPerTarget;
+    volley(param);
 }
 
 engine::Point TaLouEff::volleyOrigin() const {
@@ -30,21 +33,24 @@ engine::Point TaLouEff::volleyOrigin() const {
 }
 
 void TaLouEff::shoot(int, int, float, const engine::Point& start, const engine::Point& landing, float delay) {
-    // No fade before the flight: the arrow shows during it, from 0.05 s in.
-    ArrowFlight::Plan plan;
-    plan.wait = delay;
-    plan.add(ArrowFlight::Leaf::move(0.4f, landing))
-        .chain(ArrowFlight::Leaf::wait(0.05f), ArrowFlight::Leaf::fade(0.1f, 255));
-    launch(plan, start, getTwoPointAngle(start, landing) - 90, false, {0.5f, 0.5f});
+    playArrow1(start, landing, getTwoPointAngle(start, landing) - 90, delay);
 }
 
-void TaLouEff::buckleTower(engine::Node* arrow) {
+void TaLouEff::playArrow1(const engine::Point& start, const engine::Point& end, float rotation, float delay) {
+    ArrowFlight::Plan plan;
+    plan.wait = delay;
+    plan.add(ArrowFlight::Leaf::move(0.4f, end))
+        .chain(ArrowFlight::Leaf::wait(0.05f), ArrowFlight::Leaf::fade(0.1f, 255));
+    launch(plan, start, rotation, false, {0.5f, 0.5f});
+}
+
+void TaLouEff::buckleBlood(engine::Node* arrow) {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(arrow))
         BattleFrames::play(sprite, "jianFankui%d.png", 1, 5, 0.1f, 1);
     deliverHit(false);
 }
 
-void TaLouEff::finishTower(engine::Node* arrow) {
+void TaLouEff::finishPlay(engine::Node* arrow) {
     engine::RefPtr<TaLouEff> keep(this);
     if (arrow) {
         arrow->stopAllActions();

@@ -9,8 +9,10 @@ public:
     TaLouEff();
     static TaLouEff* create();
     void play(AttackEffectParam* param);
-    void buckleTower(engine::Node* arrow);
-    void finishTower(engine::Node* arrow);
+    // Every arrow of a tower flies straight: no fade before the flight, it shows from 0.05 s in.
+    void playArrow1(const engine::Point& start, const engine::Point& end, float rotation, float delay);
+    void buckleBlood(engine::Node* arrow);
+    void finishPlay(engine::Node* arrow);
     // The tower's own curves, which no shot flies today: through a control point in 0.5 s, turning to
     // the middle and the end rotation in 0.3 s each; along the arc settings in 0.5 s, turning over the
     // whole flight with the straight flight's scale pulse. Both land and end as the tower's arrows do.
@@ -21,13 +23,12 @@ public:
                    float endRotation, float delay);
 
 protected:
-    int arrowsPerTarget() const override { return m_talouPerTarget; }
     engine::Point volleyOrigin() const override;
     engine::Point arrowStart() override { return volleyOrigin(); }
     void shoot(int sector, int angle, float d, const engine::Point& start, const engine::Point& landing,
                float delay) override;
-    void landArrow(engine::Node* arrow) override { buckleTower(arrow); }
-    void endArrow(engine::Node* arrow) override { finishTower(arrow); }
+    void landArrow(engine::Node* arrow) override { buckleBlood(arrow); }
+    void endArrow(engine::Node* arrow) override { finishPlay(arrow); }
 
 private:
     int m_talouPerTarget = 7;

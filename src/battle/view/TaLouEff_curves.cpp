@@ -26,8 +26,8 @@ void TaLouEff::playArrow(const engine::Point& start, const engine::Point& contro
                               engine::Sequence::create(engine::RotateTo::create(0.3f, midRotation),
                                                        engine::RotateTo::create(0.3f, endRotation), nullptr),
                               nullptr),
-        towerCall(this, &TaLouEff::buckleTower), engine::DelayTime::create(0.5f),
-        towerCall(this, &TaLouEff::finishTower), nullptr));
+        towerCall(this, &TaLouEff::buckleBlood), engine::DelayTime::create(0.5f),
+        towerCall(this, &TaLouEff::finishPlay), nullptr));
 }
 
 void TaLouEff::playArrow(const engine::Point& start, const engine::Point& end, float startRotation,
@@ -41,6 +41,6 @@ void TaLouEff::playArrow(const engine::Point& start, const engine::Point& end, f
                               engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
                                                        engine::ScaleTo::create(0.1f, 0.6f), nullptr),
                               nullptr),
-        towerCall(this, &TaLouEff::buckleTower), engine::DelayTime::create(0.5f),
-        towerCall(this, &TaLouEff::finishTower), nullptr));
+        towerCall(this, &TaLouEff::buckleBlood), engine::DelayTime::create(0.5f),
+        towerCall(this, &TaLouEff::finishPlay), nullptr));
 }
