@@ -389,9 +389,7 @@ void LegionOverall::sureExitLegion() {
 
 void LegionOverall::onExitLegionBack(Object*) {
     // Only a leave the server took counts: a refused one keeps the player in the legion.
-    Singleton<LegionController>::instance()->setLegionID(-1);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
-                                                                 nullptr);
+    Singleton<LegionController>::instance()->leftLegion();
     panels()->removeAllView();
 }
 
