@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "friends/AddFriendCell.h"
@@ -329,6 +330,11 @@ TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount
     ASSERT_NE(audit, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
     EXPECT_STREQ(audit->getFriendNum()->getString(), "3");
+    // The table handed the three rows in turn: the last one is the row kept.
+    TableViewCell* last = audit->getTable()->cellAtIndex(2);
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(audit->getLastShownRow(), nullptr);
+    EXPECT_EQ(audit->getLastShownRow(), last->getChildByTag(1));
     EXPECT_FALSE(audit->getAddButton()->getEnabled());
     // Nothing ticked: a press sends nothing.
     audit->addButtonCallBack();
