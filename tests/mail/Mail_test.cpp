@@ -121,7 +121,10 @@ TEST(MailRecords, AFreshMailAndAttachmentCounts) {
         long long goodsNum;
         int kept;
         int million;
-    } counts[] = {{100000, 100000, 0}, {100001, 10, 1}, {259999, 25, 1}, {0, 0, 0}, {99999, 99999, 0}};
+    } counts[] = {{100000, 100000, 0},    {100001, 10, 1},
+                  {259999, 25, 1},        {0, 0, 0},
+                  {99999, 99999, 0},      {100000000000000LL, INT_MAX, 1},
+                  {LLONG_MAX, INT_MAX, 1}};
     for (const auto& c : counts) {
         auto a = AttachmentModel::fromCount(1, 3, 1, c.goodsNum);
         EXPECT_EQ(a->getNum(), c.kept) << c.goodsNum;
