@@ -243,7 +243,7 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     m_nOwnLegion = integer(mine, "ClubId");
     initData();
     updateClubExploits(reply);
-    addListener();
+    AddListener();
     if (ReplyNumber::intOf(body, "BattleEnd") == 1) {
         m_bWarEnded = true;
         if (m_bSceneChangeComplete) showReward(m_pRewardInfo.get());
@@ -252,7 +252,7 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     }
 }
 
-void LegionFightingFortress::addListener() {
+void LegionFightingFortress::AddListener() {
     if (m_bListening) return;
     m_bListening = true;
     on("211", callfuncO_selector(LegionFightingFortress::updateFortressInfo));

@@ -172,7 +172,7 @@ private:
     void startTimers();
     void countdown(engine::Dictionary* data);
     void showReward(engine::Dictionary* data);
-    void addListener();
+    void AddListener();
     void setNameLine(int fortress, const std::string& name, const std::string& level);
     bool showBadge(int fortress, int logo);
     void fit(int fortress);

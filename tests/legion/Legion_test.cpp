@@ -319,8 +319,9 @@ TEST_F(LegionTest, TheCreationScrollCallChoosesTheBadgeTwoPagesOnAndNothingPastT
         ASSERT_EQ(create->getSelectedFlag(), c.page);
         create->scrollCb();
         EXPECT_EQ(create->getSelectedFlag(), c.selected);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(create->getFlags()[static_cast<std::size_t>(i)]->isSelected(), i == c.selected) << i;
+        }
     }
 }
 
