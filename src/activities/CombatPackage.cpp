@@ -65,8 +65,7 @@ void CombatPackage::getServer(engine::Object* reply) {
     for (unsigned int p = 1; p <= count; ++p)
         if (auto* pack = dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(p)))) {
             engine::Dictionary* own = pack->copy();
-            const unsigned int price =
-                global->getGoldDiscount(static_cast<float>(ReplyNumber::intOf(own, "Price")));
+            const int price = global->getGoldPrice(static_cast<float>(ReplyNumber::intOf(own, "Price")));
             own->setObject(engine::String::create(std::to_string(price)), "Price");
             m_pPacks->setObject(own, std::to_string(p));
         }

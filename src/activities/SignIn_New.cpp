@@ -61,13 +61,14 @@ void SignIn_New::intiView() {
     setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100; });
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    m_root = build({"SignIn_New",
-                    "SignIn_New.ccbi",
-                    {node(m_background, "100"), nodes(m_titles, "", 1, "/0"), nodes(m_markers, "", 1, "/1"),
-                     nodes(m_frames, "", 1, "/2"), nodes(m_icons, "", 1, "/3"),
-                     nodes(m_rewardLabels, "", 1, "/4"), label(m_lab1, "8", "SignInLab1", {16, 1005}),
-                     label(m_countLabel, "9"), label(m_lab2, "10", "SignInLab2", {16, 1005}),
-                     node(m_btnHolder, "11"), node(m_iconSize, "12"), node(m_frameSize, "13")}});
+    m_root =
+        build({"SignIn_New",
+               "SignIn_New.ccbi",
+               {node(m_background, "100"), nodes(m_titles, "", 1, "/0"), nodes(m_markers, "", 1, "/1"),
+                nodes(m_frames, "", 1, "/2"), nodes(m_icons, "", 1, "/3"), nodes(m_rewardLabels, "", 1, "/4"),
+                label(m_lab1, "8", "SignInLab1", {LabelLook::kLayoutSize, 1005}), label(m_countLabel, "9"),
+                label(m_lab2, "10", "SignInLab2", {LabelLook::kLayoutSize, 1005}), node(m_btnHolder, "11"),
+                node(m_iconSize, "12"), node(m_frameSize, "13")}});
     if (!m_root) return;
     if (m_background) m_background->setScale(CommonFunc::getFullPicScale(m_background->getContentSize()));
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();

@@ -152,14 +152,8 @@ bool ArenaPanel::initView() {
     PlayerInfo* player = ::player();
     refreshNameLv(player->getHeadID(), player->getNickName(), m_pPortrait, m_pName, player->getLevel());
     if (m_pOpponent) m_pOpponent->initWithFile(picture("silhouette1.png"));
-    request(kDataType, nullptr, callfuncO_selector(ArenaPanel::getArenaData),
-            {.refused = callfuncO_selector(ArenaPanel::refused)});
+    request(kDataType, nullptr, callfuncO_selector(ArenaPanel::getArenaData));
     return true;
-}
-
-void ArenaPanel::refused(Object* reply) {
-    auto* dict = dynamic_cast<Dictionary*>(reply);
-    if (dict) texts()->printMessageByServerMsg(dict);
 }
 
 void ArenaPanel::showMatching(bool waiting) {
@@ -228,8 +222,7 @@ void ArenaPanel::refreshNameLv(int icon, const std::string& name, Sprite* portra
 }
 
 void ArenaPanel::matchBtn() {
-    request(kMatchType, nullptr, callfuncO_selector(ArenaPanel::CityServiceCallBack),
-            {.refused = callfuncO_selector(ArenaPanel::refused)});
+    request(kMatchType, nullptr, callfuncO_selector(ArenaPanel::CityServiceCallBack));
 }
 
 void ArenaPanel::CityServiceCallBack(Object*) {
@@ -238,7 +231,8 @@ void ArenaPanel::CityServiceCallBack(Object*) {
 
 void ArenaPanel::MatchCallBack(Object* reply) {
     if (!NetReply::succeeded(reply)) {
-        refused(reply);
+        // The battle server's answer comes past the request helper: told here, once.
+        if (auto* dict = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(dict);
         return;
     }
     showMatching(true);

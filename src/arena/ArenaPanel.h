@@ -78,7 +78,6 @@ public:
 
 private:
     bool initView();
-    void refused(engine::Object* reply);
     void showMatching(bool waiting);
 
     engine::Node* m_pRoot = nullptr;

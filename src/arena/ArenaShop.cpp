@@ -19,6 +19,7 @@
 #include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -28,6 +29,7 @@
 namespace {
 constexpr int kColumnsOnScreen = 3;
 constexpr int kCellTag = 1;
+constexpr float kBoughtFade = 1.0f; // where the bought goods went stays up a second
 } // namespace
 
 ArenaShop* ArenaShop::create(int dan) {
@@ -192,7 +194,7 @@ void ArenaShop::OkButtonCallBack(engine::Object*) {
 void ArenaShop::onBuyShopCallBack(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
-    toast(ReplyNumber::intOf(body, "Mailed") == 1 ? "bagfull" : "bagnofull");
+    toastText(text(ReplyNumber::intOf(body, "Mailed") == 1 ? "bagfull" : "bagnofull"), kBoughtFade);
     const int goodsId = ReplyNumber::intOf(body, "GoodsId");
     const int rest = ReplyNumber::intOf(body, "RestNum");
     global()->setAcoin(ReplyNumber::intOf(body, "Acoin"));

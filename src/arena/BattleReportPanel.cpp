@@ -115,7 +115,7 @@ void BattleReportPanel::initTabelView() {
     const engine::Size size = m_pPlaceholder->getContentSize();
     const engine::Point at =
         panels()->getTargetRelativeViewOffset(getContentSize()) + m_pPlaceholder->getPosition();
-    m_pList = ZZ_TableView::createTable(engine::Rect(0, 0, size.width, size.height), at,
+    m_pList = ZZ_TableView::createTable(engine::Rect(m_pPlaceholder->getPosition(), size), at,
                                         engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!m_pList) return;
     const int count = static_cast<int>(m_pShown->count());
@@ -208,12 +208,25 @@ void BattleReportPanel::beginPVC() {
     if (player()->getActionPoint() < strikeBackCost()) return toast("xingdonglibugouTip0");
     m_bLoggingIn = true;
     holdSpinner();
+    // A login that never answers takes the spinner down as a refusal does.
+    scheduleOnce(schedule_selector(BattleReportPanel::onLoginTimeout), requestTimeout());
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleReportPanel::onLoginBattlePVC));
 }
 
-void BattleReportPanel::onLoginBattlePVC(engine::Object* reply) {
+void BattleReportPanel::endLogin() {
     m_bLoggingIn = false;
+    unschedule(schedule_selector(BattleReportPanel::onLoginTimeout));
     releaseSpinner();
+}
+
+void BattleReportPanel::onLoginTimeout(float) {
+    if (m_bLoggingIn) endLogin();
+}
+
+void BattleReportPanel::onLoginBattlePVC(engine::Object* reply) {
+    // A login answered after its time-out starts nothing.
+    if (!m_bLoggingIn) return;
+    endLogin();
     if (!NetReply::succeeded(reply) || !m_pSelected) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pSelected->getBrFighterId()), "targetUserId");

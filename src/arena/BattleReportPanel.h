@@ -69,6 +69,9 @@ public:
     void clickOkButton();
     void beginPVC();
     void onLoginBattlePVC(engine::Object* reply);
+    // The battle login's time-out: the spinner goes and nothing is sent.
+    void onLoginTimeout(float dt = 0);
+    bool isLoggingIn() const { return m_bLoggingIn; }
     void onGetPVCinfo(engine::Object* reply);
     void isFriend();
     void callFuncEvenge();
@@ -92,6 +95,8 @@ public:
     BattleReportCell* cellAtRow(int row) const;
 
 private:
+    void endLogin();
+
     engine::Node* m_pRoot = nullptr;
     BattleReportModel* m_pSelected = nullptr;
     XButton* m_pHelp = nullptr;

@@ -188,9 +188,9 @@ void PlayPorceView::refresh(engine::Object*) {
     }
     const engine::Point at = panels()->getTargetRelativeViewOffset(getContentSize()) +
                              m_pHolder->getPosition() + engine::Point(left, 0);
-    m_pTable =
-        ZZ_TableView::createTable(engine::Rect(0, 0, width, holder.height), at,
-                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    m_pTable = ZZ_TableView::createTable(
+        engine::Rect(m_pHolder->getPosition() + engine::Point(left, 0), engine::Size(width, holder.height)),
+        at, engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(n);

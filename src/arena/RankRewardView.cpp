@@ -82,7 +82,7 @@ void RankRewardView::initTableView() {
     const engine::Size size = m_pContainer->getContentSize();
     const engine::Point at =
         panels()->getTargetRelativeViewOffset(getContentSize()) + m_pContainer->getPosition();
-    m_pTable = ZZ_TableView::createTable(engine::Rect(0, 0, size.width, size.height), at,
+    m_pTable = ZZ_TableView::createTable(engine::Rect(m_pContainer->getPosition(), size), at,
                                          engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!m_pTable) return;
     const int boxes = static_cast<int>(model()->getRankRewardModels().size());

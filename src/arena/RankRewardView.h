@@ -48,6 +48,7 @@ public:
     bool isClaimed() const { return m_claimed; }
     XCustomButton* getClaimButton() const { return m_pClaim; }
     ZZ_TableView* getTable() const { return m_pTable.get(); }
+    engine::Node* getContainer() const { return m_pContainer; }
     engine::Node* getContents() const;
     engine::LabelTTF* getRankLabel() const { return m_pRank; }
     engine::LabelTTF* getTimeLabel() const { return m_pTime; }

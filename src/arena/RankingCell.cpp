@@ -7,13 +7,12 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
-
-#include <cstdlib>
 
 namespace {
 bool addSheet(const char* name) {
@@ -78,5 +77,6 @@ void RankingCell::setInfo(int index, const RankingDataList* store) {
         m_pArrow->initWithSpriteFrameName(change < 0 ? "arrows_down.png" : "arrows_up.png");
         m_pArrow->setRotation(change == 0 ? 90.0f : 0.0f);
     }
-    if (m_pChange) m_pChange->setString(change == 0 ? "" : std::to_string(std::abs(change)).c_str());
+    if (m_pChange)
+        m_pChange->setString(change == 0 ? "" : std::to_string(ReplyNumber::magnitude(change)).c_str());
 }

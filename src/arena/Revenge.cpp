@@ -236,7 +236,7 @@ void Revenge::accelerateTime() {
 }
 
 void Revenge::acceleSiege(int base, const char* key, engine::SEL_CallFunc ok, engine::SEL_CallFunc cancel) {
-    const unsigned int cost = global()->getGoldDiscount(static_cast<float>(base));
+    const int cost = global()->getGoldPrice(static_cast<float>(base));
     Tip::showTip(text(key, {std::to_string(cost)}), this, ok, cancel, nullptr, false);
 }
 

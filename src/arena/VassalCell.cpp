@@ -44,7 +44,11 @@ bool VassalCell::initView(int, int, engine::Object* target, engine::SEL_CallFunc
             XCustomButton::create(this, b.selector, b.frame, b.frame, b.frame, "component.plist", 0);
         if (!button) continue;
         if (b.place) button->setPosition(b.place->getPosition());
-        if (phone) button->setScale(1.3f);
+        if (phone) {
+            // Its resting scale too, or a touch leaves it back at 1.
+            button->setScale(1.3f);
+            button->setDefaultScale(1.3f);
+        }
         root->addChild(button);
     }
     return true;

@@ -26,6 +26,7 @@
 #include "ui/NodeFit.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -36,6 +37,7 @@
 namespace {
 constexpr int kCellTag = 1;
 constexpr float kRowsInArea = 3.2f;
+constexpr float kSummonedFade = 2.0f; // the summon's success stays up two seconds
 constexpr const char* kTierKeys[3] = {"CveHurtRCfg", "CveOtherRCfg1", "CveOtherRCfg2"};
 constexpr const char* kQualityFrames[5] = {"light_bg.png", "green_bg.png", "icon_blue.png", "icon_purple.png",
                                            "icon_orange.png"};
@@ -199,7 +201,7 @@ void LegionBoss::bossCall() {
 
 void LegionBoss::onGetBossCallBack(engine::Object*) {
     player()->setGold(ReplyNumber::subtract(player()->getGold(), discounted(m_price)));
-    toast("callSucess");
+    toastText(text("callSucess"), kSummonedFade);
 }
 
 void LegionBoss::returnLegionInfoPanel() {

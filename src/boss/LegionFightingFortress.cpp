@@ -27,6 +27,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -196,13 +197,24 @@ void LegionFightingFortress::enter() {
     }
     m_bLoggingIn = true;
     if (m_pDesk) m_pDesk->holdSpinner();
+    // A login that never answers takes the spinner down as a refusal does.
+    scheduleOnce(schedule_selector(LegionFightingFortress::onLoginTimeout), BaseView::requestTimeout());
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(LegionFightingFortress::callFuncLogin));
+}
+
+void LegionFightingFortress::endLogin() {
+    m_bLoggingIn = false;
+    unschedule(schedule_selector(LegionFightingFortress::onLoginTimeout));
+    if (m_pDesk) m_pDesk->releaseSpinner();
+}
+
+void LegionFightingFortress::onLoginTimeout(float) {
+    if (m_bLoggingIn) endLogin();
 }
 
 void LegionFightingFortress::callFuncLogin(engine::Object* reply) {
     if (!m_bLoggingIn) return;
-    m_bLoggingIn = false;
-    if (m_pDesk) m_pDesk->releaseSpinner();
+    endLogin();
     // A refused login has shown the server's message on the battle connection.
     if (!NetReply::succeeded(reply)) return;
     engine::Dictionary* params = roomParams(-m_nCityId);
@@ -231,7 +243,7 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     m_nOwnLegion = integer(mine, "ClubId");
     initData();
     updateClubExploits(reply);
-    addListener();
+    AddListener();
     if (ReplyNumber::intOf(body, "BattleEnd") == 1) {
         m_bWarEnded = true;
         if (m_bSceneChangeComplete) showReward(m_pRewardInfo.get());
@@ -240,7 +252,7 @@ void LegionFightingFortress::getServerData(engine::Object* reply) {
     }
 }
 
-void LegionFightingFortress::addListener() {
+void LegionFightingFortress::AddListener() {
     if (m_bListening) return;
     m_bListening = true;
     on("211", callfuncO_selector(LegionFightingFortress::updateFortressInfo));

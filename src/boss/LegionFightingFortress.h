@@ -94,6 +94,9 @@ public:
 
     // Replies.
     void callFuncLogin(engine::Object* reply);
+    // The battle login's time-out: the spinner goes and the room is not entered.
+    void onLoginTimeout(float dt = 0);
+    bool isLoggingIn() const { return m_bLoggingIn; }
     void getServerData(engine::Object* reply);
     void updateClubExploits(engine::Object* reply);
     void ChallengeNULLFortress(engine::Object* reply);
@@ -169,7 +172,7 @@ private:
     void startTimers();
     void countdown(engine::Dictionary* data);
     void showReward(engine::Dictionary* data);
-    void addListener();
+    void AddListener();
     void setNameLine(int fortress, const std::string& name, const std::string& level);
     bool showBadge(int fortress, int logo);
     void fit(int fortress);
@@ -234,6 +237,7 @@ private:
     bool m_bListening = false;
     bool m_bTicking = false;
     bool m_bLoggingIn = false;
+    void endLogin();
     engine::LayerColor* m_pEndLayer = nullptr;
     EffectLayer* m_pEffectLayer = nullptr;
     playerListPanel* m_pPlayerList = nullptr;

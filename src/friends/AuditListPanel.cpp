@@ -30,6 +30,8 @@ namespace {
 constexpr int kRowTag = 1;
 constexpr DEFCOLOR kHeadColour = 26;
 constexpr DEFCOLOR kCountColour = 28;
+// The style's label default size (nominal 16 on every device).
+constexpr int kLabelDefault = 16;
 
 FriendModelList* records() {
     return Singleton<FriendModelList>::instance();
@@ -59,7 +61,7 @@ bool AuditListPanel::initView() {
     setPanelTouch(PanelTouchMode::Modal);
     m_pRows = Dictionary::create();
     Node* selectPlace = nullptr;
-    const LabelLook head{20, kHeadColour};
+    const LabelLook head{kLabelDefault, kHeadColour};
     using P = AuditListPanel;
     m_pRoot = build(
         {"AuditListPanel",
@@ -71,7 +73,7 @@ bool AuditListPanel::initView() {
           label(this, &P::setStatus, "5", "friendStatus", head), node(selectPlace, "6"),
           node(this, &P::setTableLayer, "7"), label(this, &P::setFriendNumLable, "8", "AuditNumLabel", head),
           node(this, &P::setLocateNode, "9"),
-          label(this, &P::setFriendNum, "10", nullptr, {20, kCountColour})}});
+          label(this, &P::setFriendNum, "10", nullptr, {kLabelDefault, kCountColour})}});
     if (m_pRoot) {
         m_pSelectAll =
             XCustomButton::create(this, callfunc_selector(AuditListPanel::selectAll), "checkBoxUp.png",
@@ -144,6 +146,7 @@ void AuditListPanel::showView() {
 void AuditListPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     AuditListCell* row = cellRowTagged<AuditListCell>(cell, kRowTag, index, true);
     if (!row) return;
+    m_pLastShown = row;
     m_pRows->setObject(row, std::to_string(index));
     row->setInfo(index);
 }

@@ -21,6 +21,7 @@
 namespace engine {
 class Sprite;
 } // namespace engine
+class AuditListCell;
 class XButton;
 class XCustomButton;
 class ZZ_TableView;
@@ -53,6 +54,8 @@ public:
     XButton* getAddButton() const { return m_pAdd; }
     XButton* getRefuseButton() const { return m_pRefuse; }
     ZZ_TableView* getTable() const { return m_pTable; }
+    // The row most recently handed to the table (null before the first).
+    AuditListCell* getLastShownRow() const { return m_pLastShown.get(); }
     // The layout's nodes, each held counted: the column headers, the count's caption and the count, the
     // buttons' anchor and the table's layer.
     VELMO_NODE_PROPERTY(engine::LabelTTF, Avatar, m_pAvatarHead)
@@ -72,6 +75,7 @@ private:
     XButton* m_pAdd = nullptr;
     XButton* m_pRefuse = nullptr;
     ZZ_TableView* m_pTable = nullptr;
+    engine::RefPtr<AuditListCell> m_pLastShown;
     engine::RefPtr<engine::Dictionary> m_pRows;
     int m_answerKind = 0;
     bool m_bSelectAll = false;

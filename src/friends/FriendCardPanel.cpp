@@ -46,6 +46,9 @@ constexpr int kIPhone = 4;
 constexpr int kGeneralsLayout = 3; // details and skills
 constexpr DEFCOLOR kCaptionColour = 26;
 constexpr DEFCOLOR kValueColour = 28;
+// The style's label default size is nominal 16 on every device; captions and values share it, so each
+// value, placed by its caption's text measured at that size, starts where the caption ends.
+constexpr int kLabelDefault = 16;
 
 bool loadSheet(const char* name) {
     return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -77,8 +80,8 @@ bool FriendCardPanel::initCard(int userId, const Point& point) {
     m_userId = userId;
     m_point = point;
     setPanelTouch(PanelTouchMode::Modal);
-    const LabelLook caption{20, kCaptionColour};
-    const LabelLook value{20, kValueColour};
+    const LabelLook caption{kLabelDefault, kCaptionColour};
+    const LabelLook value{kLabelDefault, kValueColour};
     using P = FriendCardPanel;
     Node* root = build({"FriendCardPanel",
                         "FriendCard.ccbi",
@@ -232,7 +235,6 @@ void FriendCardPanel::getGeneralInfo(Object* reply) {
     if (ReplyNumber::intOf(body, "GeneralNum") != 0) {
         const int user = m_userId;
         panels()->close(ViewIds::kFriendCard);
-        panels()->removeAllView();
         panels()->open(ViewIds::kGeneralsInfoControl, {.first = kGeneralsLayout, .second = user});
         return;
     }

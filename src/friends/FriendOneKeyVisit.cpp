@@ -33,9 +33,10 @@ bool FriendOneKeyVisit::initView(Array* rows) {
     LabelTTF *list = nullptr, *reward = nullptr, *info = nullptr;
     if (!build({"FriendOneKeyVisit",
                 "FriendOneKeyVisit.ccbi",
-                {label(list, "0", "friendListTitle", {0, kTitleColour}),
-                 label(reward, "1", "LabelGainReward", {0, kTitleColour}),
-                 label(info, "2", "friendVisitInfo", {0, kTitleColour}), node(m_pContainer, "3")}}))
+                {label(list, "0", "friendListTitle", {LabelLook::kLayoutSize, kTitleColour}),
+                 label(reward, "1", "LabelGainReward", {LabelLook::kLayoutSize, kTitleColour}),
+                 label(info, "2", "friendVisitInfo", {LabelLook::kLayoutSize, kTitleColour}),
+                 node(m_pContainer, "3")}}))
         return false;
     if (m_pContainer) {
         const Size area = m_pContainer->getContentSize();

@@ -36,7 +36,7 @@ FriendOneKeyVisitCell* FriendOneKeyVisitCell::create() {
 
 bool FriendOneKeyVisitCell::init() {
     if (!CellView::init()) return false;
-    const LabelLook look{0, kTextColour};
+    const LabelLook look{LabelLook::kLayoutSize, kTextColour};
     Node* root = buildLayout(
         this,
         {"FriendOneKeyVisitCell",

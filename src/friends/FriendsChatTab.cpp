@@ -6,6 +6,7 @@
 #include "friends/FriendsChatTabCell.h"
 #include "friends/FriendsChat_New.h"
 #include "ui/CellRow.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -52,8 +53,11 @@ void FriendsChatTab::updateCell() {
     if (!m_pTabArea) return;
     const float fit = onPad() ? 3.0f : 2.5f;
     const Size area = m_pTabArea->getContentSize();
+    // The table's real position is the tab area's place on the screen: the framed window's offset plus
+    // the area's position in the window.
+    const Point offset = panels()->getTargetRelativeViewOffset(m_pRoot ? m_pRoot->getContentSize() : Size());
     ZZ_TableView* table =
-        ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), m_pTabArea->getPosition(),
+        ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), offset + m_pTabArea->getPosition(),
                                   kScrollViewDirectionHorizontal, kTableViewFillTopDown);
     if (!table) return;
     table->setDelegate(this);

@@ -75,6 +75,7 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                      return FriendCardPanel::create(user, engine::Point(0, static_cast<float>(args.second)));
                  },
                  .titleKey = "friendCardTitle",
+                 .flags = PanelEntry::kNoToolBar,
                  .titleColour = kFriendsTitleColour});
     // The generals of a user (first); second is the friend list's scroll offset it carries back to the
     // card. Its return button goes back to the card.
@@ -92,6 +93,7 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  .name = "AddFriendPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return AddFriendPanel::create(); },
                  .titleKey = "addFriendTitle",
+                 .flags = PanelEntry::kNoToolBar,
                  .titleColour = kFriendsTitleColour,
                  .back = callfunc_selector(AddFriendPanel::callBackFun)});
     catalog.add({.viewId = ViewIds::kAuditList,

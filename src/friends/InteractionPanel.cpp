@@ -194,7 +194,7 @@ void InteractionPanel::onClickAllReceive(Object* reply) {
     toastText(text("yijianlinqutishi", {std::to_string(p), std::to_string(t), std::to_string(s)}),
               kReceiveAllFade);
     PlayerInfo* player = ::player();
-    player->setActionPoint(player->getActionPoint() + p);
+    player->setActionPoint(ReplyNumber::add(player->getActionPoint(), p));
 }
 
 void InteractionPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {

@@ -65,6 +65,12 @@ void LegionController::setLegionID(int id) {
     if (!m_bHasLegion) GameEventListener::shareGameEventListener()->dispatcherEvent("206", nullptr);
 }
 
+void LegionController::leftLegion() {
+    setLegionID(-1);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
+                                                                 nullptr);
+}
+
 void LegionController::setClubBossOpen(bool open, bool announce) {
     m_bClubBossOpen = open;
     if (announce)

@@ -30,6 +30,8 @@ public:
     void registerEvent();
 
     void setLegionID(int id);
+    // The server took the player's leave: no legion, and the generals list is asked for again.
+    void leftLegion();
     int getLegionID() const { return m_legionId; }
     bool getHasLegion() const { return m_bHasLegion; }
     // The has-legion flag alone, as a legion information reply says it (the id stays).

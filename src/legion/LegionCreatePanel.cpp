@@ -46,7 +46,7 @@ int LegionCreatePanel::nameUnits(const std::string& name) {
 }
 
 int LegionCreatePanel::price() {
-    return global()->getGoldPrice(static_cast<float>(kPrice));
+    return global()->getGoldPrice(static_cast<float>(g_createLegionCost));
 }
 
 bool LegionCreatePanel::init() {
@@ -104,6 +104,10 @@ void LegionCreatePanel::clickCb() {
 
 void LegionCreatePanel::updateCell(Object*) {
     setSelectFlag(m_selected);
+}
+
+void LegionCreatePanel::scrollCb() {
+    if (m_pFlagList) setSelectFlag(m_pFlagList->getCurPageIndex() + 2);
 }
 
 void LegionCreatePanel::setSelectFlag(int position) {

@@ -23,10 +23,12 @@ class XButton;
 class XListView;
 class xTextField;
 
+// The creation price in gold before the VIP discount; nothing changes it.
+inline constexpr int g_createLegionCost = 888;
+
 class LegionCreatePanel : public BaseView {
 public:
     static constexpr int kCreateType = 15060;
-    static constexpr int kPrice = 888;
     static constexpr int kFlagCount = 6;
     static constexpr int kMinUnits = 4;
     static constexpr int kMaxUnits = 8;
@@ -39,6 +41,9 @@ public:
     void onCreateBack(engine::Object* reply);
     void clickCb();
     void updateCell(engine::Object* = nullptr);
+    // Selects the badge two after the flag list's current page (nothing past the last badge); no list
+    // calls it.
+    void scrollCb();
     void setSelectFlag(int position);
     // A tab page: leaving it changes nothing.
     void onFrameClosed() override {}
@@ -52,6 +57,7 @@ public:
     int getSelectedFlag() const { return m_selected; }
     const std::vector<engine::RefPtr<LegionFlag>>& getFlags() const { return m_flags; }
     xTextField* getNameField() const { return m_pNameField; }
+    XListView* getFlagList() const { return m_pFlagList; }
     engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
 
 private:

@@ -227,16 +227,14 @@ void LegionInfoPanel::clickManageHander() {
 }
 
 void LegionInfoPanel::sureExitLegion() {
-    // Not waiting for the reply: the legion is left as far as this client knows.
     request(kQuitType, nullptr, callfuncO_selector(LegionInfoPanel::onExitLegionBack),
             {.refused = callfuncO_selector(LegionInfoPanel::onExitRefused), .spinner = true, .quiet = true});
-    Singleton<LegionController>::instance()->setLegionID(-1);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
-                                                                 nullptr);
 }
 
 void LegionInfoPanel::onExitLegionBack(Object*) {
+    // Only a leave the server took counts: a refused one keeps the player in the legion.
     RefPtr<LegionInfoPanel> hold(this);
+    Singleton<LegionController>::instance()->leftLegion();
     panels()->removeAllView();
 }
 

@@ -439,7 +439,5 @@ void LegionMemberPanel::onQuitLegionBack(Object*) {
     // Only an accepted leave changes the legion state.
     RefPtr<LegionMemberPanel> hold(this);
     panels()->removeAllView();
-    Singleton<LegionController>::instance()->setLegionID(-1);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
-                                                                 nullptr);
+    Singleton<LegionController>::instance()->leftLegion();
 }

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "legionhall/model/ProductionModel.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -156,7 +157,7 @@ bool ArmsProductionCell::countDown(Slot& s, ProductionModel* record) {
         return false;
     }
     if (s.caption) s.caption->setString(panelText(caption).c_str());
-    if (s.time) s.time->setString(StringUtils::formatTime(static_cast<int>(left)).c_str());
+    if (s.time) s.time->setString(StringUtils::formatTime(ReplyNumber::saturated(left)).c_str());
     return true;
 }
 

@@ -231,11 +231,14 @@ void LegionOverall::showLegionInfo(Object* reply) {
         }
     }
     writeTitles();
-    if (m_openAudience) {
-        // Once: a later refresh does not open the hall again.
-        m_openAudience = 0;
-        openEntry(kHall);
-    }
+    openLegionAudience(m_openAudience);
+}
+
+void LegionOverall::openLegionAudience(int flag) {
+    if (!flag) return;
+    // Once: a later refresh does not open the hall again.
+    m_openAudience = 0;
+    openEntry(kHall);
 }
 
 void LegionOverall::setNotice() {
@@ -315,22 +318,17 @@ void LegionOverall::clickSelctBtn(Object* sender) {
     styleCaptions();
     const int tab = button->getTag();
     if (tab < kTabMembers || tab > kTabManage) return;
-    PopUpViewManager* views = panels();
     switch (tab) {
     case kTabMembers:
         still(m_pTabIcons[kTabMembers - 1]);
-        views->addCloseViewCallBack(ViewIds::kLegionMembers, this,
-                                    callfuncO_selector(LegionOverall::cancelSelectBtn), nullptr);
-        views->open(ViewIds::kLegionMembers, PanelArgs{});
+        showMembers();
         break;
     case kTabChat:
         if (m_pChatMarker) {
             m_pChatMarker->stopAllActions();
             showFrame(m_pChatMarker, "UIPoint3.png");
         }
-        views->addCloseViewCallBack(ViewIds::kLegionChat, this,
-                                    callfuncO_selector(LegionOverall::cancelSelectBtn), nullptr);
-        views->open(ViewIds::kLegionChat, PanelArgs{});
+        showChatWindow();
         break;
     case kTabWar:
         still(m_pTabIcons[kTabWar - 1]);
@@ -389,9 +387,7 @@ void LegionOverall::sureExitLegion() {
 
 void LegionOverall::onExitLegionBack(Object*) {
     // Only a leave the server took counts: a refused one keeps the player in the legion.
-    Singleton<LegionController>::instance()->setLegionID(-1);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
-                                                                 nullptr);
+    Singleton<LegionController>::instance()->leftLegion();
     panels()->removeAllView();
 }
 
@@ -416,12 +412,27 @@ void LegionOverall::showChatFadein(Object* push) {
     m_pChatMarker->runAction(forever(Animate::create(frames), kBlinkTag));
 }
 
+void LegionOverall::showMembers() {
+    panels()->addCloseViewCallBack(ViewIds::kLegionMembers, this,
+                                   callfuncO_selector(LegionOverall::cancelSelectBtn), nullptr);
+    panels()->open(ViewIds::kLegionMembers, PanelArgs{});
+}
+
+void LegionOverall::showChatWindow() {
+    panels()->addCloseViewCallBack(ViewIds::kLegionChat, this,
+                                   callfuncO_selector(LegionOverall::cancelSelectBtn), nullptr);
+    panels()->open(ViewIds::kLegionChat, PanelArgs{});
+}
+
+void LegionOverall::removeReward() {
+    if (!m_pRewardTask) return;
+    m_pRewardTask->stopAllActions();
+    if (loadSheet("MainUI.plist")) showFrame(m_pRewardTask, "mainRoundPromptBoxTask.png");
+}
+
 void LegionOverall::showReward(Object*) {
     LegionController* legion = Singleton<LegionController>::instance();
-    if (m_pRewardTask) {
-        m_pRewardTask->stopAllActions();
-        if (loadSheet("MainUI.plist")) showFrame(m_pRewardTask, "mainRoundPromptBoxTask.png");
-    }
+    removeReward();
     const int finished[4] = {legion->getRewardComplete1(), legion->getRewardComplete2(),
                              legion->getRewardComplete3(), legion->getPurchaseComplete()};
     const int taken[4] = {legion->getRewardState1(), legion->getRewardState2(), legion->getRewardState3(),

@@ -84,6 +84,13 @@ private:
     void writeTitles();
     void showFadein(int cityId);
     void showMembersFadein();
+    // The members window (218) and the chat window (219), each clearing the tabs when it closes.
+    void showMembers();
+    void showChatWindow();
+    // Opens the hall once when the flag is set (the flag is then cleared).
+    void openLegionAudience(int flag);
+    // The task prompt back to its still frame.
+    void removeReward();
     void blink(engine::Node* node);
     void still(engine::Node* node);
     void styleCaptions();

@@ -147,7 +147,7 @@ void LegionReward::refreshTime(float) {
     const long long left = m_deadline - Singleton<TimerManager>::instance()->getServerTime();
     if (left > 0) {
         if (auto* time = dynamic_cast<LabelProtocol*>(m_pTime))
-            time->setString(StringUtils::formatTime(static_cast<int>(left)).c_str());
+            time->setString(StringUtils::formatTime(ReplyNumber::saturated(left)).c_str());
         return;
     }
     stopTimer();

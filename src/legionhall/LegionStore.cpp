@@ -185,7 +185,7 @@ void LegionStore::getArenaData(Object* reply) {
 void LegionStore::refreshTime(float) {
     const long long left = m_deadline - Singleton<TimerManager>::instance()->getServerTime();
     if (left > 0) {
-        write(m_pCountdown, StringUtils::formatTime(static_cast<int>(left)));
+        write(m_pCountdown, StringUtils::formatTime(ReplyNumber::saturated(left)));
         return;
     }
     stopTimer();

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 using namespace engine;
 
@@ -166,9 +168,19 @@ void MailBoxView::initDate(Object* reply) {
 
 void MailBoxView::sortMail(std::vector<RefPtr<MailModel>>& mails) {
     if (mails.empty()) return;
-    // A stable order: unread before read, newer before older, equal times as they came.
+    // Unread before read, each part newest first.
+    std::vector<RefPtr<MailModel>> unread, read;
+    for (RefPtr<MailModel>& mail : mails)
+        (mail->hadRead() ? read : unread).push_back(std::move(mail));
+    sortMailByTime(unread);
+    sortMailByTime(read);
+    mails = std::move(unread);
+    mails.insert(mails.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+}
+
+void MailBoxView::sortMailByTime(std::vector<RefPtr<MailModel>>& mails) {
+    // Stable: equal times keep the order they came in.
     std::stable_sort(mails.begin(), mails.end(), [](const RefPtr<MailModel>& a, const RefPtr<MailModel>& b) {
-        if (a->hadRead() != b->hadRead()) return !a->hadRead();
         return a->getCreateTime() > b->getCreateTime();
     });
 }

@@ -72,6 +72,8 @@ public:
 
     // Unread first, each part newest first; equal times keep their order.
     static void sortMail(std::vector<engine::RefPtr<MailModel>>& mails);
+    // Newest first; equal times keep their order.
+    static void sortMailByTime(std::vector<engine::RefPtr<MailModel>>& mails);
 
     int getMailType() const { return m_eMailType; }
     const std::vector<engine::RefPtr<MailModel>>& getMails() const { return m_mails; }

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "mail/model/MailModel.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -79,7 +80,8 @@ void MailItem::setData(MailModel* mail) {
         m_pNameLabel->setString(mail->isSystemMail() ? panelText("mailSystme").c_str() : mail->getName());
     if (m_pSubjectLabel) m_pSubjectLabel->setString(dealString(mail->getThem(), 6).c_str());
     if (m_pTimeLabel)
-        m_pTimeLabel->setString(StringUtils::SecondToDate(static_cast<int>(mail->getCreateTime())).c_str());
+        m_pTimeLabel->setString(
+            StringUtils::SecondToDate(ReplyNumber::saturated(mail->getCreateTime())).c_str());
     m_bSelected = mail->getSelect();
     if (m_pCheckBox) m_pCheckBox->setSelected(m_bSelected);
 }

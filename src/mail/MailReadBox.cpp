@@ -132,6 +132,8 @@ bool MailReadBox::initialization(int type) {
 
 void MailReadBox::showMail(MailModel* mail) {
     m_pMailModel = mail;
+    // The template of the mail read before must not dress this one if its read is refused.
+    m_pContent = nullptr;
     if (m_pSubjectLabel) m_pSubjectLabel->setString("");
     if (m_pContentLabel) m_pContentLabel->setString("");
     requestInfo();
@@ -313,9 +315,12 @@ void MailReadBox::onReceiveRefused(Object*) {
     setReceiveState();
 }
 
+void MailReadBox::getAttackment(int type, int id, int value) {
+    global()->attaptAttachment(type, id, value);
+}
+
 void MailReadBox::receiveByClick(Object* reply) {
     if (!m_pMailModel) return;
-    Global* global = ::global();
     std::vector<int> removed;
     if (Array* results = MailRead::arrayOf(NetReply::body(reply), "Result")) {
         for (unsigned int i = 0; i < results->count(); ++i) {
@@ -324,7 +329,7 @@ void MailReadBox::receiveByClick(Object* reply) {
             const int id = ReplyNumber::intOf(entry, "AttachmentId");
             const int type = ReplyNumber::intOf(entry, "GoodsType");
             const int goods = ReplyNumber::intOf(entry, "GoodsId");
-            const long long taken = ReplyNumber::int64Of(entry, "GoodsNum");
+            const long long taken = ReplyNumber::int64Of(entry, "GoodsNum", ReplyNumber::kCount);
             if (AttachmentModel* a = m_pMailModel->findAttachment(id)) {
                 const long long left = a->fullCount() - taken;
                 if (left <= 0)
@@ -336,9 +341,9 @@ void MailReadBox::receiveByClick(Object* reply) {
                 if (Array* equips = MailRead::arrayOf(entry, "EquipId"))
                     for (unsigned int e = 0; e < equips->count(); ++e)
                         if (auto* equip = dynamic_cast<String*>(equips->objectAtIndex(e)))
-                            global->attaptAttachment(1, goods, ReplyNumber::intOf(equip));
+                            getAttackment(1, goods, ReplyNumber::intOf(equip));
             } else {
-                global->attaptAttachment(type, goods, static_cast<int>(taken));
+                getAttackment(type, goods, ReplyNumber::saturated(taken));
             }
         }
     }

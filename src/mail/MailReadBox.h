@@ -5,7 +5,7 @@
 // selected attachments request 18005 takes.
 //
 // Rules:
-// - A failed 18004 keeps what the record had and shows it.
+// - A failed 18004 keeps what the record had and shows it (never the template of the mail read before).
 // - 18005: each "Result" entry takes its "GoodsNum" off the attachment of its id, both counted in
 //   whole units (an attachment kept in ten-thousands counts 10000 a unit), so a partial receive keeps
 //   the rest; what was taken is applied to the player at once; a refusal changes nothing.
@@ -75,6 +75,8 @@ public:
     void ReplyHandler();
     void receiveHandler();
     void receiveByClick(engine::Object* reply);
+    // Applies one taken attachment to the player (an amount beyond int is credited as INT_MAX).
+    void getAttackment(int type, int id, int value);
     void onReceiveRefused(engine::Object* reply);
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

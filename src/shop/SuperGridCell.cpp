@@ -256,7 +256,7 @@ void SuperGridCell::setCoinFrame(const std::string& frame) {
 }
 
 void SuperGridCell::fillGoods(SellPropEquipcfg* row, bool lottery) {
-    setText(m_pRMoney, std::to_string(global()->getGoldDiscount(static_cast<float>(row->getPrice()))));
+    setText(m_pRMoney, std::to_string(global()->getGoldPrice(static_cast<float>(row->getPrice()))));
     const int type = row->getSaleType();
     const int id = row->getGoodsId();
     if (type == kGoods) {
@@ -287,7 +287,7 @@ void SuperGridCell::fillMystery(SellPropEquipcfg* row) {
     const float full = widthOf(m_pRMoney);
     if (m_pStrikeLine && m_pStrikeLine->getContentSize().width > 0)
         m_pStrikeLine->setScaleX((full + 5) / m_pStrikeLine->getContentSize().width);
-    setText(m_pDiscountPrice, std::to_string(global()->getGoldDiscount(static_cast<float>(row->getPrice()))));
+    setText(m_pDiscountPrice, std::to_string(global()->getGoldPrice(static_cast<float>(row->getPrice()))));
     if (m_pDiscountPrice) m_pDiscountPrice->setPosition(Point(m_oriPricePos.x + full + 20, m_oriPricePos.y));
     if (AwardConfig* award = goods()->getAwardConfigByClassAndType(row->getSaleType(), row->getGoodsId())) {
         setQualityFrame(award->getAwardBgFrameName());

@@ -88,7 +88,7 @@ void VipPanel::intiView() {
         return;
     }
     m_pGiftBox = XCustomButton::create(this, callfuncO_selector(VipPanel::callVipGift), "chest.png",
-                                       "chest.png", "chest.png", "market.plist", kBoxPriority);
+                                       "chest.png", "chest.png", "component.plist", kBoxPriority);
     if (m_pGiftBox) {
         if (m_pBoxMarker) m_pGiftBox->setPosition(m_pBoxMarker->getPosition());
         addChild(m_pGiftBox);

@@ -79,6 +79,18 @@ TEST_F(CombatPackageTest, PacksShowTheirDiscountedPricesAndBoughtState) {
     EXPECT_NE(packs->getRechargeButton(), nullptr);
 }
 
+TEST_F(CombatPackageTest, APriceAtTheTopOfIntShowsTheLargestInt) {
+    global()->setGoldDiscount(nullptr); // the full price
+    game.accept(
+        CombatPackage::kListType,
+        R"({"1":{"PowItemId":"101","Level":"10","Price":"2147483647","AlreadyBuy":"0","Rewards":{}}})");
+    CombatPackage* packs = open();
+    ASSERT_NE(packs, nullptr);
+    CombatPackageCell* first = row(packs, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->getPriceLabel()->getString()), "2147483647");
+}
+
 TEST_F(CombatPackageTest, ARowsLabelsTakeTheirOwnOutlinesAndShadows) {
     RefPtr<CombatPackageCell> cell(CombatPackageCell::create(nullptr, nullptr));
     ASSERT_NE(cell, nullptr);

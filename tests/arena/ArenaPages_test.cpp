@@ -13,6 +13,7 @@
 #include "legion/model/RevengeModel.h"
 
 #include "core/Global.h"
+#include "core/views/CustomTip.h"
 #include "core/views/ShopTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
@@ -227,6 +228,14 @@ TEST_F(ArenaPagesTest, BuyingUpdatesTheCoinsAndTheRestOfThatGoodInEveryGrade) {
     EXPECT_EQ(shop->getTip(), nullptr);
     for (const auto& model : shop->getAllGoods())
         EXPECT_EQ(model->getRestNum(), 2) << model->getIeSaleId();
+    // Where the goods went stays up a second.
+    int bagToasts = 0;
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == panelText("bagfull")) {
+            ++bagToasts;
+            EXPECT_FLOAT_EQ(tip->getFadeTime(), 1.0f);
+        }
+    EXPECT_EQ(bagToasts, 1);
 }
 
 TEST_F(ArenaPagesTest, TooLittleCoinSendsNothingAndAHigherGradesPropCannotBeBought) {

@@ -112,13 +112,14 @@ TEST_F(ArenaTest, TimeLeftIsWholeDaysHoursAndMinutes) {
 
 TEST_F(ArenaTest, ARefusedStandingLeavesTheLinesEmptyAndTheCoins) {
     global()->setAcoin(9);
-    game.refuseWith(ArenaPanel::kDataType, 0, "closed");
+    game.refuse(ArenaPanel::kDataType, R"({"-91060001":"closed"})");
     EXPECT_TRUE(panels()->open(ViewIds::kArena, PanelArgs{}));
     auto* arena = dynamic_cast<ArenaPanel*>(panels()->getPanelById(503));
     ASSERT_NE(arena, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !arena->isRequestPending(); }));
     EXPECT_EQ(std::string(arena->getLine(0)->getString()), "");
     EXPECT_EQ(global()->getAcoin(), 9);
+    EXPECT_EQ(runningToasts().size(), 1u) << "the refusal is told once";
 }
 
 TEST_F(ArenaTest, MatchingWaitsAfterThePvpLoginAndTheCancelShowsTheMatchButtonAgain) {

@@ -12,6 +12,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
@@ -183,6 +184,22 @@ TEST_F(LeaderboardsTest, ARowShowsItsPlaceCampValueAndChange) {
     EXPECT_NE(RankingCell::getHead(5), RankingCell::getHead(1));
     RefPtr<RankingCell> level(RankingCell::create(1));
     EXPECT_FALSE(level->getLevel()->isVisible());
+}
+
+TEST_F(LeaderboardsTest, TheLowestChangeShowsTheLargestNumberUnderADownArrow) {
+    RefPtr<RankingDataList> store(RankingDataList::create(4));
+    RefPtr<Object> body(CJsonReader::CJsonToObject(
+        R"({"PageNum":"1","MaxPage":"1","RankInfo":{"1":{"RankChanged":"-2147483648"}}})"));
+    store->setListInfo(dynamic_cast<Dictionary*>(body.get()));
+    RefPtr<RankingCell> cell(RankingCell::create(4));
+    ASSERT_NE(cell, nullptr);
+    cell->setInfo(0, store.get());
+    EXPECT_EQ(std::string(cell->getChange()->getString()), "2147483647");
+    ASSERT_NE(cell->getArrow(), nullptr);
+    SpriteFrame* down = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("arrows_down.png");
+    ASSERT_NE(down, nullptr);
+    EXPECT_TRUE(cell->getArrow()->isFrameDisplayed(down));
+    EXPECT_FLOAT_EQ(cell->getArrow()->getRotation(), 0);
 }
 
 TEST_F(LeaderboardsTest, TheContactFormSendsOnlyWithBothFieldsAndClearsThemOnSuccess) {

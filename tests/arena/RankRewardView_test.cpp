@@ -12,6 +12,7 @@
 #include "core/PlayerInfo.h"
 #include "core/model/RankFightModel.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -20,6 +21,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -150,6 +152,22 @@ TEST_F(RankRewardViewTest, SixBoxesScroll) {
         panels()->close(ViewIds::kPlayPorce);
         settle();
     }
+}
+
+TEST_F(RankRewardViewTest, TheBoxListIsDrawnWhereItTakesTouches) {
+    RankRewardView* page = open(boxes({{1, 1}, {11, 20}, {21, 50}}, 0, 0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getTable(), nullptr);
+    ZZ_TableGrid* grid = nullptr;
+    for (engine::Object* child : *page->getTable()->getChildren())
+        if (auto* g = dynamic_cast<ZZ_TableGrid*>(child)) grid = g;
+    ASSERT_NE(grid, nullptr);
+    // Drawn over the box container, wherever the page stands.
+    engine::Node* container = page->getContainer();
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(container->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(grid->getParent()->convertToWorldSpace(grid->Node::getPosition()),
+              container->getParent()->convertToWorldSpace(container->getPosition()));
 }
 
 TEST_F(RankRewardViewTest, TheContentsShowTenAndRefillInPlace) {

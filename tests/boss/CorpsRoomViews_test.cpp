@@ -186,6 +186,22 @@ TEST_F(CorpsRoomViewsTest, WithoutItsButtonTheFinishViewReturnsToTheRoomOnceAfte
     EXPECT_TRUE(finish->getButton()->isVisible());
 }
 
+TEST_F(CorpsRoomViewsTest, AReviveFeeAtTheTopOfIntShowsTheLargestInt) {
+    global()->setGoldDiscount(nullptr); // the full price
+    CorpsRoomLayer* layer = placed(CorpsRoomLayer::create());
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<CorpsModel> room = engine::RefPtr<CorpsModel>::adopt(new CorpsModel());
+    room->initWithServiceData(json(R"({"BossInfo":{"BossNowHp":10,"BossMaxHp":10},"FightRestTime":3,
+                 "Config":{"WaitTime":2},"UserInfo":{"NextInfo":{"NextReliveFee":2147483647}}})"));
+    room->setHasRevive(true);
+    layer->initWithCropModel(room.get());
+    layer->openRoomViews(0, false);
+    ASSERT_NE(layer->getCounter(), nullptr);
+    ASSERT_NE(layer->getCounter()->getReviveTips(), nullptr);
+    EXPECT_EQ(std::string(layer->getCounter()->getReviveTips()->getString()),
+              panelText("reviveCostTips", {"2147483647"}));
+}
+
 TEST_F(CorpsRoomViewsTest, TheRoomCountsFromFightRestTimeThenWaitTimeAndAnnouncesOnlyAfterTheFirst) {
     CorpsRoomLayer* layer = placed(CorpsRoomLayer::create());
     ASSERT_NE(layer, nullptr);

@@ -86,10 +86,11 @@ protected:
         if (!cell || !cell->getChildren() || cell->getChildrenCount() == 0) return nullptr;
         return dynamic_cast<LegionBossItem*>(cell->getChildren()->objectAtIndex(0));
     }
-    static bool toastShown(const std::string& text) {
+    static bool toastShown(const std::string& text) { return toastOf(text) != nullptr; }
+    static CustomTip* toastOf(const std::string& text) {
         for (CustomTip* tip : runningToasts())
-            if (tip->getText() == text) return true;
-        return false;
+            if (tip->getText() == text) return tip;
+        return nullptr;
     }
 };
 
@@ -265,7 +266,8 @@ TEST_F(LegionBossTest, TheSummonChecksTheDiscountedPriceAndOnlyAnAcceptedReplyTa
         pumpUntil([&] { return game.countOf(LegionBoss::kCallRequest) == 2 && !boss->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(LegionBoss::kCallRequest).back().paraNumber("BossType"), 3);
     EXPECT_EQ(player()->getGold(), 0);
-    EXPECT_TRUE(toastShown(panelText("callSucess")));
+    ASSERT_TRUE(toastShown(panelText("callSucess")));
+    EXPECT_FLOAT_EQ(toastOf(panelText("callSucess"))->getFadeTime(), 2.0f);
     global()->setGoldDiscount(nullptr);
     player()->setVipLevel(0);
 }

@@ -8,6 +8,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/model/FriendModel.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -15,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "friends/AddFriendCell.h"
@@ -30,9 +32,12 @@
 #include "friends/InteractionPanel.h"
 #include "friends/model/FriendModelList.h"
 #include "friends/model/InteractionInfoModel.h"
+#include "generals/GeneralsViewIds.h"
 #include "support/PanelNetTest.h"
 #include "ui/NodeFit.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
+#include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 #include "widgets/XButtonExt.h"
@@ -42,6 +47,7 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 using namespace engine;
@@ -324,6 +330,11 @@ TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount
     ASSERT_NE(audit, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
     EXPECT_STREQ(audit->getFriendNum()->getString(), "3");
+    // The table handed the three rows in turn: the last one is the row kept.
+    TableViewCell* last = audit->getTable()->cellAtIndex(2);
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(audit->getLastShownRow(), nullptr);
+    EXPECT_EQ(audit->getLastShownRow(), last->getChildByTag(1));
     EXPECT_FALSE(audit->getAddButton()->getEnabled());
     // Nothing ticked: a press sends nothing.
     audit->addButtonCallBack();
@@ -501,6 +512,27 @@ TEST_F(FriendWindowsTest, TheInteractionListSetsTheAllButtons) {
     EXPECT_FALSE(panel->getReceiveAllButton()->getEnabled());
 }
 
+TEST_F(FriendWindowsTest, ClaimingAllActionPointsAtTheTopOfIntHoldsThemThere) {
+    panels()->open(ViewIds::kInteraction);
+    auto* panel = shown<InteractionPanel>(ViewIds::kInteraction);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    const struct {
+        int before;
+        const char* points;
+        int after;
+    } cases[] = {{10, "2147483647", INT_MAX}, {INT_MAX, "5", INT_MAX}, {10, "5", 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        player()->setActionPoint(c.before);
+        game.accept(InteractionPanel::kReceiveAllType, std::string(R"({"RecvInfo":{"RecvPoint":")") +
+                                                           c.points + R"(","RecvTrain":"0","RecvStr":"0"}})");
+        panel->toClickAllReceive();
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        EXPECT_EQ(player()->getActionPoint(), c.after);
+    }
+}
+
 TEST_F(FriendWindowsTest, ARefusedInteractionListIsEmpty) {
     game.refuse(InteractionPanel::kListType, R"({"-19013":"later"})");
     panels()->open(ViewIds::kInteraction);
@@ -556,6 +588,68 @@ TEST_F(FriendWindowsTest, TheCardShowsThePlayerAndItsGeneralsButtonFollowsTheCou
     EXPECT_FALSE(card->getGeneralsButton()->isVisible());
     EXPECT_FALSE(card->getGeneralsButton()->getEnabled());
     EXPECT_EQ(panels()->getPanelById(ViewIds::kFriendCard), card);
+}
+
+TEST_F(FriendWindowsTest, OnEachPlatformTheRankAndLegionStartWhereTheirCaptionsEnd) {
+    for (int platform : {SystemStyle::kAndroid, SystemStyle::kIPhone, SystemStyle::kIPad, 0}) {
+        SCOPED_TRACE(platform);
+        Application::setTargetPlatform(platform);
+        Singleton<SystemStyle>::releaseInstance(); // built anew for this platform
+        panels()->removeAllView();
+        game.accept(
+            FriendCardPanel::kCardType,
+            R"({"MedalList":[],"NickName":"Ma Chao","Rank":"1234","ClubName":"Xiliang","GeneralNum":"0"})");
+        panels()->open(ViewIds::kFriendCard, {.first = 78});
+        auto* card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+        ASSERT_STREQ(card->getClubName()->getString(), "Xiliang");
+        const struct {
+            const char* name;
+            LabelTTF* value;
+            LabelTTF* caption;
+        } pairs[] = {{"rank", card->getRank(), card->getRankLabel()},
+                     {"legion", card->getClubName(), card->getClubNameLabel()}};
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(p.name);
+            ASSERT_NE(p.value, nullptr);
+            ASSERT_NE(p.caption, nullptr);
+            ASSERT_GT(p.caption->getContentSize().width, 0);
+            EXPECT_FLOAT_EQ(p.value->boundingBox().getMinX(), p.caption->boundingBox().getMaxX());
+        }
+    }
+    Application::setTargetPlatform(Application::kTargetPlatformDefault);
+    Singleton<SystemStyle>::releaseInstance();
+}
+
+TEST_F(FriendWindowsTest, AFriendsGeneralsCloseTheCardAloneAndOpenTheirWindow) {
+    panels()->open(ViewIds::kInteraction);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(InteractionPanel::kListType) == 1; }));
+    panels()->open(ViewIds::kFriendCard, {.first = 77});
+    auto* card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    game.accept(FriendCardPanel::kGeneralsType, R"({"GeneralNum":"3"})");
+    card->friendGeneraInfo();
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kFriendCard) == nullptr; }));
+    EXPECT_NE(panels()->getPanelById(ViewIds::kInteraction), nullptr) << "only the card closes";
+    EXPECT_NE(panels()->getPanelById(ViewIds::kGeneralsInfoControl), nullptr);
+}
+
+TEST_F(FriendWindowsTest, OnlyAFriendsGeneralsShowTheToolBar) {
+    const struct {
+        int viewId;
+        bool toolBar;
+    } cases[] = {
+        {ViewIds::kAddFriend, false}, {ViewIds::kFriendCard, false}, {ViewIds::kFriendGeneralInfo, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.viewId);
+        panels()->removeAllView();
+        ASSERT_TRUE(panels()->open(c.viewId, {.first = 77}));
+        auto* frame = dynamic_cast<StyleCommon*>(panels()->getViewById(c.viewId));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getShowToolBar(), c.toolBar);
+    }
 }
 
 TEST_F(FriendWindowsTest, ARefusedCardKeepsItsLayoutAndALegionNameShows) {

@@ -32,7 +32,10 @@
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/RequestDesk.h"
+#include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
+#include "widgets/ZZ_TableGrid.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,30 @@ TEST_F(FriendsChatTest, AConversationOpensOnItsHistoryOldestFirst) {
     settle();
     settle();
     EXPECT_EQ(conversation->count(), 4u);
+}
+
+TEST_F(FriendsChatTest, TheTabTablesRealPositionIsTheTabAreasPlaceInTheFramedWindow) {
+    loadFriends();
+    FriendsChat_New* window = open(77);
+    ASSERT_NE(window, nullptr);
+    FriendsChatTab* tabs = window->getTabs();
+    ASSERT_NE(tabs, nullptr);
+    Node* area = tabs->getParent();
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(tabs->getTable(), nullptr);
+    ZZ_TableGrid* grid = nullptr;
+    for (Object* child : *tabs->getTable()->getChildren())
+        if (auto* g = dynamic_cast<ZZ_TableGrid*>(child)) grid = g;
+    ASSERT_NE(grid, nullptr);
+    // The window framed at the centre: its margins' offset, then the area's place in it.
+    const Size win = Director::sharedDirector()->getWinSize();
+    const Size size = window->getContentSize();
+    const Point left = style()->getViewOffset();
+    const Point right = style()->getViewRightOffset();
+    const Point framed((win.width - size.width - left.x - right.x) / 2 + left.x,
+                       (win.height - size.height - left.y - right.y) / 2 + left.y);
+    EXPECT_EQ(grid->getPosition(), framed + area->getPosition());
+    EXPECT_NE(framed, Point(0, 0)) << "a window at the origin would not tell";
 }
 
 TEST_F(FriendsChatTest, TabsOpenOncePushesKeepToTheirConversationAndTheLastTabCloses) {

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 using namespace engine;
@@ -434,6 +435,27 @@ TEST_F(JubaoPanelTest, OwnSlotsAskWithNoTargetAndAFriendsWithItsId) {
     EXPECT_EQ(game.messagesOfType(JubaoPanel::kStateType).back().paraNumber("TargetId"), 77);
     EXPECT_EQ(theirs->getBtnType(), JubaoPanel::kSteal);
     EXPECT_FALSE(theirs->isCounting()) << "nothing running";
+}
+
+TEST_F(JubaoPanelTest, ARedrawFeeAtTheTopOfIntCostsTheMostGoldThereIs) {
+    const struct {
+        const char* fee;
+        int cost;
+    } cases[] = {{"2147483647", INT_MAX}, {"2147483584", INT_MAX}, {"20", 20}};
+    global()->setGoldDiscount(nullptr); // the full price
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fee);
+        game.accept(JubaoPanel::kStateType,
+                    std::string(R"({"TargetId":"77","ValidColTreaNum":"2","ReSelectFee":")") + c.fee +
+                        R"(","FriendInfo":[{"UserId":"77","NickName":"Zhang Fei","UserIcon":"2",)"
+                        R"("CollectInfo":[{"CollectId":"1","RewardType":"1","GoodsId":"1501",)"
+                        R"("CanSteal":"1","Ready":"1","EndTime":"0"}]}]})");
+        JubaoPanel* theirs = open(77);
+        ASSERT_NE(theirs, nullptr);
+        JubaoModel* slot = slotOf(theirs->getViewed(), 0);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->getReselectCost(), c.cost);
+    }
 }
 
 TEST_F(JubaoPanelTest, TheChosenSlotAloneShowsTheSelectedFrame) {

@@ -444,15 +444,21 @@ TEST_F(LegionPanelsTest, AMemberLeavesAfterAskingAndOnlyAnAcceptedLeaveClosesThe
     Tip::closTip();
 
     RefPtr<Heard> generals = hear("UPDATA_GENERALLISTIFNO_FROM_SERVER");
+    legion()->setLegionID(7);
     game.refuse(15072, R"({"e":"x"})");
     info->sureExitLegion();
-    EXPECT_EQ(legion()->getLegionID(), -1); // at once, before the reply
-    EXPECT_EQ(generals->count, 1);
+    EXPECT_EQ(legion()->getLegionID(), 7) << "nothing changes before the reply";
     ASSERT_TRUE(pumpUntil([&] { return !info->isRequestPending(); }));
+    EXPECT_EQ(legion()->getLegionID(), 7) << "a refused leave keeps the legion";
+    EXPECT_TRUE(player()->getHasLegion());
+    EXPECT_EQ(generals->count, 0);
     EXPECT_NE(views()->getViewById(ViewIds::kLegionInfo), nullptr);
     game.accept(15072, "{}");
     info->sureExitLegion();
     ASSERT_TRUE(pumpUntil([&] { return views()->getViewById(ViewIds::kLegionInfo) == nullptr; }));
+    EXPECT_EQ(legion()->getLegionID(), -1);
+    EXPECT_FALSE(player()->getHasLegion());
+    EXPECT_EQ(generals->count, 1);
 }
 
 TEST_F(LegionPanelsTest, TheManagementEntryClosesTheInfoPanel) {

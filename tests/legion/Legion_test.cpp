@@ -16,6 +16,7 @@
 #include "legion/LegionApplyPanel.h"
 #include "legion/LegionController.h"
 #include "legion/LegionCreatePanel.h"
+#include "legion/LegionFlag.h"
 #include "legion/LegionJoinPanel.h"
 #include "legion/LegionLogLines.h"
 #include "legion/LegionMemberItem.h"
@@ -35,6 +36,7 @@
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
+#include "widgets/XListView.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -300,6 +302,27 @@ TEST_F(LegionTest, ALaterJoinPageThatFailsIsAskedAgain) {
     EXPECT_EQ(asked[1].paraNumber("PageNum"), 2);
     EXPECT_EQ(asked[2].paraNumber("PageNum"), 2);
     EXPECT_EQ(join->getPage(), 2);
+}
+
+TEST_F(LegionTest, TheCreationScrollCallChoosesTheBadgeTwoPagesOnAndNothingPastTheLast) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION", nullptr);
+    auto* create = dynamic_cast<LegionCreatePanel*>(createJoin()->getViewByIndex(0));
+    ASSERT_NE(create, nullptr);
+    ASSERT_NE(create->getFlagList(), nullptr);
+    ASSERT_EQ(create->getFlags().size(), 6u);
+    struct Case {
+        int page, selected;
+    };
+    for (const Case& c : {Case{1, 3}, Case{3, 5}, Case{4, 4}, Case{0, 2}}) {
+        SCOPED_TRACE(c.page);
+        create->getFlagList()->listViewDidClickCellAtRow(nullptr, static_cast<unsigned int>(c.page));
+        ASSERT_EQ(create->getSelectedFlag(), c.page);
+        create->scrollCb();
+        EXPECT_EQ(create->getSelectedFlag(), c.selected);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(create->getFlags()[static_cast<std::size_t>(i)]->isSelected(), i == c.selected) << i;
+        }
+    }
 }
 
 TEST_F(LegionTest, CreatingChecksTheNameAndTheGoldAndPaysOnlyWhenAccepted) {

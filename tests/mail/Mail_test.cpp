@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -119,7 +121,10 @@ TEST(MailRecords, AFreshMailAndAttachmentCounts) {
         long long goodsNum;
         int kept;
         int million;
-    } counts[] = {{100000, 100000, 0}, {100001, 10, 1}, {259999, 25, 1}, {0, 0, 0}, {99999, 99999, 0}};
+    } counts[] = {{100000, 100000, 0},    {100001, 10, 1},
+                  {259999, 25, 1},        {0, 0, 0},
+                  {99999, 99999, 0},      {100000000000000LL, INT_MAX, 1},
+                  {LLONG_MAX, INT_MAX, 1}};
     for (const auto& c : counts) {
         auto a = AttachmentModel::fromCount(1, 3, 1, c.goodsNum);
         EXPECT_EQ(a->getNum(), c.kept) << c.goodsNum;
@@ -328,6 +333,56 @@ TEST_F(MailTest, RefusedReadsAndReceivesKeepTheRecord) {
     settle();
     EXPECT_EQ(record->getAttachmentList().size(), 1u);
     EXPECT_EQ(record->getAttachmentList()[0]->getNum(), 10);
+}
+
+TEST_F(MailTest, ARefusedReadOfATemplateMailShowsItsOwnRecordNotTheMailReadBefore) {
+    RefPtr<MailReadBox> box(MailReadBox::create(kMailReceived));
+    // Template mail A is read: its template dresses it.
+    game.accept(18004, R"({"mailInfoDict":{"MailContent":{"1":"1","2":"3","3":"500"},"Subject":"x"}})");
+    RefPtr<MailModel> a = RefPtr<MailModel>::adopt(new MailModel());
+    a->setUserType(1);
+    a->setMailID(50);
+    a->setThem("A");
+    box->showMail(a.get());
+    ASSERT_TRUE(pumpUntil([&] { return labelText(box->getSubjectLabel()) == "竞技场排名奖励"; }));
+    // Template mail B's read is refused: B shows what its record holds and keeps its own subject.
+    game.refuse(18004, R"({"e":"失败"})");
+    RefPtr<MailModel> b = RefPtr<MailModel>::adopt(new MailModel());
+    b->setUserType(4);
+    b->setMailID(51);
+    b->setThem("军团通知");
+    b->setContent("B 的内容");
+    box->showMail(b.get());
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18004) == 2 && !box->isRequestPending(); }));
+    ASSERT_TRUE(pumpUntil([&] { return labelText(box->getContentLabel()) == "B 的内容"; }));
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "军团通知");
+    EXPECT_EQ(b->getThem(), "军团通知");
+    EXPECT_EQ(a->getThem(), "竞技场排名奖励");
+}
+
+TEST_F(MailTest, ATakenCountBeyondIntCreditsTheClampedAmount) {
+    const struct {
+        const char* goodsNum;
+        int credited;
+    } cases[] = {{"4294967396", INT_MAX}, {"2147483648", INT_MAX}, {"250", 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goodsNum);
+        game.accept(18004, R"({"mailInfoDict":{"MailContent":"x","Subject":"s","attachments":)"
+                           R"([{"AttachmentId":3,"GoodsType":3,"GoodsId":3,"GoodsNum":10}]}})");
+        RefPtr<MailModel> record = RefPtr<MailModel>::adopt(new MailModel());
+        record->setUserType(3);
+        record->setMailID(60);
+        RefPtr<MailReadBox> box(MailReadBox::create(kMailReceived));
+        box->showMail(record.get());
+        ASSERT_TRUE(pumpUntil([&] { return record->hasAttachment() && !box->isRequestPending(); }));
+        player()->setCopper(0);
+        game.accept(18005,
+                    std::string(R"({"Result":[{"AttachmentId":3,"GoodsType":3,"GoodsId":3,"GoodsNum":)") +
+                        c.goodsNum + R"(,"EquipId":[]}]})");
+        box->receiveHandler();
+        ASSERT_TRUE(pumpUntil([&] { return !box->isRequestPending() && !record->hasAttachment(); }));
+        EXPECT_EQ(player()->getCopper(), c.credited);
+    }
 }
 
 TEST_F(MailTest, OneKeyReceiveMarksTheMailsReadAndTakesTheirAttachments) {

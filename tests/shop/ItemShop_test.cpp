@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 using namespace engine;
@@ -288,6 +289,26 @@ TEST_F(ItemShopTest, AMysterySlotSendsItsStockIdAndCountsDownALimitedStock) {
         EXPECT_EQ(paramOf(SuperShop::kBuyType, "ActiveId"), "31");
         EXPECT_EQ(goods->getmysteriousByPosid(c.index + 1)->getTimesRest(), c.restAfter);
     }
+}
+
+TEST_F(ItemShopTest, AMysteryPriceAtTheTopOfIntTakesAllTheGoldAndNoMore) {
+    global()->setGoldDiscount(nullptr); // the full price
+    global()->setIsOpenShop(1);
+    game.accept(SuperShop::kStockType,
+                R"({"ActiveId":5,"ShopItems":{"1":{"IeSaleId":501,"Position":1,"SaleType":2,"GoodsId":1711,)"
+                R"("OnceNum":1,"Price":2147483647,"OriPrice":2147483647,"TimesMax":0,"TimesRest":0}}})");
+    xTab* window = openShop(3);
+    SuperShop* mystery = page(window, 2);
+    ASSERT_NE(mystery, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return mystery->getTable() != nullptr; }));
+    game.accept(SuperShop::kBuyType, R"({"Full":0})");
+    player()->setGold(INT_MAX);
+    click(mystery, 0);
+    ASSERT_NE(openTip(), nullptr);
+    openTip()->sureHandler();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(SuperShop::kBuyType) == 1 && !mystery->isRequestPending(); }));
+    EXPECT_EQ(player()->getGold(), 0);
 }
 
 TEST_F(ItemShopTest, ADrawBooksOnlyUnmailedEquipmentAndShowsTheResultPanel) {

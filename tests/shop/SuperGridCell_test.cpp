@@ -141,6 +141,16 @@ TEST_F(SuperGridCellTest, AMysterySlotStrikesItsFullPriceAndShowsItsStockOrNoLim
     }
 }
 
+TEST_F(SuperGridCellTest, APriceAtTheTopOfIntReadsAsTheLargestInt) {
+    global()->setGoldDiscount(nullptr); // the full price
+    goods()->setMysterious(dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(
+        R"({"1":{"Position":1,"SaleType":2,"GoodsId":1710,"OnceNum":1,"Price":2147483647,"OriPrice":2147483647,)"
+        R"("TimesMax":0,"TimesRest":0}})")));
+    SuperGridCell* slot = card(SuperGridCell::kMysteryKind, 0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(textOf(slot->getDiscountPriceLabel()), "2147483647");
+}
+
 TEST_F(SuperGridCellTest, ARechargeCardShowsItsMoneyGoldAndBonusWhereverItIsFilledAgain) {
     products(R"({"RechargeConfig":{"1":{"ProductId":"a","Cash":"6","Coin":"60","SendCoin":"0"},)"
              R"("2":{"ProductId":"b","Cash":"30","Coin":"1000","SendCoin":"100"}}})");

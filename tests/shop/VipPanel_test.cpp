@@ -10,6 +10,8 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "resources/LanguageManager.h"
@@ -121,6 +123,12 @@ TEST_F(VipPanelTest, ChoosingALevelShowsItsPrivilegesAndTheGiftBoxOnlyForALevelW
     EXPECT_EQ(vip->getPrivilegeList()->getLineCount(), 2);
     EXPECT_FALSE(vip->getGiftBox()->isVisible());
     EXPECT_EQ(textOf(vip->getGiftTitle()), "");
+    // The box's picture comes from the shared component sheet.
+    EXPECT_EQ(vip->getGiftBox()->getSheetPath(), "1024_768/skin1024_768/component.plist");
+    ASSERT_NE(vip->getGiftBox()->getFace(), nullptr);
+    SpriteFrame* chest = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("chest.png");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(vip->getGiftBox()->getFace()->isFrameDisplayed(chest));
 
     struct ChoiceCase {
         int row;

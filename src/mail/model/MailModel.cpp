@@ -3,6 +3,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 #include <algorithm>
@@ -27,16 +28,17 @@ std::unique_ptr<AttachmentModel> AttachmentModel::fromCount(int attachmentId, in
                                                             long long goodsNum) {
     if (goodsNum > MailModel::kMillionAbove)
         return std::make_unique<AttachmentModel>(attachmentId, goodsType, goodsId,
-                                                 static_cast<int>(goodsNum / 10000), 1);
-    return std::make_unique<AttachmentModel>(attachmentId, goodsType, goodsId, static_cast<int>(goodsNum), 0);
+                                                 ReplyNumber::saturated(goodsNum / 10000), 1);
+    return std::make_unique<AttachmentModel>(attachmentId, goodsType, goodsId,
+                                             ReplyNumber::saturated(goodsNum), 0);
 }
 
 void AttachmentModel::setFullCount(long long count) {
     if (count > MailModel::kMillionAbove) {
-        m_nNum = static_cast<int>(count / 10000);
+        m_nNum = ReplyNumber::saturated(count / 10000);
         m_nIsMillion = 1;
     } else {
-        m_nNum = static_cast<int>(count);
+        m_nNum = ReplyNumber::saturated(count);
         m_nIsMillion = 0;
     }
 }
