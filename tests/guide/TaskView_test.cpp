@@ -34,6 +34,10 @@
 #include "guide/TaskIndexController.h"
 #include "guide/TaskView.h"
 #include "guide/model/TaskModel.h"
+#include "legion/LegionController.h"
+#include "legion/LegionViewIds.h"
+#include "legionhall/LegionHallViewIds.h"
+#include "legionhall/LegionOverall.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
@@ -179,6 +183,8 @@ TEST_F(TaskPanelsTest, AClaimCreditsEachAwardAndTakesTheNewList) {
     view->updateAwardlist(0);
     player()->setCopperByServer(100);
     player()->setUserExp(5);
+    // The banner keeps the height where task awards are told.
+    global()->setTaskAwardPos(333);
     view->gotoGetaward();
     EXPECT_FALSE(view->getClaimButton()->getEnabled());
     ASSERT_TRUE(
@@ -187,6 +193,13 @@ TEST_F(TaskPanelsTest, AClaimCreditsEachAwardAndTakesTheNewList) {
     EXPECT_EQ(player()->getCopper(), 100 + 99999);
     EXPECT_EQ(player()->getUserExp(), 5 + 120000);
     EXPECT_TRUE(toastShown("获得宝箱+120000 铜钱+99999 "));
+    // Told across the middle of the window at the banner's height, not at the screen centre.
+    const Size win = Director::sharedDirector()->getWinSize();
+    CustomTip* told = nullptr;
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == "获得宝箱+120000 铜钱+99999 ") told = tip;
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->getPosition(), Point(win.width / 2, 333));
     // "EIds": equipment 9001 of type 101 is the player's now.
     EXPECT_NE(Singleton<EquipListModel>::instance()->getEquipModelById(9001), nullptr);
 }
@@ -379,6 +392,29 @@ TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {
     ASSERT_NE(daily, nullptr);
     daily->gotoTaskfindView(2099);
     EXPECT_NE(panels()->getPanelById(ViewIds::kDailyTask), nullptr);
+}
+
+TEST_F(TaskPanelsTest, TheLegionRowOpensTheHubWithItsHallOrTheLegionCreation) {
+    Singleton<LegionController>::instance()->registerEvent();
+    const struct {
+        bool hasLegion;
+        int viewId;
+    } cases[] = {{true, ViewIds::kLegionOverall}, {false, ViewIds::kLegionCreateJoin}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hasLegion);
+        player()->setHasLegion(c.hasLegion);
+        auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+        ASSERT_NE(daily, nullptr);
+        daily->gotoTaskfindView(2012);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kDailyTask), nullptr);
+        EXPECT_NE(panels()->getViewById(c.viewId), nullptr);
+        if (c.hasLegion) {
+            auto* hub = dynamic_cast<LegionOverall*>(panels()->getPanelById(ViewIds::kLegionOverall));
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(hub->getOpenAudience(), 1);
+        }
+        panels()->removeAllView();
+    }
 }
 
 namespace {

@@ -409,6 +409,35 @@ TEST_F(SealedNewBookTest, AChoiceButtonOpensTheChoiceAndAChangeReopensTheBooks) 
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBook::kListType) == 2; }));
 }
 
+TEST_F(SealedNewBookTest, AnAcceptedChangeReportsTheBookStepOnlyWhileTheGuideStandsOnIt) {
+    // The server keeps the guide's progress: a step reported away from it would move the progress.
+    const struct {
+        int step;
+        std::size_t reports;
+    } cases[] = {{14, 1}, {0, 0}, {15, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ::guide()->updateNewTask(c.step, 0);
+        const std::size_t before = game.countOf(13006);
+        sealedNewBook* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->cellOfSlot(2)->selectSealedBook();
+        sealedNewBookSelect* select = choice();
+        ASSERT_NE(select, nullptr);
+        ASSERT_NE(select->getChosen(), nullptr);
+        select->changeSealedBook();
+        ASSERT_TRUE(pumpUntil([&] { return choice() == nullptr; }));
+        settle();
+        const auto sent = game.messagesOfType(13006);
+        EXPECT_EQ(sent.size() - before, c.reports);
+        if (c.reports > 0) {
+            EXPECT_EQ(sent.back().paraNumber("GuideProcessId"), 14);
+        }
+        views()->removeAllView();
+    }
+    ::guide()->updateNewTask(0, 0);
+}
+
 TEST_F(SealedNewBookTest, TheReturnButtonReopensTheBooksOnceWithTheirOwnTitle) {
     open();
     ASSERT_TRUE(pumpUntil([&] { return goods()->getAllSealedBook()->count() == 2; }));
