@@ -31,13 +31,16 @@ ChatText* firstLine(Array* message) {
 } // namespace
 
 ChatBaseView* ChatBaseView::create(Layer* scrollLayer) {
-    return engine::create<ChatBaseView>([scrollLayer](ChatBaseView* v) { return v->init(scrollLayer); });
+    return engine::create<ChatBaseView>([scrollLayer](ChatBaseView* v) {
+        v->setScrollLayer(scrollLayer);
+        return v->init(scrollLayer);
+    });
 }
 
 bool ChatBaseView::init(Layer* scrollLayer) {
     if (!Layer::init() || !scrollLayer) return false;
     m_pDesk = RefPtr<RequestDesk>::adopt(new RequestDesk(this));
-    m_pScrollLayer = scrollLayer;
+    setScrollLayer(scrollLayer);
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     m_fBubbleWidth = 445 * scale;
     m_fRowHeight = 105 * scale;

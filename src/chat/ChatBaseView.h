@@ -37,6 +37,9 @@ public:
     static ChatBaseView* create(engine::Layer* scrollLayer);
     using engine::Layer::init;
     bool init(engine::Layer* scrollLayer);
+    // The layer whose rectangle the table covers.
+    void setScrollLayer(engine::Layer* layer) { m_pScrollLayer = layer; }
+    engine::Layer* getScrollLayer() const { return m_pScrollLayer; }
     void show(engine::Array* records, int kind, int talkId);
     // After the window appended a message to the records (the argument is not read).
     void insertData(engine::Array* = nullptr);

@@ -40,6 +40,10 @@ void endGuideStep() {
 
 GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary* data)
     : m_pPanel(panel), m_pData(data ? data : Dictionary::create()) {
+    initView();
+}
+
+void GeneralsRecruitedTip::initView() {
     BaseView::init();
     setPanelTouch(PanelTouchMode::ModalCloseOutside, -1);
     const LabelLook value{LabelLook::kLabelDefaultSize, 28};

@@ -48,6 +48,8 @@ public:
     engine::LabelTTF* getSkillDesc() const { return m_pSkillDesc; }
 
 private:
+    // The tip's layout, its offer's price and what the player holds of it.
+    void initView();
     void initData();
 
     engine::WeakPtr<GeneralsRecruited> m_pPanel;

@@ -216,6 +216,10 @@ int sealedNewBook::trainCost(int level) const {
     return SealedBookDetail::trainCost(m_pSubTrain.get(), level);
 }
 
+void sealedNewBook::SealedBookQualityColor(LabelTTF* label, int quality) {
+    SealedBookDetail::SealedBookQualityColor(label, quality);
+}
+
 void sealedNewBook::showSealedBookInfo(Dictionary* book) {
     if (!book) return;
     m_pDescList =

@@ -97,6 +97,8 @@ public:
 
 private:
     void showSealedBookInfo(engine::Dictionary* book);
+    // The book detail's quality style (SealedBookDetail::SealedBookQualityColor).
+    static void SealedBookQualityColor(engine::LabelTTF* label, int quality);
     void hideSealedInfo(bool show);
 
     engine::RefPtr<engine::Dictionary> m_pSlots;
