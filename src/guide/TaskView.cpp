@@ -119,11 +119,20 @@ void TaskView::showBlocker(bool on) {
 
 void TaskView::refresh() {
     showBlocker(true);
-    request(kTaskListRequest, nullptr, callfuncO_selector(TaskView::getTaskList),
-            {.refused = callfuncO_selector(TaskView::onTaskListRefused), .spinner = true, .quiet = true});
+    // The blocker goes with the answer, a refusal or the time-out; nothing sent, nothing to wait for.
+    if (request(kTaskListRequest, nullptr, callfuncO_selector(TaskView::getTaskList),
+                {.refused = callfuncO_selector(TaskView::onTaskListRefused), .spinner = true, .quiet = true}))
+        scheduleOnce(schedule_selector(TaskView::onTaskListTimeout), requestTimeout());
+    else if (!isRequestPending())
+        showBlocker(false);
 }
 
 void TaskView::onTaskListRefused(Object*) {
+    unschedule(schedule_selector(TaskView::onTaskListTimeout));
+    showBlocker(false);
+}
+
+void TaskView::onTaskListTimeout(float) {
     showBlocker(false);
 }
 
@@ -133,6 +142,7 @@ TaskModel* TaskView::getTask(int index) const {
 }
 
 void TaskView::getTaskList(Object* reply) {
+    unschedule(schedule_selector(TaskView::onTaskListTimeout));
     showBlocker(false);
     Dictionary* body = NetReply::body(reply);
     auto* list = body ? dynamic_cast<Dictionary*>(body->objectForKey("MLS")) : nullptr;

@@ -102,6 +102,7 @@ public:
 
 private:
     void onTaskListRefused(engine::Object* reply);
+    void onTaskListTimeout(float dt);
     void lookNewTaskCallBack(engine::Object* reply);
     void TaskFinishCallBack(engine::Object*) {}
     void initTabelView();

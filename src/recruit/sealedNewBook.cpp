@@ -251,11 +251,20 @@ void sealedNewBook::sealedBookPartice() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(ReplyNumber::intOf(m_pSelected.get(), "BookSkillId")), "SID");
     if (m_pTrain) m_pTrain->setEnabled(false);
-    request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
-            {.refused = callfuncO_selector(sealedNewBook::onTrainRefused), .spinner = true});
+    // The shield goes with a refusal or the time-out; an answer keeps it until the bar has moved.
+    if (request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
+                {.refused = callfuncO_selector(sealedNewBook::onTrainRefused), .spinner = true}))
+        scheduleOnce(schedule_selector(sealedNewBook::onTrainTimeout), requestTimeout());
+    else
+        particBtnState();
+}
+
+void sealedNewBook::onTrainTimeout(float) {
+    onTrainRefused(nullptr);
 }
 
 void sealedNewBook::onTrainRefused(Object*) {
+    unschedule(schedule_selector(sealedNewBook::onTrainTimeout));
     guide()->updateNewTask(0, 0);
     tasks()->removeAndUpdate();
     particBtnState();
@@ -285,6 +294,7 @@ void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
 }
 
 void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
+    unschedule(schedule_selector(sealedNewBook::onTrainTimeout));
     Dictionary* body = NetReply::body(reply);
     m_bAnimating = true;
     PlayerInfo* player = ::player();

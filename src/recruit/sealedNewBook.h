@@ -58,6 +58,7 @@ public:
     void sealedBookPartice();
     void getMsgSealedBookPartice(engine::Object* reply);
     void onTrainRefused(engine::Object* reply);
+    void onTrainTimeout(float dt);
     void showProgExp(int slot, engine::Dictionary* book);
     void particBtnState();
     // The result popup's finish: it goes from the guide layer.

@@ -39,6 +39,7 @@
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionOverall.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -126,6 +127,22 @@ TEST_F(TaskPanelsTest, TheListComesInKeyOrderWithTheFirstTaskShown) {
     EXPECT_EQ(view->getAwardRows()->count(), 2u);
     EXPECT_EQ(view->getAwardTable()->getRowNumber(), TaskView::kAwardColumns);
     EXPECT_FALSE(view->getAwardTable()->getIsScroll());
+}
+
+TEST_F(TaskPanelsTest, AnUnansweredListTakesTheBlockerDownAtTheTimeOut) {
+    struct RestoreTimeout {
+        ~RestoreTimeout() { BaseView::setRequestTimeout(0); }
+    } restore;
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    BaseView::setRequestTimeout(2);
+    game.setSilent(TaskView::kTaskListRequest);
+    view->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == 2; }));
+    EXPECT_TRUE(view->getBlocker()->isTouchEnabled());
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(view->getBlocker()->isTouchEnabled());
+    EXPECT_EQ(view->getTasks()->count(), 3u);
 }
 
 TEST_F(TaskPanelsTest, ARefusedListLeavesTheListAsItWas) {

@@ -24,6 +24,7 @@
 #include "recruit/sealedNewBookSelect.h"
 #include "smithy/StrengEquipAnm.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -354,6 +355,23 @@ TEST_F(SealedNewBookTest, ARefusedTrainingUnblocksAndChangesNothing) {
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_FALSE(panel->isBlocked());
     EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+}
+
+TEST_F(SealedNewBookTest, AnUnansweredTrainingUnblocksAtTheTimeOut) {
+    struct RestoreTimeout {
+        ~RestoreTimeout() { BaseView::setRequestTimeout(0); }
+    } restore;
+    BaseView::setRequestTimeout(2);
+    game.setSilent(sealedNewBook::kTrainType);
+    sealedNewBook* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->sealedBookPartice();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBook::kTrainType) == 1; }));
+    EXPECT_TRUE(panel->isBlocked());
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(panel->isBlocked());
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+    EXPECT_EQ(player()->getScoin(), 100);
 }
 
 TEST_F(SealedNewBookTest, ACellHandsItsSlotAndCallsItsFinishOnce) {
