@@ -28,21 +28,26 @@ AcademyPanel::AcademyPanel(Dictionary* items, int academyLevel)
         m_pBackground->setAnchorPoint(Point(0, 0));
         m_pBackground->setPosition(Point(0, 0));
     }
-    std::vector<RefPtr<AcademyItem>> made;
-    std::vector<int> needs;
     if (m_pModels)
         for (const auto& e : *m_pModels) {
             auto* model = dynamic_cast<AcademyItemModel*>(e->getObject());
             AcademyItem* item = model ? AcademyItem::create(model, academyLevel, this,
                                                             callfuncO_selector(AcademyPanel::clickEvent))
                                       : nullptr;
-            if (!item) continue;
-            made.emplace_back(item);
-            needs.push_back(item->neededAcademyLevel());
+            if (item) m_items.emplace_back(item);
         }
-    for (int i : sortedOrder(needs))
-        m_items.push_back(made[static_cast<std::size_t>(i)]);
+    sortItem();
     initTabelView();
+}
+
+void AcademyPanel::sortItem() {
+    std::vector<int> needs;
+    for (const auto& item : m_items)
+        needs.push_back(item->neededAcademyLevel());
+    std::vector<RefPtr<AcademyItem>> sorted;
+    for (int i : sortedOrder(needs))
+        sorted.push_back(m_items[static_cast<std::size_t>(i)]);
+    m_items = std::move(sorted);
 }
 
 AcademyPanel::~AcademyPanel() {

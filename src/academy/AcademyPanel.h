@@ -37,6 +37,8 @@ public:
     void clickEvent(engine::Object* sender);
     void chooseItem(int index);
 
+    // Orders the icons by the academy level their first level needs, smallest first, ties kept.
+    void sortItem();
     // The bubble sort's order of needed levels: indexes into values, ties kept.
     static std::vector<int> sortedOrder(const std::vector<int>& values);
 

@@ -38,6 +38,8 @@ void registerAcademyPanels(PanelCatalog& catalog) {
                      auto* tip = engine::create<AltarTipPanel>(args.target, args.call,
                                                                dynamic_cast<engine::Array*>(args.obj));
                      if (!tip) return nullptr;
+                     // A layer stands by its corner unless told to count its anchor.
+                     tip->ignoreAnchorPointForPosition(false);
                      tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
                      const engine::Size win = engine::Director::sharedDirector()->getWinSize();
                      tip->setPosition(

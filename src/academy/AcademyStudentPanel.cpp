@@ -20,6 +20,10 @@
 using namespace engine;
 
 AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item) {
+    initialization();
+}
+
+void AcademyStudentPanel::initialization() {
     BaseView::init();
     TechEffectLines::loadSheet();
     const LabelLook look{15, 26};
@@ -47,14 +51,32 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
     m_lines.setLevelMark(m_pItem.get(), m_pLevel);
     setTime();
     setGold();
-    m_lines.draw(m_pItem.get(), m_pSoldiersNode, m_pInterNode, false);
+    if (m_pItem->getType() == kTechInterior)
+        showInterTechInfo();
+    else if (m_pItem->getType() == kTechSoldier || m_pItem->getType() == kTechMachine)
+        showSoldierTechInfo();
+    setSeepBtn();
+}
+
+void AcademyStudentPanel::setSeepBtn() {
     m_pSpeed = XButton::create(text("speedUpLabel"), this, callfunc_selector(AcademyStudentPanel::speedUp), 0,
                                50, 49, 1, 0);
-    if (m_pSpeed) {
-        m_pSpeed->setAnchorPoint(Point(0.5f, 0.5f));
-        addChild(m_pSpeed);
-        if (m_pButtonPlace) placeByCentre(m_pSpeed, m_pButtonPlace->getPosition());
-    }
+    if (!m_pSpeed) return;
+    m_pSpeed->setAnchorPoint(Point(0.5f, 0.5f));
+    addChild(m_pSpeed);
+    if (m_pButtonPlace) placeByCentre(m_pSpeed, m_pButtonPlace->getPosition());
+}
+
+void AcademyStudentPanel::showSoldierTechInfo() {
+    m_lines.drawSoldierLines(m_pItem.get(), m_pSoldiersNode, m_pInterNode, false);
+}
+
+void AcademyStudentPanel::showInterTechInfo() {
+    m_lines.drawInteriorLines(m_pItem.get(), m_pSoldiersNode, m_pInterNode);
+}
+
+std::string AcademyStudentPanel::getLevelURL(int level) {
+    return TechEffectLines::levelURL(level);
 }
 
 AcademyStudentPanel::~AcademyStudentPanel() {

@@ -28,6 +28,15 @@ public:
     explicit AcademyStudentPanel(AcademyItemModel* item);
     ~AcademyStudentPanel() override;
 
+    // The constructor's building: layout, name, level mark, time, price, lines and the speed-up button.
+    void initialization();
+    void setSeepBtn();
+    // The soldier (and machine) lines, or the interior lines.
+    void showSoldierTechInfo();
+    void showInterTechInfo();
+    // "Level2_" + level + ".png".
+    static std::string getLevelURL(int level);
+
     void update(engine::Object* sender) override;
     int price() const;
     void speedUp();

@@ -26,6 +26,10 @@ constexpr int kCopper = 3;
 
 AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLevel)
     : m_pItem(item), m_academyLevel(academyLevel) {
+    initialization();
+}
+
+void AcademyTechInfoPanel::initialization() {
     BaseView::init();
     TechEffectLines::loadSheet();
     const LabelLook plain{15, 26};
@@ -58,10 +62,73 @@ AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLe
     TechEffectLines::styleLines(m_pSoldiersNode, m_pInterNode, 41);
     if (!m_pItem) return;
     if (m_pInteriorOnly) m_pInteriorOnly->setVisible(m_pItem->getType() == kTechInterior);
-    m_lines.setLevelMark(m_pItem.get(), m_pLevel);
-    if (m_pName) m_pName->setString(m_pItem->getItem()->name.c_str());
-    m_lines.draw(m_pItem.get(), m_pSoldiersNode, m_pInterNode, true);
+    setLevel();
+    setLogo();
+    setName();
+    setBaseInfo();
     showCondition();
+}
+
+void AcademyTechInfoPanel::setLevel() {
+    m_lines.setLevelMark(m_pItem.get(), m_pLevel);
+}
+
+std::string AcademyTechInfoPanel::getLevelURL(int level) {
+    return TechEffectLines::levelURL(level);
+}
+
+std::string AcademyTechInfoPanel::getLogoURL(int, int) {
+    // No technology names a picture of its own: the layout's stays.
+    return std::string();
+}
+
+void AcademyTechInfoPanel::setLogo() {
+    if (!m_pItem || !m_pLogo) return;
+    const std::string name = getLogoURL(m_pItem->getType(), m_pItem->getId());
+    if (name.empty()) return;
+    if (m_pItem->getType() == kTechMachine)
+        showFrame(m_pLogo, name);
+    else
+        showPicture(m_pLogo, name);
+}
+
+void AcademyTechInfoPanel::setName() {
+    if (m_pName && m_pItem && m_pItem->getItem()) m_pName->setString(m_pItem->getItem()->name.c_str());
+}
+
+void AcademyTechInfoPanel::setBaseInfo() {
+    if (!m_pItem) return;
+    switch (m_pItem->getType()) {
+    case kTechSoldier:
+        showSoldierTechInfo();
+        break;
+    case kTechInterior:
+        showInterTechInfo();
+        break;
+    case kTechMachine:
+        showMachineTechInfo();
+        break;
+    default:
+        break;
+    }
+}
+
+void AcademyTechInfoPanel::showSoldierTechInfo() {
+    m_lines.drawSoldierLines(m_pItem.get(), m_pSoldiersNode, m_pInterNode, false);
+}
+
+void AcademyTechInfoPanel::showMachineTechInfo() {
+    m_lines.drawSoldierLines(m_pItem.get(), m_pSoldiersNode, m_pInterNode, true);
+}
+
+void AcademyTechInfoPanel::showInterTechInfo() {
+    m_lines.drawInteriorLines(m_pItem.get(), m_pSoldiersNode, m_pInterNode);
+}
+
+void AcademyTechInfoPanel::setBtnVisable(bool visible) {
+    if (!m_pStart) return;
+    m_pStart->setVisible(visible);
+    m_pStart->setEnabled(visible);
 }
 
 bool AcademyTechInfoPanel::isMaxLevel() {

@@ -31,6 +31,23 @@ public:
     // The caller holds the one reference.
     AcademyTechInfoPanel(AcademyItemModel* item, int academyLevel);
 
+    // The constructor's building: the layout, then the level mark, picture, name, lines and conditions.
+    void initialization();
+    void setLevel();
+    void setLogo();
+    void setName();
+    // The lines of the item's tree: soldier (1), interior (2) or machine (3) lines.
+    void setBaseInfo();
+    void showSoldierTechInfo();
+    void showMachineTechInfo();
+    void showInterTechInfo();
+    // "Level2_" + level + ".png".
+    static std::string getLevelURL(int level);
+    // The technology's own picture: none for every tree and id.
+    static std::string getLogoURL(int tree, int id);
+    // Shows and enables, or hides and disables, the start button.
+    void setBtnVisable(bool visible);
+
     bool isMaxLevel();
     bool checkLevel();
     bool checkGold();

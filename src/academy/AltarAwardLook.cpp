@@ -5,6 +5,7 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
@@ -29,17 +30,12 @@ AltarAwardLook AltarAwardLook::of(int kind, int awardType, int awardId) {
     return look;
 }
 
-void AltarAwardLook::showFrame(Sprite* frame, int q) const {
+void AltarAwardLook::showFrame(Scale9Sprite* frame, int q, const Size& size) const {
     if (!frame || !found) return;
     // The quality frames are in the shared icon sheet.
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
-    const Size kept = frame->getContentSize();
-    if (SpriteFrame* picture = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-            PathManager::getPropQualityUnselected(q))) {
-        frame->setDisplayFrame(picture);
-        frame->setContentSize(kept);
-    }
+    reframe(frame, PathManager::getPropQualityUnselected(q), size);
 }
 
 void AltarAwardLook::showIcon(Sprite* sprite, Node* ref) const {

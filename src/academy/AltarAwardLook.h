@@ -3,11 +3,14 @@
 // sprites and labels. A row the table lacks shows nothing. Main thread only.
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <string>
 
 namespace engine {
 class LabelTTF;
 class Node;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -21,7 +24,8 @@ struct AltarAwardLook {
     std::string icon;
 
     static AltarAwardLook of(int kind, int awardType, int awardId);
-    void showFrame(engine::Sprite* frame, int q) const;
+    // The quality frame of q on the nine-slice frame, stretched to size (the layout's box).
+    void showFrame(engine::Scale9Sprite* frame, int q, const engine::Size& size) const;
     // The icon scaled to the width of ref.
     void showIcon(engine::Sprite* sprite, engine::Node* ref) const;
     void showName(engine::LabelTTF* label) const;

@@ -11,7 +11,7 @@
 #include "engine/FadeOut.h"
 #include "engine/LabelTTF.h"
 #include "engine/MoveTo.h"
-#include "engine/ScaleTo.h"
+#include "engine/ScaleBy.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -22,6 +22,7 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
+#include "ui/NodeFit.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -176,10 +177,11 @@ void AltarLottery::flyAward() {
         callback2(nullptr);
         return;
     }
-    const std::string file = initSpriteIcon(m_awardType, m_awardId, m_gainId);
-    Sprite* icon = file.empty() ? nullptr : Sprite::create(file);
+    // The placeholder picture at half size, then the award's picture in it (kept when it does not read).
+    Sprite* icon = Sprite::create(kFlyPlaceholder);
     if (!icon) icon = Sprite::create();
     icon->setScale(0.5f);
+    showPicture(icon, initSpriteIcon(m_awardType, m_awardId, m_gainId));
     Node* slot = m_Temp >= 0 && m_Temp < static_cast<int>(m_slots.size())
                      ? m_slots[static_cast<std::size_t>(m_Temp)]
                      : nullptr;
@@ -192,7 +194,7 @@ void AltarLottery::flyAward() {
                                                            m_pCellLayer->getContentSize().height / 2 + 10)
                      : Point();
     icon->runAction(
-        Sequence::create({ScaleTo::create(0.3f, 1.3f), MoveTo::create(0.2f, target), FadeOut::create(0.1f),
+        Sequence::create({ScaleBy::create(0.3f, 1.3f), MoveTo::create(0.2f, target), FadeOut::create(0.1f),
                           CallFuncNAction::create(this, callfuncN_selector(AltarLottery::callback2))}));
 }
 
@@ -226,7 +228,7 @@ void AltarLottery::rebuildList() {
         cell->updateAltar(record, m_kind, record->getGainId());
     }
     m_pListView->setViewCellNum(1);
-    m_pListView->setPadding(10);
+    m_pListView->setPadding(cellSpacing());
     m_pListView->setSelectedCallback(this, callfunc_selector(AltarLottery::clickCell));
 }
 
@@ -244,12 +246,13 @@ void AltarLottery::callback2(Node*) {
 }
 
 void AltarLottery::onGetTenAwardCallBack(Object* reply) {
+    // A refused list leaves the area as the layout has it.
+    if (!NetReply::succeeded(reply)) return;
     Dictionary* body = NetReply::body(reply);
     auto* list = body ? dynamic_cast<Array*>(body->objectForKey("LotteryList")) : nullptr;
     if (list)
         for (Object* o : *list)
-            if (auto* entry = dynamic_cast<Dictionary*>(o); entry && m_records->count() < kMaxRecords)
-                m_records->addObject(AltarModel::create(entry));
+            if (auto* entry = dynamic_cast<Dictionary*>(o)) m_records->addObject(AltarModel::create(entry));
     rebuildList();
 }
 

@@ -6,7 +6,8 @@
 //   lasts 3 s at most (an award number outside the ring stops there). The highlight stays where it stopped
 //   for the next draw.
 // - A refused or timed-out draw stops the spin and gives pray back.
-// - The won award flies into the latest-awards list (at most 10 rows, newest first).
+// - The won award flies into the latest-awards list (at most 10 rows, newest first); the server's list
+//   (15023 "LotteryList") is shown whole, and a refused one leaves the area as the layout has it.
 // - The shown Mcoin counts down 4 a frame from the amount before the draw to the amount after it.
 // Main thread only.
 #pragma once
@@ -33,6 +34,8 @@ public:
     static constexpr float kSlowMost = 3.0f;
     static constexpr int kMaxRecords = 10;
     static constexpr int kFlyTag = 9999;
+    // The flying award's picture until its own is loaded into it.
+    static constexpr const char* kFlyPlaceholder = "Icon.png";
 
     int getKind() const { return m_kind; }
     int ringSize() const { return static_cast<int>(m_awards.size()); }
@@ -56,6 +59,7 @@ public:
     bool isSpinning() const { return m_spinning; }
     bool isSlow() const { return m_isSlowStep; }
     engine::Array* getRecords() const { return m_records.get(); }
+    XListView* getListView() const { return m_pListView; }
     VELMO_NODE_PROPERTY(engine::LabelTTF, userMoney, m_pUserMoney)
     VELMO_NODE_PROPERTY(engine::Node, skycellLayer, m_pCellLayer)
     VELMO_NODE_PROPERTY(engine::Node, altarbgLayer, m_pEmptyBg)
@@ -99,6 +103,8 @@ protected:
     virtual int shownDuringCountDown() const { return m_shownMcoin; }
     virtual void endCountDown() = 0;
     virtual int luckyReturnViewId() const = 0;
+    // The latest-awards list's cell spacing.
+    virtual float cellSpacing() const { return 10; }
 
     int m_kind;
     int m_buildingId;

@@ -4,6 +4,7 @@
 #include "academy/model/AltarModel.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -16,17 +17,20 @@ AltarTipCell* AltarTipCell::create(int index) {
 
 bool AltarTipCell::initView(int) {
     if (!Layer::init()) return false;
-    return buildLayout(this, {"AltarTipCell",
-                              "AltarTipCell.ccbi",
-                              {node(m_pIcon, "0"), label(m_pName, "1", nullptr, {12, 26}),
-                               label(m_pCount, "2", nullptr, {0, 38}), node(m_pFrame, "3"),
-                               node(m_pIconRef, "4")}}) != nullptr;
+    if (!buildLayout(this,
+                     {"AltarTipCell",
+                      "AltarTipCell.ccbi",
+                      {node(m_pIcon, "0"), label(m_pName, "1", nullptr, {12, 26}),
+                       label(m_pCount, "2", nullptr, {14, 38}), node(m_pFrame, "3"), node(m_pIconRef, "4")}}))
+        return false;
+    if (m_pFrame) m_frameSize = m_pFrame->getContentSize();
+    return true;
 }
 
 void AltarTipCell::setInfo(int, AltarModel* record) {
     if (!record) return;
     const AltarAwardLook look = AltarAwardLook::of(1, record->getAwardType(), record->getAwardId());
-    look.showFrame(m_pFrame, look.quality);
+    look.showFrame(m_pFrame, look.quality, m_frameSize);
     const Color3B colour = style()->getColorValue(1000 + look.quality);
     if (m_pCount) m_pCount->setColor(colour);
     if (m_pName) m_pName->setColor(colour);

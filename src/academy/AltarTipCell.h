@@ -7,6 +7,7 @@
 class AltarModel;
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -16,6 +17,7 @@ public:
     void setInfo(int index, AltarModel* record);
     engine::LabelTTF* getCount() const { return m_pCount; }
     engine::LabelTTF* getName() const { return m_pName; }
+    engine::Scale9Sprite* getFrame() const { return m_pFrame; }
 
 private:
     bool initView(int index);
@@ -23,6 +25,7 @@ private:
     engine::Sprite* m_pIcon = nullptr;
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pCount = nullptr;
-    engine::Sprite* m_pFrame = nullptr;
+    engine::Scale9Sprite* m_pFrame = nullptr;
+    engine::Size m_frameSize; // the quality frame's layout size
     engine::Node* m_pIconRef = nullptr;
 };

@@ -170,11 +170,20 @@ void Ditan::pray(int index) {
     params->setObject(Integer::create(index + 1), "Grade");
     if (m_pShield) m_pShield->setTouchEnabled(true);
     // A refusal is toasted once, by onDrawRefused, for the altar's two seconds.
-    request(kDrawType, params, callfuncO_selector(Ditan::LuckDrawCallBack),
-            {.refused = callfuncO_selector(Ditan::onDrawRefused), .quiet = true});
+    // The shield goes with a refusal or the time-out; an answer keeps it until the effect has played.
+    if (request(kDrawType, params, callfuncO_selector(Ditan::LuckDrawCallBack),
+                {.refused = callfuncO_selector(Ditan::onDrawRefused), .quiet = true}))
+        scheduleOnce(schedule_selector(Ditan::onDrawTimeout), requestTimeout());
+    else if (m_pShield)
+        m_pShield->setTouchEnabled(false);
+}
+
+void Ditan::onDrawTimeout(float) {
+    if (m_pShield) m_pShield->setTouchEnabled(false);
 }
 
 void Ditan::onDrawRefused(Object* reply) {
+    unschedule(schedule_selector(Ditan::onDrawTimeout));
     auto* dict = dynamic_cast<Dictionary*>(reply);
     auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
     toastText(texts()->getMessageByServerMsg(message, nullptr, nullptr), kToastSeconds);
@@ -182,6 +191,7 @@ void Ditan::onDrawRefused(Object* reply) {
 }
 
 void Ditan::LuckDrawCallBack(Object* reply) {
+    unschedule(schedule_selector(Ditan::onDrawTimeout));
     Dictionary* body = NetReply::body(reply);
     m_cost = ReplyNumber::intOf(body, "Cost");
     // A reply without a known currency charges Mcoin, the altar's own.

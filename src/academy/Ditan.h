@@ -45,6 +45,7 @@ public:
     void pray(int index);
     void LuckDrawCallBack(engine::Object* reply);
     void onDrawRefused(engine::Object* reply);
+    void onDrawTimeout(float dt);
     void showLegionBlessingOpenEffect(const engine::Point& point);
     void effectCallBack(engine::Node* node);
     void Flycallback();

@@ -22,6 +22,8 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -40,9 +42,9 @@ void GroundAltar::initView() {
         rows.push_back(node(slots[static_cast<std::size_t>(i)], std::to_string(11 + i)));
     Node* emptySprite = nullptr;
     rows.push_back(node(m_pCellLayer, "1"));
-    rows.push_back(label(m_pPrayCost, "2", nullptr, {0, 26}));
+    rows.push_back(label(m_pPrayCost, "2", nullptr, {LabelLook::kLabelDefaultSize, 26}));
     rows.push_back(node(m_pCostType, "3"));
-    rows.push_back(label(m_pCost, "4", nullptr, {0, 26}));
+    rows.push_back(label(m_pCost, "4", nullptr, {LabelLook::kLabelDefaultSize, 26}));
     rows.push_back(node(m_pPrayNode, "5"));
     rows.push_back(node(m_pCostType2, "6"));
     rows.push_back(label(m_pUserMoney, "7"));
@@ -50,7 +52,7 @@ void GroundAltar::initView() {
     rows.push_back(node(m_pLukyNode, "9"));
     rows.push_back(node(m_pEmptyBg, "21"));
     rows.push_back(node(emptySprite, "21/2"));
-    rows.push_back(label(m_pPrayNum, "22", nullptr, {0, 26}));
+    rows.push_back(label(m_pPrayNum, "22", nullptr, {LabelLook::kLabelDefaultSize, 26}));
     Node* root = build({"GroundAltar", "groundaltar.ccbi", std::move(rows)});
     if (emptySprite) emptySprite->setVisible(false);
     setupRing(slots, root);
@@ -79,11 +81,8 @@ void GroundAltar::initView() {
             : type == AltarDraws::kCostType ? callfuncO_selector(GroundAltar::onGetOneGoldCallBack)
                                             : callfuncO_selector(GroundAltar::onGetAlatarCountCallBack);
         // Three at once, beside whatever the panel asks, each dropped when the panel goes. A refusal says
-        // nothing; the latest draws' list is rebuilt (empty) all the same.
-        request(type, params, handler,
-                {.refused = type == AltarDraws::kLatestType ? handler : nullptr,
-                 .quiet = true,
-                 .alongside = true});
+        // nothing and leaves the panel as it is.
+        request(type, params, handler, {.quiet = true, .alongside = true});
     }
 }
 
@@ -235,6 +234,8 @@ std::string GroundAltar::initSpriteIcon(int type, int awardId, int gainId) {
     case 8:
         return text(paths->getWarBookFilePath(item));
     case 9:
+        // A general type no picture can have names none (rather than another general's).
+        if (gainId < SHRT_MIN || gainId > SHRT_MAX) return std::string();
         return paths->getGeneralLogoFile(static_cast<short>(gainId), false);
     case 10:
         return text(paths->getTreasureFilePath(item));

@@ -3,7 +3,8 @@
 //
 // - Opening asks 15023, 15024 (the cost) and 15020 {"AltarType": 2}. Pray waits for 15024's cost; a
 //   second draw says "AwardTimes" (or "AwardTimesout" at the top main-building level), too little Mcoin
-//   "McoinNoEnough".
+//   "McoinNoEnough". A refused query leaves the panel as it is (the latest-awards area as the layout has
+//   it).
 // - 15021 {"BuildingId", "AltarType": 2} is answered through the altar hub, which charges it and applies
 //   equipment and gold; the panel applies the rest (general experience or attributes, player experience)
 //   from the server's gained id when the award lands. A draw the player could not pay (the Mcoin

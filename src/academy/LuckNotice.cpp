@@ -62,6 +62,7 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
                             node(this, &LuckNotice::setawardiconNode, "12"),
                             node(boxPlace, "13"),
                         }});
+    if (m_pAwardFrame) m_awardFrameSize = m_pAwardFrame->getContentSize();
     m_pEmptyBox = XCustomButton::create(this, callfunc_selector(LuckNotice::NoMyRecord), "checkBoxUp.png",
                                         "checkBoxUp.png", "checkBoxUp.png", "component.plist", -25);
     m_pTickedBox =
@@ -83,7 +84,29 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
     setTouchEnabled(true);
     showHead(player->getHeadID());
     ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack), true);
-    Shade::showTip(Rect(), nullptr);
+    // The shade goes with the first page's answer, its refusal, its time-out or the list's close.
+    m_shadeUp = Shade::showTip(Rect(), nullptr) != nullptr;
+    if (m_shadeUp) scheduleOnce(schedule_selector(LuckNotice::onFirstPageTimeout), requestTimeout());
+}
+
+void LuckNotice::takeShadeDown() {
+    unschedule(schedule_selector(LuckNotice::onFirstPageTimeout));
+    if (!m_shadeUp) return;
+    m_shadeUp = false;
+    Shade::hideTip();
+}
+
+void LuckNotice::onFirstPageRefused(Object*) {
+    takeShadeDown();
+}
+
+void LuckNotice::onFirstPageTimeout(float) {
+    takeShadeDown();
+}
+
+void LuckNotice::onFrameClosed() {
+    takeShadeDown();
+    BaseView::onFrameClosed();
 }
 
 void LuckNotice::show(int buildingId, int altarType) {
@@ -125,8 +148,11 @@ void LuckNotice::ask(int flag, int page, SEL_CallFuncO handler, bool firstPage) 
     // A later mode replaces the wait for an earlier one.
     forgetRequests();
     // A refused next page still unlocks the list (its handler is the reply's own).
-    request(kLuckyType, params, handler,
-            {.refused = firstPage ? nullptr : handler, .spinner = true, .quiet = !firstPage});
+    // Everyone's first page takes the shade down whatever its answer.
+    SEL_CallFuncO refused = !firstPage  ? handler
+                            : flag == 1 ? callfuncO_selector(LuckNotice::onFirstPageRefused)
+                                        : nullptr;
+    request(kLuckyType, params, handler, {.refused = refused, .spinner = true, .quiet = !firstPage});
 }
 
 void LuckNotice::NoMyRecord() {
@@ -169,6 +195,9 @@ void LuckNotice::firstPage(Object* reply) {
 
 void LuckNotice::onGetLuckNoticeCallBack(Object* reply) {
     firstPage(reply);
+    // Everyone's page takes the guide layer's shade away, whoever put it up.
+    m_shadeUp = false;
+    unschedule(schedule_selector(LuckNotice::onFirstPageTimeout));
     Shade::hideTip();
 }
 
@@ -233,7 +262,8 @@ void LuckNotice::updateAwardName(int index) {
     showHead(record->getUserIcon());
     const AltarAwardLook look =
         AltarAwardLook::of(m_altarType == 1 ? 1 : 2, record->getAwardType(), record->getAwardId());
-    look.showFrame(m_pAwardFrame, look.quality);
+    // The header shows the goods item's own quality.
+    look.showFrame(m_pAwardFrame, look.itemQuality, m_awardFrameSize);
     look.showIcon(m_pAwardIcon, m_pAwardRef);
     look.showName(m_pAwardName);
 }

@@ -3,6 +3,8 @@
 //
 // - 15022 {"Flag": mode, "AltarType", "Page"} ("TotalPage", "Page", "Rank"). The page counter moves only
 //   on success; a failed first page shows its message. The next page is asked when the last row shows.
+// - The shade put up over everyone's first page goes with its answer, its refusal, its time-out or the
+//   list's close, so a lost answer never leaves the screen swallowing every touch.
 // - The list's building and altar are kept as "LNBuildId" and "LNType" for the player cards' return;
 //   read back, a type other than 1 or 2 or a negative building is refused (the caller returns to the city).
 // - The frame's return goes back to the altar of its type.
@@ -16,6 +18,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "ui/BaseView.h"
 #include "ui/NodeProperty.h"
@@ -53,6 +56,7 @@ public:
     void backtoGroundAltar();
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onFrameClosed() override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
 
@@ -70,7 +74,7 @@ public:
     VELMO_NODE_PROPERTY(engine::Sprite, usericon, m_pHead)
     VELMO_NODE_PROPERTY(engine::LabelTTF, Username, m_pName)
     VELMO_NODE_PROPERTY(engine::LabelTTF, getLabel, m_pGainLabel)
-    VELMO_NODE_PROPERTY(engine::Sprite, awardbg, m_pAwardFrame)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, awardbg, m_pAwardFrame)
     VELMO_NODE_PROPERTY(engine::Sprite, awardicon, m_pAwardIcon)
     VELMO_NODE_PROPERTY(engine::LabelTTF, awardname, m_pAwardName)
     VELMO_NODE_PROPERTY(engine::Node, playerIconNode, m_pHeadRef)
@@ -81,6 +85,9 @@ private:
     // A later ask replaces the wait for an earlier one; a refused next page shows nothing (quiet).
     void ask(int flag, int page, engine::SEL_CallFuncO handler, bool firstPage);
     void firstPage(engine::Object* reply);
+    void onFirstPageRefused(engine::Object* reply);
+    void onFirstPageTimeout(float dt);
+    void takeShadeDown();
     void initTabelView();
     void storePair() const;
     // The header's head: the player picture of an icon id, scaled to the reference width.
@@ -93,6 +100,7 @@ private:
     int m_selected = 0;
     int m_totalPage = 0;
     int m_page = 0;
+    bool m_shadeUp = false; // the shade this list put up over its first page
     engine::RefPtr<engine::Array> m_records;
     ZZ_TableView* m_pTable = nullptr;
     // While a next page loads: the list's offset and content height, so its rows stay put after it.
@@ -107,7 +115,8 @@ private:
     engine::RefPtr<engine::Node> m_pHeadRef;
     engine::RefPtr<engine::LabelTTF> m_pName;
     engine::RefPtr<engine::LabelTTF> m_pGainLabel;
-    engine::RefPtr<engine::Sprite> m_pAwardFrame;
+    engine::RefPtr<engine::Scale9Sprite> m_pAwardFrame;
+    engine::Size m_awardFrameSize; // the award frame's layout size
     engine::RefPtr<engine::Sprite> m_pAwardIcon;
     engine::RefPtr<engine::Node> m_pAwardRef;
     engine::RefPtr<engine::LabelTTF> m_pAwardName;

@@ -10,6 +10,7 @@
 #include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -69,9 +70,9 @@ void SkyAltar::initView() {
     Node* boxPlace = nullptr;
     Node* emptySprite = nullptr;
     Node* moneyEdge = nullptr;
-    rows.push_back(label(m_pPrayCost, "9", "qifuCosnsume", {0, 26}));
+    rows.push_back(label(m_pPrayCost, "9", "qifuCosnsume", {LabelLook::kLabelDefaultSize, 26}));
     rows.push_back(node(m_pCostType, "10"));
-    rows.push_back(label(m_pCost, "11", nullptr, {0, 26}));
+    rows.push_back(label(m_pCost, "11", nullptr, {LabelLook::kLabelDefaultSize, 26}));
     rows.push_back(node(m_pPrayNode, "12"));
     rows.push_back(label(m_pUserMoney, "13"));
     rows.push_back(label(m_pPrayGet, "14", "qifuGet", {16, 32}));
@@ -195,7 +196,16 @@ void SkyAltar::onGetOneGoldCallBack(Object* reply) {
     m_oneCost = ReplyNumber::intOf(pay, "NextCost");
     m_tenCost = ReplyNumber::intOf(pay, "TenCost");
     m_hasCosts = true;
-    refreshGold(getSelectNum() == 10 ? m_tenCost : m_oneCost);
+    m_modeCost = getSelectNum() == 10 ? m_tenCost : m_oneCost;
+    if (m_pCost) m_pCost->setString(std::to_string(m_modeCost).c_str());
+    // Short: the amount turns red; enough: only the effect shows (the amount keeps its colour).
+    const bool short_ = player()->getMcoin() < m_modeCost;
+    if (short_ && m_pUserMoney) m_pUserMoney->setColor(Color3B(255, 0, 0));
+    if (m_pEffect) m_pEffect->setVisible(!short_);
+}
+
+float SkyAltar::cellSpacing() const {
+    return 10 / Director::sharedDirector()->getContentScaleFactor();
 }
 
 void SkyAltar::gotoPray() {

@@ -56,6 +56,8 @@ protected:
     int shownDuringCountDown() const override { return ReplyNumber::add(m_shownMcoin, m_modeCost); }
     void endCountDown() override;
     int luckyReturnViewId() const override { return ViewIds::kSkyAltar; }
+    // 10 points of the design, whatever the content scale.
+    float cellSpacing() const override;
 
 private:
     void initView();

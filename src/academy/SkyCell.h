@@ -8,6 +8,7 @@
 class AltarModel;
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -15,7 +16,7 @@ class SkyCell : public engine::Layer {
 public:
     static SkyCell* create(int index, int kind);
     void updateAltar(AltarModel* record, int kind, int gainId);
-    VELMO_NODE_PROPERTY(engine::Sprite, bgicon, m_pFrame)
+    VELMO_NODE_PROPERTY(engine::Scale9Sprite, bgicon, m_pFrame)
     VELMO_NODE_PROPERTY(engine::Sprite, awardSprite, m_pIcon)
     VELMO_NODE_PROPERTY(engine::LabelTTF, altarName, m_pName)
     VELMO_NODE_PROPERTY(engine::Node, awardNode, m_pIconRef)
@@ -24,7 +25,8 @@ private:
     bool initView(int index, int kind);
 
     int m_kind = 0;
-    engine::Sprite* m_pFrame = nullptr;
+    engine::Scale9Sprite* m_pFrame = nullptr;
+    engine::Size m_frameSize; // bgicon's layout size, kept when its frame changes
     engine::Sprite* m_pIcon = nullptr;
     engine::LabelTTF* m_pName = nullptr;
     engine::Node* m_pIconRef = nullptr;

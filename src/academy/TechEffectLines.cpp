@@ -74,15 +74,25 @@ void TechEffectLines::setLevelMark(const AcademyItemModel* item, Sprite* mark) {
 
 void TechEffectLines::draw(const AcademyItemModel* item, Node* soldiers, Node* interior, bool machineMaxFix) {
     if (!item) return;
-    if (item->getType() == kTechInterior) {
-        if (soldiers) soldiers->setVisible(false);
-        if (interior) interior->setVisible(true);
-        drawInterior(item, interior);
-    } else if (item->getType() == kTechSoldier || item->getType() == kTechMachine) {
-        if (interior) interior->setVisible(false);
-        if (soldiers) soldiers->setVisible(true);
-        drawSoldier(item, soldiers, machineMaxFix && item->getType() == kTechMachine);
-    }
+    if (item->getType() == kTechInterior)
+        drawInteriorLines(item, soldiers, interior);
+    else if (item->getType() == kTechSoldier || item->getType() == kTechMachine)
+        drawSoldierLines(item, soldiers, interior, machineMaxFix && item->getType() == kTechMachine);
+}
+
+void TechEffectLines::drawSoldierLines(const AcademyItemModel* item, Node* soldiers, Node* interior,
+                                       bool machineMaxFix) {
+    if (!item) return;
+    if (interior) interior->setVisible(false);
+    if (soldiers) soldiers->setVisible(true);
+    drawSoldier(item, soldiers, machineMaxFix);
+}
+
+void TechEffectLines::drawInteriorLines(const AcademyItemModel* item, Node* soldiers, Node* interior) {
+    if (!item) return;
+    if (soldiers) soldiers->setVisible(false);
+    if (interior) interior->setVisible(true);
+    drawInterior(item, interior);
 }
 
 void TechEffectLines::drawSoldier(const AcademyItemModel* item, Node* soldiers, bool machineMaxFix) {

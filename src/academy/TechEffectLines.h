@@ -44,6 +44,11 @@ public:
     // Draws by the item's tree into the host's soldier node and interior node (either may be null).
     void draw(const AcademyItemModel* item, engine::Node* soldiers, engine::Node* interior,
               bool machineMaxFix);
+    // One kind of lines: the soldier (or machine) lines, the interior node hidden; the interior lines,
+    // the soldier node hidden.
+    void drawSoldierLines(const AcademyItemModel* item, engine::Node* soldiers, engine::Node* interior,
+                          bool machineMaxFix);
+    void drawInteriorLines(const AcademyItemModel* item, engine::Node* soldiers, engine::Node* interior);
     void setLevelMark(const AcademyItemModel* item, engine::Sprite* mark);
     SoldierLevelTable& table() { return m_table; }
     XCustomProgressBar* bar(int line) const { return m_bars[line]; }

@@ -31,19 +31,24 @@ ChatText* firstLine(Array* message) {
 } // namespace
 
 ChatBaseView* ChatBaseView::create(Layer* scrollLayer) {
-    return engine::create<ChatBaseView>([scrollLayer](ChatBaseView* v) { return v->init(scrollLayer); });
+    return engine::create<ChatBaseView>([scrollLayer](ChatBaseView* v) {
+        v->setScrollLayer(scrollLayer);
+        return v->init(scrollLayer);
+    });
 }
 
 bool ChatBaseView::init(Layer* scrollLayer) {
     if (!Layer::init() || !scrollLayer) return false;
     m_pDesk = RefPtr<RequestDesk>::adopt(new RequestDesk(this));
-    m_pScrollLayer = scrollLayer;
+    setScrollLayer(scrollLayer);
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     m_fBubbleWidth = 445 * scale;
     m_fRowHeight = 105 * scale;
-    const Size size = scrollLayer->getContentSize();
-    m_pTableView = ZZ_TableView::createTable(Rect(0, 0, size.width, size.height), scrollLayer->getPosition(),
-                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
+    // Over the layer's own rectangle: the view stands at (0, 0) of the layer's parent, so the rows are
+    // drawn, clipped and touched where the layer is, and a touch in the table is one in the layer.
+    m_pTableView = ZZ_TableView::createTable(Rect(scrollLayer->getPosition(), scrollLayer->getContentSize()),
+                                             scrollLayer->getPosition(), kScrollViewDirectionVertical,
+                                             kTableViewFillTopDown);
     if (!m_pTableView) return false;
     m_pTableView->setTouchEnabled(true);
     m_pTableView->setRowHight(m_fRowHeight);

@@ -12,6 +12,7 @@
 // - A history message is broken into lines on its own channel: a legion notice (13) is drawn as a
 //   notice, with its head, as when it came as a push. A go-to link of a product type other than 1 to 3
 //   opens nothing.
+// - The table covers the scroll layer's rectangle: the view goes at (0, 0) of the layer's parent.
 // - The records array belongs to the window that shows the view; the view only reads and fills it.
 // Main thread only.
 #pragma once
@@ -36,6 +37,9 @@ public:
     static ChatBaseView* create(engine::Layer* scrollLayer);
     using engine::Layer::init;
     bool init(engine::Layer* scrollLayer);
+    // The layer whose rectangle the table covers.
+    void setScrollLayer(engine::Layer* layer) { m_pScrollLayer = layer; }
+    engine::Layer* getScrollLayer() const { return m_pScrollLayer; }
     void show(engine::Array* records, int kind, int talkId);
     // After the window appended a message to the records (the argument is not read).
     void insertData(engine::Array* = nullptr);

@@ -7,6 +7,7 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -60,8 +61,15 @@ void ChatCell::setData(Array* lines) {
 
 void ChatCell::setBg(int lines) {
     m_fBubbleH = lines <= 1 ? m_fBubbleH1 : lines == 2 ? m_fBubbleH2 : (onPad() ? m_fBubbleH3 : m_fBubbleH2);
+    // The bubbles' sheet in full 32-bit colour, without premultiplied alpha; the defaults come back after.
+    const Texture2D::PixelFormat format = Texture2D::defaultAlphaPixelFormat();
+    const bool premultiplied = Texture2D::getPVRImagesHavePremultipliedAlpha();
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+    Texture2D::PVRImagesHavePremultipliedAlpha(false);
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("FriendsNew.plist"));
+    Texture2D::setDefaultAlphaPixelFormat(format);
+    Texture2D::PVRImagesHavePremultipliedAlpha(premultiplied);
     m_pBubble = XScale9Sprite::createWithSpriteFrameName(m_bMine ? "TheChatBoxMe.png" : "TheChatBoxOther.png",
                                                          Rect(40, 25, 10, 20));
     if (!m_pBubble) return;
@@ -86,8 +94,8 @@ void ChatCell::setName() {
     for (const auto& [text, y] : rows) {
         LabelTTF* label = LabelTTF::create(text.c_str(), style->getDefaultFont(),
                                            static_cast<float>(style->getFontSize20()));
-        style->setDefaultFontExChat(label, static_cast<float>(style->getFontSize20()), fill, outline, 3, 2,
-                                    SystemStyle::kDefFontName);
+        style->setDefaultFontEx(label, static_cast<float>(style->getFontSize20()), fill, outline, 3, 2,
+                                SystemStyle::kDefFontName);
         label->setAnchorPoint(Point(0.5f, 1));
         label->setPosition(Point(x, y));
         addChild(label);

@@ -205,6 +205,15 @@ void ChatController::closeChatEnter(Object*) {
     if (ChatEntry* entry = getEntry()) entry->hide();
 }
 
+void ChatController::initChatEntry() {
+    ChatEntry* entry = ChatEntry::create();
+    if (!entry) return;
+    if (Layer* layer = global()->getChatEntryLayer()) layer->addChild(entry, kEntryZOrder);
+    m_pEntry = entry;
+    showChatEntry();
+    entry->hide();
+}
+
 void ChatController::initChatView(bool withEntry, bool detach) {
     ++m_chatViewInits;
     m_bDetach = detach;
@@ -212,17 +221,10 @@ void ChatController::initChatView(bool withEntry, bool detach) {
     ChatView* view = panels()->lay<ChatView>(ViewIds::kChatView);
     if (view) setChatView(view);
     m_bWithEntry = withEntry;
-    if (withEntry) {
-        ChatEntry* entry = ChatEntry::create();
-        if (entry) {
-            if (Layer* layer = global()->getChatEntryLayer()) layer->addChild(entry, kEntryZOrder);
-            m_pEntry = entry;
-            showChatEntry();
-            entry->hide();
-        }
-    } else {
+    if (withEntry)
+        initChatEntry();
+    else
         m_pEntry = nullptr;
-    }
     if (view) view->refreshRecordView();
     if (detach)
         backToCity();

@@ -73,6 +73,8 @@ public:
     void timeUpdate() {}
     void closeChatEnter(engine::Object* = nullptr);
     void initChatView(bool withEntry, bool detach);
+    // The entry bar on the city's chat-entry layer, announced and hidden at once.
+    void initChatEntry();
     void changeSceneInit(engine::Layer* layer);
     void changeSceneBefore();
     void backToCity();

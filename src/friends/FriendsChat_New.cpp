@@ -73,7 +73,7 @@ bool FriendsChat_New::init() {
     if (m_pExpressPanel) m_fExpressLift = -m_pExpressPanel->getContentSize().height;
     if (m_pRecordLayer) {
         m_pRecordView = ChatBaseView::create(m_pRecordLayer);
-        if (m_pRecordView) m_pRoot->addChild(m_pRecordView);
+        if (m_pRecordView) m_pRecordLayer->getParent()->addChild(m_pRecordView);
     }
     m_pText = ChatWindowParts::addEntry(m_pRoot, m_pInputBox, kMaxBytes, false);
     if (gridParent)

@@ -14,7 +14,7 @@
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
 #include "guide/TaskIndexController.h"
-#include "legionhall/LegionHallViewIds.h"
+#include "legion/LegionViewIds.h"
 #include "recruit/RecruitViewIds.h"
 #include "tower/TowerViewIds.h"
 #include "ui/PopUpViewManager.h"
@@ -81,13 +81,11 @@ const DailyJump kJumps[] = {
     {2011, boxState, activities},
     {2012, boxState,
      [] {
-         if (player()->getHasLegion()) {
-             // The legion hub, opening its hall once the legion information arrives.
-             panels()->removeAllView();
-             openPanel(ViewIds::kLegionOverall, {.first = 1});
-             return;
-         }
-         GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION", nullptr);
+         // The legion controller opens the hub with its hall, or the legion creation.
+         panels()->removeAllView();
+         GameEventListener::shareGameEventListener()->dispatcherEvent(
+             player()->getHasLegion() ? LegionEvents::kShowOverallAudience : "LEGION_SHOW_CREATELEGION",
+             nullptr);
      }},
     {2013, boxState, activities},
     {2014, boxState, activities},

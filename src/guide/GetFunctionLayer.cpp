@@ -461,13 +461,22 @@ void GetFunctionLayer::stopAllActionsCallBack() {
         functionArrived();
         return;
     }
-    const engine::Point to = anchorPoint(row->anchor);
+    jumpToLeftOrRightBottom(row->anchor, callfunc_selector(GetFunctionLayer::functionArrived));
+}
+
+void GetFunctionLayer::jumpToLeftOrRightBottom(int anchor, engine::SEL_CallFunc opener) {
+    if (!m_pIcon) {
+        if (opener) (this->*opener)();
+        return;
+    }
+    const engine::Point from = m_pIcon->getPosition();
+    const engine::Point to = anchorPoint(anchor);
     const engine::Point mid((from.x + to.x) / 2, (from.y + to.y) / 2);
-    m_pIcon->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0, 1.2f), engine::MoveTo::create(0.3f, mid),
-        engine::ScaleTo::create(0.3f, 1.35f), engine::ScaleTo::create(0.2f, 1),
-        engine::MoveTo::create(0.2f, to), engine::FadeOut::create(0.01f),
-        engine::CallFuncAction::create(this, callfunc_selector(GetFunctionLayer::functionArrived)), nullptr));
+    m_pIcon->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0, 1.2f), engine::MoveTo::create(0.3f, mid),
+                                 engine::ScaleTo::create(0.3f, 1.35f), engine::ScaleTo::create(0.2f, 1),
+                                 engine::MoveTo::create(0.2f, to), engine::FadeOut::create(0.01f),
+                                 engine::CallFuncAction::create(this, opener), nullptr));
 }
 
 void GetFunctionLayer::generalArrived() {

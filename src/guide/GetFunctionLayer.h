@@ -55,6 +55,8 @@ public:
     // Where a flight to anchor (1 task panel's bottom-left, 2 task button's bottom-right, 3 none, 4 the
     // chest) ends, shifted left by the margin.
     engine::Point anchorPoint(int anchor) const;
+    // The function's icon flies to the anchor (1.2, 1.35 and back to 1 on the way), fades and runs opener.
+    void jumpToLeftOrRightBottom(int anchor, engine::SEL_CallFunc opener);
     // Whether a function id has a row of the dismissal table.
     static bool hasFunctionRow(int funcId);
 

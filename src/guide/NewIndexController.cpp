@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "engine/Application.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -19,6 +20,7 @@
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
+#include "ui/base/SystemStyle.h"
 
 #include <string>
 
@@ -86,8 +88,12 @@ void removeGuideChild(int tag) {
 } // namespace
 
 void NewIndexController::removeNewIndex() {
-    removeGuideChild(kGuidePointerTag);
+    removePointerCell();
     removeGuideChild(kGuidePointerTextTag);
+}
+
+void NewIndexController::removePointerCell() {
+    removeGuideChild(kGuidePointerTag);
     if (engine::Node* pointer = m_pPanelPointer.get()) pointer->removeFromParentAndCleanup(true);
     m_pPanelPointer.reset();
 }
@@ -118,7 +124,8 @@ void anchorPointer(engine::Node* cell, int kind, int column) {
 
 void NewIndexController::setNewIndexPos(const engine::Point& point, const char*, engine::Node* parent,
                                         int kind, int step) {
-    removeNewIndex();
+    // Only the pointer cell goes: a guide tip or shade (113) stays with the new pointer.
+    removePointerCell();
     engine::Layer* guideLayer = global()->getGuideLayer();
     engine::Node* holder = parent;
     if (!holder) holder = guideLayer;
@@ -127,7 +134,8 @@ void NewIndexController::setNewIndexPos(const engine::Point& point, const char*,
     NewIndexCell* pointer = NewIndexCell::create(step, kind, 0, 0, 0);
     if (!pointer) return;
     pointer->setPosition(point);
-    anchorPointer(pointer, kind, 0);
+    // The tablet's layouts place the cell by its own default anchor.
+    if (engine::Application::getTargetPlatform() != SystemStyle::kIPad) anchorPointer(pointer, kind, 0);
     if (parent)
         holder->addChild(pointer, kParentPointerZ, kGuidePointerTag);
     else

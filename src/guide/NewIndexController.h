@@ -88,6 +88,9 @@ public:
 
     // Takes the pointer and its text off the guide layer, when present.
     void removeNewIndex();
+    // Takes only the pointer cell away (the guide layer's 111, or the one put on a panel): what a new
+    // placement does first, so a guide tip or shade (113) stays.
+    void removePointerCell();
     // Takes a pointer off the running scene too, when one is there.
     void removeScenePointer();
     // From step 1 on and with a guide layer: takes the mask off it, then the pointer.
@@ -136,8 +139,9 @@ public:
                          int textNumber, int textTipKind, int clickRing);
     int getPointerDirection() const { return m_pointerDirection; }
     // The pointer cell of guide text step (NewIndexCell of layout 0, tag 111) at point in parent's space
-    // (z 1000; null: the guide layer, else the running scene), in place of the one shown, anchored by its
-    // kind (3 (0.08, 0), 4 (0.98, 0), the others as setNewIndexPos1). The key is not read.
+    // (z 1000; null: the guide layer, else the running scene), in place of the one shown (a guide tip or
+    // shade stays), anchored by its kind (3 (0.08, 0), 4 (0.98, 0), the others as setNewIndexPos1) except
+    // on the tablet, where it keeps its own anchor. The key is not read.
     void setNewIndexPos(const engine::Point& point, const char* key, engine::Node* parent, int kind,
                         int step);
     int getPointerStep() const { return m_pointerStep; }

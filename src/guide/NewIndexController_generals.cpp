@@ -23,10 +23,9 @@ constexpr float kTaskIconHole = 100;
 void NewIndexController::PointCloseButton(int viewId, int kind, int tipId) {
     removeNewIndex();
     StyleCommon* frame = panels()->getViewById(viewId);
-    XCustomButton* close = frame ? frame->getCloseBtn() : nullptr;
-    if (!close || !close->getParent()) return;
-    const engine::Point at = close->getParent()->convertToWorldSpace(close->getPosition());
-    ClipLayer::create(at, close->getContentSize(), nullptr);
+    if (!frame || !frame->getCloseBtn()) return;
+    const engine::Point at = frame->getCloseBtnPosAR();
+    ClipLayer::create(at, frame->getCloseBtnSize(), nullptr);
     setNewIndexPos1(at, "", nullptr, kind, tipId, 0, 0);
 }
 
@@ -44,7 +43,7 @@ void NewIndexController::pointToTaskIcon(bool forced) {
 }
 
 void NewIndexController::setTaskIndexPos(int kind, int tipId, const engine::Point& point) {
-    removeNewIndex();
+    removePointerCell();
     NewIndexCell* pointer = NewIndexCell::create(tipId, kind, 1, 0, 0);
     if (!pointer) return;
     pointer->ignoreAnchorPointForPosition(false);

@@ -134,16 +134,19 @@ std::string missionText(const char* prefix, int mid) {
     return text ? text : "";
 }
 
+std::string summaryPart(int mid, engine::Object* row) {
+    auto* award = dynamic_cast<TaskcfgInfo*>(row);
+    if (!award) return std::string();
+    const Shown shown = shownOf(mid, award->gettindex(), award->getmultiple());
+    if (shown.name.empty()) return std::string();
+    return shown.name + "+" + std::to_string(shown.amount) + " ";
+}
+
 std::string summary(int mid) {
     std::string text = panelText("legionGet");
     if (engine::Array* rows = rowsOf(mid))
-        for (engine::Object* o : *rows) {
-            auto* award = dynamic_cast<TaskcfgInfo*>(o);
-            if (!award) continue;
-            const Shown shown = shownOf(mid, award->gettindex(), award->getmultiple());
-            if (shown.name.empty()) continue;
-            text += shown.name + "+" + std::to_string(shown.amount) + " ";
-        }
+        for (engine::Object* o : *rows)
+            text += summaryPart(mid, o);
     return text;
 }
 } // namespace TaskAwards

@@ -15,7 +15,8 @@
 class TaskCfg;
 namespace engine {
 class Array;
-}
+class Object;
+} // namespace engine
 
 namespace TaskAwards {
 // Credits the awards of mission mid; true when it holds equipment, which the caller asks the server for.
@@ -34,8 +35,11 @@ int limitNotes(int mid);
 // The amount as the award cell writes it: "myriadLabel" with the whole myriads from 100000 up, else
 // "multiplyLable" with the amount.
 std::string amountText(int amount);
-// "legionGet" followed by each award's name, "+", its amount and a blank.
+// "legionGet" followed by each award's part.
 std::string summary(int mid);
+// One award row's part of the summary: its name, "+", its amount and a blank ("" for an empty or unknown
+// row).
+std::string summaryPart(int mid, engine::Object* row);
 // The award's name and its icon's full path for one row ("" for an empty or unknown one); amount: what it
 // shows.
 struct Shown {

@@ -3,6 +3,7 @@
 #include "config/TaskCfg.h"
 #include "config/TaskListCfg.h"
 #include "core/CityPort.h"
+#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/model/BackPackModelList.h"
@@ -118,11 +119,20 @@ void TaskView::showBlocker(bool on) {
 
 void TaskView::refresh() {
     showBlocker(true);
-    request(kTaskListRequest, nullptr, callfuncO_selector(TaskView::getTaskList),
-            {.refused = callfuncO_selector(TaskView::onTaskListRefused), .spinner = true, .quiet = true});
+    // The blocker goes with the answer, a refusal or the time-out; nothing sent, nothing to wait for.
+    if (request(kTaskListRequest, nullptr, callfuncO_selector(TaskView::getTaskList),
+                {.refused = callfuncO_selector(TaskView::onTaskListRefused), .spinner = true, .quiet = true}))
+        scheduleOnce(schedule_selector(TaskView::onTaskListTimeout), requestTimeout());
+    else if (!isRequestPending())
+        showBlocker(false);
 }
 
 void TaskView::onTaskListRefused(Object*) {
+    unschedule(schedule_selector(TaskView::onTaskListTimeout));
+    showBlocker(false);
+}
+
+void TaskView::onTaskListTimeout(float) {
     showBlocker(false);
 }
 
@@ -132,6 +142,7 @@ TaskModel* TaskView::getTask(int index) const {
 }
 
 void TaskView::getTaskList(Object* reply) {
+    unschedule(schedule_selector(TaskView::onTaskListTimeout));
     showBlocker(false);
     Dictionary* body = NetReply::body(reply);
     auto* list = body ? dynamic_cast<Dictionary*>(body->objectForKey("MLS")) : nullptr;
@@ -186,7 +197,9 @@ void TaskView::updateAwardlist(int index) {
     if (m_pSelectedTask)
         if (Array* rows = Singleton<TaskListCfg>::instance()->getHowAwardbyMID(m_pSelectedTask->getMID()))
             m_pAwardRows->addObjectsFromArray(rows);
-    m_awardSummary = m_pSelectedTask ? TaskAwards::summary(m_pSelectedTask->getMID()) : text("legionGet");
+    m_awardSummary = text("legionGet");
+    for (unsigned i = 0; i < m_pAwardRows->count(); ++i)
+        GetAwardInfo(static_cast<int>(i), m_pAwardRows.get(), m_pSelectedTask.get());
     if (m_pAwardTable) m_pAwardTable->removeFromParentAndCleanup(true);
     m_pAwardTable = nullptr;
     if (!m_pAwardArea) return;
@@ -202,6 +215,12 @@ void TaskView::updateAwardlist(int index) {
     m_pAwardTable->setRowHight(size.width / kAwardColumns);
     m_pAwardTable->reloadData();
     addChild(m_pAwardTable);
+}
+
+void TaskView::GetAwardInfo(int index, Array* rows, TaskModel* task) {
+    if (!rows || !task || index < 0 || index >= static_cast<int>(rows->count())) return;
+    m_awardSummary +=
+        TaskAwards::summaryPart(task->getMID(), rows->objectAtIndex(static_cast<unsigned>(index)));
 }
 
 void TaskView::tableListCellWithShowed(ZZ_TableView* list, TableViewCell* cell, int index, bool isNew) {
@@ -303,7 +322,7 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
         texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
-    toastText(m_awardSummary);
+    toastTextAt(m_awardSummary, global()->getTaskAwardPos());
     Dictionary* body = NetReply::body(reply);
     bool bagHasEquipment = false;
     if (auto* equipment = body ? dynamic_cast<Dictionary*>(body->objectForKey("EIds")) : nullptr)

@@ -60,6 +60,9 @@ public:
 
     void updateTaskDes(int index);
     void updateAwardlist(int index);
+    // Appends award row index of rows (the task's) to the award summary.
+    void GetAwardInfo(int index, engine::Array* rows, TaskModel* task);
+    const std::string& getAwardSummary() const { return m_awardSummary; }
     void gotoGetaward();
     void gotoTaskfindView();
     int removeTaskAction() const;
@@ -99,6 +102,7 @@ public:
 
 private:
     void onTaskListRefused(engine::Object* reply);
+    void onTaskListTimeout(float dt);
     void lookNewTaskCallBack(engine::Object* reply);
     void TaskFinishCallBack(engine::Object*) {}
     void initTabelView();

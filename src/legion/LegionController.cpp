@@ -21,8 +21,13 @@
 using namespace engine;
 
 namespace {
-const char* const kEvents[] = {"LEGION_SHOW_OVERALL", "LEGION_SHOW_CREATELEGION", "LEGION_SHOW_OPENBOX",
-                               "LEGION_SHOW_LUCKY",   "LEGION_SELECT_BOSS",       "113"};
+const char* const kEvents[] = {"LEGION_SHOW_OVERALL",
+                               "LEGION_SHOW_CREATELEGION",
+                               "LEGION_SHOW_OPENBOX",
+                               "LEGION_SHOW_LUCKY",
+                               "LEGION_SELECT_BOSS",
+                               "113",
+                               LegionEvents::kShowOverallAudience};
 
 // A decimal integer text and nothing else.
 std::optional<int> integerOf(Object* value) {
@@ -52,7 +57,8 @@ void LegionController::registerEvent() {
                                       callfuncO_selector(LegionController::showTreasureView),
                                       callfuncO_selector(LegionController::showLuckyView),
                                       callfuncO_selector(LegionController::showSelectBossView),
-                                      callfuncO_selector(LegionController::listLegionInfo)};
+                                      callfuncO_selector(LegionController::listLegionInfo),
+                                      callfuncO_selector(LegionController::showCreateOverallOpenAudience)};
     for (std::size_t i = 0; i < std::size(kEvents); ++i)
         bus->addEventListener(this, handlers[i], kEvents[i], nullptr);
     m_bInitialized = true;
@@ -84,6 +90,12 @@ void LegionController::setModel(LegionModel* model) {
 void LegionController::showCreateOverall(Object*) {
     panels()->removeAllView();
     panels()->open(ViewIds::kLegionOverall, PanelArgs{});
+}
+
+void LegionController::showCreateOverallOpenAudience(Object*) {
+    panels()->removeAllView();
+    // The hub opens its hall as soon as the legion information arrives.
+    panels()->open(ViewIds::kLegionOverall, PanelArgs{.first = 1});
 }
 
 void LegionController::showCreateView(Object*) {

@@ -74,6 +74,10 @@ public:
     int getColonel() const { return m_memberType; }
 
     void showCreateOverall(engine::Object* = nullptr);
+    // The legion hub as showCreateOverall, opening its hall once the legion information arrives (the
+    // daily tasks' legion row; lower features reach it by
+    // LegionEvents::kShowOverallAudience).
+    void showCreateOverallOpenAudience(engine::Object* = nullptr);
     void showCreateView(engine::Object* = nullptr);
     void showTreasureView(engine::Object* = nullptr);
     void showLuckyView(engine::Object* = nullptr);

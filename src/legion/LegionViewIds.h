@@ -17,3 +17,8 @@ inline constexpr int kLegionMembers = 218;
 // LegionContributionPanel, the contribution box over the legion's information
 inline constexpr int kLegionContribution = 100025;
 } // namespace ViewIds
+
+namespace LegionEvents {
+// Opens the legion hub with its hall (LegionController::showCreateOverallOpenAudience); no object.
+inline constexpr const char* kShowOverallAudience = "LEGION_SHOW_OVERALL_AUDIENCE";
+} // namespace LegionEvents

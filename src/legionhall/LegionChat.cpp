@@ -60,7 +60,7 @@ bool LegionChat::init(const std::string& title) {
     if (m_pExpressHolder) m_raise = m_pExpressHolder->getContentSize().height;
     if (m_pMessageFrame && dynamic_cast<Layer*>(m_pMessageFrame)) {
         if ((m_pList = ChatBaseView::create(static_cast<Layer*>(m_pMessageFrame)))) {
-            m_pRoot->addChild(m_pList);
+            m_pMessageFrame->getParent()->addChild(m_pList);
             m_pList->show(m_pMessages.get(), kChannel, 0);
         }
     }

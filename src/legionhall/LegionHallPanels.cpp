@@ -48,7 +48,8 @@ void openWorkshop(const PanelArgs& args) {
     const std::string labels[3] = {texts->getPropNameByType(1715), panelText("coin8"),
                                    texts->getPropNameByType(1703)};
     window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);
-    window->setCloseCallBackFun(pages[0].get(), callfunc_selector(ArmsProduction::closeProductionview));
+    // The window closes through the last page it is handed: the third.
+    window->setCloseCallBackFun(pages[2].get(), callfunc_selector(ArmsProduction::closeProductionview));
     for (auto& page : pages)
         window->addFun(page.get(), callfuncO_selector(ArmsProduction::refresh), nullptr);
     window->switchTo(first - 1);

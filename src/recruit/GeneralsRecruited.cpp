@@ -39,7 +39,7 @@ constexpr int kCellTag = 0;
 } // namespace
 
 GeneralsRecruited* GeneralsRecruited::create() {
-    return engine::create<GeneralsRecruited>([](GeneralsRecruited* view) { return view->init(); });
+    return engine::create<GeneralsRecruited>([](GeneralsRecruited* view) { return view->initView(); });
 }
 
 int GeneralsRecruited::priceOf(int base, float discount) {
@@ -53,7 +53,7 @@ int GeneralsRecruited::priceOf(int base, float discount) {
     return static_cast<int>(price);
 }
 
-bool GeneralsRecruited::init() {
+bool GeneralsRecruited::initView() {
     if (!BaseView::init()) return false;
     build({"GeneralsRecruited",
            "GeneralsRecruited.ccbi",

@@ -35,7 +35,7 @@ public:
     static constexpr int kTipTag = 101;
 
     static GeneralsRecruited* create();
-    bool init() override;
+    bool initView();
 
     // ceil(base x discount), the discount taken in whole hundredths (0.85 -> 85).
     static int priceOf(int base, float discount);

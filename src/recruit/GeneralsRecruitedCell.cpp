@@ -20,10 +20,10 @@
 using namespace engine;
 
 GeneralsRecruitedCell* GeneralsRecruitedCell::create(GeneralsRecruited* panel, Action action) {
-    return engine::create<GeneralsRecruitedCell>(&GeneralsRecruitedCell::initCell, panel, std::move(action));
+    return engine::create<GeneralsRecruitedCell>(&GeneralsRecruitedCell::initView, panel, std::move(action));
 }
 
-bool GeneralsRecruitedCell::initCell(GeneralsRecruited* panel, Action action) {
+bool GeneralsRecruitedCell::initView(GeneralsRecruited* panel, Action action) {
     if (!Layer::init()) return false;
     m_pPanel = panel;
     m_action = std::move(action);

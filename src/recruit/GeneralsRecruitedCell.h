@@ -51,7 +51,7 @@ private:
         engine::RefPtr<engine::Dictionary> offer;
         int posId = 0;
     };
-    bool initCell(GeneralsRecruited* panel, Action action);
+    bool initView(GeneralsRecruited* panel, Action action);
     void fill(Half& half, int position, engine::Dictionary* offers);
     bool inside(const Half& half, engine::Touch* touch) const;
 

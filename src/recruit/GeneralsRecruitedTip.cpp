@@ -40,9 +40,13 @@ void endGuideStep() {
 
 GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary* data)
     : m_pPanel(panel), m_pData(data ? data : Dictionary::create()) {
+    initView();
+}
+
+void GeneralsRecruitedTip::initView() {
     BaseView::init();
     setPanelTouch(PanelTouchMode::ModalCloseOutside, -1);
-    const LabelLook value{0, 28};
+    const LabelLook value{LabelLook::kLabelDefaultSize, 28};
     std::vector<PanelRow> rows = {
         node(m_pCard, "2/2"),
         label(m_pName, "2/3", nullptr, value),

@@ -43,8 +43,13 @@ public:
     int getHeld() const { return m_held; }
     engine::LabelTTF* getName() const { return m_pName; }
     engine::LabelTTF* getValue(int i) const { return m_pValues[i]; }
+    engine::LabelTTF* getCareer() const { return m_pCareer; }
+    engine::LabelTTF* getSkillName() const { return m_pSkillName; }
+    engine::LabelTTF* getSkillDesc() const { return m_pSkillDesc; }
 
 private:
+    // The tip's layout, its offer's price and what the player holds of it.
+    void initView();
     void initData();
 
     engine::WeakPtr<GeneralsRecruited> m_pPanel;

@@ -31,10 +31,10 @@ constexpr int kEffectFrames = 24;
 } // namespace
 
 RecruitgCell* RecruitgCell::create(int position, int buildingId, int generalType) {
-    return engine::create<RecruitgCell>(&RecruitgCell::initCell, position, buildingId, generalType);
+    return engine::create<RecruitgCell>(&RecruitgCell::initView, position, buildingId, generalType);
 }
 
-bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
+bool RecruitgCell::initView(int position, int buildingId, int generalType) {
     if (!Layer::init()) return false;
     m_position = position;
     m_buildingId = buildingId;
@@ -66,7 +66,7 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     if (!row) return true;
     RecruitSheet::load();
-    RecruitSheet::show(m_pStar, "star_" + std::to_string(row->getQuality()) + ".png");
+    setgStar(row->getQuality());
     if (m_pIcon) {
         showPicture(m_pIcon, Singleton<PathManager>::instance()->getGeneralRecruitFile(generalType));
         fitWidth(m_pIcon, m_pLogoNode);
@@ -74,6 +74,10 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
     RecruitSheet::show(m_pCorper, row->getinviteCostType() == 1 ? "iconGold.png" : "IconJCoin.png");
     if (m_pName) style()->setColor(m_pName, style()->getQualityDefColor(row->getQuality()));
     return true;
+}
+
+void RecruitgCell::setgStar(int quality) {
+    RecruitSheet::show(m_pStar, "star_" + std::to_string(quality) + ".png");
 }
 
 void RecruitgCell::updatename(int state) {

@@ -46,7 +46,9 @@ public:
     VELMO_NODE_PROPERTY(engine::Node, logonode, m_pLogoNode)
 
 private:
-    bool initCell(int position, int buildingId, int generalType);
+    bool initView(int position, int buildingId, int generalType);
+    // The stars of the general's quality.
+    void setgStar(int quality);
 
     int m_position = 0;
     int m_buildingId = 0;

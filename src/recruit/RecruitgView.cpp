@@ -248,11 +248,15 @@ void RecruitgView::TableListCellWithSelected(TableViewCell*, int position) {
 void RecruitgView::select(int position) {
     m_pendingEffect = false;
     m_selected = position;
+    GeneralsSelectedEffect(position);
+    RecruitModel* offer = getOffer(position);
+    if (m_pRecruit) m_pRecruit->setEnabled(offer && offer->getGeneralState() == 0);
+}
+
+void RecruitgView::GeneralsSelectedEffect(int position) {
     for (const auto& e : *m_pCells)
         if (auto* cell = dynamic_cast<RecruitgCell*>(e->getObject())) cell->removeEffects();
     if (RecruitgCell* cell = getCell(position)) cell->SelectedEffect();
-    RecruitModel* offer = getOffer(position);
-    if (m_pRecruit) m_pRecruit->setEnabled(offer && offer->getGeneralState() == 0);
 }
 
 void RecruitgView::refrech(Object*) {

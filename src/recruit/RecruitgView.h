@@ -61,6 +61,8 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void select(int position);
+    // The selection animation leaves every cell and runs on the cell of the position.
+    void GeneralsSelectedEffect(int position);
     // The guide's hand-over when the hall closes, then the pending requests dropped.
     void onFrameClosed() override;
     // Whether the per-account guide settings are at the recruiting step.

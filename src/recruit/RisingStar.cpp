@@ -179,12 +179,17 @@ void RisingStar::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
 
 void RisingStar::TableListCellWithSelected(TableViewCell*, int index) {
     if (!getGeneral(index)) return;
-    m_selected = index;
-    if (m_pTable) m_pTable->reloadData();
+    setIsunselect(index);
     updateRisingstarMess(index);
 }
 
-void RisingStar::showStar(LabelTTF* name, LabelTTF* level, Sprite* star, int index, int stars) {
+void RisingStar::setIsunselect(int index) {
+    // The cells show the selected index: every other one is unselected.
+    m_selected = index;
+    if (m_pTable) m_pTable->reloadData();
+}
+
+void RisingStar::generalLogoinfo(LabelTTF* name, LabelTTF* level, Sprite* star, int index, int stars) {
     RisingModel* record = getGeneral(index);
     if (!record) return;
     SystemStyle* style = ::style();
@@ -207,10 +212,10 @@ void RisingStar::updateRisingstarMess(int index) {
     GeneralConfig* row =
         Singleton<GeneralConfigList>::instance()->getGeneralFromType(record->getGeneralType());
     const int stars = row ? row->getQuality() : 0;
-    showStar(m_pCurName, m_pCurLevel, m_pCurStar, index, stars);
+    generalLogoinfo(m_pCurName, m_pCurLevel, m_pCurStar, index, stars);
     const bool top = stars >= kTopStars;
     if (m_pNextGroup) m_pNextGroup->setVisible(!top);
-    if (!top) showStar(m_pNextName, m_pNextLevel, m_pNextStar, index, stars + 1);
+    if (!top) generalLogoinfo(m_pNextName, m_pNextLevel, m_pNextStar, index, stars + 1);
     if (m_pTopStar) m_pTopStar->setVisible(top);
     if (m_pRise) {
         m_pRise->setEnabled(!top);

@@ -82,8 +82,10 @@ public:
 private:
     void initTableView();
     static void showFrame(engine::Scale9Sprite* frame, const std::string& name, const engine::Size& size);
-    void showStar(engine::LabelTTF* name, engine::LabelTTF* level, engine::Sprite* star, int index,
-                  int stars);
+    // Selects the row of index and unselects the others.
+    void setIsunselect(int index);
+    void generalLogoinfo(engine::LabelTTF* name, engine::LabelTTF* level, engine::Sprite* star, int index,
+                         int stars);
 
     engine::RefPtr<engine::Object> m_pCaller;
     engine::RefPtr<engine::Array> m_pGenerals;

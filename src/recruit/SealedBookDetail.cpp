@@ -118,7 +118,7 @@ void SealedBookDetail::style(LabelTTF* label, int role, int colour) {
                           SystemStyle::kDefFontName);
 }
 
-void SealedBookDetail::qualityColor(LabelTTF* label, int quality) {
+void SealedBookDetail::SealedBookQualityColor(LabelTTF* label, int quality) {
     if (!label) return;
     if (quality >= 1 && quality <= 5) style(label, kCostRole, 1000 + quality);
     label->setString(label->getString());
@@ -132,7 +132,7 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
     const int level = ReplyNumber::intOf(book, "CurLv");
     if (nodes.name) {
         nodes.name->setString(texts()->getSealedBookNameByType(kind).c_str());
-        qualityColor(nodes.name, kNameQuality);
+        SealedBookQualityColor(nodes.name, kNameQuality);
     }
     if (nodes.icon) {
         nodes.icon->initWithFile(Singleton<PathManager>::instance()->getSealedBookSkillFilePath(kind));

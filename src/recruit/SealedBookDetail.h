@@ -67,7 +67,7 @@ public:
     // "AddSkillId1", "AddSkillId2", "AddSkillId3" in that order, those above 0, as engine integers.
     static engine::Array* addedSkills(engine::Dictionary* book);
     // Quality 1-5: the default font at role 16 in colour 1000 + quality; then the label is redrawn.
-    static void qualityColor(engine::LabelTTF* label, int quality);
+    static void SealedBookQualityColor(engine::LabelTTF* label, int quality);
     static void style(engine::LabelTTF* label, int role, int colour);
 
     // Fills the nodes for the book; the description list of the panel is replaced (previous is

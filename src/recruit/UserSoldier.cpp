@@ -168,6 +168,22 @@ void UserSoldier::sortBy(int column) {
     if (column < 0 || column > kSpeed) return;
     const bool descending = m_descendingNext[column];
     m_descendingNext[column] = !descending;
+    if (descending)
+        updateSoldierArr(column);
+    else
+        updateSoldierArrMin(column);
+}
+
+void UserSoldier::updateSoldierArr(int column) {
+    sortColumn(column, true);
+}
+
+void UserSoldier::updateSoldierArrMin(int column) {
+    sortColumn(column, false);
+}
+
+void UserSoldier::sortColumn(int column, bool descending) {
+    if (column < 0 || column > kSpeed) return;
     // The highlight stays on its row wherever the sort moves it.
     m_selected = sortKeeping(m_rows, column, descending, m_selected);
     for (int c = kLife; c <= kSpeed; ++c)

@@ -35,6 +35,9 @@ public:
     void onRefused(engine::Object* reply);
     // Sorts by the column as its header does: descending, then ascending, alternately.
     void sortBy(int column);
+    // Sorts by the column descending / ascending and rebuilds the list.
+    void updateSoldierArr(int column);
+    void updateSoldierArrMin(int column);
     void HpClick() { sortBy(kLife); }
     void attackClick() { sortBy(kAttack); }
     void defenseClick() { sortBy(kDefense); }
@@ -70,6 +73,7 @@ public:
     engine::Sprite* getArrow(int column) const;
 
 private:
+    void sortColumn(int column, bool descending);
     void initTableView();
 
     std::vector<engine::RefPtr<SoldierBase>> m_rows;

@@ -27,7 +27,7 @@ bool UserSoldierCell::initView(int) {
 
 bool UserSoldierCell::initLayout(const char* name, const char* file, int values) {
     if (!Layer::init()) return false;
-    const LabelLook look{0, 28};
+    const LabelLook look{LabelLook::kLabelDefaultSize, 28};
     std::vector<PanelRow> rows = {node(m_pBg, "0"), node(m_pHead, "1"), label(m_pName, "2", nullptr, look),
                                   node(m_pHeadRef, "7"), node(m_pLevel, "8")};
     for (int i = 0; i < values && i < 4; ++i)

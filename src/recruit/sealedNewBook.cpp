@@ -216,6 +216,10 @@ int sealedNewBook::trainCost(int level) const {
     return SealedBookDetail::trainCost(m_pSubTrain.get(), level);
 }
 
+void sealedNewBook::SealedBookQualityColor(LabelTTF* label, int quality) {
+    SealedBookDetail::SealedBookQualityColor(label, quality);
+}
+
 void sealedNewBook::showSealedBookInfo(Dictionary* book) {
     if (!book) return;
     m_pDescList =
@@ -247,11 +251,20 @@ void sealedNewBook::sealedBookPartice() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(ReplyNumber::intOf(m_pSelected.get(), "BookSkillId")), "SID");
     if (m_pTrain) m_pTrain->setEnabled(false);
-    request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
-            {.refused = callfuncO_selector(sealedNewBook::onTrainRefused), .spinner = true});
+    // The shield goes with a refusal or the time-out; an answer keeps it until the bar has moved.
+    if (request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
+                {.refused = callfuncO_selector(sealedNewBook::onTrainRefused), .spinner = true}))
+        scheduleOnce(schedule_selector(sealedNewBook::onTrainTimeout), requestTimeout());
+    else
+        particBtnState();
+}
+
+void sealedNewBook::onTrainTimeout(float) {
+    onTrainRefused(nullptr);
 }
 
 void sealedNewBook::onTrainRefused(Object*) {
+    unschedule(schedule_selector(sealedNewBook::onTrainTimeout));
     guide()->updateNewTask(0, 0);
     tasks()->removeAndUpdate();
     particBtnState();
@@ -281,6 +294,7 @@ void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
 }
 
 void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
+    unschedule(schedule_selector(sealedNewBook::onTrainTimeout));
     Dictionary* body = NetReply::body(reply);
     m_bAnimating = true;
     PlayerInfo* player = ::player();

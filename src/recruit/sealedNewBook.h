@@ -58,6 +58,7 @@ public:
     void sealedBookPartice();
     void getMsgSealedBookPartice(engine::Object* reply);
     void onTrainRefused(engine::Object* reply);
+    void onTrainTimeout(float dt);
     void showProgExp(int slot, engine::Dictionary* book);
     void particBtnState();
     // The result popup's finish: it goes from the guide layer.
@@ -97,6 +98,8 @@ public:
 
 private:
     void showSealedBookInfo(engine::Dictionary* book);
+    // The book detail's quality style (SealedBookDetail::SealedBookQualityColor).
+    static void SealedBookQualityColor(engine::LabelTTF* label, int quality);
     void hideSealedInfo(bool show);
 
     engine::RefPtr<engine::Dictionary> m_pSlots;

@@ -176,7 +176,7 @@ void sealedNewBookSelect::tableListCellWithShowed(TableViewCell* cell, int index
         auto* book = at < count
                          ? dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(static_cast<unsigned int>(at)))
                          : nullptr;
-        if (book) SealedBookDetail::qualityColor(name, SealedBookDetail::kNameQuality);
+        if (book) SealedBookQualityColor(name, SealedBookDetail::kNameQuality);
         const int kind = ReplyNumber::intOf(book, "SkillType");
         if (book && kind != 0) {
             if (name) name->setVisible(false);
@@ -220,6 +220,10 @@ void sealedNewBookSelect::choose(Dictionary* book) {
     if (!book) return;
     m_pChosen = book;
     showSealedBookInfo(book);
+}
+
+void sealedNewBookSelect::SealedBookQualityColor(LabelTTF* label, int quality) {
+    SealedBookDetail::SealedBookQualityColor(label, quality);
 }
 
 void sealedNewBookSelect::showSealedBookInfo(Dictionary* book) {

@@ -83,6 +83,8 @@ public:
 private:
     class BookRow;
     void showSealedBookInfo(engine::Dictionary* book);
+    // The book detail's quality style (SealedBookDetail::SealedBookQualityColor).
+    static void SealedBookQualityColor(engine::LabelTTF* label, int quality);
     void choose(engine::Dictionary* book);
 
     int m_slot = 0;

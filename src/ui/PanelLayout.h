@@ -17,8 +17,9 @@
 //   and the colour id, with the colour's outline and shadow. A size of 0 keeps the layout's size and
 //   face: with a colour id ({0, colour}) the label takes that colour's fill, outline and shadow at that
 //   size; without one ({0, 0}) the layout's look stays. kLayoutSize keeps the layout's size (truncated)
-//   in the default face with the colour. A row's own outline or shadow replaces the colour's. A text
-//   key is looked up in the language table (the key itself when it has no text).
+//   in the default face with the colour. kLabelDefaultSize is the style's label default size
+//   (getLabelDefaultFontSize) in the default face with the colour. A row's own outline or shadow replaces the
+//   colour's. A text key is looked up in the language table (the key itself when it has no text).
 // - A button row makes a picture button (button(), with an optional caption: a label centred on it) or
 //   a text button (textButton(), an XButton). ButtonPlace says where it goes: by default a place that
 //   is a direct child of the layout's root (or the root) puts it on the panel, a nested place in the
@@ -55,6 +56,7 @@ class XCustomButton;
 // shadowOffset blurred by shadowBlur (either not 0) replace those, the shadow at full opacity.
 struct LabelLook {
     static constexpr int kLayoutSize = -1;
+    static constexpr int kLabelDefaultSize = -2;
 
     int size = 0;
     int colour = 0;

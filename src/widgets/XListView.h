@@ -44,6 +44,7 @@ public:
 
     void setViewCellNum(int n);
     void setPadding(float padding);
+    float getPadding() const { return m_fPadding; }
     void setListViewContentSize(const engine::Size& size);
 
     void setScrollEnable(bool enable);

@@ -10,6 +10,7 @@
 #include "academy/LuckListReturn.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
+#include "academy/SkyCell.h"
 #include "academy/model/AltarModel.h"
 #include "academy/model/RankModel.h"
 #include "buildings/BuildingsViewIds.h"
@@ -20,6 +21,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
@@ -33,15 +35,26 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
+#include "widgets/XListView.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
 namespace {
 PopUpViewManager* views() {
     return panels();
+}
+// The node's box in window points.
+Rect worldBox(const Node* node) {
+    const Point a = node->convertToWorldSpace(Point(0, 0));
+    const Size size = node->getContentSize();
+    const Point b = node->convertToWorldSpace(Point(size.width, size.height));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
 }
 Dictionary* json(const char* text) {
     return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(text));
@@ -176,10 +189,13 @@ TEST_F(AltarsTest, TenDrawsShowTheTipAndItsCloseLeavesExactlyThoseResults) {
     spinToEnd(altar);
     auto* tip = dynamic_cast<AltarTipPanel*>(popup->getChildByTag(79798));
     ASSERT_NE(tip, nullptr);
-    // Laid unframed at the window's centre, by its middle.
+    // Laid unframed, its drawn box centred on the window (to the truncated half point).
     const Size win = Director::sharedDirector()->getWinSize();
-    EXPECT_EQ(tip->getAnchorPoint(), Point(0.5f, 0.5f));
-    EXPECT_EQ(tip->getPosition(), Point(static_cast<int>(win.width / 2), static_cast<int>(win.height / 2)));
+    const Rect box = worldBox(tip);
+    EXPECT_GT(box.size.width, 0);
+    EXPECT_LT(box.size.width, win.width);
+    EXPECT_NEAR(box.getMidX(), win.width / 2, 0.5f);
+    EXPECT_NEAR(box.getMidY(), win.height / 2, 0.5f);
     EXPECT_EQ(panels()->getViewById(ViewIds::kAltarTip), nullptr);
     EXPECT_EQ(tip->getEntries()->count(), 10u);
     EXPECT_TRUE(tip->getTable()->getIsScroll());
@@ -415,6 +431,49 @@ TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {
     EXPECT_EQ(list->getPage(), 0);
 }
 
+TEST_F(AltarsTest, EveryonesFirstPageTakesTheShadeDownWhenRefusedOrUnanswered) {
+    struct RestoreTimeout {
+        ~RestoreTimeout() { BaseView::setRequestTimeout(0); }
+    } restore;
+    BaseView::setRequestTimeout(2);
+    Layer* guide = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guide);
+    global()->setGuideLayer(guide);
+    const struct {
+        const char* name;
+        bool answered;
+    } cases[] = {{"refused", true}, {"unanswered", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        views()->removeAllView();
+        if (c.answered)
+            game.refuse(AltarDraws::kLuckyType, R"({"-15022009":"x"})");
+        else
+            game.setSilent(AltarDraws::kLuckyType);
+        const std::size_t asked = game.countOf(AltarDraws::kLuckyType);
+        LuckNotice::show(7, 1);
+        auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+        ASSERT_NE(list, nullptr);
+        // The shade stands over the list while its first page is out.
+        EXPECT_NE(guide->getChildByTag(113), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLuckyType) == asked + 1; }));
+        settle();
+        if (!c.answered) {
+            EXPECT_NE(guide->getChildByTag(113), nullptr);
+            stepSeconds(3, 0.5f);
+        }
+        EXPECT_EQ(guide->getChildByTag(113), nullptr);
+        EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), list);
+    }
+    // Closed while its first page is out: the shade goes with the list.
+    views()->removeAllView();
+    LuckNotice::show(7, 1);
+    ASSERT_NE(guide->getChildByTag(113), nullptr);
+    views()->close(ViewIds::kLuckNotice);
+    EXPECT_EQ(guide->getChildByTag(113), nullptr);
+    game.clearScript(AltarDraws::kLuckyType);
+}
+
 TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     LuckNotice::show(7, 1);
     auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
@@ -463,4 +522,160 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     EXPECT_NE(dynamic_cast<PlayerInfoPanel*>(views()->getPanelById(ViewIds::kPlayerInfo)), nullptr);
     views()->removeAllView();
+}
+
+namespace {
+// Finds the node tagged tag under node, depth first.
+Node* findTagged(Node* node, int tag) {
+    if (!node || !node->getChildren()) return nullptr;
+    for (Object* o : *node->getChildren()) {
+        auto* child = static_cast<Node*>(o);
+        if (child->getTag() == tag) return child;
+        if (Node* found = findTagged(child, tag)) return found;
+    }
+    return nullptr;
+}
+// A 15023 body with count latest awards and the costs 20 and 180.
+std::string latestAwards(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += std::string(i ? "," : "") + R"({"AwardType":2,"AwardId":1,"GainNum":1,"GainId":1711})";
+    return R"({"LotteryList":[)" + list + R"(],"NextLoterryPay":{"NextCost":20,"TenCost":180}})";
+}
+} // namespace
+
+TEST_F(AltarsTest, QualityFramesStretchOverTheirLayoutBoxes) {
+    // Award 2/1 is a quality-2 row of the altar table standing for goods 1711 of quality 6.
+    RefPtr<AltarModel> record = AltarModel::create(json(R"({"AwardType":"2","AwardId":"1"})"));
+    RefPtr<AltarTipCell> tipCell = AltarTipCell::create(0);
+    ASSERT_NE(tipCell, nullptr);
+    tipCell->setInfo(0, record.get());
+    RefPtr<SkyCell> listCell = SkyCell::create(0, 1);
+    ASSERT_NE(listCell, nullptr);
+    listCell->updateAltar(record.get(), 1, 0);
+    LuckNotice::show(7, 1);
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() > 0; }));
+    settle();
+    ASSERT_EQ(dynamic_cast<RankModel*>(list->getRecords()->objectAtIndex(0))->getAwardId(), 1);
+    const struct {
+        const char* name;
+        Scale9Sprite* frame;
+        Size box;            // the layout's size
+        const char* picture; // the table row's quality, the header the goods item's
+    } cases[] = {
+        {"reward tip cell", tipCell->getFrame(), Size(80, 80), "e_GreenUnselected.png"},
+        {"latest awards row", listCell->getbgicon(), Size(70, 70), "e_GreenUnselected.png"},
+        {"lucky list header", list->getawardbg(), Size(90, 90), "e_RedUnSelected.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.frame, nullptr);
+        SpriteFrame* want = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(c.picture);
+        ASSERT_NE(want, nullptr);
+        EXPECT_NE(want->getOriginalSize(), c.box);
+        EXPECT_EQ(c.frame->getSpriteFrame(), want);
+        EXPECT_EQ(c.frame->getContentSize(), c.box);
+    }
+    views()->removeAllView();
+}
+
+TEST_F(AltarsTest, TheFlyingAwardStartsAtHalfSizeAndGrowsByAThird) {
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return altar->getResults()->count() == 1; }));
+    spinToEnd(altar);
+    auto* icon = dynamic_cast<Sprite*>(findTagged(altar, AltarLottery::kFlyTag));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getScale(), 0.5f);
+    // The award's own picture is in it (goods 1711's icon), not the placeholder's.
+    RefPtr<Sprite> placeholder = Sprite::create(AltarLottery::kFlyPlaceholder);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_NE(icon->getTexture(), placeholder->getTexture());
+    // Past the growth (0.3 s), on its way to the list.
+    stepSeconds(0.4, 0.05f);
+    ASSERT_EQ(findTagged(altar, AltarLottery::kFlyTag), icon);
+    EXPECT_NEAR(icon->getScale(), 0.65f, 1e-4f);
+    ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1; }));
+}
+
+TEST_F(AltarsTest, TheServersLatestAwardsAreShownWholeWithEachAltarsSpacing) {
+    struct RestoreScale {
+        ~RestoreScale() { Director::sharedDirector()->setContentScaleFactor(1); }
+    } restore;
+    Director::sharedDirector()->setContentScaleFactor(2);
+    game.accept(AltarDraws::kLatestType, latestAwards(12));
+    const struct {
+        const char* name;
+        bool heaven;
+        float spacing; // the heaven altar's is 10 points of the design
+    } cases[] = {{"heaven", true, 5}, {"earth", false, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AltarLottery* altar =
+            c.heaven ? static_cast<AltarLottery*>(open<SkyAltar>(ViewIds::kSkyAltar)) : openEarthAltar();
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return altar->getRecords()->count() > 0; }));
+        EXPECT_EQ(altar->getRecords()->count(), 12u);
+        ASSERT_NE(altar->getListView(), nullptr);
+        EXPECT_FLOAT_EQ(altar->getListView()->getPadding(), c.spacing);
+        views()->removeAllView();
+    }
+}
+
+TEST_F(AltarsTest, TheCostsTurnTheMcoinRedWhenShortAndOtherwiseOnlyShowTheEffect) {
+    const struct {
+        int mcoin;
+        Color3B shown;
+        bool effect;
+    } cases[] = {{1000, Color3B(1, 2, 3), true}, {5, Color3B(255, 0, 0), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mcoin);
+        player()->setMcoin(c.mcoin);
+        const std::size_t asked = game.countOf(AltarDraws::kLatestType);
+        game.holdReplies(true);
+        views()->open(ViewIds::kSkyAltar, PanelArgs{.first = 7});
+        auto* altar = dynamic_cast<SkyAltar*>(views()->getPanelById(ViewIds::kSkyAltar));
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLatestType) == asked + 1; }));
+        altar->getuserMoney()->setColor(Color3B(1, 2, 3));
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+        EXPECT_EQ(altar->getuserMoney()->getColor(), c.shown);
+        EXPECT_EQ(altar->getEffect()->isVisible(), c.effect);
+        EXPECT_EQ(std::string(altar->getCost()->getString()), "20");
+        views()->removeAllView();
+    }
+}
+
+TEST_F(AltarsTest, ARefusedEarthLatestListLeavesTheAreaAsItIs) {
+    const struct {
+        const char* name;
+        bool refused;
+        bool emptyShown;
+    } cases[] = {{"refused", true, false}, {"empty", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused)
+            game.refuse(AltarDraws::kLatestType, R"({"-15023001":"x"})");
+        else
+            game.accept(AltarDraws::kLatestType, latestAwards(0));
+        const std::size_t asked = game.countOf(AltarDraws::kCountType);
+        game.holdReplies(true);
+        GroundAltar* altar = openEarthAltar();
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kCountType) == asked + 1; }));
+        altar->getaltarbgLayer()->setVisible(false);
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+        settle();
+        EXPECT_EQ(altar->getaltarbgLayer()->isVisible(), c.emptyShown);
+        EXPECT_EQ(altar->getListView(), nullptr);
+        views()->removeAllView();
+    }
 }

@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
@@ -88,6 +89,22 @@ TEST_F(DitanTest, APrayerSendsItsGradePlaysTheEffectThenChargesAndShowsTheBlessi
     EXPECT_EQ(textOf(altar->getDescription()), "虔诚祈福：资源产量提升10%");
     EXPECT_TRUE(toastShown("虔诚祈福：资源产量提升10%"));
     EXPECT_FALSE(altar->isShielded());
+}
+
+TEST_F(DitanTest, AnUnansweredPrayerLiftsTheShieldAtTheTimeOut) {
+    struct RestoreTimeout {
+        ~RestoreTimeout() { BaseView::setRequestTimeout(0); }
+    } restore;
+    BaseView::setRequestTimeout(2);
+    game.setSilent(Ditan::kDrawType);
+    Ditan* altar = open();
+    ASSERT_NE(altar, nullptr);
+    altar->pray(1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Ditan::kDrawType) == 1; }));
+    EXPECT_TRUE(altar->isShielded());
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(altar->isShielded());
+    EXPECT_EQ(player()->getMcoin(), 1000);
 }
 
 TEST_F(DitanTest, TheBalanceMustReachThePrice) {

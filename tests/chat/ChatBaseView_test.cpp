@@ -13,7 +13,9 @@
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/SpriteFrame.h"
 #include "engine/String.h"
+#include "engine/Texture2D.h"
 #include "engine/Value.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "resources/LanguageManager.h"
@@ -22,10 +24,13 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
+#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +38,14 @@
 using namespace engine;
 
 namespace {
+
+// The node's box in window points.
+Rect worldBox(const Node* node) {
+    const Point a = node->convertToWorldSpace(Point(0, 0));
+    const Size size = node->getContentSize();
+    const Point b = node->convertToWorldSpace(Point(size.width, size.height));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
 
 class ChatBaseViewTest : public PanelNetTest {
 protected:
@@ -44,6 +57,8 @@ protected:
         player()->setNickName("Someone Else");
         frame = Layer::create();
         frame->setContentSize(Size(700, 420));
+        // Away from the window's corner, as the chat layouts put their message layer.
+        frame->setPosition(Point(20, 80));
         popup->addChild(frame);
         view = ChatBaseView::create(frame);
         ASSERT_NE(view, nullptr);
@@ -90,6 +105,29 @@ protected:
     ChatBaseView* view = nullptr;
     RefPtr<Array> records;
 };
+
+TEST_F(ChatBaseViewTest, TheTableIsDrawnOverItsMessageLayer) {
+    showFirstPage();
+    ZZ_TableView* table = view->getTable();
+    ASSERT_NE(table, nullptr);
+    ZZ_TableGrid* grid = nullptr;
+    for (Object* o : *table->getChildren())
+        if (auto* g = dynamic_cast<ZZ_TableGrid*>(o)) grid = g;
+    ASSERT_NE(grid, nullptr);
+    // Where the rows are drawn and clipped: the grid's view in window points.
+    const Point corner = grid->convertToWorldSpace(Point(0, 0));
+    EXPECT_EQ(Rect(corner.x, corner.y, grid->getViewSize().width, grid->getViewSize().height),
+              worldBox(frame));
+    // The rows stand inside the layer too.
+    std::vector<ChatCell*> all;
+    cells(view, all);
+    ASSERT_FALSE(all.empty());
+    for (ChatCell* cell : all) {
+        const Rect row = worldBox(cell);
+        EXPECT_GE(row.getMinX(), worldBox(frame).getMinX());
+        EXPECT_GE(row.getMinY(), worldBox(frame).getMinY());
+    }
+}
 
 TEST_F(ChatBaseViewTest, TheLegionHistoryComesOldestFirstAndOlderPagesGoInFront) {
     showFirstPage();
@@ -139,6 +177,31 @@ TEST_F(ChatBaseViewTest, TheLegionHistoryComesOldestFirstAndOlderPagesGoInFront)
     settle();
     settle();
     EXPECT_EQ(records->count(), 3u);
+}
+
+TEST_F(ChatBaseViewTest, NamesAndTimesAreOutlinedThreeAndShadowedTwoAndBubblesAreFullColour) {
+    // Whatever the default pixel format was, the bubbles' sheet loads in 32-bit colour; the default
+    // comes back after.
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA4444);
+    showFirstPage();
+    EXPECT_EQ(Texture2D::defaultAlphaPixelFormat(), Texture2D::PixelFormat::RGBA4444);
+    ChatCell* theirs = cellOf([](Array* m) { return text(m) == "to the hall"; });
+    ASSERT_NE(theirs, nullptr);
+    ASSERT_NE(theirs->getBubble(), nullptr);
+    SpriteFrame* frame = theirs->getBubble()->getSpriteFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getTexture(), nullptr);
+    EXPECT_EQ(frame->getTexture()->getPixelFormat(), Texture2D::PixelFormat::RGBA8888);
+    int styled = 0;
+    for (Object* o : *theirs->getChildren()) {
+        auto* label = dynamic_cast<LabelTTF*>(o);
+        if (!label) continue;
+        ++styled;
+        EXPECT_FLOAT_EQ(label->getStrokeSize(), 3);
+        EXPECT_EQ(label->getShadowOffset(), Size(0, -2));
+        EXPECT_EQ(label->getFontName(), "FZZhunYuan-M02S");
+    }
+    EXPECT_EQ(styled, 2); // the name and the time
 }
 
 TEST_F(ChatBaseViewTest, ThePlayersOwnMessagesStandRightUnderHisOwnWordAndOthersLeft) {

@@ -225,12 +225,22 @@ TEST_F(ChatMarkupTest, TheScannerReadsEmoticonsAndMarkedSegments) {
                       0, &result)
                     .empty());
     EXPECT_EQ(result, 0);
-    // A header cut short by a markup byte or by the end of the text is a format error too.
-    for (const std::string& cut :
-         {kOpen + "10" + kClose + "xyz", kOpen + "10" + kOpen + "10300x" + kClose, "ab" + kOpen + "103"}) {
+    // A header cut short is no error: its characters are placed plain with the text around them, a
+    // second 0x01 starts a new header, and an emoticon is one in a segment and in a header as well.
+    const Case cut[] = {
+        {"closed in its header", kOpen + "10" + kClose + "xyz", {{{"10", ""}, {"xyz", ""}}}},
+        {"opened again", kOpen + "10" + kOpen + "10300x" + kClose, {{{"10", ""}, {"x", "10300"}}}},
+        {"ended in its header", "ab" + kOpen + "103", {{{"ab103", ""}}}},
+        {"emoticon in a segment",
+         kOpen + "10300ab&07cd" + kClose,
+         {{{"ab", ""}, {"#7", ""}, {"cd", "10300"}}}},
+        {"emoticon in a header", kOpen + "1&0710300x" + kClose, {{{"1", ""}, {"#7", ""}, {"x", "10300"}}}},
+    };
+    for (const Case& c : cut) {
+        SCOPED_TRACE(c.name);
         result = -1;
-        EXPECT_TRUE(lines(cut, 100, &result).empty());
-        EXPECT_EQ(result, 0);
+        EXPECT_EQ(lines(c.content, 100, &result), c.want);
+        EXPECT_GT(result, 0);
     }
     EXPECT_EQ(lines(repeat("abc ", 100), 0).size(), 1u);
 }

@@ -30,6 +30,7 @@
 #include "guide/TaskIndexController.h"
 #include "guide/TaskView.h"
 #include "guide/model/TaskModel.h"
+#include "legion/LegionController.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
@@ -391,6 +392,8 @@ TEST_F(GuideCityTest, TheFirstGuideStepSpotlightsTheBuildingItScrollsTo) {
 }
 
 TEST_F(GuideCityTest, TheDailyLegionMissionNeedsAnOpenLegionHallAndALegion) {
+    // As after the login: the legion controller takes the legion windows' events.
+    Singleton<LegionController>::instance()->initialization();
     const struct {
         bool hallOpen, hasLegion, refused;
     } cases[] = {{false, true, true}, {true, false, true}, {true, true, false}};

@@ -5,6 +5,7 @@
 #include "config/TaskcfgInfo.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/AssetMisses.h"
 #include "engine/AudioEngine.h"
@@ -35,11 +36,13 @@
 #include "support/Touches.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 #include "widgets/XScrollView.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -453,6 +456,49 @@ TEST_F(GuideDialogsTest, ThePointerCellsAnchorByKindAndStayOne) {
     auto* third = dynamic_cast<NewIndexCell*>(guide->getChildByTag(111));
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->getAnchorPoint(), Point(0.5f, 0));
+    controller->removeClipAndNewindexCell();
+}
+
+TEST_F(GuideDialogsTest, APlacementTakesOnlyThePointerAndTheTabletKeepsTheCellsOwnAnchor) {
+    NewIndexController* controller = ::guide();
+    const struct {
+        const char* name;
+        std::function<void()> place;
+    } placements[] = {
+        {"setNewIndexPos", [&] { controller->setNewIndexPos(Point(100, 100), nullptr, nullptr, 3, 80); }},
+        {"setNewIndexPos1",
+         [&] { controller->setNewIndexPos1(Point(100, 100), nullptr, nullptr, 3, 80, 0, 0); }},
+        {"setTaskIndexPos", [&] { controller->setTaskIndexPos(2, 54, Point(100, 100)); }},
+    };
+    for (const auto& p : placements) {
+        SCOPED_TRACE(p.name);
+        controller->setNewIndexPos1(Point(10, 10), nullptr, nullptr, 1, 80, 0, 0);
+        Node* tip = Node::create();
+        guide->addChild(tip, 0, NewIndexController::kGuidePointerTextTag);
+        Node* old = guide->getChildByTag(NewIndexController::kGuidePointerTag);
+        p.place();
+        EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTextTag), tip);
+        ASSERT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+        EXPECT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), old);
+        controller->removeClipAndNewindexCell();
+        EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTextTag), nullptr);
+    }
+    // On the tablet setNewIndexPos leaves the cell as it is made; setNewIndexPos1 anchors it everywhere.
+    const int platform = Application::getTargetPlatform();
+    Application::setTargetPlatform(SystemStyle::kIPad);
+    RefPtr<NewIndexCell> plain = NewIndexCell::create(80, 3, 0, 0, 0);
+    ASSERT_NE(plain, nullptr);
+    controller->setNewIndexPos(Point(100, 100), nullptr, nullptr, 3, 80);
+    auto* pad = dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->getAnchorPoint(), plain->getAnchorPoint());
+    EXPECT_EQ(pad->isIgnoreAnchorPointForPosition(), plain->isIgnoreAnchorPointForPosition());
+    EXPECT_NE(pad->getAnchorPoint(), Point(0.08f, 0));
+    controller->setNewIndexPos1(Point(100, 100), nullptr, nullptr, 3, 80, 0, 0);
+    auto* padOne = dynamic_cast<NewIndexCell*>(guide->getChildByTag(NewIndexController::kGuidePointerTag));
+    ASSERT_NE(padOne, nullptr);
+    EXPECT_EQ(padOne->getAnchorPoint(), Point(0, 0));
+    Application::setTargetPlatform(platform);
     controller->removeClipAndNewindexCell();
 }
 

@@ -34,7 +34,12 @@
 #include "guide/TaskIndexController.h"
 #include "guide/TaskView.h"
 #include "guide/model/TaskModel.h"
+#include "legion/LegionController.h"
+#include "legion/LegionViewIds.h"
+#include "legionhall/LegionHallViewIds.h"
+#include "legionhall/LegionOverall.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -124,6 +129,22 @@ TEST_F(TaskPanelsTest, TheListComesInKeyOrderWithTheFirstTaskShown) {
     EXPECT_FALSE(view->getAwardTable()->getIsScroll());
 }
 
+TEST_F(TaskPanelsTest, AnUnansweredListTakesTheBlockerDownAtTheTimeOut) {
+    struct RestoreTimeout {
+        ~RestoreTimeout() { BaseView::setRequestTimeout(0); }
+    } restore;
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    BaseView::setRequestTimeout(2);
+    game.setSilent(TaskView::kTaskListRequest);
+    view->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == 2; }));
+    EXPECT_TRUE(view->getBlocker()->isTouchEnabled());
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(view->getBlocker()->isTouchEnabled());
+    EXPECT_EQ(view->getTasks()->count(), 3u);
+}
+
 TEST_F(TaskPanelsTest, ARefusedListLeavesTheListAsItWas) {
     auto* view = open<TaskView>(ViewIds::kTask);
     ASSERT_NE(view, nullptr);
@@ -179,6 +200,8 @@ TEST_F(TaskPanelsTest, AClaimCreditsEachAwardAndTakesTheNewList) {
     view->updateAwardlist(0);
     player()->setCopperByServer(100);
     player()->setUserExp(5);
+    // The banner keeps the height where task awards are told.
+    global()->setTaskAwardPos(333);
     view->gotoGetaward();
     EXPECT_FALSE(view->getClaimButton()->getEnabled());
     ASSERT_TRUE(
@@ -187,6 +210,13 @@ TEST_F(TaskPanelsTest, AClaimCreditsEachAwardAndTakesTheNewList) {
     EXPECT_EQ(player()->getCopper(), 100 + 99999);
     EXPECT_EQ(player()->getUserExp(), 5 + 120000);
     EXPECT_TRUE(toastShown("获得宝箱+120000 铜钱+99999 "));
+    // Told across the middle of the window at the banner's height, not at the screen centre.
+    const Size win = Director::sharedDirector()->getWinSize();
+    CustomTip* told = nullptr;
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == "获得宝箱+120000 铜钱+99999 ") told = tip;
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->getPosition(), Point(win.width / 2, 333));
     // "EIds": equipment 9001 of type 101 is the player's now.
     EXPECT_NE(Singleton<EquipListModel>::instance()->getEquipModelById(9001), nullptr);
 }
@@ -379,6 +409,29 @@ TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {
     ASSERT_NE(daily, nullptr);
     daily->gotoTaskfindView(2099);
     EXPECT_NE(panels()->getPanelById(ViewIds::kDailyTask), nullptr);
+}
+
+TEST_F(TaskPanelsTest, TheLegionRowOpensTheHubWithItsHallOrTheLegionCreation) {
+    Singleton<LegionController>::instance()->registerEvent();
+    const struct {
+        bool hasLegion;
+        int viewId;
+    } cases[] = {{true, ViewIds::kLegionOverall}, {false, ViewIds::kLegionCreateJoin}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hasLegion);
+        player()->setHasLegion(c.hasLegion);
+        auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+        ASSERT_NE(daily, nullptr);
+        daily->gotoTaskfindView(2012);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kDailyTask), nullptr);
+        EXPECT_NE(panels()->getViewById(c.viewId), nullptr);
+        if (c.hasLegion) {
+            auto* hub = dynamic_cast<LegionOverall*>(panels()->getPanelById(ViewIds::kLegionOverall));
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(hub->getOpenAudience(), 1);
+        }
+        panels()->removeAllView();
+    }
 }
 
 namespace {

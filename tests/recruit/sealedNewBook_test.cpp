@@ -24,6 +24,7 @@
 #include "recruit/sealedNewBookSelect.h"
 #include "smithy/StrengEquipAnm.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -356,6 +357,23 @@ TEST_F(SealedNewBookTest, ARefusedTrainingUnblocksAndChangesNothing) {
     EXPECT_TRUE(panel->getTrainButton()->getEnabled());
 }
 
+TEST_F(SealedNewBookTest, AnUnansweredTrainingUnblocksAtTheTimeOut) {
+    struct RestoreTimeout {
+        ~RestoreTimeout() { BaseView::setRequestTimeout(0); }
+    } restore;
+    BaseView::setRequestTimeout(2);
+    game.setSilent(sealedNewBook::kTrainType);
+    sealedNewBook* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->sealedBookPartice();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBook::kTrainType) == 1; }));
+    EXPECT_TRUE(panel->isBlocked());
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(panel->isBlocked());
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+    EXPECT_EQ(player()->getScoin(), 100);
+}
+
 TEST_F(SealedNewBookTest, ACellHandsItsSlotAndCallsItsFinishOnce) {
     RefPtr<sealedNewBookCell> cell(sealedNewBookCell::create());
     ASSERT_NE(cell, nullptr);
@@ -407,6 +425,35 @@ TEST_F(SealedNewBookTest, AChoiceButtonOpensTheChoiceAndAChangeReopensTheBooks) 
     ASSERT_NE(books(), nullptr);
     EXPECT_EQ(views()->getTitleById(ViewIds::kSealedNewBook), "兵书");
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBook::kListType) == 2; }));
+}
+
+TEST_F(SealedNewBookTest, AnAcceptedChangeReportsTheBookStepOnlyWhileTheGuideStandsOnIt) {
+    // The server keeps the guide's progress: a step reported away from it would move the progress.
+    const struct {
+        int step;
+        std::size_t reports;
+    } cases[] = {{14, 1}, {0, 0}, {15, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ::guide()->updateNewTask(c.step, 0);
+        const std::size_t before = game.countOf(13006);
+        sealedNewBook* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->cellOfSlot(2)->selectSealedBook();
+        sealedNewBookSelect* select = choice();
+        ASSERT_NE(select, nullptr);
+        ASSERT_NE(select->getChosen(), nullptr);
+        select->changeSealedBook();
+        ASSERT_TRUE(pumpUntil([&] { return choice() == nullptr; }));
+        settle();
+        const auto sent = game.messagesOfType(13006);
+        EXPECT_EQ(sent.size() - before, c.reports);
+        if (c.reports > 0) {
+            EXPECT_EQ(sent.back().paraNumber("GuideProcessId"), 14);
+        }
+        views()->removeAllView();
+    }
+    ::guide()->updateNewTask(0, 0);
 }
 
 TEST_F(SealedNewBookTest, TheReturnButtonReopensTheBooksOnceWithTheirOwnTitle) {

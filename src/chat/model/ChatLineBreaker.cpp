@@ -125,11 +125,8 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
         for (std::size_t i = 1; i < n; ++i)
             if ((static_cast<unsigned char>(m_text[m_pos + i]) & 0xC0) != 0x80) n = 1;
         m_pos += n;
-        if (n == 1 && (lead == kClose || lead == kOpen) && m_bReadingHeader && m_headerCount > 0) {
-            // A header cut short by a markup byte: its characters could be neither a header nor text.
-            engine::log("格式出错");
-            return Result::FormatError;
-        }
+        // A header cut short by a markup byte leaves its characters in the text: they are placed with
+        // the text around them.
         if (n == 1 && lead == kClose) {
             m_text.erase(--m_pos, 1);
             place(m_pending, m_pos, m_command);
@@ -148,15 +145,16 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
             continue;
         }
         bool emoticon = false;
-        if (n == 1 && lead == '&' && !m_bReadingHeader && m_pos + 2 <= m_text.size() &&
+        // An emoticon is one wherever it stands, in a header too.
+        if (n == 1 && lead == '&' && m_pos + 2 <= m_text.size() &&
             std::isdigit(static_cast<unsigned char>(m_text[m_pos])) &&
             std::isdigit(static_cast<unsigned char>(m_text[m_pos + 1]))) {
             const int id = (m_text[m_pos] - '0') * 10 + (m_text[m_pos + 1] - '0');
             if (id <= 45) {
                 m_text.erase(m_pos - 1, 3);
                 --m_pos;
-                // Inside a segment the text before the emoticon keeps the segment's command.
-                place(m_pending, m_pos, m_bInside ? m_command : std::string());
+                // The text before it is placed plain, inside a segment too.
+                place(m_pending, m_pos, std::string());
                 m_pending = m_pos;
                 m_lines.back()->addChatExpressions(id);
                 ++m_emoticons;
@@ -165,6 +163,8 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
             }
         }
         if (m_bReadingHeader) {
+            // The emoticon's bytes have left the text: the header's five characters are the ones after it.
+            if (emoticon) continue;
             if (n > 1) {
                 engine::log("格式出错");
                 return Result::FormatError;
@@ -186,10 +186,7 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
             return Result::TooNarrow;
         }
     }
-    if (m_bReadingHeader && m_headerCount > 0) {
-        engine::log("格式出错");
-        return Result::FormatError;
-    }
+    // What is pending, a segment left open or a header cut short included, is plain text.
     place(m_pending, m_text.size(), std::string());
     // A head on a line of its own with nothing after it is the whole message.
     if (headAlone && m_lines.size() == 2 && m_lines.back()->getAllLabelModel().empty()) m_lines.pop_back();

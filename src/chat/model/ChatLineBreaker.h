@@ -13,8 +13,11 @@
 // - A name link (101) or go-to link (501) that overflows moves whole to a new line; a link that does
 //   not fit even alone on a line is broken inside, so breaking always ends. Any other segment is split
 //   and both parts keep its command.
-// - A header character of more than one byte, and a header cut short (by a markup byte or the end of
-//   the text), is a format error ("格式出错"): the lines made so far are dropped and nothing is delivered.
+// - A header character of more than one byte is a format error ("格式出错"): the lines made so far are
+//   dropped and nothing is delivered. A header cut short is no error: 0x01 starts a new header, 0x02
+//   closes the segment, and at the end what is pending (the cut header's characters too) is placed plain.
+// - An emoticon is one inside a segment and inside a header too; the text before it is placed plain, and
+//   in a header the five header characters are the ones that follow it.
 // - A character whose bytes run past the text ends the text there; a lead byte not followed by its
 //   continuation bytes is a character of its own.
 // - Truncate mode (a one-line preview) stops at the first overflow and keeps the line made so far.
