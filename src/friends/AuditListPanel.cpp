@@ -30,8 +30,6 @@ namespace {
 constexpr int kRowTag = 1;
 constexpr DEFCOLOR kHeadColour = 26;
 constexpr DEFCOLOR kCountColour = 28;
-// The style's label default size (nominal 16 on every device).
-constexpr int kLabelDefault = 16;
 
 FriendModelList* records() {
     return Singleton<FriendModelList>::instance();
@@ -61,7 +59,7 @@ bool AuditListPanel::initView() {
     setPanelTouch(PanelTouchMode::Modal);
     m_pRows = Dictionary::create();
     Node* selectPlace = nullptr;
-    const LabelLook head{kLabelDefault, kHeadColour};
+    const LabelLook head{LabelLook::kLabelDefaultSize, kHeadColour};
     using P = AuditListPanel;
     m_pRoot = build(
         {"AuditListPanel",
@@ -73,7 +71,7 @@ bool AuditListPanel::initView() {
           label(this, &P::setStatus, "5", "friendStatus", head), node(selectPlace, "6"),
           node(this, &P::setTableLayer, "7"), label(this, &P::setFriendNumLable, "8", "AuditNumLabel", head),
           node(this, &P::setLocateNode, "9"),
-          label(this, &P::setFriendNum, "10", nullptr, {kLabelDefault, kCountColour})}});
+          label(this, &P::setFriendNum, "10", nullptr, {LabelLook::kLabelDefaultSize, kCountColour})}});
     if (m_pRoot) {
         m_pSelectAll =
             XCustomButton::create(this, callfunc_selector(AuditListPanel::selectAll), "checkBoxUp.png",

@@ -46,9 +46,8 @@ constexpr int kIPhone = 4;
 constexpr int kGeneralsLayout = 3; // details and skills
 constexpr DEFCOLOR kCaptionColour = 26;
 constexpr DEFCOLOR kValueColour = 28;
-// The style's label default size is nominal 16 on every device; captions and values share it, so each
-// value, placed by its caption's text measured at that size, starts where the caption ends.
-constexpr int kLabelDefault = 16;
+// Captions and values share the style's label default size, so each value, placed by its caption's
+// text measured at that size, starts where the caption ends.
 
 bool loadSheet(const char* name) {
     return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -80,8 +79,8 @@ bool FriendCardPanel::initCard(int userId, const Point& point) {
     m_userId = userId;
     m_point = point;
     setPanelTouch(PanelTouchMode::Modal);
-    const LabelLook caption{kLabelDefault, kCaptionColour};
-    const LabelLook value{kLabelDefault, kValueColour};
+    const LabelLook caption{LabelLook::kLabelDefaultSize, kCaptionColour};
+    const LabelLook value{LabelLook::kLabelDefaultSize, kValueColour};
     using P = FriendCardPanel;
     Node* root = build({"FriendCardPanel",
                         "FriendCard.ccbi",
