@@ -13,6 +13,7 @@
 #include "login/model/ServerModel.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/SystemTip.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/xCheckBox.h"
 
@@ -212,6 +213,36 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
     EXPECT_EQ(lastParam("ServerId"), "0");
     EXPECT_EQ(VerifyMgr::getUserName(), "old01") << "a refused login leaves the remembered account";
     EXPECT_EQ(panels()->getPanelById(ViewIds::kAccountLogin), view);
+}
+
+// A login that cannot go out (a refused platform host): the form's spinner comes down and the failure
+// box shows, on both forms.
+TEST_F(AccountFormsTest, ALoginToARefusedPlatformHostClosesTheSpinnerAndShowsTheFailure) {
+    global()->setPlatform("bad/host");
+    for (const bool window : {false, true}) {
+        AccountForm* form = nullptr;
+        if (window) {
+            auto* view = AccountLoginView::create();
+            ASSERT_NE(view, nullptr);
+            panels()->PopUpView(view, ViewIds::kAccountLogin, {});
+            form = view;
+        } else {
+            form = openAccountForm();
+        }
+        ASSERT_NE(form, nullptr) << window;
+        form->setDefAccountAddPassWard("player01", kPassword);
+        const int shown = controller()->getPlatformNotice().count;
+        form->clickAccountHandler();
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << window;
+        EXPECT_EQ(controller()->getPlatformNotice().count, shown + 1) << window;
+        EXPECT_EQ(controller()->getPlatformNotice().systemTipKey, "connentErroeLabel") << window;
+        SystemTip* box = SystemTip::findOn(nullptr);
+        ASSERT_NE(box, nullptr) << window;
+        box->removeFromParentAndCleanup(true);
+        if (window) panels()->removeViewById(ViewIds::kAccountLogin, false, false, true);
+    }
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(platform->calls().size(), 0u);
 }
 
 TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {

@@ -245,8 +245,8 @@ struct DropCase {
 class GameControllerDropTest : public GameControllerPlatformTest,
                                public ::testing::WithParamInterface<DropCase> {};
 
-// A reply that cannot be used changes nothing and shows the failure naming the current server.
-TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsTheFailure) {
+// A reply that cannot be used changes nothing, closes the spinner and shows nothing.
+TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsNothing) {
     const DropCase& c = GetParam();
     useTestPackage();
     runEmptyScene();
@@ -286,6 +286,23 @@ TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsTheFailure) {
     EXPECT_EQ(controller()->getToken(), "old-token");
     EXPECT_EQ(controller()->getLoginAccountCount(), 0);
     EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("server-name", "none"), "none");
+    EXPECT_EQ(shownBox(), nullptr);
+    EXPECT_EQ(controller()->getPlatformNotice().count, 0);
+}
+
+// A login that cannot go out (a refused platform host) takes its spinner down and says so.
+TEST_F(GameControllerPlatformTest, ALoginThatCannotBeSentClosesTheSpinnerAndShowsTheFailure) {
+    useTestPackage();
+    runEmptyScene();
+    global()->setPlatform("/");
+    controller()->setCurServerName("Loopback 7");
+    Singleton<LoadingView>::instance()->showLoading();
+    login(4);
+    EXPECT_TRUE(capture->contains("GameController::postClicked: the platform login was not sent"));
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(platform->calls().size(), 0u);
+    EXPECT_EQ(controller()->getPlatformNotice().systemTipKey, "connentErroeLabel");
     expectRetryBox("Cannot reach Loopback 7");
 }
 
