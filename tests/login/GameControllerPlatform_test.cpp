@@ -290,6 +290,25 @@ TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsNothing) {
     EXPECT_EQ(controller()->getPlatformNotice().count, 0);
 }
 
+// A reply that comes after the game went to the background reaches no form that waited for it.
+TEST_F(GameControllerPlatformTest, GoingToTheBackgroundForgetsTheReplyObserver) {
+    useTestPackage();
+    runEmptyScene();
+    platform->setLoginFlag(-10201); // a toast: the login screen stays as it is
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    controller()->minimizeReset();
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(observer->calls, 0);
+
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 2));
+    EXPECT_EQ(observer->calls, 1);
+    EXPECT_EQ(observer->lastFlag, -10201);
+}
+
 // A login that cannot go out (a refused platform host) takes its spinner down and says so.
 TEST_F(GameControllerPlatformTest, ALoginThatCannotBeSentClosesTheSpinnerAndShowsTheFailure) {
     useTestPackage();
