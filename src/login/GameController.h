@@ -215,7 +215,8 @@ public:
     // re-login, 2 and 3 registration, 4 channel or account login, 5 a server from the list). Without
     // network: connection error 10, nothing sent. The account pair goes with modes 2 to 5; modes 2, 3
     // and 5 store it through the delegate, but only when the platform answers 10000. A request that
-    // cannot be sent (a refused platform host) closes the spinner and shows showPlatformFailure.
+    // cannot go out (no network, or a refused platform host) calls the reply observer with null and
+    // closes the spinner, then shows connection error 10 or showPlatformFailure.
     void postClicked(int mode);
     int getLastPostMode() const { return m_lastPostMode; }
     int getPostCount() const { return m_postCount; }
@@ -224,7 +225,8 @@ public:
     std::string getCurVersion();
     void purgeCacheOnSandBox();
     void setAccountAndPassWard(const std::string& account, const std::string& password);
-    // A one-shot observer of the next platform login reply (called with the reply dictionary).
+    // A one-shot observer of the next platform login reply (called with the reply dictionary, or with
+    // null when the login could not be sent); set it before postClicked.
     void setPostCallBack(engine::Object* target, engine::SEL_CallFuncO selector);
     GameController* requestInfo() { return this; }
     int getLoginServerId() const { return m_iLoginServerId; }
@@ -326,6 +328,8 @@ private:
     // A platform login that could not be sent (the platform host refused): the spinner closed and the
     // box of "connentErroeLabel" naming the current server.
     void showPlatformFailure();
+    // A login that did not go out: its observer hears null (no reply will come) and the spinner closes.
+    void endUnsentLogin();
     int m_iLoginServerId = 0;
     std::string m_strAccount;
     std::string m_strPassword; // a secret: never logged

@@ -104,6 +104,7 @@ void GameController::postClicked(int mode) {
     engine::logDebug("GameController::postClicked mode=%d", mode);
     GameControllerDelegate* delegate = m_pDelegate.get();
     if (!delegate->hasNetwork()) {
+        endUnsentLogin();
         showSystemConnentError(10, nullptr);
         return;
     }
@@ -175,9 +176,17 @@ void GameController::postClicked(int mode) {
                               httpresponse_selector(GameController::onGetData), pending.get()))
         return;
     // Nothing went out (the platform host is refused), so no reply will close the spinner the caller
-    // put up: close it and say the login failed.
+    // put up.
     engine::log("GameController::postClicked: the platform login was not sent");
+    endUnsentLogin();
     showPlatformFailure();
+}
+
+void GameController::endUnsentLogin() {
+    engine::CallFuncO observer = m_postCallBack;
+    m_postCallBack = engine::CallFuncO();
+    observer.invoke(nullptr);
+    closeSpinner();
 }
 
 void GameController::onGetData(engine::Node*, engine::HttpResponse* response) {

@@ -113,8 +113,9 @@ bool RegisterAccountModel::logion(bool agreed, const std::string& account, const
     Singleton<LoadingView>::instance()->showLoading();
     GameController* controller = Singleton<GameController>::instance();
     controller->setAccountAndPassWard(account, password);
-    controller->postClicked(2);
+    // In place before the login goes out, so that one that cannot be sent reaches it too.
     controller->setPostCallBack(this, callfuncO_selector(RegisterAccountModel::postBack));
+    controller->postClicked(2);
     return true;
 }
 

@@ -218,7 +218,9 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
 // A login that cannot go out (a refused platform host): the form's spinner comes down and the failure
 // box shows, on both forms.
 TEST_F(AccountFormsTest, ALoginToARefusedPlatformHostClosesTheSpinnerAndShowsTheFailure) {
+    const std::string host = "127.0.0.1:" + std::to_string(http.port());
     global()->setPlatform("bad/host");
+    int sent = 0;
     for (const bool window : {false, true}) {
         AccountForm* form = nullptr;
         if (window) {
@@ -239,10 +241,20 @@ TEST_F(AccountFormsTest, ALoginToARefusedPlatformHostClosesTheSpinnerAndShowsThe
         SystemTip* box = SystemTip::findOn(nullptr);
         ASSERT_NE(box, nullptr) << window;
         box->removeFromParentAndCleanup(true);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(platform->callCount("LoginUI.MoveLoginUser"), sent) << "nothing went out";
+
+        // The form let its spinner go: the next login, once the host is good, puts it up again.
+        global()->setPlatform(host);
+        platform->setLoginFlag(-10001);
+        form->clickAccountHandler();
+        EXPECT_TRUE(Singleton<LoadingView>::instance()->isLoading()) << window;
+        ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", ++sent)) << window;
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << window;
+        if (SystemTip* refusal = SystemTip::findOn(nullptr)) refusal->removeFromParentAndCleanup(true);
         if (window) panels()->removeViewById(ViewIds::kAccountLogin, false, false, true);
+        global()->setPlatform("bad/host");
     }
-    EXPECT_TRUE(settle());
-    EXPECT_EQ(platform->calls().size(), 0u);
 }
 
 TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {

@@ -125,7 +125,13 @@ TEST_F(GameControllerPlatformTest, VersionFloor) {
 
 TEST_F(GameControllerPlatformTest, WithoutNetworkNothingIsSent) {
     bridge.reset();
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    Singleton<LoadingView>::instance()->showLoading();
     login(4);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_EQ(observer->calls, 1) << "told that no reply comes";
+    EXPECT_EQ(observer->lastFlag, -1);
     EXPECT_TRUE(settle());
     EXPECT_EQ(controller()->getLastConnentError(), 10);
     EXPECT_EQ(platform->calls().size(), 0u);
@@ -315,10 +321,14 @@ TEST_F(GameControllerPlatformTest, ALoginThatCannotBeSentClosesTheSpinnerAndShow
     runEmptyScene();
     global()->setPlatform("/");
     controller()->setCurServerName("Loopback 7");
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
     Singleton<LoadingView>::instance()->showLoading();
     login(4);
     EXPECT_TRUE(capture->contains("GameController::postClicked: the platform login was not sent"));
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_EQ(observer->calls, 1) << "told that no reply comes";
+    EXPECT_EQ(observer->lastFlag, -1);
     EXPECT_TRUE(settle());
     EXPECT_EQ(platform->calls().size(), 0u);
     EXPECT_EQ(controller()->getPlatformNotice().systemTipKey, "connentErroeLabel");
