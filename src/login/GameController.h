@@ -226,15 +226,15 @@ public:
     void purgeCacheOnSandBox();
     void setAccountAndPassWard(const std::string& account, const std::string& password);
     // A one-shot observer of the next platform login reply (called with the reply dictionary, or with
-    // null when the login could not be sent); set it before postClicked.
+    // null when the login could not be sent or its reply was dropped); set it before postClicked.
     void setPostCallBack(engine::Object* target, engine::SEL_CallFuncO selector);
     GameController* requestInfo() { return this; }
     int getLoginServerId() const { return m_iLoginServerId; }
     void setLoginServerId(int id) { m_iLoginServerId = id; }
 
     // The reply: cut, parsed and handed to analysisData; a failed exchange, a body without a reply
-    // object or a success without "body" is logged, closes the spinner, changes nothing and shows
-    // nothing.
+    // object or a success without "body" is logged, tells the reply observer null, closes the spinner,
+    // changes nothing and shows nothing.
     void onGetData(engine::Node* sender, engine::HttpResponse* response);
     // 10000 stores the connection data, points both connections at the game server and goes on to
     // the update prompt or loginAccount; every other flag is shown and changes no stored data.
@@ -328,8 +328,9 @@ private:
     // A platform login that could not be sent (the platform host refused): the spinner closed and the
     // box of "connentErroeLabel" naming the current server.
     void showPlatformFailure();
-    // A login that did not go out: its observer hears null (no reply will come) and the spinner closes.
-    void endUnsentLogin();
+    // A login that ends without a usable reply (not sent, or dropped): its observer hears null and the
+    // spinner closes.
+    void endLoginWithoutReply();
     int m_iLoginServerId = 0;
     std::string m_strAccount;
     std::string m_strPassword; // a secret: never logged

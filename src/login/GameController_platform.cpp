@@ -104,7 +104,7 @@ void GameController::postClicked(int mode) {
     engine::logDebug("GameController::postClicked mode=%d", mode);
     GameControllerDelegate* delegate = m_pDelegate.get();
     if (!delegate->hasNetwork()) {
-        endUnsentLogin();
+        endLoginWithoutReply();
         showSystemConnentError(10, nullptr);
         return;
     }
@@ -178,11 +178,11 @@ void GameController::postClicked(int mode) {
     // Nothing went out (the platform host is refused), so no reply will close the spinner the caller
     // put up.
     engine::log("GameController::postClicked: the platform login was not sent");
-    endUnsentLogin();
+    endLoginWithoutReply();
     showPlatformFailure();
 }
 
-void GameController::endUnsentLogin() {
+void GameController::endLoginWithoutReply() {
     engine::CallFuncO observer = m_postCallBack;
     m_postCallBack = engine::CallFuncO();
     observer.invoke(nullptr);
@@ -197,7 +197,7 @@ void GameController::onGetData(engine::Node*, engine::HttpResponse* response) {
     // spinner closed; the player tries again from the login screen.
     if (!reply || (PlatformReply::flag(reply) == kLoginSuccess && !PlatformReply::body(reply))) {
         if (reply) engine::log("GameController::onGetData: a success without \"body\", dropped");
-        closeSpinner();
+        endLoginWithoutReply();
         return;
     }
     engine::RefPtr<Dictionary> hold(reply);

@@ -251,7 +251,8 @@ struct DropCase {
 class GameControllerDropTest : public GameControllerPlatformTest,
                                public ::testing::WithParamInterface<DropCase> {};
 
-// A reply that cannot be used changes nothing, closes the spinner and shows nothing.
+// A reply that cannot be used changes nothing, closes the spinner and shows nothing; the waiting form
+// hears that no reply comes.
 TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsNothing) {
     const DropCase& c = GetParam();
     useTestPackage();
@@ -288,7 +289,8 @@ TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsNothing) {
     }));
     EXPECT_TRUE(capture->contains(c.logged)) << c.logged;
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
-    EXPECT_EQ(observer->calls, 0);
+    EXPECT_EQ(observer->calls, 1) << "told that no reply comes";
+    EXPECT_EQ(observer->lastFlag, -1);
     EXPECT_EQ(controller()->getToken(), "old-token");
     EXPECT_EQ(controller()->getLoginAccountCount(), 0);
     EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("server-name", "none"), "none");
