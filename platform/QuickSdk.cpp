@@ -6,10 +6,6 @@ namespace platform {
 
 namespace {
 std::unique_ptr<QuickSdk> s_sdk;
-std::string field(const std::map<std::string, std::string>& m, const char* key) {
-    auto it = m.find(key);
-    return it == m.end() ? "" : it->second;
-}
 } // namespace
 
 QuickSdk* QuickSdk::shared() {
@@ -33,28 +29,28 @@ void QuickSdk::joinAnswer() {
     if (m_answer.joinable()) m_answer.join();
 }
 
-void QuickSdk::setInitNotifier(QuickSdkInitNotifier* n) {
+void QuickSdk::setInitNotifier(InitNotifier* n) {
     m_init = n;
     m_registrations.push_back("init");
 }
-void QuickSdk::setLoginNotifier(QuickSdkLoginNotifier* n) {
+void QuickSdk::setLoginNotifier(LoginNotifier* n) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_login = n;
     m_registrations.push_back("login");
 }
-void QuickSdk::setLogoutNotifier(QuickSdkLogoutNotifier* n) {
+void QuickSdk::setLogoutNotifier(LogoutNotifier* n) {
     m_logout = n;
     m_registrations.push_back("logout");
 }
-void QuickSdk::setSwitchAccountNotifier(QuickSdkSwitchAccountNotifier* n) {
+void QuickSdk::setSwitchAccountNotifier(SwitchAccountNotifier* n) {
     m_switch = n;
     m_registrations.push_back("switchAccount");
 }
-void QuickSdk::setPayNotifier(QuickSdkPayNotifier* n) {
+void QuickSdk::setPayNotifier(PayNotifier* n) {
     m_pay = n;
     m_registrations.push_back("pay");
 }
-void QuickSdk::setExitNotifier(QuickSdkExitNotifier* n) {
+void QuickSdk::setExitNotifier(ExitNotifier* n) {
     m_exit = n;
     m_registrations.push_back("exit");
 }
@@ -68,7 +64,7 @@ void QuickSdk::login() {
     joinAnswer();
     // The SDK's own thread answers, as the real one does from the host's.
     m_answer = std::thread([this, user = *m_loginAnswer] {
-        QuickSdkLoginNotifier* notifier = nullptr;
+        LoginNotifier* notifier = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             notifier = m_login;
@@ -79,14 +75,15 @@ void QuickSdk::login() {
 void QuickSdk::logout() {
     m_requests.push_back("logout");
 }
-void QuickSdk::pay(const std::map<std::string, std::string>& order) {
+void QuickSdk::pay(const OrderInfo& order, const GameRoleInfo& role) {
     m_requests.push_back("pay");
     m_lastOrder = order;
+    m_lastPayRole = role;
 }
 void QuickSdk::exit() {
     m_requests.push_back("exit");
 }
-void QuickSdk::updateRoleInfo(const std::map<std::string, std::string>& role, bool isCreate) {
+void QuickSdk::updateRoleInfoWith(const GameRoleInfo& role, bool isCreate) {
     m_requests.push_back(isCreate ? "createRole" : "updateRole");
     m_lastRole = role;
 }
@@ -99,9 +96,9 @@ std::string QuickSdk::getConfigValue(const std::string& key) const {
 void QuickSdk::completeInit(bool ok) {
     if (!m_init) return;
     if (ok)
-        m_init->onSuccess();
+        m_init->onInitSuccess();
     else
-        m_init->onFailed("init failed", "");
+        m_init->onInitFailed("init failed", "");
 }
 void QuickSdk::completeLogin(const QuickSdkUser& user) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -122,14 +119,13 @@ void QuickSdk::completeSwitchAccount(const QuickSdkUser& user) {
     if (m_switch) m_switch->onSuccess(user);
 }
 void QuickSdk::completePay(const std::string& sdkOrderId) {
-    if (m_pay)
-        m_pay->onSuccess(sdkOrderId, field(m_lastOrder, "cpOrderId"), field(m_lastOrder, "extrasParams"));
+    if (m_pay) m_pay->onSuccess(sdkOrderId, m_lastOrder.getCpOrderID(), m_lastOrder.getExtrasParams());
 }
 void QuickSdk::cancelPay() {
-    if (m_pay) m_pay->onCancel(field(m_lastOrder, "cpOrderId"));
+    if (m_pay) m_pay->onCancel(m_lastOrder.getCpOrderID());
 }
 void QuickSdk::failPay(const std::string& message) {
-    if (m_pay) m_pay->onFailed(field(m_lastOrder, "cpOrderId"), message, "");
+    if (m_pay) m_pay->onFailed(m_lastOrder.getCpOrderID(), message, "");
 }
 void QuickSdk::completeExit() {
     if (m_exit) m_exit->onSuccess();

@@ -1,11 +1,15 @@
 // QuickSdk: the stand-in for the channel login and payment SDK. The core registers six notifiers (init,
-// login, logout, switch account, pay, exit) and calls the facade (init, login, logout, pay, exit, the
-// exit-dialog query, channel type and configuration values, role reports); every facade call is
-// recorded. A test or the host completes a request with the complete... calls, which reach the
-// registered notifier, or nothing when none is registered. Main thread, except that with an answering
-// account set (setLoginAnswer) login() is answered from the stand-in's own thread, as the real SDK
-// answers from the host's: the login notifier's onSuccess then runs on that thread.
+// login, logout, switch account, pay, exit) and calls the facade (init, login, logout, pay with an
+// OrderInfo and a GameRoleInfo, exit, the exit-dialog query, channel type and configuration values,
+// role reports with a GameRoleInfo); every facade call is recorded, with the last order and role. A test or
+// the host completes a request with the complete... calls, which reach the registered notifier, or nothing
+// when none is registered. Main thread, except that with an answering account set (setLoginAnswer) login() is
+// answered from the stand-in's own thread, as the real SDK answers from the host's: the login notifier's
+// onSuccess then runs on that thread.
 #pragma once
+
+#include "platform/GameRoleInfo.h"
+#include "platform/OrderInfo.h"
 
 #include <map>
 #include <mutex>
@@ -22,44 +26,44 @@ struct QuickSdkUser {
     std::string token; // a secret: never logged
 };
 
-class QuickSdkInitNotifier {
+class InitNotifier {
 public:
-    virtual ~QuickSdkInitNotifier() = default;
-    virtual void onSuccess() = 0;
-    virtual void onFailed(const std::string& message, const std::string& trace) = 0;
+    virtual ~InitNotifier() = default;
+    virtual void onInitSuccess() = 0;
+    virtual void onInitFailed(const std::string& message, const std::string& trace) = 0;
 };
-class QuickSdkLoginNotifier {
+class LoginNotifier {
 public:
-    virtual ~QuickSdkLoginNotifier() = default;
+    virtual ~LoginNotifier() = default;
     virtual void onSuccess(const QuickSdkUser& user) = 0;
     virtual void onCancel() = 0;
     virtual void onFailed(const std::string& message, const std::string& trace) = 0;
 };
-class QuickSdkLogoutNotifier {
+class LogoutNotifier {
 public:
-    virtual ~QuickSdkLogoutNotifier() = default;
+    virtual ~LogoutNotifier() = default;
     virtual void onSuccess() = 0;
     virtual void onFailed(const std::string& message, const std::string& trace) = 0;
 };
-class QuickSdkSwitchAccountNotifier {
+class SwitchAccountNotifier {
 public:
-    virtual ~QuickSdkSwitchAccountNotifier() = default;
+    virtual ~SwitchAccountNotifier() = default;
     virtual void onSuccess(const QuickSdkUser& user) = 0;
     virtual void onCancel() = 0;
     virtual void onFailed(const std::string& message, const std::string& trace) = 0;
 };
-class QuickSdkPayNotifier {
+class PayNotifier {
 public:
-    virtual ~QuickSdkPayNotifier() = default;
+    virtual ~PayNotifier() = default;
     virtual void onSuccess(const std::string& sdkOrderId, const std::string& cpOrderId,
                            const std::string& extra) = 0;
     virtual void onCancel(const std::string& cpOrderId) = 0;
     virtual void onFailed(const std::string& cpOrderId, const std::string& message,
                           const std::string& trace) = 0;
 };
-class QuickSdkExitNotifier {
+class ExitNotifier {
 public:
-    virtual ~QuickSdkExitNotifier() = default;
+    virtual ~ExitNotifier() = default;
     virtual void onSuccess() = 0;
     virtual void onFailed(const std::string& message, const std::string& trace) = 0;
 };
@@ -77,30 +81,31 @@ public:
     static void resetForTests();
 
     // Registration; the order is recorded ("init", "login", ...). Null unregisters.
-    void setInitNotifier(QuickSdkInitNotifier* n);
-    void setLoginNotifier(QuickSdkLoginNotifier* n);
-    void setLogoutNotifier(QuickSdkLogoutNotifier* n);
-    void setSwitchAccountNotifier(QuickSdkSwitchAccountNotifier* n);
-    void setPayNotifier(QuickSdkPayNotifier* n);
-    void setExitNotifier(QuickSdkExitNotifier* n);
+    void setInitNotifier(InitNotifier* n);
+    void setLoginNotifier(LoginNotifier* n);
+    void setLogoutNotifier(LogoutNotifier* n);
+    void setSwitchAccountNotifier(SwitchAccountNotifier* n);
+    void setPayNotifier(PayNotifier* n);
+    void setExitNotifier(ExitNotifier* n);
     const std::vector<std::string>& registrations() const { return m_registrations; }
 
     // The facade.
     void init(const std::string& productCode, const std::string& productKey);
     void login();
     void logout();
-    // The order's fields, by name ("cpOrderId", "goodsName", "amount", ...).
-    void pay(const std::map<std::string, std::string>& order);
+    void pay(const OrderInfo& order, const GameRoleInfo& role);
     void exit();
-    bool isChannelHasExitDialog() const { return m_exitDialog; }
+    bool channelHasExitDialog() const { return m_exitDialog; }
     int getChannelType() const { return m_channelType; }
     std::string getConfigValue(const std::string& key) const;
-    void updateRoleInfo(const std::map<std::string, std::string>& role, bool isCreate);
+    void updateRoleInfoWith(const GameRoleInfo& role, bool isCreate);
 
-    // What the facade was asked, in order ("login", "pay", ...), and the last order and role.
+    // What the facade was asked, in order ("login", "pay", "createRole", "updateRole", ...), the last
+    // order with the role paid for, and the last role report.
     const std::vector<std::string>& requests() const { return m_requests; }
-    const std::map<std::string, std::string>& lastOrder() const { return m_lastOrder; }
-    const std::map<std::string, std::string>& lastRole() const { return m_lastRole; }
+    const OrderInfo& lastOrder() const { return m_lastOrder; }
+    const GameRoleInfo& lastPayRole() const { return m_lastPayRole; }
+    const GameRoleInfo& lastRole() const { return m_lastRole; }
 
     // The answers the stand-in gives.
     void setChannelType(int type) { m_channelType = type; }
@@ -129,16 +134,17 @@ private:
     mutable std::mutex m_mutex;
     std::optional<QuickSdkUser> m_loginAnswer;
     std::thread m_answer;
-    QuickSdkInitNotifier* m_init = nullptr;
-    QuickSdkLoginNotifier* m_login = nullptr;
-    QuickSdkLogoutNotifier* m_logout = nullptr;
-    QuickSdkSwitchAccountNotifier* m_switch = nullptr;
-    QuickSdkPayNotifier* m_pay = nullptr;
-    QuickSdkExitNotifier* m_exit = nullptr;
+    InitNotifier* m_init = nullptr;
+    LoginNotifier* m_login = nullptr;
+    LogoutNotifier* m_logout = nullptr;
+    SwitchAccountNotifier* m_switch = nullptr;
+    PayNotifier* m_pay = nullptr;
+    ExitNotifier* m_exit = nullptr;
     std::vector<std::string> m_registrations;
     std::vector<std::string> m_requests;
-    std::map<std::string, std::string> m_lastOrder;
-    std::map<std::string, std::string> m_lastRole;
+    OrderInfo m_lastOrder;
+    GameRoleInfo m_lastPayRole;
+    GameRoleInfo m_lastRole;
     std::map<std::string, std::string> m_config;
     int m_channelType = 0;
     bool m_exitDialog = false;

@@ -109,8 +109,9 @@ void AccountForm::clickAccountHandler() {
     GameController* controller = Singleton<GameController>::instance();
     controller->setLoginServerId(serverId);
     controller->setAccountAndPassWard(account, password);
-    controller->postClicked(kLoginMode);
+    // In place before the login goes out, so that one that cannot be sent reaches it too.
     controller->setPostCallBack(this, callfuncO_selector(AccountForm::postBack));
+    controller->postClicked(kLoginMode);
 }
 
 void AccountForm::postBack(Object* reply) {

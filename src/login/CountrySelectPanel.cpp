@@ -11,6 +11,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/ScaleTo.h"
 #include "engine/Scene.h"
@@ -48,6 +49,7 @@ constexpr int kTitleColour = 1026;
 constexpr int kTipFirstColour = 28;
 constexpr int kTipSecondColour = 41;
 constexpr int kGiftTitleColour = 45;
+constexpr int kUnderLineColour = 1005;
 constexpr float kJoinScale = 0.8f;
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseTime = 0.15f;
@@ -73,7 +75,10 @@ CountrySelectPanel* CountrySelectPanel::create() {
     return engine::create<CountrySelectPanel>(&CountrySelectPanel::init);
 }
 
-CountrySelectPanel::~CountrySelectPanel() = default;
+CountrySelectPanel::~CountrySelectPanel() {
+    for (int i = 0; i < kCampCount; ++i)
+        engine::log("m_pContry[%d] == %d", i, m_maps[i] ? static_cast<int>(m_maps[i]->retainCount()) : 0);
+}
 
 bool CountrySelectPanel::init() {
     if (!engine::Layer::init()) return false;
@@ -262,6 +267,23 @@ void CountrySelectPanel::OnGetRecommendBack(engine::Object* object) {
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
     model->setRC(ReplyNumber::intOf(reply, "RC"));
     model->setRCKey(reply->valueForKey("RCKey")->getString());
+}
+
+void CountrySelectPanel::initCitySceneInfo(engine::Dictionary* reply) {
+    LoginLayer::initCitySceneInfo(reply);
+}
+
+void CountrySelectPanel::drawUnderLine() {
+    if (!m_pTipSecond || !m_pTipSecond->getParent()) return;
+    const engine::Rect box = m_pTipSecond->boundingBox();
+    const engine::Color3B c = style()->getColorValue(kUnderLineColour);
+    const float scale = engine::Director::sharedDirector()->getContentScaleFactor();
+    // Whole pixels wide and two pixels high, just below the text.
+    m_pUnderLine = engine::LayerColor::create(engine::Color4B(c.r, c.g, c.b, 255),
+                                              std::floor(box.size.width * scale) / scale, 2 / scale);
+    if (!m_pUnderLine) return;
+    m_pUnderLine->setPosition(engine::Point(box.origin.x, box.origin.y - 2 / scale));
+    m_pTipSecond->getParent()->addChild(m_pUnderLine);
 }
 
 bool CountrySelectPanel::isJoining() const {

@@ -21,7 +21,9 @@
 #include <array>
 
 namespace engine {
+class Dictionary;
 class LabelTTF;
+class LayerColor;
 class Scene;
 class Sprite;
 } // namespace engine
@@ -50,6 +52,12 @@ public:
     void updateSate();
     // Stores a reply's "RC" and "RCKey" in the role-creation model.
     void OnGetRecommendBack(engine::Object* reply);
+    // A reply's "BuildingInfo" into the building list and the free workers, its "InteractGids" into
+    // the building list, as the login reads its city (LoginLayer::initCitySceneInfo).
+    void initCitySceneInfo(engine::Dictionary* reply);
+    // A strip of style colour 1005, as wide as the text, under the tip's second half.
+    void drawUnderLine();
+    engine::LayerColor* getUnderLine() const { return m_pUnderLine; }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -88,5 +96,6 @@ private:
     bool m_bGiftOpen = false;
     engine::Sprite* m_pBadgeEffect = nullptr;
     XCustomButton* m_pJoinButton = nullptr;
+    engine::LayerColor* m_pUnderLine = nullptr;
     engine::RefPtr<RequestDesk> m_pDesk; // the join request
 };

@@ -125,6 +125,8 @@ public:
     // login posted again.
     void changeSceenEx();
     void onUserLogin(engine::Object* reply);
+    // Going to the background: the one-shot reply observer is forgotten, the login scene's progress
+    // stops and its cloud curtain restarts the game when it ends.
     void minimizeReset();
     void runAfterLoin(engine::Object* sender);
     // A deferred return to the foreground: time runs at its normal rate again and the game restarts,
@@ -212,7 +214,9 @@ public:
     // One platform login request in a login mode (0 after an update or a bridge login, 1 trial or
     // re-login, 2 and 3 registration, 4 channel or account login, 5 a server from the list). Without
     // network: connection error 10, nothing sent. The account pair goes with modes 2 to 5; modes 2, 3
-    // and 5 store it through the delegate, but only when the platform answers 10000.
+    // and 5 store it through the delegate, but only when the platform answers 10000. A request that
+    // cannot go out (no network, or a refused platform host) calls the reply observer with null and
+    // closes the spinner, then shows connection error 10 or showPlatformFailure.
     void postClicked(int mode);
     int getLastPostMode() const { return m_lastPostMode; }
     int getPostCount() const { return m_postCount; }
@@ -221,14 +225,16 @@ public:
     std::string getCurVersion();
     void purgeCacheOnSandBox();
     void setAccountAndPassWard(const std::string& account, const std::string& password);
-    // A one-shot observer of the next platform login reply (called with the reply dictionary).
+    // A one-shot observer of the next platform login reply (called with the reply dictionary, or with
+    // null when the login could not be sent or its reply was dropped); set it before postClicked.
     void setPostCallBack(engine::Object* target, engine::SEL_CallFuncO selector);
     GameController* requestInfo() { return this; }
     int getLoginServerId() const { return m_iLoginServerId; }
     void setLoginServerId(int id) { m_iLoginServerId = id; }
 
-    // The reply: cut, parsed and handed to analysisData; a failed exchange or a body without a reply
-    // object closes the spinner, changes nothing and shows the failure (showPlatformFailure).
+    // The reply: cut, parsed and handed to analysisData; a failed exchange, a body without a reply
+    // object or a success without "body" is logged, tells the reply observer null, closes the spinner,
+    // changes nothing and shows nothing.
     void onGetData(engine::Node* sender, engine::HttpResponse* response);
     // 10000 stores the connection data, points both connections at the game server and goes on to
     // the update prompt or loginAccount; every other flag is shown and changes no stored data.
@@ -319,9 +325,12 @@ private:
     // The system message box of a platform reply: the text of key (its placeholders filled from
     // values) and the "reconnentBtn" button back to the channel login screen.
     void showPlatformSystemTip(const std::string& key, engine::Array* values = nullptr);
-    // A platform exchange that gave no usable reply (failed, cut, stalled, too large, no JSON object,
-    // a success without "body"): the box of "connentErroeLabel" naming the current server.
+    // A platform login that could not be sent (the platform host refused): the spinner closed and the
+    // box of "connentErroeLabel" naming the current server.
     void showPlatformFailure();
+    // A login that ends without a usable reply (not sent, or dropped): its observer hears null and the
+    // spinner closes.
+    void endLoginWithoutReply();
     int m_iLoginServerId = 0;
     std::string m_strAccount;
     std::string m_strPassword; // a secret: never logged

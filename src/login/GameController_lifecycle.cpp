@@ -289,7 +289,8 @@ void GameController::onUserLogin(engine::Object* reply) {
 }
 
 void GameController::minimizeReset() {
-    m_bReConnect = false;
+    // A reply that comes after the return to the foreground belongs to no waiting form any more.
+    m_postCallBack = engine::CallFuncO();
     LoginLayer* scene = getLoginLayer();
     if (!scene) return;
     director()->getScheduler()->unscheduleSelector(schedule_selector(LoginLayer::upDataParogressValue),

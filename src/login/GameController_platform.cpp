@@ -104,6 +104,7 @@ void GameController::postClicked(int mode) {
     engine::logDebug("GameController::postClicked mode=%d", mode);
     GameControllerDelegate* delegate = m_pDelegate.get();
     if (!delegate->hasNetwork()) {
+        endLoginWithoutReply();
         showSystemConnentError(10, nullptr);
         return;
     }
@@ -171,17 +172,32 @@ void GameController::postClicked(int mode) {
     delegate->setLoginSpecialParam(param);
 
     engine::logDebug("GameController::postClicked print jsonLog");
-    PlatformRequest::send(delegate->getLoginFunc(), param, this,
-                          httpresponse_selector(GameController::onGetData), pending.get());
+    if (PlatformRequest::send(delegate->getLoginFunc(), param, this,
+                              httpresponse_selector(GameController::onGetData), pending.get()))
+        return;
+    // Nothing went out (the platform host is refused), so no reply will close the spinner the caller
+    // put up.
+    engine::log("GameController::postClicked: the platform login was not sent");
+    endLoginWithoutReply();
+    showPlatformFailure();
+}
+
+void GameController::endLoginWithoutReply() {
+    engine::CallFuncO observer = m_postCallBack;
+    m_postCallBack = engine::CallFuncO();
+    observer.invoke(nullptr);
+    closeSpinner();
 }
 
 void GameController::onGetData(engine::Node*, engine::HttpResponse* response) {
     global()->printMillisecs();
     if (!response) return;
     Dictionary* reply = PlatformRequest::receive(response, true, m_pDelegate->getLoginFunc().c_str());
-    // No reply object, or a success without "body": dropped, nothing stored, the failure shown.
+    // A failed exchange, no reply object, or a success without "body": dropped, nothing stored, the
+    // spinner closed; the player tries again from the login screen.
     if (!reply || (PlatformReply::flag(reply) == kLoginSuccess && !PlatformReply::body(reply))) {
-        showPlatformFailure();
+        if (reply) engine::log("GameController::onGetData: a success without \"body\", dropped");
+        endLoginWithoutReply();
         return;
     }
     engine::RefPtr<Dictionary> hold(reply);
@@ -204,16 +220,18 @@ void GameController::analysisData(Dictionary* reply) {
         return;
     }
     if (!body) {
-        showPlatformFailure();
+        engine::log("GameController::analysisData: a success without \"body\", dropped");
+        closeSpinner();
         return;
     }
     setToken(textOf(body, "ServerToken"));
     setServerIP(textOf(body, "ServerIP"));
     setServerPvpIP(textOf(body, "ServerPvpIP"));
-    setServerPort(static_cast<unsigned short>(ReplyNumber::intOf(body, "CityPort")));
-    setBattlePort(static_cast<unsigned short>(ReplyNumber::intOf(body, "BattlePort")));
+    setServerPort(static_cast<unsigned short>(ReplyNumber::intOf(body, "CityPort", ReplyNumber::kPort)));
+    setBattlePort(static_cast<unsigned short>(ReplyNumber::intOf(body, "BattlePort", ReplyNumber::kPort)));
     m_strServerHost = textOf(body, "ServerHost");
-    setServerPvpPort(static_cast<unsigned short>(ReplyNumber::intOf(body, "ServerPvpPort")));
+    setServerPvpPort(
+        static_cast<unsigned short>(ReplyNumber::intOf(body, "ServerPvpPort", ReplyNumber::kPort)));
     m_oldAccount = ReplyNumber::intOf(body, "OldAccount");
     m_verNumOnServer = textOf(body, "newVersion");
     setChargeAddress(textOf(body, "ReSite"));

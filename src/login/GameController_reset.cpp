@@ -61,9 +61,12 @@ void GameController::callbackResetData(engine::Object* object) {
     }
     engine::log("Login fail");
     spinner->closeLoading();
-    const char* message = language->getMessageByServerMsg(
-        dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")), nullptr, nullptr);
-    toastText(message ? message : "");
+    // The connection has toasted a message meant for the player already.
+    if (!CitySocket::showsRefusalOf(reply)) {
+        const char* message = language->getMessageByServerMsg(
+            dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")), nullptr, nullptr);
+        toastText(message ? message : "");
+    }
     showBox(language->getLanguageByKey("serverConnectTimeOut", nullptr, nullptr), restart, nullptr,
             "reconnentBtn", 0);
 }

@@ -357,10 +357,10 @@ void LoginLayer::update(float) {
 void LoginLayer::loginGame(engine::Dictionary* server) {
     if (!server) return;
     CitySocket* city = Singleton<CitySocket>::instance();
-    city->setPort(static_cast<unsigned short>(ReplyNumber::intOf(server, "CityPort")));
+    city->setPort(static_cast<unsigned short>(ReplyNumber::intOf(server, "CityPort", ReplyNumber::kPort)));
     city->setSocketIp(server->valueForKey("CitySocketIP")->getString());
     CAsyncSocket* battle = CAsyncSocket::GetInstance();
-    battle->setPort(static_cast<unsigned short>(ReplyNumber::intOf(server, "FightPort")));
+    battle->setPort(static_cast<unsigned short>(ReplyNumber::intOf(server, "FightPort", ReplyNumber::kPort)));
     battle->setSocketIp(server->valueForKey("FightSocketIP")->getString());
     city->login(this, callfuncO_selector(LoginLayer::onUserLogin));
 }

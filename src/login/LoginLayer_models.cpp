@@ -117,9 +117,8 @@ void LoginLayer::readFeatureModels(Dictionary* body) {
     player->setAchieveSum(ReplyNumber::intOf(body, "AchieveFinish"));
     if (Dictionary* club = R::dictOf(body, "Club")) {
         LegionController* legion = Singleton<LegionController>::instance();
-        legion->setLegionID(static_cast<int>(ReplyNumber::int64Of(club, "ClubId", R::kUnsigned)));
-        legion->setCurContribution(
-            static_cast<int>(ReplyNumber::int64Of(club, "DevoteCurrent", R::kUnsigned)));
+        legion->setLegionID(ReplyNumber::intOf(club, "ClubId", R::kUnsigned));
+        legion->setCurContribution(ReplyNumber::intOf(club, "DevoteCurrent", R::kUnsigned));
         legion->setClubBossOpen(ReplyNumber::intOf(club, "ClubBossOpen") != 0, true);
     }
     Dictionary* inters = R::dictOf(body, "Inters");

@@ -69,18 +69,20 @@ void readBaseInfo(Dictionary* base) {
     player->setBuyActionCount(ReplyNumber::intOf(base, "ActPointBuyTimes"));
     player->setUserId(R::textOf(base, "SuserId"));
     player->setVipTotalPay(ReplyNumber::intOf(base, "VipTotalPay"));
-    player->setHoldEndTime(static_cast<unsigned int>(ReplyNumber::intOf(base, "HoldEndTime")));
-    player->setWorkerTotal(static_cast<unsigned short>(ReplyNumber::intOf(base, "WorkerNumber")));
+    player->setHoldEndTime(
+        static_cast<unsigned int>(ReplyNumber::intOf(base, "HoldEndTime", ReplyNumber::kTime)));
+    player->setWorkerTotal(
+        static_cast<unsigned short>(ReplyNumber::intOf(base, "WorkerNumber", R::kUnsigned16)));
     player->setGuideProcessId(
-        static_cast<unsigned short>(ReplyNumber::int64Of(base, "GuideProcessId", R::kUnsigned)));
+        static_cast<unsigned short>(ReplyNumber::intOf(base, "GuideProcessId", R::kUnsigned16)));
     player->setGuideState(
-        static_cast<unsigned short>(ReplyNumber::int64Of(base, "GuideState", R::kUnsigned)));
+        static_cast<unsigned short>(ReplyNumber::intOf(base, "GuideState", R::kUnsigned16)));
     player->setUserExp(ReplyNumber::intOf(base, "UserExp"));
     player->setBuyLandSum(
-        static_cast<unsigned short>(ReplyNumber::int64Of(base, "BuyMapTimes", R::kUnsigned)));
+        static_cast<unsigned short>(ReplyNumber::intOf(base, "BuyMapTimes", R::kUnsigned16)));
     player->setArmyAdviserId(
-        static_cast<unsigned short>(ReplyNumber::int64Of(base, "ArmyAdviserId", R::kUnsigned)));
-    player->setFightPower(static_cast<int>(ReplyNumber::int64Of(base, "Power", R::kUnsigned)));
+        static_cast<unsigned short>(ReplyNumber::intOf(base, "ArmyAdviserId", R::kUnsigned16)));
+    player->setFightPower(ReplyNumber::intOf(base, "Power", R::kUnsigned));
 
     if (Dictionary* points = R::dictOf(base, "ActPointInfo")) {
         const int actPoint = ReplyNumber::intOf(points, "ActPoint");
@@ -94,9 +96,9 @@ void readBaseInfo(Dictionary* base) {
         player->setActionSpeed(interval > 0 ? static_cast<float>(600.0 / interval) : 0.0f);
     }
 
-    player->setHonor(static_cast<int>(ReplyNumber::int64Of(base, "UserHonour", R::kUnsigned)));
-    player->setSerVerId(static_cast<int>(ReplyNumber::int64Of(base, "ServerId", R::kUnsigned)));
-    player->setUserCamp(static_cast<int>(ReplyNumber::int64Of(base, "UserCamp", R::kUnsigned)));
+    player->setHonor(ReplyNumber::intOf(base, "UserHonour", R::kUnsigned));
+    player->setSerVerId(ReplyNumber::intOf(base, "ServerId", R::kUnsigned));
+    player->setUserCamp(ReplyNumber::intOf(base, "UserCamp", R::kUnsigned));
     player->setVipLevel(ReplyNumber::intOf(base, "VipLevel"));
     player->setLevel(ReplyNumber::intOf(base, "UserLevel"));
     player->setAccountId(ReplyNumber::intOf(base, "AccountId"));
@@ -116,8 +118,7 @@ void readCounters(Dictionary* body) {
     Singleton<BuffViewMgr>::instance()->loadData(body);
     player->setExcitingActivitiesNum(ReplyNumber::intOf(body, "OpenServReward"));
     player->setOpenServNum(ReplyNumber::intOf(body, "OpenServNum"));
-    player->setIsHasRewardToOpenTargetSysFlag(
-        static_cast<int>(ReplyNumber::int64Of(body, "RwTargetNum", R::kUnsigned)));
+    player->setIsHasRewardToOpenTargetSysFlag(ReplyNumber::intOf(body, "RwTargetNum", R::kUnsigned));
     const int missionFlag = ReplyNumber::intOf(body, "MissionTFlag");
     player->setMissionTFlag(missionFlag >= kMissionTFlagLimit ? 0 : missionFlag);
 
@@ -194,12 +195,12 @@ void readCurrencies(Dictionary* body) {
         player->setCurCoin2(ReplyNumber::intOf(limits, "Coin2"));
     }
     if (Dictionary* coin = R::dictOf(body, "Coin")) {
-        player->setGold(static_cast<int>(ReplyNumber::int64Of(coin, "GoldCoin", R::kUnsigned)));
-        player->setCopperByServer(static_cast<int>(ReplyNumber::int64Of(coin, "Gcoin", R::kUnsigned)));
-        player->setMcoin(static_cast<int>(ReplyNumber::int64Of(coin, "Mcoin", R::kUnsigned)));
-        player->setJCoinByServer(static_cast<int>(ReplyNumber::int64Of(coin, "Jcoin", R::kUnsigned)));
-        player->setPcoin(static_cast<int>(ReplyNumber::int64Of(coin, "Pcoin", R::kUnsigned)));
-        player->setScoin(static_cast<int>(ReplyNumber::int64Of(coin, "Scoin", R::kUnsigned)));
+        player->setGold(ReplyNumber::intOf(coin, "GoldCoin", R::kUnsigned));
+        player->setCopperByServer(ReplyNumber::intOf(coin, "Gcoin", R::kUnsigned));
+        player->setMcoin(ReplyNumber::intOf(coin, "Mcoin", R::kUnsigned));
+        player->setJCoinByServer(ReplyNumber::intOf(coin, "Jcoin", R::kUnsigned));
+        player->setPcoin(ReplyNumber::intOf(coin, "Pcoin", R::kUnsigned));
+        player->setScoin(ReplyNumber::intOf(coin, "Scoin", R::kUnsigned));
     }
     player->setMissionFinish(ReplyNumber::int64Of(body, "MissionFinish", R::kUnsigned));
 }
@@ -249,7 +250,7 @@ bool LoginLayer::saveLoginInfo(engine::Dictionary* reply) {
     player->setIsGuideAbility(ReplyNumber::intOf(base, "IsGuideAbility"));
     player->setIsOpenTargetSystemFlag(ReplyNumber::intOf(base, "TodayFirstLogin"));
     player->setHeadID(ReplyNumber::intOf(base, "UserIcon"));
-    player->setUserCamp(static_cast<int>(ReplyNumber::int64Of(base, "UserCamp", R::kUnsigned)));
+    player->setUserCamp(ReplyNumber::intOf(base, "UserCamp", R::kUnsigned));
     player->setNickName(R::textOf(base, "NickName"));
     if (noCamp) {
         startCampChoice(base);

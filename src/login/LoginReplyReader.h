@@ -20,7 +20,10 @@ class Object;
 class LoginReplyReader {
 public:
     // The range of a field the reply holds as unsigned 32-bit.
+    // Read into an int, such a field is clamped to INT_MAX (never wrapped negative).
     static constexpr ReplyNumber::Range kUnsigned{0, UINT_MAX};
+    // A field kept in 16 bits: a larger value reads as the top, not as its low bits.
+    static constexpr ReplyNumber::Range kUnsigned16{0, USHRT_MAX};
 
     static float floatOf(engine::Dictionary* d, const char* key);
     static std::string textOf(engine::Dictionary* d, const char* key);

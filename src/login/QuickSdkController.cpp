@@ -20,9 +20,9 @@
 #include "platform/QuickSdk.h"
 #include "ui/PanelText.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 constexpr const char* kRechargePush = "118";
@@ -51,7 +51,7 @@ void QuickSdkController::logout() {
 
 void QuickSdkController::exitGame() {
     platform::QuickSdk* sdk = platform::QuickSdk::shared();
-    if (sdk->isChannelHasExitDialog()) {
+    if (sdk->channelHasExitDialog()) {
         sdk->exit();
         return;
     }
@@ -90,32 +90,25 @@ void QuickSdkController::setPlaceholderAccount(const std::string& account, const
     m_placeholderPassword = password;
 }
 
-std::map<std::string, std::string> QuickSdkController::fillRoleInfo(bool newRole) {
+platform::GameRoleInfo QuickSdkController::roleInfo() {
     PlayerInfo* player = ::player();
-    m_lastRole.id = player->getID();
-    m_lastRole.level = player->getLevel();
-    m_lastRole.nickName = player->getNickName();
-    m_lastRole.vipLevel = player->getVipLevel();
-    m_lastRole.gold = player->getGold();
-    m_lastRole.serverId = player->getSerVerId();
-    m_lastRole.newRole = newRole;
-    std::map<std::string, std::string> role;
-    role["serverID"] = std::to_string(m_lastRole.serverId);
-    role["serverName"] = Singleton<GameController>::instance()->getCurServerName();
-    role["gameRoleName"] = m_lastRole.nickName;
-    role["gameRoleID"] = std::to_string(m_lastRole.id);
-    role["gameBalance"] = std::to_string(m_lastRole.gold);
-    role["vipLevel"] = std::to_string(m_lastRole.vipLevel);
-    role["gameUserLevel"] = std::to_string(m_lastRole.level);
-    role["partyName"] = "";
-    role["roleCreateTime"] = "";
+    platform::GameRoleInfo role;
+    role.setServerID(std::to_string(player->getSerVerId()));
+    role.setServerName(Singleton<GameController>::instance()->getCurServerName());
+    role.setGameRoleName(player->getNickName());
+    role.setGameRoleID(std::to_string(player->getID()));
+    role.setGameBalance(std::to_string(player->getGold()));
+    role.setVipLevel(std::to_string(player->getVipLevel()));
+    role.setGameUserLevel(std::to_string(player->getLevel()));
+    role.setPartyName("");
     return role;
 }
 
 void QuickSdkController::updateRoleInfo(bool newRole) {
-    const std::map<std::string, std::string> role = fillRoleInfo(newRole);
+    m_lastRole = roleInfo();
+    m_lastRoleNew = newRole;
     ++m_reports;
-    platform::QuickSdk::shared()->updateRoleInfo(role, newRole);
+    platform::QuickSdk::shared()->updateRoleInfoWith(m_lastRole, newRole);
 }
 
 void QuickSdkController::setUserInfo(const std::string& uid, const std::string& name,
@@ -179,38 +172,40 @@ void QuickSdkController::onGetData(engine::Node*, engine::HttpResponse* response
     payOrderInfo(position->getValue(), order);
 }
 
-std::map<std::string, std::string> QuickSdkController::orderFields(int position,
-                                                                   const std::string& orderNumber) {
-    std::map<std::string, std::string> order;
+double QuickSdkController::priceOf(float price) {
+    // The float's shortest decimal form read back as a double: 12345.67f goes on as 12345.67, not as
+    // the 12345.669921875 that the float holds.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text - 1, price);
+    if (written.ec != std::errc()) return static_cast<double>(price);
+    *written.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+std::optional<platform::OrderInfo> QuickSdkController::orderInfo(int position,
+                                                                 const std::string& orderNumber) {
     ProductModel* product = Singleton<ProductManager>::instance()->getProductModelByIndex(position + 1);
-    if (!product) return order;
-    char price[64];
-    std::snprintf(price, sizeof price, "%g", static_cast<double>(product->getPrice()));
-    order["goodsId"] = product->getProductId();
-    order["goodsName"] = product->getProductName();
-    order["goodsDesc"] = "";
-    order["cpOrderId"] = orderNumber;
-    order["price"] = price;
-    order["count"] = "1";
-    order["amount"] = price;
-    order["callbackUrl"] = PlatformRequest::notifyUrl();
-    order["extrasParams"] = "nothing";
+    if (!product) return std::nullopt;
+    const double price = priceOf(product->getPrice());
+    platform::OrderInfo order;
+    order.setGoodsID(product->getProductId());
+    order.setGoodsName(product->getProductName());
+    order.setGoodsDesc("");
+    order.setCpOrderID(orderNumber);
+    order.setPrice(price);
+    order.setCount(1);
+    order.setAmount(price);
+    order.setCallbackUrl(PlatformRequest::notifyUrl());
+    order.setExtrasParams("nothing");
     return order;
 }
 
 void QuickSdkController::payOrderInfo(int position, const std::string& orderNumber) {
-    std::map<std::string, std::string> order = orderFields(position, orderNumber);
-    if (order.empty() || order["callbackUrl"].empty()) {
+    const std::optional<platform::OrderInfo> order = orderInfo(position, orderNumber);
+    if (!order || order->getCallbackUrl().empty()) {
         engine::log("QuickSdkController::payOrderInfo: no product or no notify address");
         return;
     }
-    // The role goes with the order; a payment is no role report.
-    fillRoleInfo(false);
-    order["roleId"] = std::to_string(m_lastRole.id);
-    order["roleName"] = m_lastRole.nickName;
-    order["roleLevel"] = std::to_string(m_lastRole.level);
-    order["vipLevel"] = std::to_string(m_lastRole.vipLevel);
-    order["serverId"] = std::to_string(m_lastRole.serverId);
-    order["serverName"] = Singleton<GameController>::instance()->getCurServerName();
-    platform::QuickSdk::shared()->pay(order);
+    // The role goes with the order, filled as for a role report; a payment is no role report.
+    platform::QuickSdk::shared()->pay(*order, roleInfo());
 }

@@ -4,16 +4,19 @@
 // finished: "Gold" is added to the player's gold, capped at 32 bits; a push without a body dictionary
 // is ignored). login, logout and exitGame go to the SDK; its answers come back through the notifiers,
 // which keep the channel account here. The role report (updateRoleInfo) fills the SDK's role record
-// from the player's state and keeps it as the last report. The recharge order: CreateOrder asks
-// the platform for an order number ("RechargeUI.CreateOrder"); its reply, with flag 1 and an
-// "OrdersNum", stores the number under the setting "OrdersNum" and starts the SDK's payment. Reached
+// (GameRoleInfo) from the player's state and keeps it as the last report. The recharge order:
+// CreateOrder asks the platform for an order number ("RechargeUI.CreateOrder"); its reply, with flag
+// 1 and an "OrdersNum", stores the number under the setting "OrdersNum" and hands the SDK's pay an
+// OrderInfo (price and amount as numbers) with the role filled as for a report. Reached
 // as Singleton<QuickSdkController>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "engine/Object.h"
+#include "platform/GameRoleInfo.h"
+#include "platform/OrderInfo.h"
 
-#include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,16 +28,6 @@ class QuickSdkNotifier;
 
 class QuickSdkController : public Singleton<QuickSdkController>, public engine::Object {
 public:
-    struct RoleInfo {
-        int id = 0;
-        int level = 0;
-        std::string nickName;
-        int vipLevel = 0;
-        int gold = 0;
-        int serverId = 0;
-        bool newRole = false;
-    };
-
     // Registers the SDK's notifiers and subscribes to push "118". Called once at launch.
     void init();
     int getInitCount() const { return m_inits; }
@@ -46,8 +39,11 @@ public:
     // The channel's own exit dialog when it has one, else the Java activity's "exit".
     void exitGame();
 
+    // The role record from the player's state, in the SDK's items.
+    static platform::GameRoleInfo roleInfo();
     void updateRoleInfo(bool newRole);
-    const RoleInfo& getLastRoleInfo() const { return m_lastRole; }
+    const platform::GameRoleInfo& getLastRoleInfo() const { return m_lastRole; }
+    bool isLastRoleNew() const { return m_lastRoleNew; }
     int getRoleReportCount() const { return m_reports; }
 
     // The channel account of the last SDK login (the token is a secret: never logged).
@@ -70,8 +66,10 @@ public:
     void onGetData(engine::Node* sender, engine::HttpResponse* response);
     // The SDK's order and role records for the product and the order number, handed to its pay.
     void payOrderInfo(int position, const std::string& orderNumber);
-    // The order record payOrderInfo builds, by the SDK's field names.
-    static std::map<std::string, std::string> orderFields(int position, const std::string& orderNumber);
+    // The order record payOrderInfo builds; none without a product at the position.
+    static std::optional<platform::OrderInfo> orderInfo(int position, const std::string& orderNumber);
+    // A product's price as the order's number: the decimal the float stands for.
+    static double priceOf(float price);
 
     ~QuickSdkController() override;
 
@@ -82,9 +80,8 @@ private:
     std::string m_userToken;
     std::string m_placeholderAccount = "qk2016";
     std::string m_placeholderPassword = "201601"; // a secret: never logged
-    RoleInfo m_lastRole;
+    platform::GameRoleInfo m_lastRole;
+    bool m_lastRoleNew = false;
     int m_reports = 0;
-    // The role record from the player's state, kept as the last one, in the SDK's item names.
-    std::map<std::string, std::string> fillRoleInfo(bool newRole);
     int m_inits = 0;
 };

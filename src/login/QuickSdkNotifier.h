@@ -23,39 +23,39 @@ public:
     // any thread: the channel account accepted (login or switch), on the main thread.
     static void acceptAccount(const char* logPrefix, const platform::QuickSdkUser& user);
 
-    class LoginNotifierImpl : public platform::QuickSdkLoginNotifier {
+    class LoginNotifierImpl : public platform::LoginNotifier {
     public:
         ~LoginNotifierImpl() override = default;
         void onSuccess(const platform::QuickSdkUser& user) override;
         void onCancel() override {}
         void onFailed(const std::string&, const std::string&) override {}
     };
-    class SwitchAccountNotifierImpl : public platform::QuickSdkSwitchAccountNotifier {
+    class SwitchAccountNotifierImpl : public platform::SwitchAccountNotifier {
     public:
         ~SwitchAccountNotifierImpl() override = default;
         void onSuccess(const platform::QuickSdkUser& user) override;
         void onCancel() override {}
         void onFailed(const std::string&, const std::string&) override {}
     };
-    class InitNotifierImpl : public platform::QuickSdkInitNotifier {
+    class InitNotifierImpl : public platform::InitNotifier {
     public:
         ~InitNotifierImpl() override = default;
-        void onSuccess() override {}
-        void onFailed(const std::string&, const std::string&) override {}
+        void onInitSuccess() override {}
+        void onInitFailed(const std::string&, const std::string&) override {}
     };
-    class LogoutNotifierImpl : public platform::QuickSdkLogoutNotifier {
+    class LogoutNotifierImpl : public platform::LogoutNotifier {
     public:
         ~LogoutNotifierImpl() override = default;
         void onSuccess() override;
         void onFailed(const std::string&, const std::string&) override {}
     };
-    class ExitNotifierimpl : public platform::QuickSdkExitNotifier {
+    class ExitNotifierimpl : public platform::ExitNotifier {
     public:
         ~ExitNotifierimpl() override = default;
         void onSuccess() override {}
         void onFailed(const std::string&, const std::string&) override {}
     };
-    class PayNotifierimpl : public platform::QuickSdkPayNotifier {
+    class PayNotifierimpl : public platform::PayNotifier {
     public:
         ~PayNotifierimpl() override = default;
         void onSuccess(const std::string&, const std::string&, const std::string&) override;
@@ -69,9 +69,9 @@ public:
 
 // The game controller's init notifier (GameController::initialization): the SDK's init outcome needs
 // no answer from the game.
-class InitNotifierImpl : public platform::QuickSdkInitNotifier {
+class InitNotifierImpl : public platform::InitNotifier {
 public:
     ~InitNotifierImpl() override = default;
-    void onSuccess() override {}
-    void onFailed(const std::string&, const std::string&) override {}
+    void onInitSuccess() override {}
+    void onInitFailed(const std::string&, const std::string&) override {}
 };

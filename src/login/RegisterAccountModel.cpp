@@ -36,6 +36,7 @@ void RegisterAccountModel::checkAccount(const std::string& account) {
     const AccountRules::Check c = AccountRules::checkAccount(account);
     if (!c.askPlatform) {
         m_accountMark = c.mark;
+        m_accountIconShown = c.mark != AccountRules::Mark::Hidden;
         showTip(c.tip);
         return;
     }
@@ -53,7 +54,7 @@ void RegisterAccountModel::checkUserNameBack(engine::Node*, engine::HttpResponse
     const int flag = PlatformReply::flag(reply);
     engine::Dictionary* body = PlatformReply::body(reply);
     if (flag != 1 || !body) {
-        engine::log("RegisterAccountModel: name check failed");
+        engine::log("检测失败");
         return;
     }
     auto* asked = dynamic_cast<engine::String*>(response->getHttpRequest()->getUserData());
@@ -62,9 +63,12 @@ void RegisterAccountModel::checkUserNameBack(engine::Node*, engine::HttpResponse
         return;
     }
     const AccountRules::Check c = AccountRules::nameCheckResult(ReplyNumber::intOf(body, "result"));
-    if (c.mark == AccountRules::Mark::Hidden) return;
-    m_accountMark = c.mark;
-    showTip(c.tip);
+    // Every answer shows the icon; one that is neither a yes nor a no keeps the frame it had.
+    m_accountIconShown = true;
+    if (c.mark != AccountRules::Mark::Hidden) {
+        m_accountMark = c.mark;
+        showTip(c.tip);
+    }
     m_markObserver.invoke();
 }
 
@@ -75,6 +79,7 @@ void RegisterAccountModel::onCheckAccountBack(engine::Dictionary* reply) {
         engine::log("验证帐户信息出错");
         return;
     }
+    m_accountIconShown = true;
     if (ReplyNumber::intOf(PlatformReply::body(reply), "ISV") == 1) {
         m_accountMark = AccountRules::Mark::Tick;
     } else {
@@ -108,8 +113,9 @@ bool RegisterAccountModel::logion(bool agreed, const std::string& account, const
     Singleton<LoadingView>::instance()->showLoading();
     GameController* controller = Singleton<GameController>::instance();
     controller->setAccountAndPassWard(account, password);
-    controller->postClicked(2);
+    // In place before the login goes out, so that one that cannot be sent reaches it too.
     controller->setPostCallBack(this, callfuncO_selector(RegisterAccountModel::postBack));
+    controller->postClicked(2);
     return true;
 }
 

@@ -3,8 +3,10 @@
 // platform ("LoginUI.CheckUserName"), and the submit into the platform login with login type 2.
 //
 // A name-check reply counts only for the name the field still holds (the name last checked); a reply
-// without flag 1 or without a "body" dictionary changes nothing. The forms show the marks
-// (getAccountMark, ...) on their icons. Passwords are never logged. Main thread only.
+// without flag 1 or without a "body" dictionary is logged ("检测失败") and changes nothing. An answer
+// shows the account icon: result 1 a tick, 0 a cross with its tip, any other result the frame the
+// icon had. The forms show the marks (getAccountMark, ...) on their icons. Passwords are never logged.
+// Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
@@ -46,6 +48,8 @@ public:
     }
 
     AccountRules::Mark getAccountMark() const { return m_accountMark; }
+    // Whether the account icon is up: a local check shows it with its mark, a platform answer always.
+    bool isAccountIconShown() const { return m_accountIconShown; }
     AccountRules::Mark getPasswordMark() const { return m_passwordMark; }
     AccountRules::Mark getConfirmMark() const { return m_confirmMark; }
     bool isPasswordOk() const { return m_passwordOk; }
@@ -56,6 +60,7 @@ public:
 private:
     void showTip(const char* key);
     AccountRules::Mark m_accountMark = AccountRules::Mark::Hidden;
+    bool m_accountIconShown = false;
     AccountRules::Mark m_passwordMark = AccountRules::Mark::Hidden;
     AccountRules::Mark m_confirmMark = AccountRules::Mark::Hidden;
     bool m_passwordOk = false;

@@ -24,14 +24,20 @@ using Mark = AccountRules::Mark;
 namespace {
 constexpr DEFCOLOR kCaptionColour = 26;
 
-void showMark(Sprite* icon, Mark mark) {
+// shown: whether the icon is up; a Hidden mark on a shown icon keeps the frame it has.
+void showMark(Sprite* icon, Mark mark, bool shown) {
     if (!icon) return;
-    if (mark == Mark::Hidden) {
+    if (!shown) {
         icon->setVisible(false);
         return;
     }
-    icon->initWithSpriteFrameName(mark == Mark::Tick ? "icon_zhengque.png" : "icon_cuowu.png");
+    if (mark != Mark::Hidden)
+        icon->initWithSpriteFrameName(mark == Mark::Tick ? "icon_zhengque.png" : "icon_cuowu.png");
     icon->setVisible(true);
+}
+
+void showMark(Sprite* icon, Mark mark) {
+    showMark(icon, mark, mark != Mark::Hidden);
 }
 } // namespace
 
@@ -126,7 +132,7 @@ std::string contentOf(xTextField* field) {
 } // namespace
 
 void RegisterForm::refreshMarks() {
-    showMark(m_pAccountIcon, m_pModel->getAccountMark());
+    showMark(m_pAccountIcon, m_pModel->getAccountMark(), m_pModel->isAccountIconShown());
     showMark(m_pPasswordIcon, m_pModel->getPasswordMark());
     showMark(m_pConfirmIcon, m_pModel->getConfirmMark());
 }

@@ -121,9 +121,10 @@ void SelectServerView::selectHandler(engine::Object* object) {
     }
     GameController* controller = Singleton<GameController>::instance();
     controller->setLoginServerId(entry->getServerID());
-    controller->postClicked(5);
-    // The platform login's reply (the game controller's) takes it down again.
+    // Up before the login goes out: the platform login's reply takes it down again, and so does a
+    // login that cannot be sent.
     holdSpinner();
+    controller->postClicked(5);
 }
 
 void SelectServerView::clickBtnHandler() {

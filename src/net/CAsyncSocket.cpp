@@ -181,7 +181,14 @@ void CAsyncSocket::login(engine::Object* target, engine::SEL_CallFuncO selector)
     if (m_bConnect) {
         engine::Dictionary* parameters = engine::Dictionary::create();
         parameters->setObject(engine::String::create(loginPort().token()), "pyKey");
-        sendWithType(kLoginType, target, selector, parameters, nullptr);
+        // An entry's login during a pending re-login has dropped the connection that carried the
+        // re-login's 10008: this 10008 ends the re-login instead, and its reply reaches the entry after
+        // the queue is sent (onReconnect).
+        if (m_bReconnecting && target != this)
+            sendWithType(kLoginType, this, callfuncO_selector(CAsyncSocket::onReconnect), parameters,
+                         nullptr);
+        else
+            sendWithType(kLoginType, target, selector, parameters, nullptr);
     } else if (m_bReconnecting) {
         m_bReconnecting = false;
     }
@@ -195,11 +202,17 @@ void CAsyncSocket::reconnect() {
 
 void CAsyncSocket::onReconnect(engine::Object* replyObject) {
     m_bReconnecting = false;
+    // The entry whose login carried the re-login hears its reply after the queue is on its way.
+    const engine::CallFuncO entry = m_login.hasTarget(this) ? engine::CallFuncO() : m_login;
+    m_login = engine::CallFuncO();
+    engine::RefPtr<engine::Object> hold(replyObject);
     auto* reply = dynamic_cast<engine::Dictionary*>(replyObject);
-    if (!NetReply::succeeded(reply)) {
-        texts()->printMessageByServerMsg(reply);
-        return;
-    }
+    // A refusal was shown as a toast with every failed reply; the queue stays for the next re-login.
+    if (NetReply::succeeded(reply)) resendQueue();
+    entry.invoke(replyObject);
+}
+
+void CAsyncSocket::resendQueue() {
     // Requests kept for the PVP address stay; the rest go to the battle server in queue order.
     engine::RefPtr<engine::Array> waiting(m_reconnectQueue->copy());
     m_reconnectQueue->removeAllObjects();
@@ -243,6 +256,9 @@ void CAsyncSocket::loginPVP(engine::Object* target, engine::SEL_CallFuncO select
 
     // A newer PVP login replaces one kept from an earlier failed attempt.
     dropPvpQueue();
+    // The connection that carried a pending re-login is gone: that re-login has ended without a reply,
+    // its queue kept for the next one, and this 9901 goes to the PVP address and never into that queue.
+    m_bReconnecting = false;
     if (m_bConnect) {
         sendWithType(kPvpLoginType, target, selector, parameters, arena);
         return;

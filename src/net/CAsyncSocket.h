@@ -9,7 +9,11 @@
 // - Keys are "<type>_<n>" with a counter of this connection, 0 when the object is made.
 // - Envelope member order: "opt_key", "stime", "para", "opt_id"; "para" gets "asynResult" (listed
 //   types only) and "test" with the memory figures and the three currencies.
-// - While a re-login waits for its 10008 reply, new requests queue behind the waiting ones.
+// - While a re-login waits for its 10008 reply, new requests queue behind the waiting ones. An entry's
+//   login() in that state drops the connection that carried that 10008, so its own 10008 ends the
+//   re-login: on success the queue goes out first, then the entry hears its reply. A loginPVP() in
+//   that state ends the re-login with its queue kept, and its 9901 goes to the PVP address only.
+// - A refused re-login is shown once, by the failed reply's toast.
 // - A failed write reports error 2 and leaves no callback behind.
 // - The PVP login (9901) connects to the PVP address; when that connect fails, the 9901 stays queued
 //   for the PVP address: a re-login to the battle server never resends it, and the next PVP login
@@ -105,6 +109,8 @@ private:
     void send(int type, engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* params,
               engine::Object* extra, bool kept);
     void handleReply(engine::Dictionary* message);
+    // The queued requests for the battle server, in queue order, after a successful re-login.
+    void resendQueue();
     void dropPvpQueue();
     // The kept requests of a lost connection go to the head of the queue, in the order they were sent.
     void requeueKept();

@@ -44,6 +44,12 @@ CitySocket::CitySocket() = default;
 
 CitySocket::~CitySocket() = default;
 
+bool CitySocket::showsRefusalOf(const engine::Dictionary* reply) {
+    if (!reply || NetReply::succeeded(reply)) return false;
+    auto* messages = dynamic_cast<engine::Dictionary*>(reply->objectForKey("message"));
+    return messages && messages->objectForKey(kShownMessage);
+}
+
 int CitySocket::getLocalTime() {
     return static_cast<int>(engine::clock().now().seconds);
 }
@@ -290,15 +296,13 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
                          static_cast<long>(timer->getServerTime()));
         if (timer->getServerTime() < retime) timer->setServerTime(retime);
     }
-    if (!success) {
-        auto* messages = dynamic_cast<engine::Dictionary*>(message->objectForKey("message"));
-        if (messages && messages->objectForKey(kShownMessage)) {
-            // The toast shows the entry meant for the player, not whichever entry comes first.
-            auto* shown = engine::Dictionary::create();
-            shown->setObject(messages->objectForKey(kShownMessage), kShownMessage);
-            const std::string text = texts()->getMessageByServerMsg(shown, nullptr, nullptr);
-            tipPort().showCentreTip(text, kShownMessageFade);
-        }
+    if (!success && showsRefusalOf(message)) {
+        auto* messages = static_cast<engine::Dictionary*>(message->objectForKey("message"));
+        // The toast shows the entry meant for the player, not whichever entry comes first.
+        auto* shown = engine::Dictionary::create();
+        shown->setObject(messages->objectForKey(kShownMessage), kShownMessage);
+        const std::string text = texts()->getMessageByServerMsg(shown, nullptr, nullptr);
+        tipPort().showCentreTip(text, kShownMessageFade);
     }
     m_registry.answer(key, message);
     hideLoading();

@@ -67,6 +67,9 @@ public:
     int getTimeOffect() const { return m_timeOffset; }
     // The device clock in whole seconds.
     static int getLocalTime();
+    // Whether this connection toasts the message of a failed reply itself (its "-44444444" entry), so
+    // that its handler shows it no second time.
+    static bool showsRefusalOf(const engine::Dictionary* reply);
 
     void openPant();
     void closePant();

@@ -181,9 +181,9 @@ TEST_F(PlayerInfoTest, LevelPushOutsideTheCitySetsTheLevelAndReportsTheRole) {
     EXPECT_EQ(events.lastInt("BROADCAST_PLAYER_LEVEL_CHANGE"), 12);
     QuickSdkController* sdk = Singleton<QuickSdkController>::instance();
     EXPECT_EQ(sdk->getRoleReportCount(), 1);
-    EXPECT_EQ(sdk->getLastRoleInfo().level, 12);
-    EXPECT_EQ(sdk->getLastRoleInfo().nickName, "Guan Yu");
-    EXPECT_FALSE(sdk->getLastRoleInfo().newRole);
+    EXPECT_EQ(sdk->getLastRoleInfo().getGameUserLevel(), "12");
+    EXPECT_EQ(sdk->getLastRoleInfo().getGameRoleName(), "Guan Yu");
+    EXPECT_FALSE(sdk->isLastRoleNew());
     EXPECT_EQ(levelUpSounds(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "login/model/ServerModel.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/SystemTip.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/xCheckBox.h"
 
@@ -212,6 +213,48 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
     EXPECT_EQ(lastParam("ServerId"), "0");
     EXPECT_EQ(VerifyMgr::getUserName(), "old01") << "a refused login leaves the remembered account";
     EXPECT_EQ(panels()->getPanelById(ViewIds::kAccountLogin), view);
+}
+
+// A login that cannot go out (a refused platform host): the form's spinner comes down and the failure
+// box shows, on both forms.
+TEST_F(AccountFormsTest, ALoginToARefusedPlatformHostClosesTheSpinnerAndShowsTheFailure) {
+    const std::string host = "127.0.0.1:" + std::to_string(http.port());
+    global()->setPlatform("bad/host");
+    int sent = 0;
+    for (const bool window : {false, true}) {
+        AccountForm* form = nullptr;
+        if (window) {
+            auto* view = AccountLoginView::create();
+            ASSERT_NE(view, nullptr);
+            panels()->PopUpView(view, ViewIds::kAccountLogin, {});
+            form = view;
+        } else {
+            form = openAccountForm();
+        }
+        ASSERT_NE(form, nullptr) << window;
+        form->setDefAccountAddPassWard("player01", kPassword);
+        const int shown = controller()->getPlatformNotice().count;
+        form->clickAccountHandler();
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << window;
+        EXPECT_EQ(controller()->getPlatformNotice().count, shown + 1) << window;
+        EXPECT_EQ(controller()->getPlatformNotice().systemTipKey, "connentErroeLabel") << window;
+        SystemTip* box = SystemTip::findOn(nullptr);
+        ASSERT_NE(box, nullptr) << window;
+        box->removeFromParentAndCleanup(true);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(platform->callCount("LoginUI.MoveLoginUser"), sent) << "nothing went out";
+
+        // The form let its spinner go: the next login, once the host is good, puts it up again.
+        global()->setPlatform(host);
+        platform->setLoginFlag(-10001);
+        form->clickAccountHandler();
+        EXPECT_TRUE(Singleton<LoadingView>::instance()->isLoading()) << window;
+        ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", ++sent)) << window;
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << window;
+        if (SystemTip* refusal = SystemTip::findOn(nullptr)) refusal->removeFromParentAndCleanup(true);
+        if (window) panels()->removeViewById(ViewIds::kAccountLogin, false, false, true);
+        global()->setPlatform("bad/host");
+    }
 }
 
 TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {

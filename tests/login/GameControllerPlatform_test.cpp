@@ -125,7 +125,13 @@ TEST_F(GameControllerPlatformTest, VersionFloor) {
 
 TEST_F(GameControllerPlatformTest, WithoutNetworkNothingIsSent) {
     bridge.reset();
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    Singleton<LoadingView>::instance()->showLoading();
     login(4);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_EQ(observer->calls, 1) << "told that no reply comes";
+    EXPECT_EQ(observer->lastFlag, -1);
     EXPECT_TRUE(settle());
     EXPECT_EQ(controller()->getLastConnentError(), 10);
     EXPECT_EQ(platform->calls().size(), 0u);
@@ -245,8 +251,9 @@ struct DropCase {
 class GameControllerDropTest : public GameControllerPlatformTest,
                                public ::testing::WithParamInterface<DropCase> {};
 
-// A reply that cannot be used changes nothing and shows the failure naming the current server.
-TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsTheFailure) {
+// A reply that cannot be used changes nothing, closes the spinner and shows nothing; the waiting form
+// hears that no reply comes.
+TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsNothing) {
     const DropCase& c = GetParam();
     useTestPackage();
     runEmptyScene();
@@ -282,10 +289,51 @@ TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsTheFailure) {
     }));
     EXPECT_TRUE(capture->contains(c.logged)) << c.logged;
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
-    EXPECT_EQ(observer->calls, 0);
+    EXPECT_EQ(observer->calls, 1) << "told that no reply comes";
+    EXPECT_EQ(observer->lastFlag, -1);
     EXPECT_EQ(controller()->getToken(), "old-token");
     EXPECT_EQ(controller()->getLoginAccountCount(), 0);
     EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("server-name", "none"), "none");
+    EXPECT_EQ(shownBox(), nullptr);
+    EXPECT_EQ(controller()->getPlatformNotice().count, 0);
+}
+
+// A reply that comes after the game went to the background reaches no form that waited for it.
+TEST_F(GameControllerPlatformTest, GoingToTheBackgroundForgetsTheReplyObserver) {
+    useTestPackage();
+    runEmptyScene();
+    platform->setLoginFlag(-10201); // a toast: the login screen stays as it is
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    controller()->minimizeReset();
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(observer->calls, 0);
+
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 2));
+    EXPECT_EQ(observer->calls, 1);
+    EXPECT_EQ(observer->lastFlag, -10201);
+}
+
+// A login that cannot go out (a refused platform host) takes its spinner down and says so.
+TEST_F(GameControllerPlatformTest, ALoginThatCannotBeSentClosesTheSpinnerAndShowsTheFailure) {
+    useTestPackage();
+    runEmptyScene();
+    global()->setPlatform("/");
+    controller()->setCurServerName("Loopback 7");
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    Singleton<LoadingView>::instance()->showLoading();
+    login(4);
+    EXPECT_TRUE(capture->contains("GameController::postClicked: the platform login was not sent"));
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_EQ(observer->calls, 1) << "told that no reply comes";
+    EXPECT_EQ(observer->lastFlag, -1);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(platform->calls().size(), 0u);
+    EXPECT_EQ(controller()->getPlatformNotice().systemTipKey, "connentErroeLabel");
     expectRetryBox("Cannot reach Loopback 7");
 }
 

@@ -344,10 +344,10 @@ TEST_F(GameControllerTest, ThePreloadListLoadsOneAfterAnotherThenEnds) {
 
 namespace {
 // An init notifier that counts what reaches it.
-struct InitRecorder : platform::QuickSdkInitNotifier {
+struct InitRecorder : platform::InitNotifier {
     int calls = 0;
-    void onSuccess() override { ++calls; }
-    void onFailed(const std::string&, const std::string&) override { ++calls; }
+    void onInitSuccess() override { ++calls; }
+    void onInitFailed(const std::string&, const std::string&) override { ++calls; }
 };
 } // namespace
 

@@ -193,6 +193,49 @@ TEST_F(LoginReaderTest, ScalarRulesByCase) {
     }
 }
 
+// A field the reply holds as unsigned 32-bit, kept in an int, reads up to INT_MAX: 3000000000 gold is
+// not negative gold. A 16-bit field past 65535 reads as 65535, not as its low bits.
+TEST_F(LoginReaderTest, UnsignedFieldsPastTheirTypeReadAsItsTop) {
+    struct Case {
+        const char* where; // "BaseInfo", "body", "Coin" or "Club"
+        const char* key;
+        const char* value;
+        std::function<long long()> read;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"Coin", "GoldCoin", "3000000000", [] { return player()->getGold(); }, INT_MAX},
+        {"Coin", "GoldCoin", "4294967295", [] { return player()->getGold(); }, INT_MAX},
+        {"Coin", "GoldCoin", "2147483647", [] { return player()->getGold(); }, INT_MAX},
+        {"Coin", "Mcoin", "2147483648", [] { return player()->getMcoin(); }, INT_MAX},
+        {"Coin", "Pcoin", "3000000000", [] { return player()->getPcoin(); }, INT_MAX},
+        {"Coin", "Scoin", "3000000000", [] { return player()->getScoin(); }, INT_MAX},
+        {"BaseInfo", "Power", "3000000000", [] { return player()->getFightPower(); }, INT_MAX},
+        {"BaseInfo", "UserHonour", "3000000000", [] { return player()->getHonor(); }, INT_MAX},
+        {"BaseInfo", "ServerId", "4000000000", [] { return player()->getSerVerId(); }, INT_MAX},
+        {"body", "RwTargetNum", "3000000000", [] { return player()->getIsHasRewardToOpenTargetSysFlag(); },
+         INT_MAX},
+        {"Club", "ClubId", "3000000000",
+         [] { return Singleton<LegionController>::instance()->getLegionID(); }, INT_MAX},
+        {"Club", "DevoteCurrent", "3000000000",
+         [] { return Singleton<LegionController>::instance()->getCurContribution(); }, INT_MAX},
+        {"BaseInfo", "GuideState", "70000", [] { return player()->getGuideState(); }, 65535},
+        {"BaseInfo", "ArmyAdviserId", "65537", [] { return player()->getArmyAdviserId(); }, 65535},
+        {"BaseInfo", "HoldEndTime", "-5", [] { return player()->getHoldEndTime(); }, 0},
+    };
+    for (const Case& c : cases) {
+        restart();
+        ASSERT_TRUE(readSuccess([&](Dictionary* b) {
+            const std::string where = c.where;
+            Dictionary* target = where == "body"       ? b
+                                 : where == "BaseInfo" ? child(b, "BaseInfo")
+                                                       : child(b, c.where);
+            setText(target, c.key, c.value);
+        }));
+        EXPECT_EQ(c.read(), c.expected) << c.key << "=" << c.value;
+    }
+}
+
 // "ServerTime" sets the server clock and the connection's clock offset (device minus server). One that
 // does not fit the signed 32-bit clock is refused: the device clock stands in, with no offset.
 TEST_F(LoginReaderTest, TheServerTimeSetsTheClockAndOffsetWithinRange) {

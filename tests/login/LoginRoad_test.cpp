@@ -269,8 +269,8 @@ TEST_F(LoginRoadTest, ANewRoleGoesFromTheSdkLoginThroughCreationAndCampIntoTheFi
     EXPECT_EQ(player()->getID(), 812);
     // The new role is reported to the SDK once, as new.
     EXPECT_EQ(countOf(standIn()->requests(), "createRole"), 1);
-    EXPECT_EQ(standIn()->lastRole().at("gameRoleName"), "Road Lord");
-    EXPECT_EQ(standIn()->lastRole().at("serverName"), "Peer Server One");
+    EXPECT_EQ(standIn()->lastRole().getGameRoleName(), "Road Lord");
+    EXPECT_EQ(standIn()->lastRole().getServerName(), "Peer Server One");
     const std::string key = texts()->getServerIdAndUserId() + "Fistbattle";
     EXPECT_EQ(UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str()), 1);
     // The battle runs on; nothing enters it a second time.
@@ -336,16 +336,16 @@ TEST_F(LoginRoadTest, ARechargeOrderGoesFromTheShopPositionToTheSdksPay) {
     // The SDK is asked to pay, and for nothing else: a payment is no role report.
     ASSERT_EQ(standIn()->requests().size(), roleReports + 1);
     EXPECT_EQ(standIn()->requests().back(), "pay");
-    const std::map<std::string, std::string>& order = standIn()->lastOrder();
-    EXPECT_EQ(order.at("goodsId"), "gold300");
-    EXPECT_EQ(order.at("goodsName"), "300 Gold");
-    EXPECT_EQ(order.at("cpOrderId"), "ORD-1001");
-    EXPECT_EQ(order.at("amount"), "30");
-    EXPECT_EQ(order.at("roleName"), "Peer Lord");
-    EXPECT_EQ(order.at("roleId"), "812");
-    EXPECT_EQ(order.at("serverName"), "Peer Server One");
-    EXPECT_EQ(order.at("callbackUrl"), "http://127.0.0.1:" + std::to_string(http.port()) +
-                                           "/kw_platform/interface/Notify/payQuickSDK.php");
+    const platform::OrderInfo& order = standIn()->lastOrder();
+    EXPECT_EQ(order.getGoodsID(), "gold300");
+    EXPECT_EQ(order.getGoodsName(), "300 Gold");
+    EXPECT_EQ(order.getCpOrderID(), "ORD-1001");
+    EXPECT_EQ(order.getAmount(), 30.0);
+    EXPECT_EQ(standIn()->lastPayRole().getGameRoleName(), "Peer Lord");
+    EXPECT_EQ(standIn()->lastPayRole().getGameRoleID(), "812");
+    EXPECT_EQ(standIn()->lastPayRole().getServerName(), "Peer Server One");
+    EXPECT_EQ(order.getCallbackUrl(), "http://127.0.0.1:" + std::to_string(http.port()) +
+                                          "/kw_platform/interface/Notify/payQuickSDK.php");
     EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("OrdersNum", ""), "ORD-1001");
 
     // The payment itself credits nothing; the game server's push "118" does.

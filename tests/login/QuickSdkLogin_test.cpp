@@ -16,6 +16,7 @@
 #include "platform/QuickSdk.h"
 #include "support/PlatformLoginTest.h"
 #include "ui/LoadingView.h"
+#include "ui/SystemTip.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,19 @@ protected:
 TEST_F(QuickSdkLoginTest, InitRegistersTheSixNotifiersInOrder) {
     EXPECT_EQ(standIn()->registrations(),
               (std::vector<std::string>{"login", "switchAccount", "init", "logout", "exit", "pay"}));
+}
+
+// The SDK login puts up the loading view; a platform login that cannot go out takes it down again.
+TEST_F(QuickSdkLoginTest, ALoginToARefusedPlatformHostClosesTheLoadingViewAndShowsTheFailure) {
+    global()->setPlatform("");
+    standIn()->completeLogin(user("uid-1"));
+    EXPECT_EQ(sdk()->getUserId(), "uid-1");
+    EXPECT_EQ(Singleton<GameController>::instance()->getPostCount(), 1);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_EQ(Singleton<GameController>::instance()->getPlatformNotice().systemTipKey, "connentErroeLabel");
+    EXPECT_NE(SystemTip::findOn(nullptr), nullptr);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(platform->calls().size(), 0u);
 }
 
 TEST_F(QuickSdkLoginTest, ALoginAnsweredFromTheSdkThreadReachesTheGameOnTheMainThread) {
@@ -156,19 +170,31 @@ TEST_F(QuickSdkLoginTest, TheChannelTypeIsTheConfiguredChannelElseTheNumericType
 
 TEST_F(QuickSdkLoginTest, TheRoleReportCarriesThePlayerAsDecimalTexts) {
     PlayerInfo* player = ::player();
+    player->SetID(812);
+    player->setNickName("Road Lord");
+    player->setSerVerId(7);
+    player->setLevel(21);
     player->setGold(345);
     player->setVipLevel(3);
     Singleton<GameController>::instance()->setCurServerName("Peer Server One");
     sdk()->updateRoleInfo(true);
     ASSERT_EQ(standIn()->requests().back(), "createRole");
-    const auto& role = standIn()->lastRole();
-    EXPECT_EQ(role.at("gameBalance"), "345");
-    EXPECT_EQ(role.at("vipLevel"), "3");
-    EXPECT_EQ(role.at("serverName"), "Peer Server One");
-    EXPECT_EQ(role.at("partyName"), "");
-    EXPECT_EQ(role.at("roleCreateTime"), "");
+    const platform::GameRoleInfo& role = standIn()->lastRole();
+    EXPECT_EQ(role.getServerID(), "7");
+    EXPECT_EQ(role.getServerName(), "Peer Server One");
+    EXPECT_EQ(role.getGameRoleName(), "Road Lord");
+    EXPECT_EQ(role.getGameRoleID(), "812");
+    EXPECT_EQ(role.getGameBalance(), "345");
+    EXPECT_EQ(role.getVipLevel(), "3");
+    EXPECT_EQ(role.getGameUserLevel(), "21");
+    EXPECT_EQ(role.getPartyName(), "");
+    EXPECT_EQ(role.getRoleCreateTime(), "");
+    EXPECT_TRUE(sdk()->isLastRoleNew());
+    player->setLevel(22);
     sdk()->updateRoleInfo(false);
     EXPECT_EQ(standIn()->requests().back(), "updateRole");
+    EXPECT_EQ(standIn()->lastRole().getGameUserLevel(), "22");
+    EXPECT_FALSE(sdk()->isLastRoleNew());
 }
 
 TEST_F(QuickSdkLoginTest, ExitUsesTheChannelsDialogWhenItHasOne) {

@@ -123,7 +123,13 @@ TEST_F(RegisterAccountModelTest, AFailedCheckChangesNothing) {
         model->checkAccount("abcd");
         ASSERT_TRUE(settle());
         EXPECT_EQ(model->getAccountMark(), Mark::Hidden) << body;
+        EXPECT_FALSE(model->isAccountIconShown()) << body;
     }
+    // The two answers that came back without flag 1 (and a body) are logged as a failed check.
+    int failed = 0;
+    for (const auto& line : capture->lines())
+        failed += line.find("检测失败") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(failed, 2);
 }
 
 TEST_F(RegisterAccountModelTest, PasswordChecksUpdateTheConfirmation) {

@@ -145,6 +145,27 @@ TEST_F(RegisterFormsTest, FieldChecksMarkTheIconsAndTheNameCheckAnswers) {
     EXPECT_FALSE(f->getPasswordIcon()->isVisible());
 }
 
+// An answer that is neither yes (1) nor no (0) still shows the account icon, with the frame it had.
+TEST_F(RegisterFormsTest, ANameCheckAnswerOfAnotherResultShowsTheIconWithItsFrame) {
+    controller()->welcomeToGameRegistered(0);
+    RegisterBeforeLoadView* f = form();
+    ASSERT_NE(f, nullptr);
+    type(f->getAccountField(), "abc");
+    f->checkAccount();
+    ASSERT_TRUE(shows(f->getAccountIcon(), "icon_cuowu.png"));
+    f->getAccountField()->setContentText("");
+    f->checkAccount();
+    ASSERT_FALSE(f->getAccountIcon()->isVisible());
+    http.serve(PlatformPeer::kPath, R"({"flag":1,"body":{"result":"5"}})");
+    type(f->getAccountField(), "abcd");
+    f->checkAccount();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(http.requestCount(PlatformPeer::kPath), 1);
+    EXPECT_TRUE(shows(f->getAccountIcon(), "icon_cuowu.png"));
+    EXPECT_EQ(f->getModel()->getAccountMark(), AccountRules::Mark::Hidden);
+    EXPECT_EQ(f->getModel()->getLastTip(), "loginAccountMinTip") << "no new tip";
+}
+
 TEST_F(RegisterFormsTest, ASubmitRegistersWithTypeTwoAndTheReplyClosesTheSpinner) {
     controller()->welcomeToGameRegistered(0);
     RegisterBeforeLoadView* f = form();

@@ -60,6 +60,18 @@ TEST_F(ResetCityDataTest, AFailedReLoginShowsTheMessageThenTheRestartBox) {
     EXPECT_NE(SystemTip::findOn(nullptr), nullptr);
 }
 
+// A refusal whose message the connection shows itself ("-44444444") is shown once.
+TEST_F(ResetCityDataTest, ARefusalTheConnectionShowsIsToastedOnce) {
+    game.refuse(10009, R"({"-44444444":"Come back later"})");
+    controller()->resetCityData();
+    ASSERT_TRUE(pumpUntil([&] { return SystemTip::findOn(nullptr) != nullptr; }));
+    std::vector<std::string> toasts;
+    for (CustomTip* tip : runningToasts())
+        toasts.push_back(tip->getText());
+    EXPECT_EQ(toasts, std::vector<std::string>{"Come back later"});
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+}
+
 TEST_F(ResetCityDataTest, AReplyThatIsNoDictionaryShowsTheRestartBox) {
     Singleton<LoadingView>::instance()->showLoading();
     controller()->callbackResetData(String::create("x"));

@@ -3,10 +3,13 @@
 // random names, the buttons, the camp maps, the recommendation badge and the gift preview.
 #include "login/CreateRole.h"
 
+#include "core/PlayerInfo.h"
+#include "core/model/BuildListModel.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -18,6 +21,7 @@
 #include "login/GameController.h"
 #include "login/LoginLayer.h"
 #include "login/RoleRotation.h"
+#include "support/LoginReplies.h"
 #include "support/NetTest.h"
 #include "support/OnScene.h"
 #include "support/Touches.h"
@@ -251,6 +255,36 @@ protected:
     // A world point inside camp i's map, clear of its transparent border.
     engine::Point insideMap(CountrySelectPanel* panel, int i) { return worldCentre(panel->getCampMap(i)); }
 };
+
+TEST_F(CampChoiceTest, TheUnderlineRunsUnderTheTipsSecondHalfInColour1005) {
+    CountrySelectPanel* panel = openWithRC(1);
+    ASSERT_NE(panel, nullptr);
+    engine::LabelTTF* tip = panel->getTipSecond();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_GT(tip->getContentSize().width, 0);
+    panel->drawUnderLine();
+    engine::LayerColor* line = panel->getUnderLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getParent(), tip->getParent());
+    const engine::Rect box = tip->boundingBox();
+    EXPECT_NEAR(line->getContentSize().width, box.size.width, 1.0f);
+    EXPECT_GT(line->getContentSize().height, 0);
+    EXPECT_FLOAT_EQ(line->getPositionX(), box.origin.x);
+    EXPECT_LT(line->getPositionY() + line->getContentSize().height, box.origin.y + 0.01f) << "under the text";
+    EXPECT_EQ(line->getColor(), style()->getColorValue(1005));
+}
+
+// The camp choice reads a city the way the login does: the buildings and the workers they leave free.
+TEST_F(CampChoiceTest, TheCityReadingFillsTheBuildingsAndTheFreeWorkers) {
+    CountrySelectPanel* panel = openWithRC(1);
+    ASSERT_NE(panel, nullptr);
+    engine::Dictionary* reply = logintest::reply("success");
+    ASSERT_NE(reply, nullptr);
+    player()->setWorkerTotal(3);
+    panel->initCitySceneInfo(logintest::child(logintest::body(reply), "Scene"));
+    EXPECT_EQ(player()->getFreeWorker(), 2); // 3 workers, one building upgrading
+    EXPECT_EQ(Singleton<BuildListModel>::instance()->getInteractGids(), (std::vector<int>{11, 12}));
+}
 
 TEST_F(CampChoiceTest, TheRecommendationPreselectsItsCampAndCarriesTheBadge) {
     struct Case {

@@ -341,6 +341,19 @@ TEST_F(SelectServerViewTest, ABoundAccountSwitchesWithLoginTypeFive) {
     EXPECT_EQ(Singleton<GameController>::instance()->getLoginServerId(), 5);
 }
 
+// A switch whose platform login cannot go out (a refused platform host) takes its spinner down.
+TEST_F(SelectServerViewTest, ASwitchThatCannotBeSentTakesItsSpinnerDownAndShowsTheFailure) {
+    const std::string list = "[" + entryJson(6, 1) + "," + entryJson(5, 1) + "]";
+    ASSERT_NE(openWith(body(list, 1, 6)), nullptr);
+    global()->setPlatform("/");
+    pick(view, 0, 1); // 5
+    EXPECT_EQ(Singleton<GameController>::instance()->getLoginServerId(), 5);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_EQ(Singleton<GameController>::instance()->getPlatformNotice().systemTipKey, "connentErroeLabel");
+    settleFrames();
+    EXPECT_EQ(switches(), 0);
+}
+
 TEST_F(SelectServerViewTest, AnUnboundAccountIsToldToBindAndThePeerRefusesASwitch) {
     const std::string list = "[" + entryJson(1, 1, 1) + "," + entryJson(6, 1) + "," + entryJson(4, 1) + "," +
                              entryJson(2, 1) + "]";

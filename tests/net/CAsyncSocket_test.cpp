@@ -132,8 +132,9 @@ TEST_F(CAsyncSocketTest, FailedReLoginKeepsTheQueueAndTheNextRequestStartsAnothe
     ASSERT_TRUE(pumpUntil([&] { return !socket()->isReconnecting(); }));
     EXPECT_EQ(socket()->getReconnectQueue()->count(), 1u);
     auto tips = runningToasts();
-    ASSERT_FALSE(tips.empty());
-    EXPECT_EQ(tips.back()->getText(), "login refused");
+    ASSERT_EQ(tips.size(), 1u) << "the refusal is shown once";
+    EXPECT_EQ(tips[0]->getText(), "login refused");
+    EXPECT_FLOAT_EQ(tips[0]->getFadeTime(), 5.0f);
 
     battle.clearScript(10008);
     socket()->Disconnect();
@@ -143,6 +144,60 @@ TEST_F(CAsyncSocketTest, FailedReLoginKeepsTheQueueAndTheNextRequestStartsAnothe
     EXPECT_EQ(battle.countOf(10008), 2u);
     EXPECT_EQ(battle.countOf(98001), 1u);
     EXPECT_EQ(battle.countOf(98002), 1u);
+}
+
+// An entry's login (10008) or the arena's (9901) made while a re-login waits for its 10008: that
+// connection is dropped, so the entry's own login must end the re-login.
+TEST_F(CAsyncSocketTest, AnEntryLoginDuringAPendingReLoginCarriesItAndTheEntrysNextRequestIsSent) {
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(socket()->isReconnecting());
+    ASSERT_TRUE(socket()->checkConnect());
+    ReplyProbe entry;
+    entry.then = [&](Dictionary* reply) {
+        if (text(reply, "opt_id") == "10008")
+            socket()->sendWithType(98002, &entry, onReply(), nullptr, nullptr);
+    };
+    socket()->login(&entry, onReply());
+    ASSERT_TRUE(pumpUntil([&] { return entry.replies.size() == 2 && probe.replies.size() == 1; }));
+    EXPECT_EQ(text(entry.replies[0].get(), "opt_id"), "10008");
+    EXPECT_EQ(text(entry.replies[1].get(), "opt_id"), "98002");
+    EXPECT_FALSE(socket()->isReconnecting());
+    EXPECT_EQ(socket()->getReconnectQueue()->count(), 0u);
+    // On the entry's connection: its login, then the queued request, then the entry's own.
+    const auto all = battle.messages();
+    ASSERT_GE(all.size(), 3u);
+    const int last = all.back().connection;
+    std::vector<int> types;
+    for (const auto& m : all)
+        if (m.connection == last) types.push_back(m.optId);
+    EXPECT_EQ(types, (std::vector<int>{10008, 98001, 98002}));
+    EXPECT_EQ(battle.countOf(98001), 1u);
+    EXPECT_EQ(battle.countOf(98002), 1u);
+}
+
+TEST_F(CAsyncSocketTest, APvpLoginDuringAPendingReLoginReachesThePvpServerOnly) {
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(socket()->isReconnecting());
+    ReplyProbe arena;
+    socket()->loginPVP(&arena, onReply(), 4);
+    ASSERT_TRUE(pumpUntil([&] { return arena.replies.size() == 1; }));
+    EXPECT_EQ(pvp.countOf(9901), 1u);
+    EXPECT_EQ(dynamic_cast<engine::Integer*>(arena.last()->objectForKey("XcustomData"))->getValue(), 4);
+    EXPECT_FALSE(socket()->isReconnecting());
+    ASSERT_EQ(socket()->getReconnectQueue()->count(), 1u);
+    EXPECT_EQ(
+        static_cast<ReconnectModel*>(socket()->getReconnectQueue()->objectAtIndex(0))->getRecListenerId(),
+        98001);
+
+    // The next battle re-login sends the queued battle request, never the 9901.
+    socket()->Disconnect();
+    socket()->sendWithType(98003, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
+    EXPECT_EQ(battle.countOf(98001), 1u);
+    EXPECT_EQ(battle.countOf(98003), 1u);
+    EXPECT_EQ(battle.countOf(9901), 0u);
+    EXPECT_EQ(pvp.countOf(9901), 1u);
+    EXPECT_EQ(arena.replies.size(), 1u);
 }
 
 TEST_F(CAsyncSocketTest, ReLoginWhoseConnectFailsKeepsTheQueueQuietly) {

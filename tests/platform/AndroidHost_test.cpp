@@ -144,11 +144,10 @@ TEST_F(AndroidHostTest, CredentialKeyIsMadeOnceInAnOwnerOnlyFile) {
 }
 
 namespace {
-struct Recorder : platform::QuickSdkInitNotifier,
-                  platform::QuickSdkLoginNotifier,
-                  platform::QuickSdkPayNotifier {
+struct Recorder : platform::InitNotifier, platform::LoginNotifier, platform::PayNotifier {
     std::vector<std::string> seen;
-    void onSuccess() override { seen.push_back("init ok"); }
+    void onInitSuccess() override { seen.push_back("init ok"); }
+    void onInitFailed(const std::string& m, const std::string&) override { seen.push_back("failed " + m); }
     void onFailed(const std::string& m, const std::string&) override { seen.push_back("failed " + m); }
     void onSuccess(const platform::QuickSdkUser& u) override { seen.push_back("login " + u.uid); }
     void onCancel() override { seen.push_back("login cancel"); }
@@ -179,14 +178,20 @@ TEST_F(AndroidHostTest, QuickSdkRecordsRequestsAndCompletesThroughTheNotifiers) 
     sdk->login();
     sdk->completeLogin({"u1", "n", "tok"});
     sdk->cancelLogin();
-    sdk->pay({{"cpOrderId", "o9"}, {"amount", "6"}});
+    platform::OrderInfo order;
+    order.setCpOrderID("o9");
+    order.setAmount(6);
+    platform::GameRoleInfo role;
+    role.setGameRoleID("812");
+    sdk->pay(order, role);
     sdk->completePay("s1");
     sdk->failPay("no money");
     sdk->completeExit();
     EXPECT_EQ(r.seen, (std::vector<std::string>{"init ok", "login u1", "login cancel", "pay s1 o9",
                                                 "pay failed o9 no money"}));
     EXPECT_EQ(sdk->requests(), (std::vector<std::string>{"init", "login", "pay"}));
-    EXPECT_EQ(sdk->lastOrder().at("amount"), "6");
+    EXPECT_EQ(sdk->lastOrder().getAmount(), 6.0);
+    EXPECT_EQ(sdk->lastPayRole().getGameRoleID(), "812");
     sdk->setConfigValue("k", "v");
     EXPECT_EQ(sdk->getConfigValue("k"), "v");
     EXPECT_EQ(sdk->getConfigValue("none"), "");

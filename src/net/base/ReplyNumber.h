@@ -41,6 +41,8 @@ public:
     static constexpr Range kTime{0, LLONG_MAX};
     // The id of a record or a player; 0 is none.
     static constexpr Range kId{0, LLONG_MAX};
+    // A TCP port: a value outside 0 to 65535 reads as the nearer end, never as its low 16 bits.
+    static constexpr Range kPort{0, 65535};
 
     static int intOf(const engine::Dictionary* d, const char* key, Range range = kAny, int fallback = 0);
     static int intOf(const engine::Dictionary* d, const std::string& key, Range range = kAny,
