@@ -104,9 +104,9 @@ void LuckNotice::onFirstPageTimeout(float) {
     takeShadeDown();
 }
 
-void LuckNotice::onFrameClosed() {
+void LuckNotice::close() {
     takeShadeDown();
-    BaseView::onFrameClosed();
+    BaseView::close();
 }
 
 void LuckNotice::show(int buildingId, int altarType) {

@@ -56,7 +56,7 @@ public:
     void backtoGroundAltar();
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onFrameClosed() override;
+    void close() override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
 

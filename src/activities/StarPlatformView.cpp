@@ -274,8 +274,8 @@ void StarPlatformView::PointToSelectedStar() {
         tasks()->setButtonPos(at, 0, 1, nullptr);
 }
 
-void StarPlatformView::onFrameClosed() {
-    BaseView::onFrameClosed();
+void StarPlatformView::close() {
+    BaseView::close();
     if (guidedHere() && guide()->getNewTaskProcessid() == kGuideStep) {
         tasks()->removeAndUpdate();
         guide()->removeClipAndNewindexCell();

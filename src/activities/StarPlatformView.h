@@ -35,7 +35,7 @@ public:
 
     static StarPlatformView* create();
     bool init() override;
-    void onFrameClosed() override;
+    void close() override;
 
     void openPanel();
     void onMsgGetInfo(engine::Object* reply);

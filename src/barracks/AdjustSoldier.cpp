@@ -404,7 +404,7 @@ void AdjustSoldier::backtoembattleView() {
     EmbattleView::showWindow(buildId, 0, false);
 }
 
-void AdjustSoldier::onFrameClosed() {
-    BaseView::onFrameClosed();
+void AdjustSoldier::close() {
+    BaseView::close();
     if (!m_returning) reopenWindow(m_buildId);
 }

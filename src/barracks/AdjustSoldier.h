@@ -59,7 +59,7 @@ public:
     void updatesoldierProp(int life, int attack, int defence, float frequency);
     void checkSoldierInfoBack(engine::Object* info);
     void backtoembattleView();
-    void onFrameClosed() override;
+    void close() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

@@ -110,8 +110,8 @@ void BarracksNewScience::removeallView() {
 
 void BarracksNewScience::clickBlackBack() {}
 
-void BarracksNewScience::onFrameClosed() {
-    BaseView::onFrameClosed();
+void BarracksNewScience::close() {
+    BaseView::close();
     NewIndexController* guide = ::guide();
     guide->removeNewIndex();
     if (!scienceGuided()) return;

@@ -54,7 +54,7 @@ public:
     void removeHandAndUpdate();
     void removeallView();
     void clickBlackBack();
-    void onFrameClosed() override;
+    void close() override;
 
     // The grid id of (row, column) on a tab, and the ids of a tab in list order.
     static int gridIdOf(int tab, int row, int column);

@@ -122,7 +122,7 @@ void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int col
     guide()->setNewIndexPos(at, nullptr, this, 1, 7);
 }
 
-void BarracksPanel::onFrameClosed() {
+void BarracksPanel::close() {
     // The panel sends nothing, so there is no request to forget.
     NewIndexController* guide = ::guide();
     guide->removeNewIndex();

@@ -46,7 +46,7 @@ public:
     // Guide: the task hand on the item of the guided soldier type (the first five only).
     void pointSoldierItem();
     // Takes the new-player pointer away; nothing to forget, it sends nothing.
-    void onFrameClosed() override;
+    void close() override;
     // An item's touch button: its tag is the item's index.
     void clickEvent(engine::Object* sender);
     SoldiersItem* getSoldierItemByIndex(int index) const;

@@ -154,8 +154,8 @@ void LegRewardPanel::callFuncBackCity() {
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }
 
-void LegRewardPanel::onFrameClosed() {
-    BaseView::onFrameClosed();
+void LegRewardPanel::close() {
+    BaseView::close();
     if (!m_bBackPressed)
         GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
     m_bBackPressed = true;

@@ -44,7 +44,7 @@ public:
     void initData();
     void updateCell();
     void callFuncBackCity();
-    void onFrameClosed() override;
+    void close() override;
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell*, int) override {}

@@ -60,8 +60,8 @@ void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, b
     if (AchievementCell* row = cellRowTagged<AchievementCell>(cell, kCellTag, this)) row->setInfo(index);
 }
 
-void AchievementPanel::onFrameClosed() {
-    BaseView::onFrameClosed();
+void AchievementPanel::close() {
+    BaseView::close();
     if (m_bClosed) return;
     m_bClosed = true;
     const bool claimable = Singleton<AchievementModelList>::instance()->checCanReceiveAward();

@@ -20,7 +20,7 @@ public:
 
     void getAchievementInfo(engine::Object* reply);
     void updateView(engine::Object* object);
-    void onFrameClosed() override;
+    void close() override;
     // The guide's step after the achievements or the internal affairs close ("hand5" done, "hand6" not).
     static void guideAfterClose();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

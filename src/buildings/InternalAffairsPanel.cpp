@@ -64,7 +64,7 @@ void InternalAffairsPanel::TableListCellWithSelected(TableViewCell*, int index) 
     engine::logDebug("InternalAffairsPanel: row %d", index);
 }
 
-void InternalAffairsPanel::onFrameClosed() {
-    BaseView::onFrameClosed();
+void InternalAffairsPanel::close() {
+    BaseView::close();
     AchievementPanel::guideAfterClose();
 }

@@ -27,7 +27,7 @@ public:
     static int getTydeByIndex(int row);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
-    void onFrameClosed() override;
+    void close() override;
 
     ZZ_TableView* getTable() const { return m_pTable; }
     // The layout's members (vipText is never bound or shown); each setter keeps the new node and lets go

@@ -304,8 +304,8 @@ void UPLevel::onUpgradeRefused(Object*) {
     endOfReply();
 }
 
-void UPLevel::onFrameClosed() {
-    BaseView::onFrameClosed();
+void UPLevel::close() {
+    BaseView::close();
     TaskIndexController* task = tasks();
     if (task->getFirstTempValue() != kGuideScratchValue) return;
     guide()->pointToTaskIcon1();

@@ -59,7 +59,7 @@ public:
     void showCopperNotEnough() { toUPClick(); }
     void gotoUpgradingView();
     void upgradingCallBack(engine::Object* reply);
-    void onFrameClosed() override;
+    void close() override;
     void pointUpgrateBtn();
     void PointNewUpgradeBtn() {}
 

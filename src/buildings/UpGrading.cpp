@@ -433,8 +433,8 @@ void UpGrading::ShowNewHandIndex() {
     }
 }
 
-void UpGrading::onFrameClosed() {
-    BaseView::onFrameClosed();
+void UpGrading::close() {
+    BaseView::close();
     if (handSetting("hand4") == 1 && handSetting("hand5") == 0) {
         guide()->removeNewIndex();
         UserDefault* settings = UserDefault::sharedUserDefault();

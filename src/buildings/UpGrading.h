@@ -64,7 +64,7 @@ public:
     void removeHandUpdate();
     void pointToAccelBtn();
     void ShowNewHandIndex();
-    void onFrameClosed() override;
+    void close() override;
     void updateView(engine::Dictionary*) {}
     void showGoldNotEnough() {}
 

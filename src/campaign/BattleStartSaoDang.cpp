@@ -485,7 +485,7 @@ void BattleStartSaoDang::showLeaveBtn() {
 
 void BattleStartSaoDang::leaveSaoDang() {
     engine::RefPtr<BattleStartSaoDang> hold(this);
-    onFrameClosed();
+    close();
     removeFromParentAndCleanup(true);
     if (!m_openedByPartner) return;
     // A team instance's sweep goes back to the instance tabs on the difficulty it was prepared in; the
@@ -496,8 +496,8 @@ void BattleStartSaoDang::leaveSaoDang() {
     manager->open(ViewIds::kTeamInstanceFirst, PanelArgs{.first = 1});
 }
 
-void BattleStartSaoDang::onFrameClosed() {
+void BattleStartSaoDang::close() {
     stopFightingAni();
     GameEventListener::shareGameEventListener()->removeEventListener(this, "111");
-    BaseView::onFrameClosed();
+    BaseView::close();
 }

@@ -72,7 +72,7 @@ public:
     void insertToList(engine::Dictionary* result);
     void scollLastItem();
     void upDateRound();
-    void onFrameClosed() override;
+    void close() override;
 
     // Rounds affordable with these points at this cost.
     static int roundsFor(int points, int cost);

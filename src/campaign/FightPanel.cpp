@@ -361,11 +361,11 @@ void FightPanel::cdTimer(engine::Object*) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_FIGHT_CD", nullptr);
 }
 
-void FightPanel::onFrameClosed() {
+void FightPanel::close() {
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
                                                                  callfuncO_selector(FightPanel::cdTimer));
     m_bTicking = false;
-    BaseView::onFrameClosed();
+    BaseView::close();
 }
 
 int FightPanel::seachFameBattle(int mode) const {

@@ -63,7 +63,7 @@ public:
     void enterPVPScene(engine::Object* object);
     void onLoginBattlePVC(engine::Object* reply);
     void cdTimer(engine::Object* sender);
-    void onFrameClosed() override;
+    void close() override;
     // The guide's pointer on the guided mode's icon (the task guide's "t_tag"), on the campaign at guide
     // step 3 and on the pacification at step 9.
     void newTaskindex();

@@ -53,7 +53,7 @@ public:
     void selectZhanYi(engine::Object* button);
     void returnfightPanel();
     bool judgePefChapterIsComplete(int chapter) const;
-    void onFrameClosed() override {}
+    void close() override {}
 
     // The purchase path no control reaches (the live one is the city's dialog).
     void buyPoint();

@@ -384,9 +384,9 @@ void ZhanYiView::beginSaoDang() {
     panels()->open(ViewIds::kBattleStartSaoDang, PanelArgs{0, 0, 0, params});
 }
 
-void ZhanYiView::onFrameClosed() {
+void ZhanYiView::close() {
     GameEventListener::shareGameEventListener()->removeEventListener(this, "SAODANG_UPDATE_REMAIN");
-    BaseView::onFrameClosed();
+    BaseView::close();
 }
 
 void ZhanYiView::buyPoint() {

@@ -68,7 +68,7 @@ public:
     void onLoadBack(engine::Object* reply);
     void beginSaoDang();
     void beginPVE() {}
-    void onFrameClosed() override;
+    void close() override;
 
     // The purchase path no control reaches (the live one is the city's dialog).
     void buyPoint();

@@ -37,7 +37,7 @@ public:
     void show(int friendId);
     void closeWhoChat(int friendId);
     int getCurFriendId() const;
-    void close();
+    void close() override;
     void listenerChat(engine::Object* push);
     void inserData(engine::Array* lines, int talkId);
     void sendChatInfo();

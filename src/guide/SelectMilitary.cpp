@@ -121,8 +121,8 @@ void SelectMilitary::toOKMilitary() {
     panels()->close(ViewIds::kSelectMilitary);
 }
 
-void SelectMilitary::onFrameClosed() {
-    BaseView::onFrameClosed();
+void SelectMilitary::close() {
+    BaseView::close();
     if (m_closed) return;
     m_closed = true;
     NewIndexController* guide = ::guide();

@@ -27,7 +27,7 @@ public:
     static std::vector<int> adviserPages(int font, const std::function<int()>& pick);
     void toChangeMilitary();
     void toOKMilitary();
-    void onFrameClosed() override;
+    void close() override;
 
     int getPage() const { return m_page; }
     int getAdviserAt(int page) const;

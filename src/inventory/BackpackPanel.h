@@ -72,7 +72,7 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // During the guide's second hand the pointer goes, the lord's menu is taken away and the adviser's
     // dialogue opens, whose end points at the city building of type 7.
-    void onFrameClosed() override;
+    void close() override;
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int row) override;

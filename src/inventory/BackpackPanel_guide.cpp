@@ -136,7 +136,7 @@ void BackpackPanel::ccTouchEnded(engine::Touch*, engine::Event*) {
     if (!texts()->isCompletedIndex()) m_pTable->setIsScroll(false);
 }
 
-void BackpackPanel::onFrameClosed() {
+void BackpackPanel::close() {
     if (texts()->isNewIndex("hand2", "hand3")) {
         NewIndexController* guide = ::guide();
         // The hub keeps the lord's menu between these two hands, so nothing is asked of it here.
@@ -144,7 +144,7 @@ void BackpackPanel::onFrameClosed() {
         // The dialogue's end is the guide's own.
         NewCityDialog::create(guide, callfuncO_selector(NewIndexController::finishdlgCallBack4), 7, 2, 0);
     }
-    BaseView::onFrameClosed();
+    BaseView::close();
 }
 
 void BackpackPanel::onPanelCBRefresh() {

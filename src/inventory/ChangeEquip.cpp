@@ -352,8 +352,8 @@ void ChangeEquip::BacktoEmbattle() {
     cityPort().openView(params);
 }
 
-void ChangeEquip::onFrameClosed() {
-    BaseView::onFrameClosed();
+void ChangeEquip::close() {
+    BaseView::close();
     removeChildByTag(kLoadingTag, true);
     clearNewequip(true);
 }

@@ -86,7 +86,7 @@ public:
     const std::array<int, 4>& getProgressTotals() const { return m_progressTotals; }
     // The guide's hand on the first piece of the grid (see the rules).
     void pointFirstEquip();
-    void onFrameClosed() override;
+    void close() override;
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,

@@ -46,7 +46,7 @@ public:
     void scrollCb();
     void setSelectFlag(int position);
     // A tab page: leaving it changes nothing.
-    void onFrameClosed() override {}
+    void close() override {}
     // Its tab chosen: the page keeps what it shows.
     void shown(engine::Object*) {}
 

@@ -78,6 +78,7 @@ void LegionInfoPanel::refresh() {
 }
 
 void LegionInfoPanel::close() {
+    BaseView::close();
     if (m_pAddBtn) m_pAddBtn->setEnabled(false);
     if (m_pManageBtn) m_pManageBtn->setEnabled(false);
 }

@@ -46,7 +46,8 @@ public:
     ~LegionInfoPanel() override;
 
     void refresh();
-    void close();
+    // The frame's close: the base's close, then the add button off and the manage button's touches off.
+    void close() override;
     void onLegionInfoBack(engine::Object* reply);
     void initGeneralTableView();
     void setBaseInfo();

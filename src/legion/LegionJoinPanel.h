@@ -61,7 +61,7 @@ public:
     void onApplyBack(engine::Object* reply);
     void onApplyRefused(engine::Object* reply);
     void clean();
-    void onFrameClosed() override { clean(); }
+    void close() override { clean(); }
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

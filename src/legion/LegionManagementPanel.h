@@ -45,7 +45,7 @@ public:
     void backShowMyLegionInfoView();
     // The tab's callback and the panel's own hooks: nothing to do.
     void refresh(engine::Object* = nullptr) {}
-    void onFrameClosed() override {}
+    void close() override {}
 
     // Whether a badge and a join mode may be sent.
     static bool sendable(int flagId, int allowState);

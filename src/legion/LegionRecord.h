@@ -46,7 +46,7 @@ public:
     void updateRankTabelView();
     void updateRecordTabelView();
     // A tab page: leaving it changes nothing.
-    void onFrameClosed() override {}
+    void close() override {}
 
     // Both lists: a cell tagged kFilterCellTag is a filter, one tagged kLogCellTag a log row.
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

@@ -132,7 +132,7 @@ void AccountForm::clickRegisteredHandler() {
     toRegistration();
 }
 
-void AccountForm::onFrameClosed() {
+void AccountForm::close() {
     Singleton<GameController>::instance()->remindLock();
-    BaseView::onFrameClosed();
+    BaseView::close();
 }

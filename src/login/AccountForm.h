@@ -41,7 +41,7 @@ public:
     void onRegisterButton(engine::Object*) { clickRegisteredHandler(); }
     // The platform login reply, before the game controller handles it.
     void postBack(engine::Object* reply);
-    void onFrameClosed() override;
+    void close() override;
 
     xTextField* getAccountField() const { return m_pAccountField; }
     xTextField* getPasswordField() const { return m_pPasswordField; }

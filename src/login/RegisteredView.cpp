@@ -42,7 +42,7 @@ void RegisteredView::onCheckAccountBack(Object* reply) {
     m_pModel->onCheckAccountBack(dynamic_cast<Dictionary*>(reply));
 }
 
-void RegisteredView::onFrameClosed() {
+void RegisteredView::close() {
     Singleton<GameController>::instance()->remindLock();
-    BaseView::onFrameClosed();
+    BaseView::close();
 }

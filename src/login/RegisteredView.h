@@ -22,7 +22,7 @@ public:
     void postBack(engine::Object* reply) override;
     // An account check's reply (a dictionary): the account icon shows the tick or the cross.
     void onCheckAccountBack(engine::Object* reply);
-    void onFrameClosed() override;
+    void close() override;
 
 private:
     bool m_bBinding = false;

@@ -222,7 +222,7 @@ void MailPlayerList::clickSureHandler() {
     GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_ADD_RECIPIENT_NAMES", nullptr);
 }
 
-void MailPlayerList::onFrameClosed() {
+void MailPlayerList::close() {
     if (m_pTableView) m_pTableView->removeFromParentAndCleanup(true);
     m_pTableView = nullptr;
     m_cells.clear();

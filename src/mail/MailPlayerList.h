@@ -78,7 +78,7 @@ public:
     void clickAllHandler();
     void clickSureHandler();
     // Leaving the tab.
-    void onFrameClosed() override;
+    void close() override;
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 

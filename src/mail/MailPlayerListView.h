@@ -30,7 +30,6 @@ public:
     void takeList(engine::Object* reply);
     void showView();
     void closeView();
-    void close() {}
 
     const MailPlayers& getPlayers() const { return m_pPlayers; }
     const MailPlayers& getOtherPlayers() const { return m_pOtherPlayers; }

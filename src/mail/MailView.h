@@ -21,10 +21,9 @@ public:
     void showMailReadBox(engine::Object* mail);
     void removeAllView();
     void reFrechData();
-    // Leaving the tab (it closes nothing).
-    void close();
-    // The tab window's call on the page it leaves.
-    void onFrameClosed() override { close(); }
+    // The tab window's call on the page it leaves, and the frame's on close: the shown view is taken off
+    // the page (it closes nothing).
+    void close() override;
     // The tab's callback.
     void refrech(engine::Object* = nullptr);
     void pointtabIndex(int viewId);

@@ -40,10 +40,9 @@ public:
 
     void creatTextBox();
     void refrech();
-    // Leaving the page: the draft goes into the stored strings and the fields go.
-    void close();
-    // The tab window's call on the page it leaves.
-    void onFrameClosed() override { close(); }
+    // Leaving the page (the tab window's call on the page it leaves, and the frame's on close): the draft
+    // goes into the stored strings and the fields go.
+    void close() override;
     void openEvnet(engine::Object*) { refrech(); }
     void clickAddContactHandler(engine::Object* sender);
     void addContact(engine::Array* names);

@@ -432,9 +432,9 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     }
 }
 
-void RecruitgView::onFrameClosed() {
+void RecruitgView::close() {
     RefPtr<RecruitgView> hold(this);
-    BaseView::onFrameClosed();
+    BaseView::close();
     if (setting("build1") != 1 || setting("hand3") != 0) return;
     guide()->removeNewIndex();
     if (Singleton<GeneralListModel>::instance()->getGeneralSum() < 2) {

@@ -64,7 +64,7 @@ public:
     // The selection animation leaves every cell and runs on the cell of the position.
     void GeneralsSelectedEffect(int position);
     // The guide's hand-over when the hall closes, then the pending requests dropped.
-    void onFrameClosed() override;
+    void close() override;
     // Whether the per-account guide settings are at the recruiting step.
     static bool isRecruitStep();
 

@@ -389,7 +389,7 @@ void sealedNewBook::PointCloseBtn() {
     guide()->PointCloseButton(ViewIds::kSealedNewBook, 7, 81);
 }
 
-void sealedNewBook::onFrameClosed() {
+void sealedNewBook::close() {
     if (bookStep() && tasks()->getTempValue() == 1) {
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
@@ -399,5 +399,5 @@ void sealedNewBook::onFrameClosed() {
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
     }
-    BaseView::onFrameClosed();
+    BaseView::close();
 }

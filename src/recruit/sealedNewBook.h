@@ -72,7 +72,7 @@ public:
     // The Scoin a training of a book at that level costs (0 without a row or for a full book).
     int trainCost(int level) const;
     static void UpdataPdic(engine::Dictionary* target, engine::Dictionary* source);
-    void onFrameClosed() override;
+    void close() override;
 
     // Guide hooks; the first acts only for true.
     static constexpr int kGuideStep = 14;

@@ -294,14 +294,14 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     refresh();
 }
 
-void sealedNewBookSelect::onFrameClosed() {
+void sealedNewBookSelect::close() {
     Global* global = ::global();
     // The return road has reopened the book panel already.
     if (!global->getSealedBookFlag())
         panels()->addCloseViewCallBack(ViewIds::kSealedNewBookSelect, this,
                                        callfuncO_selector(sealedNewBookSelect::closeSelectWindow), nullptr);
     global->setSealedBookFlag(0);
-    BaseView::onFrameClosed();
+    BaseView::close();
 }
 
 void sealedNewBookSelect::closeSelectWindow(Object*) {

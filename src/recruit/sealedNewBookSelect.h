@@ -61,7 +61,7 @@ public:
     void getChangeSealedBook(engine::Object* reply);
     void getSellSealedBook(engine::Object* reply);
     void onChangeRefused(engine::Object* reply);
-    void onFrameClosed() override;
+    void close() override;
     void closeSelectWindow(engine::Object* data);
     // The return button: back to the book panel, titled "sealedPanelTile".
     void toOpenSealedBook();

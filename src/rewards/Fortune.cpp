@@ -302,7 +302,7 @@ void Fortune::stopRun() {
     if (m_prayBtn) m_prayBtn->setEnabled(true);
 }
 
-void Fortune::onFrameClosed() {
+void Fortune::close() {
     scheduler()->unscheduleAllForTarget(this);
-    BaseView::onFrameClosed();
+    BaseView::close();
 }

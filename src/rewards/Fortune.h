@@ -38,7 +38,7 @@ public:
     static Fortune* create();
     ~Fortune() override;
     bool init() override;
-    void onFrameClosed() override;
+    void close() override;
 
     // The effect animation of a group (1 to 3) from "FortuneEffect.plist"; null without the sheet.
     static engine::FiniteTimeAction* runEffect(int group, int frames, float delay);

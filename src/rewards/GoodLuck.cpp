@@ -201,11 +201,11 @@ void GoodLuck::Completed(float) {
     }
 }
 
-void GoodLuck::onFrameClosed() {
+void GoodLuck::close() {
     scheduler()->unscheduleAllForTarget(this);
     // A roll cut short by the close: its reply's gold still stands.
     if (m_coinPending) player()->setGold(m_myCoin);
     m_coinPending = false;
     m_rolling = false;
-    BaseView::onFrameClosed();
+    BaseView::close();
 }

@@ -38,7 +38,7 @@ public:
     static GoodLuck* create();
     ~GoodLuck() override;
     bool init() override;
-    void onFrameClosed() override;
+    void close() override;
 
     void getRecord(engine::Object* reply);
     void onBetButton();

@@ -460,7 +460,7 @@ void LotteryOL::stopTimers() {
     scheduler()->unscheduleAllForTarget(this);
 }
 
-void LotteryOL::onFrameClosed() {
+void LotteryOL::close() {
     stopTimers();
-    BaseView::onFrameClosed();
+    BaseView::close();
 }

@@ -60,7 +60,7 @@ public:
     static LotteryOL* create();
     ~LotteryOL() override;
     bool init() override;
-    void onFrameClosed() override;
+    void close() override;
 
     void getServerInfo(engine::Object* reply);
     void callLotteryBut();

@@ -55,9 +55,9 @@ void RechargeGiftPanel::showPanel() {
     if (m_pTypes) addChild(m_pTypes.get());
 }
 
-void RechargeGiftPanel::onFrameClosed() {
+void RechargeGiftPanel::close() {
     if (m_pTypes) m_pTypes->forgetRequests();
-    BaseView::onFrameClosed();
+    BaseView::close();
 }
 
 // --- the tiers -----------------------------------------------------------------------------------

@@ -59,7 +59,7 @@ public:
     static RechargeGiftPanel* create(int activityId);
     bool initView(int activityId);
     void showPanel();
-    void onFrameClosed() override;
+    void close() override;
 
     RechargeGiftType* getTypes() const { return m_pTypes.get(); }
     RechargeGiftRewardInfo* getRewards() const { return m_pRewards.get(); }

@@ -69,8 +69,7 @@ public:
     void onUsePropCallBack(engine::Object* reply);
     // The tab panel's leave (run on the page showing before every switch): the guide's dialogue between
     // its first two hands; not the base close, so a page only switched away from keeps its replies.
-    void close();
-    void onFrameClosed() override { close(); }
+    void close() override;
 
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::Node* getListArea() const { return m_pListArea; }

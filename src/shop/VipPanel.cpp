@@ -52,7 +52,7 @@ VipPanel* VipPanel::create() {
 }
 
 VipPanel::~VipPanel() {
-    close();
+    closeView();
     m_pLeft = nullptr;
     m_pRight = nullptr;
     m_pGifts = nullptr;
@@ -237,7 +237,7 @@ void VipPanel::setBoxVipLv(int row) {
 
 void VipPanel::callVipGift(Object*) {
     if (m_pTip) {
-        close();
+        closeView();
         return;
     }
     if (!m_pLeft) return;
@@ -246,15 +246,15 @@ void VipPanel::callVipGift(Object*) {
     m_pTip = panels()->lay<VipPanelTip>(ViewIds::kVipTip, {.obj = gifts, .title = m_pLeft->getVipGiftLv()});
 }
 
-void VipPanel::close() {
+void VipPanel::closeView(Object*) {
     if (!m_pTip) return;
     m_pTip->removeFromParent();
     m_pTip = nullptr;
 }
 
-void VipPanel::onFrameClosed() {
-    close();
-    BaseView::onFrameClosed();
+void VipPanel::close() {
+    closeView();
+    BaseView::close();
 }
 
 bool VipPanel::ccTouchBegan(Touch* touch, Event*) {
@@ -263,5 +263,5 @@ bool VipPanel::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void VipPanel::ccTouchEnded(Touch*, Event*) {
-    close();
+    closeView();
 }

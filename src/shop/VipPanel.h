@@ -52,10 +52,10 @@ public:
     void initViewCell();
     void callVipGift(engine::Object* sender = nullptr);
     void setBoxVipLv(int row);
-    // Dismiss the gift tip.
-    void close();
-    void closeView(engine::Object* sender = nullptr) { close(); }
-    void onFrameClosed() override;
+    // Dismisses the gift tip (nothing when none is shown).
+    void closeView(engine::Object* sender = nullptr);
+    // The frame's close: the tip goes, then the base's close.
+    void close() override;
     void tableListCellWithShowed(engine::TableViewCell*, int, bool) override {}
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -314,8 +314,8 @@ void HeroTowerPanel::toGotoCity(engine::Object*) {
     if (!sent) GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }
 
-void HeroTowerPanel::onFrameClosed() {
-    BaseView::onFrameClosed();
+void HeroTowerPanel::close() {
+    BaseView::close();
     // In the city (the window's page put aside for another tab, or closed) there is no city to go to.
     if (m_bFromCity || m_bLeaving || player()->getCurrScene() == kSceneCity) return;
     m_bLeaving = true;

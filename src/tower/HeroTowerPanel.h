@@ -65,7 +65,7 @@ public:
     void onTouchGiveUp(engine::Object* reply);
     void returnFightPanel();
     void toGotoCity(engine::Object* sender);
-    void onFrameClosed() override;
+    void close() override;
     // The confirmation's text: "giveUpTip1" when the run's score reaches today's best, else "giveUpTip2".
     std::string giveUpText();
 

@@ -393,10 +393,10 @@ void SelectPartnerView::toCheckGotoCity(engine::Object*) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }
 
-void SelectPartnerView::onFrameClosed() {
+void SelectPartnerView::close() {
     if (engine::Layer* layer = global()->getPopupLayer())
         if (engine::Node* sweep = layer->getChildByTag(kSweepTag)) sweep->removeFromParentAndCleanup(true);
-    BaseView::onFrameClosed();
+    BaseView::close();
 }
 
 void SelectPartnerView::returnToInstances() {

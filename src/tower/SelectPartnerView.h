@@ -67,7 +67,7 @@ public:
     void setBossFighting(int fighting);
     void setBossLogo();
     void toCheckGotoCity(engine::Object* sender);
-    void onFrameClosed() override;
+    void close() override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

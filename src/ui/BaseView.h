@@ -59,9 +59,10 @@ public:
     virtual void update(engine::Object* object) {}
     // Forgets the callbacks of every request this panel sent (it does not close the panel: closePanel).
     void forgetRequests();
-    // Runs when the panel's frame closes (closePanel or the manager closing its id): the requests are
-    // forgotten. A panel that hands something over on its close adds it and calls this one.
-    virtual void onFrameClosed() { forgetRequests(); }
+    // The panel's close, run when its frame closes (closePanel or the manager closing its id) and by a
+    // tab window on the page it leaves: the requests are forgotten. An override runs this one too, unless
+    // the panel keeps its replies on purpose (a page only switched away from).
+    virtual void close() { forgetRequests(); }
     // Sends through the game-server connection and keeps the returned key (empty ones too).
     virtual void send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                       engine::Dictionary* params, engine::Object* data);

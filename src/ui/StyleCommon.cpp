@@ -325,7 +325,7 @@ void StyleCommon::isCloseWin(bool enabled) {
 void StyleCommon::closeView() {
     engine::RefPtr<StyleCommon> hold(this);
     guidePort().removeTableTag();
-    if (m_view) m_view->onFrameClosed();
+    if (m_view) m_view->close();
     removeFromParentAndCleanup(true);
 }
 

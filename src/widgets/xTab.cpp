@@ -188,7 +188,7 @@ bool xTab::switchByTag(int index) {
         return false;
     }
     if (engine::Layer* shown = getViewByIndex(m_currentIndex)) {
-        if (auto* panel = dynamic_cast<BaseView*>(shown)) panel->onFrameClosed();
+        if (auto* panel = dynamic_cast<BaseView*>(shown)) panel->close();
         if (shown->getParent() == m_pPageHolder) m_pPageHolder->removeChild(shown, false);
     }
     m_currentIndex = index;
@@ -256,6 +256,6 @@ int xTab::showTip() {
     return m_bShowTip ? 1 : 0;
 }
 
-void xTab::onFrameClosed() {
+void xTab::close() {
     m_closeFun.invoke();
 }

@@ -13,7 +13,7 @@
 //   is not shown, shows page i and runs the callbacks whose target is that page.
 // - A switch to an index with no page asserts ("Invalid index in MultiplexLayer switchTo message") and
 //   changes nothing: the shown page, the current index and the tab marking stay.
-// - showTip asks the ask-before-close callback when its flag is set and answers the flag; onFrameClosed runs
+// - showTip asks the ask-before-close callback when its flag is set and answers the flag; close runs
 // the
 //   close callback. Callback targets are held weakly. Main thread only.
 #pragma once
@@ -63,7 +63,7 @@ public:
     virtual void setLayerlist(engine::Array* layers);
 
     int showTip() override;
-    void onFrameClosed() override;
+    void close() override;
 
 private:
     void setTabStyle(int style, const engine::Size& size);

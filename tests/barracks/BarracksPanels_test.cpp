@@ -552,7 +552,7 @@ TEST_F(BarracksScienceTest, TheScienceGuideMasksStartThenTheUpgradeAndEndsWhenTh
     // Guided again, closing the tree ends the step and points on at the task icon.
     tasks()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
     const int pointings = pointer->getTaskIconPointings();
-    tree->onFrameClosed();
+    tree->close();
     EXPECT_EQ(tasks()->getNumbyTag("t_buildtype"), 0);
     EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
     global()->setGuideLayer(nullptr);

@@ -154,7 +154,7 @@ TEST_F(ForgeWindowTest, TheHeldCountsOfAClosedPageAreDropped) {
     game.holdReplies(true);
     page->onPanelFresh();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipForge::kGoodsNumType) == 1; }));
-    page->onFrameClosed();
+    page->close();
     game.holdReplies(false);
     game.releaseHeld();
     for (int i = 0; i < 20; ++i)

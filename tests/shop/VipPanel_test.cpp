@@ -229,7 +229,7 @@ TEST_F(VipPanelTest, ATouchOutsideTheTipClosesItAndLeavingThePanelToo) {
 
     vip->callVipGift();
     ASSERT_NE(vip->getTip(), nullptr);
-    vip->onFrameClosed();
+    vip->close();
     EXPECT_EQ(vip->getTip(), nullptr);
     // Without a tip a touch is not claimed.
     EXPECT_FALSE(vip->ccTouchBegan(outside.get(), nullptr));

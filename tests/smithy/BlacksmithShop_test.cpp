@@ -117,7 +117,7 @@ TEST_F(BlacksmithShopTest, TooLittleCopperOpensThePromptAndSendsNothing) {
 TEST_F(BlacksmithShopTest, AnEmptyListMakesTheBuyButtonDoNothing) {
     BlacksmithShopPanel* shop = BlacksmithShopPanel::create();
     popup->addChild(shop);
-    shop->onFrameClosed(); // the list never comes
+    shop->close(); // the list never comes
     Singleton<RepoGoodsModelList>::instance()->setShopListInfo(nullptr);
     Singleton<RepoGoodsModelList>::instance()->getShopListInfo()->removeAllObjects();
     shop->setShopTableView();

@@ -18,9 +18,9 @@ public:
         return p;
     }
     int showTip() override { return m_veto; }
-    void onFrameClosed() override {
+    void close() override {
         ++closes;
-        BaseView::onFrameClosed();
+        BaseView::close();
     }
     void back() { ++backs; }
     int closes = 0;

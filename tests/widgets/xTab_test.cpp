@@ -21,9 +21,9 @@ struct Page : BaseView {
     int closes = 0;
     int refreshes = 0;
     std::vector<Object*> args;
-    void onFrameClosed() override {
+    void close() override {
         ++closes;
-        BaseView::onFrameClosed();
+        BaseView::close();
     }
     void refresh(Object* arg) {
         ++refreshes;
@@ -233,16 +233,16 @@ TEST_F(xTabTest, ShowTipAsksWhileFlaggedAndCloseRunsTheCloseCallback) {
     tab->setShowTip(false);
     EXPECT_EQ(tab->showTip(), 0);
     EXPECT_EQ(owner->asks, 1);
-    tab->onFrameClosed();
+    tab->close();
     EXPECT_EQ(owner->closes, 0);
     tab->setCloseCallBackFun(owner.get(), callfunc_selector(Owner::closed));
-    tab->onFrameClosed();
+    tab->close();
     EXPECT_EQ(owner->closes, 1);
     // Weak: a gone owner is not called.
     owner = nullptr;
     tab->setShowTip(true);
     EXPECT_EQ(tab->showTip(), 1);
-    tab->onFrameClosed();
+    tab->close();
 }
 
 TEST_F(xTabTest, CallbackArgumentsAreKeptAndGoneTargetsSkipped) {

@@ -53,7 +53,7 @@ public:
     void showNewTreasureInfo(const NewTreasureModel* gem);
     // mode 1: a shop record (RepoGoodsModel); 2: a bag record (BackPackModel); others only stored.
     void setInfo(engine::Object* record, int mode);
-    void onFrameClosed() override {}
+    void close() override {}
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // Switches the tip's touches on (the plain form's too); the two nodes play no part.
