@@ -2,7 +2,6 @@
 
 #include "campaign/CampaignLook.h"
 
-#include "battle/BattleViewIds.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/BattleRewardPanel.h"
@@ -35,6 +34,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "tower/MushoudenController.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -485,15 +485,16 @@ void BattleStartSaoDang::showLeaveBtn() {
 
 void BattleStartSaoDang::leaveSaoDang() {
     engine::RefPtr<BattleStartSaoDang> hold(this);
-    onFrameClosed();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
     removeFromParentAndCleanup(true);
+    onFrameClosed();
     if (!m_openedByPartner) return;
-    // A team instance's sweep goes back to the instance tabs on the difficulty it was prepared in; the
-    // partner selection closing on the way is no way back to the city.
+    m_openedByPartner = 0;
+    // A team instance's sweep goes back to the instance screen on the difficulty it was prepared in.
+    // Every panel closes at once, so no close road (the partner selection's way back to the city) runs.
     Singleton<BattleGlobal>::instance()->setIsOperationing(true);
-    PopUpViewManager* manager = panels();
-    if (manager->getViewById(ViewIds::kTeamInstanceSecond)) manager->close(ViewIds::kTeamInstanceSecond);
-    manager->open(ViewIds::kTeamInstanceFirst, PanelArgs{.first = 1});
+    panels()->removeAllView();
+    Singleton<MushoudenController>::instance()->enter(1);
 }
 
 void BattleStartSaoDang::onFrameClosed() {

@@ -58,7 +58,8 @@ TEST_F(BarracksControllerTest, OneLevelASort) {
     EXPECT_EQ(hub()->getSoldierLevelByID(1), 4);
     engine::LogCapture log;
     EXPECT_EQ(hub()->getSoldierLevelByID(2), 0);
-    EXPECT_TRUE(log.contains("no soldier level for type 2"));
+    EXPECT_TRUE(log.contains("找不到士兵等级"));
+    EXPECT_TRUE(log.contains("getSoldierLevelByID"));
 }
 
 struct SortCase {
