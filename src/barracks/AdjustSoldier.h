@@ -17,6 +17,7 @@
 
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -77,6 +78,7 @@ public:
     int getBestSort() const { return m_bestSort; }
     engine::Array* getSoldiers() const { return m_pSoldiers.get(); }
     ZZ_TableView* getTable() const { return m_pTable; }
+    VELMO_NODE_PROPERTY(engine::Node, listArea, m_pListArea)
     SoldierInfoTip* getInfoTip() const { return m_pTip; }
     const std::array<std::string, 4>& getPropTexts() const { return m_props; }
     AdjustSoldierCell* cellOfRow(int row) const;

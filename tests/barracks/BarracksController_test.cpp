@@ -1,11 +1,13 @@
 #include "GameHooks.h"
 #include "barracks/BarracksController.h"
 #include "barracks/SoldierProduction.h"
+#include "barracks/model/SoldierInfo.h"
 #include "config/ConfigTest.h"
 #include "core/PlayerInfo.h"
 #include "core/SoldierBase.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -171,4 +173,31 @@ TEST_F(BarracksControllerTest, OpenTypesNeedABuildingOfTheKind) {
     EXPECT_EQ(hub()->getMaxLevelByBuildType(8), 3);
     EXPECT_EQ(hub()->getMaxLevelByBuildType(6), 0);
     EXPECT_TRUE(hub()->soldierTechIsOpen(404, 2));
+}
+
+// One record per owned soldier type, with its type id and count; a type not owned has none.
+TEST_F(BarracksControllerTest, SoldierRecordsOfTheOwnedTypes) {
+    engine::Dictionary* levels = engine::Dictionary::create();
+    for (const char* type : {"1", "2"})
+        levels->setObject(engine::String::create("1"), type);
+    hub()->setSoldierLevelDic(levels);
+    auto* archers = static_cast<SoldierBase*>(hub()->getSoldierLevelDic()->objectAtIndex(1));
+    archers->setsoldierNum(35);
+    engine::RefPtr<engine::Array> records = engine::Array::create();
+    hub()->getAllSoldier(records.get());
+    ASSERT_EQ(records->count(), 2u);
+    std::vector<std::pair<int, int>> read;
+    for (engine::Object* o : *records) {
+        auto* record = static_cast<SoldierInfo*>(o);
+        read.emplace_back(record->getSoldierId(), record->getSoldierNum());
+    }
+    const int first = static_cast<int>(
+        static_cast<SoldierBase*>(hub()->getSoldierLevelDic()->objectAtIndex(0))->getsoldierType());
+    EXPECT_EQ(read[0], std::make_pair(first, 0));
+    EXPECT_EQ(read[1], std::make_pair(static_cast<int>(archers->getsoldierType()), 35));
+    SoldierInfo* found = hub()->getSoldierInfo(static_cast<int>(archers->getsoldierType()));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getSoldierNum(), 35);
+    EXPECT_EQ(hub()->getSoldierInfo(4), nullptr);
+    hub()->getAllSoldier(nullptr);
 }

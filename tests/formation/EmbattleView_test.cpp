@@ -28,7 +28,6 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "widgets/XCustomButton.h"
-#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <fstream>
@@ -571,21 +570,6 @@ TEST_F(EmbattleViewTest, TheCloseStepPointsAtTheWindowsCloseButton) {
     manager->close(ViewIds::kEmbattle);
 }
 
-namespace {
-// The grid of a list: the child that is drawn, clipped and touched.
-engine::Node* gridOf(engine::Node* list) {
-    if (!list || !list->getChildren()) return nullptr;
-    for (engine::Object* child : *list->getChildren())
-        if (auto* grid = dynamic_cast<ZZ_TableGrid*>(child)) return grid;
-    return nullptr;
-}
-engine::Rect worldBox(engine::Node* node, const engine::Size& size) {
-    const engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
-    const engine::Point b = node->convertToWorldSpace(engine::Point(size.width, size.height));
-    return engine::Rect(a, engine::Size(b.x - a.x, b.y - a.y));
-}
-} // namespace
-
 // A drop on his own position swaps him with himself: the bar stays and the position is told again.
 TEST_F(EmbattleViewTest, ADropOnHisOwnPositionTellsItAgain) {
     openLoaded();
@@ -614,26 +598,4 @@ TEST_F(EmbattleViewTest, ThePutInLeavesTheRestOnHisSoldierType) {
     EXPECT_EQ(general(2)->getTakeNum(), 55);
     EXPECT_EQ(infantry->getsoldierNum(), 45);
     EXPECT_EQ(EmbattleView::getSoldierInfo(4), nullptr) << "a type the player does not own";
-}
-
-// The list is drawn, clipped and touched over the list frame of the layout.
-TEST_F(EmbattleViewTest, TheListStandsOverItsFrame) {
-    openLoaded();
-    ZZ_TableView* list = panel->getTable();
-    ASSERT_NE(list, nullptr);
-    engine::Node* grid = gridOf(list);
-    ASSERT_NE(grid, nullptr);
-    engine::Node* frame = panel->getgeneralLayer();
-    ASSERT_NE(frame, nullptr);
-    const engine::Rect area =
-        EmbattleView::listFrameFor(engine::Rect(frame->getPosition(), frame->getContentSize()),
-                                   static_cast<int>(panel->getRows()->count()));
-    const engine::Rect expected = worldBox(frame->getParent(), area.size);
-    const engine::Point at = frame->getParent()->convertToWorldSpace(area.origin);
-    const engine::Rect drawn = worldBox(grid, grid->getContentSize());
-    EXPECT_FLOAT_EQ(drawn.origin.x, at.x);
-    EXPECT_FLOAT_EQ(drawn.origin.y, at.y);
-    EXPECT_FLOAT_EQ(drawn.size.width, expected.size.width);
-    EXPECT_FLOAT_EQ(drawn.size.height, expected.size.height);
-    EXPECT_GT(at.x + at.y, 0.0f) << "the frame stands away from the panel's corner";
 }

@@ -1,6 +1,6 @@
-// The formation window's requests over the loopback game peer, one table per concern: which of them wait
-// under the loading view until their reply, and what a refusal shows (the request helper's one toast of
-// the server's message, or nothing where the refusal changes nothing).
+// The formation window's panels over the loopback game peer, one table per concern: which requests wait
+// under the loading view until their reply, what a refusal shows (the request helper's one toast of the
+// server's message, or nothing where the refusal changes nothing), and where the lists are drawn.
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistChange.h"
 #include "barracks/AssistFight.h"
@@ -19,6 +19,8 @@
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableGrid.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <fstream>
 #include <functional>
@@ -258,4 +260,75 @@ TEST_F(FormationRequestsTest, ARefusalShowsTheServersMessageOnceOrNothing) {
     }
     // Refused, the choice does not go back to the formation window.
     EXPECT_EQ(game.countOf(AssistChange::kRosterType), 0u);
+}
+
+namespace {
+// The grid of a list: the child that is drawn, clipped and touched.
+engine::Node* gridOf(engine::Node* list) {
+    if (!list || !list->getChildren()) return nullptr;
+    for (engine::Object* child : *list->getChildren())
+        if (auto* grid = dynamic_cast<ZZ_TableGrid*>(child)) return grid;
+    return nullptr;
+}
+} // namespace
+
+// Each list is drawn over its layout area (the formation's list frame keeps to its top when short), not
+// at the panel's corner.
+TEST_F(FormationRequestsTest, TheListsStandOverTheirAreas) {
+    struct Placed {
+        engine::Node* list;
+        engine::Node* area;
+        engine::Rect box; // in the area's parent
+    };
+    const struct Case {
+        const char* name;
+        std::function<Placed()> open;
+    } cases[] = {
+        {"formation",
+         [this] {
+             EmbattleView* page = formation();
+             engine::Node* area = page->getgeneralLayer();
+             return Placed{
+                 page->getTable(), area,
+                 EmbattleView::listFrameFor(engine::Rect(area->getPosition(), area->getContentSize()),
+                                            static_cast<int>(page->getRows()->count()))};
+         }},
+        {"soldier assignment",
+         [this] {
+             adjustable();
+             AdjustSoldier::showPanel(101, 1);
+             AdjustSoldier* panel = adjusting();
+             engine::Node* area = panel->getlistArea();
+             return Placed{
+                 panel->getTable(), area,
+                 EmbattleView::listFrameFor(engine::Rect(area->getPosition(), area->getContentSize()),
+                                            static_cast<int>(panel->getSoldiers()->count()))};
+         }},
+        {"assist choice",
+         [] {
+             AssistChange* panel = choosing();
+             engine::Node* area = panel->getgeneralLayer();
+             const int n = static_cast<int>(panel->candidates()->count());
+             return Placed{
+                 panel->getTable(), area,
+                 engine::Rect(area->getPosition(),
+                              engine::Size(AssistChange::stripWidthFor(area->getContentSize().width, n),
+                                           area->getContentSize().height))};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Placed placed = c.open();
+        ASSERT_NE(placed.area, nullptr);
+        engine::Node* grid = gridOf(placed.list);
+        ASSERT_NE(grid, nullptr);
+        const engine::Point at = placed.area->getParent()->convertToWorldSpace(placed.box.origin);
+        const engine::Point drawn = grid->convertToWorldSpace(engine::Point(0, 0));
+        EXPECT_FLOAT_EQ(drawn.x, at.x);
+        EXPECT_FLOAT_EQ(drawn.y, at.y);
+        EXPECT_FLOAT_EQ(grid->getContentSize().width, placed.box.size.width);
+        EXPECT_FLOAT_EQ(grid->getContentSize().height, placed.box.size.height);
+        EXPECT_GT(placed.box.origin.x + placed.box.origin.y, 0.0f) << "the area stands away from the corner";
+        TearDownPanels();
+    }
 }
