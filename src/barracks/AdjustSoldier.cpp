@@ -72,8 +72,8 @@ int AdjustSoldier::bestSortOf(int part, int sort1, int sort2, int sort3, int sor
 
 std::pair<int, int> AdjustSoldier::share(int taken, int free, int capacity) {
     const long long pool = static_cast<long long>(taken) + free;
-    if (pool - capacity > 0) return {capacity, static_cast<int>(pool - capacity)};
-    return {static_cast<int>(pool), 0};
+    if (pool - capacity > 0) return {capacity, ReplyNumber::saturated(pool - capacity)};
+    return {ReplyNumber::saturated(pool), 0};
 }
 
 GeneralModel* AdjustSoldier::general() const {

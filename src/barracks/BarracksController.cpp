@@ -39,6 +39,13 @@ const char* const kEvents[] = {
     BarracksController::kBuildFinishEvent,
 };
 
+// A soldier type keyed by a reply ("SoldierLevel", "SoldierNewPro"): read as the reply's numbers are, in
+// the ids' range, never cut to 32 bits.
+int replyKey(const engine::DictElement* e) {
+    if (e->getStrKey().empty()) return ReplyNumber::saturated(e->getIntKey());
+    return ReplyNumber::intOf(engine::String::create(e->getStrKey()), ReplyNumber::kId);
+}
+
 } // namespace
 
 BarracksController::BarracksController()
@@ -185,7 +192,7 @@ void BarracksController::setSoldierLevelDic(Dictionary* levels) {
     m_pSoldierLevelDic->removeAllObjects();
     if (!levels) return;
     for (engine::DictElement* e : *levels) {
-        const int type = TableRow::toInt(e->getStrKey());
+        const int type = replyKey(e);
         const int sort = soldierSortOf(type);
         SoldierBase* record = SoldierBase::create();
         record->setsoldierType(static_cast<uint32_t>(type));
@@ -231,7 +238,7 @@ void BarracksController::setSoldierNewPro(Dictionary* properties) {
     m_pSoldierNewProDic->removeAllObjects();
     for (engine::DictElement* e : *properties) {
         auto* value = dynamic_cast<Dictionary*>(e->getObject());
-        const int type = TableRow::toInt(e->getStrKey());
+        const int type = replyKey(e);
         SoldierBase* record = SoldierBase::create();
         if (value) record->setData(value);
         record->setsoldierType(static_cast<uint32_t>(type));

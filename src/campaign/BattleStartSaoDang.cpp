@@ -93,6 +93,11 @@ bool BattleStartSaoDang::initView() {
 
 void BattleStartSaoDang::setData(WarModel* war) {
     m_pWar = war;
+    if (war) initBeginSaoDang();
+}
+
+void BattleStartSaoDang::initBeginSaoDang() {
+    WarModel* war = m_pWar;
     if (!war) return;
     if (m_pStartView) m_pStartView->setVisible(true);
     if (m_pFightView) m_pFightView->setVisible(false);
@@ -367,6 +372,14 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
     if (auto* result = dynamic_cast<engine::Dictionary*>(body->objectForKey("result")))
         for (engine::DictElement* e : *result)
             if ((first = dynamic_cast<engine::Dictionary*>(e->getObject()))) break;
+    upDateRes(first);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
+    ++m_received;
+    stopFightingAni();
+    showResult(first);
+}
+
+void BattleStartSaoDang::upDateRes(engine::Dictionary* first) {
     PlayerInfo* player = ::player();
     if (first) {
         for (const char* key : {"bReward", "Reward"})
@@ -395,10 +408,6 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
         for (const char* key : {"bReward", "Reward"})
             if (auto* list = dynamic_cast<engine::Array*>(first->objectForKey(key)))
                 m_rewardCount += static_cast<int>(list->count());
-    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
-    ++m_received;
-    stopFightingAni();
-    showResult(first);
 }
 
 void BattleStartSaoDang::dropOut(engine::Object*) {

@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -200,4 +201,30 @@ TEST_F(BarracksControllerTest, SoldierRecordsOfTheOwnedTypes) {
     EXPECT_EQ(found->getSoldierNum(), 35);
     EXPECT_EQ(hub()->getSoldierInfo(4), nullptr);
     hub()->getAllSoldier(nullptr);
+}
+
+// The formation reply's soldier types are its keys: read in the ids' range, never cut to 32 bits, so
+// 2^32 + 1 is not type 1.
+TEST_F(BarracksControllerTest, AReplysSoldierTypeKeysAreNeverCut) {
+    const struct {
+        const char* key;
+        long long type;
+    } cases[] = {{"4294967297", INT_MAX},
+                 {"2147483648", INT_MAX},
+                 {"9223372036854775808", INT_MAX},
+                 {"-5", 0},
+                 {"2", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::Dictionary* levels = engine::Dictionary::create();
+        levels->setObject(engine::String::create("3"), c.key);
+        hub()->setSoldierLevelDic(levels);
+        ASSERT_EQ(hub()->getSoldierLevelDic()->count(), 1u);
+        auto* record = static_cast<SoldierBase*>(hub()->getSoldierLevelDic()->objectAtIndex(0));
+        EXPECT_EQ(static_cast<long long>(record->getsoldierType()), c.type);
+        engine::Dictionary* pro = engine::Dictionary::create();
+        pro->setObject(engine::Dictionary::create(), c.key);
+        hub()->setSoldierNewPro(pro);
+        EXPECT_NE(hub()->getSoldierNewpro(static_cast<int>(c.type)), nullptr);
+    }
 }

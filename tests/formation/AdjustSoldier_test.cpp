@@ -17,6 +17,7 @@
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Pools, AdjustSoldierShare,
                          ::testing::Values(ShareCase{400, 900, 1000, 1000, 300},
                                            ShareCase{400, 500, 1000, 900, 0}, ShareCase{0, 0, 1000, 0, 0},
                                            ShareCase{1000, 0, 1000, 1000, 0},
-                                           ShareCase{0, 1001, 1000, 1000, 1}, ShareCase{300, 0, 0, 0, 300}));
+                                           ShareCase{0, 1001, 1000, 1000, 1}, ShareCase{300, 0, 0, 0, 300},
+                                           // a pool past int keeps the top, never a wrapped count
+                                           ShareCase{INT_MAX, INT_MAX, 10, 10, INT_MAX},
+                                           ShareCase{INT_MAX, 1, -1, -1, INT_MAX}));
 
 TEST(AdjustSoldierSorts, PartsAndTheBestSortOfThePart) {
     EXPECT_EQ(AdjustSoldier::partOfSort(1), 1);
