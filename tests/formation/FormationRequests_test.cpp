@@ -254,7 +254,9 @@ TEST_F(FormationRequestsTest, ARefusalShowsTheServersMessageOnceOrNothing) {
         ASSERT_TRUE(answered(c.type, before + 1));
         const std::vector<CustomTip*> toasts = runningToasts();
         ASSERT_EQ(toasts.size(), c.toasts);
-        if (c.toasts) EXPECT_FLOAT_EQ(toasts[0]->getFadeTime(), c.fade);
+        if (c.toasts) {
+            EXPECT_FLOAT_EQ(toasts[0]->getFadeTime(), c.fade);
+        }
         game.accept(c.type, c.type == AssistFight::kListType ? readData("formation/15140.json") : "{}");
         TearDownPanels();
     }
