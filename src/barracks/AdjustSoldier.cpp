@@ -11,11 +11,9 @@
 #include "core/Global.h"
 #include "core/SoldierBase.h"
 #include "core/model/GeneralModel.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
@@ -54,10 +52,12 @@ AdjustSoldier::AdjustSoldier(int generalType, int buildId) : m_generalType(gener
 }
 
 AdjustSoldier::~AdjustSoldier() {
-    engine::log("AdjustSoldier: closed");
+    engine::log("关闭调兵");
 }
 
 void AdjustSoldier::showPanel(int generalType, int buildId) {
+    // A record that a close of every panel left unrun belongs to a panel that has gone.
+    panels()->removeCloseViewCallBack(ViewIds::kAdjustSoldier);
     panels()->open(ViewIds::kAdjustSoldier, {.first = generalType, .second = buildId});
 }
 
@@ -72,8 +72,8 @@ int AdjustSoldier::bestSortOf(int part, int sort1, int sort2, int sort3, int sor
 
 std::pair<int, int> AdjustSoldier::share(int taken, int free, int capacity) {
     const long long pool = static_cast<long long>(taken) + free;
-    if (pool - capacity > 0) return {capacity, static_cast<int>(pool - capacity)};
-    return {static_cast<int>(pool), 0};
+    if (pool - capacity > 0) return {capacity, ReplyNumber::saturated(pool - capacity)};
+    return {ReplyNumber::saturated(pool), 0};
 }
 
 GeneralModel* AdjustSoldier::general() const {
@@ -81,12 +81,7 @@ GeneralModel* AdjustSoldier::general() const {
 }
 
 SoldierBase* AdjustSoldier::getSoldierInfo(int soldierType) const {
-    Array* list = hub()->getSoldierLevelDic();
-    if (!list) return nullptr;
-    for (Object* item : *list)
-        if (auto* s = dynamic_cast<SoldierBase*>(item))
-            if (static_cast<int>(s->getsoldierType()) == soldierType) return s;
-    return nullptr;
+    return EmbattleView::getSoldierInfo(soldierType);
 }
 
 bool AdjustSoldier::initView() {
@@ -195,13 +190,13 @@ void AdjustSoldier::fillCard() {
 void AdjustSoldier::fillSoldierNumber() {
     GeneralModel* g = general();
     if (!g) return;
-    m_capacity = EmbattleView::capacityOf(g);
+    const int capacity = EmbattleView::capacityOf(g);
     SoldierBase* s = getSoldierInfo(g->getTakeType());
-    const auto [leading, free] = share(g->getTakeNum(), hub()->getNewRetainSoldieSum(), m_capacity);
+    const auto [leading, free] = share(g->getTakeNum(), hub()->getNewRetainSoldieSum(), capacity);
     if (s) s->setsoldierNum(free);
     hub()->setNewRetainSoldieSum(free);
     g->setTakeNum(leading);
-    m_leading = leading;
+    updateLeaderSoldierNum(leading, capacity);
 }
 
 int AdjustSoldier::getIndexbySoldierType(int) {
@@ -226,8 +221,8 @@ void AdjustSoldier::initTableView() {
         EmbattleView::listFrameFor(Rect(m_pListArea->getPosition(), m_pListArea->getContentSize()), n);
     const float rowHeight = m_pListArea->getContentSize().height / kVisibleRows;
     const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-    m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
-                                         Point(offset.x + frame.origin.x, offset.y + frame.origin.y),
+    // Over the area's own rectangle: the table is the panel's child, drawn and hit where the area is.
+    m_pTable = ZZ_TableView::createTable(frame, Point(offset.x + frame.origin.x, offset.y + frame.origin.y),
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
@@ -271,7 +266,7 @@ void AdjustSoldier::TableListCellWithSelected(TableViewCell*, int index) {
     GeneralModel* g = general();
     if (!g) return;
     if (static_cast<int>(record->getsoldierType()) == g->getTakeType()) {
-        engine::log("AdjustSoldier: the general's own type was tapped");
+        engine::log("点到自己不给点了！");
         return;
     }
     keep();
@@ -313,7 +308,7 @@ void AdjustSoldier::informServer() {
     params->setObject(Integer::create(g->getTakeNum()), "SoldierNum");
     params->setObject(Integer::create(g->getTakeType()), "SoldierType");
     if (!request(kSoldierType, params, callfuncO_selector(AdjustSoldier::onChangeSoldierTypeCallBack),
-                 {.refused = callfuncO_selector(AdjustSoldier::onRefused)})) {
+                 {.refused = callfuncO_selector(AdjustSoldier::onRefused), .spinner = true})) {
         undo();
         updatesoldierProp(0, 0, 0, 0);
     }
@@ -336,21 +331,29 @@ void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
     keep();
 }
 
-void AdjustSoldier::onRefused(Object* reply) {
+void AdjustSoldier::onRefused(Object*) {
+    // The request helper has shown the server's message.
     undo();
     updatesoldierProp(0, 0, 0, 0);
-    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
 }
 
 void AdjustSoldier::updatesoldierProp(int life, int attack, int defence, float frequency) {
-    const float values[] = {static_cast<float>(life), static_cast<float>(attack), static_cast<float>(defence),
-                            frequency};
-    for (std::size_t i = 0; i < 4; ++i) {
-        char text[64];
-        std::snprintf(text, sizeof text, i == 3 ? "%0.2f" : "%0.0f", static_cast<double>(values[i]));
-        m_props[i] = text;
-        if (m_pProps[i]) m_pProps[i]->setString(text);
-    }
+    showProgress(static_cast<float>(life), m_pProps[0], 1);
+    showProgress(static_cast<float>(attack), m_pProps[1], 2);
+    showProgress(static_cast<float>(defence), m_pProps[2], 3);
+    showProgress(frequency, m_pProps[3], 4);
+}
+
+void AdjustSoldier::showProgress(float value, LabelTTF* label, int number) {
+    char text[64];
+    std::snprintf(text, sizeof text, number == 4 ? "%0.2f" : "%0.0f", static_cast<double>(value));
+    if (number >= 1 && number <= 4) m_props[static_cast<std::size_t>(number - 1)] = text;
+    if (label) label->setString(text);
+}
+
+void AdjustSoldier::updateLeaderSoldierNum(int leading, int capacity) {
+    m_leading = leading;
+    m_capacity = capacity;
 }
 
 void AdjustSoldier::closeTip() {
@@ -383,16 +386,9 @@ bool AdjustSoldier::ccTouchBegan(Touch*, Event*) {
     return false;
 }
 
-void AdjustSoldier::reopenWindow(int buildId) {
-    // Not while another panel is being closed: on the next frame, and only on the same scene (a scene
-    // change closes every panel too, and the window does not follow into the next scene).
-    WeakPtr<Scene> scene(Director::sharedDirector()->getRunningScene());
-    Director::sharedDirector()->performInMainThread([buildId, scene] {
-        Scene* now = Director::sharedDirector()->getRunningScene();
-        if (!now || scene.get() != now) return;
-        if (panels()->getPanelById(ViewIds::kEmbattle)) return;
-        EmbattleView::showWindow(buildId, 0, false);
-    });
+void AdjustSoldier::reopenWindow(Object*) {
+    if (panels()->getPanelById(ViewIds::kEmbattle)) return;
+    EmbattleView::showWindow(m_buildId, 0, false);
 }
 
 void AdjustSoldier::backtoembattleView() {
@@ -406,5 +402,13 @@ void AdjustSoldier::backtoembattleView() {
 
 void AdjustSoldier::close() {
     BaseView::close();
-    if (!m_returning) reopenWindow(m_buildId);
+    PopUpViewManager* manager = panels();
+    // Closed by id, the manager runs this record once the frame has gone. Closing every panel at once
+    // has already dropped the records and runs none, so the window stays closed; the record left behind
+    // is dropped when the next one opens.
+    if (m_returning)
+        manager->removeCloseViewCallBack(ViewIds::kAdjustSoldier);
+    else
+        manager->addCloseViewCallBack(ViewIds::kAdjustSoldier, this,
+                                      callfuncO_selector(AdjustSoldier::reopenWindow), nullptr);
 }

@@ -10,13 +10,14 @@
 //   of that sort.
 // - A change of type is applied at once and sent; a refused or unsent 15103 puts the type, the numbers
 //   and the free soldiers back before the message shows, and shows zeros.
-// - Going back (the return button) or closing by id rebuilds the formation window; so does closing every
-//   panel at once (removeAllView), on the next frame while the same scene runs.
+// - Going back (the return button) or closing by id rebuilds the formation window; closing every panel
+//   at once (removeAllView: a jump that clears the screen, leaving the legion) does not.
 // Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
+#include "ui/NodeProperty.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -57,6 +58,12 @@ public:
     void onChangeSoldierTypeCallBack(engine::Object* reply);
     void onRefused(engine::Object* reply);
     void updatesoldierProp(int life, int attack, int defence, float frequency);
+    // One army value on its label: number 4 (attack frequency) with two decimals, the others whole.
+    void showProgress(float value, engine::LabelTTF* label, int number);
+    // What the general leads and his capacity, as the opening worked them out.
+    void updateLeaderSoldierNum(int leading, int capacity);
+    int getLeading() const { return m_leading; }
+    int getCapacity() const { return m_capacity; }
     void checkSoldierInfoBack(engine::Object* info);
     void backtoembattleView();
     void close() override;
@@ -71,6 +78,7 @@ public:
     int getBestSort() const { return m_bestSort; }
     engine::Array* getSoldiers() const { return m_pSoldiers.get(); }
     ZZ_TableView* getTable() const { return m_pTable; }
+    VELMO_NODE_PROPERTY(engine::Node, listArea, m_pListArea)
     SoldierInfoTip* getInfoTip() const { return m_pTip; }
     const std::array<std::string, 4>& getPropTexts() const { return m_props; }
     AdjustSoldierCell* cellOfRow(int row) const;
@@ -85,7 +93,7 @@ private:
     void closeTip();
     void keep();
     void undo();
-    static void reopenWindow(int buildId);
+    void reopenWindow(engine::Object*);
 
     struct Kept {
         int type = 0, taken = 0, free = 0, typeCount = 0;

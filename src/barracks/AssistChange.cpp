@@ -148,7 +148,8 @@ void AssistChange::initTableView() {
     const Size area = m_pStripArea->getContentSize();
     const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     const Point origin = m_pStripArea->getPosition();
-    m_pTable = ZZ_TableView::createTable(Rect(0, 0, stripWidthFor(area.width, n), area.height),
+    // Over the strip area's own rectangle: the strip is the panel's child.
+    m_pTable = ZZ_TableView::createTable(Rect(origin.x, origin.y, stripWidthFor(area.width, n), area.height),
                                          Point(offset.x + origin.x, offset.y + origin.y),
                                          kScrollViewDirectionHorizontal, kTableViewFillTopDown);
     if (!m_pTable) return;
@@ -173,7 +174,7 @@ void AssistChange::tableListCellWithShowed(TableViewCell* cell, int index, bool)
 }
 
 void AssistChange::TableListCellWithSelected(TableViewCell*, int index) {
-    engine::log("AssistChange: row %d tapped", index);
+    engine::log("当前点击的是%d", index);
     if (!candidate(index)) return;
     m_current = index;
     setIsunselect(index);
@@ -184,6 +185,16 @@ void AssistChange::setIsunselect(int row) {
     for (DictElement* e : *m_pCells)
         if (auto* card = dynamic_cast<TrGeneral*>(e->getObject())) card->updatelightbg(false);
     if (auto* card = dynamic_cast<TrGeneral*>(m_pCells->objectForKey(row))) card->updatelightbg(true);
+}
+
+void AssistChange::setStar(int generalType) {
+    GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    const int quality = cfg ? cfg->getQuality() : 0;
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("component.plist"));
+    if (m_pStar) m_pStar->initWithSpriteFrameName("star_" + std::to_string(quality) + ".png");
+    if (m_pPosition && cfg)
+        m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
 }
 
 void AssistChange::updateNameAndLevel(int row) {
@@ -198,11 +209,7 @@ void AssistChange::updateNameAndLevel(int row) {
         const std::string whole = paths->getGeneralWholeImageName(type);
         if (!whole.empty()) m_pWhole->initWithFile(whole);
     }
-    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-        paths->getPListFilePath("component.plist"));
-    if (m_pStar) m_pStar->initWithSpriteFrameName("star_" + std::to_string(quality) + ".png");
-    if (m_pPosition && cfg)
-        m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
+    setStar(type);
     if (m_pName) {
         m_pName->setString(texts()->getGeneralNameByType(type).c_str());
         m_pName->setFontFillColor(style()->getColorValue(1000 + quality));
@@ -315,11 +322,16 @@ void AssistChange::assistFight() {
     params->setObject(Integer::create(m_columnId), "CfgAssistId");
     params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
     request(kChooseType, params, callfuncO_selector(AssistChange::onChangeGeneralAssistCallBack),
-            {.button = nullptr, .refused = callfuncO_selector(AssistChange::onRefused)});
+            {.button = nullptr, .refused = callfuncO_selector(AssistChange::onChangeRefused), .quiet = true});
+}
+
+void AssistChange::onChangeRefused(Object*) {
+    // A refused choice changes nothing and says nothing.
+    engine::log("换将返回");
 }
 
 void AssistChange::onChangeGeneralAssistCallBack(Object*) {
-    engine::log("AssistChange: the general change returned");
+    engine::log("换将返回");
     GeneralModel* g = candidate(m_current);
     if (!g) return;
     const int chosen = g->getGeneralId();
@@ -337,11 +349,15 @@ void AssistChange::CanceassistFight() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
     request(kCancelType, params, callfuncO_selector(AssistChange::onCanceGeneralCallBack),
-            {.button = nullptr, .refused = callfuncO_selector(AssistChange::onRefused)});
+            {.button = nullptr, .refused = callfuncO_selector(AssistChange::onCancelRefused), .quiet = true});
+}
+
+void AssistChange::onCancelRefused(Object*) {
+    engine::log("quxiao返回");
 }
 
 void AssistChange::onCanceGeneralCallBack(Object*) {
-    engine::log("AssistChange: the cancel returned");
+    engine::log("quxiao返回");
     GeneralModel* g = candidate(m_current);
     if (!g) return;
     g->setGeneralState(GeneralModel::kStateIdle);
@@ -352,18 +368,16 @@ void AssistChange::onCanceGeneralCallBack(Object*) {
     updateButton(1, m_pChoosePlace, "assistfight", callfunc_selector(AssistChange::assistFight));
 }
 
-void AssistChange::onRefused(Object* reply) {
-    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
-}
-
 void AssistChange::callBackFun() {
-    request(
-        kRosterType, Dictionary::create(), callfuncO_selector(AssistChange::GetOwnUserGeneralMessByEmbattle),
-        {.button = nullptr, .refused = callfuncO_selector(AssistChange::GetOwnUserGeneralMessByEmbattle)});
+    request(kRosterType, Dictionary::create(),
+            callfuncO_selector(AssistChange::GetOwnUserGeneralMessByEmbattle),
+            {.button = nullptr,
+             .refused = callfuncO_selector(AssistChange::GetOwnUserGeneralMessByEmbattle),
+             .spinner = true});
 }
 
 void AssistChange::GetOwnUserGeneralMessByEmbattle(Object* reply) {
-    engine::log("AssistChange: the generals' information came");
+    engine::log("获取其他玩家武将的信息");
     if (NetReply::flagOf(reply) == 1)
         if (Dictionary* body = NetReply::body(reply))
             if (auto* generals = dynamic_cast<Array*>(body->objectForKey("Generals")))

@@ -54,13 +54,16 @@ public:
 
     engine::Array* candidates() const;
     int getCurGeneralId() const;
+    // The stars of the general type's configured quality and his position icon.
+    void setStar(int generalType);
     void updateNameAndLevel(int row);
     void updatePorpValue(int terseId, engine::LabelTTF* label);
     void assistFight();
     void CanceassistFight();
     void onChangeGeneralAssistCallBack(engine::Object* reply);
     void onCanceGeneralCallBack(engine::Object* reply);
-    void onRefused(engine::Object* reply);
+    void onChangeRefused(engine::Object* reply);
+    void onCancelRefused(engine::Object* reply);
     void callBackFun();
     void GetOwnUserGeneralMessByEmbattle(engine::Object* reply);
 

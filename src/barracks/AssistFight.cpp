@@ -56,7 +56,7 @@ void AssistFight::refresh(Object*) {
     guidePort().removeAndUpdate();
     if (m_pColumns->count()) return;
     request(kListType, Dictionary::create(), callfuncO_selector(AssistFight::onAssistInfoCallBack),
-            {.refused = callfuncO_selector(AssistFight::onRefused)});
+            {.spinner = true, .refusalFade = kRefusalFade});
 }
 
 AssistInfo* AssistFight::getAssistInfobyType(int id) const {
@@ -121,10 +121,6 @@ void AssistFight::onAssistInfoCallBack(Object* reply) {
     selectCell(m_selectedId);
 }
 
-void AssistFight::onRefused(Object* reply) {
-    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
-}
-
 bool AssistFight::selectColumn(int index) {
     if (index < 0 || index >= kColumns) return false;
     Assistcfg* row = Singleton<AssistConfig>::instance()->getAssistCfgByType(index);
@@ -159,8 +155,7 @@ void AssistFight::OkButtonCallBack() {
         return;
     }
     request(kActivateType, columnParams(m_selectedId),
-            callfuncO_selector(AssistFight::onActivateAssistCallBack),
-            {.refused = callfuncO_selector(AssistFight::onRefused)});
+            callfuncO_selector(AssistFight::onActivateAssistCallBack));
 }
 
 void AssistFight::CancelCallBack() {
@@ -197,7 +192,7 @@ void AssistFight::Sophistic() {
 
 void AssistFight::OkxilianCallBack() {
     request(kRerollType, columnParams(m_selectedId), callfuncO_selector(AssistFight::getXilianCallBack),
-            {.refused = callfuncO_selector(AssistFight::onRefused)});
+            {.spinner = true, .refusalFade = kRefusalFade});
 }
 
 void AssistFight::getXilianCallBack(Object* reply) {
@@ -244,7 +239,7 @@ void AssistFight::sureMessBox() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(shop->getIeSaleId()), "IeSaleId");
     request(kBuyType, params, callfuncO_selector(AssistFight::onEquipResourceCallBack),
-            {.refused = callfuncO_selector(AssistFight::onRefused)});
+            {.refusalFade = kRefusalFade});
 }
 
 void AssistFight::onEquipResourceCallBack(Object* reply) {

@@ -42,6 +42,8 @@ public:
     static constexpr int kItemGoodsId = 701;
     static constexpr int kRosterType = 15013;
     static constexpr int kCellTagBase = 40;
+    // The loading, re-roll and purchase refusals stay up for 2 s.
+    static constexpr float kRefusalFade = 2.0f;
 
     // The caller holds the one reference.
     explicit AssistFight(int mode);
@@ -88,7 +90,6 @@ public:
     void onActivateAssistCallBack(engine::Object* reply);
     void getXilianCallBack(engine::Object* reply);
     void onEquipResourceCallBack(engine::Object* reply);
-    void onRefused(engine::Object* reply);
 
     int getSelectedId() const { return m_selectedId; }
     int getActivationCost() const { return m_activationCost; }

@@ -272,8 +272,7 @@ void AssistFight::changeGeneral() {
     }
     if (!m_pColumns->count()) return;
     request(kRosterType, Dictionary::create(),
-            callfuncO_selector(AssistFight::GetOwnUserGeneralMessByEmbattle),
-            {.button = nullptr, .refused = callfuncO_selector(AssistFight::onRefused)});
+            callfuncO_selector(AssistFight::GetOwnUserGeneralMessByEmbattle), {.button = nullptr});
 }
 
 void AssistFight::GetOwnUserGeneralMessByEmbattle(Object* reply) {

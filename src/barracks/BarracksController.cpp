@@ -3,6 +3,7 @@
 #include "barracks/BarracksPanel.h"
 #include "barracks/SoldierInfoTip.h"
 #include "barracks/SoldierProduction.h"
+#include "barracks/model/SoldierInfo.h"
 #include "config/BarracksTable.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
@@ -23,6 +24,8 @@
 
 using engine::Array;
 using engine::Dictionary;
+using engine::Object;
+using engine::RefPtr;
 
 namespace {
 Dictionary* newDictionary() {
@@ -35,6 +38,13 @@ const char* const kEvents[] = {
     BarracksController::kProductionEvent,  BarracksController::kLevelEvent,
     BarracksController::kBuildFinishEvent,
 };
+
+// A soldier type keyed by a reply ("SoldierLevel", "SoldierNewPro"): read as the reply's numbers are, in
+// the ids' range, never cut to 32 bits.
+int replyKey(const engine::DictElement* e) {
+    if (e->getStrKey().empty()) return ReplyNumber::saturated(e->getIntKey());
+    return ReplyNumber::intOf(engine::String::create(e->getStrKey()), ReplyNumber::kId);
+}
 
 } // namespace
 
@@ -65,6 +75,10 @@ BarracksController::~BarracksController() {
 
 void BarracksController::init() {
     m_bInitialized = true;
+    registerEvent();
+}
+
+void BarracksController::registerEvent() {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(this, callfuncO_selector(BarracksController::showBarracksListView), kOpenListEvent,
                           nullptr);
@@ -81,6 +95,27 @@ void BarracksController::init() {
 }
 
 // Totals ---------------------------------------------------------------------------------------------
+
+void BarracksController::getAllSoldier(Array* records) const {
+    if (!records || !m_pSoldierLevelDic) return;
+    for (Object* item : *m_pSoldierLevelDic) {
+        auto* soldier = dynamic_cast<SoldierBase*>(item);
+        if (!soldier) continue;
+        auto* record = new SoldierInfo();
+        record->autorelease();
+        record->setSoldierId(static_cast<int>(soldier->getsoldierType()));
+        record->setSoldierNum(static_cast<int>(soldier->getsoldierNum()));
+        records->addObject(record);
+    }
+}
+
+SoldierInfo* BarracksController::getSoldierInfo(int id) const {
+    RefPtr<Array> records = Array::create();
+    getAllSoldier(records.get());
+    for (Object* item : *records)
+        if (auto* record = static_cast<SoldierInfo*>(item); record->getSoldierId() == id) return record;
+    return nullptr;
+}
 
 void BarracksController::setSoldiersInfo(Dictionary* soldier) {
     auto* info = soldier ? dynamic_cast<Dictionary*>(soldier->objectForKey("SoldierInfo")) : nullptr;
@@ -134,7 +169,9 @@ void BarracksController::setSoldierLevelByID(int type, int level) {
 
 int BarracksController::getSoldierLevelByID(int type) const {
     if (!m_pAllSoldiersLevel->objectForKey(type)) {
-        engine::logOnce(engine::LogLevel::Warn, "BarracksController: no soldier level for type %d, read as 0",
+        // The assertion's text; the level reads 0.
+        engine::logOnce(engine::LogLevel::Warn, "file:%s,FunName:%s,Info:%s (type %d)",
+                        "Classes/city/barracks/BarracksController", "getSoldierLevelByID", "找不到士兵等级",
                         type);
         return 0;
     }
@@ -143,7 +180,7 @@ int BarracksController::getSoldierLevelByID(int type) const {
 
 void BarracksController::resetYongbingLevel(int type) {
     BarracksTable* table = Singleton<BarracksTable>::instance();
-    const int sort = table->getInfoByID(type).sort;
+    const int sort = table->getInfoByID(type).soldierSort;
     int best = 0;
     for (int id : table->getSameTypeSoldier(sort))
         best = std::max(best, getSoldierLevelByID(id));
@@ -155,7 +192,7 @@ void BarracksController::setSoldierLevelDic(Dictionary* levels) {
     m_pSoldierLevelDic->removeAllObjects();
     if (!levels) return;
     for (engine::DictElement* e : *levels) {
-        const int type = TableRow::toInt(e->getStrKey());
+        const int type = replyKey(e);
         const int sort = soldierSortOf(type);
         SoldierBase* record = SoldierBase::create();
         record->setsoldierType(static_cast<uint32_t>(type));
@@ -201,7 +238,7 @@ void BarracksController::setSoldierNewPro(Dictionary* properties) {
     m_pSoldierNewProDic->removeAllObjects();
     for (engine::DictElement* e : *properties) {
         auto* value = dynamic_cast<Dictionary*>(e->getObject());
-        const int type = TableRow::toInt(e->getStrKey());
+        const int type = replyKey(e);
         SoldierBase* record = SoldierBase::create();
         if (value) record->setData(value);
         record->setsoldierType(static_cast<uint32_t>(type));

@@ -32,6 +32,7 @@ class Node;
 class BarracksPanel;
 class SoldierBase;
 class SoldierBaseCfg;
+class SoldierInfo;
 
 class BarracksController : public Singleton<BarracksController>, public engine::Object {
 public:
@@ -50,7 +51,13 @@ public:
 
     // Subscribes the hub's events (a second subscription is ignored by the bus).
     void init();
+    void registerEvent();
     bool isInitialized() const { return m_bInitialized; }
+
+    // One SoldierInfo (type id and count) per soldier type of the soldier level list, appended to records.
+    void getAllSoldier(engine::Array* records) const;
+    // The record of that type, or null (auto-released, made anew on each call).
+    SoldierInfo* getSoldierInfo(int id) const;
 
     // Totals and factors.
     int getAllSoldierNum() const { return m_allSoldierNum; }

@@ -269,6 +269,31 @@ void BarracksNewScience::RefreshBarrckInfo() {
     const bool fourth = m_tab == 4;
     showIcon(m_pRootIcon, getRecord(rootIdOf(m_tab)), rootIdOf(m_tab));
     if (m_pRootPlace) m_pRootPlace->setVisible(!fourth);
+    if (fourth)
+        refresh1();
+    else
+        refresh();
+}
+
+void BarracksNewScience::refresh() {
+    showTreeTab(false);
+    if (m_pTree) {
+        m_pTree->setIsScroll(false);
+        m_pTree->setRowNumber(2);
+        m_pTree->reloadData();
+    }
+}
+
+void BarracksNewScience::refresh1() {
+    showTreeTab(true);
+    if (m_pFourth) {
+        m_pFourth->setIsScroll(false);
+        m_pFourth->setRowNumber(3);
+        m_pFourth->reloadData();
+    }
+}
+
+void BarracksNewScience::showTreeTab(bool fourth) {
     // A hidden button still takes touches: on the fourth tab it is also turned off.
     if (m_pStartBtn) {
         m_pStartBtn->setVisible(!fourth);
@@ -277,18 +302,8 @@ void BarracksNewScience::RefreshBarrckInfo() {
     if (m_pTreeDecoration) m_pTreeDecoration->setVisible(!fourth);
     for (Node* decoration : m_fourthDecorations)
         if (decoration) decoration->setVisible(fourth);
-    if (m_pTree) {
-        m_pTree->setVisible(!fourth);
-        m_pTree->setIsScroll(false);
-        m_pTree->setRowNumber(2);
-        m_pTree->reloadData();
-    }
-    if (m_pFourth) {
-        m_pFourth->setVisible(fourth);
-        m_pFourth->setIsScroll(false);
-        m_pFourth->setRowNumber(3);
-        m_pFourth->reloadData();
-    }
+    if (m_pTree) m_pTree->setVisible(!fourth);
+    if (m_pFourth) m_pFourth->setVisible(fourth);
 }
 
 void BarracksNewScience::tableListCellWithShowed(TableViewCell* cell, int row, bool) {
@@ -344,6 +359,8 @@ bool BarracksNewScience::openUpdataWindow(int index, int offset) {
     if (!record || !hub->getCanOpenUpWindow()) return false;
     auto* window = new BarracksUpWindow(record, m_selectedId);
     window->setCallBackFun(this, callfuncO_selector(BarracksNewScience::updataBarracks));
+    // A layer places itself by its corner unless told to honour its anchor.
+    window->ignoreAnchorPointForPosition(false);
     window->setAnchorPoint(Point(-0.25f, -0.25f));
     addChild(window);
     m_pWindow = window;

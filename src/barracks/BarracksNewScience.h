@@ -39,6 +39,9 @@ public:
     void selectTab(int tab);
     void startBtn(engine::Object* = nullptr);
     void RefreshBarrckInfo();
+    // The tree tabs (1-3) and the fourth tab: their buttons, decorations and table.
+    void refresh();
+    void refresh1();
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int row) override;
     // Opens the window of the grid cell (row, column) of the selected tab; false when nothing opens.
@@ -72,6 +75,7 @@ public:
 private:
     void buildView();
     void fillLists();
+    void showTreeTab(bool fourth);
     void showIcon(XItemIcon* icon, engine::Dictionary* record, int id);
     static bool scienceGuided();
     static void maskAllBut(const engine::Node* target, const engine::Point& at);

@@ -3,6 +3,7 @@
 
 #include "barracks/BarracksController.h"
 #include "barracks/SoldiersItem.h"
+#include "barracks/model/tagSOLDIERSINFO.h"
 #include "config/BarracksTable.h"
 #include "core/base/GameEventListener.h"
 #include "core/model/BuildListModel.h"
@@ -139,6 +140,8 @@ void BarracksPanel::clickEvent(engine::Object* sender) {
     SoldiersItem* item = button ? getSoldierItemByIndex(button->getTag()) : nullptr;
     if (!item || !item->getSoldiersInfo()) return;
     const tagSOLDIERSINFO* record = item->getSoldiersInfo();
+    // Any touch counts as the barracks step of the guide, a locked type's too.
+    if (stored(kBarrackStep) == kBarrackOpened) store(kBarrackStep, kBarrackTouched);
     if (m_buildingLevel < openLevelOf(*record)) {
         BuildingModel* building =
             Singleton<BuildListModel>::instance()->getBuildInfoFromID(record->barrackId, false);
@@ -149,13 +152,15 @@ void BarracksPanel::clickEvent(engine::Object* sender) {
         toastText(text);
         return;
     }
-    if (stored(kBarrackStep) == kBarrackOpened) store(kBarrackStep, kBarrackTouched);
+    // Copied first: the record belongs to the panel that closes.
+    engine::RefPtr<SoldiersInfoValue> chosen(SoldiersInfoValue::create(*record));
     engine::RefPtr<BarracksPanel> hold(this);
     if (stored(kGuideDone) != 0)
         closePanel();
     else
         panels()->removeAllView();
-    GameEventListener::shareGameEventListener()->dispatcherEvent(BarracksController::kDraftEvent, nullptr);
+    GameEventListener::shareGameEventListener()->dispatcherEvent(BarracksController::kDraftEvent,
+                                                                 chosen.get());
 }
 
 BarracksPanel::~BarracksPanel() {

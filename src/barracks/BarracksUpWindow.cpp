@@ -1,6 +1,7 @@
 #include "barracks/BarracksUpWindow.h"
 
 #include "barracks/BarracksController.h"
+#include "barracks/BarracksNewScience.h"
 #include "config/GoodsConfig.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -352,12 +353,14 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
         }
     auto* changed = asDictionary(body->objectForKey("PosInfoUp"));
     if (changed) {
-        if (auto* mine = asDictionary(changed->objectForKey(std::to_string(m_positionId))))
-            for (DictElement* e : *mine)
-                m_pRecord->setObject(e->getObject(), e->getStrKey());
+        upDataPdic(m_pRecord.get(), asDictionary(changed->objectForKey(std::to_string(m_positionId))));
     }
     showBarracksInfo();
     if (changed) m_result.invoke(changed);
+}
+
+void BarracksUpWindow::upDataPdic(Dictionary* target, Dictionary* source) {
+    BarracksNewScience::upDataPdic(target, source);
 }
 
 bool BarracksUpWindow::ccTouchBegan(Touch* touch, Event*) {

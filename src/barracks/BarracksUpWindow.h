@@ -44,6 +44,8 @@ public:
     void onUpgradeRefused(engine::Object* reply);
     void closeWindow();
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Every entry of source into target under its key; a null source changes nothing.
+    static void upDataPdic(engine::Dictionary* target, engine::Dictionary* source);
 
     // "X" and the amount, or "X", the amount in ten thousands and the unit word from 100000.
     static std::string copperText(int amount, const std::string& unit);

@@ -278,7 +278,8 @@ void EmbattleView::closeEmbattleview() {
 
 void EmbattleView::requipGeneralData() {
     ++m_dataRequests;
-    request(kLoadType, Dictionary::create(), callfuncO_selector(EmbattleView::GeneralMessByEmbattle));
+    request(kLoadType, Dictionary::create(), callfuncO_selector(EmbattleView::GeneralMessByEmbattle),
+            {.spinner = true});
 }
 
 void EmbattleView::requestWhenShown() {
@@ -467,8 +468,17 @@ void EmbattleView::guideAfterBuild() {
             guide->removeClipNewindexCellAndUpdate();
         }
     }
+    pointtabIndex(ViewIds::kEmbattle);
+    PointGeneralIcon();
+}
+
+void EmbattleView::pointtabIndex(int viewId) {
+    tasks()->setTabIndexPos(viewId, nullptr, 0);
+}
+
+// The task guide's hand on the first card, of the first four, whose general is not in the formation.
+void EmbattleView::PointGeneralIcon() {
     TaskIndexController* task = tasks();
-    task->setTabIndexPos(ViewIds::kEmbattle, nullptr, 0);
     if (task->getNumbyTag("markflag") != 100 || task->getNumbyTag("t_tag") != 102) return;
     int index = -1;
     for (int i = 0; rowGeneral(i); ++i)
@@ -507,8 +517,8 @@ void EmbattleView::initTableView() {
         m_pTable = nullptr;
     }
     const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-    m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
-                                         Point(frame.origin.x + offset.x, frame.origin.y + offset.y),
+    // Over the list frame's own rectangle in the root, where the list is added.
+    m_pTable = ZZ_TableView::createTable(frame, Point(frame.origin.x + offset.x, frame.origin.y + offset.y),
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
@@ -688,21 +698,24 @@ void EmbattleView::undo() {
     refreshCards();
 }
 
-bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler, bool spinner) {
+bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler, bool spinner,
+                            float refusalFade) {
     if (request(type, values, handler,
-                {.refused = callfuncO_selector(EmbattleView::onMoveRefused), .spinner = spinner}))
+                {.refused = callfuncO_selector(EmbattleView::onMoveRefused),
+                 .spinner = spinner,
+                 .refusalFade = refusalFade}))
         return true;
     // Another move's reply is still awaited: this one does not stand.
     undo();
     return false;
 }
 
-void EmbattleView::onMoveRefused(Object* reply) {
+void EmbattleView::onMoveRefused(Object*) {
+    // The request helper has shown the server's message.
     undo();
-    if (auto* d = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(d);
 }
 
-void EmbattleView::takeOut(int row) {
+void EmbattleView::takeOut(int row, bool spinner) {
     GeneralModel* g = rowGeneral(row);
     if (!g) return;
     removeBar(row);
@@ -715,7 +728,7 @@ void EmbattleView::takeOut(int row) {
     g->setTakeNum(0);
     resetEmbattleSum(getFormationCount());
     sendMove(kMoveType, params({{"GeneralId", g->getGeneralId()}}),
-             callfuncO_selector(EmbattleView::onMoveCallBack));
+             callfuncO_selector(EmbattleView::onMoveCallBack), spinner);
 }
 
 int EmbattleView::getRandonIndex(int generalType) {
@@ -753,7 +766,7 @@ void EmbattleView::TableListCellWithSelected(int row) {
     }
     keep();
     if (g->getGeneralState() == GeneralModel::kStateFormation) {
-        takeOut(row);
+        takeOut(row, true);
         return;
     }
     const int level = player()->getLevel();
@@ -775,7 +788,7 @@ void EmbattleView::TableListCellWithSelected(int row) {
     setPool(p, -1);
     sendMove(kMoveType,
              params({{"GeneralId", g->getGeneralId()}, {"PosId", p + 1}, {"SoldierType", m_chosenSoldier}}),
-             callfuncO_selector(EmbattleView::ondispathCallback));
+             callfuncO_selector(EmbattleView::ondispathCallback), true, kPutInRefusalFade);
 }
 
 void EmbattleView::ondispathCallback(Object*) {
@@ -786,9 +799,12 @@ void EmbattleView::ondispathCallback(Object*) {
     GeneralModel* r = roster()->getGeneralFromID(g->getGeneralId());
     if (!r) r = g;
     const int free = hub()->getNewRetainSoldieSum();
-    const int capacity = capacityOf(r);
-    const int taken = ReplyNumber::subtract(free, capacity) > 0 ? capacity : std::max(free, 0);
     g->setTakeType(m_chosenSoldier);
+    const int capacity = capacityOf(r);
+    const int left = ReplyNumber::subtract(free, capacity);
+    const int taken = left > 0 ? capacity : std::max(free, 0);
+    // What his type keeps once he has taken his share.
+    if (SoldierBase* s = getSoldierInfo(r->getTakeType())) s->setsoldierNum(left > 0 ? left : 0);
     g->setTakeNum(taken);
     g->setGeneralState(GeneralModel::kStateFormation);
     r->setGeneralState(GeneralModel::kStateFormation);
@@ -816,7 +832,7 @@ void EmbattleView::ondispathCallback(Object*) {
                  params({{"GeneralId", g->getGeneralId()},
                          {"SoldierNum", g->getTakeNum()},
                          {"SoldierType", g->getTakeType()}}),
-                 callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack));
+                 callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack), true);
     }
     // The guide's formation steps: reported, and the window's close button is next.
     NewIndexController* guide = ::guide();
@@ -828,6 +844,15 @@ void EmbattleView::ondispathCallback(Object*) {
         guide->informServerbyIndex(7);
         guide->PointCloseButton(ViewIds::kEmbattle, 7, 41);
     }
+}
+
+SoldierBase* EmbattleView::getSoldierInfo(int soldierType) {
+    Array* list = hub()->getSoldierLevelDic();
+    if (!list) return nullptr;
+    for (Object* item : *list)
+        if (auto* s = dynamic_cast<SoldierBase*>(item))
+            if (static_cast<int>(s->getsoldierType()) == soldierType) return s;
+    return nullptr;
 }
 
 void EmbattleView::onMoveCallBack(Object*) {
@@ -887,14 +912,15 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
     }
     keep();
     if (target == -2) {
-        takeOut(row);
+        takeOut(row, false);
         return;
     }
     const int to = target + 1;
     const bool crosses = (from <= 3 && to >= 4) || (from >= 4 && to <= 3);
     const int part = to <= 3 ? 1 : 2;
     const int other = getGeneralIndexIdFromPosID(to);
-    if (other >= 0 && other != row) {
+    // A drop on his own position swaps him with himself: he stays and the position is told again.
+    if (other >= 0) {
         GeneralModel* o = rowGeneral(other);
         const int myType = g->getTakeType();
         g->setpoIndex(to);
@@ -917,10 +943,6 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
                  callfuncO_selector(EmbattleView::onMoveCallBack));
         return;
     }
-    if (other == row) {
-        placeBar(row, from - 1);
-        return;
-    }
     int newPart = 0;
     if (crosses) {
         const int n = hub()->getSoldierPartNum(part);
@@ -933,20 +955,30 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
     } else {
         m_pendingChoice = -1;
     }
-    g->setpoIndex(to);
-    placeBar(row, target);
-    if (newPart > 0) {
-        if (SoldierBase* s = hub()->getSoldierPartInfo(newPart))
+    moveGeneralToFree(from, target, newPart);
+}
+
+int EmbattleView::moveGeneralToFree(int oldPosition, int targetIndex, int part) {
+    GeneralModel* g = rowGeneral(m_draggedRow);
+    if (!g) return 0;
+    g->setGeneralState(GeneralModel::kStateFormation);
+    g->setpoIndex(targetIndex + 1);
+    placeBar(m_draggedRow, targetIndex);
+    if (part > 0) {
+        if (SoldierBase* s = hub()->getSoldierPartInfo(part))
             g->setTakeType(static_cast<int>(s->getsoldierType()));
-        if (GeneralBar* bar = getBarOfRow(row))
+        if (GeneralBar* bar = getBarOfRow(m_draggedRow))
             bar->updataCell(g->getGeneralId(), g->getTakeType(), g->getTakeNum(), capacityOf(g));
-        if (EmbattleGeneral* card = getEmbGeneral(row)) card->changeSoldierTypeBtn(g->getTakeType());
+        if (EmbattleGeneral* card = getEmbGeneral(m_draggedRow)) card->changeSoldierTypeBtn(g->getTakeType());
     }
-    showLogo(g, to, true);
-    setPool(from - 1, from - 1);
-    setPool(target, -1);
+    setPool(oldPosition - 1, oldPosition - 1);
+    setPool(targetIndex, -1);
     // A row crossing with a choice of types waits under the spinner for the reply that opens the choice.
     sendMove(kMoveType,
-             params({{"GeneralId", g->getGeneralId()}, {"PosId", to}, {"SoldierType", g->getTakeType()}}),
+             params({{"GeneralId", g->getGeneralId()},
+                     {"PosId", targetIndex + 1},
+                     {"SoldierType", g->getTakeType()}}),
              callfuncO_selector(EmbattleView::onMoveToFreeCallBack), m_pendingChoice > 0);
+    showLogo(g, targetIndex + 1, true);
+    return targetIndex + 1;
 }

@@ -20,6 +20,7 @@
 #include "engine/LabelTTF.h"
 #include "ui/BaseView.h"
 #include "ui/NodeProperty.h"
+#include "ui/RequestDesk.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
@@ -30,6 +31,7 @@ class EmbattleGeneral;
 class GeneralBar;
 class HTMLLabelTTF;
 class GeneralModel;
+class SoldierBase;
 class ZZ_TableView;
 class xTab;
 class XCustomButton;
@@ -47,6 +49,8 @@ public:
     static constexpr int kPositions = 6;
     static constexpr int kRootTag = 1000;
     static constexpr int kVisibleRows = 4;
+    // A refused put-in from the list stays up for 2 s.
+    static constexpr float kPutInRefusalFade = 2.0f;
 
     // The caller holds the one reference.
     explicit EmbattleView(long mode);
@@ -104,6 +108,15 @@ public:
     void TableListCellWithSelected(int row);
     // A free pool index for the general type, the chosen soldier set; -1 when none.
     int getRandonIndex(int generalType);
+    // The dragged general onto the free position targetIndex (0-5) from oldPosition (1-6), taking the
+    // first owned type of part when part > 0; sends the move. The position moved to (1-6), 0 when
+    // there is no dragged general.
+    int moveGeneralToFree(int oldPosition, int targetIndex, int part);
+    // The guide's hooks: the task guide's tab pointer for the view id, and its hand on a card.
+    void pointtabIndex(int viewId);
+    void PointGeneralIcon();
+    // The player's soldier record of the type (the soldier level list's first of it), or null.
+    static SoldierBase* getSoldierInfo(int soldierType);
     // A drop of the row's bar at p (panel coordinates).
     void dropRowAt(int row, const engine::Point& p);
     int getGeneralIndexIdFromPosID(int position) const;
@@ -184,11 +197,13 @@ private:
     void addBar(int row, GeneralModel* general, int soldierType, int taken, int capacity);
     void removeBar(int row);
     void placeBar(int row, int positionIndex);
-    void takeOut(int row);
+    // From the list under the spinner; a drop off the board without it.
+    void takeOut(int row, bool spinner);
     // Keeps the state a move is about to change; sendMove() undoes it when the request cannot go.
     void keep();
     // With spinner, the loading view stays up until the reply (or the refusal) is in.
-    bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler, bool spinner = false);
+    bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler, bool spinner = false,
+                  float refusalFade = RequestDesk::kRefusalFadeSeconds);
     void undo();
     void rebuildBars();
     void initTableView();

@@ -93,11 +93,12 @@ void BattleRewardPanel::initTabelView() {
         size.width -= narrower;
         origin.x += narrower / 2;
     }
+    // Over the area's own rectangle: the list is the panel's child.
+    const engine::Rect box(origin, size);
     origin = origin + panels()->getTargetRelativeViewOffset(getContentSize());
     m_dropsRect = engine::Rect(origin, size);
-    m_pDrops =
-        ZZ_TableView::createTable(engine::Rect(engine::Point(0, 0), size), origin,
-                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    m_pDrops = ZZ_TableView::createTable(box, origin, engine::kScrollViewDirectionHorizontal,
+                                         engine::kTableViewFillTopDown);
     if (!m_pDrops) return;
     m_pDrops->setDelegate(this);
     m_pDrops->setRowNumber(n);

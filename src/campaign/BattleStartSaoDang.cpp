@@ -2,7 +2,6 @@
 
 #include "campaign/CampaignLook.h"
 
-#include "battle/BattleViewIds.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/BattleRewardPanel.h"
@@ -35,6 +34,7 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "tower/MushoudenController.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -93,6 +93,11 @@ bool BattleStartSaoDang::initView() {
 
 void BattleStartSaoDang::setData(WarModel* war) {
     m_pWar = war;
+    if (war) initBeginSaoDang();
+}
+
+void BattleStartSaoDang::initBeginSaoDang() {
+    WarModel* war = m_pWar;
     if (!war) return;
     if (m_pStartView) m_pStartView->setVisible(true);
     if (m_pFightView) m_pFightView->setVisible(false);
@@ -367,6 +372,14 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
     if (auto* result = dynamic_cast<engine::Dictionary*>(body->objectForKey("result")))
         for (engine::DictElement* e : *result)
             if ((first = dynamic_cast<engine::Dictionary*>(e->getObject()))) break;
+    upDateRes(first);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
+    ++m_received;
+    stopFightingAni();
+    showResult(first);
+}
+
+void BattleStartSaoDang::upDateRes(engine::Dictionary* first) {
     PlayerInfo* player = ::player();
     if (first) {
         for (const char* key : {"bReward", "Reward"})
@@ -395,10 +408,6 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
         for (const char* key : {"bReward", "Reward"})
             if (auto* list = dynamic_cast<engine::Array*>(first->objectForKey(key)))
                 m_rewardCount += static_cast<int>(list->count());
-    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
-    ++m_received;
-    stopFightingAni();
-    showResult(first);
 }
 
 void BattleStartSaoDang::dropOut(engine::Object*) {
@@ -485,15 +494,16 @@ void BattleStartSaoDang::showLeaveBtn() {
 
 void BattleStartSaoDang::leaveSaoDang() {
     engine::RefPtr<BattleStartSaoDang> hold(this);
-    close();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
     removeFromParentAndCleanup(true);
+    close();
     if (!m_openedByPartner) return;
-    // A team instance's sweep goes back to the instance tabs on the difficulty it was prepared in; the
-    // partner selection closing on the way is no way back to the city.
+    m_openedByPartner = 0;
+    // A team instance's sweep goes back to the instance screen on the difficulty it was prepared in.
+    // Every panel closes at once, so no close road (the partner selection's way back to the city) runs.
     Singleton<BattleGlobal>::instance()->setIsOperationing(true);
-    PopUpViewManager* manager = panels();
-    if (manager->getViewById(ViewIds::kTeamInstanceSecond)) manager->close(ViewIds::kTeamInstanceSecond);
-    manager->open(ViewIds::kTeamInstanceFirst, PanelArgs{.first = 1});
+    panels()->removeAllView();
+    Singleton<MushoudenController>::instance()->enter(1);
 }
 
 void BattleStartSaoDang::close() {

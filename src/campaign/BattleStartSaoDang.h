@@ -47,6 +47,8 @@ public:
     static BattleStartSaoDang* create();
     bool initView();
     void setData(WarModel* war);
+    // The start view for the battle set: names, the rounds slider, the cost and the start button.
+    void initBeginSaoDang();
     void beginSaoDang(int rounds, engine::Dictionary* params, int ignored);
     void startSaoDang();
     void stopSaodang();
@@ -54,6 +56,9 @@ public:
     void finishDrag(engine::Object* node, void* flag);
     void upDateValue(engine::Object* node, void* flag);
     void resultBack(engine::Object* push);
+    // The gains of a round's first result (basic rewards, then boxes), its equipment recorded once, and
+    // the reward count.
+    void upDateRes(engine::Dictionary* first);
     void dropOut(engine::Object* push);
     void onSaoDangBack(engine::Object* reply);
     void onSaoDangRefused(engine::Object* reply);

@@ -55,12 +55,14 @@ void openMapWindow(int viewId, const PanelArgs& args) {
     if (!window) return;
     if (intParam(data, "afterBattle", 0) == 1) {
         panels()->PopUpView(window, static_cast<unsigned int>(viewId),
-                            {.title = "", .style = WorldMapView::kFrameStyle});
+                            {.title = map->text("normalModel"), .style = WorldMapView::kFrameStyle});
         return;
     }
     const bool hideReturn = intParam(data, "hideReturn", 0) == 1;
+    // The return reaches the main interface's battle button by way of the hub (view 349): a tab window's
+    // return runs on the window, not on the map page.
     panels()->PopUpView(window, static_cast<unsigned int>(viewId),
-                        {.title = "",
+                        {.title = map->text("normalModel"),
                          .returnViewId = hideReturn ? 0 : ViewIds::kBattleEntry,
                          .returnArg1 = hideReturn ? 0 : args.first,
                          .style = WorldMapView::kFrameStyle,

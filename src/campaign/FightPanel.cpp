@@ -268,10 +268,16 @@ void FightPanel::toClickEntry(int column, int row) {
         closeHub();
         panels()->open(ViewIds::kLimitTimeWar);
         return;
-    case kVassals:
+    case kVassals: {
+        // Both pages for building 1; a task of the vassals names its tab (counted from 1).
+        TaskIndexController* task = tasks();
+        const int tab = task->getNumbyTag("tabtag");
+        const bool named =
+            task->getNumbyTag("markflag") == 102 && task->getNumbyTag("t_tag") == kVassals && tab >= 1;
         closeHub();
-        panels()->open(ViewIds::kMyVassal);
+        panels()->open(ViewIds::kMyVassal, PanelArgs{.first = 1, .second = named ? tab - 1 : 0});
         return;
+    }
     default:
         return;
     }

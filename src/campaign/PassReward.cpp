@@ -28,10 +28,10 @@ constexpr int kCellsPerWidth = 4;
 } // namespace
 
 PassReward* PassReward::create() {
-    return engine::create<PassReward>(&PassReward::initView);
+    return engine::create<PassReward>(&PassReward::init);
 }
 
-bool PassReward::initView() {
+bool PassReward::init() {
     if (!BaseView::init()) return false;
     const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
     m_pLayout = build({"PassReward",

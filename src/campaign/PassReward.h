@@ -27,7 +27,7 @@ public:
     static constexpr int kClaimType = 91024;
 
     static PassReward* create();
-    bool initView();
+    bool init() override;
     void setData(int chapter);
     void initTabelView();
     void clickGetHandler();

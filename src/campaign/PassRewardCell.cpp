@@ -17,10 +17,10 @@
 #include "ui/base/SystemStyle.h"
 
 PassRewardCell* PassRewardCell::create() {
-    return engine::create<PassRewardCell>(&PassRewardCell::initCell);
+    return engine::create<PassRewardCell>(&PassRewardCell::init);
 }
 
-bool PassRewardCell::initCell() {
+bool PassRewardCell::init() {
     if (!CellView::init()) return false;
     m_pRoot =
         build({"PassRewardCell",

@@ -13,7 +13,7 @@ class Sprite;
 class PassRewardCell : public CellView {
 public:
     static PassRewardCell* create();
-    bool initCell();
+    bool init() override;
     void setData(engine::Dictionary* reward);
     // The count's text.
     static std::string countText(int count);

@@ -8,6 +8,7 @@
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
 #include "campaign/PointPurchase.h"
+#include "core/CityPort.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Application.h"
@@ -38,10 +39,11 @@ constexpr int kTaskHandTag = 201;
 } // namespace
 
 WorldMapView* WorldMapView::create(engine::Dictionary* params, int campaignKind) {
-    return engine::create<WorldMapView>(&WorldMapView::initMap, params, campaignKind);
+    using Init = bool (WorldMapView::*)(engine::Dictionary*, int);
+    return engine::create<WorldMapView>(static_cast<Init>(&WorldMapView::init), params, campaignKind);
 }
 
-bool WorldMapView::initMap(engine::Dictionary* params, int campaignKind) {
+bool WorldMapView::init(engine::Dictionary* params, int campaignKind) {
     if (!BaseView::init()) return false;
     m_campaignKind = campaignKind;
     on(kEvent, callfuncO_selector(WorldMapView::refreshBox));
@@ -70,6 +72,8 @@ bool WorldMapView::initMap(engine::Dictionary* params, int campaignKind) {
     if (m_pBackground) m_pBackground->setScale(CommonFunc::getFullPicScale(m_pBackground->getContentSize()));
     for (engine::Node* marker : m_pMarkers)
         if (marker) marker->setVisible(false);
+    // Up until the chapters are filled in; a map closed before that takes it down with it.
+    holdSpinner();
     return true;
 }
 
@@ -107,6 +111,7 @@ void WorldMapView::showChests(int first) {
 }
 
 void WorldMapView::onGetBattleInfo(engine::Object*) {
+    releaseSpinner();
     if (m_pPointsLabel) {
         m_pPointsLabel->setString(
             (std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()))
@@ -245,7 +250,8 @@ void WorldMapView::selectZhanYi(engine::Object* button) {
 void WorldMapView::returnfightPanel() {
     engine::RefPtr<WorldMapView> hold(this);
     panels()->close(ViewIds::kWorldMap);
-    panels()->open(ViewIds::kBattleEntry);
+    // The main interface's battle button: it also clears the guide's pointer and the city's menus.
+    cityPort().clickAttackHD();
 }
 
 void WorldMapView::buyPoint() {

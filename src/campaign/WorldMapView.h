@@ -36,7 +36,8 @@ public:
     // A normal map as the one page of a tab window ("normalModel", filled when shown); null when either
     // cannot be made.
     static xTab* onePageWindow(WorldMapView* map);
-    bool initMap(engine::Dictionary* params, int campaignKind);
+    using BaseView::init;
+    bool init(engine::Dictionary* params, int campaignKind);
 
     virtual int getMapId() const { return m_mapId; }
     virtual void setMapId(int id) { m_mapId = id; }

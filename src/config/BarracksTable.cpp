@@ -22,7 +22,7 @@ void BarracksTable::loadDataFromTable() {
         tagSOLDIERSDETAILEDINFO info;
         info.id = TableRow::toInt(e->getStrKey());
         info.name = language->getLanguageByKeyReplaceArray("soldiersName" + std::to_string(info.id), nullptr);
-        info.sort = r.integer("SoldierSort");
+        info.soldierSort = r.integer("SoldierSort");
         info.spawnBuildingType = r.integer("SpawnBuildingType");
         info.warnRadius = r.integer("WarnRadius");
         info.attackDistance = r.integer("AttackDistance");
@@ -55,7 +55,7 @@ tagSOLDIERSDETAILEDINFO BarracksTable::getInfoByID(int id) {
 
 int BarracksTable::getSoldierType(int id) {
     const tagSOLDIERSDETAILEDINFO* info = find(id);
-    return info ? info->sort : 0;
+    return info ? info->soldierSort : 0;
 }
 
 int BarracksTable::getTypeByID(int id) {
@@ -76,14 +76,14 @@ std::string BarracksTable::getNameByID(int id) {
 std::vector<int> BarracksTable::getSameTypeSoldier(int sort) {
     std::vector<int> ids;
     for (const auto& info : m_list)
-        if (info.sort == sort) ids.push_back(info.id);
+        if (info.soldierSort == sort) ids.push_back(info.id);
     return ids;
 }
 
 std::vector<int> BarracksTable::getYongBinByType(int sort) {
     std::vector<int> ids;
     for (const auto& info : m_list)
-        if (info.sort == sort && info.spawnBuildingType == 9) ids.push_back(info.id);
+        if (info.soldierSort == sort && info.spawnBuildingType == 9) ids.push_back(info.id);
     return ids;
 }
 

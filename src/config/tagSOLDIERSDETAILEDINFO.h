@@ -7,7 +7,7 @@
 struct tagSOLDIERSDETAILEDINFO {
     int id = -1;
     std::string name;
-    int sort = 0;
+    int soldierSort = 0;
     int spawnBuildingType = 0;
     int warnRadius = 0;
     int attackDistance = 0;

@@ -2,10 +2,12 @@
 
 #include "battle/scenes/BattleGlobal.h"
 #include "city/CityViewIds.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/GeneralTextTip.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -31,7 +33,14 @@
 #include "widgets/XCustomButton.h"
 
 namespace {
-constexpr float kCaptionGap = 8;
+// The tablet's captions stand closer to the level and its help tip is smaller.
+float captionGap() {
+    return engine::Application::getTargetPlatform() == engine::kTargetIpad ? 4.0f : 8.0f;
+}
+engine::Size helpTipSize() {
+    return engine::Application::getTargetPlatform() == engine::kTargetIpad ? engine::Size(510, 260)
+                                                                           : engine::Size(640, 350);
+}
 constexpr const char* kBonusKeys[4] = {"AddForce", "AddWit", "AddLeader", "AddSpeed"};
 constexpr const char* kBonusFields[4] = {"Force", "Wit", "Leader", "Speed"};
 constexpr int kHelpLines = 5;
@@ -149,8 +158,9 @@ void HeroTowerPanel::onUpdataView(engine::Object* reply) {
     if (m_pLevel) {
         m_pLevel->setString(run->valueForKey("RunLevel")->getCString());
         const float half = m_pLevel->boundingBox().size.width / 2;
-        if (m_pLevelBefore) m_pLevelBefore->setPositionX(m_pLevel->getPositionX() - half - kCaptionGap);
-        if (m_pLevelAfter) m_pLevelAfter->setPositionX(m_pLevel->getPositionX() + half + kCaptionGap);
+        const float gap = captionGap();
+        if (m_pLevelBefore) m_pLevelBefore->setPositionX(m_pLevel->getPositionX() - half - gap);
+        if (m_pLevelAfter) m_pLevelAfter->setPositionX(m_pLevel->getPositionX() + half + gap);
     }
     for (engine::LabelTTF* l : {m_pLevelBefore, m_pLevelAfter})
         if (l) l->setVisible(true);
@@ -192,7 +202,7 @@ void HeroTowerPanel::toTouchHelpBtn() {
     engine::Array* lines = engine::Array::create();
     for (int i = 1; i <= kHelpLines; ++i)
         lines->addObject(engine::String::create(text("heroTowerExplain" + std::to_string(i))));
-    GeneralTextTip::showTextTip(lines, engine::Size(640, 350), this);
+    GeneralTextTip::showTextTip(lines, helpTipSize(), this);
 }
 
 void HeroTowerPanel::showBuff() {
@@ -303,7 +313,8 @@ void HeroTowerPanel::returnFightPanel() {
     engine::RefPtr<HeroTowerPanel> hold(this);
     if (!m_bFromCity) return toGotoCity(nullptr);
     panels()->close(ViewIds::kHeroTower);
-    panels()->open(ViewIds::kBattleEntry);
+    // The main interface's battle button: it also clears the guide's pointer and the city's menus.
+    cityPort().clickAttackHD();
 }
 
 void HeroTowerPanel::toGotoCity(engine::Object*) {

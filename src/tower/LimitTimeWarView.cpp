@@ -94,9 +94,9 @@ bool LimitTimeWarView::init() {
         const engine::Size size = m_pNodeRewardList->getContentSize();
         const engine::Point origin(m_pNodeRewardList->getPositionX() - size.width / 2,
                                    m_pNodeRewardList->getPositionY());
+        // Over the area's own rectangle: the list is the panel's child.
         m_pList = ZZ_TableView::createTableView(
-            engine::Rect(0, 0, size.width, size.height),
-            panels()->getTargetRelativeViewOffset(getContentSize()) + origin, 1,
+            engine::Rect(origin, size), panels()->getTargetRelativeViewOffset(getContentSize()) + origin, 1,
             engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
         if (m_pList) {
             m_pList->setIsScroll(false);

@@ -18,6 +18,15 @@ void MushoudenController::enter(int back) {
     panels()->open(ViewIds::kTeamInstanceFirst, PanelArgs{.first = back ? 1 : 0});
 }
 
+void MushoudenController::enterSelectPartner(TeamWardInfo* ward) {
+    if (!ward || !PanelCatalog::shared().find(ViewIds::kTeamInstanceSecond)) return;
+    Singleton<BattleGlobal>::instance()->setIsOperationing(true);
+    m_nBackupIndex = ward->m_difficult;
+    panels()->close(ViewIds::kTeamInstanceFirst);
+    panels()->open(ViewIds::kTeamInstanceSecond,
+                   PanelArgs{.first = ward->m_teamWardId, .second = ward->m_difficult});
+}
+
 void MushoudenController::onPanelCBBack() {
     Singleton<BattleGlobal>::instance()->setIsOperationing(true);
     panels()->close(ViewIds::kTeamInstanceSecond);

@@ -18,11 +18,16 @@
 #include "engine/Object.h"
 #include "tower/model/SelectPartnerInfo.h"
 
+class TeamWardInfo;
+
 class MushoudenController : public Singleton<MushoudenController>, public engine::Object {
 public:
     MushoudenController();
 
     void enter(int back);
+    // The instance tabs close (not leaving for the city) and the partner selection of ward opens; its
+    // difficulty is the one prepared last. Nothing without a ward or a partner selection to open.
+    void enterSelectPartner(TeamWardInfo* ward);
     // The partner selection's return: closes it (not leaving for the city) and opens the tabs on the
     // difficulty prepared last.
     void onPanelCBBack();

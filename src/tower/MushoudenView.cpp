@@ -67,8 +67,9 @@ bool MushoudenView::init() {
     const auto strip = [&](engine::Node* area, ZZ_TableViewDelegate* delegate) -> ZZ_TableView* {
         if (!area) return nullptr;
         const engine::Size size = area->getContentSize();
+        // Over the area's own rectangle: the list is the panel's child.
         ZZ_TableView* list = ZZ_TableView::createTableView(
-            engine::Rect(0, 0, size.width, size.height), area->getPosition() + offset, kCellTag,
+            engine::Rect(area->getPosition(), size), area->getPosition() + offset, kCellTag,
             engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
         if (!list) return nullptr;
         list->setIsScroll(true);
@@ -230,12 +231,7 @@ void MushoudenView::onBtnStart() {
         return toast("xingdonglibugouTip0");
     if (ward->m_count > 0) {
         // The partner selection takes over: closing this panel is no way back to the city.
-        if (!PanelCatalog::shared().find(ViewIds::kTeamInstanceSecond)) return;
-        Singleton<BattleGlobal>::instance()->setIsOperationing(true);
-        MushoudenController::m_nBackupIndex = m_difficult;
-        panels()->close(ViewIds::kTeamInstanceFirst);
-        panels()->open(ViewIds::kTeamInstanceSecond,
-                       PanelArgs{.first = ward->m_teamWardId, .second = m_difficult});
+        Singleton<MushoudenController>::instance()->enterSelectPartner(ward);
         return;
     }
     toast("FBNotTimes");

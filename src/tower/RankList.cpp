@@ -16,7 +16,8 @@ ZZ_TableView* remakeRankList(engine::RefPtr<ZZ_TableView>& list, engine::Node* p
     const engine::Size size = area->getContentSize();
     const engine::Point at =
         panels()->getTargetRelativeViewOffset(root->getContentSize()) + area->getPosition();
-    list = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 0, spec.direction,
+    // Over the area's own rectangle: the list is the page's child.
+    list = ZZ_TableView::createTableView(engine::Rect(area->getPosition(), size), at, 0, spec.direction,
                                          engine::kTableViewFillTopDown);
     if (!list) return nullptr;
     list->setDelegate(delegate);

@@ -82,8 +82,9 @@ bool SelectPartnerView::init() {
         const engine::Size size = layerReferList->getContentSize();
         const engine::Point at =
             layerReferList->getPosition() + panels()->getTargetRelativeViewOffset(getContentSize());
-        m_pList = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, kCellTag,
-                                                engine::kScrollViewDirectionVertical,
+        // Over the area's own rectangle: the list is the panel's child.
+        m_pList = ZZ_TableView::createTableView(engine::Rect(layerReferList->getPosition(), size), at,
+                                                kCellTag, engine::kScrollViewDirectionVertical,
                                                 engine::kTableViewFillTopDown);
         if (m_pList) {
             m_pList->setIsScroll(true);

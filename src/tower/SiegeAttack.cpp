@@ -181,8 +181,9 @@ ZZ_TableView* SiegeAttack::makeList(engine::Node* area, int count, int perView, 
         width = size.width - static_cast<float>(static_cast<int>(row * static_cast<float>(perView - count)));
         origin.x += row * static_cast<float>(perView - count) * 0.5f;
     }
+    // Over the area's own rectangle: the list is the panel's child.
     ZZ_TableView* list =
-        ZZ_TableView::createTableView(engine::Rect(0, 0, width, size.height),
+        ZZ_TableView::createTableView(engine::Rect(origin, engine::Size(width, size.height)),
                                       panels()->getTargetRelativeViewOffset(getContentSize()) + origin, tag,
                                       engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (!list) return nullptr;

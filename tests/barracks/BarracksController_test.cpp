@@ -1,15 +1,18 @@
 #include "GameHooks.h"
 #include "barracks/BarracksController.h"
 #include "barracks/SoldierProduction.h"
+#include "barracks/model/SoldierInfo.h"
 #include "config/ConfigTest.h"
 #include "core/PlayerInfo.h"
 #include "core/SoldierBase.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -58,7 +61,8 @@ TEST_F(BarracksControllerTest, OneLevelASort) {
     EXPECT_EQ(hub()->getSoldierLevelByID(1), 4);
     engine::LogCapture log;
     EXPECT_EQ(hub()->getSoldierLevelByID(2), 0);
-    EXPECT_TRUE(log.contains("no soldier level for type 2"));
+    EXPECT_TRUE(log.contains("找不到士兵等级"));
+    EXPECT_TRUE(log.contains("getSoldierLevelByID"));
 }
 
 struct SortCase {
@@ -170,4 +174,57 @@ TEST_F(BarracksControllerTest, OpenTypesNeedABuildingOfTheKind) {
     EXPECT_EQ(hub()->getMaxLevelByBuildType(8), 3);
     EXPECT_EQ(hub()->getMaxLevelByBuildType(6), 0);
     EXPECT_TRUE(hub()->soldierTechIsOpen(404, 2));
+}
+
+// One record per owned soldier type, with its type id and count; a type not owned has none.
+TEST_F(BarracksControllerTest, SoldierRecordsOfTheOwnedTypes) {
+    engine::Dictionary* levels = engine::Dictionary::create();
+    for (const char* type : {"1", "2"})
+        levels->setObject(engine::String::create("1"), type);
+    hub()->setSoldierLevelDic(levels);
+    auto* archers = static_cast<SoldierBase*>(hub()->getSoldierLevelDic()->objectAtIndex(1));
+    archers->setsoldierNum(35);
+    engine::RefPtr<engine::Array> records = engine::Array::create();
+    hub()->getAllSoldier(records.get());
+    ASSERT_EQ(records->count(), 2u);
+    std::vector<std::pair<int, int>> read;
+    for (engine::Object* o : *records) {
+        auto* record = static_cast<SoldierInfo*>(o);
+        read.emplace_back(record->getSoldierId(), record->getSoldierNum());
+    }
+    const int first = static_cast<int>(
+        static_cast<SoldierBase*>(hub()->getSoldierLevelDic()->objectAtIndex(0))->getsoldierType());
+    EXPECT_EQ(read[0], std::make_pair(first, 0));
+    EXPECT_EQ(read[1], std::make_pair(static_cast<int>(archers->getsoldierType()), 35));
+    SoldierInfo* found = hub()->getSoldierInfo(static_cast<int>(archers->getsoldierType()));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getSoldierNum(), 35);
+    EXPECT_EQ(hub()->getSoldierInfo(4), nullptr);
+    hub()->getAllSoldier(nullptr);
+}
+
+// The formation reply's soldier types are its keys: read in the ids' range, never cut to 32 bits, so
+// 2^32 + 1 is not type 1.
+TEST_F(BarracksControllerTest, AReplysSoldierTypeKeysAreNeverCut) {
+    const struct {
+        const char* key;
+        long long type;
+    } cases[] = {{"4294967297", INT_MAX},
+                 {"2147483648", INT_MAX},
+                 {"9223372036854775808", INT_MAX},
+                 {"-5", 0},
+                 {"2", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::Dictionary* levels = engine::Dictionary::create();
+        levels->setObject(engine::String::create("3"), c.key);
+        hub()->setSoldierLevelDic(levels);
+        ASSERT_EQ(hub()->getSoldierLevelDic()->count(), 1u);
+        auto* record = static_cast<SoldierBase*>(hub()->getSoldierLevelDic()->objectAtIndex(0));
+        EXPECT_EQ(static_cast<long long>(record->getsoldierType()), c.type);
+        engine::Dictionary* pro = engine::Dictionary::create();
+        pro->setObject(engine::Dictionary::create(), c.key);
+        hub()->setSoldierNewPro(pro);
+        EXPECT_NE(hub()->getSoldierNewpro(static_cast<int>(c.type)), nullptr);
+    }
 }

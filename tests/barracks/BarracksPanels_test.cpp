@@ -5,10 +5,12 @@
 #include "barracks/BarracksViewIds.h"
 #include "barracks/SoldierInfoTip.h"
 #include "barracks/SoldiersItem.h"
+#include "barracks/model/tagSOLDIERSINFO.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/model/tagSOLDIERSSIMPLEINFO.h"
 #include "engine/Array.h"
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
@@ -107,11 +109,18 @@ public:
                                                                          BarracksController::kDraftEvent);
     }
     int count() const { return m_count; }
+    // The record the last announcement carried (barrack id -1 without one).
+    const tagSOLDIERSINFO& last() const { return m_listener->last; }
 
 private:
     struct Listener : engine::Object {
         int* count = nullptr;
-        void on(engine::Object*) { ++*count; }
+        tagSOLDIERSINFO last;
+        void on(engine::Object* record) {
+            ++*count;
+            auto* value = dynamic_cast<SoldiersInfoValue*>(record);
+            last = value ? value->getValue() : tagSOLDIERSINFO();
+        }
     };
     int m_count = 0;
     engine::RefPtr<Listener> m_listener = engine::RefPtr<Listener>::adopt(new Listener());
@@ -192,9 +201,13 @@ TEST_F(BarracksPanelTest, ALockedTypeOnlyTellsAnOpenOneClosesAndAnnounces) {
     EXPECT_EQ(drafts.count(), 0);
     XCustomButton* openButton = panel->getSoldierItemByIndex(0)->getTouchButton();
     openButton->setTag(0);
+    const tagSOLDIERSSIMPLEINFO* chosen = panel->getSoldierItemByIndex(0)->getSoldiersInfo()->simpleInfo;
     panel->clickEvent(openButton);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kBarracks), nullptr);
     EXPECT_EQ(drafts.count(), 1);
+    // The announcement carries the chosen record.
+    EXPECT_EQ(drafts.last().barrackId, 12);
+    EXPECT_EQ(drafts.last().simpleInfo, chosen);
 }
 
 TEST_F(BarracksPanelTest, AFingerOnAnItemReachesTheListThroughItsHiddenButtonNotTheLayoutsButton) {
@@ -297,6 +310,13 @@ TEST_F(BarracksScienceTest, AnEmptyIconOpensNothingAndOneWindowAtATime) {
     EXPECT_EQ(tree->getSelectedPosition(), 13);
     // An unlit position has no button to upgrade with.
     EXPECT_FALSE(window()->getButton()->isVisible());
+    // The window honours its anchor (-0.25, -0.25): its corner a quarter of its size above and right of
+    // its position.
+    const engine::Size size = window()->getContentSize();
+    ASSERT_GT(size.width, 0);
+    const engine::Rect box = window()->boundingBox();
+    EXPECT_FLOAT_EQ(box.origin.x, window()->getPositionX() + size.width / 4);
+    EXPECT_FLOAT_EQ(box.origin.y, window()->getPositionY() + size.height / 4);
 }
 
 TEST_F(BarracksScienceTest, AnAcceptedUpgradeTakesTheCopperAndMergesTheSelectedTab) {
@@ -521,6 +541,22 @@ TEST_F(BarracksGuideTest, UntilTheBarracksGuideIsDoneATouchClosesEveryPanelAndMa
         popups->removeAllView();
         ::guide()->removeNewIndex();
     }
+}
+
+// The guide's barracks step counts any touched type, a locked one too, which keeps the panel open.
+TEST_F(BarracksGuideTest, ATouchOnALockedTypeMarksTheStepToo) {
+    setSetting("hand2", 0);
+    setSetting("barrack", 0);
+    panelOf({4, 1}, 2);
+    ASSERT_EQ(setting("barrack"), 10);
+    panels()->PopUpView(panel.get(), ViewIds::kBarracks, {});
+    XCustomButton* locked = panel->getSoldierItemByIndex(1)->getTouchButton();
+    locked->setTag(1);
+    panel->clickEvent(locked);
+    EXPECT_EQ(setting("barrack"), 11);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kBarracks), nullptr);
+    panels()->removeAllView();
+    ::guide()->removeNewIndex();
 }
 
 TEST_F(BarracksScienceTest, TheScienceGuideMasksStartThenTheUpgradeAndEndsWhenTheTreeCloses) {

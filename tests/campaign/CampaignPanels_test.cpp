@@ -28,6 +28,7 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XListView.h"
+#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,19 @@ TEST_F(CampaignPanelsTest, TheStartPanelCentresFewDropsAndScrollsMany) {
         EXPECT_FLOAT_EQ(panel->getDropsRect().size.width, drops <= 5 ? frame - (5 - drops) * cell : frame)
             << drops;
         EXPECT_EQ(panel->getDropsList()->getIsScroll(), drops > 5) << drops;
+        // Drawn within the panel where its touches are read (the drops rectangle less the panel's place
+        // in the window), not at the panel's corner.
+        engine::Node* grid = nullptr;
+        for (engine::Object* child : *panel->getDropsList()->getChildren())
+            if (auto* g = dynamic_cast<ZZ_TableGrid*>(child)) grid = g;
+        ASSERT_NE(grid, nullptr);
+        const engine::Point drawn =
+            grid->convertToWorldSpace(engine::Point(0, 0)) - panel->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point read =
+            panel->getDropsRect().origin - panels()->getTargetRelativeViewOffset(panel->getContentSize());
+        EXPECT_FLOAT_EQ(drawn.x, read.x) << drops;
+        EXPECT_FLOAT_EQ(drawn.y, read.y) << drops;
+        EXPECT_GT(read.x, 0.0f) << drops;
     }
     EXPECT_EQ(BattleRewardPanel::indexInChapter(battle), 1);
 }

@@ -2,19 +2,25 @@
 // chapter's return after a campaign battle (the map again as 242, whose close leaves for the city), the
 // chapters read again into an open chapter, the map's markers alone, its campaign tab hand and the
 // chapter's own sweep.
+#include "GameHooks.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/BattleStartSaoDang.h"
 #include "campaign/CampaignTest.h"
 #include "campaign/CampaignViewIds.h"
 #include "campaign/WorldMapView.h"
 #include "campaign/ZhanYiView.h"
+#include "city/CityViewIds.h"
+#include "city/MainCityPort.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Layer.h"
 #include "engine/UserDefault.h"
 #include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
 #include "support/TouchCounter.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XmyButton.h"
 #include "widgets/xTab.h"
@@ -57,6 +63,7 @@ TEST_F(CampaignWindowsTest, OpenedByIdTheMapIsTheOnePageOfItsWindow) {
         // Filled when its page was shown.
         EXPECT_EQ(map->getLastOpenChapter(), 2) << c.viewId;
         EXPECT_EQ(window->getReturnViewId(), c.returnViewId) << c.viewId << c.more;
+        EXPECT_EQ(panels()->getTitleById(c.viewId), panelText("normalModel")) << c.viewId;
         panels()->close(c.viewId);
     }
 }
@@ -165,3 +172,54 @@ TEST_F(CampaignWindowsTest, TheChaptersOwnSweepOpensForItsFirstBattle) {
 }
 
 } // namespace
+
+// The map holds the loading spinner from its making until its chapters are filled in; one closed before
+// that takes it down with it.
+TEST_F(CampaignWindowsTest, TheMapHoldsTheSpinnerUntilItsChaptersAreFilled) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1)}}}));
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    engine::RefPtr<WorldMapView> map(WorldMapView::create(params(1), 1));
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(spinner->isLoading());
+    map->getData(nullptr);
+    EXPECT_FALSE(spinner->isLoading());
+    engine::RefPtr<WorldMapView> unfilled(WorldMapView::create(params(1), 1));
+    EXPECT_TRUE(spinner->isLoading());
+    unfilled = nullptr;
+    stepFrames(1, 0); // the last reference, the frame's pool
+    EXPECT_FALSE(spinner->isLoading());
+    // Opened by id, its page is filled as the window shows it.
+    ASSERT_TRUE(panels()->open(ViewIds::kWorldMap, PanelArgs{0, ViewIds::kBattleEntry, 0, params(1)}));
+    EXPECT_FALSE(spinner->isLoading());
+    panels()->close(ViewIds::kWorldMap);
+}
+
+namespace {
+// The game's city port, but the main interface's battle button is only counted.
+struct AttackRecorder final : MainCityPort {
+    void clickAttackHD() override { ++clicks; }
+    int clicks = 0;
+};
+} // namespace
+
+// The map's return goes through the main interface's battle button, which also clears the guide's
+// pointer and the city's menus, once the map has closed.
+TEST_F(CampaignWindowsTest, TheMapsReturnGoesThroughTheMainInterfacesBattleButton) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1)}}}));
+    const std::string prefix = texts()->getServerIdAndUserId();
+    // The guided world-map step pops the map up alone, with its return as the frame's back.
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand3").c_str(), 1);
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand4").c_str(), 0);
+    AttackRecorder recorder;
+    installCityPort(&recorder);
+    ASSERT_TRUE(panels()->open(ViewIds::kWorldMap, PanelArgs{0, ViewIds::kBattleEntry, 0, params(1)}));
+    ASSERT_NE(dynamic_cast<WorldMapView*>(panels()->getPanelById(ViewIds::kWorldMap)), nullptr);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kWorldMap), panelText("normalModel"));
+    panels()->runCallBack(ViewIds::kWorldMap);
+    const int clicks = recorder.clicks;
+    const bool closed = panels()->getPanelById(ViewIds::kWorldMap) == nullptr;
+    installGameHooks();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBattleEntry), nullptr) << "the battle button opens it";
+}

@@ -3,9 +3,12 @@
 // purchase paths nothing in the hub reaches.
 #include "campaign/FightPanel.h"
 
+#include "arena/DefeatedGeneral.h"
+#include "arena/MyVassal.h"
 #include "arena/PlayPorceView.h"
 #include "boss/BossViewIds.h"
 #include "boss/WorldBossInfo.h"
+#include "buildings/BuildingsViewIds.h"
 #include "campaign/CampaignTest.h"
 #include "campaign/CampaignViewIds.h"
 #include "campaign/FightPanelCell.h"
@@ -17,6 +20,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "shop/HonorStoreController.h"
@@ -336,3 +340,66 @@ TEST_F(FightPanelGuideTest, TheGuidePointsAtTheGuidedModesIcon) {
 }
 
 } // namespace
+
+// The vassals' row of the mode table, which the sample table leaves out: open at any level, listed last.
+static void addVassalMode() {
+    engine::Dictionary* row = engine::Dictionary::create();
+    const std::pair<const char*, int> fields[] = {
+        {"FightType", 101}, {"OpenLevel", 0}, {"PosId", 8}, {"GuideOpen", 0}, {"Status", 1}};
+    for (const auto& [key, value] : fields)
+        row->setObject(engine::Integer::create(value), key);
+    global()->getPvxCfg()->setObject(row, "101");
+}
+
+// The hub's vassal window: both pages for building 1, on the tab a vassal task names (counted from 1),
+// else the first; a make-vassal request from it carries building 1.
+TEST_F(FightPanelGuideTest, TheVassalWindowOpensForBuildingOneOnTheTabTheTaskNames) {
+    ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+    addVassalMode();
+    const struct Case {
+        int markflag, tag, tab;
+        int shown;
+    } cases[] = {
+        {102, 101, 2, 1},                   // the task names the defeated players' tab
+        {102, 101, 1, 0}, {102, 101, 0, 0}, // no tab named
+        {102, 4, 2, 0},                     // a task of another mode
+        {101, 101, 2, 0},                   // another guide
+    };
+    PopUpViewManager* panels = ::panels();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markflag * 1000 + c.tag * 10 + c.tab);
+        tasks()->updateTaskData(1, 0, c.tag, c.tab, c.markflag, 0, 0);
+        FightPanel* hub = open();
+        engine::RefPtr<FightPanel> hold(hub);
+        ASSERT_EQ(modes(hub).back(), 101);
+        const int last = static_cast<int>(modes(hub).size()) - 1;
+        hub->toClickEntry(last % hub->getColumnCount(), last / hub->getColumnCount());
+        EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
+        auto* window = dynamic_cast<xTab*>(panels->getPanelById(ViewIds::kMyVassal));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->getCurrentIndex(), c.shown);
+        auto* vassals = dynamic_cast<MyVassal*>(window->getViewByIndex(0));
+        auto* defeated = dynamic_cast<DefeatedGeneral*>(window->getViewByIndex(1));
+        ASSERT_NE(vassals, nullptr);
+        ASSERT_NE(defeated, nullptr);
+        EXPECT_EQ(vassals->getBuildingId(), 1);
+        EXPECT_EQ(defeated->getBuildingId(), 1);
+        panels->close(ViewIds::kMyVassal);
+    }
+    // Made a vassal from that window, a free defeated player (the second row) is asked for building 1.
+    tasks()->updateTaskData(1, 0, 101, 2, 102, 0, 0);
+    FightPanel* hub = open();
+    engine::RefPtr<FightPanel> hold(hub);
+    const int last = static_cast<int>(modes(hub).size()) - 1;
+    hub->toClickEntry(last % hub->getColumnCount(), last / hub->getColumnCount());
+    auto* window = dynamic_cast<xTab*>(panels->getPanelById(ViewIds::kMyVassal));
+    ASSERT_NE(window, nullptr);
+    auto* defeated = dynamic_cast<DefeatedGeneral*>(window->getViewByIndex(1));
+    ASSERT_NE(defeated, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return defeated->getRows() && defeated->getRows()->count() == 3; }));
+    ASSERT_TRUE(pumpUntil([&] { return !defeated->isRequestPending(); }));
+    defeated->tosetMyvassal(engine::Integer::create(1));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(DefeatedGeneral::kMakeVassalType) == 1; }));
+    EXPECT_EQ(game.messagesOfType(DefeatedGeneral::kMakeVassalType)[0].paraNumber("BuildingId"), 1);
+    panels->removeAllView();
+}

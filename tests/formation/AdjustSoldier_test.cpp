@@ -8,6 +8,7 @@
 #include "core/SoldierBase.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
@@ -16,6 +17,7 @@
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -45,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Pools, AdjustSoldierShare,
                          ::testing::Values(ShareCase{400, 900, 1000, 1000, 300},
                                            ShareCase{400, 500, 1000, 900, 0}, ShareCase{0, 0, 1000, 0, 0},
                                            ShareCase{1000, 0, 1000, 1000, 0},
-                                           ShareCase{0, 1001, 1000, 1000, 1}, ShareCase{300, 0, 0, 0, 300}));
+                                           ShareCase{0, 1001, 1000, 1000, 1}, ShareCase{300, 0, 0, 0, 300},
+                                           // a pool past int keeps the top, never a wrapped count
+                                           ShareCase{INT_MAX, INT_MAX, 10, 10, INT_MAX},
+                                           ShareCase{INT_MAX, 1, -1, -1, INT_MAX}));
 
 TEST(AdjustSoldierSorts, PartsAndTheBestSortOfThePart) {
     EXPECT_EQ(AdjustSoldier::partOfSort(1), 1);
@@ -200,13 +205,48 @@ TEST_F(AdjustSoldierTest, GoingBackRebuildsTheFormationWindow) {
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kLoadType) >= 1; }));
 }
 
-// Closing every panel at once drops the close records; the window still comes back on the next frame.
-TEST_F(AdjustSoldierTest, ClosingEveryPanelRebuildsTheWindowOnTheNextFrame) {
+// Closed by id the panel brings the formation window back; closing every panel at once (a jump that
+// clears the screen, leaving the legion) leaves it closed, also on the frames after.
+TEST_F(AdjustSoldierTest, ClosingByIdRebuildsTheWindowAndClosingEveryPanelDoesNot) {
+    const struct {
+        bool everyPanel;
+        bool windowAfter;
+    } cases[] = {{false, true}, {true, false}, {false, true}};
+    PopUpViewManager* manager = panels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.everyPanel);
+        const std::size_t before = game.countOf(AdjustSoldier::kSoldierType);
+        AdjustSoldier::showPanel(101, 1);
+        ASSERT_TRUE(told(before + 1));
+        ASSERT_NE(shown(), nullptr);
+        if (c.everyPanel)
+            manager->removeAllView();
+        else
+            manager->close(ViewIds::kAdjustSoldier);
+        EXPECT_EQ(shown(), nullptr);
+        stepFrames(5, 0.05f);
+        EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle) != nullptr, c.windowAfter);
+        manager->removeAllView();
+    }
+}
+
+// The army values: life, attack and defence whole, the attack frequency with two decimals.
+TEST_F(AdjustSoldierTest, EachArmyValueOnItsLabel) {
     AdjustSoldier::showPanel(101, 1);
     ASSERT_TRUE(told(1));
-    PopUpViewManager* manager = panels();
-    manager->removeAllView();
-    EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kEmbattle) != nullptr; }));
-    manager->close(ViewIds::kAdjustSoldier);
+    AdjustSoldier* panel = shown();
+    const struct {
+        float value;
+        int number;
+        const char* text;
+    } cases[] = {{12.6f, 1, "13"}, {0.0f, 2, "0"}, {7.0f, 3, "7"}, {1.206f, 4, "1.21"}, {3.0f, 4, "3.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        engine::LabelTTF* label = engine::LabelTTF::create("", "", 12);
+        panel->showProgress(c.value, label, c.number);
+        EXPECT_STREQ(label->getString(), c.text);
+        EXPECT_EQ(panel->getPropTexts()[static_cast<std::size_t>(c.number - 1)], c.text);
+    }
+    EXPECT_EQ(panel->getLeading(), 1000);
+    EXPECT_EQ(panel->getCapacity(), 1000);
 }

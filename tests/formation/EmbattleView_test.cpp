@@ -7,6 +7,7 @@
 #include "barracks/GeneralBar.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/SoldierBase.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -567,4 +568,34 @@ TEST_F(EmbattleViewTest, TheCloseStepPointsAtTheWindowsCloseButton) {
     EXPECT_FLOAT_EQ(pointer->getPosition().x, at.x);
     EXPECT_FLOAT_EQ(pointer->getPosition().y, at.y);
     manager->close(ViewIds::kEmbattle);
+}
+
+// A drop on his own position swaps him with himself: the bar stays and the position is told again.
+TEST_F(EmbattleViewTest, ADropOnHisOwnPositionTellsItAgain) {
+    openLoaded();
+    const int one = rowOfId(1);
+    panel->dropRowAt(one, panel->getEmbattlebgPos(0)->getPosition());
+    EXPECT_EQ(general(1)->getpoIndex(), 1);
+    EXPECT_EQ(general(1)->getGeneralState(), GeneralModel::kStateFormation);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    const auto sent = game.messagesOfType(EmbattleView::kMoveType)[0];
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 1);
+    EXPECT_EQ(sent.paraNumber("PosId"), 1);
+    EXPECT_EQ(sent.paraNumber("SoldierType"), -1) << "a swap names no soldier type";
+    EXPECT_EQ(panel->getBarOfRow(one)->getPosition().x, panel->getEmbattlebgPos(0)->getPosition().x);
+    EXPECT_EQ(panel->getPool(0), -1);
+}
+
+// With capacity 55 (factor 1) and 100 free soldiers, the general put in takes 55 and his type keeps 45.
+TEST_F(EmbattleViewTest, ThePutInLeavesTheRestOnHisSoldierType) {
+    player()->setGeneralFactor(1);
+    openLoaded();
+    SoldierBase* infantry = EmbattleView::getSoldierInfo(1);
+    ASSERT_NE(infantry, nullptr);
+    infantry->setsoldierNum(7);
+    panel->TableListCellWithSelected(rowOfId(2));
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    EXPECT_EQ(general(2)->getTakeNum(), 55);
+    EXPECT_EQ(infantry->getsoldierNum(), 45);
+    EXPECT_EQ(EmbattleView::getSoldierInfo(4), nullptr) << "a type the player does not own";
 }

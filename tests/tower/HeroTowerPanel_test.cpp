@@ -8,6 +8,8 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "core/views/GeneralTextTip.h"
+#include "engine/Application.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -96,6 +98,59 @@ TEST_F(HeroTowerPanelTest, AnAcceptedRunFillsTheValuesAndIsKeptInGlobal) {
     ASSERT_NE(kept, nullptr);
     EXPECT_NE(kept->objectForKey("RunWarInfo"), nullptr);
     panels()->close(ViewIds::kHeroTower);
+}
+
+// The tablet's level captions stand 4 from the number (8 elsewhere), and its help tip is 510 x 260 (640 x
+// 350 elsewhere, which the tip holds to its widest, 600; a short text keeps either below its height).
+TEST_F(HeroTowerPanelTest, TheTabletsCaptionsStandCloserAndItsHelpIsSmaller) {
+    const struct {
+        int platform;
+        float gap;
+        float helpWidth;
+    } cases[] = {{engine::kTargetIpad, 4, 510},
+                 {engine::kTargetAndroid, 8, GeneralTextTip::kMaxWidth},
+                 {engine::kTargetIphone, 8, GeneralTextTip::kMaxWidth}};
+    game.accept(HeroTowerPanel::kDataRequest, kRun);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        engine::Application::setTargetPlatform(c.platform);
+        HeroTowerPanel* tower = openFromCity();
+        ASSERT_NE(tower, nullptr);
+        engine::LabelTTF* level = tower->getLevel();
+        const float half = level->boundingBox().size.width / 2;
+        EXPECT_FLOAT_EQ(tower->getLevelCaption(0)->getPositionX(), level->getPositionX() - half - c.gap);
+        EXPECT_FLOAT_EQ(tower->getLevelCaption(1)->getPositionX(), level->getPositionX() + half + c.gap);
+        tower->toTouchHelpBtn();
+        GeneralTextTip* help = nullptr;
+        for (engine::Object* child : *tower->getChildren())
+            if (auto* tip = dynamic_cast<GeneralTextTip*>(child)) help = tip;
+        ASSERT_NE(help, nullptr);
+        EXPECT_FLOAT_EQ(help->getContentSize().width, c.helpWidth);
+        panels()->close(ViewIds::kHeroTower);
+    }
+    engine::Application::setTargetPlatform(engine::Application::kTargetPlatformDefault);
+}
+
+namespace {
+// The game's city port, but the main interface's battle button is only counted.
+struct AttackRecorder final : MainCityPort {
+    void clickAttackHD() override { ++clicks; }
+    int clicks = 0;
+};
+} // namespace
+
+// From the city the tower's return closes its window and presses the main interface's battle button.
+TEST_F(HeroTowerPanelTest, FromTheCityItsOwnReturnPressesTheBattleButton) {
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    engine::RefPtr<HeroTowerPanel> hold(tower);
+    AttackRecorder recorder;
+    installCityPort(&recorder);
+    tower->returnFightPanel();
+    const int clicks = recorder.clicks;
+    installGameHooks();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kHeroTower), nullptr);
 }
 
 TEST_F(HeroTowerPanelTest, ARefusedOrEmptyRunChangesNothingOnScreen) {

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
@@ -26,6 +27,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XmyButton.h"
+#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -256,6 +258,18 @@ TEST_F(HeroTowerRankingTest, TheFullRankingReadsRowsByTheirRankKey) {
         EXPECT_EQ(shown(line->getRank()), std::to_string(row + 1));
         EXPECT_EQ(shown(line->getName()), names[row]);
     }
+    // The list is drawn within the page where its touches are read: over its area, not at the corner.
+    engine::Node* grid = nullptr;
+    for (engine::Object* child : *ranking->getList()->getChildren())
+        if (auto* g = dynamic_cast<ZZ_TableGrid*>(child)) grid = g;
+    ASSERT_NE(grid, nullptr);
+    const engine::Point drawn =
+        grid->convertToWorldSpace(engine::Point(0, 0)) - ranking->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point read =
+        grid->getPosition() - panels()->getTargetRelativeViewOffset(ranking->getContentSize());
+    EXPECT_NEAR(drawn.x, read.x, 0.5f);
+    EXPECT_NEAR(drawn.y, read.y, 0.5f);
+    EXPECT_GT(read.x + read.y, 0.0f);
 }
 
 TEST_F(HeroTowerRankingTest, AnUnrankedPlayerAndAnEmptyRanking) {

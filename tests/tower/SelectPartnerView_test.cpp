@@ -7,7 +7,10 @@
 #include "battle/BattleViewIds.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/BattlePVEScene.h"
+#include "buildings/BuildingsViewIds.h"
+#include "campaign/BattleStartSaoDang.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -19,6 +22,7 @@
 #include "support/BattleDriver.h"
 #include "support/PanelNetTest.h"
 #include "support/SetupBody.h"
+#include "support/TouchCounter.h"
 #include "tower/MushoudenController.h"
 #include "tower/SelectPartnerListCell.h"
 #include "tower/model/TeamWardInfo.h"
@@ -356,3 +360,41 @@ TEST_F(SelectPartnerViewTest, AnUnknownInstanceOpensNothingAndTheReturnGoesBackT
 }
 
 } // namespace
+
+// Leaving a partner sweep announces the remaining attempts, closes every panel (the partner selection's
+// way back to the city does not run) and reopens the instance screen through its controller, on the
+// difficulty prepared last.
+TEST_F(SelectPartnerViewTest, LeavingThePartnersSweepReopensTheInstancesThroughTheirController) {
+    player()->setCurrScene(kSceneBattle); // the partner selection's close would leave for the city
+    SelectPartnerView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(panels()->getCloseViewCallBack(ViewIds::kTeamInstanceSecond), nullptr);
+    touch(view, 0);
+    view->onBtnSaoDang();
+    auto* sweep = dynamic_cast<BattleStartSaoDang*>(popup->getChildByTag(SelectPartnerView::kSweepTag));
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_TRUE(panels()->open(ViewIds::kMyVassal, PanelArgs{.first = 1})) << "another panel open";
+    testsupport::EventCounter remains;
+    testsupport::EventCounter left;
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    bus->addEventListener(&remains, callfuncO_selector(testsupport::EventCounter::onEvent),
+                          "SAODANG_UPDATE_REMAIN", nullptr);
+    bus->addEventListener(&left, callfuncO_selector(testsupport::EventCounter::onEvent), "CHANGE_SCENE_EX",
+                          nullptr);
+    MushoudenController* instances = Singleton<MushoudenController>::instance();
+    const int entries = instances->getEntries();
+    const int before = remains.count;
+    sweep->leaveSaoDang();
+    const int announced = remains.count - before;
+    bus->removeEventListener(&remains, "SAODANG_UPDATE_REMAIN");
+    bus->removeEventListener(&left, "CHANGE_SCENE_EX");
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(left.count, 0);
+    EXPECT_EQ(popup->getChildByTag(SelectPartnerView::kSweepTag), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kTeamInstanceSecond), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kMyVassal), nullptr);
+    EXPECT_EQ(instances->getEntries(), entries + 1);
+    EXPECT_EQ(instances->getLastFrom(), 1);
+    EXPECT_NE(panels()->getViewById(ViewIds::kTeamInstanceFirst), nullptr);
+    panels()->removeAllView();
+}
