@@ -147,8 +147,13 @@ bool BuildingInfoPanel::initView(long buildingId) {
                 Point(m_pName->getPositionX() + widthOf(m_pName), m_pBadge->getPositionY() + drop));
         }
     }
-    if (m_pLogo && m_pLogo->initWithFile(paths->getBuildingLogoFile(m_type, static_cast<short>(m_level)))) {
-        const Texture2D* texture = m_pLogo->getTexture();
+    if (m_pLogo) {
+        // The logo keeps its full colour depth whatever format the textures loaded before it asked for.
+        Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+        const bool logo =
+            m_pLogo->initWithFile(paths->getBuildingLogoFile(m_type, static_cast<short>(m_level)));
+        Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::Automatic);
+        const Texture2D* texture = logo ? m_pLogo->getTexture() : nullptr;
         if (texture && texture->getPixelsWide() > 0 && m_pLogoFrame)
             m_pLogo->setScale(widthOf(m_pLogoFrame) / static_cast<float>(texture->getPixelsWide()));
     }

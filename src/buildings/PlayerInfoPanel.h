@@ -55,6 +55,8 @@ public:
     // Opens the logged-in player's own card as view 280 (by its catalog row, or from the lucky list by
     // its row "own card from the lucky list", whose return goes back there); the card shown, or null.
     static PlayerInfoPanel* openOwnCard(bool fromLuckNotice);
+    // Closes the card window (105) and opens a new own card as view 280. Nothing calls it.
+    void callBackFun();
 
     int getUserId() const { return m_userId; }
     int getSelectedMedal() const { return m_selectedMedal; }

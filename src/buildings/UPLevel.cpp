@@ -241,11 +241,11 @@ long UPLevel::requestBuildingId() const {
 
 void UPLevel::toUPClick() {
     tasks()->removeAndUpdate();
-    guide()->removeClipAndNewindexCell();
+    guide()->removeClipNewindexCellAndUpdate();
     if (isRequestPending()) return;
     const int cost = costOfNextLevel(player()->getShugunLevel());
     if (player()->getCopper() < cost) {
-        engine::log("UPLevel: copper below the cost %d", cost);
+        engine::log("铜币不足");
         panels()->showGoodsNotEnough(kCopperPrompt, cost, this, callfunc_selector(UPLevel::toUPClick),
                                      callfunc_selector(UPLevel::showclose), nullptr);
         return;

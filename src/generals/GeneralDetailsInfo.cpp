@@ -142,7 +142,7 @@ void GeneralDetailsInfo::showList(Array* generals) {
     if (!generals || generals->count() == 0 || !m_pStrip) return;
     m_pStrip->setGenerals(generals);
     updateGeneralInfo(m_pStrip->getSelectedIndex());
-    if (!m_locked) TaskindexRisingbtn();
+    TaskindexRisingbtn();
 }
 
 void GeneralDetailsInfo::TaskindexRisingbtn() {
@@ -204,6 +204,10 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
     const int quality = row ? row->getQuality() : 0;
     SystemStyle* style = ::style();
     LanguageManager* language = texts();
+    // Nothing is shown from a sheet that is not there.
+    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+    PathManager* paths = Singleton<PathManager>::instance();
+    if (!frames->addSpriteFramesWithFile(paths->getIconsFile())) return;
     if (row) {
         const int sorts[] = {row->getSoldSort1(), row->getSoldSort2(), row->getSoldSort3(),
                              row->getSoldSort4()};
@@ -215,6 +219,7 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
             if (pad) m_aptitudes[i]->setScale(0.8f);
         }
     }
+    if (!frames->addSpriteFramesWithFile(paths->getComponentSkinFile())) return;
     if (m_pName) {
         m_pName->setString(language->getGeneralNameByType(type).c_str());
         style->setColor(m_pName, style->getQualityDefColor(quality));

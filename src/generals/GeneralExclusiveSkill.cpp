@@ -450,8 +450,12 @@ void GeneralExclusiveSkill::OpenSkill() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
-    if (request(kOpenType, params, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo)))
-        m_requestKind = 0;
+    sendSkillRequest(kOpenType, params, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo),
+                     kOpening);
+}
+
+void GeneralExclusiveSkill::sendSkillRequest(int type, Dictionary* params, SEL_CallFuncO handler, int kind) {
+    request(type, params, handler, {.spinner = true, .data = String::create(std::to_string(kind))});
 }
 
 void GeneralExclusiveSkill::callAdvancedSuccinct(Object*) {
@@ -501,8 +505,7 @@ void GeneralExclusiveSkill::sendReroll(int op) {
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(op), "OP");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
-    if (request(kRerollType, params, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo)))
-        m_requestKind = op;
+    sendSkillRequest(kRerollType, params, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo), op);
 }
 
 void GeneralExclusiveSkill::getSuccinctInfo(Object* reply) {
@@ -515,22 +518,31 @@ const char* GeneralExclusiveSkill::outcomeOf(int oldId, int newId) {
     return Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3 ? "" : "LevelUp";
 }
 
+bool GeneralExclusiveSkill::showPracticeFaile(int newId) {
+    GeneralModel* general = getCurrentGeneral();
+    if (!general || m_selectedSlot < 1) return false;
+    const char* outcome = outcomeOf(general->getSkillC(m_selectedSlot - 1), newId);
+    if (*outcome) toast(outcome);
+    return !*outcome;
+}
+
+void GeneralExclusiveSkill::showUpEffect(int skillId) {
+    SkillUpAnimation::show(skillId);
+}
+
 void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     GeneralModel* general = getCurrentGeneral();
     if (!general || m_selectedSlot < 1) return;
     const int newId = ReplyNumber::intOf(body, "SkillId");
-    const int oldId = general->getSkillC(m_selectedSlot - 1);
-    const int kind = m_requestKind;
+    const int kind = ReplyNumber::intOf(NetReply::accepted(reply), "XcustomData");
     bool levelUp = false;
     PlayerInfo* player = ::player();
-    if (kind == 2) {
+    if (kind == kSilverReroll) {
         player->setScoin(ReplyNumber::subtract(player->getScoin(), m_ordinaryCost));
-        const char* outcome = outcomeOf(oldId, newId);
-        levelUp = !*outcome;
-        if (*outcome) toast(outcome);
-    } else if (kind == 1) {
+        levelUp = showPracticeFaile(newId);
+    } else if (kind == kPillReroll) {
         m_pills = ReplyNumber::subtract(m_pills, 1);
     } else {
         const auto [type, price] = openPriceOf(m_selectedSlot);
@@ -540,6 +552,6 @@ void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     showSlots();
     setVisibleByRight(true);
     updateDetailsSkillInfo(newId);
-    if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) SkillUpAnimation::show(newId);
+    if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) showUpEffect(newId);
     if (skillGuided()) guide()->PointCloseButton(553, 7, 81);
 }

@@ -464,8 +464,11 @@ void GeneralTrain::sendTrain(int coinType, XButton* button, SEL_CallFuncO handle
         params->setObject(Integer::create(trainCount()), "TrainNum");
     }
     m_resultIndex = s_currentIndex;
+    // The card training goes without the spinner; the two paid ones hold it until their reply.
     request(kTrainType, params, handler,
-            {.refused = callfuncO_selector(GeneralTrain::onRefused), .textButton = button});
+            {.refused = callfuncO_selector(GeneralTrain::onRefused),
+             .textButton = button,
+             .spinner = m_mode != 3});
 }
 
 void GeneralTrain::toTrainClick() {

@@ -82,6 +82,7 @@ public:
     static int getCurrentIndex() { return s_currentIndex; }
     static bool isResultPending() { return s_pendingResult; }
     int getMode() const { return m_mode; }
+    long getBuildingId() const { return m_buildingId; }
     GeneralModel* currentGeneral() const;
     GeneralStrip* getStrip() const { return m_pStrip; }
     // Guide: the training step's hand on the train button ("tabtag" 1) or the options button (20), on

@@ -1,9 +1,13 @@
+#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Value.h"
 #include "generals/SkillCell.h"
 #include "generals/SkillDescribe.h"
 #include "generals/SkillcfgInfo.h"
+#include "resources/PathManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/base/SystemStyle.h"
 
@@ -22,11 +26,28 @@ protected:
 };
 
 TEST_F(SkillCellTest, ANewRecordIsEmpty) {
-    SkillcfgInfo* info = SkillcfgInfo::create();
-    EXPECT_EQ(info->getGeneralType(), 0);
-    EXPECT_EQ(info->getSkillName(), "");
-    EXPECT_EQ(info->getSkillOrInterId(), "");
-    EXPECT_EQ(info->skillId(), 0);
+    engine::Dictionary* given = engine::Dictionary::create();
+    given->setObject(engine::String::create("Thunder"), "SkillName");
+    given->setObject(engine::Integer::create(103), "GeneralType");
+    engine::RefPtr<SkillcfgInfo> fromDictionary =
+        engine::RefPtr<SkillcfgInfo>::adopt(new SkillcfgInfo(given));
+    for (SkillcfgInfo* info : {SkillcfgInfo::create(), fromDictionary.get()}) {
+        EXPECT_EQ(info->getGeneralType(), 0);
+        EXPECT_EQ(info->getSkillName(), "");
+        EXPECT_EQ(info->getSkillDesc(), "");
+        EXPECT_EQ(info->getIconPath(), "");
+        EXPECT_EQ(info->getSkillOrInterId(), "");
+        EXPECT_EQ(info->skillId(), 0);
+    }
+}
+
+TEST_F(SkillCellTest, TheTipBringsTheLegionSheetAlong) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    frames->removeSpriteFramesFromFile(
+        Singleton<PathManager>::instance()->getPListFilePath("legionInfo.plist"));
+    ASSERT_EQ(frame("badge1.png"), nullptr);
+    ASSERT_NE(SkillDescribe::create(0), nullptr);
+    EXPECT_NE(frame("badge1.png"), nullptr);
 }
 
 TEST_F(SkillCellTest, TheFrameAndTheNameFollowTheSkillsQuality) {
