@@ -527,6 +527,9 @@ bool GeneralExclusiveSkill::showPracticeFaile(int newId) {
 }
 
 void GeneralExclusiveSkill::showUpEffect(int skillId) {
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getIconsFile()))
+        return;
     SkillUpAnimation::show(skillId);
 }
 
