@@ -104,19 +104,7 @@ bool GeneralDetailsInfo::initView() {
     if (m_pLevel) m_levelX = m_pLevel->getPositionX();
     if (m_pHeader) m_pHeader->setVisible(false);
     if (m_pRisingBtn) m_pRisingBtn->setVisible(false);
-    if (m_pStripPlace) {
-        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-        const Point place = m_pStripPlace->getPosition();
-        const Size size = m_pStripPlace->getContentSize();
-        m_pStrip =
-            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
-                                 Point(offset.x + place.x, offset.y + place.y), 3, TrGeneral::kPortrait);
-        if (m_pStrip) {
-            m_pStrip->setTag(kStripTag);
-            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralDetailsInfo::onChosen));
-            addChild(m_pStrip);
-        }
-    }
+    updateCell();
     return true;
 }
 
@@ -131,6 +119,20 @@ void GeneralDetailsInfo::setGeneralInfo(Object* reply) {
 
 void GeneralDetailsInfo::refreshGeneralInfo() {
     showList(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false));
+}
+
+void GeneralDetailsInfo::updateCell() {
+    m_pStrip =
+        GeneralStrip::addOver(this, m_pStripPlace, 3, this, callfuncO_selector(GeneralDetailsInfo::onChosen));
+    if (m_pStrip) m_pStrip->setTag(kStripTag);
+}
+
+void GeneralDetailsInfo::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (m_pStrip) m_pStrip->tableListCellWithShowed(cell, index, isNew);
+}
+
+void GeneralDetailsInfo::TableListCellWithSelected(TableViewCell* cell, int index) {
+    if (m_pStrip) m_pStrip->TableListCellWithSelected(cell, index);
 }
 
 void GeneralDetailsInfo::showGenerals(Array* generals) {

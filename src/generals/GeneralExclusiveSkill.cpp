@@ -138,21 +138,23 @@ void GeneralExclusiveSkill::buildView() {
     TableFile common(Singleton<PathManager>::instance()->getCommonCfgFile());
     if (Dictionary* file = common.load())
         m_pMastery = TableRow::asDictionary(file->objectForKey("SkillHMastery"));
-    if (m_pListArea) {
-        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-        const Point place = m_pListArea->getPosition();
-        const Size size = m_pListArea->getContentSize();
-        m_pStrip =
-            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
-                                 Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
-        if (m_pStrip) {
-            // Three generals stand an eighth of the area to the right.
-            m_pStrip->setShiftWhenCount(3, size.width / 8);
-            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralExclusiveSkill::onChosen));
-            addChild(m_pStrip);
-        }
-    }
+    updateCell();
     setVisibleByRight(false);
+}
+
+void GeneralExclusiveSkill::updateCell() {
+    m_pStrip = GeneralStrip::addOver(this, m_pListArea, 4, this,
+                                     callfuncO_selector(GeneralExclusiveSkill::onChosen));
+    // Three generals stand an eighth of the area to the right.
+    if (m_pStrip && m_pListArea) m_pStrip->setShiftWhenCount(3, m_pListArea->getContentSize().width / 8);
+}
+
+void GeneralExclusiveSkill::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (m_pStrip) m_pStrip->tableListCellWithShowed(cell, index, isNew);
+}
+
+void GeneralExclusiveSkill::TableListCellWithSelected(TableViewCell* cell, int index) {
+    if (m_pStrip) m_pStrip->TableListCellWithSelected(cell, index);
 }
 
 void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {

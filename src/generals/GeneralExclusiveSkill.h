@@ -21,6 +21,7 @@
 #include <string>
 
 namespace engine {
+class TableViewCell;
 class LabelTTF;
 class Sprite;
 } // namespace engine
@@ -47,6 +48,11 @@ public:
     void setSuccinctBtnByEnabled(bool enabled);
     void updateSkillInfo(int row);
     void onChosen(engine::Object* general);
+    // The general strip over its area.
+    void updateCell();
+    // The strip's cells, shown and chosen by the shared strip.
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew);
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index);
     // A touch on slot 1 to 5.
     void touchSlot(int slot);
     void OpenSkill();
