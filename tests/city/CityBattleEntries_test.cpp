@@ -275,3 +275,19 @@ TEST_F(CityBattleEntriesTest, AnAcceptedArenaSetUpLeavesForTheFightWithTheWholeR
     EXPECT_EQ(battle.countOf(BuildLayerController::kArenaEntryType), 2u);
     EXPECT_FALSE(global()->getAcceptPush());
 }
+
+TEST_F(CityBattleEntriesTest, ABattleServerOutOfReachTakesTheSpinnerDownAtOnce) {
+    battle.stop();
+    const struct {
+        const char* name;
+        void (CityScene::*login)(Object*);
+    } entries[] = {{"player-versus-city", &CityScene::loginBattlePVCScene},
+                   {"battle report", &CityScene::loginBattleReport}};
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        loading()->showLoading();
+        (city.get()->*e.login)(nullptr);
+        EXPECT_FALSE(loading()->isLoading());
+        EXPECT_TRUE(stillInCity());
+    }
+}
