@@ -268,7 +268,7 @@ void BuildLayerController::opVassals() {
 }
 
 void BuildLayerController::opStrengthen() {
-    if (needsGeneral()) openPanel(ViewIds::kStrengthen, "StrengthenFromMenu", m_buildingId, 0);
+    if (needsGeneral()) openPanel(ViewIds::kStrengthen, nullptr, m_buildingId, 0);
 }
 
 void BuildLayerController::opAcademyList() {

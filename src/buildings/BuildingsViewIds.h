@@ -7,8 +7,6 @@ namespace ViewIds {
 inline constexpr int kBuildingInfo = 100;
 // no catalog row; shared with UPLevel (the opener checks the class)
 inline constexpr int kUPLevel = 101;
-// no catalog row; the window a card's callBackFun closes before the own card opens again
-inline constexpr int kCardWindow = 105;
 // UpGrading
 inline constexpr int kUpGrading = 106;
 // MyVassal

@@ -265,7 +265,7 @@ void PlayerInfoPanel::backtoLuckNotice() {
 }
 
 void PlayerInfoPanel::callBackFun() {
-    panels()->close(ViewIds::kCardWindow);
+    panels()->close(kCardWindow);
     openOwnCard(false);
 }
 

@@ -39,6 +39,8 @@ public:
     static constexpr int kCardType = 13003;
     static constexpr int kVisibleRows = 4;
     static constexpr int kMedalTag = 0;
+    // The window callBackFun closes first; no panel of the game stands under it.
+    static constexpr int kCardWindow = 105;
 
     // userId 0 or less: the logged-in player's.
     static PlayerInfoPanel* create(int userId);

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int kStrengthenPages = 2;
+constexpr int kMenuOperation = 12;
 
 // The two pages of a strengthening window, each handed to the tab with one reference; false when one
 // cannot be made.
@@ -95,9 +96,12 @@ void registerSmithyPanels(PanelCatalog& catalog) {
          .titleKey = "blacksmithTitle",
          .shown = [](BaseView* shop,
                      const PanelArgs&) { static_cast<BlacksmithShopPanel*>(shop)->pointToBuyBtn(); }});
-    catalog.add({.viewId = ViewIds::kStrengthen, .name = "xTab", .open = openStrengthenWindow});
-    catalog.add({.viewId = ViewIds::kStrengthen,
-                 .name = "StrengthenFromMenu",
-                 .open = openStrengthenFromMenu,
-                 .sharesId = true});
+    // Opened for the hub's operation 12 (the smithy's menu and the rows that stand for it) with its
+    // own tabs; from any other road (the strengthening counts) with the usual ones.
+    catalog.add({.viewId = ViewIds::kStrengthen, .name = "xTab", .open = [](const PanelArgs& args) {
+                     if (args.operation == kMenuOperation)
+                         openStrengthenFromMenu(args);
+                     else
+                         openStrengthenWindow(args);
+                 }});
 }

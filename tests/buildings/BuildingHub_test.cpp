@@ -290,13 +290,6 @@ TEST_F(BuildingHubTest, MissingGeneralsAndLegionAreToasts) {
     EXPECT_EQ(tech.count, 1);
     EXPECT_EQ(box.count, 1);
     giveGenerals(1);
-    // The smithy's menu opens the strengthening window under its own row of the shared id.
-    PanelEntry fromMenu;
-    fromMenu.viewId = 150;
-    fromMenu.name = "StrengthenFromMenu";
-    fromMenu.sharesId = true;
-    fromMenu.open = [this](const PanelArgs& a) { opened.push_back({150, a.operation, a.first, a.second}); };
-    PanelCatalog::Scoped menuRow(fromMenu);
     operate(12);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].viewId, 150);

@@ -157,11 +157,11 @@ TEST_F(PlayerInfoPanelTest, TheCallBackClosesTheCardWindowAndOpensTheOwnCardAgai
     ASSERT_NE(other, nullptr);
     RefPtr<PlayerInfoPanel> held(other);
     testsupport::CountingPanel* window = testsupport::CountingPanel::make();
-    panels()->PopUpView(window, ViewIds::kCardWindow, {});
-    ASSERT_EQ(panels()->getPanelById(ViewIds::kCardWindow), window);
+    panels()->PopUpView(window, PlayerInfoPanel::kCardWindow, {});
+    ASSERT_EQ(panels()->getPanelById(PlayerInfoPanel::kCardWindow), window);
 
     other->callBackFun();
-    EXPECT_EQ(panels()->getPanelById(ViewIds::kCardWindow), nullptr);
+    EXPECT_EQ(panels()->getPanelById(PlayerInfoPanel::kCardWindow), nullptr);
     auto* own = dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own, other);
