@@ -264,7 +264,7 @@ void UPLevel::gotoUpgradingView() {
     params->setObject(Integer::create(Singleton<TimerManager>::instance()->getServerTime()),
                       "StartTimeStamp");
     if (!request(kUpgradeType, params, callfuncO_selector(UPLevel::upgradingCallBack),
-                 {.refused = callfuncO_selector(UPLevel::onUpgradeRefused)})) {
+                 {.refused = callfuncO_selector(UPLevel::onUpgradeRefused), .spinner = true})) {
         showclose();
         return;
     }

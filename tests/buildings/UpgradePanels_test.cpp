@@ -30,6 +30,7 @@
 #include "guide/NewIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
@@ -187,7 +188,10 @@ TEST_F(UpgradePanelsTest, TheClickEndsTheGuideStepUnderWayWhetherTheCopperSuffic
         panel->toUPClick();
         EXPECT_EQ(guide()->getNewTaskProcessid(), 0);
         EXPECT_EQ(guide()->getNewTaskProcessidStare(), 0);
+        // The spinner stands while the upgrade is asked, and only then.
+        EXPECT_EQ(Singleton<LoadingView>::instance()->isLoading(), c.sent == 1);
         ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
         EXPECT_EQ(game.countOf(UPLevel::kUpgradeType), c.sent);
         panels()->removeAllView();
         settle();
