@@ -1,5 +1,6 @@
 #include "buildings/BuildLayerController.h"
 
+#include "academy/AltarDraws.h"
 #include "buildings/BottomMenuLayer.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/UPLevelDialog.h"
@@ -292,7 +293,7 @@ void BuildLayerController::getSlaveRelation(engine::Object*) {
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(
         this, callfuncO_selector(BuildLayerController::getSlaveRelation));
     // Asked by the clock: a refusal has nothing to tell the player.
-    request(kSlaveRelationType, nullptr, callfuncO_selector(BuildLayerController::onSlaveRelation),
+    request(kSlaveRelationType, nullptr, callfuncO_selector(BuildLayerController::onGetSlaveRelation),
             {.quiet = true, .alongside = true});
 }
 
@@ -311,7 +312,24 @@ void BuildLayerController::MatchPushCallBack(engine::Object* push) {
 }
 
 // The vassal relation's refresh joins with the vassal panels.
-void BuildLayerController::onSlaveRelation(engine::Object*) {}
+void BuildLayerController::onGetSlaveRelation(engine::Object*) {}
+
+void BuildLayerController::SureCallBack(engine::Object* object) {
+    engine::log("卖出樱花返回");
+    removeButtomMenuItem();
+    showRoleButtomMenuItem();
+    auto* dict = dynamic_cast<engine::Dictionary*>(object);
+    engine::log("BuildLayerController: sale reply, flag %d, %u entries", NetReply::flagOf(object),
+                dict ? dict->count() : 0u);
+}
+
+void BuildLayerController::onGetSkyAwardCallBack(engine::Object* reply) {
+    Singleton<AltarDraws>::instance()->onGetSkyAwardCallBack(reply);
+}
+
+void BuildLayerController::onGetGroundAwardCallBack(engine::Object* reply) {
+    Singleton<AltarDraws>::instance()->onGetGroundAwardCallBack(reply);
+}
 
 void BuildLayerController::isCountingDown(int seconds, const std::string& attackerName) {
     engine::Layer* top = global()->getTopLayer();

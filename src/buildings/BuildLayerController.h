@@ -138,6 +138,12 @@ public:
     void setButtomBtnType(TypeButtomMenuItem type, NewBuilding* building);
     TypeButtomMenuItem getButtomBtnType() const { return m_buttomMenuType; }
     void showSelectedBuildToolBar();
+    // Logs the object and gives the bottom menus back as after a sale: the building's goes, the lord's
+    // comes. Nothing in the city calls it.
+    void SureCallBack(engine::Object* object);
+    // The altars' 15021 replies, handled by the altar hub (AltarDraws).
+    void onGetSkyAwardCallBack(engine::Object* reply);
+    void onGetGroundAwardCallBack(engine::Object* reply);
     void CanceBox();
     void sureBox() {}
     // Whether the per-account guide settings keep the lord's quick menu (the steps between hands).
@@ -250,7 +256,7 @@ private:
     void makeBuildMenu(NewBuilding* building);
     void makeRoleMenu();
     void UpdatePvpCallBack(engine::Object* reply);
-    void onSlaveRelation(engine::Object* reply);
+    void onGetSlaveRelation(engine::Object* reply);
 
     bool m_openScheduleFlag = false;
     int m_operateType = 0;
@@ -276,8 +282,8 @@ public:
     void updateFighting();
     void onUpdateFightCallBack(engine::Object* reply);
     // The arena: while the entry time lies ahead, a one-second check (one registration) that enters the
-    // match (9902 on the battle connection) once it is reached. The arena match has no scene of its own:
-    // an accepted set-up is logged and the city stays.
+    // match (9902 on the battle connection) once it is reached. An accepted set-up goes, whole, to the
+    // scene switch into the rank fight's scene, which plays a fight against another player's army.
     static constexpr int kArenaEntryType = 9902;
     void addArenaTime();
     void getArenaRelation(engine::Object* sender);

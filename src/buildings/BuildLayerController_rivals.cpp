@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/scenes/CloudScene.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "net/base/NetReply.h"
@@ -45,7 +46,7 @@ void BuildLayerController::PvpCallBack(engine::Object* reply) {
     auto* dict = dynamic_cast<engine::Dictionary*>(reply);
     engine::log("BuildLayerController: arena set-up, flag %d, %u entries", NetReply::flagOf(reply),
                 dict ? dict->count() : 0u);
-    // The arena match has no scene of its own among the battle transitions: nothing is invented, the
-    // city stays.
-    engine::log("BuildLayerController: no scene for the arena match; the city stays");
+    // The arena match is a fight against another player's army, which the rank fight's scene plays
+    // from the battle server's set-up; the arena's own type has no scene.
+    CloudScene::transToCloudScene(kBattleServiceScenePVG, dict, true);
 }

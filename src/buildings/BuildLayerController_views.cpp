@@ -226,7 +226,8 @@ void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
         panelToast("notGeneral");
         return;
     }
-    openPanel(ViewIds::kStrengthen, nullptr, 0, clampTab(tab, kStrengthenPages));
+    // Not an operation of the menu, whatever operation ran last: the window with its usual tabs.
+    panels()->open(ViewIds::kStrengthen, PanelArgs{0, 0, clampTab(tab, kStrengthenPages), m_pOpenData.get()});
 }
 
 void BuildLayerController::openNewTreasure(int, int, int) {

@@ -147,8 +147,13 @@ bool BuildingInfoPanel::initView(long buildingId) {
                 Point(m_pName->getPositionX() + widthOf(m_pName), m_pBadge->getPositionY() + drop));
         }
     }
-    if (m_pLogo && m_pLogo->initWithFile(paths->getBuildingLogoFile(m_type, static_cast<short>(m_level)))) {
-        const Texture2D* texture = m_pLogo->getTexture();
+    if (m_pLogo) {
+        // The logo keeps its full colour depth whatever format the textures loaded before it asked for.
+        Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+        const bool logo =
+            m_pLogo->initWithFile(paths->getBuildingLogoFile(m_type, static_cast<short>(m_level)));
+        Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::Automatic);
+        const Texture2D* texture = logo ? m_pLogo->getTexture() : nullptr;
         if (texture && texture->getPixelsWide() > 0 && m_pLogoFrame)
             m_pLogo->setScale(widthOf(m_pLogoFrame) / static_cast<float>(texture->getPixelsWide()));
     }
@@ -216,7 +221,7 @@ void BuildingInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, 
         }
         break;
     case 7: {
-        const std::string amount = amountText(value ? value->intValue() : 0);
+        const std::string amount = amountText(ReplyNumber::intOf(value, ReplyNumber::kCount));
         if (auto* soldier =
                 placed(cellRowTagged<SoldierCell>(cell, kRowTag, key, amount, std::string(), this,
                                                   callfuncO_selector(BuildingInfoPanel::toClick)))) {
@@ -235,8 +240,9 @@ void BuildingInfoPanel::toClick(Object* soldierType) {
     if (!type) return;
     m_hurtType = type->getValue();
     const String* value = m_pRowData ? m_pRowData->valueForKey(std::to_string(m_hurtType)) : nullptr;
-    const std::string message = text("hurtsoldier", {std::to_string(value ? value->intValue() : 0),
-                                                     texts()->getSoldiersNameByType(m_hurtType)});
+    const std::string message =
+        text("hurtsoldier", {std::to_string(ReplyNumber::intOf(value, ReplyNumber::kCount)),
+                             texts()->getSoldiersNameByType(m_hurtType)});
     Tip::showTip(message, this, callfunc_selector(BuildingInfoPanel::OkButtonCallBack),
                  callfunc_selector(BuildingInfoPanel::CancelCallBack), nullptr, false);
 }
@@ -274,7 +280,7 @@ void BuildingInfoPanel::TableListCellWithSelected(TableViewCell* cell, int index
     }
     if (!onLogo || !m_pRoot) return;
     const String* level = m_pTipLevels ? m_pTipLevels->valueForKey(static_cast<intptr_t>(key)) : nullptr;
-    Node* tip = BarracksController::makeSoldierInfoTip(key, level ? level->intValue() : 0);
+    Node* tip = BarracksController::makeSoldierInfoTip(key, ReplyNumber::intOf(level, ReplyNumber::kCount));
     if (!tip) return;
     tip->ignoreAnchorPointForPosition(false);
     const int platform = Application::getTargetPlatform();

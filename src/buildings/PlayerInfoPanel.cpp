@@ -264,6 +264,11 @@ void PlayerInfoPanel::backtoLuckNotice() {
     panels()->open(ViewIds::kLuckNotice, {.first = building, .second = type});
 }
 
+void PlayerInfoPanel::callBackFun() {
+    panels()->close(kCardWindow);
+    openOwnCard(false);
+}
+
 PlayerInfoPanel* PlayerInfoPanel::openOwnCard(bool fromLuckNotice) {
     if (fromLuckNotice)
         panels()->open(ViewIds::kPlayerInfo, {.panel = "own card from the lucky list"});

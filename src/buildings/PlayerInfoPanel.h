@@ -39,6 +39,8 @@ public:
     static constexpr int kCardType = 13003;
     static constexpr int kVisibleRows = 4;
     static constexpr int kMedalTag = 0;
+    // The window callBackFun closes first; no panel of the game stands under it.
+    static constexpr int kCardWindow = 105;
 
     // userId 0 or less: the logged-in player's.
     static PlayerInfoPanel* create(int userId);
@@ -55,6 +57,8 @@ public:
     // Opens the logged-in player's own card as view 280 (by its catalog row, or from the lucky list by
     // its row "own card from the lucky list", whose return goes back there); the card shown, or null.
     static PlayerInfoPanel* openOwnCard(bool fromLuckNotice);
+    // Closes the card window (105) and opens a new own card as view 280. Nothing calls it.
+    void callBackFun();
 
     int getUserId() const { return m_userId; }
     int getSelectedMedal() const { return m_selectedMedal; }

@@ -40,7 +40,10 @@ bool SoldierCell::initRow(int soldierType, const std::string& count, const std::
             XCustomButton::create(this, callfunc_selector(SoldierCell::soldierClickCallBack), "closeUp.png",
                                   "closeUp.png", "closeUp.png", "component.plist", -25);
         if (m_pCloseButton) {
-            // Centred on the marker: the button's anchor counts for its position.
+            // The marker's position is its centre, whatever anchor the layout gave it, and the button
+            // is centred there (its anchor counts for its position too).
+            m_pCloseMark->ignoreAnchorPointForPosition(false);
+            m_pCloseMark->setAnchorPoint(engine::Point(0.5f, 0.5f));
             m_pCloseButton->ignoreAnchorPointForPosition(false);
             m_pCloseButton->setAnchorPoint(engine::Point(0.5f, 0.5f));
             m_pCloseButton->setPosition(m_pCloseMark->getPosition());

@@ -15,6 +15,7 @@
 #include "engine/Texture2D.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
@@ -121,7 +122,9 @@ void TrainingItem::updateInfo(int generalId) {
     const bool training = general->getTrainingState() == kTrainingState;
     const int now = Singleton<TimerManager>::instance()->getServerTime();
     if (m_pTime)
-        m_pTime->setString(training ? StringUtils::formatTime(general->getCompleteTime() - now).c_str() : "");
+        m_pTime->setString(
+            training ? StringUtils::formatTime(ReplyNumber::subtract(general->getCompleteTime(), now)).c_str()
+                     : "");
     if (m_pLevel) m_pLevel->setString(training ? "" : std::to_string(general->getGeneralLevel()).c_str());
     if (m_pTrainingMark) m_pTrainingMark->setVisible(training);
     if (m_pProgress)

@@ -241,11 +241,11 @@ long UPLevel::requestBuildingId() const {
 
 void UPLevel::toUPClick() {
     tasks()->removeAndUpdate();
-    guide()->removeClipAndNewindexCell();
+    guide()->removeClipNewindexCellAndUpdate();
     if (isRequestPending()) return;
     const int cost = costOfNextLevel(player()->getShugunLevel());
     if (player()->getCopper() < cost) {
-        engine::log("UPLevel: copper below the cost %d", cost);
+        engine::log("铜币不足");
         panels()->showGoodsNotEnough(kCopperPrompt, cost, this, callfunc_selector(UPLevel::toUPClick),
                                      callfunc_selector(UPLevel::showclose), nullptr);
         return;
@@ -264,7 +264,7 @@ void UPLevel::gotoUpgradingView() {
     params->setObject(Integer::create(Singleton<TimerManager>::instance()->getServerTime()),
                       "StartTimeStamp");
     if (!request(kUpgradeType, params, callfuncO_selector(UPLevel::upgradingCallBack),
-                 {.refused = callfuncO_selector(UPLevel::onUpgradeRefused)})) {
+                 {.refused = callfuncO_selector(UPLevel::onUpgradeRefused), .spinner = true})) {
         showclose();
         return;
     }

@@ -119,7 +119,8 @@ BuildingModel* UpGrading::getRecord() const {
 int UpGrading::remaining() const {
     BuildingModel* record = getRecord();
     if (!record) return 0;
-    return static_cast<int>(static_cast<int64_t>(record->getUpTime()) - serverNow());
+    // An end time past the top of int reads as the longest wait, never as a wrapped negative one.
+    return ReplyNumber::saturated(static_cast<long long>(record->getUpTime()) - serverNow());
 }
 
 int UpGrading::handSetting(const char* name) {

@@ -88,6 +88,8 @@ void CityScene::onGetPVCinfo(engine::Object* reply) {
 
 void CityScene::loginBattlePVCScene(engine::Object*) {
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(CityScene::enterBattlePVCScene));
+    // A battle server out of reach never answers: the caller's spinner goes at once.
+    if (!CAsyncSocket::GetInstance()->checkConnect()) closeLoading();
 }
 
 void CityScene::enterBattleCorpsScene(engine::Object* loginReply) {
@@ -113,6 +115,7 @@ void CityScene::onGetCorpsinfo(engine::Object* reply) {
 
 void CityScene::loginBattleReport(engine::Object*) {
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(CityScene::enterBattleReport));
+    if (!CAsyncSocket::GetInstance()->checkConnect()) closeLoading();
 }
 
 void CityScene::enterBattleReport(engine::Object* loginReply) {

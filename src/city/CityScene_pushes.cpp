@@ -15,26 +15,19 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskDialog.h"
 #include "guide/model/TaskListModel.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
-#include <cstdlib>
+#include <climits>
 #include <string>
 
 namespace {
 engine::Dictionary* bodyOf(engine::Object* push) {
     auto* message = dynamic_cast<engine::Dictionary*>(push);
     return message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
-}
-
-// A text or a number read as a decimal integer (0 for anything else).
-long long decimalOf(engine::Object* value) {
-    if (auto* text = dynamic_cast<engine::String*>(value))
-        return std::strtoll(text->getCString(), nullptr, 10);
-    if (auto* number = dynamic_cast<engine::Integer*>(value)) return number->getValue();
-    return 0;
 }
 
 bool guideHoldsTaskPushes() {
@@ -72,7 +65,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
     if (guideHoldsTaskPushes()) return;
     engine::Dictionary* body = bodyOf(push);
     if (!body) return;
-    const long long mt = decimalOf(body->objectForKey("MT"));
+    const long long mt = ReplyNumber::int64Of(body, "MT");
     if (mt != 1 && mt != 2) return;
     auto* mids = dynamic_cast<engine::Array*>(body->objectForKey("MIDS"));
     if (!mids) {
@@ -91,7 +84,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
     }
     if (mids->count() > 0) {
         MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
-        switch (decimalOf(mids->objectAtIndex(0)) / 1000) {
+        switch (ReplyNumber::int64Of(mids->objectAtIndex(0)) / 1000) {
         case 1:
             if (mainUI) mainUI->iconAction(2);
             break;
@@ -113,16 +106,16 @@ void CityScene::ItemNumPushCallBack(engine::Object* push) {
     if (!body) return;
     GoodsConfig* goods = ::goods();
     for (engine::DictElement* entry : *body) {
-        const long long id = std::strtoll(entry->getStrKey().c_str(), nullptr, 10);
-        const long long count = decimalOf(entry->getObject());
-        goods->setPropNumByitemId(static_cast<int>(id), static_cast<int>(count));
+        // Both clamped into int: a count past the top reads as the top, never as a wrapped number.
+        const int id = ReplyNumber::intOf(engine::String::create(entry->getStrKey()), ReplyNumber::kId);
+        goods->setPropNumByitemId(id, ReplyNumber::intOf(entry->getObject(), ReplyNumber::kCount));
     }
 }
 
 void CityScene::showActivityNewIndex(engine::Object* push) {
     engine::Dictionary* body = bodyOf(push);
     if (!body) return;
-    const int step = static_cast<int>(decimalOf(body->objectForKey("GuideProcessId")));
+    const int step = ReplyNumber::intOf(body, "GuideProcessId", {0, USHRT_MAX});
     player()->setGuideProcessId(static_cast<unsigned short>(step));
     NewIndexController* guide = ::guide();
     guide->updateNewTask(step, 0);

@@ -8,15 +8,21 @@
 #include "city/MainUI.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/BuildingModel.h"
 #include "core/model/RankFightModel.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
+#include "generals/GeneralsViewIds.h"
+#include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "net/NetMessage.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "rewards/RewardsViewIds.h"
@@ -156,6 +162,16 @@ void FunctionTip::onGetRankFightInfo(Object* reply) {
         panels()->open(ViewIds::kPlayPorce);
     }
     removeIfEmpty();
+}
+
+void FunctionTip::toGetOwnUserGeneralMess(Object* reply) {
+    if (!NetReply::succeeded(reply)) return;
+    Dictionary* body = NetReply::body(reply);
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+        body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr);
+    // The training window of the training hall (building type 18).
+    BuildingModel* hall = Singleton<BuildListModel>::instance()->getBuildinginfoByType(kTrainingHallType);
+    panels()->open(ViewIds::kGeneralTrain, {.first = hall ? hall->getBuildId() : 0});
 }
 
 void FunctionTip::onRankFightRefused(Object*) {

@@ -52,6 +52,10 @@ public:
     // on its arena page; a refusal shows the server's message (onRankFightRefused).
     void onGetRankFightInfo(engine::Object* reply);
     void onRankFightRefused(engine::Object* reply);
+    // A roster reply that no request names: on "flag" 1 the roster is replaced from body "Generals" and
+    // the training window (153) opens for the training hall.
+    void toGetOwnUserGeneralMess(engine::Object* reply);
+    static constexpr int kTrainingHallType = 18;
 
     // Takes this tip off its parent when it has no dialog and waits for no reply.
     void removeIfEmpty();

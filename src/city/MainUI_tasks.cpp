@@ -362,6 +362,8 @@ void MainUI::toTouchWorldBossBtn(engine::Object*) {
     // The spinner stays up over the battle login and the room request, until the battle starts or fails.
     m_pDesk->holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::onTouchWorldBossBtn));
+    // A battle server out of reach never answers: the spinner goes at once.
+    if (!CAsyncSocket::GetInstance()->checkConnect()) m_pDesk->releaseSpinner();
 }
 
 void MainUI::enterBossRoom(engine::Object* reply, engine::SEL_CallFuncO next, engine::Dictionary* params) {
@@ -435,6 +437,7 @@ void MainUI::toTouchLegionBossBtn(engine::Object*) {
     // The spinner stays up over the battle login and the room request, until the battle starts or fails.
     m_pDesk->holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::enterBattleCorpsScene));
+    if (!CAsyncSocket::GetInstance()->checkConnect()) m_pDesk->releaseSpinner();
 }
 
 void MainUI::enterBattleCorpsScene(engine::Object* reply) {

@@ -520,4 +520,6 @@ void NewCityLayer::toClickArmyGroupLogo(engine::Object*) {
     Singleton<LoadingView>::instance()->showLoading();
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         CAsyncSocket::GetInstance()->login(city, callfuncO_selector(CityScene::enterBattleCorpsScene));
+    // Without a city or a battle server in reach nothing answers: the spinner goes at once.
+    if (!CAsyncSocket::GetInstance()->checkConnect()) Singleton<LoadingView>::instance()->closeLoading();
 }

@@ -104,19 +104,7 @@ bool GeneralDetailsInfo::initView() {
     if (m_pLevel) m_levelX = m_pLevel->getPositionX();
     if (m_pHeader) m_pHeader->setVisible(false);
     if (m_pRisingBtn) m_pRisingBtn->setVisible(false);
-    if (m_pStripPlace) {
-        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-        const Point place = m_pStripPlace->getPosition();
-        const Size size = m_pStripPlace->getContentSize();
-        m_pStrip =
-            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
-                                 Point(offset.x + place.x, offset.y + place.y), 3, TrGeneral::kPortrait);
-        if (m_pStrip) {
-            m_pStrip->setTag(kStripTag);
-            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralDetailsInfo::onChosen));
-            addChild(m_pStrip);
-        }
-    }
+    updateCell();
     return true;
 }
 
@@ -133,6 +121,20 @@ void GeneralDetailsInfo::refreshGeneralInfo() {
     showList(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false));
 }
 
+void GeneralDetailsInfo::updateCell() {
+    m_pStrip =
+        GeneralStrip::addOver(this, m_pStripPlace, 3, this, callfuncO_selector(GeneralDetailsInfo::onChosen));
+    if (m_pStrip) m_pStrip->setTag(kStripTag);
+}
+
+void GeneralDetailsInfo::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (m_pStrip) m_pStrip->tableListCellWithShowed(cell, index, isNew);
+}
+
+void GeneralDetailsInfo::TableListCellWithSelected(TableViewCell* cell, int index) {
+    if (m_pStrip) m_pStrip->TableListCellWithSelected(cell, index);
+}
+
 void GeneralDetailsInfo::showGenerals(Array* generals) {
     showList(generals);
 }
@@ -142,7 +144,7 @@ void GeneralDetailsInfo::showList(Array* generals) {
     if (!generals || generals->count() == 0 || !m_pStrip) return;
     m_pStrip->setGenerals(generals);
     updateGeneralInfo(m_pStrip->getSelectedIndex());
-    if (!m_locked) TaskindexRisingbtn();
+    TaskindexRisingbtn();
 }
 
 void GeneralDetailsInfo::TaskindexRisingbtn() {
@@ -204,6 +206,10 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
     const int quality = row ? row->getQuality() : 0;
     SystemStyle* style = ::style();
     LanguageManager* language = texts();
+    // Nothing is shown from a sheet that is not there.
+    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+    PathManager* paths = Singleton<PathManager>::instance();
+    if (!frames->addSpriteFramesWithFile(paths->getIconsFile())) return;
     if (row) {
         const int sorts[] = {row->getSoldSort1(), row->getSoldSort2(), row->getSoldSort3(),
                              row->getSoldSort4()};
@@ -215,6 +221,7 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
             if (pad) m_aptitudes[i]->setScale(0.8f);
         }
     }
+    if (!frames->addSpriteFramesWithFile(paths->getComponentSkinFile())) return;
     if (m_pName) {
         m_pName->setString(language->getGeneralNameByType(type).c_str());
         style->setColor(m_pName, style->getQualityDefColor(quality));

@@ -17,6 +17,7 @@
 #include <array>
 
 namespace engine {
+class TableViewCell;
 class LabelTTF;
 class Sprite;
 } // namespace engine
@@ -42,6 +43,11 @@ public:
     void refreshGeneralInfo();
     void updateGeneralInfo(int index);
     void onChosen(engine::Object* general);
+    // The general strip over its placeholder.
+    void updateCell();
+    // The strip's cells, shown and chosen by the shared strip.
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew);
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index);
     void callRisingStar();
     // Guide: with the rising-star step ("markflag" 101, "t_tag" 1) the first general of quality 4 or
     // less is shown, and on its first tab the hand points at the rising-star button.

@@ -138,21 +138,23 @@ void GeneralExclusiveSkill::buildView() {
     TableFile common(Singleton<PathManager>::instance()->getCommonCfgFile());
     if (Dictionary* file = common.load())
         m_pMastery = TableRow::asDictionary(file->objectForKey("SkillHMastery"));
-    if (m_pListArea) {
-        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-        const Point place = m_pListArea->getPosition();
-        const Size size = m_pListArea->getContentSize();
-        m_pStrip =
-            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
-                                 Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
-        if (m_pStrip) {
-            // Three generals stand an eighth of the area to the right.
-            m_pStrip->setShiftWhenCount(3, size.width / 8);
-            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralExclusiveSkill::onChosen));
-            addChild(m_pStrip);
-        }
-    }
+    updateCell();
     setVisibleByRight(false);
+}
+
+void GeneralExclusiveSkill::updateCell() {
+    m_pStrip = GeneralStrip::addOver(this, m_pListArea, 4, this,
+                                     callfuncO_selector(GeneralExclusiveSkill::onChosen));
+    // Three generals stand an eighth of the area to the right.
+    if (m_pStrip && m_pListArea) m_pStrip->setShiftWhenCount(3, m_pListArea->getContentSize().width / 8);
+}
+
+void GeneralExclusiveSkill::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (m_pStrip) m_pStrip->tableListCellWithShowed(cell, index, isNew);
+}
+
+void GeneralExclusiveSkill::TableListCellWithSelected(TableViewCell* cell, int index) {
+    if (m_pStrip) m_pStrip->TableListCellWithSelected(cell, index);
 }
 
 void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {
@@ -450,8 +452,12 @@ void GeneralExclusiveSkill::OpenSkill() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
-    if (request(kOpenType, params, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo)))
-        m_requestKind = 0;
+    sendSkillRequest(kOpenType, params, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo),
+                     kOpening);
+}
+
+void GeneralExclusiveSkill::sendSkillRequest(int type, Dictionary* params, SEL_CallFuncO handler, int kind) {
+    request(type, params, handler, {.spinner = true, .data = String::create(std::to_string(kind))});
 }
 
 void GeneralExclusiveSkill::callAdvancedSuccinct(Object*) {
@@ -501,8 +507,7 @@ void GeneralExclusiveSkill::sendReroll(int op) {
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(op), "OP");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
-    if (request(kRerollType, params, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo)))
-        m_requestKind = op;
+    sendSkillRequest(kRerollType, params, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo), op);
 }
 
 void GeneralExclusiveSkill::getSuccinctInfo(Object* reply) {
@@ -515,22 +520,34 @@ const char* GeneralExclusiveSkill::outcomeOf(int oldId, int newId) {
     return Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3 ? "" : "LevelUp";
 }
 
+bool GeneralExclusiveSkill::showPracticeFaile(int newId) {
+    GeneralModel* general = getCurrentGeneral();
+    if (!general || m_selectedSlot < 1) return false;
+    const char* outcome = outcomeOf(general->getSkillC(m_selectedSlot - 1), newId);
+    if (*outcome) toast(outcome);
+    return !*outcome;
+}
+
+void GeneralExclusiveSkill::showUpEffect(int skillId) {
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getIconsFile()))
+        return;
+    SkillUpAnimation::show(skillId);
+}
+
 void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     GeneralModel* general = getCurrentGeneral();
     if (!general || m_selectedSlot < 1) return;
     const int newId = ReplyNumber::intOf(body, "SkillId");
-    const int oldId = general->getSkillC(m_selectedSlot - 1);
-    const int kind = m_requestKind;
+    const int kind = ReplyNumber::intOf(NetReply::accepted(reply), "XcustomData");
     bool levelUp = false;
     PlayerInfo* player = ::player();
-    if (kind == 2) {
+    if (kind == kSilverReroll) {
         player->setScoin(ReplyNumber::subtract(player->getScoin(), m_ordinaryCost));
-        const char* outcome = outcomeOf(oldId, newId);
-        levelUp = !*outcome;
-        if (*outcome) toast(outcome);
-    } else if (kind == 1) {
+        levelUp = showPracticeFaile(newId);
+    } else if (kind == kPillReroll) {
         m_pills = ReplyNumber::subtract(m_pills, 1);
     } else {
         const auto [type, price] = openPriceOf(m_selectedSlot);
@@ -540,6 +557,6 @@ void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     showSlots();
     setVisibleByRight(true);
     updateDetailsSkillInfo(newId);
-    if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) SkillUpAnimation::show(newId);
+    if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) showUpEffect(newId);
     if (skillGuided()) guide()->PointCloseButton(553, 7, 81);
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 namespace engine {
+class TableViewCell;
 class LabelTTF;
 class Sprite;
 } // namespace engine
@@ -47,6 +48,11 @@ public:
     void setSuccinctBtnByEnabled(bool enabled);
     void updateSkillInfo(int row);
     void onChosen(engine::Object* general);
+    // The general strip over its area.
+    void updateCell();
+    // The strip's cells, shown and chosen by the shared strip.
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew);
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index);
     // A touch on slot 1 to 5.
     void touchSlot(int slot);
     void OpenSkill();
@@ -77,6 +83,15 @@ public:
     // The outcome of an ordinary re-roll from the old to the new id: a toast key, or "" for the level-up
     // panel.
     static const char* outcomeOf(int oldId, int newId);
+    // An ordinary re-roll's outcome for the selected slot, which still holds the old id: its toast
+    // shown; true when the new skill earns the level-up panel instead.
+    bool showPracticeFaile(int newId);
+    // The level-up panel of a skill (SkillUpAnimation).
+    void showUpEffect(int skillId);
+    // What a request does, sent with it and read back from its reply's "XcustomData".
+    static constexpr int kOpening = 0;
+    static constexpr int kPillReroll = 1;
+    static constexpr int kSilverReroll = 2;
     // The first locked slot (1 to 5) of a general; 0 when none.
     static int firstLockedSlot(const GeneralModel* general);
     static int levelOf(int skillId) { return skillId % 100; }
@@ -157,8 +172,7 @@ private:
     XButtonExt* m_pOrdinaryBtn = nullptr;
     engine::RefPtr<engine::Dictionary> m_pMastery;
     int m_pills = 0;
-    // What the request under way does: 0 opens a slot, 1 and 2 re-roll it with pills or with silver.
-    int m_requestKind = 0;
+    void sendSkillRequest(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler, int kind);
     int m_selectedSlot = 0;
     int m_previousSlot = 0;
     int m_ordinaryCost = 0;

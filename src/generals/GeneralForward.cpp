@@ -91,20 +91,26 @@ bool GeneralForward::initView() {
     if (m_pFirstName) m_firstNamePosition = m_pFirstName->getPosition();
     if (m_pMaterialName) m_materialNamePosition = m_pMaterialName->getPosition();
     if (m_pMaterialFrame) m_materialFrameSize = m_pMaterialFrame->getContentSize();
-    if (m_pStripArea) {
-        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-        const Point place = m_pStripArea->getPosition();
-        const Size size = m_pStripArea->getContentSize();
-        m_pStrip =
-            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
-                                 Point(offset.x + place.x, offset.y + place.y), 3, TrGeneral::kPortrait);
-        if (m_pStrip) {
-            m_pStrip->setNarrowWhenFew(true);
-            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralForward::onChosen));
-            addChild(m_pStrip);
-        }
-    }
+    initGeneralTableView();
     return true;
+}
+
+void GeneralForward::initGeneralTableView() {
+    m_pStrip =
+        GeneralStrip::addOver(this, m_pStripArea, 3, this, callfuncO_selector(GeneralForward::onChosen));
+    if (m_pStrip) m_pStrip->setNarrowWhenFew(true);
+}
+
+void GeneralForward::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (m_pStrip) m_pStrip->tableListCellWithShowed(cell, index, isNew);
+}
+
+void GeneralForward::TableListCellWithSelected(TableViewCell* cell, int index) {
+    if (m_pStrip) m_pStrip->TableListCellWithSelected(cell, index);
+}
+
+void GeneralForward::setIsunselect(int index) {
+    if (m_pStrip) m_pStrip->highlight(index);
 }
 
 Array* GeneralForward::getCandidates() const {
@@ -144,6 +150,20 @@ void GeneralForward::pointAdvanceBtn() {
     tasks()->updateTaskData1();
 }
 
+void GeneralForward::setStar(int generalType) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    const int quality = row ? row->getQuality() : 0;
+    SystemStyle* style = ::style();
+    showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
+    const std::string name = texts()->getGeneralNameByType(generalType);
+    for (LabelTTF* label : {m_pName, m_pFirstName, m_pSecondName}) {
+        setText(label, name);
+        if (label) style->setColor(label, style->getQualityDefColor(quality));
+    }
+    Singleton<GeneralListModel>::instance()->refreshGeneralPosition(
+        m_pRoleIcon, row ? row->getGeneralType() : generalType, row ? row->getWorkPos() : 0);
+}
+
 void GeneralForward::onChosen(Object*) {
     updateprop(m_pStrip->getSelectedIndex());
 }
@@ -176,19 +196,9 @@ void GeneralForward::updateprop(int index) {
     SystemStyle* style = ::style();
     const int type = g->getGeneralType();
     const int advance = g->getAdvanceNum();
-    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
-    const int quality = row ? row->getQuality() : 0;
     const std::string whole = paths->getGeneralWholeImageName(type);
     if (m_pWhole && !whole.empty()) m_pWhole->initWithFile(whole);
-    // The star, the three names in the quality colour and the troop-role icon.
-    showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
-    const std::string name = texts()->getGeneralNameByType(type);
-    for (LabelTTF* label : {m_pName, m_pFirstName, m_pSecondName}) {
-        setText(label, name);
-        if (label) style->setColor(label, style->getQualityDefColor(quality));
-    }
-    Singleton<GeneralListModel>::instance()->refreshGeneralPosition(
-        m_pRoleIcon, row ? row->getGeneralType() : type, row ? row->getWorkPos() : 0);
+    setStar(type);
     place(m_pName, m_namePosition);
     place(m_pFirstName, m_firstNamePosition);
     place(m_pMaterialName, m_materialNamePosition);

@@ -18,6 +18,7 @@
 #include <array>
 
 namespace engine {
+class TableViewCell;
 class LabelTTF;
 class Scale9Sprite;
 class Sprite;
@@ -41,6 +42,15 @@ public:
     void onGeneralInfoRefused(engine::Object* reply);
     void updateprop(int index);
     void onChosen(engine::Object* general);
+    // The candidate strip over its area.
+    void initGeneralTableView();
+    // The strip's cells, shown and chosen by the shared strip.
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew);
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index);
+    // Only the cell of index highlighted.
+    void setIsunselect(int index);
+    // The quality star, the three names in the quality colour and the troop-role icon of a type.
+    void setStar(int generalType);
     void advancBtn();
     // Guide: with the advancement step under way, the hand over the advance button, then the state
     // cleared.

@@ -6,6 +6,7 @@
 #include "generals/TrGeneral.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
@@ -50,10 +51,24 @@ void GeneralStrip::setGenerals(Array* generals) {
     reload();
 }
 
+GeneralStrip* GeneralStrip::addOver(Node* page, const Node* area, int columns, Object* target,
+                                    SEL_CallFuncO onSelect) {
+    if (!page || !area) return nullptr;
+    const Point offset = panels()->getTargetRelativeViewOffset(page->getContentSize());
+    const Point place = area->getPosition();
+    const Size size = area->getContentSize();
+    GeneralStrip* strip =
+        create(Rect(place.x, place.y, size.width, size.height), Point(offset.x + place.x, offset.y + place.y),
+               columns, TrGeneral::kPortrait);
+    if (!strip) return nullptr;
+    strip->setSelectCallback(target, onSelect);
+    page->addChild(strip);
+    return strip;
+}
+
 void GeneralStrip::setSelectedIndex(int index) {
     m_selected = clampIndex(index, getCount());
-    for (auto& [at, cell] : m_cells)
-        cell->updatelightbg(at == m_selected);
+    highlight(m_selected);
     if (m_pTable) m_pTable->offsetByIndex(m_selected, false);
 }
 
@@ -111,6 +126,11 @@ void GeneralStrip::tableListCellWithShowed(TableViewCell* cell, int index, bool)
 
 void GeneralStrip::TableListCellWithSelected(TableViewCell*, int index) {
     choose(index);
+}
+
+void GeneralStrip::highlight(int index) {
+    for (auto& [at, cell] : m_cells)
+        cell->updatelightbg(at == index);
 }
 
 void GeneralStrip::choose(int index) {

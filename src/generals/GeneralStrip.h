@@ -28,6 +28,10 @@ public:
     static GeneralStrip* create(const engine::Rect& area, const engine::Point& position, int columns,
                                 int cellLayout);
     bool initStrip(const engine::Rect& area, const engine::Point& position, int columns, int cellLayout);
+    // A strip of portrait cells over area (a node of page, placed as page is when centred in the
+    // window), added to page, telling target of each choice; null without an area.
+    static GeneralStrip* addOver(engine::Node* page, const engine::Node* area, int columns,
+                                 engine::Object* target, engine::SEL_CallFuncO onSelect);
 
     void setGenerals(engine::Array* generals);
     engine::Array* getGenerals() const { return m_pGenerals.get(); }
@@ -42,6 +46,8 @@ public:
     }
     // What a tap on a column does.
     void choose(int index);
+    // Only the cell of index highlighted (the choice itself unchanged).
+    void highlight(int index);
     TrGeneral* cellAt(int index) const;
     ZZ_TableView* getTable() const { return m_pTable; }
     bool scrolls() const;

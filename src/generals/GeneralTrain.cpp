@@ -228,19 +228,7 @@ void GeneralTrain::buildView() {
             if (place) place->setVisible(false);
     if (m_mode == 3 && m_pGoldTrainNode) m_pGoldTrainNode->setVisible(false);
     if (m_mode == 2) showFrame(m_pConsumeSprite, "iconGold.png");
-    if (m_pGeneralLayer) {
-        const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-        const Point place = m_pGeneralLayer->getPosition();
-        const Size size = m_pGeneralLayer->getContentSize();
-        m_pStrip =
-            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
-                                 Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
-        if (m_pStrip) {
-            m_pStrip->setNarrowWhenFew(true);
-            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralTrain::onChosen));
-            addChild(m_pStrip);
-        }
-    }
+    initTableView();
     // A general stationed at the building is the one shown first.
     Array* generals = roster();
     for (unsigned int i = 0; i < generals->count(); ++i)
@@ -251,6 +239,29 @@ void GeneralTrain::buildView() {
 
 Array* GeneralTrain::roster() const {
     return Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+}
+
+void GeneralTrain::initTableView() {
+    m_pStrip =
+        GeneralStrip::addOver(this, m_pGeneralLayer, 4, this, callfuncO_selector(GeneralTrain::onChosen));
+    if (m_pStrip) m_pStrip->setNarrowWhenFew(true);
+}
+
+void GeneralTrain::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (m_pStrip) m_pStrip->tableListCellWithShowed(cell, index, isNew);
+}
+
+void GeneralTrain::TableListCellWithSelected(TableViewCell* cell, int index) {
+    if (m_pStrip) m_pStrip->TableListCellWithSelected(cell, index);
+}
+
+void GeneralTrain::setIsunselect(int index) {
+    if (m_pStrip) m_pStrip->highlight(index);
+}
+
+int GeneralTrain::fromcurIndexGetGeneralLevel() const {
+    GeneralModel* general = currentGeneral();
+    return general ? general->getGeneralLevel() : 0;
 }
 
 GeneralModel* GeneralTrain::currentGeneral() const {
@@ -297,7 +308,7 @@ void GeneralTrain::updateGeneralProp(int index) {
     const int type = general->getGeneralType();
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;
-    setText(m_pNameAndLevel, updateNameAndLevel(general));
+    setText(m_pNameAndLevel, updateNameAndLevel(s_currentIndex));
     setStar(type);
     const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
     if (m_pGeneralSprite && !whole.empty()) m_pGeneralSprite->initWithFile(whole);
@@ -321,7 +332,10 @@ void GeneralTrain::updateGeneralProp(int index) {
     updateNamelv(general->getGeneralLevel(), general->getAdvanceNum());
 }
 
-std::string GeneralTrain::updateNameAndLevel(const GeneralModel* general) {
+std::string GeneralTrain::updateNameAndLevel(int index) {
+    Array* generals = roster();
+    if (index < 0 || index >= static_cast<int>(generals->count())) return "";
+    auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
     if (m_pLevel) m_pLevel->setString(std::to_string(general->getGeneralLevel()).c_str());
     return texts()->getGeneralNameByType(general->getGeneralType());
 }
@@ -452,20 +466,45 @@ std::pair<int, int> GeneralTrain::applyChange(int trained, int value, int change
 
 // --- training ------------------------------------------------------------------------------------------
 
-void GeneralTrain::sendTrain(int coinType, XButton* button, SEL_CallFuncO handler) {
-    GeneralModel* general = currentGeneral();
-    if (!general) return;
+// The button a request keeps off until its reply: the keep button for a keep, else the one of the
+// currency.
+XButton* GeneralTrain::buttonOf(int kind, int coinType) const {
+    if (kind == 22 || kind == 23) return m_pKeepBtn;
+    switch (coinType) {
+    case 1:
+        return m_pOnceBtn;
+    case 2:
+        return m_pTrainBtn;
+    case 3:
+        return m_pCardBtn;
+    case 4:
+        return m_pTenBtn;
+    default:
+        return nullptr;
+    }
+}
+
+bool GeneralTrain::setPythtion(int kind, int type, int index, SEL_CallFuncO selector, int coinType) {
+    const bool keep = kind == 22 || kind == 23;
+    if (!keep && kind != 24 && kind != 25) return false;
+    Array* generals = roster();
+    if (index < 0 || index >= static_cast<int>(generals->count())) return false;
+    auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
-    params->setObject(Integer::create(coinType), "CoinType");
+    if (!keep) params->setObject(Integer::create(coinType), "CoinType");
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
-    if (m_mode == 1) {
+    if (!keep && m_mode == 1) {
         params->setObject(String::create(trainOptions()), "TrainOpt");
         params->setObject(Integer::create(trainCount()), "TrainNum");
     }
-    m_resultIndex = s_currentIndex;
-    request(kTrainType, params, handler,
-            {.refused = callfuncO_selector(GeneralTrain::onRefused), .textButton = button});
+    m_resultIndex = index;
+    // The card training and the keep go without the spinner; the two paid trainings hold it until
+    // their reply.
+    return request(type, params, selector,
+                   {.refused = callfuncO_selector(GeneralTrain::onRefused),
+                    .textButton = buttonOf(kind, coinType),
+                    .spinner = !keep && m_mode != 3});
 }
 
 void GeneralTrain::toTrainClick() {
@@ -479,15 +518,18 @@ void GeneralTrain::toTrainClick() {
                                          callfunc_selector(GeneralTrain::clickJunziCance), nullptr);
             return;
         }
-        sendTrain(2, m_pTrainBtn, callfuncO_selector(GeneralTrain::onConsumejunziCallBack));
+        setPythtion(24, kTrainType, s_currentIndex, callfuncO_selector(GeneralTrain::onConsumejunziCallBack),
+                    2);
     } else if (m_mode == 2) {
         if (player->getGold() < m_goldCost) {
             panels()->showGoldNotEnough();
             return;
         }
-        sendTrain(1, m_pOnceBtn, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack));
+        setPythtion(25, kTrainType, s_currentIndex, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack),
+                    1);
     } else {
-        sendTrain(3, m_pCardBtn, callfuncO_selector(GeneralTrain::onConsumeGeneralCarCallBack));
+        setPythtion(25, kTrainType, s_currentIndex,
+                    callfuncO_selector(GeneralTrain::onConsumeGeneralCarCallBack), 3);
     }
 }
 
@@ -497,7 +539,7 @@ void GeneralTrain::toTrainTenClick() {
         panels()->showGoldNotEnough();
         return;
     }
-    sendTrain(4, m_pTenBtn, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack));
+    setPythtion(25, kTrainType, s_currentIndex, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack), 4);
 }
 
 void GeneralTrain::onRefused(Object*) {
@@ -546,12 +588,7 @@ void GeneralTrain::toSaveClick() {
         GeneralModel* general = currentGeneral();
         if (!general || isRequestPending() || !arrowsShown()) return;
         enable(m_pTrainBtn, false);
-        Dictionary* params = Dictionary::create();
-        params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
-        params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
-        m_resultIndex = s_currentIndex;
-        request(kKeepType, params, callfuncO_selector(GeneralTrain::onSaveCallBack),
-                {.refused = callfuncO_selector(GeneralTrain::onRefused), .textButton = m_pKeepBtn});
+        setPythtion(23, kKeepType, s_currentIndex, callfuncO_selector(GeneralTrain::onSaveCallBack), 0);
         return;
     }
     setvisArrows(false);
@@ -595,13 +632,18 @@ void GeneralTrain::updateCurNature(int index) {
     Array* generals = roster();
     if (index < 0 || index >= static_cast<int>(generals->count())) return;
     auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
-    for (int stat = 1; stat <= 4; ++stat) {
-        const int limit = limitOf(general, stat);
-        const auto [trained, value] = applyChange(trainedOf(general, stat), valueOf(general, stat),
-                                                  m_result[static_cast<std::size_t>(stat - 1)], limit);
-        store(general, stat, trained, value);
-        if (index == s_currentIndex) ChangeProgress(trained, value, limit, stat);
-    }
+    for (int stat = 1; stat <= 4; ++stat)
+        changeGeneralProgress(index, limitOf(general, stat), trainedOf(general, stat),
+                              m_result[static_cast<std::size_t>(stat - 1)], stat);
+}
+
+void GeneralTrain::changeGeneralProgress(int index, int limit, int trained, int change, int stat) {
+    Array* generals = roster();
+    if (index < 0 || index >= static_cast<int>(generals->count())) return;
+    auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
+    const auto [next, value] = applyChange(trained, valueOf(general, stat), change, limit);
+    store(general, stat, next, value);
+    if (index == s_currentIndex) ChangeProgress(next, value, limit, stat);
 }
 
 void GeneralTrain::onConsumeGoldCallBack(Object* reply) {

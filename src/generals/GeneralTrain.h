@@ -26,6 +26,7 @@
 #include <string>
 
 namespace engine {
+class TableViewCell;
 class LabelBMFont;
 class LabelTTF;
 class Scale9Sprite;
@@ -49,6 +50,15 @@ public:
     void refresh(engine::Object* = nullptr);
     void updateGeneralProp(int index);
     void onChosen(engine::Object* general);
+    // The general strip over its layer.
+    void initTableView();
+    // The strip's cells, shown and chosen by the shared strip.
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew);
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index);
+    // Only the cell of index highlighted.
+    void setIsunselect(int index);
+    // The level of the current general (0 without one).
+    int fromcurIndexGetGeneralLevel() const;
     void toTrainClick();
     void toTrainTenClick();
     void toSaveClick();
@@ -76,12 +86,20 @@ public:
     int getCommonConsume(int index) const;
     // A change applied to a trained value within [0, limit]: (new trained value, new stat value).
     static std::pair<int, int> applyChange(int trained, int value, int change, int limit);
+    // Builds and sends a request for the general at index: kinds 22 and 23 the keep form, 24 (mode 1)
+    // and 25 (modes 2 and 3) the training form with coinType; any other kind sends nothing. False when
+    // nothing went.
+    bool setPythtion(int kind, int type, int index, engine::SEL_CallFuncO selector, int coinType);
+    // One stat's change applied to the general at index: the trained value held in 0..limit, the stat
+    // moved by the whole change, stored, and the bar redrawn when the general is the one shown.
+    void changeGeneralProgress(int index, int limit, int trained, int change, int stat);
     // The training limit of a stat (1 force, 2 wit, 3 leader, 4 speed) for a general.
     static int limitOf(const GeneralModel* general, int stat);
 
     static int getCurrentIndex() { return s_currentIndex; }
     static bool isResultPending() { return s_pendingResult; }
     int getMode() const { return m_mode; }
+    long getBuildingId() const { return m_buildingId; }
     GeneralModel* currentGeneral() const;
     GeneralStrip* getStrip() const { return m_pStrip; }
     // Guide: the training step's hand on the train button ("tabtag" 1) or the options button (20), on
@@ -156,7 +174,8 @@ private:
     void buildView();
     void setvisArrows(bool visible);
     // The general's name (the level label takes its level).
-    std::string updateNameAndLevel(const GeneralModel* general);
+    // The name of the general at index; the level label takes its level.
+    std::string updateNameAndLevel(int index);
     // The quality star, the name's colour and the work-position icon.
     void setStar(int generalType);
     void updateNamelv(int level, int advanceCount);
@@ -165,7 +184,7 @@ private:
     std::string intFormateString(int value);
     void updatesword(engine::Dictionary* body);
     void updateCurNature(int index);
-    void sendTrain(int coinType, XButton* button, engine::SEL_CallFuncO handler);
+    XButton* buttonOf(int kind, int coinType) const;
     void getGeneralCarId(int index);
     void ChangeProgress(int trained, int value, int limit, int stat);
     engine::Array* roster() const;

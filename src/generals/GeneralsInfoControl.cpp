@@ -43,11 +43,36 @@ void GeneralsInfoControl::onGeneralListFromServeBack(Object* reply) {
 
 void GeneralsInfoControl::openPanel(eOpenPanelType type, int userId, bool closeAll) {
     if (closeAll) panels()->removeAllView();
-    if (type != kOpenPanelSkill && type != kOpenPanelInfoAndSkill && type != kOpenPanelDetailAndSkill) {
+    m_userId = userId;
+    switch (type) {
+    case kOpenPanelSkill:
+        initSkillView();
+        break;
+    case kOpenPanelInfoAndSkill:
+        initInfoAndSkillView();
+        break;
+    case kOpenPanelDetailAndSkill:
+        initDetailsAndSkillView();
+        break;
+    default:
         prepare(type, userId);
-        return;
+        initInfoView();
+        break;
     }
-    panels()->open(viewIdOf(type), PanelArgs{.first = type, .second = userId});
+}
+
+void GeneralsInfoControl::initSkillView() {
+    panels()->open(viewIdOf(kOpenPanelSkill), PanelArgs{.first = kOpenPanelSkill, .second = m_userId});
+}
+
+void GeneralsInfoControl::initInfoAndSkillView() {
+    panels()->open(viewIdOf(kOpenPanelInfoAndSkill),
+                   PanelArgs{.first = kOpenPanelInfoAndSkill, .second = m_userId});
+}
+
+void GeneralsInfoControl::initDetailsAndSkillView() {
+    panels()->open(viewIdOf(kOpenPanelDetailAndSkill),
+                   PanelArgs{.first = kOpenPanelDetailAndSkill, .second = m_userId});
 }
 
 void GeneralsInfoControl::prepare(eOpenPanelType type, int userId) {

@@ -51,6 +51,13 @@ public:
     // What the window's catalog row does: records the layout and the player asked for, then, once the
     // pages are framed, takes them and asks for the generals.
     void prepare(eOpenPanelType type, int userId);
+    // The four layouts, each opened through its catalog row for the user id stored: layout 1 has no
+    // window; 2 the exclusive skill page alone; 3 the details and exclusive skill pages; 4 the exclusive
+    // skill page and the specialist skills.
+    void initInfoView() {}
+    void initSkillView();
+    void initInfoAndSkillView();
+    void initDetailsAndSkillView();
     void showPages(GeneralDetailsInfo* details, GeneralExclusiveSkill* skill);
     void callGeneralInfo();
     void getGeneralInfo(engine::Object* reply);

@@ -307,7 +307,9 @@ void RecruitgMessage::goToRecruitGeneral() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(held->getGeneralType()), "GeneralType");
-    request(kRecruitType, params, callfuncO_selector(RecruitgMessage::onRecruitGeneralCallBack));
+    // A refusal's message stays a while: it fades out over 2.0 s.
+    request(kRecruitType, params, callfuncO_selector(RecruitgMessage::onRecruitGeneralCallBack),
+            {.refusalFade = 2.0f});
 }
 
 void RecruitgMessage::OkCallBack() {

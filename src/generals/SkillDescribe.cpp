@@ -20,7 +20,9 @@ SkillDescribe* SkillDescribe::create(int) {
 bool SkillDescribe::initTip() {
     if (!Layer::init()) return false;
     SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
-    frames->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getIconsFile());
+    PathManager* paths = Singleton<PathManager>::instance();
+    frames->addSpriteFramesWithFile(paths->getIconsFile());
+    frames->addSpriteFramesWithFile(paths->getPListFilePath("legionInfo.plist"));
     buildLayout(this, {"SkillDescribe",
                        "skilldes1.ccbi",
                        {node(m_pFrame, "0"), node(m_pIcon, "1"), label(m_pName, "2", nullptr, {18, 32}),

@@ -1,12 +1,14 @@
 // SkillUpAnimation: the level-up panel of a re-rolled skill ("UpgradeAnimation.ccbi"): the skill's name
-// and level, its description, a turning light; it closes itself after two seconds or on a touch, and
-// swallows touches meanwhile. Main thread only.
+// and level in its quality colour, its quality frame and icon each at the width of its reference node,
+// its description, a turning light; it closes itself after two seconds or on a touch, and swallows
+// touches meanwhile. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
 
 namespace engine {
 class LabelTTF;
+class Node;
 class Sprite;
 } // namespace engine
 
@@ -22,6 +24,8 @@ public:
     int getSkillId() const { return m_skillId; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getDescription() const { return m_pDescription; }
+    engine::Sprite* getQualityFrame() const { return m_pFrame; }
+    engine::Sprite* getIcon() const { return m_pIcon; }
 
 private:
     int m_skillId = 0;
@@ -31,4 +35,8 @@ private:
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pHeading = nullptr;
     engine::LabelTTF* m_pDescription = nullptr;
+    engine::Sprite* m_pFrame = nullptr;
+    engine::Sprite* m_pIcon = nullptr;
+    engine::Node* m_pFrameWidth = nullptr;
+    engine::Node* m_pIconWidth = nullptr;
 };

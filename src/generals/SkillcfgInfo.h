@@ -13,6 +13,9 @@ class Dictionary;
 class SkillcfgInfo : public engine::Object {
 public:
     static SkillcfgInfo* create();
+    SkillcfgInfo() = default;
+    // A record made from a dictionary it does not read: empty as the plain one.
+    explicit SkillcfgInfo(engine::Dictionary*) {}
 
     int getGeneralType() const { return m_generalType; }
     void settGeneralType(int type) { m_generalType = type; }

@@ -148,10 +148,11 @@ void TrGeneral::updataBackGroundFrame(bool selected) {
 
 void TrGeneral::updatelightbg(bool on) {
     updataBackGroundFrame(on);
+    // 0.91, replaced by a scale of its own on the phones.
     float scale = 0.91f;
     const int platform = Application::getTargetPlatform();
-    if (platform == SystemStyle::kIPhone) scale *= 1.2f;
-    if (platform == SystemStyle::kAndroid) scale *= 1.3f;
+    if (platform == SystemStyle::kIPhone) scale = 1.2f;
+    if (platform == SystemStyle::kAndroid) scale = 1.3f;
     m_pEffect = reselect(m_pEffect, on, m_pRoot, m_pBackground, scale, 100);
 }
 

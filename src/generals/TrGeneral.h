@@ -66,6 +66,7 @@ public:
     int getGeneralType() const { return m_generalType; }
     int getGeneralId() const { return m_generalId; }
     bool isSelected() const { return m_pEffect != nullptr; }
+    engine::Node* getEffect() const { return m_pEffect; }
     VELMO_NODE_PROPERTY(engine::Scale9Sprite, bglight, m_pBackground)
     VELMO_NODE_PROPERTY(engine::Sprite, generalicon, m_pPortrait)
     VELMO_NODE_PROPERTY(engine::LabelTTF, generalName, m_pName)

@@ -52,44 +52,67 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
     m_pRoot = build({"TrainSelect", "trainselect.ccbi", rows});
     if (!m_pRoot) return false;
     static const SEL_CallFunc kOn[] = {
-        callfunc_selector(TrainSelect::onUnselect<1>), callfunc_selector(TrainSelect::onUnselect<2>),
-        callfunc_selector(TrainSelect::onUnselect<3>), callfunc_selector(TrainSelect::onUnselect<4>),
-        callfunc_selector(TrainSelect::onUnselect<5>)};
+        callfunc_selector(TrainSelect::forceSelect), callfunc_selector(TrainSelect::witSelect),
+        callfunc_selector(TrainSelect::leaderSelect), callfunc_selector(TrainSelect::speedSelect),
+        callfunc_selector(TrainSelect::allSelectbtn)};
     static const SEL_CallFunc kOff[] = {
-        callfunc_selector(TrainSelect::onSelect<1>), callfunc_selector(TrainSelect::onSelect<2>),
-        callfunc_selector(TrainSelect::onSelect<3>), callfunc_selector(TrainSelect::onSelect<4>),
-        callfunc_selector(TrainSelect::onSelect<5>)};
+        callfunc_selector(TrainSelect::forceUnSelect), callfunc_selector(TrainSelect::witUnSelect),
+        callfunc_selector(TrainSelect::leaderUnSelect), callfunc_selector(TrainSelect::speedUnSelect),
+        callfunc_selector(TrainSelect::allUnSelectbtn)};
     for (std::size_t i = 0; i < 5; ++i) {
         // The "on" radio shows the option chosen and turns it off; the "off" radio turns it on.
-        m_on[i] = XCustomButton::create(this, kOn[i], "radioSelected.png", "radioSelected.png",
-                                        "radioDisable.png", "component.plist", priority());
-        m_off[i] = XCustomButton::create(this, kOff[i], "radioUp.png", "radioUp.png", "radioDisable.png",
-                                         "component.plist", priority());
-        for (XCustomButton* radio : {m_on[i], m_off[i]}) {
-            if (!radio) continue;
-            if (m_places[i]) radio->setPosition(m_places[i]->getPosition());
-            radio->setScale(0.8f);
-            radio->setDefaultScale(0.8f);
-            m_pRoot->addChild(radio);
-        }
+        selectCallBack(m_on[i], m_places[i], kOn[i], "radioSelected.png", "radioSelected.png",
+                       "radioDisable.png", "component.plist", this);
+        selectCallBack(m_off[i], m_places[i], kOff[i], "radioUp.png", "radioUp.png", "radioDisable.png",
+                       "component.plist", this);
     }
     // The confirm button takes touches at the panel's own priority: registered after the panel, it is
     // asked first, so a press on it is not swallowed by the panel.
     if (m_pSure) m_pSure->setButtonPriority(priority());
-    const int stored = GeneralTrain::getTrainSetbyStr("TrainNum");
-    m_count = stored == 0 ? 1 : stored;
-    for (int n = 1; n <= 5; ++n) {
-        m_options[static_cast<std::size_t>(n - 1)] =
-            stored == 0 ? 0 : GeneralTrain::getTrainSetbyStr("TrainOpt" + std::to_string(n));
-        if (stored == 0) GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), 0);
-    }
-    if (stored == 0) UserDefault::sharedUserDefault()->flush();
+    initTrainNum();
     setTouchMode(engine::kTouchesOneByOne);
     setTouchPriorityFrom(priority);
     setTouchEnabled(true);
     redraw();
     PointToBtn();
     return true;
+}
+
+XCustomButton* TrainSelect::selectCallBack(XCustomButton*& out, Node* place, SEL_CallFunc action,
+                                           const char* normal, const char* selected, const char* disabled,
+                                           const char* sheet, Object* target) {
+    out = XCustomButton::create(target, action, normal, selected, disabled, sheet, priority());
+    if (!out) return nullptr;
+    if (place) out->setPosition(place->getPosition());
+    out->setScale(0.8f);
+    out->setDefaultScale(0.8f);
+    if (m_pRoot) m_pRoot->addChild(out);
+    return out;
+}
+
+Node* TrainSelect::initTrainNum() {
+    const int stored = GeneralTrain::getTrainSetbyStr("TrainNum");
+    m_count = stored == 0 ? 1 : stored;
+    if (stored == 0) allTrainSetZero();
+    for (int n = 1; n <= 5; ++n)
+        m_options[static_cast<std::size_t>(n - 1)] =
+            GeneralTrain::getTrainSetbyStr("TrainOpt" + std::to_string(n));
+    for (std::size_t i = 0; i < 4; ++i)
+        if (kCounts[i] == m_count) return m_ticks[i];
+    return nullptr;
+}
+
+void TrainSelect::saveAllTrainSet() {
+    GeneralTrain::setTrainSet("TrainNum", m_count);
+    for (int n = 1; n <= 5; ++n)
+        GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), m_options[static_cast<std::size_t>(n - 1)]);
+    UserDefault::sharedUserDefault()->flush();
+}
+
+void TrainSelect::allTrainSetZero() {
+    for (int n = 1; n <= 5; ++n)
+        GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), 0);
+    UserDefault::sharedUserDefault()->flush();
 }
 
 bool TrainSelect::guided() {
@@ -138,9 +161,7 @@ void TrainSelect::chooseCount(int count) {
     m_count = count;
     if (count == 1) {
         m_options = {};
-        for (int n = 1; n <= 5; ++n)
-            GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), 0);
-        UserDefault::sharedUserDefault()->flush();
+        allTrainSetZero();
     }
     redraw();
     // The guided choice is 20: the hand moves on to the confirm button.
@@ -157,18 +178,56 @@ void TrainSelect::setOption(int option, bool on) {
 }
 
 void TrainSelect::redraw() {
+    Node* tick = nullptr;
     for (std::size_t i = 0; i < 4; ++i)
-        if (m_ticks[i]) m_ticks[i]->setVisible(kCounts[i] == m_count);
+        if (kCounts[i] == m_count) tick = m_ticks[i];
+    wipeAllGou(tick, true);
+    updateProp();
+}
+
+void TrainSelect::wipeAllGou(Node* tick, bool flag) {
+    for (Node* each : m_ticks)
+        if (each) each->setVisible(false);
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (m_off[i]) {
+            m_off[i]->setVisible(flag);
+            m_off[i]->setEnabled(flag);
+        }
+        if (m_on[i]) {
+            m_on[i]->setVisible(!flag);
+            m_on[i]->setEnabled(!flag);
+        }
+    }
+    if (tick) tick->setVisible(true);
+    allslectbgDisabel();
+}
+
+void TrainSelect::allslectbgDisabel() {
+    if (!optionsLocked()) return;
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (m_on[i]) {
+            m_on[i]->setEnabled(false);
+            m_on[i]->setVisible(false);
+        }
+        if (m_off[i]) {
+            m_off[i]->setEnabled(false);
+            m_off[i]->setVisible(true);
+        }
+    }
+}
+
+void TrainSelect::updateProp() {
+    // With count 1 an option stays off whatever is stored, so a locked radio never shows "on".
     const bool locked = optionsLocked();
     for (std::size_t i = 0; i < 5; ++i) {
         const bool on = m_options[i] == 1 && !locked;
         if (m_on[i]) {
-            m_on[i]->setVisible(on);
             m_on[i]->setEnabled(on);
+            m_on[i]->setVisible(on);
         }
-        if (m_off[i]) {
-            m_off[i]->setVisible(!on);
-            m_off[i]->setEnabled(!on && !locked);
+        if (on && m_off[i]) {
+            m_off[i]->setEnabled(false);
+            m_off[i]->setVisible(false);
         }
         if (i < 4 && m_marks[i]) m_marks[i]->setVisible(on);
     }
@@ -177,10 +236,7 @@ void TrainSelect::redraw() {
 void TrainSelect::toSureClick() {
     // Held until the action returns: removing it from the layer drops its last other reference.
     RefPtr<TrainSelect> hold(this);
-    GeneralTrain::setTrainSet("TrainNum", m_count);
-    for (int n = 1; n <= 5; ++n)
-        GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), m_options[static_cast<std::size_t>(n - 1)]);
-    UserDefault::sharedUserDefault()->flush();
+    saveAllTrainSet();
     removeFromParentAndCleanup(true);
     if (GeneralTrain* owner = m_pOwner.get()) owner->resetTrainNum();
     removeHandTask();

@@ -43,8 +43,37 @@ public:
     XButton* getSureButton() const { return m_pSure; }
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    template <int N> void onSelect() { setOption(N, true); }
-    template <int N> void onUnselect() { setOption(N, false); }
+    // The radios' actions, named after the radio that calls them: the "on" radio of an option
+    // (forceSelect ... allSelectbtn) turns it off, its "off" radio (forceUnSelect ... allUnSelectbtn)
+    // turns it on.
+    void forceSelect() { setOption(1, false); }
+    void witSelect() { setOption(2, false); }
+    void leaderSelect() { setOption(3, false); }
+    void speedSelect() { setOption(4, false); }
+    void allSelectbtn() { setOption(5, false); }
+    void forceUnSelect() { setOption(1, true); }
+    void witUnSelect() { setOption(2, true); }
+    void leaderUnSelect() { setOption(3, true); }
+    void speedUnSelect() { setOption(4, true); }
+    void allUnSelectbtn() { setOption(5, true); }
+
+    // The stored count and options read (a first use stores zero options); the tick of the count.
+    engine::Node* initTrainNum();
+    // The count and the five options stored and flushed.
+    void saveAllTrainSet();
+    // Zero stored for the five options (the count kept) and flushed.
+    void allTrainSetZero();
+    // The radios redrawn: wipeAllGou shows only tick and every "off" radio as flag says (the "on" ones
+    // the opposite), then allslectbgDisabel locks all ten with count 1; updateProp shows each option's
+    // own state and mark.
+    void wipeAllGou(engine::Node* tick, bool flag);
+    void updateProp();
+    void allslectbgDisabel();
+    // One radio of target made from sheet at place's position, scaled 0.8, into out; null when it
+    // cannot be made.
+    XCustomButton* selectCallBack(XCustomButton*& out, engine::Node* place, engine::SEL_CallFunc action,
+                                  const char* normal, const char* selected, const char* disabled,
+                                  const char* sheet, engine::Object* target);
 
     int getCount() const { return m_count; }
     int getOption(int option) const { return m_options[static_cast<std::size_t>(option - 1)]; }

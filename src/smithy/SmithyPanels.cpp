@@ -15,32 +15,65 @@
 
 namespace {
 constexpr int kStrengthenPages = 2;
+constexpr int kMenuOperation = 12;
+
+// The two pages of a strengthening window, each handed to the tab with one reference; false when one
+// cannot be made.
+struct StrengthenPages {
+    StrengthenPanel* strengthen = nullptr;
+    DexterousEquip* reroll = nullptr;
+    xTab* tab = nullptr;
+};
+
+bool makeStrengthenPages(StrengthenPages& pages, const char* firstKey, const char* secondKey) {
+    pages.strengthen = StrengthenPanel::create();
+    pages.reroll = DexterousEquip::create();
+    if (!pages.strengthen || !pages.reroll) return false;
+    pages.tab = xTab::create(pages.strengthen->getContentSize(), 1);
+    if (!pages.tab) return false;
+    // The tab takes over one reference of each page.
+    pages.strengthen->retain();
+    pages.reroll->retain();
+    pages.tab->initWithLayers(pages.strengthen, pages.reroll, nullptr);
+    const std::string first = panelText(firstKey);
+    const std::string second = panelText(secondKey);
+    pages.tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    return true;
+}
 
 // The strengthening window: strengthening and the property re-roll as two tabs, opened on args.second;
 // then the strengthening page's guide hooks.
 void openStrengthenWindow(const PanelArgs& args) {
-    StrengthenPanel* strengthen = StrengthenPanel::create();
-    DexterousEquip* reroll = DexterousEquip::create();
-    if (!strengthen || !reroll) return;
-    xTab* tab = xTab::create(strengthen->getContentSize(), 1);
-    if (!tab) return;
-    // The tab takes over one reference of each page.
-    strengthen->retain();
-    reroll->retain();
-    tab->initWithLayers(strengthen, reroll, nullptr);
-    const std::string first = panelText("equipStrengPanelTile");
-    const std::string second = panelText("equipDextrousPanelTile");
-    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-    tab->addFun(strengthen, callfuncO_selector(StrengthenPanel::sendMsgStrengthenSum), nullptr);
-    tab->addFun(reroll, callfuncO_selector(DexterousEquip::refreshEquipInfo), nullptr);
-    tab->setCloseCallBackFun(strengthen, callfunc_selector(StrengthenPanel::closeview));
+    StrengthenPages pages;
+    if (!makeStrengthenPages(pages, "equipStrengPanelTile", "equipDextrousPanelTile")) return;
+    xTab* tab = pages.tab;
+    tab->addFun(pages.strengthen, callfuncO_selector(StrengthenPanel::sendMsgStrengthenSum), nullptr);
+    tab->addFun(pages.reroll, callfuncO_selector(DexterousEquip::refreshEquipInfo), nullptr);
+    tab->setCloseCallBackFun(pages.strengthen, callfunc_selector(StrengthenPanel::closeview));
     tab->switchTo(std::clamp(args.second, 0, kStrengthenPages - 1));
     PopUpOptions options;
     options.title = panelText("strengthenTitle");
     panels()->PopUpView(tab, ViewIds::kStrengthen, options);
     // The guides' hooks, once the window shows.
-    strengthen->NewindexTask();
-    strengthen->TraversalGeneral();
+    pages.strengthen->NewindexTask();
+    pages.strengthen->TraversalGeneral();
+}
+
+// The same window from the smithy building's menu: its own tab names, both pages refreshed by their
+// tabs, and the city's tool bar left hidden when it closes (the only window opened so).
+void openStrengthenFromMenu(const PanelArgs&) {
+    StrengthenPages pages;
+    if (!makeStrengthenPages(pages, "newTreasure", "ordinary")) return;
+    xTab* tab = pages.tab;
+    // The strengthening page reads the roster and the counts once; its tab only redraws after.
+    pages.strengthen->sendMsgStrengthenSum();
+    tab->addFun(pages.strengthen, callfuncO_selector(StrengthenPanel::refreshEquipInfo), nullptr);
+    tab->addFun(pages.reroll, callfuncO_selector(DexterousEquip::refreshEquipInfo), nullptr);
+    tab->switchTo(0);
+    PopUpOptions options;
+    options.title = panelText("strengthenTitle");
+    options.showToolBar = false;
+    panels()->PopUpView(tab, ViewIds::kStrengthen, options);
 }
 } // namespace
 
@@ -63,5 +96,12 @@ void registerSmithyPanels(PanelCatalog& catalog) {
          .titleKey = "blacksmithTitle",
          .shown = [](BaseView* shop,
                      const PanelArgs&) { static_cast<BlacksmithShopPanel*>(shop)->pointToBuyBtn(); }});
-    catalog.add({.viewId = ViewIds::kStrengthen, .name = "xTab", .open = openStrengthenWindow});
+    // Opened for the hub's operation 12 (the smithy's menu and the rows that stand for it) with its
+    // own tabs; from any other road (the strengthening counts) with the usual ones.
+    catalog.add({.viewId = ViewIds::kStrengthen, .name = "xTab", .open = [](const PanelArgs& args) {
+                     if (args.operation == kMenuOperation)
+                         openStrengthenFromMenu(args);
+                     else
+                         openStrengthenWindow(args);
+                 }});
 }

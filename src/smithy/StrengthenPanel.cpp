@@ -249,7 +249,7 @@ void StrengthenPanel::sendMsgStrengthenSum(Object*) {
     refreshEquipInfo();
 }
 
-void StrengthenPanel::refreshEquipInfo() {
+void StrengthenPanel::refreshEquipInfo(Object*) {
     const int count = m_pGeneralList ? static_cast<int>(m_pGeneralList->count()) : 0;
     if (m_pGeneralTable && tableViewLayer) {
         m_pGeneralTable->setRowNumber(count);

@@ -73,7 +73,7 @@ public:
 
     // Opening and the window's hooks.
     void sendMsgStrengthenSum(engine::Object* sender = nullptr);
-    void refreshEquipInfo();
+    void refreshEquipInfo(engine::Object* sender = nullptr);
     void NewindexTask();
     void TraversalGeneral();
     void closeview();

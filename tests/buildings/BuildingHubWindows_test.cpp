@@ -17,6 +17,7 @@
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/model/BuildListModel.h"
+#include "core/model/GeneralModel.h"
 #include "core/model/RepoGoodsModelList.h"
 #include "core/model/ZhaoXinGuangModel.h"
 #include "engine/Array.h"
@@ -40,6 +41,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
+#include "ui/StyleCommon.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XmyButton.h"
@@ -274,6 +276,34 @@ TEST_F(BuildingHubWindowsTest, TheGeneralWindowsTabsReloadTheirPageWhenTouched) 
     settle();
     EXPECT_EQ(game.countOf(15092), trainingAsks + 1);
     global()->setFreeTrainNum(0);
+}
+
+TEST_F(BuildingHubWindowsTest, TheSmithysStrengtheningWindowHasItsOwnTabsAndLeavesTheToolBarHidden) {
+    operate(12);
+    EXPECT_EQ(window(ViewIds::kStrengthen), nullptr); // no general: only the tip
+    GeneralModel* general = GeneralModel::create();
+    general->setGeneralId(7);
+    general->setGeneralType(103);
+    Singleton<GeneralListModel>::instance()->insertGeneralInfo(general);
+
+    operate(12);
+    xTab* tab = window(ViewIds::kStrengthen);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getCurrentIndex(), 0);
+    ASSERT_NE(tab->getTabBtnByIndex(0), nullptr);
+    ASSERT_NE(tab->getTabBtnByIndex(1), nullptr);
+    EXPECT_EQ(std::string(tab->getTabBtnByIndex(0)->getLabel()->getString()), "珍宝");
+    EXPECT_EQ(std::string(tab->getTabBtnByIndex(1)->getLabel()->getString()), "普通");
+    ASSERT_NE(panels()->getViewById(ViewIds::kStrengthen), nullptr);
+    EXPECT_FALSE(panels()->getViewById(ViewIds::kStrengthen)->getShowToolBar());
+    // The road after a strengthening count keeps its own window, the tool bar shown on its close.
+    panels()->removeAllView();
+    hub->onCanStrengthenSum(
+        json(R"({"flag":1,"body":{"Generals":[{"GeneralId":7,"GeneralType":103}]}})").get());
+    tab = window(ViewIds::kStrengthen);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(std::string(tab->getTabBtnByIndex(0)->getLabel()->getString()), "强化");
+    EXPECT_TRUE(panels()->getViewById(ViewIds::kStrengthen)->getShowToolBar());
 }
 
 TEST_F(BuildingHubWindowsTest, TheFormationAfterASoldierAdjustmentAsksNothing) {

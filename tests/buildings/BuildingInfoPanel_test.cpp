@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
@@ -97,6 +98,23 @@ TEST_F(BuildingInfoPanelTest, ShowsTheLordsMansionForEveryBuilding) {
         closeIt();
         EXPECT_TRUE(testsupport::noAssetMisses(misses));
     }
+}
+
+TEST_F(BuildingInfoPanelTest, TheLogoLoadsAtFullColourDepthAndTheDefaultFormatIsLeftAutomatic) {
+    using Format = engine::Texture2D::PixelFormat;
+    const Format before = engine::Texture2D::defaultAlphaPixelFormat();
+    player()->setShugunLevel(15);
+    engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
+    engine::Texture2D::setDefaultAlphaPixelFormat(Format::RGB565);
+    BuildingInfoPanel* panel = open(0);
+    const Format after = engine::Texture2D::defaultAlphaPixelFormat();
+    engine::Texture2D::setDefaultAlphaPixelFormat(before);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getbuildLogo(), nullptr);
+    ASSERT_NE(panel->getbuildLogo()->getTexture(), nullptr);
+    EXPECT_EQ(panel->getbuildLogo()->getTexture()->getPixelFormat(), Format::RGBA8888);
+    EXPECT_EQ(after, Format::Automatic);
+    closeIt();
 }
 
 TEST_F(BuildingInfoPanelTest, BarsCompareTheCurrentRowWithTheHighest) {

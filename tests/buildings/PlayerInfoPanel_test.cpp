@@ -25,6 +25,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
 #include "resources/LanguageManager.h"
+#include "support/CountingPanel.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
@@ -148,6 +149,26 @@ TEST_F(PlayerInfoPanelTest, AnotherPlayersCardAsksForThatPlayerAndHasNoBar) {
     EXPECT_EQ(sent.front().paraNumber("UserId"), other);
     EXPECT_EQ(card->getExpBar(), nullptr);
     EXPECT_EQ(textOf(card->getRank()), "42");
+}
+
+TEST_F(PlayerInfoPanelTest, TheCallBackClosesTheCardWindowAndOpensTheOwnCardAgain) {
+    game.accept(PlayerInfoPanel::kCardType, fixture("13003.json"));
+    PlayerInfoPanel* other = openCard(player()->getID() + 17);
+    ASSERT_NE(other, nullptr);
+    RefPtr<PlayerInfoPanel> held(other);
+    testsupport::CountingPanel* window = testsupport::CountingPanel::make();
+    panels()->PopUpView(window, PlayerInfoPanel::kCardWindow, {});
+    ASSERT_EQ(panels()->getPanelById(PlayerInfoPanel::kCardWindow), window);
+
+    other->callBackFun();
+    EXPECT_EQ(panels()->getPanelById(PlayerInfoPanel::kCardWindow), nullptr);
+    auto* own = dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, other);
+    EXPECT_EQ(own->getUserId(), player()->getID());
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kPlayerInfo), "玩家信息");
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(PlayerInfoPanel::kCardType) == 2; }));
+    EXPECT_EQ(game.messagesOfType(PlayerInfoPanel::kCardType).back().paraNumber("UserId"), player()->getID());
 }
 
 TEST_F(PlayerInfoPanelTest, FiveMedalsScrollTheirFourRowsAndTheFifthOpensItsBuffTip) {

@@ -30,6 +30,7 @@
 #include "guide/NewIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
@@ -168,6 +169,33 @@ TEST_F(UpgradePanelsTest, CopperBelowTheCostOpensTheShortagePromptAndSendsNothin
     EXPECT_TRUE(isOpen(ViewIds::kGoodsNotEnough));
     EXPECT_TRUE(panel->getUpgradeButton()->getEnabled());
     EXPECT_FALSE(panel->isRequestPending());
+}
+
+TEST_F(UpgradePanelsTest, TheClickEndsTheGuideStepUnderWayWhetherTheCopperSufficesOrNot) {
+    game.accept(UPLevel::kUpgradeType, R"({"Coin3": "11000"})");
+    const struct {
+        int copper;
+        size_t sent; // 13010 requests after the click
+    } cases[] = {{8999, 0}, {20000, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copper);
+        player()->setShugunLevel(2);
+        player()->setCopper(c.copper);
+        UPLevel* panel = openUpgrade(41);
+        ASSERT_NE(panel, nullptr);
+        guide()->updateNewTask(7, 1);
+        ASSERT_EQ(guide()->getNewTaskProcessid(), 7);
+        panel->toUPClick();
+        EXPECT_EQ(guide()->getNewTaskProcessid(), 0);
+        EXPECT_EQ(guide()->getNewTaskProcessidStare(), 0);
+        // The spinner stands while the upgrade is asked, and only then.
+        EXPECT_EQ(Singleton<LoadingView>::instance()->isLoading(), c.sent == 1);
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+        EXPECT_EQ(game.countOf(UPLevel::kUpgradeType), c.sent);
+        panels()->removeAllView();
+        settle();
+    }
 }
 
 TEST_F(UpgradePanelsTest, AnAcceptedUpgradeRaisesTheMansionNamingItsOwnRecord) {

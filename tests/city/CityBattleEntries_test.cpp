@@ -252,3 +252,42 @@ TEST_F(CityBattleEntriesTest, TheLegionBossEntryOfTheMapLogsInAndEntersTheBossBa
     EXPECT_EQ(battle.countOf(96001), 1u);
     EXPECT_FALSE(loading()->isLoading());
 }
+
+TEST_F(CityBattleEntriesTest, AnAcceptedArenaSetUpLeavesForTheFightWithTheWholeReplyAndARefusedOneStays) {
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+    battle.refuse(BuildLayerController::kArenaEntryType);
+    hub->EnterPvp();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(BuildLayerController::kArenaEntryType) == 1; }));
+    EXPECT_TRUE(stillInCity());
+
+    battle.refuse(0);
+    battle.accept(BuildLayerController::kArenaEntryType, R"({"UserInfo":{"UserId":42},"Side":2})");
+    hub->EnterPvp();
+    ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceScenePVG); }));
+    auto* cloud = dynamic_cast<CloudScene*>(incoming());
+    ASSERT_NE(cloud, nullptr);
+    Dictionary* data = cloud->getData();
+    ASSERT_NE(data, nullptr);
+    auto* body = dynamic_cast<Dictionary*>(data->objectForKey("body"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_NE(body->objectForKey("UserInfo"), nullptr);
+    EXPECT_EQ(battle.countOf(BuildLayerController::kArenaEntryType), 2u);
+    EXPECT_FALSE(global()->getAcceptPush());
+}
+
+TEST_F(CityBattleEntriesTest, ABattleServerOutOfReachTakesTheSpinnerDownAtOnce) {
+    battle.stop();
+    const struct {
+        const char* name;
+        void (CityScene::*login)(Object*);
+    } entries[] = {{"player-versus-city", &CityScene::loginBattlePVCScene},
+                   {"battle report", &CityScene::loginBattleReport}};
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        loading()->showLoading();
+        (city.get()->*e.login)(nullptr);
+        EXPECT_FALSE(loading()->isLoading());
+        EXPECT_TRUE(stillInCity());
+    }
+}

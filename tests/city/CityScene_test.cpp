@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -347,6 +348,31 @@ TEST_F(CityPushTest, ItemCountsAndTheGuideStepComeFromTheirPushes) {
     EXPECT_EQ(guide()->getNewTaskProcessid(), 12);
     push("123", R"({"opt_id":123})");
     EXPECT_EQ(player()->getGuideProcessId(), 12);
+}
+
+TEST_F(CityPushTest, ItemCountsAndIdsPastIntAreClampedNeverWrapped) {
+    struct Case {
+        const char* key;
+        const char* count;
+        int id;       // the item the count lands on
+        int expected; // the count stored
+    };
+    const Case cases[] = {
+        {"4003", "4294967296", 4003, INT_MAX}, // 2^32 would wrap to 0
+        {"4004", "2147483648", 4004, INT_MAX}, // 2^31 would wrap negative
+        {"4005", "4294967301", 4005, INT_MAX}, // 2^32 + 5 would wrap to 5
+        {"4006", "9223372036854775808", 4006, INT_MAX},
+        {"4007", "-3", 4007, 0},         // a count is never below zero
+        {"4294967297", "9", INT_MAX, 9}, // an id past int is not item 1
+    };
+    GoodsConfig* goods = ::goods();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        push("218", std::string(R"({"opt_id":218,"body":{")") + c.key + R"(":")" + c.count + R"("}})");
+        EXPECT_EQ(goods->getPropNumByitemId(c.id), c.expected);
+    }
+    EXPECT_EQ(goods->getPropNumByitemId(1), 0);
+    EXPECT_EQ(goods->getPropNumByitemId(0), 0);
 }
 
 TEST_F(CitySceneTest, TheMatchPushGoesToTheBuildingHubOfTheMap) {

@@ -11,14 +11,20 @@
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/model/BuildListModel.h"
+#include "core/model/BuildingModel.h"
 #include "core/model/RankFightModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "friends/InteractionPanel.h"
+#include "generals/GeneralTrain.h"
+#include "generals/GeneralsViewIds.h"
+#include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "rewards/Gallery.h"
 #include "support/PanelNetTest.h"
@@ -26,6 +32,7 @@
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/xTab.h"
 
 #include "ui/PanelCatalog.h"
@@ -310,4 +317,44 @@ TEST_F(FunctionTipTest, APendingWeChatShareIsReportedUntilTheServerTakesIt) {
     ASSERT_EQ(runningToasts().size(), toasts + 1);
     EXPECT_EQ(runningToasts().back()->getText(), text("shareSuccess"));
     EXPECT_EQ(runningToasts().back()->getFadeTime(), 10.0f);
+}
+
+TEST_F(FunctionTipTest, AnAcceptedRosterReplyReplacesTheRosterAndOpensTheTrainingHallsWindow) {
+    auto* hall = new BuildingModel();
+    hall->autorelease();
+    hall->setBuildId(64);
+    hall->setBuildType(static_cast<BuildType>(FunctionTip::kTrainingHallType));
+    Singleton<BuildListModel>::instance()->insertBuildInfo(hall);
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    FunctionTip* tip = FunctionTip::create(nullptr);
+    ASSERT_NE(tip, nullptr);
+    RefPtr<FunctionTip> held(tip);
+
+    tip->toGetOwnUserGeneralMess(
+        CJsonReader::CJsonToObject(R"({"flag":2,"body":{"Generals":[{"GeneralId":5,"GeneralType":103}]}})"));
+    EXPECT_EQ(roster->getGeneralSum(), 0);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kGeneralTrain), nullptr);
+
+    tip->toGetOwnUserGeneralMess(CJsonReader::CJsonToObject(
+        R"({"flag":1,"body":{"Generals":[{"GeneralId":5,"GeneralType":103},
+                                                                   {"GeneralId":6,"GeneralType":104}]}})"));
+    EXPECT_EQ(roster->getGeneralSum(), 2);
+    EXPECT_NE(roster->getGeneralInfo(6), nullptr);
+    auto* window = dynamic_cast<xTab*>(manager()->getPanelById(ViewIds::kGeneralTrain));
+    ASSERT_NE(window, nullptr);
+    const struct {
+        int page;
+        int mode;
+        const char* title;
+    } pages[] = {{0, 1, "普通训练"}, {1, 3, "突飞训练"}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        auto* train = dynamic_cast<GeneralTrain*>(window->getViewByIndex(p.page));
+        ASSERT_NE(train, nullptr);
+        EXPECT_EQ(train->getMode(), p.mode);
+        EXPECT_EQ(train->getBuildingId(), 64);
+        ASSERT_NE(window->getTabBtnByIndex(p.page), nullptr);
+        EXPECT_EQ(std::string(window->getTabBtnByIndex(p.page)->getLabel()->getString()), p.title);
+    }
+    manager()->removeAllView();
 }

@@ -282,3 +282,18 @@ TEST_F(MainUIEntriesNetTest, TheCityPushesOpenAndCloseTheEntries) {
     ASSERT_TRUE(pumpUntil([&] { return ui->getGiftNum() == 4; }));
     EXPECT_TRUE(global()->getChestMark());
 }
+
+TEST_F(MainUIEntriesNetTest, ABossButtonWithTheBattleServerOutOfReachLeavesNoSpinner) {
+    setAccountFlag("isCompleted", 1);
+    player()->setLevel(60);
+    battle.stop();
+    for (void (MainUI::*touch)(engine::Object*) :
+         {&MainUI::toTouchWorldBossBtn, &MainUI::toTouchLegionBossBtn}) {
+        ((*ui).*touch)(nullptr);
+        EXPECT_FALSE(loading());
+        settle();
+        EXPECT_TRUE(global()->getAcceptPush());
+        EXPECT_EQ(cloud(), nullptr);
+    }
+    setAccountFlag("isCompleted", 0);
+}

@@ -196,6 +196,8 @@ TEST_F(RecruitgMessageTest, ARefusedRecruitChangesNothingAndTheNoGeneralReplyTak
     // The server's message, not a value of the reply's first member.
     ASSERT_TRUE(pumpUntil([&] { return runningToasts().size() == toasts + 1; }));
     EXPECT_EQ(runningToasts().back()->getText(), "No");
+    // It stays a while: a fade-out of 2.0 s, not the helper's usual 0.2 s.
+    EXPECT_FLOAT_EQ(runningToasts().back()->getFadeTime(), 2.0f);
     EXPECT_EQ(roster()->getGeneralSum(), 0);
     EXPECT_EQ(player()->getGold(), 500);
     EXPECT_EQ(roster()->getStoreGeneral(kSlot)->getGeneralState(), 0);

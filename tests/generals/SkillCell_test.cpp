@@ -1,9 +1,15 @@
+#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Value.h"
 #include "generals/SkillCell.h"
 #include "generals/SkillDescribe.h"
+#include "generals/SkillUpAnimation.h"
 #include "generals/SkillcfgInfo.h"
+#include "resources/PathManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/base/SystemStyle.h"
 
@@ -22,11 +28,28 @@ protected:
 };
 
 TEST_F(SkillCellTest, ANewRecordIsEmpty) {
-    SkillcfgInfo* info = SkillcfgInfo::create();
-    EXPECT_EQ(info->getGeneralType(), 0);
-    EXPECT_EQ(info->getSkillName(), "");
-    EXPECT_EQ(info->getSkillOrInterId(), "");
-    EXPECT_EQ(info->skillId(), 0);
+    engine::Dictionary* given = engine::Dictionary::create();
+    given->setObject(engine::String::create("Thunder"), "SkillName");
+    given->setObject(engine::Integer::create(103), "GeneralType");
+    engine::RefPtr<SkillcfgInfo> fromDictionary =
+        engine::RefPtr<SkillcfgInfo>::adopt(new SkillcfgInfo(given));
+    for (SkillcfgInfo* info : {SkillcfgInfo::create(), fromDictionary.get()}) {
+        EXPECT_EQ(info->getGeneralType(), 0);
+        EXPECT_EQ(info->getSkillName(), "");
+        EXPECT_EQ(info->getSkillDesc(), "");
+        EXPECT_EQ(info->getIconPath(), "");
+        EXPECT_EQ(info->getSkillOrInterId(), "");
+        EXPECT_EQ(info->skillId(), 0);
+    }
+}
+
+TEST_F(SkillCellTest, TheTipBringsTheLegionSheetAlong) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    frames->removeSpriteFramesFromFile(
+        Singleton<PathManager>::instance()->getPListFilePath("legionInfo.plist"));
+    ASSERT_EQ(frame("badge1.png"), nullptr);
+    ASSERT_NE(SkillDescribe::create(0), nullptr);
+    EXPECT_NE(frame("badge1.png"), nullptr);
 }
 
 TEST_F(SkillCellTest, TheFrameAndTheNameFollowTheSkillsQuality) {
@@ -47,4 +70,25 @@ TEST_F(SkillCellTest, TheTipTakesItsQualityFromTheIdText) {
     tip->updateNameDesc(record("1001"), "1004"); // the id text names skill 1004: quality 4
     EXPECT_EQ(tip->getDescLabel()->getString(), std::string("Strikes twice"));
     EXPECT_EQ(tip->getNameLabel()->getFontFillColor(), style()->getQualityCCColor(4));
+}
+
+TEST_F(SkillCellTest, TheLevelUpPanelShowsTheSkillInItsQualityAtTheReferenceWidths) {
+    engine::RefPtr<SkillUpAnimation> panel =
+        engine::RefPtr<SkillUpAnimation>::adopt(new SkillUpAnimation(1004));
+    ASSERT_NE(panel->getNameLabel(), nullptr);
+    const std::string name = panel->getNameLabel()->getString();
+    // The level straight after the name, as the details show it.
+    ASSERT_GE(name.size(), 2u);
+    EXPECT_EQ(name.substr(name.size() - 2), "+4");
+    EXPECT_EQ(name.find(" +"), std::string::npos);
+    EXPECT_EQ(panel->getNameLabel()->getFontFillColor(), style()->getQualityCCColor(4));
+    ASSERT_NE(panel->getQualityFrame(), nullptr);
+    ASSERT_NE(panel->getIcon(), nullptr);
+    ASSERT_NE(frame(PathManager::getPropQualityUnselected(4).c_str()), nullptr);
+    EXPECT_TRUE(
+        panel->getQualityFrame()->isFrameDisplayed(frame(PathManager::getPropQualityUnselected(4).c_str())));
+    // The reference nodes of the layout are 80 and 64 wide.
+    EXPECT_FLOAT_EQ(panel->getQualityFrame()->getContentSize().width * panel->getQualityFrame()->getScale(),
+                    80);
+    EXPECT_FLOAT_EQ(panel->getIcon()->getContentSize().width * panel->getIcon()->getScale(), 64);
 }

@@ -44,7 +44,7 @@ GeneralListModel::GeneralListModel()
 bool GeneralListModel::onGeneralListFromServeBack(engine::Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) {
-        engine::log("GeneralListModel: general list refused (flag %d), roster kept", NetReply::flagOf(reply));
+        engine::log("GetGeneralInfo fail");
         return false;
     }
     updateGeneralListInfo(dynamic_cast<Array*>(body->objectForKey("Generals")));
