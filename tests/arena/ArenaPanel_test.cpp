@@ -16,12 +16,14 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "core/scenes/CloudScene.h"
 #include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/TransitionScene.h"
 #include "net/base/CJsonReader.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
@@ -75,6 +77,16 @@ protected:
         GameEventListener::shareGameEventListener()->dispatcherEvent("901", message);
     }
     std::size_t entries() const { return battle.countOf(9902) + pvp.countOf(9902); }
+    // The scene being entered: the running one, or the one a cross-fade brings in.
+    static Scene* incoming() {
+        Scene* running = Director::sharedDirector()->getRunningScene();
+        if (auto* t = dynamic_cast<engine::TransitionScene*>(running)) return t->getInScene();
+        return running;
+    }
+    static bool isCloud(Scene* s, BattleServiceSceneType type) {
+        auto* cloud = dynamic_cast<CloudScene*>(s);
+        return cloud && cloud->getNextSceneType() == type;
+    }
     BuildLayerController* hub = nullptr;
     Layer* top = nullptr;
 };
@@ -213,23 +225,30 @@ TEST_F(ArenaTest, TheDialogCountsTenSecondsThenEntersOnce) {
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }
 
-TEST_F(ArenaTest, NowEntersAtOnceAndLaterLeavesTheEntryToTheHub) {
+TEST_F(ArenaTest, NowEntersAtOnceAndTheSetUpStartsTheMatch) {
     ArenaDialog* shown = ArenaDialog::create(nullptr, nullptr);
     stepSeconds(0.4, 0.1f);
     shown->nowEntry();
     EXPECT_EQ(dialog(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return entries() == 1; }));
+    // The accepted set-up leaves the city for the match against the other player's army.
+    EXPECT_TRUE(pumpUntil([] { return isCloud(incoming(), kBattleServiceScenePVG); }));
+}
 
+TEST_F(ArenaTest, LaterLeavesTheEntryToTheHubsTimer) {
     TimerManager* timers = Singleton<TimerManager>::instance();
     const unsigned before = timers->timerObjectCount();
-    shown = ArenaDialog::create(nullptr, nullptr);
+    ArenaDialog* shown = ArenaDialog::create(nullptr, nullptr);
     stepSeconds(0.4, 0.1f);
     shown->laterEntry();
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(timers->timerObjectCount(), before + 1) << "the hub's arena timer";
+    EXPECT_EQ(entries(), 0u);
     stepSeconds(12);
-    ASSERT_TRUE(pumpUntil([&] { return entries() == 2; }));
-    EXPECT_EQ(timers->timerObjectCount(), before);
+    ASSERT_TRUE(pumpUntil([&] { return entries() == 1; }));
+    EXPECT_EQ(Singleton<TimerManager>::instance()->timerObjectCount(), before)
+        << "the timer goes before it sends";
+    EXPECT_TRUE(pumpUntil([] { return isCloud(incoming(), kBattleServiceScenePVG); }));
 }
 
 TEST_F(ArenaTest, TheWindowButtonsStandInTheirPlacesAndTheInfoBoxsOnesInsideIt) {
