@@ -72,6 +72,7 @@ void LoadingView::closeLoading() {
     closeByAnimation();
     setTopBlocker(false);
     m_bIsLoading = false;
+    if (m_holds > 0) ++m_holdRound;
     m_holds = 0;
 }
 

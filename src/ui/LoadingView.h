@@ -11,7 +11,8 @@
 //   showing.
 // - hold() and release() count the waits that want the spinner up (the request helper's): the first
 //   hold shows it, the last release closes it. A close by hand (closeLoading, a scene change) ends
-//   every hold, so a hold never keeps a spinner that something else took down.
+//   every hold, so a hold never keeps a spinner that something else took down; such a close starts a
+//   new round of holds (getHoldRound), so a holder that keeps a flag of its own can tell its hold ended.
 // - A scene change closes the spinner: when the scene holding the sprite starts leaving or leaves, the
 //   spinner closes, so it never stays behind in a scene that has gone and the next showing starts afresh.
 // - The layer itself, never put into a scene by the game, would claim every touch at the menu priority
@@ -45,6 +46,8 @@ public:
     // One wait less: closed when none is left; nothing when none is held.
     void release();
     int getHolds() const { return m_holds; }
+    // Counts the closes that ended every hold: a hold taken in an earlier round is no longer counted.
+    int getHoldRound() const { return m_holdRound; }
     bool loadingIsShow() const { return m_bShow; }
 
     // Builds the sprite and reads the frames the sheet has, in order.
@@ -73,4 +76,5 @@ private:
     int m_frameIndex = 0;
     bool m_bShow = false;
     int m_holds = 0;
+    int m_holdRound = 0;
 };

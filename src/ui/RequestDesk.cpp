@@ -8,6 +8,7 @@
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelRequest.h"
 #include "ui/PanelText.h"
 
@@ -57,16 +58,24 @@ void RequestDesk::send(int type, engine::Object* target, engine::SEL_CallFuncO s
         Singleton<CitySocket>::instance()->sendWithType(type, target, selector, params, data));
 }
 
+// The desk's one hold: a close by hand (closeLoading) ends it, so the next wait holds the spinner again
+// and a release after such a close takes nothing from another holder.
+bool RequestDesk::holdsSpinner() const {
+    return m_spinnerHeld && Singleton<LoadingView>::hasInstance() &&
+           Singleton<LoadingView>::instance()->getHoldRound() == m_spinnerRound;
+}
+
 void RequestDesk::holdSpinner() {
-    if (m_spinnerHeld) return;
-    m_spinnerHeld = true;
+    if (holdsSpinner()) return;
     PanelRequest::holdSpinner();
+    m_spinnerHeld = true;
+    m_spinnerRound = Singleton<LoadingView>::instance()->getHoldRound();
 }
 
 void RequestDesk::releaseSpinner() {
-    if (!m_spinnerHeld) return;
+    const bool live = holdsSpinner();
     m_spinnerHeld = false;
-    PanelRequest::releaseSpinner();
+    if (live) PanelRequest::releaseSpinner();
 }
 
 void RequestDesk::forget() {

@@ -70,6 +70,8 @@ public:
     // loading spinner while held; holding twice holds once. forget() and the destructor release it.
     void holdSpinner();
     void releaseSpinner();
+    // Whether the desk's hold is still counted (a close by hand ends every hold).
+    bool holdsSpinner() const;
     const std::vector<std::string>& getPendingKeys() const { return m_pendingKeys; }
 
     // Shows the server's message of a refused reply as a toast fading over fadeSeconds (nothing for a
@@ -87,4 +89,5 @@ private:
     engine::RefPtr<PanelRequest> m_pRequest;              // the one under way
     std::vector<engine::RefPtr<PanelRequest>> m_requests; // every one not yet answered
     bool m_spinnerHeld = false;
+    int m_spinnerRound = 0; // the spinner's round of holds the desk's hold was taken in
 };

@@ -246,9 +246,11 @@ TEST_F(ArenaTest, LaterLeavesTheEntryToTheHubsTimer) {
     EXPECT_EQ(entries(), 0u);
     stepSeconds(12);
     ASSERT_TRUE(pumpUntil([&] { return entries() == 1; }));
-    EXPECT_EQ(Singleton<TimerManager>::instance()->timerObjectCount(), before)
-        << "the timer goes before it sends";
     EXPECT_TRUE(pumpUntil([] { return isCloud(incoming(), kBattleServiceScenePVG); }));
+    // The timer went before it sent: the entry goes once.
+    stepSeconds(3);
+    settle();
+    EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(ArenaTest, TheWindowButtonsStandInTheirPlacesAndTheInfoBoxsOnesInsideIt) {

@@ -760,6 +760,33 @@ TEST_F(PanelToolkitTest, ADeskServesAnOwnerThatIsNotAPanelAndDropsRepliesOnceItG
     EXPECT_EQ(owner->successes, 1);
 }
 
+// A spinner closed by hand ends the desk's hold: its next wait shows the spinner again, and its release
+// afterwards takes nothing from another holder.
+TEST_F(PanelToolkitTest, ADesksHoldEndedByAHandCloseIsTakenAgainAndReleasesOnlyItsOwn) {
+    auto owner = RefPtr<Object>::adopt(new Object());
+    auto desk = RefPtr<RequestDesk>::adopt(new RequestDesk(owner.get()));
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    desk->holdSpinner();
+    ASSERT_TRUE(spinner->isLoading());
+    spinner->closeLoading();
+    EXPECT_FALSE(desk->holdsSpinner());
+    desk->holdSpinner();
+    EXPECT_TRUE(spinner->isLoading());
+    EXPECT_EQ(spinner->getHolds(), 1);
+    desk->releaseSpinner();
+    EXPECT_FALSE(spinner->isLoading());
+
+    // Held, closed by hand, then held by another wait: the desk's late release leaves that one up.
+    desk->holdSpinner();
+    spinner->closeLoading();
+    spinner->hold();
+    desk->releaseSpinner();
+    EXPECT_TRUE(spinner->isLoading());
+    EXPECT_EQ(spinner->getHolds(), 1);
+    spinner->release();
+    EXPECT_FALSE(spinner->isLoading());
+}
+
 // A list's row asks through its panel: the panel's desk sends and keeps the turn, the row's handlers
 // take the reply, and a row that went before its reply leaves the panel free to send again at once.
 TEST_F(PanelToolkitTest, ARowAsksThroughItsPanelAndARowThatWentLeavesThePanelFree) {
