@@ -25,8 +25,6 @@
 #include "ui/Tip.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 
 using namespace engine;
@@ -220,11 +218,8 @@ int AssistFight::purchaseCost() const {
     SellPropEquipcfg* shop = goods()->getPropEquipcfgByGoodId(kItemGoodsId);
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (!shop || !record) return -1;
-    const float discounted = global()->getGoldDiscount(
+    return global()->getGoldPrice(
         static_cast<float>(ReplyNumber::multiply(shop->getPrice(), record->getNeedItemNum())));
-    // A float at the top of int's range rounds above it: kept at the top.
-    if (!(discounted < static_cast<float>(INT_MAX))) return discounted > 0 ? INT_MAX : 0;
-    return static_cast<int>(discounted);
 }
 
 void AssistFight::sureMessBox() {

@@ -12,7 +12,6 @@
 #include "net/base/NetReply.h"
 #include "ui/PanelText.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -28,12 +27,7 @@ int amount(int value) {
 
 // The discounted price when the player's gold covers it, else -1 after the shortage tip.
 int affordable(int fee) {
-    const float discounted = global()->getGoldDiscount(static_cast<float>(fee));
-    // A float at the top of int's range rounds above it: kept within int.
-    const int price = std::isnan(discounted)                      ? 0
-                      : discounted >= static_cast<float>(INT_MAX) ? INT_MAX
-                      : discounted <= static_cast<float>(INT_MIN) ? INT_MIN
-                                                                  : static_cast<int>(discounted);
+    const int price = global()->getGoldPrice(static_cast<float>(fee));
     if (player()->getGold() < price) {
         panelToast("noenoughgold");
         return -1;
