@@ -25,6 +25,7 @@
 #include "ui/Tip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace engine;
