@@ -275,6 +275,16 @@ TEST_F(ChatMarkupTest, BreakingKeepsEveryLineWithinTheWidth) {
          "abc&07d",
          50,
          {{{"abc", ""}}, {{"#7", ""}, {"d", ""}}}},
+        // A header cut short is text, measured as the text around it is.
+        {"a header cut by the end", "ab" + kOpen + "1034", 40, {{{"ab10", ""}}, {{"34", ""}}}},
+        {"a header cut by a close",
+         "ab" + kOpen + "1034" + kClose + "x",
+         40,
+         {{{"ab10", ""}}, {{"34", ""}, {"x", ""}}}},
+        {"a header cut by an emoticon",
+         "ab" + kOpen + "103&0710300xy" + kClose,
+         40,
+         {{{"ab10", ""}}, {{"3", ""}, {"#7", ""}}, {{"xy", "10300"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,6 +99,16 @@ bool ChatLineBreaker::breakLine(std::size_t charBytes, bool afterEmoticon) {
     return true;
 }
 
+bool ChatLineBreaker::rereadCutHeader(std::size_t markup, std::size_t resumeAt) {
+    if (!m_bReadingHeader || m_headerCount == 0) return false;
+    m_headerResume = resumeAt;
+    // The header's characters are single bytes just before the markup byte (or the end).
+    m_pos -= markup + static_cast<std::size_t>(m_headerCount);
+    m_bReadingHeader = false;
+    m_headerCount = 0;
+    return true;
+}
+
 ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
     m_text = content;
     m_lines.clear();
@@ -112,21 +122,33 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
         headAlone = true;
         newLine();
     }
-    while (m_pos < m_text.size()) {
+    m_headerResume = std::string::npos;
+    for (;;) {
+        if (m_pos == m_headerResume) {
+            m_headerResume = std::string::npos;
+            m_bReadingHeader = true;
+            m_headerCount = 0;
+        }
+        if (m_pos >= m_text.size()) {
+            // A header cut short by the end of the text: its characters are read again as text.
+            if (!rereadCutHeader(0)) break;
+            continue;
+        }
         const unsigned char lead = static_cast<unsigned char>(m_text[m_pos]);
         std::size_t n = ChatText::charLength(lead);
         if (m_pos + n > m_text.size()) {
-            // A character cut short ends the text.
+            // A character cut short ends the text (a header it cuts short is read again as text).
             m_text.resize(m_pos);
-            break;
+            continue;
         }
         // A lead byte whose followers are not continuation bytes stands alone: the bytes after it (a
         // markup byte among them) are read for what they are.
         for (std::size_t i = 1; i < n; ++i)
             if ((static_cast<unsigned char>(m_text[m_pos + i]) & 0xC0) != 0x80) n = 1;
         m_pos += n;
-        // A header cut short by a markup byte leaves its characters in the text: they are placed with
-        // the text around them.
+        // A header cut short by a markup byte leaves its characters in the text: they are read again as
+        // text (measured and broken like the text around them), then the markup byte is met again.
+        if (n == 1 && (lead == kClose || lead == kOpen) && rereadCutHeader(1)) continue;
         if (n == 1 && lead == kClose) {
             m_text.erase(--m_pos, 1);
             place(m_pending, m_pos, m_command);
@@ -150,6 +172,10 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
             std::isdigit(static_cast<unsigned char>(m_text[m_pos])) &&
             std::isdigit(static_cast<unsigned char>(m_text[m_pos + 1]))) {
             const int id = (m_text[m_pos] - '0') * 10 + (m_text[m_pos + 1] - '0');
+            // An emoticon after some of a header's characters: those characters are read again as text,
+            // and the header starts afresh at the emoticon.
+            // The header goes on after the emoticon.
+            if (id <= 45 && rereadCutHeader(1, m_pos - 1)) continue;
             if (id <= 45) {
                 m_text.erase(m_pos - 1, 3);
                 --m_pos;
@@ -163,7 +189,7 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
             }
         }
         if (m_bReadingHeader) {
-            // The emoticon's bytes have left the text: the header's five characters are the ones after it.
+            // An emoticon right at a header's start is no header character: the five are the ones after it.
             if (emoticon) continue;
             if (n > 1) {
                 engine::log("格式出错");

@@ -54,6 +54,11 @@ private:
     void place(std::size_t from, std::size_t to, const std::string& command);
     float lineWidth() const;
     bool breakLine(std::size_t charBytes, bool afterEmoticon);
+    // A header cut short (by the markup byte or emoticon just met, markup 1, or by the end of the text,
+    // markup 0): moves back to its first character so that its characters are read again as text (and
+    // measured), the header reading starting afresh at resumeAt when it is given. False when no header
+    // is being read or none of its characters has been read.
+    bool rereadCutHeader(std::size_t markup, std::size_t resumeAt = std::string::npos);
 
     engine::Dictionary* m_pMessage;
     int m_channel;
@@ -67,6 +72,7 @@ private:
     std::size_t m_measureStart = 0;
     bool m_bReadingHeader = false;
     int m_headerCount = 0;
+    std::size_t m_headerResume = std::string::npos; // where a header reading goes on after a re-read
     bool m_bInside = false;
     std::string m_command;
     int m_emoticons = 0;
