@@ -284,7 +284,7 @@ TEST_F(ChatMarkupTest, BreakingKeepsEveryLineWithinTheWidth) {
         {"a header cut by an emoticon",
          "ab" + kOpen + "103&0710300xy" + kClose,
          40,
-         {{{"ab10", ""}}, {{"3", ""}, {"#7", ""}}, {{"xy", "10300"}}}},
+         {{{"ab10", ""}}, {{"3", ""}}, {{"#7", ""}}, {{"xy", "10300"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -188,9 +188,9 @@ ChatLineBreaker::Result ChatLineBreaker::run(const std::string& content) {
                 emoticon = true;
             }
         }
-        if (m_bReadingHeader) {
-            // An emoticon right at a header's start is no header character: the five are the ones after it.
-            if (emoticon) continue;
+        // An emoticon right at a header's start is no header character (the five are the ones after it),
+        // but it takes its room on the line as any emoticon does.
+        if (m_bReadingHeader && !emoticon) {
             if (n > 1) {
                 engine::log("格式出错");
                 return Result::FormatError;
