@@ -118,8 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 8: // 92010
         hub->onGetDefenceInfo(reply);
         break;
-    case 9: // 9902
-        hub->PvpCallBack(reply);
+    case 9: // 9902 refused: an accepted set-up only hands the reply to the match's scene, which leaves the
+            // city (the battle targets read it)
+        hub->onPvpRefused(reply);
         break;
     case 10: // 21009: the box may leave the map, so a new one stands in.
         t.box->callbackOpenGive(reply);
