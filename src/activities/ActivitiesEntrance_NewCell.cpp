@@ -228,6 +228,16 @@ int ActivitiesEntrance_NewCell::viewIdOf(int activityId) {
     return row ? row->viewId : 0;
 }
 
+void ActivitiesEntrance_NewCell::callFuncInvitePanel(engine::Object* owner, int closing) {
+    panels()->open(ViewIds::kInviteTabs,
+                   {.first = closing, .obj = owner, .returnViewId = ViewIds::kActivities, .returnArg1 = 1});
+}
+
+void ActivitiesEntrance_NewCell::closeInvited(engine::Object* owner) {
+    g_PanelID.m_useCode = 1;
+    callFuncInvitePanel(owner, 0);
+}
+
 bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object* owner) {
     TaskIndexController* tasks = ::tasks();
     if (tasks->getNumbyTag("t_tag") == kGuideTagOfNewPlayer) {

@@ -11,7 +11,8 @@
 //   the count. The release on an icon opens its activity (showPanel).
 // - showPanel: a locked activity toasts "YetOpen" or its level; an open one closes the hub and opens its
 //   panel by view id with the hub as the return (which asks 23001 again); 17 opens the activity link
-//   (http(s) with a host only); the invitation tabs (12) get the column as their owner.
+//   (http(s) with a host only); the invitation tabs (12) get the column as their owner. The tabs'
+//   catalog road (RewardsPanels.cpp) closes a shown 344 and the view PanelArgs::first names.
 // Main thread only.
 #pragma once
 
@@ -44,6 +45,11 @@ public:
     static bool showPanel(int activityId, int openLevel, engine::Object* owner = nullptr);
     // The view id an activity opens under; 0 for none.
     static int viewIdOf(int activityId);
+    // The invitation tabs (344) for an owner (the column that opened them, or null once it has gone),
+    // after closing the view closing names (0 for none); their return brings the hub back.
+    static void callFuncInvitePanel(engine::Object* owner, int closing);
+    // A code was accepted: the code is marked used and the tabs open again without the code entry.
+    static void closeInvited(engine::Object* owner);
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -29,7 +29,10 @@ CombatPackage* CombatPackage::create() {
 }
 
 bool CombatPackage::init() {
-    if (!BaseView::init()) return false;
+    return BaseView::init() && initView();
+}
+
+bool CombatPackage::initView() {
     m_pRoot = build(
         {"CombatPackage",
          "CombatPackage.ccbi",

@@ -27,6 +27,8 @@ public:
 
     static CombatPackage* create();
     bool init() override;
+    // The layout and the list request.
+    bool initView();
     void updateCell();
     void getServer(engine::Object* reply);
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;

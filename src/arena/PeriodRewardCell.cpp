@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 
 PeriodRewardCell* PeriodRewardCell::create(int row) {
     return engine::create<PeriodRewardCell>(&PeriodRewardCell::initView, row);
@@ -20,6 +21,8 @@ bool PeriodRewardCell::initView(int) {
                  labels(m_pCounts, "", 1, {15, 28}, "/3"), labels(m_pNames, "", 1, {15, 28}, "/4"),
                  nodes(m_pIconFrames, "", 1, "/5")}}))
         return false;
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
     for (int i = 0; i < kSlots; ++i)
         m_slots[i] = {m_pFrames[i],
                       m_pIcons[i],
@@ -42,4 +45,8 @@ void PeriodRewardCell::setInfo(int row, const std::vector<engine::RefPtr<ArenaSh
             m_slots[i].showAward(record->getRewardType(), record->getGoodsId(),
                                  ("x" + std::to_string(record->getGoodsNum())).c_str());
     }
+}
+
+void PeriodRewardCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
 }

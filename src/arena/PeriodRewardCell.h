@@ -19,6 +19,13 @@ public:
     void setInfo(int row, const std::vector<engine::RefPtr<ArenaShopModel>>& records);
     const ArenaSlot& getSlot(int i) const { return m_slots[i]; }
 
+    // Targeted at the panel grade, not swallowing; the cell takes no touch (its list does).
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return false; }
+    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
+    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
+    void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+
 private:
     bool initView(int row);
 

@@ -425,6 +425,11 @@ void PlayPorceView::callPanel() {
     panels()->open(ViewIds::kTodayRankings);
 }
 
+void PlayPorceView::OnData(engine::Object* reply) {
+    Singleton<RankFightModel>::instance()->getModelInfo(reply);
+    initRankFightView();
+}
+
 void PlayPorceView::initRankFightView() {
     panels()->close(ViewIds::kTodayRankings);
     panels()->open(ViewIds::kPlayPorce);

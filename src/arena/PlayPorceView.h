@@ -101,6 +101,9 @@ public:
     // The window anew on its arena page, today's board closed (the board's return, once it has asked
     // 24001 again).
     static void initRankFightView();
+    // An accepted 24001 from outside the window (today's board's return): the record is refilled and the
+    // window opens anew.
+    static void OnData(engine::Object* reply);
 
     int getOpponentId() const { return m_opponentId; }
     void setOpponentId(int id) { m_opponentId = id; }

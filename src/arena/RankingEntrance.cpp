@@ -45,5 +45,5 @@ void RankingEntrance::tableListCellWithShowed(engine::TableViewCell* cell, int i
 
 void RankingEntrance::callBackFun() {
     engine::RefPtr<RankingEntrance> hold(this);
-    RankingPanel::returnToMenu(ViewIds::kRankingEntrance);
+    RankingPanel::callBackFun();
 }

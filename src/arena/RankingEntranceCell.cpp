@@ -63,6 +63,10 @@ bool RankingEntranceCell::hit(int place, engine::Touch* touch) const {
     return picture->boundingBox().containsPoint(picture->getParent()->convertTouchToNodeSpace(touch));
 }
 
+void RankingEntranceCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool RankingEntranceCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     bool any = false;
     for (int p = 0; p < kPlaces; ++p)

@@ -22,6 +22,8 @@ public:
     static RankingEntranceCell* create(int index);
     void setInfo(int index, std::vector<int> boards);
     static void showPanel(int rankType);
+    // Targeted at the panel grade - 10, swallowing (PanelTouch::follow in the set-up).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

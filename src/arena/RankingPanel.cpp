@@ -5,7 +5,6 @@
 #include "arena/RankingCell.h"
 #include "arena/base/CustomTimer.h"
 #include "city/CityViewIds.h"
-#include "core/model/RankFightModel.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -134,6 +133,10 @@ void RankingPanel::returnToMenu(int viewId) {
     panels()->open(ViewIds::kGameMainMenu);
 }
 
+void RankingPanel::callBackFun() {
+    returnToMenu(ViewIds::kRankingEntrance);
+}
+
 void RankingPanel::backToEntrance() {
     engine::RefPtr<RankingPanel> hold(this);
     panels()->close(viewIdOf(m_rankType));
@@ -147,6 +150,5 @@ void RankingPanel::backToRankFight() {
 
 void RankingPanel::onRankFightInfo(engine::Object* reply) {
     engine::RefPtr<RankingPanel> hold(this);
-    Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    PlayPorceView::initRankFightView();
+    PlayPorceView::OnData(reply);
 }

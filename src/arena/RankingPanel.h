@@ -40,6 +40,8 @@ public:
     // The board's view id when opened from the leaderboard entrance (0 for a type without one).
     static int viewIdOf(int rankType);
     static void returnToMenu(int viewId);
+    // The return of the leaderboard entrance (79): the game menu in its place.
+    static void callBackFun();
     // The return of a board opened from the entrance: closes the board and reopens the entrance.
     void backToEntrance();
     // The return of the rank-fight board (552): asks 24001 again; accepted, the record is refilled, the

@@ -255,7 +255,7 @@ void UpdateResMgr::sendUnCompressProcessMsg(int current, int total) {
     m_queue->sendMessage(Message{kPackage, current, total, ""});
 }
 
-void UpdateResMgr::sendErrorMessage(int code) {
+void UpdateResMgr::sendErrorMessage(ErrorCode code) {
     m_queue->sendMessage(Message{kError, code, 0, ""});
 }
 

@@ -40,6 +40,8 @@ class UpdateResMgr {
 public:
     using UrlMap = std::map<int, UpResInfoType>;
     enum ChooseCode { emNone = 0, emNo = 1, emYes = 2 };
+    // The listener's error codes (the listener's header comes first, so they are declared there).
+    using ErrorCode = UpdateResMgrDelegate::ErrorCode;
     static constexpr int kDownloadsPerPackage = 3;
     static constexpr const char* kTempPackageName = "update-temp-package.zip";
 
@@ -118,7 +120,7 @@ private:
     // The worker's reports, each posted through the queue (worker thread).
     void sendUpdteResSuccessMsg();
     void sendUnCompressProcessMsg(int current, int total);
-    void sendErrorMessage(int code);
+    void sendErrorMessage(ErrorCode code);
     void sendUpdate_Part_SuccessMsg(const std::string& number);
     void sendUpdateExitMsg();
     void setUpResDwnLoadingProgressMsg(int percent);

@@ -64,6 +64,8 @@ public:
     ~BuildLayerController() override;
     bool init() override;
     void initListener();
+    // A building's general logo: the city map shows the generals itself, so this changes nothing.
+    void showGeneralLogo(long) {}
 
     // --- panels by operation and by view id -----------------------------------------------------------
     // The operation of params (see above); callback is kept and never called.

@@ -60,7 +60,7 @@ constexpr int kStopTag = 300;
 } // namespace
 
 BattleStartSaoDang* BattleStartSaoDang::create() {
-    return engine::create<BattleStartSaoDang>(&BattleStartSaoDang::initView);
+    return engine::create<BattleStartSaoDang>(&BattleStartSaoDang::init);
 }
 
 int BattleStartSaoDang::roundsFor(int points, int cost) {
@@ -69,7 +69,7 @@ int BattleStartSaoDang::roundsFor(int points, int cost) {
     return points / cost;
 }
 
-bool BattleStartSaoDang::initView() {
+bool BattleStartSaoDang::init() {
     if (!BaseView::init()) return false;
     on("117", callfuncO_selector(BattleStartSaoDang::dropOut));
     const LabelLook caption{15, 26};

@@ -45,7 +45,7 @@ public:
     static constexpr int kRoundCap = 10;
 
     static BattleStartSaoDang* create();
-    bool initView();
+    bool init() override;
     void setData(WarModel* war);
     // The start view for the battle set: names, the rounds slider, the cost and the start button.
     void initBeginSaoDang();

@@ -53,7 +53,7 @@ void loadSheet(const char* sheet) {
 } // namespace
 
 ZhanYiView* ZhanYiView::create(engine::Dictionary* params) {
-    return engine::create<ZhanYiView>(&ZhanYiView::initView, params);
+    return engine::create<ZhanYiView>([params](ZhanYiView* view) { return view->init(params); });
 }
 
 int ZhanYiView::arrowKind(int chapter, int position) {
@@ -65,7 +65,7 @@ int ZhanYiView::warBase() const {
     return m_storyId * 100 + (m_campaignKind == 2 ? 10000 : 0);
 }
 
-bool ZhanYiView::initView(engine::Dictionary* params) {
+bool ZhanYiView::init(engine::Dictionary* params) {
     if (!BaseView::init()) return false;
     on("REFRECH_LIGNQUBAOXIANG", callfuncO_selector(ZhanYiView::hideBaoXiang));
     m_mapId = intParam(params, "mapId", 1);

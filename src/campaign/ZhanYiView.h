@@ -39,7 +39,8 @@ public:
     static constexpr int kPassRewardTag = 79799;
 
     static ZhanYiView* create(engine::Dictionary* params);
-    bool initView(engine::Dictionary* params);
+    using BaseView::init;
+    bool init(engine::Dictionary* params);
     // The arrow picture kind of arrow position (1-4) in a chapter.
     static int arrowKind(int chapter, int position);
 

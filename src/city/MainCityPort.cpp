@@ -386,6 +386,12 @@ void MainCityPort::moveToCityBuilding(int type) {
         map->moveToBuild(static_cast<BuildType>(type), 0, 0, engine::Point(0.5f, 0.5f));
 }
 
+void MainCityPort::moveCitySceneByPos(const engine::Point& mapPoint, bool flag, float seconds,
+                                      bool keepTouches) {
+    if (BuildLayerController* buildings = hub())
+        buildings->moveCitySceneByPos(mapPoint, flag, seconds, keepTouches);
+}
+
 void MainCityPort::openCityBuilding(int type) {
     if (NewCityLayer* map = cityMapLayer()) map->setBuildOpen(static_cast<BuildType>(type), true);
 }

@@ -85,4 +85,6 @@ public:
     engine::Point cityBuildingSlot(int type) override;
     void moveToCityBuilding(int type) override;
     void openCityBuilding(int type) override;
+    void moveCitySceneByPos(const engine::Point& mapPoint, bool flag, float seconds,
+                            bool keepTouches) override;
 };

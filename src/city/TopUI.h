@@ -51,6 +51,10 @@ public:
     static void setGlobalScaleByCCNode(engine::Node* node);
     // The copper label's text of value.
     static std::string copperText(int value);
+    // The exclamation badge on node (ui/ExclamationBadge.h, which features below the city use).
+    static void showGantanhao(engine::Node* node, const engine::Point& position, bool show) {
+        ::showGantanhao(node, position, show);
+    }
 
     void initButtons(bool enabled);
     // The mail badge on the head frame while there is unread mail.

@@ -38,6 +38,8 @@ class WarBookUpConfig;
 class GoodsConfig : public Singleton<GoodsConfig> {
 public:
     GoodsConfig();
+    // The catalogue, as built (nothing is read again).
+    static GoodsConfig* initConfig() { return instance(); }
 
     // Goods file and its sections.
     void initSuitDescribe();

@@ -172,6 +172,9 @@ public:
     // The map scrolls at once to centre that building (as far as its edges allow); it opens to the player.
     virtual void moveToCityBuilding(int type) = 0;
     virtual void openCityBuilding(int type) = 0;
+    // The map's camera to a map point (the building hub's moveCitySceneByPos).
+    virtual void moveCitySceneByPos(const engine::Point& mapPoint, bool flag, float seconds,
+                                    bool keepTouches) = 0;
 
 protected:
     ~CityPort() = default;
@@ -254,6 +257,7 @@ public:
     engine::Point cityBuildingSlot(int) override { return engine::Point(); }
     void moveToCityBuilding(int) override {}
     void openCityBuilding(int) override {}
+    void moveCitySceneByPos(const engine::Point&, bool, float, bool) override {}
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

@@ -115,6 +115,7 @@ GeneralTrain::GeneralTrain(long buildingId, int mode) : m_buildingId(buildingId)
     s_pendingResult = false;
     BaseView::init();
     buildView();
+    countCanTrainSum();
 }
 
 GeneralTrain::~GeneralTrain() {

@@ -48,6 +48,8 @@ public:
     ~GeneralTrain() override;
 
     void refresh(engine::Object* = nullptr);
+    // The trainings left are the player's counters (shown by the panel), so there is nothing to count.
+    void countCanTrainSum() {}
     void updateGeneralProp(int index);
     void onChosen(engine::Object* general);
     // The general strip over its layer.

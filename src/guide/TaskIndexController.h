@@ -57,6 +57,8 @@ public:
     // --- the per-building menu's task-guide calls ---
     // setTaskHandPos with the build type before the kind; point in world space.
     void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    // The city camera to point (a map point), in half a second.
+    void setWallHandPos(const engine::Point& point);
     static constexpr int kTabHandTag = 202;
     static constexpr int kSceneTabHandTag = 10100;
     // When "markflag" is markValue, the guided build type (if any) is guided, and "tabtag" is above 1:

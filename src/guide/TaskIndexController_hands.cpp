@@ -34,6 +34,10 @@ void TaskIndexController::setRoleHandPos(const engine::Point& point, int kind, i
     if (flag == 0) createTaskCell(kind, point, parent);
 }
 
+void TaskIndexController::setWallHandPos(const engine::Point& point) {
+    cityPort().moveCitySceneByPos(point, true, 0.5f, false);
+}
+
 void TaskIndexController::setBuildOrBattle(int which) {
     if (which == 1) handAt(this, 4, HudSpot::TaskBottomRight);
     if (which == 2) handAt(this, 3, HudSpot::TaskBottomLeft, engine::Point(-10, -10));

@@ -50,6 +50,8 @@ public:
     void callGift();
     // The gift preview's close callback.
     void updateSate();
+    // The recommended camp comes with the role-creation reply, so nothing is asked here.
+    void GetRecommend() {}
     // Stores a reply's "RC" and "RCKey" in the role-creation model.
     void OnGetRecommendBack(engine::Object* reply);
     // A reply's "BuildingInfo" into the building list and the free workers, its "InteractGids" into

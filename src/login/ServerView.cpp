@@ -95,7 +95,7 @@ void ServerView::setInfo(engine::Dictionary* reply) {
         texts()->printMessageByServerMsg(reply);
         engine::log("申请服务器列表列表失败");
     }
-    initTabelView(m_pListArea, m_visibleRows);
+    initTabelView();
     releaseSpinner();
 }
 

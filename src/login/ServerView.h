@@ -40,6 +40,8 @@ public:
     void requestServerInfo();
     void servelListBack(engine::Node* sender, engine::HttpResponse* response);
     void setInfo(engine::Dictionary* reply);
+    // The table over the layout's list area, its visible rows 3 (4 on the tablet).
+    void initTabelView() { ServerListPanel::initTabelView(m_pListArea, m_visibleRows); }
     void selectHandler(engine::Object* entry) override;
 
 private:

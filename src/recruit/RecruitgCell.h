@@ -25,6 +25,8 @@ public:
     void changeAlreayRecruit();
     void SelectedEffect();
     void removeEffects();
+    // The highlight hook of a shown cell: the selection effect above marks the cell, so it changes nothing.
+    void updatelightbg(bool) {}
     bool hasEffect() const;
     void setPriceWhite();
     // The info button: the hall closes and the offer's detail (107) opens, its return leading back.

@@ -222,6 +222,7 @@ void RecruitgView::tableListCellWithShowed(TableViewCell* cell, int position, bo
         content->SelectedEffect();
     else
         content->removeEffects();
+    content->updatelightbg(position == m_selected);
 }
 
 void RecruitgView::TableListCellWithSelected(TableViewCell*, int position) {

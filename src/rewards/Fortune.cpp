@@ -65,7 +65,10 @@ engine::FiniteTimeAction* Fortune::runEffect(int group, int frames, float delay)
 }
 
 bool Fortune::init() {
-    if (!BaseView::init()) return false;
+    return BaseView::init() && initView();
+}
+
+bool Fortune::initView() {
     setPanelTouch(PanelTouchMode::Modal);
     const LabelLook plain{20, 32};
     const bool iphone = engine::Application::getTargetPlatform() == engine::kTargetIphone;

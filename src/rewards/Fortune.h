@@ -38,6 +38,8 @@ public:
     static Fortune* create();
     ~Fortune() override;
     bool init() override;
+    // The layout, the star's start and the info request.
+    bool initView();
     void close() override;
 
     // The effect animation of a group (1 to 3) from "FortuneEffect.plist"; null without the sheet.

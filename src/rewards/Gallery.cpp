@@ -40,16 +40,23 @@ Gallery::~Gallery() {
 }
 
 bool Gallery::init() {
-    if (!BaseView::init()) return false;
+    return BaseView::init() && initView();
+}
+
+bool Gallery::initView() {
     setPanelTouch(PanelTouchMode::Modal);
     m_layoutRoot = build(
         {"Gallery",
          kLayout,
          {label(m_descLabel, "1", nullptr, {16, 45}), node(m_listHolder, "2"), nodes(m_markers, "2/", 1)}});
     if (!m_layoutRoot) return false;
+    callServer();
+    return true;
+}
+
+void Gallery::callServer() {
     request(kInfoRequest, nullptr, callfuncO_selector(Gallery::getServerInfo),
             {.spinner = true, .refusalFade = 2.0f});
-    return true;
 }
 
 void Gallery::getServerInfo(engine::Object* reply) {
@@ -115,12 +122,15 @@ void Gallery::getcallFuncServerInfo(engine::Object* reply) {
     if (!body) return;
     const engine::Point at = markerPoint(m_curBoxId);
     m_lastOpen = body;
-    engine::Dictionary* result = dictOf(body, "Result");
-    m_boxInfo = dictOf(result, "BoxInfo");
-    if (!m_boxInfo) m_boxInfo = engine::Dictionary::create();
-    updateCell(m_boxInfo.get());
+    updateCellState(reply);
     Singleton<ParticleController>::instance()->showLegionBlessingOpenEffect(
         at, this, callfuncO_selector(Gallery::updatePlayInfo), nullptr, 0.05f);
+}
+
+void Gallery::updateCellState(engine::Object* reply) {
+    m_boxInfo = dictOf(dictOf(NetReply::body(reply), "Result"), "BoxInfo");
+    if (!m_boxInfo) m_boxInfo = engine::Dictionary::create();
+    updateCell(m_boxInfo.get());
 }
 
 void Gallery::updatePlayInfo(engine::Object*) {

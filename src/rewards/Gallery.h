@@ -32,9 +32,15 @@ public:
     static Gallery* create();
     ~Gallery() override;
     bool init() override;
+    // The layout, the list holder and the info request.
+    bool initView();
+    // The info (23018), behind the spinner.
+    void callServer();
 
     void getServerInfo(engine::Object* reply);
     void updateCell(engine::Dictionary* boxInfo);
+    // An opened box's reply: the boxes again from its "Result" / "BoxInfo".
+    void updateCellState(engine::Object* reply);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     // Opens box boxId; fromButton: every touch is swallowed until the reply.
     void callFuncServer(int boxId, bool fromButton);

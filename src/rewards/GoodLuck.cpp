@@ -50,9 +50,13 @@ bool GoodLuck::init() {
                 node(m_betPlace, "10"), nodes(m_digitAnchors, "", 11)}});
     if (!m_layoutRoot) return false;
     m_myCoin = gold();
+    callRecord();
+    return true;
+}
+
+void GoodLuck::callRecord() {
     request(kRecordRequest, nullptr, callfuncO_selector(GoodLuck::getRecord),
             {.spinner = true, .refusalFade = 2.0f});
-    return true;
 }
 
 void GoodLuck::getRecord(engine::Object* reply) {

@@ -40,8 +40,12 @@ public:
     bool init() override;
     void close() override;
 
+    // The record (23009), behind the spinner.
+    void callRecord();
     void getRecord(engine::Object* reply);
     void onBetButton();
+    // The bet button's action while it opens nothing: onBetButton finds no step to take and does nothing.
+    void callFunc() {}
     void callBet();
     void Recharge();
     void call(engine::Object* reply);

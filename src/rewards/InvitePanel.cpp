@@ -1,5 +1,6 @@
 #include "rewards/InvitePanel.h"
 
+#include "activities/ActivitiesEntrance_NewCell.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -68,4 +69,8 @@ void InvitePanel::callSharePanel() {
     engine::RefPtr<InvitePanel> hold(this);
     panels()->close(ViewIds::kInviteTabs);
     panels()->open(ViewIds::kShareBlog, {.obj = owner});
+}
+
+void InvitePanel::callFuncBack() {
+    ActivitiesEntrance_NewCell::callFuncInvitePanel(m_owner.get(), ViewIds::kShareBlog);
 }

@@ -31,6 +31,9 @@ public:
     void RequestServer();
     void getReturnData(engine::Object* reply);
     void callSharePanel();
+    // Back from the share page: the tabs again for this panel's owner. The share page's own return
+    // (ShareBlog::callFuncBack) makes the same call, since this panel closes with its tabs.
+    void callFuncBack();
 
     const std::string& getInvitationCode() const { return m_invitationCode; }
     engine::LabelTTF* getCodeLabel() const { return m_codeLabel; }

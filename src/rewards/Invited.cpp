@@ -1,5 +1,6 @@
 #include "rewards/Invited.h"
 
+#include "activities/ActivitiesEntrance_NewCell.h"
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
@@ -10,7 +11,6 @@
 #include "engine/TableViewCell.h"
 #include "resources/PathManager.h"
 #include "rewards/AreaList.h"
-#include "rewards/InviteTabs.h"
 #include "rewards/InvitedCell.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -130,5 +130,5 @@ void Invited::callFuncReward(engine::Object* reply) {
             applier->setUpdateRewardPlayInfo(rewards, true);
     // The tabs, this one with them, give way to the two that stay.
     engine::RefPtr<Invited> hold(this);
-    InviteTabs::closeInvited(m_owner.get());
+    ActivitiesEntrance_NewCell::closeInvited(m_owner.get());
 }

@@ -28,9 +28,13 @@ bool LoginReward::init() {
                           {node(m_topHolder, "2"), node(m_bottomHolder, "3"),
                            label(m_tipLabel, "4", nullptr, {16, 1002}), node(m_btnHolder, "5")}});
     if (!m_layoutRoot) return false;
+    callServer();
+    return true;
+}
+
+void LoginReward::callServer() {
     request(kDataRequest, nullptr, callfuncO_selector(LoginReward::getServerInfo),
             {.spinner = true, .refusalFade = 2.0f});
-    return true;
 }
 
 void LoginReward::getServerInfo(engine::Object* reply) {

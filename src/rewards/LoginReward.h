@@ -26,6 +26,8 @@ public:
 
     static LoginReward* create();
     bool init() override;
+    // The login-day data (23014), behind the spinner.
+    void callServer();
 
     void getServerInfo(engine::Object* reply);
     void callReward();

@@ -109,7 +109,13 @@ int LotteryOL::equalPairs(const std::vector<int>& stops) {
 }
 
 bool LotteryOL::init() {
-    if (!BaseView::init()) return false;
+    if (!BaseView::init() || !initView()) return false;
+    m_onlineCfg = global()->getOnLineLimitCgf();
+    callServer();
+    return true;
+}
+
+bool LotteryOL::initView() {
     setPanelTouch(PanelTouchMode::Modal);
     const LabelLook caption{18, 1005};
     m_rootNode = build({"LotteryOL",
@@ -131,10 +137,16 @@ bool LotteryOL::init() {
         style(m_awardCountLabel, 16, 1002);
         addChild(m_awardCountLabel, 100);
     }
-    m_onlineCfg = global()->getOnLineLimitCgf();
+    return true;
+}
+
+void LotteryOL::callServer() {
     request(kInfoRequest, nullptr, callfuncO_selector(LotteryOL::getServerInfo),
             {.spinner = true, .refusalFade = 2.0f});
-    return true;
+}
+
+void LotteryOL::RemainingTime() {
+    m_stages = stagesOf(m_onlineCfg.get(), m_dayOnlineTime, m_lotteryCount);
 }
 
 void LotteryOL::getServerInfo(engine::Object* reply) {
@@ -157,7 +169,7 @@ void LotteryOL::getServerInfo(engine::Object* reply) {
         engine::logWarn("LotteryOL: the info reply's reel result is not three digits 1-9");
         return;
     }
-    m_stages = stagesOf(m_onlineCfg.get(), m_dayOnlineTime, m_lotteryCount);
+    RemainingTime();
     if (m_stages.allDone) {
         show(m_timeLabel, panelText("OnlineLotteryTip"));
         show(m_hintLabel, text("TomorrowAgaig"));

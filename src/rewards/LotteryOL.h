@@ -60,9 +60,15 @@ public:
     static LotteryOL* create();
     ~LotteryOL() override;
     bool init() override;
+    // The layout and its labels.
+    bool initView();
+    // The day's state (23010), behind the spinner.
+    void callServer();
     void close() override;
 
     void getServerInfo(engine::Object* reply);
+    // The stages of the day's online time (stagesOf) into the panel's state.
+    void RemainingTime();
     void callLotteryBut();
     void getLotteryInfo(engine::Object* reply);
     void onDrawRefused(engine::Object* reply);

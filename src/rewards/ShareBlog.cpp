@@ -1,5 +1,6 @@
 #include "rewards/ShareBlog.h"
 
+#include "activities/ActivitiesEntrance_NewCell.h"
 #include "bridge/UserInfoMgr.h"
 #include "bridge/WebView.h"
 #include "engine/Create.h"
@@ -13,7 +14,6 @@
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
-#include "rewards/InviteTabs.h"
 #include "rewards/RewardsViewIds.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -87,7 +87,7 @@ void ShareBlog::callFuncBack() {
     // with the hub): the owner is only handed on to the new tabs, null once it has gone.
     engine::RefPtr<engine::Object> owner(m_returnOwner.get());
     engine::RefPtr<ShareBlog> hold(this);
-    InviteTabs::callFuncInvitePanel(owner.get(), ViewIds::kShareBlog);
+    ActivitiesEntrance_NewCell::callFuncInvitePanel(owner.get(), ViewIds::kShareBlog);
 }
 
 ZZ_TableView* ShareBlog::getList() const {

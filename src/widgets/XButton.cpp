@@ -87,6 +87,10 @@ bool XButton::init() {
     return true;
 }
 
+void XButton::registerWithTouchDispatcher() {
+    BaseButton::registerWithTouchDispatcher();
+}
+
 bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_CallFunc selector, int layout1,
                          int minWidth, int layout3, int style, int fontSize) {
     init();

@@ -82,6 +82,8 @@ public:
     XScale9Sprite* getSelectedBg() const { return m_pSelectedBg; }
     XScale9Sprite* getDisabledBg() const { return m_pDisabledBg; }
 
+    // Targeted and swallowing at the button's priority (read as it registers, see init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;

@@ -22,7 +22,6 @@
 #include "rewards/InviteRewardLeftCell.h"
 #include "rewards/InviteRewardRight.h"
 #include "rewards/InviteRewardRightCell.h"
-#include "rewards/InviteTabs.h"
 #include "rewards/Invited.h"
 #include "rewards/InvitedCell.h"
 #include "rewards/RewardsViewIds.h"

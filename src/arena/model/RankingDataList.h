@@ -30,6 +30,8 @@ public:
     bool setListInfo(const engine::Dictionary* body);
     void SelectFun(const engine::Dictionary* rankInfo);
     RankingModelBase* getInfo(int index) const;
+    // The rows, in rank order (a row's index is its place in the list).
+    const std::vector<engine::RefPtr<RankingModelBase>>& getListInfo() const { return m_rows; }
     unsigned int getRowCount() const { return static_cast<unsigned int>(m_rows.size()); }
     int getCurPage() const { return m_curPage; }
     int getMaxPage() const { return m_maxPage; }

@@ -37,8 +37,7 @@ BattleTip* BattleTip::showTip(const char* text, engine::Object* target, engine::
     return tip;
 }
 
-bool BattleTip::initTip(const char* text, engine::Object* target, engine::SEL_CallFunc sure,
-                        engine::SEL_CallFunc cancel, bool richText) {
+bool BattleTip::init() {
     if (!BaseView::init()) return false;
     if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             ResourcePath::getResourcePath(kSheet))) {
@@ -72,7 +71,12 @@ bool BattleTip::initTip(const char* text, engine::Object* target, engine::SEL_Ca
     const engine::Size size = root->getContentSize();
     root->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
     addChild(root);
+    return true;
+}
 
+bool BattleTip::initTip(const char* text, engine::Object* target, engine::SEL_CallFunc sure,
+                        engine::SEL_CallFunc cancel, bool richText) {
+    if (!init()) return false;
     SystemStyle* style = ::style();
     const std::string shown = text ? text : "";
     if (richText) {

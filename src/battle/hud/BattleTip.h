@@ -27,6 +27,8 @@ public:
     static BattleTip* showTip(const char* text, engine::Object* target, engine::SEL_CallFunc sure,
                               engine::SEL_CallFunc cancel, engine::Node* parent, bool richText);
 
+    // The dialog without its text and buttons: false when the layout or the sheet does not load.
+    bool init() override;
     bool initTip(const char* text, engine::Object* target, engine::SEL_CallFunc sure,
                  engine::SEL_CallFunc cancel, bool richText);
     void sureHandler();

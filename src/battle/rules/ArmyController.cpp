@@ -36,7 +36,11 @@ ArmyController::~ArmyController() = default;
 
 ArmyController* ArmyController::create(ArmyModel* model) {
     if (!model) return nullptr;
-    return engine::create<ArmyController>([model](ArmyController* army) { army->initWithArmyModel(model); });
+    return engine::create<ArmyController>([model](ArmyController* army) {
+        if (!army->init()) return false;
+        army->initWithArmyModel(model);
+        return true;
+    });
 }
 
 ArmyController* ArmyController::initWithArmyModel(ArmyModel* model) {

@@ -31,6 +31,8 @@ public:
 
     // Constructed, bound to model and auto-released; null without a model.
     static ArmyController* create(ArmyModel* model);
+    // The engine's first step of create: nothing to set up before the model.
+    bool init() { return true; }
     ArmyController* initWithArmyModel(ArmyModel* model);
     void setArmyView(ArmyView* view);
     ArmyView* getArmyView() const;

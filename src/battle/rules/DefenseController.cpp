@@ -17,8 +17,11 @@
 
 DefenseController* DefenseController::create(DefenseModel* model) {
     if (!model) return nullptr;
-    return engine::create<DefenseController>(
-        [model](DefenseController* tower) { tower->initWithModel(model); });
+    return engine::create<DefenseController>([model](DefenseController* tower) {
+        if (!tower->init()) return false;
+        tower->initWithModel(model);
+        return true;
+    });
 }
 
 DefenseController* DefenseController::initWithModel(DefenseModel* model) {

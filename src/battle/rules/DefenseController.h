@@ -15,6 +15,8 @@ class DefenseView;
 class DefenseController : public engine::Object {
 public:
     static DefenseController* create(DefenseModel* model);
+    // The engine's first step of create: nothing to set up before the model.
+    bool init() { return true; }
     DefenseController* initWithModel(DefenseModel* model);
     void setDefenseView(DefenseView* view);
     DefenseView* getDefenseView() const;

@@ -82,6 +82,10 @@ public:
     std::vector<int> getAllBuildType() const;
     // A new array of the producing buildings (types 2, 5, 4 and 3, in that order).
     engine::Array* getProductionBuildings() const;
+    // The copper banks' (type 4) and military-fund stores' (type 3) stock: no record holds a capacity,
+    // so both are 0.
+    int getCopper() const { return 0; }
+    int getJCoin() const { return 0; }
     LiFanYuanModel* getLiFanYuanModel() const;
     TieJiangPuModel* getBlacksmithModel() const { return m_pBlacksmith.get(); }
     WallModel* getWallModel() const { return m_pWall.get(); }
