@@ -1,5 +1,7 @@
 #include "bridge/HostFlags.h"
 
+#include "core/base/SingletonRegistry.h"
+
 std::atomic<bool> HostFlags::s_userInfoFileExists{false};
 std::atomic<bool> HostFlags::s_firstTimeStartGame{true};
 
@@ -13,6 +15,8 @@ const char* HostFlags::unzipResState() {
 void HostFlags::publishInstallState(bool userInfoFileExists, bool firstTimeStartGame) {
     s_firstTimeStartGame.store(firstTimeStartGame);
     s_userInfoFileExists.store(userInfoFileExists);
+    // Published values are process-wide: a test's release of every singleton puts the defaults back.
+    SingletonRegistry::add(&HostFlags::resetForTests);
 }
 
 void HostFlags::resetForTests() {

@@ -3,6 +3,7 @@
 #include "bridge/CommonUserMgr.h"
 #include "bridge/UnZipResProcessDelegate.h"
 #include "bridge/VerifyMgr.h"
+#include "core/base/SingletonRegistry.h"
 #include "core/base/XmlText.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -22,12 +23,15 @@ constexpr std::size_t kMaxMapFile = 16 * 1024 * 1024;
 ResMgr* ResMgr::shareMyself() {
     if (!m_pMyself) {
         m_pMyself = new ResMgr();
+        // Registered so that a test's release of every singleton releases this instance too.
+        SingletonRegistry::add(&ResMgr::resetForTests);
         m_pMyself->init();
     }
     return m_pMyself;
 }
 
 void ResMgr::resetForTests() {
+    SingletonRegistry::remove(&ResMgr::resetForTests);
     if (m_pMyself) m_pMyself->release();
     m_pMyself = nullptr;
 }

@@ -16,15 +16,14 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "core/scenes/CloudScene.h"
 #include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "engine/TransitionScene.h"
 #include "net/base/CJsonReader.h"
+#include "support/IncomingScene.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/StartedCity.h"
@@ -77,16 +76,6 @@ protected:
         GameEventListener::shareGameEventListener()->dispatcherEvent("901", message);
     }
     std::size_t entries() const { return battle.countOf(9902) + pvp.countOf(9902); }
-    // The scene being entered: the running one, or the one a cross-fade brings in.
-    static Scene* incoming() {
-        Scene* running = Director::sharedDirector()->getRunningScene();
-        if (auto* t = dynamic_cast<engine::TransitionScene*>(running)) return t->getInScene();
-        return running;
-    }
-    static bool isCloud(Scene* s, BattleServiceSceneType type) {
-        auto* cloud = dynamic_cast<CloudScene*>(s);
-        return cloud && cloud->getNextSceneType() == type;
-    }
     BuildLayerController* hub = nullptr;
     Layer* top = nullptr;
 };
@@ -232,7 +221,8 @@ TEST_F(ArenaTest, NowEntersAtOnceAndTheSetUpStartsTheMatch) {
     EXPECT_EQ(dialog(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return entries() == 1; }));
     // The accepted set-up leaves the city for the match against the other player's army.
-    EXPECT_TRUE(pumpUntil([] { return isCloud(incoming(), kBattleServiceScenePVG); }));
+    EXPECT_TRUE(pumpUntil(
+        [] { return testsupport::isCloudTo(testsupport::incomingScene(), kBattleServiceScenePVG); }));
 }
 
 TEST_F(ArenaTest, LaterLeavesTheEntryToTheHubsTimer) {
@@ -246,7 +236,8 @@ TEST_F(ArenaTest, LaterLeavesTheEntryToTheHubsTimer) {
     EXPECT_EQ(entries(), 0u);
     stepSeconds(12);
     ASSERT_TRUE(pumpUntil([&] { return entries() == 1; }));
-    EXPECT_TRUE(pumpUntil([] { return isCloud(incoming(), kBattleServiceScenePVG); }));
+    EXPECT_TRUE(pumpUntil(
+        [] { return testsupport::isCloudTo(testsupport::incomingScene(), kBattleServiceScenePVG); }));
     // The timer went before it sent: the entry goes once.
     stepSeconds(3);
     settle();

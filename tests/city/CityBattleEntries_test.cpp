@@ -21,6 +21,7 @@
 #include "engine/String.h"
 #include "engine/TransitionScene.h"
 #include "engine/Value.h"
+#include "support/IncomingScene.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
@@ -54,12 +55,7 @@ protected:
         city = nullptr;
         PanelNetTest::TearDown();
     }
-    // The scene being entered: the running one, or the one a cross-fade brings in.
-    static Scene* incoming() {
-        Scene* running = Director::sharedDirector()->getRunningScene();
-        if (auto* t = dynamic_cast<engine::TransitionScene*>(running)) return t->getInScene();
-        return running;
-    }
+    static Scene* incoming() { return testsupport::incomingScene(); }
     bool switchedTo(const std::function<bool(Scene*)>& kind) {
         return pumpUntil([&] { return kind(incoming()); });
     }
@@ -67,10 +63,7 @@ protected:
         settle();
         return Director::sharedDirector()->getRunningScene() == outgoing && global()->getAcceptPush();
     }
-    static bool isCloud(Scene* s, BattleServiceSceneType type) {
-        auto* cloud = dynamic_cast<CloudScene*>(s);
-        return cloud && cloud->getNextSceneType() == type;
-    }
+    static bool isCloud(Scene* s, BattleServiceSceneType type) { return testsupport::isCloudTo(s, type); }
     static bool isTransition(Scene* s) { return dynamic_cast<::TransitionScene*>(s) != nullptr; }
     static Dictionary* reply(int flag) {
         Dictionary* d = Dictionary::create();

@@ -1,7 +1,5 @@
 #include "support/ProcessStateReset.h"
 
-#include "bridge/HostFlags.h"
-#include "bridge/ResMgr.h"
 #include "core/base/SingletonRegistry.h"
 #include "engine/EngineReset.h"
 #include "engine/Object.h"
@@ -14,11 +12,8 @@ void resetProcessState() {
     engine::AutoreleasePool::current().drain();
     SingletonRegistry::releaseAllForTests();
     engine::AutoreleasePool::current().drain();
-    // Process-wide values kept outside the singleton registry: the channel SDK stand-in, the resource
-    // manager and the host's install flags.
+    // The channel SDK stand-in lies below the registry's layer, so it is reset here.
     platform::QuickSdk::resetForTests();
-    ResMgr::resetForTests();
-    HostFlags::resetForTests();
     engine::resetForTests();
 }
 
