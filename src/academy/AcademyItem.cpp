@@ -1,6 +1,5 @@
 #include "academy/AcademyItem.h"
 
-#include "academy/TechEffectLines.h"
 #include "barracks/BarracksController.h"
 #include "config/AcademyTable.h"
 #include "core/model/AcademyItemModel.h"
@@ -30,7 +29,9 @@ bool AcademyItem::initItem(AcademyItemModel* model, int academyLevel, Object* ta
     if (!model || !Node::init()) return false;
     m_pModel = model;
     m_academyLevel = academyLevel;
-    TechEffectLines::loadSheet();
+    // The level marks are the icon sheet's; the selection frame is the shared component sheet's.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     if (!buildLayout(this, {"AcademyItem",
                             "AcademyItem.ccbi",
                             {
@@ -42,7 +43,7 @@ bool AcademyItem::initItem(AcademyItemModel* model, int academyLevel, Object* ta
                             }}))
         return false;
     m_pSelect = XCustomButton::create(target, selector, "iconBoxSelected.png", "iconBoxSelected.png", "",
-                                      TechEffectLines::kSheet, kSelectPriority);
+                                      "component.plist", kSelectPriority);
     if (m_pSelect) {
         const Size frame = m_pFrame ? m_pFrame->getContentSize() : getContentSize();
         const Point at = m_pFrame ? m_pFrame->getPosition() : Point();

@@ -8,6 +8,7 @@
 #include "core/PlayerInfo.h"
 #include "core/model/BackPackModelList.h"
 #include "engine/Dictionary.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
@@ -87,6 +88,7 @@ void AltarDraws::onGetGroundAwardCallBack(Object* reply) {
         for (int i = 0; i < row->getAwardNum() && i < 100; ++i)
             bag()->insertEquipModelByIdAndType(gained, row->getItemId());
     } else if (row && type == 5) {
+        if (!panel) engine::log("黄金需要");
         PlayerInfo* player = ::player();
         player->setGold(ReplyNumber::add(player->getGold(), row->getAwardNum()));
     }

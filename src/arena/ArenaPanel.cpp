@@ -87,14 +87,7 @@ bool ArenaPanel::initView() {
                       node(m_pAddPlace, "12")}});
     if (!m_pRoot) return false;
     const Size win = Director::sharedDirector()->getWinSize();
-    for (int i = 0; i < kLines; ++i) {
-        if (!m_pInfoLabels[i]) continue;
-        m_pInfoLabels[i]->setString("");
-        m_pLines[i] = HTMLLabelTTF::create();
-        m_pLines[i]->ignoreAnchorPointForPosition(false);
-        m_pLines[i]->setAnchorPoint(m_pInfoLabels[i]->getAnchorPoint());
-        m_pInfoLabels[i]->addChild(m_pLines[i]);
-    }
+    createHtml();
     // The root fills the window, standing by its centre at the window's centre.
     m_pRoot->ignoreAnchorPointForPosition(false);
     m_pRoot->setAnchorPoint(Point(0.5f, 0.5f));
@@ -130,23 +123,19 @@ bool ArenaPanel::initView() {
         if (at) button->setPosition(boxed ? at->getPosition() + inBox : at->getPosition());
         m_pRoot->addChild(button);
     };
-    auto iconButton = [this](SEL_CallFunc handler, const char* frame, const char* sheet) {
-        return XCustomButton::create(this, handler, frame, frame, frame, sheet, -25);
-    };
-    m_pRank = iconButton(callfunc_selector(ArenaPanel::searchBtn), "lookUpBtn.png", "component.plist");
+    m_pRank = selectCallBack(callfunc_selector(ArenaPanel::searchBtn), "lookUpBtn.png", "component.plist");
     place(m_pRank, m_pRankPlace, true);
-    m_pAdd = iconButton(callfunc_selector(ArenaPanel::addBtn), "icon_add.png", "arena.plist");
+    m_pAdd = selectCallBack(callfunc_selector(ArenaPanel::addBtn), "icon_add.png", "arena.plist");
     place(m_pAdd, m_pAddPlace, false);
-    m_pClose = iconButton(callfunc_selector(ArenaPanel::closeBtn), "btn_close.png", "icon.plist");
+    m_pClose = selectCallBack(callfunc_selector(ArenaPanel::closeBtn), "btn_close.png", "icon.plist");
     place(m_pClose, m_pClosePlace, false);
-    m_pShop =
-        XButton::create(text("arenashop"), this, callfunc_selector(ArenaPanel::shopBtn), 0, 50, 49, 1, 0);
+    m_pShop = buttonselectCallBack(callfunc_selector(ArenaPanel::shopBtn), "arenashop", 1);
     place(m_pShop, m_pShopPlace, true);
-    m_pMatch = iconButton(callfunc_selector(ArenaPanel::matchBtn), "startmatch.png", "arena.plist");
+    m_pMatch = selectCallBack(callfunc_selector(ArenaPanel::matchBtn), "startmatch.png", "arena.plist");
     place(m_pMatch, m_pMatchPlace, false);
-    m_pCancel = iconButton(callfunc_selector(ArenaPanel::matchingBtn), "cancematch.png", "arena.plist");
+    m_pCancel = selectCallBack(callfunc_selector(ArenaPanel::matchingBtn), "cancematch.png", "arena.plist");
     place(m_pCancel, m_pMatchPlace, false);
-    m_pReward = iconButton(callfunc_selector(ArenaPanel::ArenaAwardBtn), "icon_award.png", "arena.plist");
+    m_pReward = selectCallBack(callfunc_selector(ArenaPanel::ArenaAwardBtn), "icon_award.png", "arena.plist");
     place(m_pReward, m_pRewardPlace, true);
     showMatching(global()->getMatchState() != 0);
     PlayerInfo* player = ::player();
@@ -154,6 +143,26 @@ bool ArenaPanel::initView() {
     if (m_pOpponent) m_pOpponent->initWithFile(picture("silhouette1.png"));
     request(kDataType, nullptr, callfuncO_selector(ArenaPanel::getArenaData));
     return true;
+}
+
+void ArenaPanel::createHtml() {
+    for (int i = 0; i < kLines; ++i) {
+        if (!m_pInfoLabels[i]) continue;
+        m_pInfoLabels[i]->setString("");
+        m_pLines[i] = HTMLLabelTTF::create();
+        m_pLines[i]->ignoreAnchorPointForPosition(false);
+        m_pLines[i]->setAnchorPoint(m_pInfoLabels[i]->getAnchorPoint());
+        m_pInfoLabels[i]->addChild(m_pLines[i]);
+    }
+}
+
+XCustomButton* ArenaPanel::selectCallBack(SEL_CallFunc selector, const char* frame, const char* sheet) {
+    return XCustomButton::create(this, selector, frame, frame, frame, sheet, -25);
+}
+
+XButton* ArenaPanel::buttonselectCallBack(SEL_CallFunc selector, const char* key, int style) {
+    return style == 1 ? XButton::create(text(key), this, selector, 0, 50, 49, 1, 0)
+                      : XButton::create(text(key), this, selector, 0, 50, 37, 3, 0);
 }
 
 void ArenaPanel::showMatching(bool waiting) {

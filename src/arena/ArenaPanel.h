@@ -57,6 +57,12 @@ public:
     void ArenaAwardBtn();
     void closeBtn();
     void addBtn() {}
+    // The five rich-text lines, one inside each info label, anchored as it is.
+    void createHtml();
+    // A picture button of the sheet: the one frame as every look, the panel as target, priority -25.
+    XCustomButton* selectCallBack(engine::SEL_CallFunc selector, const char* frame, const char* sheet);
+    // A text button of the key: style 1 (layout 0, 50, 49) or otherwise style 3 (layout 0, 50, 37).
+    XButton* buttonselectCallBack(engine::SEL_CallFunc selector, const char* key, int style);
 
     // A window's return road: closes viewId and shows a fresh arena panel.
     static void backFrom(int viewId);

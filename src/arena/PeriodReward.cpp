@@ -78,6 +78,10 @@ void PeriodReward::getPvpShopByType(int tierId) {
 }
 
 void PeriodReward::onResetShopDic() {
+    updateAwardTabelView();
+}
+
+void PeriodReward::updateAwardTabelView() {
     m_pGrid = ArenaRewardGrid::rebuild(m_pGrid, this, this, this, m_pRewardArea, m_shown);
 }
 

@@ -32,6 +32,7 @@ public:
     void updateRankTabelView();
     void getPvpShopByType(int tierId);
     void onResetShopDic();
+    void updateAwardTabelView();
     ArenaShopModel* getAwardModelbyIndex(int row) const;
     void updateAwardRankName(const ArenaShopModel* record);
     void unselectAllRankCell();

@@ -50,6 +50,14 @@ bool RankingPanel::initView(int source, int rankType) {
                                 "PanelContentBg.ccbi",
                                 {label(m_pOwnPlace, "1", nullptr, {16, 28}), node(m_pArea, "2")}});
     if (!root || !m_pArea) return false;
+    updateTable();
+    m_pStore->NextPage();
+    Singleton<CustomTimer>::instance()->addTarGet(this, callfuncO_selector(RankingPanel::updateData), 0.001f);
+    return true;
+}
+
+void RankingPanel::updateTable() {
+    if (!m_pArea) return;
     const engine::Size size = m_pArea->getContentSize();
     m_pList = ZZ_TableView::createTable(engine::Rect(0, 0, size.width, size.height),
                                         m_pArea->getPosition() + panels()->getTargetRelativeViewOffset(size),
@@ -60,9 +68,6 @@ bool RankingPanel::initView(int source, int rankType) {
         m_pArea->addChild(m_pList);
         m_pList->reloadData();
     }
-    m_pStore->NextPage();
-    Singleton<CustomTimer>::instance()->addTarGet(this, callfuncO_selector(RankingPanel::updateData), 0.001f);
-    return true;
 }
 
 void RankingPanel::onData() {

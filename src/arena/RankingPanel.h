@@ -57,6 +57,8 @@ public:
 
 private:
     bool initView(int source, int rankType);
+    // The list over the list area, four rows to the view, filled top-down.
+    void updateTable();
     void pageRefused(engine::Object* reply);
 
     ZZ_TableView* m_pList = nullptr;

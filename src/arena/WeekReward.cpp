@@ -39,6 +39,7 @@ bool WeekReward::initView(int dan) {
                                  label(m_pNote, "4", "ArenaRewardPublish", {15, 41}), nodes(m_pPlaces, "", 5),
                                  nodes(m_pMarkers, "", 10)}});
     if (!root) return false;
+    m_pRoot = root;
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("arena.plist"));
     for (int k = 0; k < kGrades; ++k) {
@@ -46,17 +47,22 @@ bool WeekReward::initView(int dan) {
             m_pMarkers[k]->initWithSpriteFrameName("danSelect.png");
             if (m_pPlaces[k]) m_pMarkers[k]->setPosition(m_pPlaces[k]->getPosition());
         }
-        const std::string frame = "dan" + std::to_string(k) + ".png";
-        m_pButtons[k] = XCustomButton::create(this, static_cast<engine::SEL_CallFunc>(kHandlers[k]), frame,
-                                              frame, frame, "arena.plist", -25);
-        if (!m_pButtons[k]) continue;
-        m_pButtons[k]->ignoreAnchorPointForPosition(false);
-        m_pButtons[k]->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        if (m_pPlaces[k]) m_pButtons[k]->setPosition(m_pPlaces[k]->getPosition());
-        root->addChild(m_pButtons[k]);
+        buttonselectCallBack(m_pButtons[k], m_pPlaces[k], static_cast<engine::SEL_CallFunc>(kHandlers[k]), k);
     }
     updateTitleName(0);
     return true;
+}
+
+XCustomButton* WeekReward::buttonselectCallBack(XCustomButton*& button, engine::Node* place,
+                                                engine::SEL_CallFunc selector, int grade) {
+    const std::string frame = "dan" + std::to_string(grade) + ".png";
+    button = XCustomButton::create(this, selector, frame, frame, frame, "arena.plist", -25);
+    if (!button) return nullptr;
+    button->ignoreAnchorPointForPosition(false);
+    button->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    if (place) button->setPosition(place->getPosition());
+    if (m_pRoot) m_pRoot->addChild(button);
+    return button;
 }
 
 engine::Sprite* WeekReward::getMarker(int grade) const {
@@ -103,6 +109,10 @@ void WeekReward::onResetShopDic(int grade) {
     m_shown.clear();
     for (const auto& record : m_all)
         if (record->getPGrade() == grade) m_shown.push_back(record);
+    updateAwardTabelView();
+}
+
+void WeekReward::updateAwardTabelView() {
     m_pGrid = ArenaRewardGrid::rebuild(m_pGrid, this, this, this, m_pArea, m_shown);
 }
 

@@ -33,7 +33,12 @@ public:
     void WeekDan3() { choose(3); }
     void WeekDan4() { choose(4); }
     void updateTitleName(int grade);
+    // One grade's button: "dan<grade>.png" of the arena sheet as every look, priority -25, centred on its
+    // place on the layout root.
+    XCustomButton* buttonselectCallBack(XCustomButton*& button, engine::Node* place,
+                                        engine::SEL_CallFunc selector, int grade);
     void onResetShopDic(int grade);
+    void updateAwardTabelView();
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void BacktoArena();
 
@@ -51,6 +56,7 @@ private:
 
     int m_dan = 0;
     int m_refreshes = 0;
+    engine::Node* m_pRoot = nullptr;
     engine::Node* m_pArea = nullptr;
     engine::LabelTTF* m_pTitle = nullptr;
     engine::LabelTTF* m_pNote = nullptr;

@@ -107,7 +107,7 @@ void LegRewardPanel::initData() {
             text(rewards && rewards->count() > 0 ? "LegionFightingReward2" : "LegionFightingReward1")
                 .c_str());
     if (m_pHoldingHeading) m_pHoldingHeading->setString(text("OccupiedReward").c_str());
-    // The holder's rich lines, names escaped.
+    // The holder's rich lines, names escaped; each line takes the anchor of the label it stands in.
     LanguageManager* language = texts();
     const int size = style()->getFontSize16();
     m_legionMarkup = language->getHTMLText(text("Legion"), 26, size) +

@@ -110,15 +110,20 @@ void LogMgr::reportLoop() {
         } else {
             log("1.1 android_sigaction pszJNIClassName=%s", kActivityClassName);
             JniMethodInfo t;
-            if (JniHelper::getStaticMethodInfo(t, kActivityClassName, "onNativeCrashed", "()V")) {
+            // A missing activity class is said; a class without the method is passed over quietly.
+            jclass activity = env->FindClass(kActivityClassName);
+            const bool found = activity != nullptr;
+            if (found) env->DeleteLocalRef(activity);
+            JniHelper::clearException(env);
+            if (!found) {
+                log("Failed to find class of %s", kActivityClassName);
+            } else if (JniHelper::getStaticMethodInfo(t, kActivityClassName, "onNativeCrashed", "()V")) {
                 log("1.2 android_sigaction pszJNIClassName=%s", kActivityClassName);
                 log("1.3 android_sigaction pszJNIClassName=%s", kActivityClassName);
                 t.env->CallStaticVoidMethod(t.classID, t.methodID);
                 JniHelper::clearException(t.env);
                 t.env->DeleteLocalRef(t.classID);
                 log("1.4 android_sigaction pszJNIClassName=%s", kActivityClassName);
-            } else {
-                log("Failed to find class of %s", kActivityClassName);
             }
         }
         const unsigned char ack = sig;

@@ -286,8 +286,12 @@ void UnZipResMgr::work() {
         return;
     }
     const std::string phone = m_strResDir + "/phone";
-    if (std::remove(phone.c_str()) != 0 && errno != ENOENT)
-        engine::log("UnZipResMgr::unZipAssets Delete the strTobeDeleted_DirPath=%s failed!", phone.c_str());
+    if (std::remove(phone.c_str()) != 0) {
+        // A first install has no such folder: said for the log's reader only.
+        const engine::LogLevel level = errno == ENOENT ? engine::LogLevel::Debug : engine::LogLevel::Info;
+        engine::logAt(level, "UnZipResMgr::unZipAssets Delete the strTobeDeleted_DirPath=%s failed!",
+                      phone.c_str());
+    }
 
     engine::ExtractOptions options;
     options.onlyUnder = "assets/";

@@ -34,7 +34,7 @@ void BuildLayerController::updateFighting() {
 void BuildLayerController::onUpdateFightCallBack(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) {
-        engine::log("BuildLayerController: fighting power refused (flag %d)", NetReply::flagOf(reply));
+        engine::log("程序错误！！！ (flag %d)", NetReply::flagOf(reply));
         return;
     }
     // A reply without the value keeps the power it has.
@@ -81,7 +81,7 @@ void BuildLayerController::addGoodWineButton(engine::Object* push) {
 void BuildLayerController::getTimeofReadthetable(engine::Object* push) {
     auto* message = dynamic_cast<engine::Dictionary*>(push);
     engine::Dictionary* body = bodyOfPush(push);
-    engine::log("BuildLayerController: attacked, push 105 with %u entries", body ? body->count() : 0u);
+    engine::log("被攻打中！！ push 105 with %u entries", body ? body->count() : 0u);
     if (!message || ReplyNumber::intOf(message, "type") != 1) return;
     const int type = intIn(body, "Type");
     // The attacker's name is server text: it fills the placeholder once, as it stands.

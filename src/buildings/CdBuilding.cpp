@@ -104,6 +104,11 @@ void CdBuilding::createTimeLabel() {
     const float height = getPicture() ? getPicture()->getContentSize().height : 0;
     m_pTimeLabel->setPosition(Point(0, 0.6f * height));
     addChild(m_pTimeLabel, kLabelZ);
+    createLabelBg();
+}
+
+void CdBuilding::createLabelBg() {
+    if (!m_pTimeLabel) return;
     if (Sprite* bg = Sprite::create(Singleton<PathManager>::instance()->getUpgradeOrBuildEffect())) {
         bg->setPosition(m_pTimeLabel->getPosition() +
                         Point(0, 1.0f / Director::sharedDirector()->getContentScaleFactor()));

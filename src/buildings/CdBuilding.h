@@ -68,7 +68,10 @@ public:
 private:
     bool initCdBuilding(engine::Dictionary* info, bool open);
     void sendOpen(int opType);
+    // The countdown label, then its background.
     void createTimeLabel();
+    // The label's background, just under it.
+    void createLabelBg();
     void removeLabelAndBg();
 
     bool m_bTiming = false;

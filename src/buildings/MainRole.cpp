@@ -363,7 +363,7 @@ void MainRole::setNewIndexPoint(Node* holder, float dx, int kind) {
     if (!button || !button->getIcon() || !m_pPanel) return;
     Point p = NewIndexController::getObjPoint(button->getIcon(), holder);
     p = onPad() ? p - Point(265, -50) : p + Point(dx, button->getContentSize().height / 5);
-    guide->setNewIndexPos1(m_pPanel->convertToWorldSpace(p), nullptr, nullptr, 5, kind, 0, 0);
+    guide->setNewIndexPos(p, nullptr, m_pPanel, 5, kind);
 }
 
 void MainRole::getGeneralAction() {

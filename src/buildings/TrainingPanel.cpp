@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "generals/TrGeneral.h"
 #include "net/base/NetReply.h"
@@ -230,6 +231,10 @@ void TrainingPanel::coolingTime(Object* reply) {
                                           ReplyNumber::intOf(detail, "RapidCout", ReplyNumber::kCount)));
     styleRapidLine();
     getPractiseInfo(reply);
+    // The cooldown line is drawn from the component sheet: without it the line and its timer stay.
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath("component.plist")))
+        return;
     applyCooldown();
     CurrencyType();
 }

@@ -25,6 +25,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "guide/NewCityDialog.h"
+#include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
@@ -55,6 +56,7 @@ constexpr int kGuideTextTag = 113;
 constexpr int kShortageFontSize = 15;
 constexpr int kShortageColour = 1006;
 constexpr int kGoldGuideTip = 34;
+constexpr int kGoldGuidePointerZ = 100;
 
 float widthOf(const Node* node) {
     return node ? node->getContentSize().width : 0;
@@ -411,10 +413,14 @@ void UpGrading::ShowNewHandIndex() {
     if (handSetting("hand4") == 1 && handSetting("hand6") == 0) {
         NewIndexController* guide = ::guide();
         guide->removeNewIndex();
+        // The pointer stands on the panel, left of the speed-up, and goes with it.
         if (m_goldButton && m_pRoot)
-            guide->setNewIndexPos1(
-                m_pRoot->convertToWorldSpace(NewIndexController::getObjPoint(m_goldButton, m_pRoot)), nullptr,
-                nullptr, 2, kGoldGuideTip, 0, 0);
+            if (NewIndexCell* pointer = NewIndexCell::create(kGoldGuideTip, 2, 1, 0, 0)) {
+                pointer->ignoreAnchorPointForPosition(false);
+                pointer->setAnchorPoint(Point(1, 0.5f));
+                pointer->setPosition(NewIndexController::getObjPoint(m_goldButton, m_pRoot));
+                m_pRoot->addChild(pointer, kGoldGuidePointerZ);
+            }
         if (Application::getTargetPlatform() == SystemStyle::kIPad) {
             Shade::showTip(Rect(637, 190, 175, 70), nullptr);
         } else {

@@ -126,7 +126,7 @@ void ChatView::openWorkshop(int paramType, int playerId) {
 void ChatView::clickMenuPriChat(Object* name) {
     auto* text = dynamic_cast<String*>(name);
     if (!text) return;
-    engine::log("点击私聊");
+    engine::log("点击私聊 %s", text->getString().c_str());
     setEntry(text->getString() + ":");
     changeChannel(m_pTabs[3], 0);
 }
@@ -149,7 +149,9 @@ void ChatView::clickMenuLook(Object* id) {
 
 void ChatView::clickMenuAddFriend(Object* name) {
     auto* text = dynamic_cast<String*>(name);
-    if (!text || text->getString().empty()) return;
+    if (!text) return;
+    engine::log("ChatView::clickMenuAddFriend %s", text->getString().c_str());
+    if (text->getString().empty()) return;
     Dictionary* params = Dictionary::create();
     params->setObject(String::create(text->getString()), "NickName");
     RequestOptions options;

@@ -107,7 +107,7 @@ void ChatView::sendChatInfoCallBack(Object* reply) {
 }
 
 void ChatView::privateChat(const std::string& name) {
-    engine::log("ChatView::privateChat");
+    engine::log("ChatView::privateChat %s", name.c_str());
     setEntry(name + ":");
     changeChannel(m_pTabs[3], 0);
 }

@@ -158,10 +158,14 @@ void FunctionTip::onGetRankFightInfo(Object* reply) {
     m_bWaitingRank = false;
     if (auto* message = dynamic_cast<Dictionary*>(reply)) {
         Singleton<RankFightModel>::instance()->getModelInfo(message);
-        // The drill-ground window on its arena page.
-        panels()->open(ViewIds::kPlayPorce);
+        initRankFightView();
     }
     removeIfEmpty();
+}
+
+void FunctionTip::initRankFightView() {
+    // The drill-ground window on its arena page.
+    panels()->open(ViewIds::kPlayPorce);
 }
 
 void FunctionTip::toGetOwnUserGeneralMess(Object* reply) {

@@ -52,6 +52,8 @@ public:
     // on its arena page; a refusal shows the server's message (onRankFightRefused).
     void onGetRankFightInfo(engine::Object* reply);
     void onRankFightRefused(engine::Object* reply);
+    // Opens the drill-ground window (view 401) by its catalog row.
+    void initRankFightView();
     // A roster reply that no request names: on "flag" 1 the roster is replaced from body "Generals" and
     // the training window (153) opens for the training hall.
     void toGetOwnUserGeneralMess(engine::Object* reply);

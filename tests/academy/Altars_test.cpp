@@ -20,7 +20,9 @@
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -215,6 +217,17 @@ TEST_F(AltarsTest, ADrawWithThePanelClosedStillCharges) {
     game.holdReplies(false);
     game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
+}
+
+TEST_F(AltarsTest, AGoldEarthAwardWithThePanelClosedIsLoggedAndAdded) {
+    // The fixture's altar table has an earth gold row (type 5, id 1) of 20.
+    FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/gems/altar/", true);
+    game.accept(AltarDraws::kDrawType, R"({"AwardType":5,"AwardId":1,"Cost":0,"Result":{"GainId":0}})");
+    player()->setGold(100);
+    LogCapture capture;
+    Singleton<AltarDraws>::instance()->drawGround(7);
+    ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 120; }));
+    EXPECT_EQ(capture.count("黄金需要"), 1);
 }
 
 TEST_F(AltarsTest, ARefusedDrawStopsTheSpinAndGivesPrayBack) {

@@ -19,7 +19,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,19 @@ TEST_F(BattleRulesTest, ASideWithoutStartingHpEndsTheSkipInsteadOfComparingNan) 
     begin(army(1, 1, 1, 100) + "," + army(2, 3, 1, 0));
     controller()->skipFight();
     EXPECT_EQ(controller()->getResultType(), 3);
+}
+
+TEST_F(BattleRulesTest, AFightOfUnderASecondIsAssertedWithItsFileFunctionAndLine) {
+    begin(army(1, 1, 1, 100) + "," + army(2, 3, 1, 100));
+    engine::LogCapture log;
+    controller()->startFight(0);
+    const std::vector<std::string> lines = log.lines(engine::LogLevel::Error);
+    const auto at = std::find(lines.begin(), lines.end(), "error");
+    ASSERT_NE(at, lines.end());
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_TRUE(std::regex_search(
+        *(at + 1), std::regex("BattleControllerEx\\.cpp function:startFight line:[1-9][0-9]*$")))
+        << *(at + 1);
 }
 
 TEST_F(BattleRulesTest, APassiveRatioWithIntegerPartZeroNeverFires) {

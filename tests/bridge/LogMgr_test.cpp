@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "support/HostTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -80,7 +81,7 @@ TEST_F(LogMgrDeathTest, APreviousHandlerIsChained) {
         testing::ExitedWithCode(42), "host told of the crash");
 }
 
-TEST_F(LogMgrDeathTest, AHostWithoutTheMethodStillEndsTheProcess) {
+TEST_F(LogMgrDeathTest, AHostWithTheClassButNotTheMethodEndsTheProcessWithoutAClassMiss) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -88,5 +89,8 @@ TEST_F(LogMgrDeathTest, AHostWithoutTheMethodStillEndsTheProcess) {
             LogMgr::shareLogMgr()->InitCrashReport();
             raise(SIGILL);
         },
-        testing::KilledBySignal(SIGILL), "Failed to find class of com/pallom/tev/tevandroid");
+        testing::KilledBySignal(SIGILL),
+        testing::AllOf(testing::HasSubstr("1.1 android_sigaction pszJNIClassName=com/pallom/tev/tevandroid"),
+                       testing::Not(testing::HasSubstr("Failed to find class")),
+                       testing::Not(testing::HasSubstr("1.2 android_sigaction"))));
 }

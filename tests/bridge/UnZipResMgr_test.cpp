@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
@@ -359,6 +360,18 @@ TEST_F(UnZipResMgrTest, PhoneFolderGoesOnlyWhenEmpty) {
     Screen again;
     runWith(again);
     EXPECT_FALSE(fs::exists(resDir + "/phone"));
+}
+
+TEST_F(UnZipResMgrTest, AFirstInstallWithoutAPhoneFolderLogsTheFailedRemovalOnce) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    ASSERT_FALSE(fs::exists(resDir + "/phone"));
+    engine::LogCapture capture;
+    Screen screen;
+    runWith(screen);
+    const std::string line = "UnZipResMgr::unZipAssets Delete the strTobeDeleted_DirPath=";
+    EXPECT_EQ(capture.count(line), 1);
+    EXPECT_EQ(capture.count(line, engine::LogLevel::Debug), 1) << "a missing folder is no fault";
+    EXPECT_EQ(capture.count("Resources/phone failed!"), 1);
 }
 
 TEST_F(UnZipResMgrTest, InstallScreenRecordsTheVersionAndRestarts) {

@@ -13,6 +13,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Log.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/GuideViewIds.h"
@@ -77,8 +78,10 @@ TEST_F(HubPushesTest, TheGiftPushPutsABoxOfItsTypeInTheOwnCityOnly) {
 }
 
 TEST_F(HubPushesTest, TheAttackPushToastsItsTypeWithTheAttackerOnlyForTypeOne) {
+    engine::LogCapture log;
     push("105", R"({"opt_id":105,"type":2,"body":{"Type":"3","Fighter":"Lu Bu"}})");
     EXPECT_TRUE(runningToasts().empty());
+    EXPECT_EQ(log.count("被攻打中！！"), 1) << "every attack push is logged";
     push("105", R"({"opt_id":105,"type":1,"body":{"Type":"3","Fighter":"Lu {S1} Bu"}})");
     ASSERT_EQ(runningToasts().size(), 1u);
     EXPECT_EQ(runningToasts().back()->getText(), panelText("attactCity3", {"Lu {S1} Bu"}));
@@ -112,10 +115,12 @@ TEST_F(HubPushesTest, TheFightingPowerChangesOnlyOnAnAcceptedReply) {
     PlayerInfo* player = ::player();
     player->setFightPower(100);
     game.refuse(BuildLayerController::kFightPowerType, R"({"-13014001":"no"})");
+    engine::LogCapture log;
     hub->updateFighting();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kFightPowerType) == 1; }));
     settle();
     EXPECT_EQ(player->getFightPower(), 100);
+    EXPECT_TRUE(pumpUntil([&] { return log.count("程序错误！！！") == 1; }));
     game.accept(BuildLayerController::kFightPowerType, R"({"P":"4321"})");
     hub->updateFighting();
     ASSERT_TRUE(pumpUntil([&] { return player->getFightPower() == 4321; }));

@@ -12,6 +12,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/AssetMisses.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -24,6 +25,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
@@ -366,6 +368,28 @@ TEST_F(TrainingPanelTest, TheCooldownAsksOnceOneTickAfterShowingZero) {
     settle();
     EXPECT_EQ(game.countOf(TrainingPanel::kCooldownType), 1u);
     EXPECT_FALSE(panel->getClearButton()->getEnabled());
+}
+
+TEST_F(TrainingPanelTest, WithoutTheComponentSheetAReplyLeavesTheCooldownLineAndItsTimer) {
+    TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"600\""));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(labelText(panel, 21), "00:10:00");
+    ASSERT_TRUE(panel->getClearButton()->getEnabled());
+    // The sheet leaves the cache and what stands in its place cannot be read.
+    const std::string sheet = Singleton<PathManager>::instance()->getPListFilePath("component.plist");
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(sheet);
+    writeTempFile(sheet, "not a sheet");
+    engine::FileUtils::sharedFileUtils()->addSearchPath(tempDir(), true);
+    ASSERT_FALSE(engine::SpriteFrameCache::sharedSpriteFrameCache()->isSheetLoaded(sheet));
+    game.accept(TrainingPanel::kInfoType, sampleBody()); // "CDValue" 0
+    panel->ShowfreshInfo(0);
+    settleRequest(panel, TrainingPanel::kInfoType, 2);
+    EXPECT_EQ(labelText(panel, 21), "00:10:00");
+    EXPECT_TRUE(panel->getClearButton()->getEnabled());
+    // The timer still runs: its next tick finds the cooldown over and asks.
+    game.accept(TrainingPanel::kCooldownType, sampleBody());
+    stepSeconds(1);
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kCooldownType) == 1; }));
 }
 
 TEST_F(TrainingPanelTest, ClearingTheCooldownAndBuyingAQueue) {

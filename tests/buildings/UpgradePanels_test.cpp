@@ -27,6 +27,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
@@ -609,8 +610,17 @@ TEST_F(UpgradePanelsTest, TheGuidesGoldStepShadesAllButTheSpeedUpAndLocksTheCanc
         auto* shade = dynamic_cast<Shade*>(guideLayer->getChildByTag(Shade::kTag));
         EXPECT_EQ(shade != nullptr, c.shaded) << c.hand4;
         EXPECT_EQ(panel->getCancelButton()->getEnabled(), !c.shaded) << c.hand4;
-        if (shade) {
-            EXPECT_EQ(guide()->getPointerTipId(), 34);
+        // The gold step's pointer stands on the panel's root, over its layout, not on the guide layer.
+        Node* root = panel->getGoldButton()->getParent();
+        NewIndexCell* pointer = nullptr;
+        for (Object* child : *root->getChildren())
+            if (auto* cell = dynamic_cast<NewIndexCell*>(child)) pointer = cell;
+        EXPECT_EQ(pointer != nullptr, c.shaded) << c.hand4;
+        if (pointer) {
+            EXPECT_EQ(pointer->getZOrder(), 100);
+            EXPECT_EQ(pointer->getTipId(), 34);
+            EXPECT_EQ(pointer->getAnchorPoint(), Point(1, 0.5f));
+            EXPECT_EQ(guideLayer->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
         }
         // While the sixth hand is not done the mansion's step is marked.
         EXPECT_EQ(settings->getIntegerForKey((prefix + "jjf").c_str()), 10) << c.hand4;

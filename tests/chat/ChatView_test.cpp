@@ -1,5 +1,6 @@
 // The chat window's "look" on a record's sender: the player's own card or the friend card, with the
-// window closed first and the city hub's menus as they are after it.
+// window closed first and the city hub's menus as they are after it; the names the private chat and the
+// sender menu log.
 #include "GameHooks.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
@@ -15,6 +16,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +167,25 @@ TEST_F(ChatViewTest, AnIdThatIsNoNumberLooksAtNobodyAndLeavesTheChatOpen) {
     }
     settle();
     EXPECT_EQ(game.countOf(13003), 0u);
+}
+
+TEST_F(ChatViewTest, ThePrivateChatAndTheSenderMenusLogTheName) {
+    openChat();
+    const struct {
+        const char* line;
+        std::function<void()> act;
+    } cases[] = {
+        {"ChatView::privateChat Zhang Fei", [&] { view->privateChat("Zhang Fei"); }},
+        {"点击私聊 Zhang Fei", [&] { view->clickMenuPriChat(String::create("Zhang Fei")); }},
+        {"ChatView::clickMenuAddFriend Zhang Fei",
+         [&] { view->clickMenuAddFriend(String::create("Zhang Fei")); }},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        c.act();
+        EXPECT_EQ(log.count(c.line), 1) << c.line;
+    }
+    settle();
 }
 
 } // namespace

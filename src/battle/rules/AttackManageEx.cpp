@@ -132,10 +132,8 @@ void AttackManageEx::attackBySkill(ArmyController* target, int skillId) {
 
 void AttackManageEx::handleEffectCB(engine::Object* description) {
     auto* param = dynamic_cast<AttackEffectParam*>(description);
-    if (!param) {
-        engine::logError("error: AttackManageEx::handleEffectCB without an attack description");
-        return;
-    }
+    BATTLE_ASSERT(param, "error");
+    if (!param) return;
     if (param->m_nState != 1 || !m_pOwner || m_pOwner->getIsDead() || battleController()->getHasFinish())
         return;
     engine::RefPtr<AttackManageEx> keepSelf(this);

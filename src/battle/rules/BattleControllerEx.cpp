@@ -2,6 +2,7 @@
 
 #include "battle/hud/BattleCustomTip.h"
 #include "battle/hud/InkButton.h"
+#include "battle/rules/BattleAssert.h"
 #include "battle/rules/KeptList.h"
 
 #include "battle/rules/ArmyController.h"
@@ -132,8 +133,9 @@ void BattleControllerEx::addDefense(DefenseController* tower) {
 }
 
 void BattleControllerEx::startFight(float seconds) {
+    BATTLE_ASSERT(seconds >= 1, "error");
     if (seconds < 1)
-        engine::logError("error: BattleControllerEx::startFight with %g s", static_cast<double>(seconds));
+        engine::logError("BattleControllerEx::startFight with %g s", static_cast<double>(seconds));
     m_remainingTime = seconds;
     m_fighting = true;
     m_hasFinish = false;
@@ -240,10 +242,8 @@ void BattleControllerEx::skipFight() {
         }
     }
     // A side without starting HP has ratio 0: the skip ends instead of comparing NaN.
-    if (!(ownMax > 0))
-        engine::logError("error: BattleControllerEx::skipFight: the own side has no starting HP");
-    if (!(enemyMax > 0))
-        engine::logError("error: BattleControllerEx::skipFight: the enemy has no starting HP");
+    BATTLE_ASSERT(ownMax > 0, "error");
+    BATTLE_ASSERT(enemyMax > 0, "error");
     const float ownRatio = ownMax > 0 ? ownCur / ownMax : 0.0f;
     if (!(ownRatio > 0)) {
         endFight(2);

@@ -137,8 +137,7 @@ engine::Dictionary* BattleControllerEx::getAsynResult(engine::Dictionary* expend
         sumInit += static_cast<float>(army->getArmyModel()->getInitBloodNum());
     }
     // An enemy without starting HP counts as untouched rather than reading "nan".
-    if (!(sumInit > 0))
-        engine::logError("error: BattleControllerEx::getAsynResult: the enemy has no starting HP");
+    BATTLE_ASSERT(sumInit > 0, "error");
     float left = sumInit > 0 ? sumHp / sumInit : 1.0f;
     if (left < 0) left = 0;
     if (left > 1) left = 1;
@@ -162,8 +161,7 @@ void BattleControllerEx::handResult(engine::Dictionary* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     engine::Dictionary* result = body ? N::readDict(body, "0") : nullptr;
     if (!result) {
-        if (NetReply::succeeded(reply))
-            engine::logError("error: BattleControllerEx::handResult: a result without its body or entry");
+        BATTLE_ASSERT(!NetReply::succeeded(reply), "error");
         leaveWithoutResult(reply);
         return;
     }

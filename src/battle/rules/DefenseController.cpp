@@ -1,6 +1,7 @@
 #include "battle/rules/DefenseController.h"
 
 #include "battle/rules/ArmyController.h"
+#include "battle/rules/BattleAssert.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleNumber.h"
 #include "battle/rules/DefenseModel.h"
@@ -90,10 +91,8 @@ void DefenseController::checkUpdate(float dt) {
 
 void DefenseController::handleEffectCB(engine::Object* description) {
     auto* param = dynamic_cast<AttackEffectParam*>(description);
-    if (!param) {
-        engine::logError("error: DefenseController::handleEffectCB without an attack description");
-        return;
-    }
+    BATTLE_ASSERT(param, "error");
+    if (!param) return;
     const auto hurt = param->m_hurtArmies;
     for (const auto& army : hurt) {
         if (FormulaManageEx::hasDogde(army->getFormulaParam())) continue;

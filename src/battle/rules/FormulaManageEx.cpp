@@ -1,5 +1,6 @@
 #include "battle/rules/FormulaManageEx.h"
 
+#include "battle/rules/BattleAssert.h"
 #include "battle/rules/BattleDataConfig.h"
 #include "battle/rules/BattleNumber.h"
 #include "battle/rules/BuffManage.h"
@@ -16,8 +17,9 @@ BattleDataConfig* config() {
 
 // A negative current value is an assertion and reads 0.
 float atLeastZero(float value, const char* name) {
+    BATTLE_ASSERT(!(value < 0), "error");
     if (value < 0) {
-        engine::logError("error: FormulaManageEx::%s below 0", name);
+        engine::logError("FormulaManageEx::%s below 0", name);
         return 0;
     }
     return value;

@@ -95,7 +95,8 @@ void PlayerController::addPw(int n) {
 }
 
 void PlayerController::subPw(int n) {
-    if (n > m_curPw) engine::logError("error: PlayerController::subPw %d above the power %d", n, m_curPw);
+    BATTLE_ASSERT(n <= m_curPw, "error");
+    if (n > m_curPw) engine::logError("PlayerController::subPw %d above the power %d", n, m_curPw);
     m_curPw = addSaturated(m_curPw, n == INT_MIN ? INT_MAX : -n);
     if (m_curPw < 1) m_curPw = 0;
     refreshSkills();
@@ -122,8 +123,10 @@ void PlayerController::addPwByPassivityBuff() {
 }
 
 void PlayerController::usePlayerSkill(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_playerSkills.size()) {
-        engine::logError("error: PlayerController::usePlayerSkill has no skill %d", index);
+    const bool known = index >= 0 && static_cast<std::size_t>(index) < m_playerSkills.size();
+    BATTLE_ASSERT(known, "error");
+    if (!known) {
+        engine::logError("PlayerController::usePlayerSkill has no skill %d", index);
         return;
     }
     engine::RefPtr<PlayerSkill> skill = m_playerSkills[static_cast<std::size_t>(index)];
