@@ -107,7 +107,7 @@ void LegRewardPanel::initData() {
             text(rewards && rewards->count() > 0 ? "LegionFightingReward2" : "LegionFightingReward1")
                 .c_str());
     if (m_pHoldingHeading) m_pHoldingHeading->setString(text("OccupiedReward").c_str());
-    // The holder's rich lines, names escaped; each line takes the anchor of the label it stands in.
+    // The holder's rich lines, names escaped; both stand by the legion label's anchor.
     LanguageManager* language = texts();
     const int size = style()->getFontSize16();
     m_legionMarkup = language->getHTMLText(text("Legion"), 26, size) +
@@ -116,8 +116,10 @@ void LegRewardPanel::initData() {
                      language->getHTMLText(LanguageManager::escapeMarkup(m_leaderName), 28, size);
     if (HTMLLabelTTF* legion = HTMLLabelTTF::createUnder(m_pLegionLabel))
         legion->setString(m_legionMarkup.c_str());
-    if (HTMLLabelTTF* leader = HTMLLabelTTF::createUnder(m_pLeaderLabel))
+    if (HTMLLabelTTF* leader = HTMLLabelTTF::createUnder(m_pLeaderLabel)) {
+        if (m_pLegionLabel) leader->setAnchorPoint(m_pLegionLabel->getAnchorPoint());
         leader->setString(m_leaderMarkup.c_str());
+    }
     // The badge, then the rewards.
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     const std::string sheet = Singleton<PathManager>::instance()->getPListFilePath("legionInfo.plist");
