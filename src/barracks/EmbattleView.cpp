@@ -15,6 +15,7 @@
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/GuidePort.h"
+#include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/SoldierBase.h"
 #include "core/model/GeneralModel.h"
@@ -757,6 +758,7 @@ int EmbattleView::getRandonIndex(int generalType) {
 }
 
 void EmbattleView::TableListCellWithSelected(int row) {
+    Singleton<MusicController>::instance()->playEffect(kClickSound);
     GeneralModel* g = rowGeneral(row);
     if (!g) return;
     m_selectedRow = row;
@@ -792,6 +794,7 @@ void EmbattleView::TableListCellWithSelected(int row) {
 }
 
 void EmbattleView::ondispathCallback(Object*) {
+    guidePort().removeTaskHand();
     resetEmbattleSum(getFormationCount());
     GeneralModel* g = rowGeneral(m_selectedRow);
     if (!g) return;

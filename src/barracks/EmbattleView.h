@@ -51,6 +51,8 @@ public:
     static constexpr int kVisibleRows = 4;
     // A refused put-in from the list stays up for 2 s.
     static constexpr float kPutInRefusalFade = 2.0f;
+    // The sound of a row tap.
+    static constexpr int kClickSound = 22;
 
     // The caller holds the one reference.
     explicit EmbattleView(long mode);

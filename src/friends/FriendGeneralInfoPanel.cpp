@@ -224,9 +224,8 @@ void FriendGeneralInfoPanel::showGeneralInfo(int index) {
     if (Sprite* whole = getavatar())
         whole->initWithFile(paths->getGeneralWholeImageName(g->getGeneralType()));
     if (Sprite* frame = getmingSprite(); frame && c) {
-        // The two frames come with the recruit sheet.
-        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-            paths->getPListFilePath("recruit.plist"));
+        // The two frames come with the shared icon sheet.
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(paths->getIconsFile());
         SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
             c->getGeneralSort() != 0 ? "famousGeneral.png" : "normalGeneral.png");
         if (f) frame->setDisplayFrame(f);

@@ -523,7 +523,9 @@ void GeneralTrain::toTrainClick() {
                     2);
     } else if (m_mode == 2) {
         if (player->getGold() < m_goldCost) {
-            panels()->showGoldNotEnough();
+            panels()->showGoodsNotEnough(1, m_goldCost, this,
+                                         callfunc_selector(GeneralTrain::clickJunziCance),
+                                         callfunc_selector(GeneralTrain::clickJunziCance), nullptr);
             return;
         }
         setPythtion(25, kTrainType, s_currentIndex, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack),
@@ -536,8 +538,10 @@ void GeneralTrain::toTrainClick() {
 
 void GeneralTrain::toTrainTenClick() {
     if (m_mode != 2 || !currentGeneral() || isRequestPending()) return;
-    if (player()->getGold() < ReplyNumber::multiply(m_goldCost, 10)) {
-        panels()->showGoldNotEnough();
+    const int tenTimes = ReplyNumber::multiply(m_goldCost, 10);
+    if (player()->getGold() < tenTimes) {
+        panels()->showGoodsNotEnough(1, tenTimes, this, callfunc_selector(GeneralTrain::clickJunziCance),
+                                     callfunc_selector(GeneralTrain::clickJunziCance), nullptr);
         return;
     }
     setPythtion(25, kTrainType, s_currentIndex, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack), 4);
@@ -653,7 +657,7 @@ void GeneralTrain::onConsumeGoldCallBack(Object* reply) {
     PlayerInfo* player = ::player();
     const int cost = ReplyNumber::intOf(body, "CostValue");
     if (ReplyNumber::subtract(player->getGold(), cost) < 0) {
-        panels()->showGoldNotEnough();
+        panels()->showGoodsNotEnough(1, cost, nullptr, nullptr, nullptr, nullptr);
         return;
     }
     player->setGold(ReplyNumber::subtract(player->getGold(), cost));

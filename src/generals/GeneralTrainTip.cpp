@@ -52,12 +52,11 @@ bool GeneralTrainTip::initView() {
     setTouchMode(engine::kTouchesOneByOne);
     setTouchPriority(-65535);
     setTouchEnabled(true);
-    build({"GeneralTrainTip",
-           "GeneralTrainTip.ccbi",
-           {node(m_pIcon, "2"), label(m_pName, "3", nullptr, {16, 45}), node(m_pIconBox, "4"),
-            label(m_lines[0], "5", nullptr, {14, 26}), label(m_lines[1], "6", nullptr, {14, 26}),
-            label(m_lines[2], "7", nullptr, {14, 26})}});
-    return true;
+    return build({"GeneralTrainTip",
+                  "GeneralTrainTip.ccbi",
+                  {node(m_pIcon, "2"), label(m_pName, "3", nullptr, {16, 45}), node(m_pIconBox, "4"),
+                   label(m_lines[0], "5", nullptr, {14, 26}), label(m_lines[1], "6", nullptr, {14, 26}),
+                   label(m_lines[2], "7", nullptr, {14, 26})}}) != nullptr;
 }
 
 bool GeneralTrainTip::ccTouchBegan(Touch*, Event*) {

@@ -24,7 +24,8 @@ NewCityDialog* NewCityDialog::create(engine::Object* target, engine::SEL_CallFun
     NewCityDialog* dialog = engine::create<NewCityDialog>(&NewCityDialog::initView, target, onClose,
                                                           dialogIndex, level, generalType);
     if (!dialog) return nullptr;
-    guide->addChild(dialog, kZOrder, kTag);
+    // Without a z-order: a spotlight added after it stands above it.
+    guide->addChild(dialog, 0, kTag);
     return dialog;
 }
 

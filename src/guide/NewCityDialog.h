@@ -22,7 +22,6 @@
 class NewCityDialog : public GuideDialogue {
 public:
     static constexpr int kTag = 200;
-    static constexpr int kZOrder = 200;
     // From this index on the closing touch goes on to what lies below.
     static constexpr int kPassingIndex = 7;
 

@@ -197,8 +197,9 @@ bool NewIndexController::checkFunIsOpen(int feature) {
     const int progress = player()->getGuideProcessId();
     for (engine::DictElement* e : *rows) {
         auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
-        if (row && row->valueForKey("OpenFunc")->intValue() == feature)
-            return row->valueForKey("GuideProcessId")->intValue() <= progress;
+        if (row && row->valueForKey("OpenFunc")->intValue() == feature &&
+            row->valueForKey("GuideProcessId")->intValue() <= progress)
+            return true;
     }
     return false;
 }
@@ -234,7 +235,6 @@ std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& ca
             auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
             if (!row || row->valueForKey("OpenFunc")->intValue() != candidate) continue;
             if (row->valueForKey("GuideProcessId")->intValue() <= progress) open.push_back(candidate);
-            break;
         }
     }
     return open;

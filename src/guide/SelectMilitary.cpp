@@ -62,6 +62,8 @@ bool SelectMilitary::init() {
     }
     m_pAdviserList = XListView::create(0);
     if (m_pAdviserList && m_pListHolder) m_pListHolder->addChild(m_pAdviserList);
+    if (m_pAdviserList)
+        m_pAdviserList->setScrollCallback(this, callfunc_selector(SelectMilitary::onPageScrolled));
     static std::mt19937 random{std::random_device{}()};
     const int font = engine::UserDefault::sharedUserDefault()->getIntegerForKey("m_font", 0);
     for (int adviser : adviserPages(font, [] { return static_cast<int>(random() % kPages); }))
@@ -94,7 +96,7 @@ void SelectMilitary::pointAt(int tipId, const engine::Point& offset) {
     if (engine::Node* old = m_pRoot->getChildByTag(kPointerTag)) old->removeFromParentAndCleanup(true);
     if (NewIndexCell* pointer = NewIndexCell::create(tipId, 2, false, 0, 0)) {
         pointer->setPosition(m_pChangeButton->getPosition() + offset);
-        m_pRoot->addChild(pointer, 10, kPointerTag);
+        m_pRoot->addChild(pointer, 0, kPointerTag);
     }
 }
 
@@ -106,6 +108,10 @@ int SelectMilitary::getAdviserAt(int page) const {
     if (page < 0 || page >= static_cast<int>(m_adviserEntries->count())) return 0;
     return static_cast<engine::String*>(m_adviserEntries->objectAtIndex(static_cast<unsigned>(page)))
         ->intValue();
+}
+
+void SelectMilitary::onPageScrolled() {
+    if (m_pAdviserList) m_page = m_pAdviserList->getCurPageIndex();
 }
 
 void SelectMilitary::toChangeMilitary() {

@@ -29,7 +29,9 @@ public:
     void toOKMilitary();
     void close() override;
 
+    // The page shown, or the one the list is turning to: moved by change and by a slide of the list.
     int getPage() const { return m_page; }
+    XListView* getAdviserList() const { return m_pAdviserList; }
     int getAdviserAt(int page) const;
     XButton* getChangeButton() const { return m_pChangeButton; }
     XButton* getConfirmButton() const { return m_pConfirmButton; }
@@ -38,6 +40,8 @@ public:
 private:
     bool firstVisit() const;
     void pointAt(int tipId, const engine::Point& offset);
+    // The list's scroll callback: the page it came to rest on.
+    void onPageScrolled();
 
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pListHolder = nullptr;

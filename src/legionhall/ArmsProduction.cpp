@@ -114,20 +114,23 @@ void ArmsProduction::layOut(Array* slots, Dictionary* out) {
     }
 }
 
+void ArmsProduction::Judgebuttonstate(ProductionModel* record) {
+    record->setProductionFlag(record->stateFor(player()->getID()));
+    if (record->getProductionFlag() == ProductionModel::kOwnReady)
+        Singleton<LegionController>::instance()->setIsCrop(1);
+}
+
 void ArmsProduction::getWorkshopInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     m_bHasData = true;
     m_pSlots->removeAllObjects();
-    const int me = player()->getID();
     if (auto* list = dynamic_cast<Array*>(body ? body->objectForKey("WorkshopInfo") : nullptr)) {
         for (Object* o : *list) {
             auto* entry = dynamic_cast<Dictionary*>(o);
             if (!entry) break;
             ProductionModel* record = ProductionModel::create();
             record->setdata(entry);
-            record->setProductionFlag(record->stateFor(me));
-            if (record->getProductionFlag() == ProductionModel::kOwnReady)
-                Singleton<LegionController>::instance()->setIsCrop(1);
+            Judgebuttonstate(record);
             m_pSlots->addObject(record);
         }
     }

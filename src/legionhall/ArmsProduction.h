@@ -73,6 +73,9 @@ public:
     void clickBtnCallBack(engine::Object* reply);
 
 private:
+    // The slot state of a record for the player (ProductionModel::stateFor); a harvest waiting for the
+    // player marks the legion's crop flag.
+    static void Judgebuttonstate(ProductionModel* record);
     void updateCell();
     void scrollTo(int cell);
     void offectIndexByPositon();

@@ -28,9 +28,10 @@ bool LegionBoss1::init() {
         const engine::Size size = m_pListArea->getContentSize();
         const engine::Point origin =
             panels()->getTargetRelativeViewOffset(getContentSize()) + m_pListArea->getPosition();
-        if ((m_pTable = ZZ_TableView::createTable(engine::Rect(m_pListArea->getPosition(), size), origin,
-                                                  engine::kScrollViewDirectionHorizontal,
-                                                  engine::kTableViewFillTopDown))) {
+        // Every cell tagged 1.
+        if ((m_pTable = ZZ_TableView::createTableView(engine::Rect(m_pListArea->getPosition(), size), origin,
+                                                      1, engine::kScrollViewDirectionHorizontal,
+                                                      engine::kTableViewFillTopDown))) {
             m_pTable->setDelegate(this);
             m_pTable->setIsScroll(true);
             m_pTable->setRowHight(size.width / kCardsShown);

@@ -128,18 +128,19 @@ void LegionOverall::buildTabs() {
             button->addChild(icon);
             m_pTabIcons[tab - 1] = icon;
         }
-        if (tab == kTabChat)
-            if ((m_pChatMarker = frameSprite("UIPoint3.png"))) {
-                m_pChatMarker->setAnchorPoint(iconAnchor);
-                if (m_pTabIcons[tab - 1]) m_pChatMarker->setPosition(m_pTabIcons[tab - 1]->getPosition());
-                button->addChild(m_pChatMarker, 1);
-            }
         if (m_pTabHolders[tab - 1]) m_pTabHolders[tab - 1]->addChild(button);
         m_pTabs[tab - 1] = button;
     }
 }
 
 void LegionOverall::buildMarks() {
+    // The chat marker over the chat tab's icon, with the icon's anchor.
+    if (XCustomButton* chat = m_pTabs[kTabChat - 1])
+        if ((m_pChatMarker = frameSprite("UIPoint3.png"))) {
+            m_pChatMarker->setAnchorPoint(onPad() ? Point(0.1f, -0.4f) : Point(0.1f, -0.15f));
+            if (Sprite* icon = m_pTabIcons[kTabChat - 1]) m_pChatMarker->setPosition(icon->getPosition());
+            chat->addChild(m_pChatMarker, 1);
+        }
     if (Node* procurement = m_pEntries[kProcurement]) {
         const Size size = procurement->getContentSize();
         const Point corner(size.width * 0.85f, size.height * 0.85f);
@@ -258,13 +259,17 @@ void LegionOverall::setNotice() {
 void LegionOverall::writeTitles() {
     for (int e = 0; e < kEntryCount; ++e)
         if (m_pEntryTitles[e]) m_pEntryTitles[e]->setString(text(kEntryKeys[e]).c_str());
-    refreshLegionLevel();
+    writeHallCaption(" Lv.");
 }
 
 void LegionOverall::refreshLegionLevel(Object*) {
+    writeHallCaption(" Lv");
+}
+
+void LegionOverall::writeHallCaption(const char* levelPrefix) {
     if (m_pEntryTitles[kHall]) m_pEntryTitles[kHall]->setString(text("legionOverallTile").c_str());
     if (!m_pLevel) return;
-    m_pLevel->setString((" Lv." + std::to_string(m_pModel ? m_pModel->getLegonLevel() : 0)).c_str());
+    m_pLevel->setString((levelPrefix + std::to_string(m_pModel ? m_pModel->getLegonLevel() : 0)).c_str());
     placeAfter(m_pLevel, m_pEntryTitles[kHall]);
 }
 

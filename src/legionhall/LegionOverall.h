@@ -82,6 +82,8 @@ private:
     void buildMarks();
     void setNotice();
     void writeTitles();
+    // The hall's title and its level caption: the prefix, then the legion's level.
+    void writeHallCaption(const char* levelPrefix);
     void showFadein(int cityId);
     void showMembersFadein();
     // The members window (218) and the chat window (219), each clearing the tabs when it closes.

@@ -25,13 +25,14 @@ RisingStarCell* RisingStarCell::create(int index) {
 
 bool RisingStarCell::initView(int) {
     if (!Layer::init()) return false;
-    if (!buildLayout(this, {"RisingStarCell",
-                            "risingstarCell.ccbi",
-                            {node(m_pHighlight, "0"), node(m_pTopStar, "1"), node(m_pFrame, "2"),
-                             node(m_pHead, "3"), node(m_pHeadRef, "4"), node(m_pStar, "5"),
-                             label(m_pName, "6", nullptr, {15, 28}), label(m_pLevel, "7", nullptr, {15, 32}),
-                             node(m_pAdvance, "8"), node(m_pPosition, "50")}}))
-        return false;
+    Node* root = buildLayout(
+        this, {"RisingStarCell",
+               "risingstarCell.ccbi",
+               {node(m_pHighlight, "0"), node(m_pTopStar, "1"), node(m_pFrame, "2"), node(m_pHead, "3"),
+                node(m_pHeadRef, "4"), node(m_pStar, "5"), label(m_pName, "6", nullptr, {15, 28}),
+                label(m_pLevel, "7", nullptr, {15, 32}), node(m_pAdvance, "8"), node(m_pPosition, "50")}});
+    if (!root) return false;
+    reorderChild(root, 1); // the root stands at z-order 1 in the cell
     if (m_pName) {
         m_pName->setString("");
         m_namePos = m_pName->getPosition();
@@ -52,7 +53,7 @@ bool RisingStarCell::isSelected() const {
 void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int level,
                                  const std::string& advanceFrame) {
     if (!record) return;
-    RecruitSheet::load();
+    RecruitSheet::load(); // the shared icon sheet, with the quality frames
     // Every field starts again: a reused cell shows nothing of the general it showed before.
     if (m_pAdvance) {
         m_pAdvance->setPosition(m_advancePos);
@@ -86,8 +87,6 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
                                                                     row ? row->getWorkPos() : 0);
     if (m_pFrame) {
         const Size kept = m_pFrame->getContentSize();
-        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-            Singleton<PathManager>::instance()->getIconsFile());
         showFrame(m_pFrame, PathManager::getPropQualityUnselected(quality));
         m_pFrame->setContentSize(kept);
     }

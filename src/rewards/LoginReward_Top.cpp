@@ -21,34 +21,33 @@ constexpr int kAcross = 3;
 LoginReward_Top* LoginReward_Top::create(engine::Node* area, engine::Node* root,
                                          engine::Dictionary* rewardStat, LoginReward_Bottom* rewards,
                                          LoginReward* owner) {
-    return engine::create<LoginReward_Top>(&LoginReward_Top::initList, area, root, rewardStat, rewards,
-                                           owner);
+    return engine::create<LoginReward_Top>(area, root, rewardStat, rewards, owner);
+}
+
+LoginReward_Top::LoginReward_Top(engine::Node* area, engine::Node* root, engine::Dictionary* rewardStat,
+                                 LoginReward_Bottom* rewards, LoginReward* owner)
+    : m_listArea(area), m_rootNode(root), m_rewardStat(rewardStat), m_dayRewardList(rewards), m_owner(owner) {
+    m_recordSeqArray =
+        rewardStat ? dynamic_cast<engine::Array*>(rewardStat->objectForKey("RecordSeq")) : nullptr;
+    if (engine::Array* seq = m_recordSeqArray.get())
+        for (int i = 0; i < static_cast<int>(seq->count()); ++i)
+            m_recordSeq.push_back(rewards_look::intAt(seq, i));
+    initView();
 }
 
 LoginReward_Top::~LoginReward_Top() {
     if (m_tableView) m_tableView->setDelegate(nullptr);
 }
 
-bool LoginReward_Top::initList(engine::Node* area, engine::Node* root, engine::Dictionary* rewardStat,
-                               LoginReward_Bottom* rewards, LoginReward* owner) {
-    if (!engine::Layer::init() || !area || !root) return false;
-    m_listArea = area;
-    m_rootNode = root;
-    m_rewardStat = rewardStat;
-    m_dayRewardList = rewards;
-    m_owner = owner;
-    m_recordSeqArray =
-        rewardStat ? dynamic_cast<engine::Array*>(rewardStat->objectForKey("RecordSeq")) : nullptr;
-    if (engine::Array* seq = m_recordSeqArray.get())
-        for (int i = 0; i < static_cast<int>(seq->count()); ++i)
-            m_recordSeq.push_back(rewards_look::intAt(seq, i));
+bool LoginReward_Top::initView() {
+    if (!engine::Layer::init() || !m_listArea || !m_rootNode) return false;
     // A count of days: a negative one is none (and would wrap in the row arithmetic below).
-    const int recordNum = rewardStat ? std::max(0, ReplyNumber::intOf(rewardStat, "RecordNum")) : 0;
+    const int recordNum = m_rewardStat ? std::max(0, ReplyNumber::intOf(m_rewardStat, "RecordNum")) : 0;
     m_claimedRows = recordNum - 1 > 0 ? recordNum - 1 : 0;
-    const engine::Size size = area->getContentSize();
+    const engine::Size size = m_listArea->getContentSize();
     m_tableView = ZZ_TableView::createTable(
         engine::Rect(0, 0, size.width, size.height),
-        panels()->getTargetRelativeViewOffset(root->getContentSize()) + area->getPosition(),
+        panels()->getTargetRelativeViewOffset(m_rootNode->getContentSize()) + m_listArea->getPosition(),
         engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (m_tableView) {
         m_tableView->setDelegate(this);

@@ -29,9 +29,13 @@ class LoginReward_Top : public engine::Layer, public ZZ_TableViewDelegate {
 public:
     static LoginReward_Top* create(engine::Node* area, engine::Node* root, engine::Dictionary* rewardStat,
                                    LoginReward_Bottom* rewards, LoginReward* owner);
+    // Keeps the arguments and the "RecordSeq" entries, then builds the view (initView).
+    LoginReward_Top(engine::Node* area, engine::Node* root, engine::Dictionary* rewardStat,
+                    LoginReward_Bottom* rewards, LoginReward* owner);
     ~LoginReward_Top() override;
-    bool initList(engine::Node* area, engine::Node* root, engine::Dictionary* rewardStat,
-                  LoginReward_Bottom* rewards, LoginReward* owner);
+    // The day table over the area and the first selection; false (nothing built) without an area or a
+    // root.
+    bool initView();
 
     void DefaultShow(int current);
     void callFuncGetReward();

@@ -68,10 +68,15 @@ void HonorStoreController::setBalance(int value) {
 void HonorStoreController::refreshCoinValue(Object*) {
     ++m_coinRefreshes;
     if (!m_pStore) return;
+    showBalance();
+    m_pStore->setLabTitle(panelText("myCoinTyoe" + std::to_string(m_kind)));
+}
+
+void HonorStoreController::showBalance() {
+    if (!m_pStore) return;
     char value[16];
     std::snprintf(value, sizeof value, "%d", balance());
     m_pStore->setLabNum(value);
-    m_pStore->setLabTitle(panelText("myCoinTyoe" + std::to_string(m_kind)));
 }
 
 void HonorStoreController::callServer(Object*) {
@@ -81,7 +86,9 @@ void HonorStoreController::callServer(Object*) {
 void HonorStoreController::askBalance(bool alongside) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "CoinType");
-    request(kBalanceType, params, callfuncO_selector(HonorStoreController::getServerData),
+    request(kBalanceType, params,
+            alongside ? callfuncO_selector(HonorStoreController::onExchangedBalance)
+                      : callfuncO_selector(HonorStoreController::getServerData),
             {.spinner = true, .alongside = alongside});
 }
 
@@ -92,6 +99,13 @@ void HonorStoreController::getServerData(Object* reply) {
     const int refreshes = m_coinRefreshes;
     refreshCoinValue();
     m_coinRefreshes = refreshes;
+}
+
+void HonorStoreController::onExchangedBalance(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    setBalance(ReplyNumber::intOf(body, "CoinValue"));
+    showBalance();
 }
 
 void HonorStoreController::callExchange(Object* object) {

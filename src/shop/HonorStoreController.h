@@ -11,8 +11,8 @@
 // - An exchange with a balance below the price shows "ExchangeFiled<kind>" and sends nothing (a
 //   balance equal to the price is enough); else 15114 ("IeSaleId", "CoinType") with the spinner. An
 //   accepted reply applies "Result", says "ExchangeSuccess" and asks 15113 for the balance, which then
-//   shows (never the balance less a price of ours); a refusal shows the server's message and changes
-//   nothing.
+//   shows in the balance label alone (never the balance less a price of ours; the title keeps its text);
+//   a refusal shows the server's message and changes nothing.
 // Main thread only.
 #pragma once
 
@@ -49,6 +49,10 @@ public:
 private:
     void setBalance(int value);
     void askBalance(bool alongside);
+    // The 15113 reply asked after an exchange: the balance stored and shown, the title left as it is.
+    void onExchangedBalance(engine::Object* reply);
+    // The balance label shows the player's balance.
+    void showBalance();
 
     eHonorStoreType m_kind;
     HonorStore* m_pStore = nullptr; // a child

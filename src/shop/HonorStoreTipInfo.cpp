@@ -26,14 +26,16 @@ constexpr int kSealedBook = 9;
 } // namespace
 
 HonorStoreTipInfo* HonorStoreTipInfo::create(Object* target, SEL_CallFuncO selector, Dictionary* values) {
-    return engine::create<HonorStoreTipInfo>(&HonorStoreTipInfo::initTip, target, selector, values);
+    HonorStoreTipInfo* tip = engine::create<HonorStoreTipInfo>(target, selector, values);
+    // A tip that cannot be built goes with the auto-release pool.
+    return tip->initView() ? tip : nullptr;
 }
 
-bool HonorStoreTipInfo::initTip(Object* target, SEL_CallFuncO selector, Dictionary* values) {
+HonorStoreTipInfo::HonorStoreTipInfo(Object* target, SEL_CallFuncO selector, Dictionary* values)
+    : m_pValues(values ? values : Dictionary::create()), m_pTarget(target), m_selector(selector) {}
+
+bool HonorStoreTipInfo::initView() {
     if (!BaseView::init()) return false;
-    m_pTarget = target;
-    m_selector = selector;
-    m_pValues = values ? values : Dictionary::create();
     setTouchMode(kTouchesOneByOne);
     setTouchPriorityFrom([] { return global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 1; });
     setSwallowsTouches(true);

@@ -25,7 +25,9 @@ public:
     // cannot be read.
     static HonorStoreTipInfo* create(engine::Object* target, engine::SEL_CallFuncO selector,
                                      engine::Dictionary* values);
-    bool initTip(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* values);
+    // Keeps the buy callback and the values; initView builds and fills the tip.
+    HonorStoreTipInfo(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* values);
+    bool initView();
     void setPriceIcon(const std::string& frameName);
     void callFuncExchange();
 

@@ -13,6 +13,7 @@
 #include "shop/VipPanelTip.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
 #include "widgets/xTab.h"
 
@@ -83,19 +84,21 @@ BaseView* makeRechargeWindow(const PanelArgs&) {
 // The task panel's gold shop: the lottery, props and building resources pages; the opener's first is
 // the tab asked for (2 the second, 3 the third; below 2 the first).
 BaseView* makeGoldShopWindow(const PanelArgs& args) {
-    const int kinds[3] = {4, 3, 2};
-    SuperMarket* pages[3];
+    const int kinds[3] = {SuperShop::kLotteryKind, SuperShop::kGoodsKind, 2};
+    SuperShop* pages[3];
     for (int i = 0; i < 3; ++i)
-        pages[i] = page<SuperMarket>(kinds[i]);
+        pages[i] = page<SuperShop>(kinds[i]);
     xTab* window = xTab::create(pages[2]->getContentSize(), 1);
     if (!window) {
-        for (SuperMarket* made : pages)
+        for (SuperShop* made : pages)
             made->release();
         return nullptr;
     }
     window->initWithLayers(pages[0], pages[1], pages[2], nullptr);
     const std::string labels[3] = {panelText("marketLottery"), panelText("prop"), panelText("buildResource")};
     window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);
+    for (SuperShop* made : pages)
+        window->addFun(made, callfuncO_selector(SuperShop::refresh), nullptr);
     window->switchTo(args.first < 2 ? 0 : std::min(args.first - 1, 2));
     return window;
 }
@@ -145,9 +148,18 @@ void registerShopPanels(PanelCatalog& catalog) {
                  .sharesId = true});
     // The recharge window: the gold shop page and the VIP panel, the gold shop shown first without a
     // request, the VIP panel asking its information when its tab is chosen.
+    // Whoever opens it, the VIP panel's gift tip goes with the window (its closeView as the close
+    // callback of 161).
     catalog.add({.viewId = ViewIds::kResourcePurchase,
                  .name = "recharge window",
                  .make = makeRechargeWindow,
                  .titleKey = "addMoney",
+                 .shown =
+                     [](BaseView* window, const PanelArgs&) {
+                         auto* tabs = dynamic_cast<xTab*>(window);
+                         if (auto* vip = dynamic_cast<VipPanel*>(tabs ? tabs->getViewByIndex(1) : nullptr))
+                             panels()->addCloseViewCallBack(ViewIds::kResourcePurchase, vip,
+                                                            callfuncO_selector(VipPanel::closeView), nullptr);
+                     },
                  .sharesId = true});
 }

@@ -1,9 +1,10 @@
-// SuperShop: one page of the item shop window (view 161's tabs, "supermarket.ccbi"): the goods of one
-// sale kind (3 goods, 4 lottery draws, 5 the mystery stock) in a horizontal list of two-card columns
-// (SuperGrid), three columns to the list area's width.
+// SuperShop: one page of the item shop window and of the task panel's gold shop (view 161's tabs,
+// "supermarket.ccbi"): the goods of one sale kind (2 building resources, 3 goods, 4 lottery draws, 5 the
+// mystery stock) in a horizontal list of two-card columns (SuperGrid), three columns to the list area's
+// width.
 //
 // Rules:
-// - refresh (the tab callback): goods and lottery pages build their list on their first show; the
+// - refresh (the tab callback): every page but the mystery one builds its list on its first show; the
 //   mystery page asks 20009 (spinner on) while the stock is empty, and its reply ("ActiveId",
 //   "ShopItems") fills the stock and builds the list. The task guide's tab hand goes when either happens.
 // - Fewer than four columns do not stretch (the list is narrowed by the missing columns) and do not

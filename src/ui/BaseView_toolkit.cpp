@@ -47,13 +47,16 @@ engine::Node* nodeAtPath(engine::Node* root, const std::string& path) {
     return node;
 }
 
-// Logs a row that could not be bound, once per panel and place for the whole process.
-void logUnbound(const char* panel, const char* file, const PanelRow& row, const std::string& place,
-                bool missing) {
+// Asserts a row that could not be bound, once per panel and place for the whole process: the text,
+// then the panel's source file, function and line, as the battle's assertions write them. The panel
+// opens without the member; this is not counted among the engine's failed assertions.
+void logUnbound(const PanelLayout& layout, const PanelRow& row, const std::string& place, bool missing) {
     static std::set<std::pair<std::string, std::string>> logged;
-    if (!logged.emplace(panel, place).second) return;
-    engine::log("%s (%s): %s %s \"%s\"", panel, file, missing ? "no node" : "the node is of another class",
-                row.find == PanelRow::Find::Name ? "named" : "at tag path", place.c_str());
+    if (!logged.emplace(layout.panel, place).second) return;
+    engine::logError("%s (%s): %s %s \"%s\"", layout.panel, layout.file,
+                     missing ? "no node" : "the node is of another class",
+                     row.find == PanelRow::Find::Name ? "named" : "at tag path", place.c_str());
+    engine::logError("%s function:%s line:%d", layout.sourceFile, layout.sourceFunction, layout.sourceLine);
 }
 
 void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
@@ -291,7 +294,7 @@ engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
                 bound = bindRow(row, i, nullptr);
             }
             if (!bound) {
-                logUnbound(layout.panel, layout.file, row, place, found == nullptr);
+                logUnbound(layout, row, place, found == nullptr);
                 if (row.button) *row.button = nullptr;
                 if (row.textButton) *row.textButton = nullptr;
                 continue;

@@ -143,6 +143,10 @@ struct PanelLayout {
     // A folder of its own (the tablets' layouts); null: the layout folder. An owned read from a folder
     // of its own takes the window as the parent size and is not stretched.
     const char* directory = nullptr;
+    // Where the table is written (the panel's source), for the binder's assertion lines.
+    const char* sourceFile = __builtin_FILE();
+    const char* sourceFunction = __builtin_FUNCTION();
+    int sourceLine = __builtin_LINE();
 };
 
 // BaseView::build for a layer that is not a panel (a bar, a scene's layer, a cell): the same reading,

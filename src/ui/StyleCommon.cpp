@@ -325,7 +325,10 @@ void StyleCommon::isCloseWin(bool enabled) {
 void StyleCommon::closeView() {
     engine::RefPtr<StyleCommon> hold(this);
     guidePort().removeTableTag();
-    if (m_view) m_view->close();
+    if (m_view) {
+        m_view->close();
+        engine::logDebug("数量是    =====%d", static_cast<int>(m_view->retainCount()));
+    }
     removeFromParentAndCleanup(true);
 }
 

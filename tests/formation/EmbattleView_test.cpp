@@ -9,6 +9,7 @@
 #include "core/PlayerInfo.h"
 #include "core/SoldierBase.h"
 #include "engine/Array.h"
+#include "engine/AudioEngine.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -19,6 +20,7 @@
 #include "engine/TouchDispatcher.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
@@ -598,4 +600,37 @@ TEST_F(EmbattleViewTest, ThePutInLeavesTheRestOnHisSoldierType) {
     EXPECT_EQ(general(2)->getTakeNum(), 55);
     EXPECT_EQ(infantry->getsoldierNum(), 45);
     EXPECT_EQ(EmbattleView::getSoldierInfo(4), nullptr) << "a type the player does not own";
+}
+
+TEST_F(EmbattleViewTest, ARowTapPlaysTheClickOnce) {
+    openLoaded();
+    auto played = [] {
+        int n = 0;
+        for (const auto& r : engine::AudioEngine::sharedEngine()->getRequests())
+            n += r.op == engine::AudioEngine::Op::PlayEffect && r.path.find("S_022") != std::string::npos;
+        return n;
+    };
+    const int before = played();
+    panel->TableListCellWithSelected(nullptr, rowOfId(2));
+    EXPECT_EQ(played(), before + 1);
+}
+
+// The task guide's hand on the first free card goes with the accepted put-in, though no row is shown
+// again (one soldier type: no choice opens).
+TEST_F(EmbattleViewTest, TheAcceptedPutInRemovesTheTaskGuidesHand) {
+    engine::Layer* guideLayer = engine::Layer::create();
+    popup->addChild(guideLayer);
+    global()->setGuideLayer(guideLayer);
+    openLoaded();
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    task->setNumbyTag("markflag", 100);
+    task->setNumbyTag("t_tag", 102);
+    panel->PointGeneralIcon();
+    auto hand = [guideLayer] { return guideLayer->getChildByTag(TaskIndexController::kTaskHandTag); };
+    ASSERT_NE(hand(), nullptr);
+    panel->TableListCellWithSelected(rowOfId(2));
+    EXPECT_NE(hand(), nullptr) << "the hand stays until the reply";
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    EXPECT_EQ(hand(), nullptr);
+    global()->setGuideLayer(nullptr);
 }

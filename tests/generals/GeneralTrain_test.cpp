@@ -6,6 +6,7 @@
 #include "core/model/BackPackModel.h"
 #include "core/model/BackPackModelList.h"
 #include "engine/Array.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -321,6 +322,24 @@ TEST_F(GeneralTrainTest, TheTipShowsTheStatsLegionTechnologyPicture) {
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(tip->getIcon()->isFrameDisplayed(frame));
     }
+}
+
+TEST_F(GeneralTrainTest, ATipWhoseLayoutCannotBeReadIsNotMadeAndThePanelAddsNone) {
+    GeneralTrain* train = open(1);
+    auto tip = [train]() -> GeneralTrainTip* {
+        for (engine::Object* child : *train->getChildren())
+            if (auto* found = dynamic_cast<GeneralTrainTip*>(child)) return found;
+        return nullptr;
+    };
+    train->showGeneralTip(1);
+    ASSERT_NE(tip(), nullptr) << "a readable layout makes the tip";
+    tip()->removeFromParentAndCleanup(true);
+
+    writeTempFile("pkg/1024_768/CCB960_640/GeneralTrainTip.ccbi", "not a layout");
+    engine::FileUtils::sharedFileUtils()->addSearchPath(tempPath("pkg/"), true);
+    EXPECT_EQ(GeneralTrainTip::create(), nullptr);
+    train->showGeneralTip(1);
+    EXPECT_EQ(tip(), nullptr);
 }
 
 TEST_F(GeneralTrainTest, TheSelectionPanelKeepsItsOwnTagAndStoresOnConfirm) {

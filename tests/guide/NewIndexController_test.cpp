@@ -105,3 +105,27 @@ TEST_F(NewIndexControllerTest, AButtonClickReachesTheGuideThroughTheInstalledHoo
     EXPECT_FALSE(has(layer.get(), 999));
     EXPECT_FALSE(has(layer.get(), 111));
 }
+
+// Two rows open function 7, at steps 50 and 10: a player at step 20 has it open whichever row comes
+// first, and a player past both steps finds it twice in the quick menu's list.
+class NewIndexControllerRowOrder : public NewIndexControllerTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NewIndexControllerRowOrder, EveryRowOfAFunctionIsWalked) {
+    const std::string late = "<key>50</key><dict><key>GuideProcessId</key><integer>50</integer>"
+                             "<key>OpenFunc</key><integer>7</integer></dict>";
+    const std::string early = "<key>10</key><dict><key>GuideProcessId</key><integer>10</integer>"
+                              "<key>OpenFunc</key><integer>7</integer></dict>";
+    writeTable("config/city/tb_cfg_guide.plist",
+               "<dict>" + (GetParam() ? late + early : early + late) + "</dict>");
+    NewIndexController* guide = ::guide();
+    player()->setGuideProcessId(20);
+    EXPECT_TRUE(guide->checkFunIsOpen(7));
+    EXPECT_EQ(guide->getQuickOpenList({7}), (std::vector<int>{7}));
+    player()->setGuideProcessId(5);
+    EXPECT_FALSE(guide->checkFunIsOpen(7));
+    player()->setGuideProcessId(60);
+    EXPECT_EQ(guide->getQuickOpenList({7, 8}), (std::vector<int>{7, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LateRowFirst, NewIndexControllerRowOrder, ::testing::Bool());

@@ -14,8 +14,10 @@
 #include "guide/SelectMilitary.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "support/Touches.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XListView.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +141,31 @@ TEST_F(SelectMilitaryTest, AChoiceUnderWayIsNotOverwrittenByAnother) {
     guide->chooseAdviser(3);
     ASSERT_TRUE(pumpUntil([&] { return stored("page_index") == 4; }));
     EXPECT_EQ(game.countOf(NewIndexController::kAdviserRequest), 2u);
+}
+
+// A slide of the list, without change, moves the page: confirming sends and keeps the adviser shown.
+TEST_F(SelectMilitaryTest, ConfirmingAfterASlideTakesThePageShown) {
+    player()->setLevel(5);
+    SelectMilitary* panel = open();
+    ASSERT_NE(panel, nullptr);
+    XListView* list = panel->getAdviserList();
+    ASSERT_NE(list, nullptr);
+    settle(); // the list's rows are made on the next tick
+    Node* first = list->getPageNode(0);
+    ASSERT_NE(first, nullptr);
+    const float pageWidth = first->getContentSize().width + list->getPadding();
+    const Point start = list->convertToWorldSpace(Point(pageWidth / 2, first->getContentSize().height / 2));
+    testsupport::touchBegan(1, start);
+    for (int step = 1; step <= 4; ++step)
+        testsupport::touchMoved(1, start - Point(pageWidth * 2 * static_cast<float>(step) / 4, 0));
+    testsupport::touchEnded(1, start - Point(pageWidth * 2, 0));
+    stepFrames(30, 1.0f / 60); // the snap
+    ASSERT_EQ(list->getCurPageIndex(), 2);
+    EXPECT_EQ(panel->getPage(), 2);
+    const int adviser = panel->getAdviserAt(2);
+    panel->toOKMilitary();
+    ASSERT_TRUE(pumpUntil([&] { return stored("select_military") == 1; }));
+    EXPECT_EQ(game.messagesOfType(NewIndexController::kAdviserRequest).at(0).paraNumber("ArmyAdviserId"),
+              adviser + 1);
+    EXPECT_EQ(stored("page_index"), adviser + 1);
 }

@@ -38,11 +38,13 @@
 #include "legion/LegionViewIds.h"
 #include "legionhall/LegionHallViewIds.h"
 #include "legionhall/LegionOverall.h"
+#include "shop/SuperShop.h"
 #include "support/PanelNetTest.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
 #include "widgets/XmyButton.h"
@@ -545,5 +547,36 @@ TEST_F(TaskPanelsTest, ARefusedRankFightJumpShowsTheServersMessageAndOpensNothin
         EXPECT_EQ(game.countOf(TaskIndexController::kRankFightType), sent + 1);
         EXPECT_EQ(panels()->getPanelById(ViewIds::kPlayPorce), nullptr);
         EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    }
+}
+
+// The gold shop's pages are the item shop's pages of the lottery, the props and the building
+// resources; the third asked shows the resources with their goods, and every tab loads on its show.
+TEST_F(TaskPanelsTest, TheGoldShopOpensOnTheTabAskedForAndEachTabLoadsWhenShown) {
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    view->openSupermaket(3);
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kResourcePurchase));
+    ASSERT_NE(window, nullptr);
+    std::vector<SuperShop*> pages;
+    for (int i = 0; window->getViewByIndex(i); ++i)
+        pages.push_back(dynamic_cast<SuperShop*>(window->getViewByIndex(i)));
+    ASSERT_EQ(pages.size(), 3u);
+    std::vector<int> kinds;
+    for (SuperShop* page : pages) {
+        ASSERT_NE(page, nullptr);
+        kinds.push_back(page->getKind());
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{4, 3, 2}));
+    EXPECT_EQ(window->getCurrentIndex(), 2);
+    EXPECT_EQ(pages[2]->getRefreshCount(), 1);
+    EXPECT_GT(pages[2]->getGoodsCount(), 0);
+    EXPECT_NE(pages[2]->getTable(), nullptr);
+    EXPECT_EQ(pages[0]->getRefreshCount(), 0);
+    EXPECT_EQ(pages[1]->getRefreshCount(), 0);
+    for (int tab : {0, 1}) {
+        window->switchTo(tab);
+        EXPECT_EQ(pages[static_cast<std::size_t>(tab)]->getRefreshCount(), 1) << tab;
+        EXPECT_GT(pages[static_cast<std::size_t>(tab)]->getGoodsCount(), 0) << tab;
     }
 }

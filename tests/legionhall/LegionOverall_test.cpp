@@ -192,6 +192,20 @@ TEST_F(LegionOverallTest, TheOpenHallFlagOpensTheHallOnceThenClears) {
     panels()->close(ViewIds::kLegionOverall);
 }
 
+// The information writes " Lv." and the level; the hall's close callback writes " Lv" and the level.
+TEST_F(LegionOverallTest, ClosingTheHallWritesTheLevelWithoutThePoint) {
+    LegionOverall* hub = open(info(kQuietClub, 3), PanelArgs{.first = 1});
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->getLevelLabel(), nullptr);
+    EXPECT_EQ(std::string(hub->getLevelLabel()->getString()), " Lv.3");
+    refreshAndWait(hub);
+    ASSERT_NE(panels()->getPanelById(ViewIds::kLegionAudience), nullptr);
+    hub->getModel()->setLegionLevel(5);
+    panels()->close(ViewIds::kLegionAudience);
+    EXPECT_EQ(std::string(hub->getLevelLabel()->getString()), " Lv5");
+    panels()->close(ViewIds::kLegionOverall);
+}
+
 TEST_F(LegionOverallTest, TheChatMarkerMovesForOthersLegionMessagesOnly) {
     player()->setNickName("自己");
     LegionOverall* hub = open(info(kQuietClub, 3));

@@ -169,6 +169,28 @@ TEST_F(HonorStoreTest, ARefreshShowsTheHonourHeldAndTheCityHubOpensTheStoreUnder
     EXPECT_EQ(panels()->getTitleById(ViewIds::kAchievement), opened->text("HonorStore"));
 }
 
+// The store of view 172 keeps its layout's title: the balance asked after an exchange fills the
+// balance label alone.
+TEST_F(HonorStoreTest, AfterAnExchangeInTheCityHubsStoreTheTitleKeepsItsLayoutText) {
+    game.accept(HonorStoreController::kExchangeType, R"({"Result":[]})");
+    game.accept(HonorStoreController::kBalanceType, R"({"CoinValue":"640"})");
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create("44"), "operateType");
+    hub->openView(params, 0, 0, nullptr);
+    controller = dynamic_cast<HonorStoreController*>(panels()->getPanelById(ViewIds::kAchievement));
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(store(), nullptr);
+    const std::string layoutTitle = textOf(store()->getTitleLabel());
+    ASSERT_NE(layoutTitle, controller->text("myCoinTyoe5"));
+    choose(0, 2); // entry 7: 700 honour
+    store()->callFuncBackExchange();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(HonorStoreController::kBalanceType) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return player()->getHonor() == 640 && !controller->isRequestPending(); }));
+    EXPECT_EQ(textOf(store()->getBalanceLabel()), "640");
+    EXPECT_EQ(textOf(store()->getTitleLabel()), layoutTitle);
+}
+
 TEST_F(HonorStoreTest, AReplyAfterTheStoreIsGoneReachesNobody) {
     game.accept(HonorStoreController::kBalanceType, R"({"CoinValue":"5"})");
     game.holdReplies(true);

@@ -7,8 +7,8 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "smithy/views/GoodsGrid.h"
-#include "smithy/views/GoodsRowCell.h"
+#include "smithy/GoodsGrid.h"
+#include "smithy/GoodsRowCell.h"
 
 #include <string>
 

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -352,6 +353,53 @@ TEST_F(PanelToolkitTest, NamedRowsFindNothingInAPlainRead) {
               nullptr);
     EXPECT_EQ(title, nullptr);
     EXPECT_EQ(log.count("PlainNamed (BuySoldierView.ccbi): no node named \"labelTitle\""), 1);
+}
+
+// A panel whose layout lacks one of its members: the binder asserts it in two lines at error level, the
+// text and then this file, the function and the line of the table, and the panel opens without it.
+class LackingPanel : public BaseView {
+public:
+    // A name of the run's own: a miss is asserted once per name for the whole process.
+    static LackingPanel* create(const std::string& name) {
+        return engine::create<LackingPanel>(&LackingPanel::initView, name);
+    }
+    bool initView(const std::string& panelName) {
+        static const std::string folder = std::string(VELMO_TEST_DATA) + "/ui/";
+        if (!BaseView::init()) return false;
+        name = panelName;
+        // The table on one line: the compilers name the first or the last line of a braced table.
+        // clang-format off
+        line = __LINE__ + 1;
+        return build({name.c_str(), "NamedRows.ccbi", {named(node(absent, "nodeAbsent")), named(node(place, "nodePlace"))}, PanelLayout::Load::Owned, PanelLayout::Attach::Fit, folder.c_str()}) != nullptr;
+        // clang-format on
+    }
+    std::string name;
+    Node* absent = nullptr;
+    Node* place = nullptr;
+    int line = 0;
+};
+
+TEST_F(PanelToolkitTest, AMissingMemberIsAssertedInTwoLinesAndThePanelStillOpens) {
+    static int run = 0;
+    const std::string name = "LackingPanel" + std::to_string(++run);
+    LogCapture log;
+    LackingPanel* panel = LackingPanel::create(name);
+    ASSERT_NE(panel, nullptr);
+    popup->addChild(panel);
+    EXPECT_TRUE(panel->isRunning());
+    EXPECT_EQ(panel->absent, nullptr);
+    EXPECT_NE(panel->place, nullptr);
+    const std::vector<std::string> errors = log.lines(LogLevel::Error);
+    const auto text = std::find_if(errors.begin(), errors.end(), [&](const std::string& l) {
+        return l == name + " (NamedRows.ccbi): no node named \"nodeAbsent\"";
+    });
+    ASSERT_NE(text, errors.end());
+    ASSERT_NE(text + 1, errors.end());
+    const std::string& where = *(text + 1);
+    EXPECT_NE(
+        where.find("tests/ui/PanelToolkit_test.cpp function:initView line:" + std::to_string(panel->line)),
+        std::string::npos)
+        << where;
 }
 
 TEST_F(PanelToolkitTest, NodePropertiesAreBoundThroughTheirSettersAndCountedOnesHoldTheirNode) {

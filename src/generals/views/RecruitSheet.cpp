@@ -7,8 +7,8 @@
 using namespace engine;
 
 bool RecruitSheet::load() {
-    const char* path = Singleton<PathManager>::instance()->getPListFilePath(kSheet);
-    return path && SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
+    const std::string path = Singleton<PathManager>::instance()->getIconsFile();
+    return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
 }
 
 bool RecruitSheet::show(Sprite* sprite, const std::string& frame) {

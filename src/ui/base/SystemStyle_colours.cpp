@@ -5,6 +5,7 @@
 #include "core/base/DefaultStyle.h"
 #include "engine/Application.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -189,6 +190,7 @@ Color3B SystemStyle::converHexToCCC3(const std::string& text) const {
         if (digit < 0) break;
         value = (value << 4) | static_cast<uint32_t>(digit);
     }
+    engine::logDebug("%d\n", static_cast<int>(value));
     return Color3B(static_cast<uint8_t>((value >> 16) & 0xff), static_cast<uint8_t>((value >> 8) & 0xff),
                    static_cast<uint8_t>(value & 0xff));
 }

@@ -1,4 +1,4 @@
-#include "smithy/views/GoodsRowCell.h"
+#include "smithy/GoodsRowCell.h"
 
 #include "core/model/RepoGoodsModel.h"
 #include "core/model/RepoGoodsModelList.h"
@@ -7,7 +7,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
-#include "smithy/views/GoodsGrid.h"
+#include "smithy/GoodsGrid.h"
 #include "ui/PanelLayout.h"
 
 using namespace engine;

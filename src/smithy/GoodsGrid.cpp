@@ -1,4 +1,4 @@
-#include "smithy/views/GoodsGrid.h"
+#include "smithy/GoodsGrid.h"
 
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
+#include "inventory/BackPackController.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -135,7 +136,7 @@ void GoodsGrid::updataCell(int goodsType, int goodsCount, int goodsId, int saleI
         if (width > 0) m_pPicture->setScale(m_pBox->getContentSize().width / width);
     }
     m_selected = false;
-    setFrame(PathManager::getPropQualityUnselected(quality));
+    setFrame(BackPackController::getPropQualityUnselected(quality));
     if (!m_pSum) return;
     std::string text;
     if (goodsCount < 1)
@@ -150,7 +151,7 @@ void GoodsGrid::updataCell(int goodsType, int goodsCount, int goodsId, int saleI
 void GoodsGrid::showSelectedState() {
     if (m_selected) return;
     if (m_goodsType != 1 && m_goodsType != 2 && m_goodsType != 4 && m_goodsType != 10) return;
-    const std::string name = PathManager::getPropQualityselected(m_quality);
+    const std::string name = BackPackController::getPropQualityselected(m_quality);
     if (name.empty()) return;
     setFrame(name);
     m_selected = true;
@@ -158,7 +159,7 @@ void GoodsGrid::showSelectedState() {
 
 void GoodsGrid::hideSelectedState() {
     if (!m_selected) return;
-    const std::string name = PathManager::getPropQualityUnselected(m_quality);
+    const std::string name = BackPackController::getPropQualityUnselected(m_quality);
     if (name.empty()) return;
     setFrame(name);
     m_selected = false;
