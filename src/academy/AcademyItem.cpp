@@ -54,6 +54,7 @@ bool AcademyItem::initItem(AcademyItemModel* model, int academyLevel, Object* ta
         m_pSelect->setAnchorPoint(Point(0.5f, 0.5f));
         m_pSelect->setPosition(Point(at.x + frame.width / 2, at.y + frame.height / 2));
         m_pSelect->setVisible(false);
+        m_pSelect->setHiddenHitArea(true);
         addChild(m_pSelect);
     }
     setLogo();

@@ -36,6 +36,7 @@
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
+#include "widgets/BaseButton.h"
 
 #include <string>
 
@@ -185,6 +186,7 @@ bool ActivitiesEntrance_NewCell::onIcon(engine::Touch* touch, engine::Sprite* ic
 }
 
 bool ActivitiesEntrance_NewCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     if (!m_pContainer || !m_pContainer->getParent() ||
         !m_pContainer->boundingBox().containsPoint(m_pContainer->getParent()->convertTouchToNodeSpace(touch)))
         return false;

@@ -15,6 +15,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 
 #include <string>
 
@@ -112,6 +113,7 @@ bool ActivityPacksRightCell::onIcon(engine::Touch* touch, int i) const {
 }
 
 bool ActivityPacksRightCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_bOnIcon = onIcon(touch, 0) || onIcon(touch, 1);
     return m_bOnIcon;
 }

@@ -17,6 +17,7 @@
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 
 ActivityRewardInfoCell_New* ActivityRewardInfoCell_New::create(int unused) {
     return engine::create<ActivityRewardInfoCell_New>(&ActivityRewardInfoCell_New::initView, unused);
@@ -96,6 +97,7 @@ void ActivityRewardInfoCell_New::showRewardInfo(int goodsId, int rewardType) {
 }
 
 bool ActivityRewardInfoCell_New::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touched = -1;
     for (int s = 0; s < kSlots; ++s) {
         engine::Sprite* icon = m_pIcons[s];

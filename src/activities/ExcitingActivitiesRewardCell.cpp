@@ -18,6 +18,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XButton.h"
 
 ExcitingActivitiesRewardCell::~ExcitingActivitiesRewardCell() = default;
@@ -169,6 +170,7 @@ void ExcitingActivitiesRewardCell::showRewardInfo(int goodsId, int goodsType) {
 }
 
 bool ExcitingActivitiesRewardCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_iTouchIndex = -1;
     m_bMoved = false;
     for (int s = 0; s < kSlots; ++s) {

@@ -15,6 +15,7 @@
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 
 namespace {
 // The view id of the board last opened from the entrance.
@@ -68,6 +69,7 @@ void RankingEntranceCell::registerWithTouchDispatcher() {
 }
 
 bool RankingEntranceCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     bool any = false;
     for (int p = 0; p < kPlaces; ++p)
         if (hit(p, touch)) {

@@ -16,6 +16,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XCustomButton.h"
 
 using namespace engine;
@@ -65,6 +66,7 @@ bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLev
         }
         m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
         m_pButton->setVisible(false);
+        m_pButton->setHiddenHitArea(true);
         addChild(m_pButton);
     }
     PanelTouch::follow(this, 10, false);
@@ -78,6 +80,7 @@ bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLev
 }
 
 bool SoldiersItem::ccTouchBegan(Touch* touch, Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     Node* parent = getParent();
     return parent && boundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }

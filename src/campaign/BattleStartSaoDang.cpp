@@ -440,11 +440,18 @@ void BattleStartSaoDang::onSaoDangBack(engine::Object* reply) {
 void BattleStartSaoDang::onSaoDangRefused(engine::Object*) {
     m_bFinished = true;
     m_bSweeping = false;
+    GameEventListener::shareGameEventListener()->removeEventListener(this, "111");
     if (engine::Node* sprite = getChildByTag(kAniTag)) sprite->removeFromParentAndCleanup(true);
+    if (engine::Node* round = getChildByTag(kRoundTag)) round->removeFromParentAndCleanup(true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
-    showResultList();
-    showLeaveBtn();
-    // A refused start may be tried again.
+    // A refused start goes back to the choice, where it may be tried again; the start button stands on
+    // the place of the stop and leave buttons, so neither stays, and a touch outside closes the panel.
+    for (XButton** button : {&m_pStop, &m_pLeave})
+        if (*button) {
+            (*button)->removeFromParentAndCleanup(true);
+            *button = nullptr;
+        }
+    if (m_pFightView) m_pFightView->setVisible(false);
     if (m_pStart) {
         m_pStart->setVisible(true);
         m_pStart->setEnabled(true);

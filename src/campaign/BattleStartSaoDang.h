@@ -15,7 +15,8 @@
 //   division. Rounds 0: start only shows "saodangcishuweilingtip".
 // - A round's gains go to the player once; its equipment ids are recorded once per id (a second round
 //   bringing the same id updates that record in place).
-// - A refused 91005 ends the display and enables start again; "111" with flag 2 changes nothing; "117"
+// - A refused 91005 ends the display and goes back to the choice (start view, start button on, no
+//   leave button, a touch outside closes); "111" with flag 2 changes nothing; "117"
 //   before a sweep changes nothing, after one it shows the list and the leave button.
 // - Closing drops pending replies and the push subscriptions. A sweep begun by a team instance's
 //   partner selection leaves back to the instance tabs (view 100002, on the difficulty prepared last).

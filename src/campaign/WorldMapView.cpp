@@ -162,6 +162,7 @@ void WorldMapView::showWar() {
                 button->setDefaultScale(scale);
                 button->setAnchorPoint(engine::Point(0, 0));
                 button->setVisible(false);
+                button->setHiddenHitArea(true);
                 holder->addChild(button, 0, c);
             }
         }

@@ -129,6 +129,7 @@ void ZhanYiView::initPanel() {
                 button->closeButtonMovie(true);
                 button->setAnchorPoint(engine::Point(0, 0));
                 button->setVisible(false);
+                button->setHiddenHitArea(true);
                 holder->addChild(button, 0, i);
             }
         }

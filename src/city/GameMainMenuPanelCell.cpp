@@ -19,6 +19,7 @@
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/BaseButton.h"
 
 #include <string>
 
@@ -99,6 +100,7 @@ bool GameMainMenuPanelCell::hits(engine::Touch* touch, engine::Node* entry, engi
 }
 
 bool GameMainMenuPanelCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     TaskIndexController* tasks = ::tasks();
     if (tasks->getNumbyTag("markflag") == kGuideMarkFlag && tasks->getNumbyTag("t_tag") > 0)
         tasks->removeAndUpdate();

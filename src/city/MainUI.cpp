@@ -273,6 +273,7 @@ void MainUI::buildStatusBoxes(const Size& win) {
             m_pBuyActionBtn->setAnchorPoint(Point(0, 0));
             m_pActionBox->addChild(m_pBuyActionBtn);
             m_pBuyActionBtn->setVisible(false);
+            m_pBuyActionBtn->setHiddenHitArea(true);
         }
         TopUI::setGlobalScaleByCCNode(m_pActionBox);
         Node* marker = m_pActionBox->getChildByTag(2);
@@ -289,6 +290,7 @@ void MainUI::buildStatusBoxes(const Size& win) {
         if (m_pAddSoldierBtn) {
             m_pAddSoldierBtn->setAnchorPoint(Point(0, 0));
             m_pAddSoldierBtn->setVisible(false);
+            m_pAddSoldierBtn->setHiddenHitArea(true);
             m_pAddSoldierBtn->closeButtonMovie(true);
             m_pSoldierBox->addChild(m_pAddSoldierBtn);
             TopUI::setGlobalScaleByCCNode(m_pAddSoldierBtn);

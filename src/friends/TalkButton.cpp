@@ -19,6 +19,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/RequestDesk.h"
+#include "widgets/BaseButton.h"
 
 #include <string>
 
@@ -85,6 +86,7 @@ bool TalkButton::contains(Touch* touch) const {
 }
 
 bool TalkButton::ccTouchBegan(Touch* touch, Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_bPressed = contains(touch);
     return m_bPressed;
 }

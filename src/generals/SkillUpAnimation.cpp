@@ -24,7 +24,7 @@ SkillUpAnimation::SkillUpAnimation(int skillId) : m_skillId(skillId) {
     BaseView::init();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
-    setPanelTouch(PanelTouchMode::ModalCloseOutside, -100);
+    setPanelTouch(PanelTouchMode::ModalCloseOnTap, -100);
     build({"SkillUpAnimation",
            "UpgradeAnimation.ccbi",
            {node(m_pLight, "1"), label(m_pName, "2", nullptr, {16, 28}), node(m_pFrame, "3"),

@@ -25,6 +25,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 
 #include <cmath>
 #include <string>
@@ -208,6 +209,7 @@ void BagPackGrid::show(BackPackModel* entry, bool update) {
 }
 
 bool BagPackGrid::ccTouchBegan(Touch* touch, Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     bool hit = false;
     if (m_pEntry && m_pLogo && m_pLogo->getParent())
         hit = m_pLogo->boundingBox().containsPoint(m_pLogo->getParent()->convertTouchToNodeSpace(touch));

@@ -18,6 +18,7 @@
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
+#include "widgets/BaseButton.h"
 
 #include <cmath>
 #include <string>
@@ -121,6 +122,7 @@ void WarPackGrid::show(BackPackModel* entry) {
 }
 
 bool WarPackGrid::ccTouchBegan(Touch* touch, Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touchStart = touch->getLocation();
     m_moved = false;
     return m_pLogo && m_pLogo->getParent() &&

@@ -144,6 +144,8 @@ bool CountrySelectPanel::initUI() {
             engine::log("CountrySelectPanel: the map of camp %d does not load", i + 1);
             return false;
         }
+        // Each territory takes taps whether its map is shown or hidden.
+        m_maps[i]->setHiddenHitArea(true);
         placeAt(map, m_maps[i], mapPlaces[i]);
         if (i != recommended) continue;
         m_pBadge = engine::Sprite::createWithSpriteFrameName("RecommendIcon.png");

@@ -16,6 +16,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 
 using namespace engine;
 
@@ -112,6 +113,7 @@ bool GeneralsRecruitedCell::inside(const Half& half, Touch* touch) const {
 }
 
 bool GeneralsRecruitedCell::ccTouchBegan(Touch* touch, Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnPicture = inside(m_halves[0], touch) || inside(m_halves[1], touch);
     return m_touchOnPicture;
 }

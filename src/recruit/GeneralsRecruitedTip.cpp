@@ -45,9 +45,10 @@ GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary*
 
 void GeneralsRecruitedTip::initView() {
     BaseView::init();
-    setPanelTouch(PanelTouchMode::ModalCloseOutside, -1);
+    setPanelTouch(PanelTouchMode::ModalCloseOutsideFrame, -1);
     const LabelLook value{LabelLook::kLabelDefaultSize, 28};
     std::vector<PanelRow> rows = {
+        node(m_pFrame, "1"),
         node(m_pCard, "2/2"),
         label(m_pName, "2/3", nullptr, value),
         label(m_pValues[0], "2/4", nullptr, value),
@@ -67,6 +68,7 @@ void GeneralsRecruitedTip::initView() {
     for (int i = 0; i < 4; ++i)
         rows.push_back(label(m_pCaptions[i], "3/" + std::to_string(i + 1), nullptr, {16, 26}));
     build({"GeneralsRecruitedTip", "GeneralsRecruitedTip.ccbi", std::move(rows)});
+    setCloseFrame(m_pFrame);
     for (int i = 0; i < 4; ++i)
         if (m_pCaptions[i])
             m_pCaptions[i]->setString((text("soldiertype" + std::to_string(i + 1)) + "：").c_str());

@@ -8,7 +8,8 @@
 //   falls by the price, the result ("InviteType", "GeneralType", "GeneralId", "PosId") goes into the
 //   tip's data and the panel is told; the button stays on while the tokens still cover the price.
 //   A refusal shows its message and gives the button back.
-// - A touch outside the tip closes it; a tip that goes drops its pending reply.
+// - A touch that begins or ends outside the frame (layout tag 1) closes the tip when it ends; a tip that
+//   goes drops its pending reply.
 // - During guide step 1 the guide masks and points at the button, or, on a locked offer, says so and
 //   ends the step.
 // Main thread only.
@@ -39,6 +40,7 @@ public:
     void NewindexTask();
 
     XButton* getButton() const { return m_pButton; }
+    engine::Node* getFrame() const { return m_pFrame; }
     engine::Dictionary* getData() const { return m_pData.get(); }
     int getHeld() const { return m_held; }
     engine::LabelTTF* getName() const { return m_pName; }
@@ -54,6 +56,7 @@ private:
 
     engine::WeakPtr<GeneralsRecruited> m_pPanel;
     engine::RefPtr<engine::Dictionary> m_pData;
+    engine::Node* m_pFrame = nullptr;
     engine::Sprite* m_pCard = nullptr;
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pValues[4] = {nullptr, nullptr, nullptr, nullptr};

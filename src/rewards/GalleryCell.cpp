@@ -12,6 +12,7 @@
 #include "rewards/RewardsLook.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XButton.h"
 
 using rewards_look::show;
@@ -122,6 +123,7 @@ bool GalleryCell::touchOnIcon(engine::Touch* touch) const {
 }
 
 bool GalleryCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touchClaimed = touchOnIcon(touch) && canOpenNow();
     return m_touchClaimed;
 }

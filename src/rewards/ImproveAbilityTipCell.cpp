@@ -17,6 +17,7 @@
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/BaseButton.h"
 
 #include <string>
 
@@ -148,6 +149,7 @@ bool ImproveAbilityTipCell::onIcon(engine::Sprite* icon, engine::Touch* touch) c
 }
 
 bool ImproveAbilityTipCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnIcon = onIcon(m_pUpperIcon, touch) || onIcon(m_pLowerIcon, touch);
     return m_touchOnIcon;
 }

@@ -18,6 +18,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
+#include "widgets/BaseButton.h"
 
 namespace {
 constexpr int kCurrency = 3;
@@ -105,6 +106,7 @@ void InviteRewardRightCell::showGoodsInformation(int goodsId, int rewardType) {
 }
 
 bool InviteRewardRightCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touchedMark = nullptr;
     m_touchedGoodsId = 0;
     m_touchedRewardType = 0;

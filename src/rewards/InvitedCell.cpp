@@ -17,6 +17,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 
 #include <string>
 
@@ -98,6 +99,7 @@ bool InvitedCell::onIcon(engine::Touch* touch, engine::Sprite* icon) const {
 }
 
 bool InvitedCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnIcon = onIcon(touch, m_upperIcon) || onIcon(touch, m_lowerIcon);
     return m_touchOnIcon;
 }

@@ -13,6 +13,7 @@
 #include "rewards/RewardsLook.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
+#include "widgets/BaseButton.h"
 
 #include <cmath>
 
@@ -77,6 +78,7 @@ bool LoginRewardCell_Bottom::onIcon(engine::Touch* touch) const {
 }
 
 bool LoginRewardCell_Bottom::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnIcon = onIcon(touch);
     return m_touchOnIcon;
 }

@@ -23,6 +23,7 @@
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -100,6 +101,7 @@ void RechargeGiftRewardInfoCell::setInfo(int row, engine::Array* rewards) {
 }
 
 bool RechargeGiftRewardInfoCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     m_touched = -1;
     for (int s = 0; s < kSlots; ++s) {
         engine::Sprite* icon = m_pIcons[s];

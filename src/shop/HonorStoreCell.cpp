@@ -153,6 +153,7 @@ int HonorStoreCell::slotAt(Touch* touch) const {
 }
 
 bool HonorStoreCell::ccTouchBegan(Touch* touch, Event*) {
+    if (!takesTouches()) return false;
     m_pTouch = touch;
     m_began = slotAt(touch) >= 0;
     if (!m_began && m_pState) m_pState->position = 0;

@@ -408,6 +408,7 @@ void SuperGridCell::pressTo(float scale) {
 }
 
 bool SuperGridCell::ccTouchBegan(Touch* touch, Event*) {
+    if (!takesTouches()) return false;
     m_pCurrentTouch = touch;
     m_beganPoint = touch->getLocation();
     if (!onBackground(touch)) return false;

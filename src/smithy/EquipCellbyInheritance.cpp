@@ -20,6 +20,7 @@
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
@@ -177,6 +178,7 @@ Point EquipCellbyInheritance::inDropRoot(Touch* touch) const {
 }
 
 bool EquipCellbyInheritance::ccTouchBegan(Touch* touch, Event*) {
+    if (!BaseButton::shownForTouch(this)) return false;
     if (!touch || !getParent()) return false;
     if (!boundingBox().containsPoint(getParent()->convertTouchToNodeSpace(touch))) return false;
     if (m_cellValue < 1 || model()->getTouchState()) return false;

@@ -19,6 +19,7 @@
 #include "smithy/UniversalBackpackModel.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <climits>
@@ -151,6 +152,7 @@ Point UniversalBackpackButton::inDragLayer(Touch* touch) const {
 }
 
 bool UniversalBackpackButton::ccTouchBegan(Touch* touch, Event* event) {
+    if (!BaseButton::shownForTouch(this)) return false;
     const bool on = onIcon(touch);
     m_touchPoint = inDragLayer(touch);
     if (!on) {

@@ -15,8 +15,12 @@
 //   it is asked through its port (cityPort().openViewByViewId, core/CityPort.h).
 // The panel toolkit (BaseView_toolkit.cpp), the one way panels do what they all do:
 // - build(layout): reads the layout file, sizes the panel, binds and styles the rows (ui/PanelLayout.h).
-// - setPanelTouch(mode): none, modal at the panel's priority (every touch that begins is claimed), or
-//   modal with a touch outside the panel closing it (closePanel).
+// - setPanelTouch(mode): none, modal at the panel's priority (every touch that begins is claimed),
+//   modal with a touch that begins outside the panel closing it at once (ModalCloseOutside), modal
+//   with a touch that began or ends outside the close frame (setCloseFrame; the panel itself when none
+//   is named), both tested as the frame's bounding box in its parent's space, closing it when it ends
+//   (ModalCloseOutsideFrame), or modal with every touch closing it when it ends (ModalCloseOnTap).
+//   Closing is closePanel.
 // - on(event, handler): a bus subscription owned by the panel, dropped when it goes.
 // - request(type, params, handler, options): one request at a time; the button (if any) is off, the
 //   shield (if any) swallows touches and the spinner (options.spinner) is up until the reply, a refusal
@@ -45,7 +49,7 @@ class Array;
 }
 struct PanelLayout;
 
-enum class PanelTouchMode { None, Modal, ModalCloseOutside };
+enum class PanelTouchMode { None, Modal, ModalCloseOutside, ModalCloseOutsideFrame, ModalCloseOnTap };
 
 class BaseView : public engine::Layer {
 public:
@@ -90,7 +94,10 @@ public:
     engine::Node* build(const PanelLayout& layout);
     void setPanelTouch(PanelTouchMode mode, int priorityOffset = 0);
     PanelTouchMode getPanelTouch() const { return m_touchMode; }
+    // The node whose bounding box ModalCloseOutsideFrame tests; a node of the panel's own tree.
+    void setCloseFrame(engine::Node* frame) { m_pCloseFrame = frame; }
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void on(const char* event, engine::SEL_CallFuncO handler);
     // False (nothing sent) while a request is under way or when nothing could leave.
     bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
@@ -111,5 +118,7 @@ private:
     engine::RefPtr<ViewBase> m_pViewBaseInfo;
     engine::RefPtr<RequestDesk> m_pDesk;
     PanelTouchMode m_touchMode = PanelTouchMode::None;
+    engine::Node* m_pCloseFrame = nullptr;
+    bool m_bTouchBeganInFrame = false;
     std::vector<std::string> m_events;
 };

@@ -322,13 +322,34 @@ void BaseView::setPanelTouch(PanelTouchMode mode, int priorityOffset) {
     setTouchEnabled(true);
 }
 
+namespace {
+// Whether the touch lies on the frame's bounding box, in the frame's parent's space.
+bool onFrame(const engine::Node* frame, engine::Touch* touch) {
+    const engine::Node* parent = frame->getParent();
+    const engine::Point at = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    return frame->boundingBox().containsPoint(at);
+}
+} // namespace
+
 bool BaseView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_touchMode == PanelTouchMode::ModalCloseOutside && touch) {
         const engine::Point at = convertToNodeSpace(touch->getLocation());
         const engine::Size size = getContentSize();
         if (!engine::Rect(0, 0, size.width, size.height).containsPoint(at)) closePanel();
     }
+    if (m_touchMode == PanelTouchMode::ModalCloseOutsideFrame)
+        m_bTouchBeganInFrame = touch && onFrame(m_pCloseFrame ? m_pCloseFrame : this, touch);
     return m_touchMode != PanelTouchMode::None;
+}
+
+void BaseView::ccTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (m_touchMode == PanelTouchMode::ModalCloseOnTap) {
+        closePanel();
+        return;
+    }
+    if (m_touchMode != PanelTouchMode::ModalCloseOutsideFrame) return;
+    if (!m_bTouchBeganInFrame || !touch || !onFrame(m_pCloseFrame ? m_pCloseFrame : this, touch))
+        closePanel();
 }
 
 void BaseView::on(const char* event, engine::SEL_CallFuncO handler) {

@@ -23,6 +23,12 @@ engine::Touch* BaseButton::getLastTouch() {
     return m_lastTouch.get();
 }
 
+bool BaseButton::shownForTouch(const engine::Node* node, bool hiddenHitArea) {
+    if (!node) return false;
+    if (hiddenHitArea) return !node->getParent() || node->getParent()->isVisibleUpwards();
+    return node->isVisibleUpwards();
+}
+
 void BaseButton::noteLastTouch(engine::Touch* touch) {
     m_lastTouch = touch;
 }

@@ -8,6 +8,9 @@
 //   one button holds a press at a time.
 // - A touch that ends while it is no longer the last touch counts as cancelled: the button goes back to
 //   its rest look and fires nothing. A click fires only when the touch ends inside with the flag set.
+// - A button claims no touch while it or any node above it is hidden; a hit area hidden on purpose
+//   (setHiddenHitArea) is excused its own visibility, never its containers'. The other touch widgets
+//   ask the same rule through shownForTouch.
 // - The press rectangle (the unscaled bounding box in the parent's space) is taken when a press is
 //   accepted, so the press zoom does not shrink the area the touch may end in; (10000, 10000) as its
 //   origin means none is taken.
@@ -36,6 +39,13 @@ public:
     const engine::Rect& getPressRect() const { return m_pressRect; }
     // The touch that most recently began on any button of the family; null once it is gone.
     static engine::Touch* getLastTouch();
+    // Whether node may claim a touch: it and every node above it shown; with hiddenHitArea only the
+    // nodes above it count. The touch dispatcher does not look at visibility, so every widget asks here.
+    static bool shownForTouch(const engine::Node* node, bool hiddenHitArea = false);
+    // Says that this button is hidden on purpose as a hit area: it takes touches while its containers
+    // are shown.
+    void setHiddenHitArea(bool hiddenHitArea) { m_bHiddenHitArea = hiddenHitArea; }
+    bool takesTouches() const { return shownForTouch(this, m_bHiddenHitArea); }
 
 protected:
     static engine::Point noPressOrigin() { return engine::Point(10000, 10000); }
@@ -58,5 +68,6 @@ protected:
     engine::Rect m_pressRect;
 
 private:
+    bool m_bHiddenHitArea = false;
     static engine::WeakPtr<engine::Touch> m_lastTouch;
 };

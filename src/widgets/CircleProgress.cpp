@@ -12,6 +12,7 @@
 #include "engine/Touch.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 
 namespace {
 constexpr const char* kFace = SystemStyle::kDefFontName;
@@ -112,7 +113,7 @@ bool CircleProgress::insideArea(engine::Touch* touch) const {
 
 bool CircleProgress::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_bEnable || !m_pTouchArea) return false;
-    m_bPressed = insideArea(touch);
+    m_bPressed = BaseButton::shownForTouch(this) && insideArea(touch);
     return m_bPressed;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Touch.h"
+#include "widgets/BaseButton.h"
 
 FDPixelSprite* FDPixelSprite::createWithFilePath(std::string path, engine::Object* target,
                                                  engine::SEL_CallFuncO selector, engine::Object* userObject,
@@ -73,7 +74,7 @@ int FDPixelSprite::alphaAt(const engine::Point& nodePoint) const {
 }
 
 bool FDPixelSprite::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!m_bEnabled || !touch) return false;
+    if (!m_bEnabled || !touch || !BaseButton::shownForTouch(this, m_bHiddenHitArea)) return false;
     stopAllActions();
     setScale(1);
     if (!isContainTouchLocation(touch)) return false;

@@ -36,6 +36,8 @@ public:
                            engine::Object* userObject, int priority);
     void setEnabled(bool enabled) { m_bEnabled = enabled; }
     bool isEnabled() const { return m_bEnabled; }
+    // Says that the sprite may be hidden on purpose and still take taps while its containers are shown.
+    void setHiddenHitArea(bool hiddenHitArea) { m_bHiddenHitArea = hiddenHitArea; }
     int getTouchPriority() const { return m_nTouchPriority; }
     engine::Object* getUserObject() const { return m_pUserObject.get(); }
 
@@ -58,5 +60,6 @@ private:
     engine::RefPtr<engine::Object> m_pUserObject;
     std::string m_strIcon;
     bool m_bEnabled = true;
+    bool m_bHiddenHitArea = false;
     int m_nTouchPriority = 0;
 };

@@ -75,7 +75,7 @@ int RadioButtonGroup::checkTouchRadio(engine::Touch* touch) {
 bool RadioButtonGroup::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     noteLastTouch(touch);
     m_bPressed = false;
-    return parentContains(boundingBox(), touch);
+    return takesTouches() && parentContains(boundingBox(), touch);
 }
 
 void RadioButtonGroup::ccTouchEnded(engine::Touch* touch, engine::Event*) {

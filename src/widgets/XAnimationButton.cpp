@@ -92,7 +92,7 @@ bool XAnimationButton::onFace(engine::Touch* touch) const {
 
 bool XAnimationButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     noteLastTouch(touch);
-    m_bAniPressed = onFace(touch);
+    m_bAniPressed = takesTouches() && onFace(touch);
     return m_bAniPressed;
 }
 

@@ -255,7 +255,7 @@ bool XButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     noteLastTouch(touch);
     const engine::Rect box = boundingBox();
     m_bPressed = false;
-    if (!isBuilt() || !m_bEnabled || !isVisible() || !parentContains(box, touch)) return false;
+    if (!isBuilt() || !m_bEnabled || !takesTouches() || !parentContains(box, touch)) return false;
 
     dispatchTouchExit(touch);
     takePressRect(box);

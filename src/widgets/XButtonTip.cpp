@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "widgets/BaseButton.h"
 
 #include <climits>
 #include <cstdint>
@@ -62,7 +63,7 @@ bool XButtonTip::onIcon(Touch* touch) const {
 }
 
 bool XButtonTip::ccTouchBegan(Touch* touch, Event*) {
-    if (!getChildByTag(kIconTag)) return false;
+    if (!getChildByTag(kIconTag) || !BaseButton::shownForTouch(this)) return false;
     m_bTipPressed = onIcon(touch);
     return m_bTipPressed;
 }

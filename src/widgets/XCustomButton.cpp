@@ -131,7 +131,7 @@ bool XCustomButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     noteLastTouch(touch);
     const engine::Rect box = boundingBox();
     if (!getParent()) return false;
-    if (!parentContains(box, touch)) {
+    if (!takesTouches() || !parentContains(box, touch)) {
         m_bPressed = false;
         return false;
     }

@@ -16,6 +16,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XScale9Sprite.h"
 
 #include <cstdio>
@@ -333,7 +334,7 @@ void XItemIcon::setTouchCallBack(engine::Object* target, engine::SEL_CallFuncO s
 }
 
 bool XItemIcon::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    const bool hit = isClickInCell(touch->getLocation());
+    const bool hit = BaseButton::shownForTouch(this) && isClickInCell(touch->getLocation());
     if (!getSwallowsTouches() && hit) {
         m_pNameLabel->setString(m_strName.c_str());
         style()->setColor(m_pNameLabel, m_nQualityColor);

@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "resources/PathManager.h"
+#include "widgets/BaseButton.h"
 
 namespace {
 constexpr int kPriorityOffset = 10;
@@ -81,7 +82,7 @@ void XSpriteButton::registerWithTouchDispatcher() {
 }
 
 bool XSpriteButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!isVisible() || !getParent() || !getParent()->isVisible()) return false;
+    if (!BaseButton::shownForTouch(this) || !getParent()) return false;
     m_bPressed = false;
     if (!inside(touch)) return false;
     m_bPressed = true;

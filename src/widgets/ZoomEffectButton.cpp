@@ -132,7 +132,7 @@ void ZoomEffectButton::registerWithTouchDispatcher() {
 bool ZoomEffectButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     noteLastTouch(touch);
     if (!m_bEnabled) return false;
-    m_bPressed = hitTest(touch);
+    m_bPressed = takesTouches() && hitTest(touch);
     return m_bPressed;
 }
 

@@ -31,6 +31,7 @@ bool xCheckBox::init() {
     m_pHitButton->setPosition(engine::Point(-hit.width / 2, -hit.height / 2));
     // Hidden, it still takes the taps.
     m_pHitButton->setVisible(false);
+    m_pHitButton->setHiddenHitArea(true);
 
     m_pMark = engine::Sprite::create();
     if (!m_pMark || !m_pMark->initWithSpriteFrameName("checkBoxUp.png")) return false;

@@ -6,6 +6,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scissor.h"
 #include "engine/Touch.h"
+#include "widgets/BaseButton.h"
 
 using namespace engine;
 
@@ -193,7 +194,7 @@ void xEditBox::deleteBackward() {
 }
 
 bool xEditBox::ccTouchBegan(Touch* touch, Event*) {
-    if (!isVisible() || !m_bEnabled) return false;
+    if (!BaseButton::shownForTouch(this) || !m_bEnabled) return false;
     const Point p = convertTouchToNodeSpace(touch);
     if (Rect(Point(), getContentSize()).containsPoint(p)) {
         attachWithIME();

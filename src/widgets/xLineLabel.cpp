@@ -71,7 +71,7 @@ bool xLineLabel::onText(engine::Touch* touch) const {
 
 bool xLineLabel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     noteLastTouch(touch);
-    if (!onText(touch)) {
+    if (!takesTouches() || !onText(touch)) {
         m_bPressed = false;
         return false;
     }

@@ -14,6 +14,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XScale9Sprite.h"
 
 namespace {
@@ -149,7 +150,7 @@ void xMenuButton::registerWithTouchDispatcher() {
 
 bool xMenuButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     engine::Node* parent = getParent();
-    if (!isBuilt() || !parent || !touch) return false;
+    if (!isBuilt() || !parent || !touch || !BaseButton::shownForTouch(this)) return false;
     if (!boundingBox().containsPoint(parent->convertTouchToNodeSpace(touch))) return false;
     showOnly(m_pSelectedBg);
     return true;

@@ -11,6 +11,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/BaseButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XScale9Sprite.h"
 
@@ -237,7 +238,7 @@ void xSlider::registerWithTouchDispatcher() {
 }
 
 bool xSlider::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!m_pThumb || !touch) return false;
+    if (!m_pThumb || !touch || !BaseButton::shownForTouch(this)) return false;
     if (!m_pThumb->boundingBox().containsPoint(convertTouchToNodeSpace(touch))) return false;
     m_dragStartX = convertTouchToNodeSpace(touch).x;
     m_thumbStartX = m_pThumb->getPositionX();

@@ -15,6 +15,7 @@
 #include "core/base/GameEventListener.h"
 #include "core/model/EquipListModel.h"
 #include "core/views/CustomTip.h"
+#include "engine/ControlButton.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -23,6 +24,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
+#include "support/Touches.h"
 #include "ui/BaseView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
@@ -30,9 +32,11 @@
 #include "widgets/XListView.h"
 #include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xSlider.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -55,6 +59,19 @@ protected:
         for (int i = 1; i <= 5; ++i)
             out.push_back(war(chapter * 100 + i, starsEach, 1));
         return out;
+    }
+    // A sweep of war 101 (cost 6) on the pop-up layer with these action points and rounds, started, its
+    // start left unanswered by the peer until the test says; null when it did not go.
+    BattleStartSaoDang* silentSweep(int points, int rounds) {
+        if (!load({{1, {war(101, 3, 1, 6)}}})) return nullptr;
+        player()->setActionPoint(points);
+        game.setSilent(BattleStartSaoDang::kStartType);
+        BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+        popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+        sweep->setData(service()->getWarSimpleModel(1, 101));
+        sweep->finishDrag(engine::SizeValue::create(engine::Size(static_cast<float>(rounds), 10)), nullptr);
+        sweep->startSaoDang();
+        return pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == 1; }) ? sweep : nullptr;
     }
     static engine::Node* button(engine::Node* marker, int holderTag, int tag) {
         engine::Node* holder = marker ? marker->getChildByTag(holderTag) : nullptr;
@@ -337,16 +354,9 @@ const char* kExperience = R"({"RewardType":7,"GoodsId":1,"GoodsNum":40})";
 } // namespace
 
 TEST_F(CampaignPanelsTest, EachRoundSlidesThroughTheAreaThenTheNextFightsAndAStopEndsWithTheList) {
-    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
-    player()->setActionPoint(20);
     // The start is answered only when the test says: rounds come one push at a time.
-    game.setSilent(BattleStartSaoDang::kStartType);
-    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
-    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
-    sweep->setData(service()->getWarSimpleModel(1, 101));
-    sweep->finishDrag(engine::SizeValue::create(engine::Size(3, 3)), nullptr);
-    sweep->startSaoDang();
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == 1; }));
+    BattleStartSaoDang* sweep = silentSweep(20, 3);
+    ASSERT_NE(sweep, nullptr);
     // Fighting: the animation, round 1, the stop button; the list waits out of sight.
     auto* fighting = dynamic_cast<engine::Sprite*>(sweep->getChildByTag(100));
     ASSERT_NE(fighting, nullptr);
@@ -506,6 +516,84 @@ TEST_F(CampaignPanelsTest, ARefusedSweepEnablesStartAgainAndZeroRoundsSendNothin
     EXPECT_TRUE(sweep->getStartButton()->isVisible());
     EXPECT_TRUE(sweep->getStartButton()->getEnabled());
     EXPECT_EQ(player()->getActionPoint(), 20);
+}
+
+namespace {
+// The world centre of a node's bounding box: where a finger takes it.
+engine::Point worldCentre(const engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    const engine::Point centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    return node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
+}
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    const engine::Point origin = node->getParent()->convertToWorldSpace(box.origin);
+    return engine::Rect(origin.x, origin.y, box.size.width, box.size.height);
+}
+} // namespace
+
+TEST_F(CampaignPanelsTest, DuringASweepTheHiddenSliderTakesNoDragAndTheListWaitsForTheLastRound) {
+    BattleStartSaoDang* sweep = silentSweep(60, 5);
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_NE(sweep->getSlider(), nullptr);
+    ASSERT_FALSE(sweep->getSlider()->isVisibleUpwards()) << "the start view is hidden";
+    // A drag from the thumb's place far to the left, where a shown slider would set 1 round.
+    const engine::Point thumb = worldCentre(sweep->getSlider()->getThrumb());
+    testsupport::touchBegan(1, thumb);
+    testsupport::touchMoved(1, engine::Point(thumb.x - 400, thumb.y));
+    testsupport::touchEnded(1, engine::Point(thumb.x - 400, thumb.y));
+    EXPECT_EQ(sweep->getRounds(), 5);
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(game.push(111, roundPush(true, kCopper, "", 60 - 6 * round)));
+        ASSERT_TRUE(pumpUntil([&] { return sweep->getRoundsReceived() == round; }));
+        stepSeconds(1.6, 0.05f);
+        EXPECT_EQ(sweep->getLeaveButton(), nullptr) << "the list waits for round 5";
+        EXPECT_EQ(sweep->getShownRound(), round + 1);
+    }
+    ASSERT_TRUE(game.push(111, roundPush(true, kCopper, "", 30)));
+    ASSERT_TRUE(pumpUntil([&] { return sweep->getRoundsReceived() == 5; }));
+    stepSeconds(1.6, 0.05f);
+    EXPECT_NE(sweep->getLeaveButton(), nullptr);
+    EXPECT_EQ(sweep->getResultList()->getPageCount(), 5);
+    sweep->leaveSaoDang();
+}
+
+TEST_F(CampaignPanelsTest, ARefusedStartGoesBackToTheChoiceWithOneButtonOnThePlaceholder) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+    player()->setActionPoint(20);
+    game.refuse(BattleStartSaoDang::kStartType, R"({"-91005001":"No"})");
+    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+    sweep->setData(service()->getWarSimpleModel(1, 101));
+    sweep->startSaoDang();
+    ASSERT_TRUE(pumpUntil([&] { return sweep->isFinished() && !sweep->isRequestPending(); }));
+    stepSeconds(1.5, 0.05f);
+    // Every shown button, by tag or by member: no two overlap.
+    std::vector<engine::Node*> shown;
+    for (engine::Node* b : {static_cast<engine::Node*>(sweep->getStartButton()),
+                            static_cast<engine::Node*>(sweep->getStopButton()),
+                            static_cast<engine::Node*>(sweep->getLeaveButton()), sweep->getChildByTag(122),
+                            sweep->getChildByTag(300)})
+        if (b && b->getParent() && b->isVisibleUpwards() &&
+            std::find(shown.begin(), shown.end(), b) == shown.end())
+            shown.push_back(b);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], sweep->getStartButton());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(worldBox(shown[i]).intersectsRect(worldBox(shown[j]))) << i << " " << j;
+    // A tap at the placeholder runs the start, and only it: the panel stays.
+    testsupport::tap(2, worldCentre(sweep->getStartButton()));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == 2; }));
+    EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), sweep);
+    ASSERT_TRUE(pumpUntil([&] { return !sweep->isRequestPending(); }));
+    // Back in the choice, a touch outside the panel closes it.
+    const engine::Size size = sweep->getContentSize();
+    const engine::Point outside = sweep->convertToWorldSpace(engine::Point(size.width + 5, size.height / 2));
+    ASSERT_LT(outside.x, engine::Director::sharedDirector()->getWinSize().width);
+    testsupport::tap(3, outside);
+    EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), nullptr);
 }
 
 TEST_F(CampaignPanelsTest, AnEliteResetNeedsOneLeftAndTakesItOnlyOnAcceptance) {

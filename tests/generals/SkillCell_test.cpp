@@ -11,6 +11,7 @@
 #include "generals/SkillcfgInfo.h"
 #include "resources/PathManager.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/base/SystemStyle.h"
 
 class SkillCellTest : public PanelNetTest {
@@ -91,4 +92,17 @@ TEST_F(SkillCellTest, TheLevelUpPanelShowsTheSkillInItsQualityAtTheReferenceWidt
     EXPECT_FLOAT_EQ(panel->getQualityFrame()->getContentSize().width * panel->getQualityFrame()->getScale(),
                     80);
     EXPECT_FLOAT_EQ(panel->getIcon()->getContentSize().width * panel->getIcon()->getScale(), 64);
+}
+
+TEST_F(SkillCellTest, ATouchOnTheLevelUpPanelIsClaimedAndItsEndRemovesThePanelAtOnce) {
+    SkillUpAnimation* shown = SkillUpAnimation::show(1004);
+    ASSERT_NE(shown, nullptr);
+    engine::RefPtr<SkillUpAnimation> panel(shown);
+    ASSERT_NE(panel->getParent(), nullptr);
+    const engine::Size size = panel->getContentSize();
+    const engine::Point centre = panel->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    testsupport::touchBegan(1, centre);
+    EXPECT_NE(panel->getParent(), nullptr) << "the touch is only claimed when it begins";
+    testsupport::touchEnded(1, centre);
+    EXPECT_EQ(panel->getParent(), nullptr) << "before the two seconds are up";
 }

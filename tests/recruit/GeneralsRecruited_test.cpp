@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "guide/ClipLayer.h"
 #include "guide/GetFunctionLayer.h"
 #include "guide/NewIndexController.h"
@@ -371,5 +372,35 @@ TEST_F(GeneralsRecruitedTest, ATipNeverRaisesTheTokensHeldWhateverPriceTheOfferN
         tip->getRecruitmentData(reply.get());
         EXPECT_EQ(tip->getHeld(), c.after);
         EXPECT_EQ(infos->valueForKey("1")->getString(), std::to_string(c.after));
+    }
+}
+
+TEST_F(GeneralsRecruitedTest, TheTipClosesWhenATouchThatBeganOrEndedOffItsFrameEnds) {
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        bool beganOn, endedOn, closes;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, true, true}, {false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.beganOn << c.endedOn);
+        GeneralsRecruitedTip* made = tipOf(panel, 1);
+        ASSERT_NE(made, nullptr);
+        RefPtr<GeneralsRecruitedTip> tip(made);
+        Node* frame = tip->getFrame();
+        ASSERT_NE(frame, nullptr);
+        // Just inside the frame's corner, and just outside it.
+        const Rect box = frame->boundingBox();
+        const Point on = frame->getParent()->convertToWorldSpace(box.origin + Point(5, 5));
+        const Point off = frame->getParent()->convertToWorldSpace(box.origin - Point(10, 10));
+        const float height = Director::sharedDirector()->getWinSize().height;
+        Touch touch;
+        const Point began = c.beganOn ? on : off, ended = c.endedOn ? on : off;
+        touch.setTouchInfo(1, Point(began.x, height - began.y), height);
+        EXPECT_TRUE(tip->ccTouchBegan(&touch, nullptr));
+        EXPECT_EQ(tip->getParent(), panel) << "nothing closes when a touch begins";
+        touch.setTouchInfo(1, Point(ended.x, height - ended.y), height);
+        tip->ccTouchEnded(&touch, nullptr);
+        EXPECT_EQ(tip->getParent() == nullptr, c.closes);
+        tip->removeFromParentAndCleanup(true);
     }
 }

@@ -14,6 +14,7 @@
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
+#include "support/TouchTap.h"
 #include "tower/HeroTowerBonusPanel.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/HeroTowerResultPanel.h"
@@ -158,6 +159,29 @@ TEST_F(TowerScreensTest, WithoutAWonRewardOrBoxesTheContinueComesWhenTheTimeIsUp
             EXPECT_EQ(boxes->shownAt(i), nullptr);
         boxes->removeFromParentAndCleanup(true);
     }
+}
+
+TEST_F(TowerScreensTest, TheHiddenContinueTakesNoTapUntilTheBoxesHaveTurned) {
+    engine::RefPtr<engine::Array> list(rewards({0, 1, 0}));
+    engine::RefPtr<HeroTowerBonusPanel> boxes(HeroTowerBonusPanel::create(list.get()));
+    ASSERT_NE(boxes, nullptr);
+    popup->addChild(boxes.get());
+    testsupport::EventCounter closed;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        &closed, callfuncO_selector(testsupport::EventCounter::onEvent), "CLOSE_BONUS_PANEL", nullptr);
+    XCustomButton* go = boxes->getContinueButton();
+    ASSERT_NE(go, nullptr);
+    ASSERT_FALSE(go->isVisible());
+    testsupport::tap(1, testsupport::centreOf(go));
+    EXPECT_EQ(boxes->getParent(), popup);
+    EXPECT_EQ(closed.count, 0);
+    boxes->TableListCellWithSelected(nullptr, 0);
+    stepSeconds(1.1, 0.1f);
+    ASSERT_TRUE(go->isVisible());
+    testsupport::tap(2, testsupport::centreOf(go));
+    EXPECT_EQ(boxes->getParent(), nullptr);
+    EXPECT_EQ(closed.count, 1);
+    GameEventListener::shareGameEventListener()->removeEventListener(&closed, "CLOSE_BONUS_PANEL");
 }
 
 // --- the result -----------------------------------------------------------------------------------

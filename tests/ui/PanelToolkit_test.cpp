@@ -480,6 +480,47 @@ TEST_F(PanelToolkitTest, TouchModesClaimOrCloseOnATouchOutside) {
     }
 }
 
+TEST_F(PanelToolkitTest, CloseModesDecidingOnTheEndCloseByWhereTheTouchBeganAndEnded) {
+    // The frame: 50 x 50 at (20, 20) of the panel, the panel at (100, 100).
+    const Point onFrame(145, 145), offFrame(105, 105), offPanel(5, 5);
+    const struct {
+        PanelTouchMode mode;
+        Point began, ended;
+        bool closesOnBegan, closesOnEnd;
+    } cases[] = {
+        {PanelTouchMode::ModalCloseOutsideFrame, onFrame, onFrame, false, false},
+        {PanelTouchMode::ModalCloseOutsideFrame, onFrame, offFrame, false, true},
+        {PanelTouchMode::ModalCloseOutsideFrame, offFrame, onFrame, false, true},
+        {PanelTouchMode::ModalCloseOutsideFrame, offPanel, offPanel, false, true},
+        {PanelTouchMode::ModalCloseOnTap, onFrame, onFrame, false, true},
+        {PanelTouchMode::ModalCloseOnTap, offPanel, offPanel, false, true},
+        {PanelTouchMode::ModalCloseOutside, offPanel, offPanel, true, true},
+        {PanelTouchMode::ModalCloseOutside, offFrame, offPanel, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " " << c.began.x << " " << c.ended.x);
+        ToolkitPanel* panel = shown();
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(Point(100, 100));
+        Node* frame = Node::create();
+        frame->setContentSize(Size(50, 50));
+        frame->setPosition(Point(20, 20));
+        panel->addChild(frame);
+        panel->setCloseFrame(frame);
+        panel->setPanelTouch(c.mode);
+        RefPtr<ToolkitPanel> hold(panel);
+        const float height = Director::sharedDirector()->getWinSize().height;
+        Touch touch;
+        touch.setTouchInfo(1, Point(c.began.x, height - c.began.y), height);
+        EXPECT_TRUE(panel->ccTouchBegan(&touch, nullptr)) << "every touch is claimed";
+        EXPECT_EQ(panel->getParent() == nullptr, c.closesOnBegan);
+        touch.setTouchInfo(1, Point(c.ended.x, height - c.ended.y), height);
+        panel->ccTouchEnded(&touch, nullptr);
+        EXPECT_EQ(panel->getParent() == nullptr, c.closesOnEnd);
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(PanelToolkitTest, SubscriptionsAreOwnedByThePanel) {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     const std::size_t before = bus->subscriptionCount();

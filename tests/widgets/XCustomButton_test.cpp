@@ -287,10 +287,13 @@ TEST_F(XCustomButtonTest, AMissingSheetOrFrameGivesNoButton) {
               nullptr);
 }
 
-TEST_F(XCustomButtonTest, AnInvisibleButtonStillWorksAsAHitArea) {
+TEST_F(XCustomButtonTest, AnInvisibleButtonWorksOnlyAsAHitAreaHiddenOnPurpose) {
     XCustomButton* b = make();
     b->setVisible(false);
     tap(1, centreOf(b));
+    EXPECT_EQ(receiver->clicks, 0);
+    b->setHiddenHitArea(true);
+    tap(2, centreOf(b));
     EXPECT_EQ(receiver->clicks, 1);
 }
 

@@ -79,6 +79,7 @@ bool BattleButton::initWithFeature(int feature) {
         // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
         m_pTouch->setButtonPriority(kTouchPriority, true);
         m_pTouch->setVisible(false);
+        m_pTouch->setHiddenHitArea(true);
         (m_pNodeBtn ? m_pNodeBtn : static_cast<engine::Node*>(this))->addChild(m_pTouch);
     }
     setState(kButtonNormal);

@@ -54,6 +54,7 @@ bool CircleButton::init() {
         // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
         m_pTouch->setButtonPriority(kTouchPriority, true);
         m_pTouch->setVisible(false);
+        m_pTouch->setHiddenHitArea(true);
         m_pTouch->setPosition(engine::Point(getContentSize().width / 2, getContentSize().height / 2));
         addChild(m_pTouch);
     }

@@ -60,6 +60,7 @@ bool InkButton::init() {
         // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
         m_pTouch->setButtonPriority(kTouchPriority, true);
         m_pTouch->setVisible(false);
+        m_pTouch->setHiddenHitArea(true);
         addChild(m_pTouch);
     }
     const bool tablet = engine::Application::getTargetPlatform() == SystemStyle::kIPad;

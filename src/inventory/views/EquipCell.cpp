@@ -77,6 +77,7 @@ void EquipCell::updatelightbg(bool on) {
 }
 
 bool EquipCell::ccTouchBegan(Touch* touch, Event*) {
+    if (!takesTouches()) return false;
     noteLastTouch(touch);
     if (!getParent() || !parentContains(boundingBox(), touch)) return false;
     dispatchTouchExit(touch);
