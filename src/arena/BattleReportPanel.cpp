@@ -17,8 +17,6 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
-#include "net/CAsyncSocket.h"
-#include "net/base/NetReply.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -204,30 +202,14 @@ void BattleReportPanel::clickOkButton() {
 }
 
 void BattleReportPanel::beginPVC() {
-    if (!m_pSelected || m_bLoggingIn || isRequestPending()) return;
+    if (!m_pSelected || isRequestPending()) return;
     if (player()->getActionPoint() < strikeBackCost()) return toast("xingdonglibugouTip0");
-    m_bLoggingIn = true;
-    holdSpinner();
-    // A login that never answers takes the spinner down as a refusal does.
-    scheduleOnce(schedule_selector(BattleReportPanel::onLoginTimeout), requestTimeout());
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleReportPanel::onLoginBattlePVC));
+    // A login that never answers takes the spinner down as a refusal does; a late success still strikes.
+    battleLogin(callfuncO_selector(BattleReportPanel::onLoginBattlePVC), {.spinner = true});
 }
 
-void BattleReportPanel::endLogin() {
-    m_bLoggingIn = false;
-    unschedule(schedule_selector(BattleReportPanel::onLoginTimeout));
-    releaseSpinner();
-}
-
-void BattleReportPanel::onLoginTimeout(float) {
-    if (m_bLoggingIn) endLogin();
-}
-
-void BattleReportPanel::onLoginBattlePVC(engine::Object* reply) {
-    // A login answered after its time-out starts nothing.
-    if (!m_bLoggingIn) return;
-    endLogin();
-    if (!NetReply::succeeded(reply) || !m_pSelected) return;
+void BattleReportPanel::onLoginBattlePVC(engine::Object*) {
+    if (!m_pSelected) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pSelected->getBrFighterId()), "targetUserId");
     params->setObject(engine::Integer::create(m_pSelected->getBrFighterServerId()), "targetServerId");

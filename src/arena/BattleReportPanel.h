@@ -69,9 +69,6 @@ public:
     void clickOkButton();
     void beginPVC();
     void onLoginBattlePVC(engine::Object* reply);
-    // The battle login's time-out: the spinner goes and nothing is sent.
-    void onLoginTimeout(float dt = 0);
-    bool isLoggingIn() const { return m_bLoggingIn; }
     void onGetPVCinfo(engine::Object* reply);
     void isFriend();
     void callFuncEvenge();
@@ -95,8 +92,6 @@ public:
     BattleReportCell* cellAtRow(int row) const;
 
 private:
-    void endLogin();
-
     engine::Node* m_pRoot = nullptr;
     BattleReportModel* m_pSelected = nullptr;
     XButton* m_pHelp = nullptr;
@@ -114,5 +109,4 @@ private:
     engine::Node* m_pLossPlace = nullptr;
     int m_attacker = 0;
     engine::RefPtr<engine::Array> m_pShown;
-    bool m_bLoggingIn = false;
 };

@@ -19,8 +19,6 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "net/CAsyncSocket.h"
-#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "shop/ShopPages.h"
@@ -281,34 +279,14 @@ void PlayPorceView::onChallenge() {
 }
 
 void PlayPorceView::login() {
-    if (m_bLoggingIn || isRequestPending()) return;
-    m_bLoggingIn = true;
-    holdSpinner();
-    // A login that never answers ends the challenge as a refusal does.
-    scheduleOnce(schedule_selector(PlayPorceView::onLoginTimeout), requestTimeout());
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(PlayPorceView::onLoginInfo));
-}
-
-void PlayPorceView::endLogin() {
-    m_bLoggingIn = false;
-    unschedule(schedule_selector(PlayPorceView::onLoginTimeout));
-    releaseSpinner();
-}
-
-void PlayPorceView::onLoginTimeout(float) {
-    if (!m_bLoggingIn) return;
-    endLogin();
-    m_challengePending = 0;
-}
-
-void PlayPorceView::onLoginInfo(engine::Object* reply) {
-    if (!m_bLoggingIn) return;
-    endLogin();
-    if (!NetReply::succeeded(reply)) {
-        // The battle connection has shown the server's message.
+    if (isRequestPending()) return;
+    // A refused or unanswered login ends the challenge; a late success still asks for the opponent.
+    if (!battleLogin(callfuncO_selector(PlayPorceView::onLoginInfo),
+                     {.refused = callfuncO_selector(PlayPorceView::onChallengeEnded), .spinner = true}))
         m_challengePending = 0;
-        return;
-    }
+}
+
+void PlayPorceView::onLoginInfo(engine::Object*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_opponentId), "OpUserId");
     if (!request(kChallengeRequest, params, callfuncO_selector(PlayPorceView::onChallengeInfo),

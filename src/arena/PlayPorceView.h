@@ -80,7 +80,6 @@ public:
     void PointAttackBtn();
     void onChallenge();
     void onLoginInfo(engine::Object* reply);
-    void onLoginTimeout(float dt);
     void onChallengeInfo(engine::Object* reply);
     void onChallengeEnded(engine::Object* reply);
     void onSpeedUp();
@@ -128,7 +127,6 @@ private:
     int listCount() const;
     OpponentModel* recordAt(int row) const;
     void login();
-    void endLogin();
     // coorTime off the shared timer.
     void stopTick();
 
@@ -154,7 +152,6 @@ private:
     int m_selected = 0;
     int m_previous = 0;
     bool m_lookMode = false;
-    bool m_bLoggingIn = false;
     // Built, so counted among the pages alive.
     bool m_bCounted = false;
 };

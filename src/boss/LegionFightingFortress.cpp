@@ -21,7 +21,6 @@
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
@@ -195,28 +194,13 @@ void LegionFightingFortress::enter() {
                 {.spinner = true, .battle = true});
         return;
     }
-    m_bLoggingIn = true;
-    if (m_pDesk) m_pDesk->holdSpinner();
-    // A login that never answers takes the spinner down as a refusal does.
-    scheduleOnce(schedule_selector(LegionFightingFortress::onLoginTimeout), BaseView::requestTimeout());
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(LegionFightingFortress::callFuncLogin));
+    // A login that never answers takes the spinner down as a refusal does; a late success still enters.
+    if (m_pDesk)
+        m_pDesk->battleLogin(callfuncO_selector(LegionFightingFortress::callFuncLogin), {.spinner = true});
 }
 
-void LegionFightingFortress::endLogin() {
-    m_bLoggingIn = false;
-    unschedule(schedule_selector(LegionFightingFortress::onLoginTimeout));
-    if (m_pDesk) m_pDesk->releaseSpinner();
-}
-
-void LegionFightingFortress::onLoginTimeout(float) {
-    if (m_bLoggingIn) endLogin();
-}
-
-void LegionFightingFortress::callFuncLogin(engine::Object* reply) {
-    if (!m_bLoggingIn) return;
-    endLogin();
-    // A refused login has shown the server's message on the battle connection.
-    if (!NetReply::succeeded(reply)) return;
+void LegionFightingFortress::callFuncLogin(engine::Object*) {
+    // Only an accepted login comes here: the battle connection has shown a refusal's message.
     engine::Dictionary* params = roomParams(-m_nCityId);
     params->setObject(engine::Integer::create(m_nAfterWin), "AfterWin");
     request(kEnterRequest, params, callfuncO_selector(LegionFightingFortress::getServerData),

@@ -5,8 +5,9 @@
 // the fortress player list (playerListPanel).
 //
 // Rules:
-// - Entering: a fresh entry ("AfterWin" 0) logs in to the battle server first; a return from a fortress
-//   battle (1 won, -1 lost) asks 96001 at once. Every request of the war names the battle server's room
+// - Entering: a fresh entry ("AfterWin" 0) logs in to the battle server first (its time-out takes the
+//   spinner down; a login that succeeds later still enters); a return from a fortress battle (1 won, -1
+//   lost) asks 96001 at once. Every request of the war names the battle server's room
 //   "WorldBoss" as the negated city id, except 94001, which carries the city id itself. Each request's
 //   reply is dropped when the map goes.
 // - An accepted 96001 fills the map and subscribes the pushes "211" (a fortress's holder changed),
@@ -94,9 +95,7 @@ public:
 
     // Replies.
     void callFuncLogin(engine::Object* reply);
-    // The battle login's time-out: the spinner goes and the room is not entered.
-    void onLoginTimeout(float dt = 0);
-    bool isLoggingIn() const { return m_bLoggingIn; }
+    bool isLoggingIn() const { return m_pDesk && m_pDesk->isLoggingIn(); }
     void getServerData(engine::Object* reply);
     void updateClubExploits(engine::Object* reply);
     void ChallengeNULLFortress(engine::Object* reply);
@@ -236,8 +235,6 @@ private:
     bool m_bWarEnded = false;
     bool m_bListening = false;
     bool m_bTicking = false;
-    bool m_bLoggingIn = false;
-    void endLogin();
     engine::LayerColor* m_pEndLayer = nullptr;
     EffectLayer* m_pEffectLayer = nullptr;
     playerListPanel* m_pPlayerList = nullptr;

@@ -87,9 +87,9 @@ void CityScene::onGetPVCinfo(engine::Object* reply) {
 }
 
 void CityScene::loginBattlePVCScene(engine::Object*) {
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(CityScene::enterBattlePVCScene));
-    // A battle server out of reach never answers: the caller's spinner goes at once.
-    if (!CAsyncSocket::GetInstance()->checkConnect()) closeLoading();
+    // The spinner turns until the login ends; a battle server out of reach takes the caller's down at once.
+    if (!m_pDesk->battleLogin(callfuncO_selector(CityScene::enterBattlePVCScene), {.spinner = true}))
+        closeLoading();
 }
 
 void CityScene::enterBattleCorpsScene(engine::Object* loginReply) {
@@ -114,8 +114,8 @@ void CityScene::onGetCorpsinfo(engine::Object* reply) {
 }
 
 void CityScene::loginBattleReport(engine::Object*) {
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(CityScene::enterBattleReport));
-    if (!CAsyncSocket::GetInstance()->checkConnect()) closeLoading();
+    if (!m_pDesk->battleLogin(callfuncO_selector(CityScene::enterBattleReport), {.spinner = true}))
+        closeLoading();
 }
 
 void CityScene::enterBattleReport(engine::Object* loginReply) {

@@ -35,7 +35,6 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "legion/LegionController.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
@@ -359,20 +358,18 @@ void MainUI::toTouchWorldBossBtn(engine::Object*) {
         panelToast("openLevel", {panelText("worldBossTitle"), std::to_string(openLevel)});
         return;
     }
-    // The spinner stays up over the battle login and the room request, until the battle starts or fails.
-    m_pDesk->holdSpinner();
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::onTouchWorldBossBtn));
-    // A battle server out of reach never answers: the spinner goes at once.
-    if (!CAsyncSocket::GetInstance()->checkConnect()) m_pDesk->releaseSpinner();
+    // The spinner turns over the battle login, then over the room request; a refused or unanswered
+    // login goes no further.
+    m_pDesk->battleLogin(callfuncO_selector(MainUI::onTouchWorldBossBtn),
+                         {.refused = callfuncO_selector(MainUI::onTouchWorldBossBtn), .spinner = true});
 }
 
 void MainUI::enterBossRoom(engine::Object* reply, engine::SEL_CallFuncO next, engine::Dictionary* params) {
     if (!succeeded(asReply(reply))) {
-        m_pDesk->releaseSpinner();
         engine::log("%s", kFailedReply);
         return;
     }
-    CAsyncSocket::GetInstance()->sendWithType(kBossRoomRequest, this, next, params, nullptr);
+    m_pDesk->request(kBossRoomRequest, params, next, {.refused = next, .spinner = true, .battle = true});
 }
 
 void MainUI::startBossBattle(engine::Object* object, int sceneType) {
@@ -388,7 +385,6 @@ void MainUI::startBossBattle(engine::Object* object, int sceneType) {
     } else {
         engine::log("%s", kFailedReply);
     }
-    m_pDesk->releaseSpinner();
 }
 
 void MainUI::onTouchWorldBossBtn(engine::Object* reply) {
@@ -434,10 +430,8 @@ void MainUI::resetLegionBossBtn(engine::Object*) {
 
 void MainUI::toTouchLegionBossBtn(engine::Object*) {
     Singleton<CityContext>::instance()->closeFriendList(true);
-    // The spinner stays up over the battle login and the room request, until the battle starts or fails.
-    m_pDesk->holdSpinner();
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::enterBattleCorpsScene));
-    if (!CAsyncSocket::GetInstance()->checkConnect()) m_pDesk->releaseSpinner();
+    m_pDesk->battleLogin(callfuncO_selector(MainUI::enterBattleCorpsScene),
+                         {.refused = callfuncO_selector(MainUI::enterBattleCorpsScene), .spinner = true});
 }
 
 void MainUI::enterBattleCorpsScene(engine::Object* reply) {

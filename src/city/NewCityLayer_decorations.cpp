@@ -28,7 +28,6 @@
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
 #include "guide/TaskIndexController.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -518,8 +517,11 @@ void NewCityLayer::closeBox() {
 void NewCityLayer::toClickArmyGroupLogo(engine::Object*) {
     Singleton<CityContext>::instance()->closeFriendList(true);
     Singleton<LoadingView>::instance()->showLoading();
-    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
-        CAsyncSocket::GetInstance()->login(city, callfuncO_selector(CityScene::enterBattleCorpsScene));
-    // Without a city or a battle server in reach nothing answers: the spinner goes at once.
-    if (!CAsyncSocket::GetInstance()->checkConnect()) Singleton<LoadingView>::instance()->closeLoading();
+    // The city's entry closes the spinner on a refused or unanswered login, or once the boss room answers;
+    // without a city or a battle server in reach nothing answers, and it goes at once.
+    CityScene* city = Singleton<CityContext>::instance()->getCityScene();
+    if (!city || !m_pDesk->battleLogin(
+                     callfuncO_selector(CityScene::enterBattleCorpsScene),
+                     {.refused = callfuncO_selector(CityScene::enterBattleCorpsScene), .target = city}))
+        Singleton<LoadingView>::instance()->closeLoading();
 }

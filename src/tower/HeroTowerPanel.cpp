@@ -16,7 +16,6 @@
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
@@ -226,20 +225,17 @@ void HeroTowerPanel::toTouchChallenge(engine::Object* difficulty) {
     m_bChallenging = true;
     m_difficulty = hard->getValue();
     if (m_bFromCity) {
-        holdSpinner();
-        CAsyncSocket::GetInstance()->login(this, callfuncO_selector(HeroTowerPanel::receiveLoginInfo));
+        // A refused or unanswered login ends the challenge; the battle connection shows a refusal.
+        if (!battleLogin(
+                callfuncO_selector(HeroTowerPanel::receiveLoginInfo),
+                {.refused = callfuncO_selector(HeroTowerPanel::onChallengeRefused), .spinner = true}))
+            m_bChallenging = false;
         return;
     }
     receiveLoginInfo(nullptr);
 }
 
-void HeroTowerPanel::receiveLoginInfo(engine::Object* reply) {
-    releaseSpinner();
-    if (reply && !NetReply::succeeded(reply)) {
-        // The battle connection has shown the server's message.
-        m_bChallenging = false;
-        return;
-    }
+void HeroTowerPanel::receiveLoginInfo(engine::Object*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_runLevel), "Level");
     params->setObject(engine::Integer::create(m_difficulty), "Hard");

@@ -13,7 +13,6 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
@@ -351,12 +350,12 @@ void LimitTimeWarView::newTaskindex() {
 }
 
 void LimitTimeWarView::onBtnScouring() {
-    holdSpinner();
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(LimitTimeWarView::onLoginBattle));
+    // A refused or unanswered login ends as a refusal; a battle server out of reach holds nothing.
+    battleLogin(callfuncO_selector(LimitTimeWarView::onLoginBattle),
+                {.refused = callfuncO_selector(LimitTimeWarView::onLoginBattle), .spinner = true});
 }
 
 void LimitTimeWarView::onLoginBattle(engine::Object* reply) {
-    releaseSpinner();
     if (!NetReply::succeeded(reply)) {
         NewIndexController* guide = ::guide();
         guide->removeClipAndNewindexCell();

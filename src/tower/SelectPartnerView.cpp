@@ -16,8 +16,6 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
-#include "net/CAsyncSocket.h"
-#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -289,15 +287,14 @@ void SelectPartnerView::onBtnStart() {
     manager->removeCloseViewCallBack(ViewIds::kTeamInstanceFirst);
     manager->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
     Singleton<BattleGlobal>::instance()->setIsOperationing(true);
-    holdSpinner();
     if (m_pStart) m_pStart->setEnabled(false);
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(SelectPartnerView::onLoginBattlePVM));
+    if (!battleLogin(callfuncO_selector(SelectPartnerView::onLoginBattlePVM),
+                     {.refused = callfuncO_selector(SelectPartnerView::onPVMRefused), .spinner = true}))
+        onPVMRefused(nullptr);
 }
 
-void SelectPartnerView::onLoginBattlePVM(engine::Object* reply) {
-    releaseSpinner();
-    if (!NetReply::succeeded(reply) ||
-        !request(kBattleRequest, battleParams(), callfuncO_selector(SelectPartnerView::onGetPVMinfo),
+void SelectPartnerView::onLoginBattlePVM(engine::Object*) {
+    if (!request(kBattleRequest, battleParams(), callfuncO_selector(SelectPartnerView::onGetPVMinfo),
                  {.refused = callfuncO_selector(SelectPartnerView::onPVMRefused),
                   .spinner = true,
                   .battle = true}))

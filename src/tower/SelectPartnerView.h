@@ -14,8 +14,8 @@
 // - The total starts at the player's own combat power and moves by each chosen partner's.
 // - Start is on exactly when enough partners are chosen; sweep also needs "CanSweep" of at least 1.
 // - Start: the battle login, then 95001 {"WarId", "FriendUserIdList"} on the battle connection; only
-//   an accepted 95001 takes the attempt's action points and enters the battle. A refused login or
-//   95001 clears the operating flag and leaves the panel as it was.
+//   an accepted 95001 takes the attempt's action points and enters the battle. A refused or unanswered
+//   login or a refused 95001 clears the operating flag and leaves the panel as it was.
 // - Sweep: the campaign's sweep panel (tag 199 on the pop-up layer) sweeps the attempts left with the
 //   chosen partners; closing this panel removes it.
 // - Closed outside the city (not while panels hand over to each other), it leaves for the city.

@@ -28,6 +28,8 @@
 //   runs only on success (NetReply). A refusal shows the server's message (unless options.quiet), then
 //   options.refused runs. A reply after the time-out is still handled: the request was real.
 //   A query sent alongside (options.alongside) goes beside the request under way and never blocks one.
+// - battleLogin(handler, options): the battle server's login as such a request; its time-out ends it as
+//   a refusal does, and a late success still runs the handler (RequestDesk::battleLogin).
 // - text(key, values) and toast(key, values): the language table's text with "{S0}", "{S1}"... filled.
 // - closePanel(): through the panel manager when it tracks this panel, else off its parent.
 // - Another panel opens by view id only: panels()->open(viewId, args) (ui/PopUpViewManager.h).
@@ -103,6 +105,11 @@ public:
     bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                  const RequestOptions& options = {});
     bool isRequestPending() const { return m_pDesk->isPending(); }
+    // The battle server's login as the request under way (RequestDesk::battleLogin).
+    bool battleLogin(engine::SEL_CallFuncO handler, const RequestOptions& options = {}) {
+        return m_pDesk->battleLogin(handler, options);
+    }
+    bool isBattleLoginPending() const { return m_pDesk->isLoggingIn(); }
     // The spinner for a wait that is not a game-server request (RequestDesk::holdSpinner).
     void holdSpinner() { m_pDesk->holdSpinner(); }
     void releaseSpinner() { m_pDesk->releaseSpinner(); }

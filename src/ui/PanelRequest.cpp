@@ -45,6 +45,15 @@ void PanelRequest::unlock() {
     m_spinner = false;
 }
 
+void PanelRequest::timeOut() {
+    engine::RefPtr<PanelRequest> hold(this);
+    unlock();
+    if (!m_refusedOnTimeout) return;
+    m_timedOut = true;
+    engine::RefPtr<engine::Object> owner(m_pOwner.get());
+    if (owner && m_refused) (owner.get()->*m_refused)(nullptr);
+}
+
 void PanelRequest::onReply(engine::Object* reply) {
     engine::RefPtr<PanelRequest> hold(this);
     engine::RefPtr<RequestDesk> desk(m_pDesk.get());
@@ -55,6 +64,8 @@ void PanelRequest::onReply(engine::Object* reply) {
     desk->endRequest(this);
     if (!owner) return;
     const bool succeeded = NetReply::succeeded(reply);
+    // A refusal after the time-out: the time-out has ended the request as refused already.
+    if (!succeeded && m_timedOut) return;
     if (!succeeded && !m_quiet) RequestDesk::showRefusal(reply, m_refusalFade);
     const engine::SEL_CallFuncO call = succeeded ? m_handler : m_refused;
     if (call) (owner.get()->*call)(reply);

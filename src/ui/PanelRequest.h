@@ -22,6 +22,12 @@ public:
     void onReply(engine::Object* reply);
     // The buttons come back on, the shield lets touches through and the spinner goes (once).
     void unlock();
+    // The desk's time-out: unlocked; one that ends as refused then runs its refused handler with no
+    // reply, and a refusal that comes later runs nothing more.
+    void timeOut();
+    // A battle login ends as refused when its time-out comes.
+    void endAsRefusedOnTimeout() { m_refusedOnTimeout = true; }
+    bool endsAsRefusedOnTimeout() const { return m_refusedOnTimeout; }
 
     // How many holders keep the loading spinner up now; a holder that takes a count gives it back.
     static int spinnerHolders();
@@ -36,6 +42,8 @@ private:
     bool m_quiet;
     float m_refusalFade;
     bool m_spinner;
+    bool m_refusedOnTimeout = false;
+    bool m_timedOut = false;
     engine::WeakPtr<XCustomButton> m_pButton;
     engine::WeakPtr<XButton> m_pTextButton;
     engine::WeakPtr<engine::Layer> m_pShield;

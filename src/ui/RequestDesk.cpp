@@ -28,11 +28,8 @@ RequestDesk::~RequestDesk() {
 
 bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                           const RequestOptions& options) {
-    engine::Object* owner = m_pOwner.get();
-    if (!owner || (m_pRequest && !options.alongside)) return false;
-    engine::Object* target = options.target ? options.target : owner;
-    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, target, handler, options));
-    if (!options.alongside) m_pRequest = made;
+    engine::RefPtr<PanelRequest> made = begin(handler, options);
+    if (!made) return false;
     if (options.battle) {
         // The battle connection queues what it cannot send yet and holds its target weakly.
         CAsyncSocket::GetInstance()->sendWithType(type, made.get(), callfuncO_selector(PanelRequest::onReply),
@@ -45,11 +42,47 @@ bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_Call
             return false;
         }
     }
-    m_requests.push_back(made);
-    if (!options.alongside)
+    sent(made, options.alongside);
+    return true;
+}
+
+bool RequestDesk::battleLogin(engine::SEL_CallFuncO handler, const RequestOptions& options) {
+    RequestOptions login = options;
+    login.battle = true;
+    login.alongside = false;
+    engine::RefPtr<PanelRequest> made = begin(handler, login);
+    if (!made) return false;
+    made->endAsRefusedOnTimeout();
+    CAsyncSocket* socket = CAsyncSocket::GetInstance();
+    socket->login(made.get(), callfuncO_selector(PanelRequest::onReply));
+    if (!socket->checkConnect()) {
+        // Nothing can answer a battle server out of reach.
+        endRequest(made.get());
+        return false;
+    }
+    sent(made, false);
+    return true;
+}
+
+bool RequestDesk::isLoggingIn() const {
+    return m_pRequest && m_pRequest->endsAsRefusedOnTimeout();
+}
+
+engine::RefPtr<PanelRequest> RequestDesk::begin(engine::SEL_CallFuncO handler,
+                                                const RequestOptions& options) {
+    engine::Object* owner = m_pOwner.get();
+    if (!owner || (m_pRequest && !options.alongside)) return nullptr;
+    engine::Object* target = options.target ? options.target : owner;
+    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, target, handler, options));
+    if (!options.alongside) m_pRequest = made;
+    return made;
+}
+
+void RequestDesk::sent(const engine::RefPtr<PanelRequest>& request, bool alongside) {
+    m_requests.push_back(request);
+    if (!alongside)
         scheduler()->scheduleSelector(schedule_selector(RequestDesk::onTimeout), this, 0, 0,
                                       BaseView::requestTimeout(), false);
-    return true;
 }
 
 void RequestDesk::send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
@@ -117,6 +150,7 @@ void RequestDesk::onTimeout(float) {
     if (!m_pRequest) return;
     engine::log("request: no answer within %.0f s, the owner takes requests again",
                 static_cast<double>(BaseView::requestTimeout()));
-    m_pRequest->unlock();
+    engine::RefPtr<PanelRequest> late = m_pRequest;
     m_pRequest = nullptr;
+    late->timeOut();
 }

@@ -19,6 +19,11 @@
 //   player sees the server's message as a toast that fades in options.refusalFade seconds (unless
 //   options.quiet), then options.refused runs.
 // - A reply after the time-out is still handled: the request was real.
+// - battleLogin(handler, options): the battle server's login (10008) on the battle connection as the
+//   request under way, one at a time like any other: false (nothing waited for) while another is under
+//   way or when the battle server is out of reach. It ends by its reply or by the time-out, which ends it
+//   as a refusal does: options.refused runs with no reply. A reply after the time-out is still handled:
+//   a success runs the handler (the login went through), a refusal runs nothing more.
 // - options.data stays with the connection and comes back in the reply as "XcustomData".
 // - forget() hands every key to the connection to forget and ends the request under way; so does the
 //   destructor. The owner is held weakly.
@@ -61,6 +66,9 @@ public:
     bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                  const RequestOptions& options = {});
     bool isPending() const { return m_pRequest != nullptr; }
+    bool battleLogin(engine::SEL_CallFuncO handler, const RequestOptions& options = {});
+    // Whether the request under way is a battle login.
+    bool isLoggingIn() const;
     // Sends through the game-server connection and keeps the returned key (empty ones too).
     void send(int type, engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* params,
               engine::Object* data);
@@ -81,6 +89,10 @@ public:
 
 private:
     friend class PanelRequest;
+    // The request made under way (unless alongside); null when the owner has gone or another is under way.
+    engine::RefPtr<PanelRequest> begin(engine::SEL_CallFuncO handler, const RequestOptions& options);
+    // Kept until its reply; the time-out starts for one that is not alongside.
+    void sent(const engine::RefPtr<PanelRequest>& request, bool alongside);
     void endRequest(PanelRequest* request);
     void onTimeout(float dt);
 

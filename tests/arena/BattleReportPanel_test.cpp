@@ -272,28 +272,6 @@ TEST_F(BattleReportPanelTest, TheStrikeBackRoad) {
     global()->getPvxCfg()->removeObjectForKey(std::to_string(BattleReportPanel::kStrikeBackFightType));
 }
 
-TEST_F(BattleReportPanelTest, AStrikeBackLoginThatNeverAnswersTakesItsSpinnerDownAndALateAnswerSendsNothing) {
-    engine::Dictionary* cost = engine::Dictionary::create();
-    cost->setObject(engine::String::create("5"), "NeedPoint");
-    global()->getPvxCfg()->setObject(cost, std::to_string(BattleReportPanel::kStrikeBackFightType));
-    refresh(list({report(5, 1, 1)}));
-    player()->setActionPoint(5);
-    const std::size_t logins = battle.countOf(10008);
-    battle.holdReplies(true);
-    page->beginPVC();
-    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
-    EXPECT_TRUE(page->isLoggingIn());
-    EXPECT_EQ(Singleton<LoadingView>::instance()->getHolds(), 1);
-    stepSeconds(BaseView::requestTimeout() + 0.5, 0.5f);
-    EXPECT_FALSE(page->isLoggingIn());
-    EXPECT_EQ(Singleton<LoadingView>::instance()->getHolds(), 0);
-    battle.holdReplies(false);
-    battle.releaseHeld();
-    settle(2);
-    EXPECT_EQ(battle.countOf(BattleReportPanel::kStrikeBackRequest), 0u) << "the late login starts nothing";
-    global()->getPvxCfg()->removeObjectForKey(std::to_string(BattleReportPanel::kStrikeBackFightType));
-}
-
 TEST_F(BattleReportPanelTest, AReplyAfterThePanelWentReachesNobody) {
     game.accept(BattleReportPanel::kReportRequest, list({report(5, 1, 1)}));
     game.holdReplies(true);

@@ -184,31 +184,6 @@ TEST_F(LegionWarMapTest, TheMapHoldsTheScenesTopLayerWhichTakesEveryTouchWhileTh
     EXPECT_EQ(g->getTopLayer(), nullptr) << "the top layer went with the map";
 }
 
-TEST_F(LegionWarMapTest, ALoginThatNeverAnswersLetsTheTouchesThroughAndALateAnswerEntersNothing) {
-    battle.accept(LegionFightingFortress::kEnterRequest, kEnter);
-    battle.holdReplies(true);
-    const std::size_t logins = battle.countOf(10008);
-    const std::size_t enters = battle.countOf(LegionFightingFortress::kEnterRequest);
-    m_pMap = engine::create<LegionFightingFortress>(3, 0);
-    engine::Director::sharedDirector()->getRunningScene()->addChild(m_pMap);
-    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
-    EffectLayer* top = m_pMap->getEffectLayer();
-    ASSERT_NE(top, nullptr);
-    EXPECT_TRUE(m_pMap->isLoggingIn());
-    EXPECT_TRUE(top->isTouchEnabled()) << "the spinner turns";
-    stepSeconds(BaseView::requestTimeout() + 0.5, 0.5f);
-    EXPECT_FALSE(m_pMap->isLoggingIn());
-    EXPECT_FALSE(top->isTouchEnabled()) << "the time-out took the spinner down";
-    battle.holdReplies(false);
-    battle.releaseHeld();
-    settle(2);
-    EXPECT_EQ(battle.countOf(LegionFightingFortress::kEnterRequest), enters)
-        << "the late login enters nothing";
-    m_pMap->removeFromParentAndCleanup(true);
-    m_pMap = nullptr;
-    settle();
-}
-
 TEST_F(LegionWarMapTest, TapsFollowTheRulesAndSendTheirRoomsKeys) {
     LegionFightingFortress* map = enter(1);
     // The own legion's fortress.

@@ -70,21 +70,27 @@ void BattleGlobal::loginBattlePVEScene(engine::Object* target, engine::SEL_CallF
     m_pveUnderWay = true;
     m_pveRefund = refund;
     m_pveFailed = engine::CallFunc(target, failed);
-    engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
-        schedule_selector(BattleGlobal::onPveTimeout), this, BaseView::requestTimeout(), 0, 0, false);
-    PanelRequest::holdSpinner();
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(BattleGlobal::enterBattlePVEScene));
+    // A refused or unanswered login gives the points back; a battle server out of reach at once.
+    if (!m_pDesk->battleLogin(
+            callfuncO_selector(BattleGlobal::enterBattlePVEScene),
+            {.refused = callfuncO_selector(BattleGlobal::onPveLoginRefused), .spinner = true}))
+        failPve("battle server out of reach");
 }
 
-void BattleGlobal::enterBattlePVEScene(engine::Object* reply) {
+void BattleGlobal::onPveLoginRefused(engine::Object* reply) {
+    if (m_pveUnderWay) failPve(reply ? "battle login refused" : "no answer in time");
+}
+
+void BattleGlobal::enterBattlePVEScene(engine::Object*) {
+    // A login that succeeds after its time-out has given the points back starts no battle on them.
     if (!m_pveUnderWay) return;
-    if (!NetReply::succeeded(reply)) {
-        engine::log("返回数据失败!");
-        return failPve("battle login refused");
-    }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pveWarId), "WarId");
     player()->setCampaignId(m_pveWarId);
+    // The set-up keeps the spinner up until the battle starts or the points go back.
+    engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
+        schedule_selector(BattleGlobal::onPveTimeout), this, BaseView::requestTimeout(), 0, 0, false);
+    PanelRequest::holdSpinner();
     CAsyncSocket::GetInstance()->sendWithType(
         kPveRequest, this, callfuncO_selector(BattleGlobal::onGetPVEinfo), params, nullptr);
 }

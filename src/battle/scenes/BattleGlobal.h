@@ -4,8 +4,9 @@
 //
 // The campaign battle's entry (loginBattlePVEScene): the battle login, then 90001 {"WarId"} on the
 // battle socket, then the cloud scene into the campaign battle. The action points the start panel took
-// are given back, and its failure handler called, when the login or 90001 is refused or neither answers
-// within the request time-out; a late answer after that is ignored.
+// are given back, and its failure handler called, when the login or 90001 is refused or does not answer
+// within the request time-out (each has its own); a late answer after that is ignored, since no battle
+// is fought on points given back.
 // Only "flag" 1 is success: a refused 95001 clears the operation flag and closes the spinner, a refused
 // 24001 shows the server's message; neither changes the scene.
 // Reached as Singleton<BattleGlobal>::instance(). Main thread only.
@@ -102,6 +103,7 @@ public:
     bool isLoadingEndRes() const { return m_endLoading; }
 
     void enterBattlePVEScene(engine::Object* reply);
+    void onPveLoginRefused(engine::Object* reply);
     void onGetPVEinfo(engine::Object* reply);
     void onPveTimeout(float dt);
 
@@ -118,7 +120,7 @@ private:
     bool m_operationing = false;
     engine::RefPtr<engine::Dictionary> m_pMushouden;
     engine::RefPtr<engine::Dictionary> m_pSoldierPos;
-    engine::RefPtr<RequestDesk> m_pDesk; // the game-server requests: the rank field's 24001
+    engine::RefPtr<RequestDesk> m_pDesk; // the rank field's 24001 and the campaign's battle login
     std::vector<std::string> m_endPictures;
     std::size_t m_nextEndPicture = 0;
     bool m_endLoading = false;
