@@ -1,6 +1,7 @@
 // The campaign's panels over the loopback peers: the world map's markers and chests, the chapter's
 // icons and arrows, the start panel's drops, cost and the battle that does not start, the chest claim,
 // the sweep's rounds and the elite reset.
+#include "GameHooks.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarRewardModel.h"
 #include "campaign/BattleRewardPanel.h"
@@ -128,6 +129,10 @@ TEST_F(CampaignPanelsTest, AChapterOpensInFrameStyleFourWithItsTitleColourAndLea
     ASSERT_TRUE(load({{1, {war(101, 1, 1)}}}));
     ToolBarPort port;
     installCityPort(&port);
+    // The game's own port back when the test ends, however it ends.
+    struct GameHooksBack {
+        ~GameHooksBack() { installGameHooks(); }
+    } back;
     for (bool inCity : {true, false}) {
         SCOPED_TRACE(inCity ? "in the city" : "after a battle");
         player()->setCurrScene(inCity ? kSceneCity : kSceneBattle);
@@ -148,7 +153,6 @@ TEST_F(CampaignPanelsTest, AChapterOpensInFrameStyleFourWithItsTitleColourAndLea
         EXPECT_EQ(port.shows, before);
         panels()->removeAllView();
     }
-    installCityPort(nullptr);
 }
 
 TEST_F(CampaignPanelsTest, TheChapterLightsItsOpenBattlesAndArrows) {
