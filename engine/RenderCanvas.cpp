@@ -193,8 +193,9 @@ void RenderCanvas::drawQuad(const Placement& p, const TexturedQuad& q, const int
     const float texScaleX = texPoints.width > 0 ? texture->getPixelsWide() / texPoints.width : 1.0f;
     const float texScaleY = texPoints.height > 0 ? texture->getPixelsHigh() / texPoints.height : 1.0f;
     const bool premultiplied = texture->hasPremultipliedAlpha();
-    const Color3B& c = q.color;
-    const float opacity = q.opacity / 255.0f;
+    // The grey program applies no vertex colour: neither the tint nor the opacity changes how it draws.
+    const Color3B c = q.grey ? colors::white : q.color;
+    const float opacity = q.grey ? 1.0f : q.opacity / 255.0f;
     const float tint[4] = {c.r / 255.0f * (premultiplied ? opacity : 1.0f),
                            c.g / 255.0f * (premultiplied ? opacity : 1.0f),
                            c.b / 255.0f * (premultiplied ? opacity : 1.0f), opacity};

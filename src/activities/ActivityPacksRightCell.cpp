@@ -92,7 +92,11 @@ void ActivityPacksRightCell::setInfo(const ActivityPacksRight::Chest& chest, int
         if (m_pCounts[i]) m_pCounts[i]->setString(("x" + std::to_string(chest.goodsNum[i])).c_str());
         if (m_pNames[i]) {
             m_pNames[i]->setString(award->getAwardName().c_str());
-            style->setColor(m_pNames[i], award->getAwardQualityColor());
+            // Reward 1 takes the quality colour's whole look, reward 2 only its fill.
+            if (i == 0)
+                style->setColor(m_pNames[i], award->getAwardQualityColor());
+            else
+                m_pNames[i]->setFontFillColor(style->getColorValue(award->getAwardQualityColor()));
         }
     }
     // Both frames and both icons take the templates' widths, measured on reward 1's pictures.

@@ -37,11 +37,12 @@ bool GeneralBar::initView(int index, int generalType) {
     setContentSize(Size(90, 60));
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
-    m_pRoot = buildLayout(this, {"GeneralBar",
-                                 "generalandbar.ccbi",
-                                 {node(m_pFigure, "1"), node(m_pWeaponSprite, "2"), node(m_pProgressBg, "3"),
-                                  node(m_pBloodContainer, "4"), label(m_pWhichLabel, "5", nullptr, {0, 28}),
-                                  node(m_pHit, "6")}});
+    m_pRoot = buildLayout(
+        this, {"GeneralBar",
+               "generalandbar.ccbi",
+               {node(m_pFigure, "1"), node(m_pWeaponSprite, "2"), node(m_pProgressBg, "3"),
+                node(m_pBloodContainer, "4"),
+                label(m_pWhichLabel, "5", nullptr, {LabelLook::kLabelDefaultSize, 28}), node(m_pHit, "6")}});
     if (m_pWhichLabel) {
         m_pWhichLabel->setString(texts()->getGeneralNameByType(generalType).c_str());
         m_pWhichLabel->setVisible(false);

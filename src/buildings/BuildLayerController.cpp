@@ -145,6 +145,8 @@ void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
     m_pSelectedBuilding = building;
     m_buttomMenuType = 1;
     const int type = building->getBuildType();
+    // A task guide aimed at another building ends here.
+    if (type != tasks()->getbuildType()) tasks()->removeAndUpdate();
     if (type == kVassalBuildType) {
         m_pVassalOfficeBuilding = building;
         request(kVassalInfoType, nullptr, callfuncO_selector(BuildLayerController::lifanyuanCallBack),

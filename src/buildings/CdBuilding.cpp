@@ -53,13 +53,13 @@ CdBuilding::~CdBuilding() {
 
 bool CdBuilding::initCdBuilding(Dictionary* info, bool open) {
     if (!info) return false;
-    // Known before the building's own naming, so that the nickname label is the one name made: the
-    // type's plate (and its chosen mark, which a box never shows) would stand under it unseen.
+    if (!initBuilding(static_cast<BuildType>(ReplyNumber::intOf(info, "BuildType")), open)) return false;
+    // A giver's box shows the nickname at once; the type's plate comes only from the city's naming.
     if (auto* nick = dynamic_cast<String*>(info->objectForKey("NickName"))) {
         m_nickName = nick->getCString();
         m_bHasNick = true;
+        setBuildName(nullptr);
     }
-    if (!initBuilding(static_cast<BuildType>(ReplyNumber::intOf(info, "BuildType")), open)) return false;
     m_bTiming = ReplyNumber::intOf(info, "isTiming") > 0;
     if (m_bTiming) {
         m_endTime = ReplyNumber::intOf(info, "EndTime");

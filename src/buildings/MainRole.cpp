@@ -386,7 +386,8 @@ void MainRole::getGeneralAction() {
 }
 
 // The general just presented speaks; the guide moves on (steps 1 and 2 to 2, 5 to 6, a running 12 stays
-// at 12) and the dialogue's end restarts the step, or at any other step brings the lord's menu back.
+// at 12). At steps 1, 2, 5 and 12, whatever the state, the dialogue's end restarts the step; at any other
+// step it brings the lord's menu back.
 void MainRole::GeneralTalking() {
     RefPtr<MainRole> hold(this);
     if (m_pCells[0]) m_pCells[0]->stopParAction();
@@ -403,10 +404,11 @@ void MainRole::GeneralTalking() {
         player()->setGuideProcessId(static_cast<unsigned short>(next));
         guide->updateNewTask(next, 0);
     }
+    const bool guided = step == 1 || step == 2 || step == 5 || step == 12;
     removeFromParentAndCleanup(true);
     GeneralDialog::create(guide,
-                          next > 0 ? callfuncO_selector(NewIndexController::removeAllTaskandNewFrom)
-                                   : callfuncO_selector(NewIndexController::showRoleBottomFrom),
+                          guided ? callfuncO_selector(NewIndexController::removeAllTaskandNewFrom)
+                                 : callfuncO_selector(NewIndexController::showRoleBottomFrom),
                           general, step);
 }
 

@@ -104,7 +104,6 @@ bool NewBuilding::initBuilding(BuildType type, bool ownCity) {
     m_bSubscribed = true;
     initBuildLogo();
     initAni();
-    setBuildName(nullptr);
     // Before any open list came (no login yet), nothing is closed.
     engine::Array* open = global()->getOpenBuilds();
     if (open && (type == 6 || type == 14 || type == kLegionType)) {

@@ -24,6 +24,17 @@
 namespace {
 using namespace campaign_look;
 
+// A chapter's frame: style 4 with the chapter's data, its title in colour 1026, the tool bar left hidden.
+PopUpOptions chapterFrame(const std::string& title, engine::Dictionary* params) {
+    PopUpOptions options;
+    options.title = title;
+    options.style = 4;
+    options.target = params;
+    options.showToolBar = false;
+    options.titleColor = 1026;
+    return options;
+}
+
 std::string textOf(const std::string& key) {
     return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
@@ -96,30 +107,29 @@ void registerCampaignPanels(PanelCatalog& catalog) {
         catalog.add({.viewId = viewId, .name = "WorldMapView", .open = [viewId](const PanelArgs& args) {
                          openMapWindow(viewId, args);
                      }});
-    catalog.add(
-        {.viewId = ViewIds::kZhanYi, .name = "ZhanYiView", .open = [](const PanelArgs& args) {
-             engine::Dictionary* params = paramsOf(args);
-             ZhanYiView* chapter = ZhanYiView::create(params);
-             if (!chapter) return;
-             const std::string title = textOf("StoryName" + std::to_string(chapter->getMapId()) + "_" +
-                                              std::to_string(chapter->getStoryId()));
-             PopUpViewManager* panels = ::panels();
-             // In the city the frame's back path leads to the map; elsewhere (after a campaign battle)
-             // the chapter's own return closes it and its close brings the map back.
-             if (player()->getCurrScene() == kSceneCity) {
-                 panels->PopUpView(
-                     chapter, ViewIds::kZhanYi,
-                     {.title = title, .returnViewId = args.first > 0 ? args.first : ViewIds::kWorldMap});
-                 return;
-             }
-             engine::RefPtr<ZhanYiView> hold(chapter);
-             panels->PopUpView(
-                 chapter, ViewIds::kZhanYi,
-                 {.title = title, .openCallback = callfunc_selector(ZhanYiView::returnFunction)});
-             if (panels->getPanelById(ViewIds::kZhanYi) == chapter)
-                 panels->addCloseViewCallBack(ViewIds::kZhanYi, chapter,
-                                              callfuncO_selector(ZhanYiView::returnWarMap), nullptr);
-         }});
+    catalog.add({.viewId = ViewIds::kZhanYi, .name = "ZhanYiView", .open = [](const PanelArgs& args) {
+                     engine::Dictionary* params = paramsOf(args);
+                     ZhanYiView* chapter = ZhanYiView::create(params);
+                     if (!chapter) return;
+                     const std::string title = textOf("StoryName" + std::to_string(chapter->getMapId()) +
+                                                      "_" + std::to_string(chapter->getStoryId()));
+                     PopUpViewManager* panels = ::panels();
+                     // In the city the frame's back path leads to the map; elsewhere (after a campaign
+                     // battle) the chapter's own return closes it and its close brings the map back.
+                     if (player()->getCurrScene() == kSceneCity) {
+                         PopUpOptions options = chapterFrame(title, params);
+                         options.returnViewId = args.first > 0 ? args.first : ViewIds::kWorldMap;
+                         panels->PopUpView(chapter, ViewIds::kZhanYi, options);
+                         return;
+                     }
+                     engine::RefPtr<ZhanYiView> hold(chapter);
+                     PopUpOptions options = chapterFrame(title, params);
+                     options.openCallback = callfunc_selector(ZhanYiView::returnFunction);
+                     panels->PopUpView(chapter, ViewIds::kZhanYi, options);
+                     if (panels->getPanelById(ViewIds::kZhanYi) == chapter)
+                         panels->addCloseViewCallBack(ViewIds::kZhanYi, chapter,
+                                                      callfuncO_selector(ZhanYiView::returnWarMap), nullptr);
+                 }});
     // The sweep of a battle (args.first its id, else the first battle of the parameters' "storyId",
     // chapter 1 by default) in a frame of its own. A team instance's (operation the team battle type) is
     // made unframed and begun at once: args.first the instance, args.second the action points it takes,

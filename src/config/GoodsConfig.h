@@ -121,9 +121,9 @@ public:
     void setNewTreasureSaleDic(engine::Dictionary* dic, const std::string& name);
     engine::Dictionary* getNewTreasureSaleDic(const std::string& name);
     // In that stored table (grade -> [currency kind, amount]), the amount of the first entry of the grade
-    // and currency kind; 0 without one.
-    int getNewTreasureCost(const std::string& name, int grade, int kind);
-    static int newTreasureCostOf(const engine::Dictionary* table, int grade, int kind);
+    // and currency kind; 0 without one (found, when given, says whether there was one).
+    int getNewTreasureCost(const std::string& name, int grade, int kind, bool* found = nullptr);
+    static int newTreasureCostOf(const engine::Dictionary* table, int grade, int kind, bool* found = nullptr);
     void InsertTreasureData(engine::Array* gems);
     void setTreasureGemIdAndType(int gemInstanceId, int gemType);
     TreasureData* getNewTreasureDataByGemId(int gemInstanceId);

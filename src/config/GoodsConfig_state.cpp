@@ -25,19 +25,21 @@ engine::Dictionary* GoodsConfig::getNewTreasureSaleDic(const std::string& name) 
 }
 
 // Each entry of a server cost dictionary: grade to [kind, cost], each a decimal text or a number.
-int GoodsConfig::newTreasureCostOf(const engine::Dictionary* table, int grade, int kind) {
+int GoodsConfig::newTreasureCostOf(const engine::Dictionary* table, int grade, int kind, bool* found) {
+    if (found) *found = false;
     if (!table) return 0;
     for (const engine::DictElement* entry : *table) {
         if (TableRow::toInt(entry->getStrKey()) != grade) continue;
         auto* pair = dynamic_cast<engine::Array*>(entry->getObject());
         if (!pair || pair->count() < 2 || ReplyNumber::intOf(pair->objectAtIndex(0)) != kind) continue;
+        if (found) *found = true;
         return ReplyNumber::intOf(pair->objectAtIndex(1), ReplyNumber::kPrice);
     }
     return 0;
 }
 
-int GoodsConfig::getNewTreasureCost(const std::string& name, int grade, int kind) {
-    return newTreasureCostOf(getNewTreasureSaleDic(name), grade, kind);
+int GoodsConfig::getNewTreasureCost(const std::string& name, int grade, int kind, bool* found) {
+    return newTreasureCostOf(getNewTreasureSaleDic(name), grade, kind, found);
 }
 
 void GoodsConfig::InsertTreasureData(engine::Array* gems) {

@@ -95,17 +95,18 @@ void VisitPanel::removeEvent() {
 bool VisitPanel::init() {
     if (!Layer::init()) return false;
     registeredEvent();
-    m_pRoot =
-        buildLayout(this, {"VisitPanel",
-                           "VisitPanel.ccbi",
-                           {node(m_pPlayerGroup, "1"), node(m_pLevel, "1/1"),
-                            label(m_pName, "1/2", nullptr, {20, kInfoColour}), node(m_pHead, "1/4"),
-                            label(m_pCoins, "1/5", nullptr, {20, kInfoColour}),
-                            label(m_pFavour, "1/6", nullptr, {20, kInfoColour}), node(m_pStripFrame, "4"),
-                            node(m_pStripArea, "0"), node(m_pLeftGroup, "3"), node(m_pBackPlace, "3/1"),
-                            node(m_pRightGroup, "5"), node(m_pFlowerPlace, "5/1"), node(m_pFlowers, "5/2")},
-                           PanelLayout::Load::Plain,
-                           PanelLayout::Attach::Add});
+    m_pRoot = buildLayout(this, {"VisitPanel",
+                                 "VisitPanel.ccbi",
+                                 {node(m_pPlayerGroup, "1"), node(m_pLevel, "1/1"),
+                                  label(m_pName, "1/2", nullptr, {LabelLook::kNameLabelSize, kInfoColour}),
+                                  node(m_pHead, "1/4"),
+                                  label(m_pCoins, "1/5", nullptr, {LabelLook::kNameLabelSize, kInfoColour}),
+                                  label(m_pFavour, "1/6", nullptr, {LabelLook::kNameLabelSize, kInfoColour}),
+                                  node(m_pStripFrame, "4"), node(m_pStripArea, "0"), node(m_pLeftGroup, "3"),
+                                  node(m_pBackPlace, "3/1"), node(m_pRightGroup, "5"),
+                                  node(m_pFlowerPlace, "5/1"), node(m_pFlowers, "5/2")},
+                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Attach::Add});
     const Size win = Director::sharedDirector()->getWinSize();
     const Point scale = style()->getGlobalScaleSize();
     const Size design(scale.x > 0 ? win.width / scale.x : win.width,

@@ -70,7 +70,9 @@ public:
     XCustomButton* getOneKeyButton() const { return m_pOneKeyButton; }
     XCustomButton* getBackButton() const { return m_pBackButton; }
     engine::LabelTTF* getGiveBadge() const { return m_pGiveBadge; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getCoinsLabel() const { return m_pCoins; }
+    engine::LabelTTF* getFavourLabel() const { return m_pFavour; }
     engine::LabelBMFont* getFlowersLabel() const { return m_pFlowers; }
     bool isRequestPending() const;
 

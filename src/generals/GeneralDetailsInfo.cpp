@@ -248,8 +248,8 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
     }
     if (m_pSkillType)
         m_pSkillType->setString(
-            (text("skillType") +
-             std::to_string(Singleton<SkillCfg>::instance()->getSkillInfo(m_skillId).attackType))
+            text("skillType" +
+                 std::to_string(Singleton<SkillCfg>::instance()->getSkillInfo(m_skillId).attackType))
                 .c_str());
     showSkillIcon();
     const int position = row ? row->getWorkPos() : 0;

@@ -64,6 +64,7 @@ public:
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::LabelTTF* getSkillName() const { return m_pSkillName; }
+    engine::LabelTTF* getSkillTypeLabel() const { return m_pSkillType; }
     XCustomButton* getSkillButton() const { return m_pSkillBtn; }
     engine::Sprite* getSkillFrame() const { return m_pSkillFrame; }
     int getSkillId() const { return m_skillId; }

@@ -18,7 +18,7 @@ BlessingLogItem* BlessingLogItem::create(int rewardClass, int rewardType, const 
 }
 
 bool BlessingLogItem::initItem(int rewardClass, int rewardType, const std::string& name, int count) {
-    const LabelLook look{15, 28};
+    const LabelLook look{LabelLook::kLabelDefaultSize, 28};
     m_pCcbi =
         buildLayout(this, {"BlessingLogItem",
                            "BlessingLogItem.ccbi",

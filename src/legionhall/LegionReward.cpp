@@ -79,8 +79,8 @@ bool LegionReward::init(int kind) {
         rows.push_back(node(s.frame, at + "1"));
         rows.push_back(node(s.iconWidth, at + "2"));
         rows.push_back(node(s.icon, at + "4"));
-        rows.push_back(label(s.name, at + "5", nullptr, {0, 28}));
-        rows.push_back(label(s.count, at + "6", nullptr, {0, 41}));
+        rows.push_back(label(s.name, at + "5", nullptr, {15, 28}));
+        rows.push_back(label(s.count, at + "6", nullptr, {15, 41}));
     }
     m_pRoot = build({"LegionReward", "newLegionReward.ccbi", std::move(rows)});
     if (!m_pRoot) return false;

@@ -68,6 +68,9 @@ public:
     ZZ_TableView* getTable() const { return m_pTable; }
     bool isCounting() const { return m_bCounting; }
     engine::LabelTTF* getGradeLabel() const { return m_pGrade; }
+    // A reward slot's (0 or 1) name and count.
+    engine::LabelTTF* getSlotName(int i) const { return i == 0 || i == 1 ? m_slotParts[i].name : nullptr; }
+    engine::LabelTTF* getSlotCount(int i) const { return i == 0 || i == 1 ? m_slotParts[i].count : nullptr; }
     // The reply readers (public for the fuzz targets, as the other panels' are).
     void getLegionRewardData(engine::Object* reply);
     void offerCallBack(engine::Object* reply);

@@ -71,7 +71,7 @@ void GeneralsRecruitedCell::fill(Half& half, int position, Dictionary* offers) {
         RecruitSheet::show(half.cost, "WillMake" + std::to_string(costId) + ".png");
         if (half.price) {
             half.price->setString(price.c_str());
-            half.price->setColor(style->getColorValue(unlock == 1 ? 28 : 1006));
+            half.price->setFontFillColor(style->getColorValue(unlock == 1 ? 28 : 1006));
         }
         if (half.desc) half.desc->setString("");
     } else if (unlock == 0) {

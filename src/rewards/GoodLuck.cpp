@@ -14,7 +14,6 @@
 #include "widgets/XCustomButton.h"
 
 using rewards_look::show;
-using rewards_look::style;
 
 namespace {
 constexpr const char* kLayout = "GoodLuck.ccbi";
@@ -23,6 +22,11 @@ constexpr int kShort = 1006;
 
 engine::Scheduler* scheduler() {
     return engine::Director::sharedDirector()->getScheduler();
+}
+
+// The label default size in the default face, in a colour id.
+void restyle(engine::LabelTTF* label, int colour) {
+    if (label) style()->setDefaultFont(label, -1, colour, SystemStyle::kDefFontName);
 }
 
 int gold() {
@@ -41,7 +45,7 @@ GoodLuck::~GoodLuck() {
 bool GoodLuck::init() {
     if (!BaseView::init()) return false;
     setPanelTouch(PanelTouchMode::Modal);
-    const LabelLook plain{16, kPlain};
+    const LabelLook plain{LabelLook::kLabelDefaultSize, kPlain};
     m_layoutRoot =
         build({"GoodLuck",
                kLayout,
@@ -99,7 +103,7 @@ void GoodLuck::showRecord() {
 }
 
 void GoodLuck::showPriceShort(bool shortOfGold) {
-    style(m_betGoldLabel, 16, shortOfGold ? kShort : kPlain);
+    restyle(m_betGoldLabel, shortOfGold ? kShort : kPlain);
 }
 
 void GoodLuck::setAction(Action action) {
@@ -198,7 +202,7 @@ void GoodLuck::Completed(float) {
     if (m_nextPay <= 0) {
         m_done = true;
         show(m_maxGoldLabel, text("TimesFinish"));
-        style(m_maxGoldLabel, 16, kShort);
+        restyle(m_maxGoldLabel, kShort);
         show(m_lessTimeLabel, "");
         show(m_betGoldLabel, "");
         if (m_betBtn) m_betBtn->setEnabled(false);

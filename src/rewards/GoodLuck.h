@@ -56,6 +56,7 @@ public:
     XCustomButton* getBetButton() const { return m_betBtn; }
     RollNum* getReels() const;
     Action getAction() const { return m_action; }
+    engine::LabelTTF* getTopLabel() const { return m_topLabel; }
     engine::LabelTTF* getBetGoldLabel() const { return m_betGoldLabel; }
     engine::LabelTTF* getLessTimeLabel() const { return m_lessTimeLabel; }
     engine::LabelTTF* getMaxGoldLabel() const { return m_maxGoldLabel; }

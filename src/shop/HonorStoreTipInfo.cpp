@@ -43,8 +43,9 @@ bool HonorStoreTipInfo::initView() {
     if (!build({"HonorStoreTipInfo",
                 "HonorStoreTipInfo.ccbi",
                 {node(m_pArea, "0"), label(m_pName, "1", nullptr, {16, 28}),
-                 label(m_pPrice, "2", nullptr, {14, 26}), label(m_pDesc, "3", nullptr, {16, 28}),
-                 node(m_pFrame, "4"), node(m_pIcon, "5"), node(m_pIconWidth, "6"), node(m_pFrameWidth, "7"),
+                 label(m_pPrice, "2", nullptr, {14, 26}),
+                 label(m_pDesc, "3", nullptr, {LabelLook::kLabelDefaultSize, 28}), node(m_pFrame, "4"),
+                 node(m_pIcon, "5"), node(m_pIconWidth, "6"), node(m_pFrameWidth, "7"),
                  node(m_pButtonPlace, "8"), node(m_pPriceIcon, "9")}}))
         return false;
     m_pBuy = XButton::create(text("buyLabel"), this, callfunc_selector(HonorStoreTipInfo::callFuncExchange),

@@ -51,9 +51,8 @@ void openStrengthenWindow(const PanelArgs& args) {
     tab->addFun(pages.reroll, callfuncO_selector(DexterousEquip::refreshEquipInfo), nullptr);
     tab->setCloseCallBackFun(pages.strengthen, callfunc_selector(StrengthenPanel::closeview));
     tab->switchTo(std::clamp(args.second, 0, kStrengthenPages - 1));
-    PopUpOptions options;
-    options.title = panelText("strengthenTitle");
-    panels()->PopUpView(tab, ViewIds::kStrengthen, options);
+    // Untitled: only the smithy menu's window has a title.
+    panels()->PopUpView(tab, ViewIds::kStrengthen, PopUpOptions{});
     // The guides' hooks, once the window shows.
     pages.strengthen->NewindexTask();
     pages.strengthen->TraversalGeneral();

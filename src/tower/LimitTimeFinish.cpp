@@ -21,16 +21,16 @@ LimitTimeFinish* LimitTimeFinish::create() {
 bool LimitTimeFinish::init() {
     if (!BaseView::init()) return false;
     setPanelTouch(PanelTouchMode::Modal);
-    if (!build(
-            {"LimitTimeFinish",
-             "battle/limit_time_finish.ccbi",
-             {named(label(m_pLabelStaticHurt, "m_pLabelStaticHurt", nullptr, {16, 26})),
-              named(label(m_pLabelHurt, "m_pLabelHurt", nullptr, {LabelLook::kLayoutSize, 28})),
-              named(label(m_pLabelStaticLostSoldier, "m_pLabelStaticLostSoldier", nullptr, {16, 26})),
-              named(label(m_pLabelLostSoldier, "m_pLabelLostSoldier", nullptr, {LabelLook::kLayoutSize, 28})),
-              named(node(m_pNodeContinue, "m_pNodeContinue")),
-              named(node(m_pNodeBackCity, "m_pNodeBackCity"))},
-             PanelLayout::Load::Owned}))
+    if (!build({"LimitTimeFinish",
+                "battle/limit_time_finish.ccbi",
+                {named(label(m_pLabelStaticHurt, "m_pLabelStaticHurt", nullptr, {16, 26})),
+                 named(label(m_pLabelHurt, "m_pLabelHurt", nullptr, {LabelLook::kLabelDefaultSize, 28})),
+                 named(label(m_pLabelStaticLostSoldier, "m_pLabelStaticLostSoldier", nullptr, {16, 26})),
+                 named(label(m_pLabelLostSoldier, "m_pLabelLostSoldier", nullptr,
+                             {LabelLook::kLabelDefaultSize, 28})),
+                 named(node(m_pNodeContinue, "m_pNodeContinue")),
+                 named(node(m_pNodeBackCity, "m_pNodeBackCity"))},
+                PanelLayout::Load::Owned}))
         return false;
     const std::string sheet = ResourcePath::getResourcePath("skin1024_768/battle_ui.plist");
     const auto make = [&](const char* key, engine::SEL_CallFunc action, engine::Node* holder) -> XButton* {

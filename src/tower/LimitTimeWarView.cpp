@@ -321,7 +321,7 @@ void LimitTimeWarView::tableListCellWithShowed(engine::TableViewCell* cell, int 
     if (made) {
         name->setAnchorPoint(engine::Point(0.5f, 0));
         name->setPosition(row / 2, 5);
-        style()->setColor(name, 28);
+        style()->setDefaultFont(name, -1, 28, SystemStyle::kDefFontName);
     }
     auto* reward =
         m_fighting && index >= 0 && static_cast<unsigned>(index) < m_pRewards->count()

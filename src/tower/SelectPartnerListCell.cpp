@@ -20,18 +20,18 @@ SelectPartnerListCell* SelectPartnerListCell::create() {
 
 bool SelectPartnerListCell::init() {
     if (!Layer::init()) return false;
-    if (!buildLayout(this,
-                     {"SelectPartnerListCell",
-                      "SelectPartnerListCell.ccbi",
-                      {named(node(spriteLogo, "spriteLogo")), named(node(nodeLogo, "nodeLogo")),
-                       named(label(labelLevel, "labelLevel", nullptr, {16, 38})),
-                       named(node(spriteJoin, "spriteJoin")),
-                       named(label(labelPlayerName, "labelPlayerName", nullptr, {16, 26})),
-                       named(node(spriteFavorable, "spriteFavorable")),
-                       named(label(labelWine, "labelWine", nullptr, {LabelLook::kLayoutSize, 28})),
-                       named(label(labelFighting, "labelFighting", nullptr, {LabelLook::kLayoutSize, 28})),
-                       named(node(nodeSelectBox, "nodeSelectBox"))},
-                      PanelLayout::Load::Owned}))
+    if (!buildLayout(
+            this, {"SelectPartnerListCell",
+                   "SelectPartnerListCell.ccbi",
+                   {named(node(spriteLogo, "spriteLogo")), named(node(nodeLogo, "nodeLogo")),
+                    named(label(labelLevel, "labelLevel", nullptr, {16, 38})),
+                    named(node(spriteJoin, "spriteJoin")),
+                    named(label(labelPlayerName, "labelPlayerName", nullptr, {16, 26})),
+                    named(node(spriteFavorable, "spriteFavorable")),
+                    named(label(labelWine, "labelWine", nullptr, {LabelLook::kLabelDefaultSize, 28})),
+                    named(label(labelFighting, "labelFighting", nullptr, {LabelLook::kLabelDefaultSize, 28})),
+                    named(node(nodeSelectBox, "nodeSelectBox"))},
+                   PanelLayout::Load::Owned}))
         return false;
     m_pCheckBox = xCheckBox::create();
     if (m_pCheckBox) {

@@ -39,6 +39,7 @@ public:
     void setIsTouchabled(bool touchable);
 
     engine::LabelTTF* getWineLabel() const { return labelWine; }
+    engine::LabelTTF* getFightingLabel() const { return labelFighting; }
     engine::LabelTTF* getNameLabel() const { return labelPlayerName; }
     engine::LabelTTF* getLevelLabel() const { return labelLevel; }
     const std::string& getLogoPath() const { return m_logoPath; }

@@ -55,7 +55,7 @@ void SnatchGeneralCell::setIsOpened(bool shown, int quality, int generalType, in
     if (shown && quality >= 1 && quality <= 5) {
         const QualityLook& look = kLooks[quality - 1];
         TowerSheet::show(m_pBg, look.background);
-        if (m_pName) m_pName->setColor(style()->getColorValue(look.colour));
+        if (m_pName) m_pName->setFontFillColor(style()->getColorValue(look.colour));
     }
     updateGenerallogo(generalType, available, countHidden, count);
     if (alreadyOpened != 0) {

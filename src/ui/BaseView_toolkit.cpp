@@ -64,6 +64,9 @@ void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
     if (row.look.size == LabelLook::kLayoutSize) style->setColor(label, row.look.colour);
     if (row.look.size == LabelLook::kLabelDefaultSize)
         style->setDefaultFont(label, -1, row.look.colour, style->getDefFontName().c_str());
+    if (row.look.size == LabelLook::kNameLabelSize)
+        style->setDefaultFont(label, style->getNameLabelDefaultFontSize(), row.look.colour,
+                              style->getDefFontName().c_str());
     if (row.look.size == 0 && row.look.colour != 0) {
         const std::string face = label->getFontName();
         style->setDefaultFont(label, label->getFontSize(), row.look.colour, face.c_str());

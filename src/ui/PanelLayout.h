@@ -18,7 +18,8 @@
 //   face: with a colour id ({0, colour}) the label takes that colour's fill, outline and shadow at that
 //   size; without one ({0, 0}) the layout's look stays. kLayoutSize keeps the layout's size (truncated)
 //   in the default face with the colour. kLabelDefaultSize is the style's label default size
-//   (getLabelDefaultFontSize) in the default face with the colour. A row's own outline or shadow replaces the
+//   (getLabelDefaultFontSize) in the default face with the colour, kNameLabelSize the style's name-label
+//   size (getNameLabelDefaultFontSize) the same way. A row's own outline or shadow replaces the
 //   colour's. A text key is looked up in the language table (the key itself when it has no text).
 // - A button row makes a picture button (button(), with an optional caption: a label centred on it) or
 //   a text button (textButton(), an XButton). ButtonPlace says where it goes: by default a place that
@@ -57,6 +58,7 @@ class XCustomButton;
 struct LabelLook {
     static constexpr int kLayoutSize = -1;
     static constexpr int kLabelDefaultSize = -2;
+    static constexpr int kNameLabelSize = -3;
 
     int size = 0;
     int colour = 0;

@@ -296,7 +296,9 @@ TEST_F(BuildingHubWindowsTest, TheSmithysStrengtheningWindowHasItsOwnTabsAndLeav
     EXPECT_EQ(std::string(tab->getTabBtnByIndex(1)->getLabel()->getString()), "普通");
     ASSERT_NE(panels()->getViewById(ViewIds::kStrengthen), nullptr);
     EXPECT_FALSE(panels()->getViewById(ViewIds::kStrengthen)->getShowToolBar());
-    // The road after a strengthening count keeps its own window, the tool bar shown on its close.
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kStrengthen), "铁匠铺");
+    // The road after a strengthening count keeps its own untitled window, the tool bar shown on its
+    // close.
     panels()->removeAllView();
     hub->onCanStrengthenSum(
         json(R"({"flag":1,"body":{"Generals":[{"GeneralId":7,"GeneralType":103}]}})").get());
@@ -304,6 +306,7 @@ TEST_F(BuildingHubWindowsTest, TheSmithysStrengtheningWindowHasItsOwnTabsAndLeav
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(std::string(tab->getTabBtnByIndex(0)->getLabel()->getString()), "强化");
     EXPECT_TRUE(panels()->getViewById(ViewIds::kStrengthen)->getShowToolBar());
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kStrengthen), "");
 }
 
 TEST_F(BuildingHubWindowsTest, TheFormationAfterASoldierAdjustmentAsksNothing) {

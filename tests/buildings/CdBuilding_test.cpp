@@ -110,11 +110,13 @@ TEST_F(CdBuildingTest, AFriendsBoxShowsOneNameTheNickname) {
     EXPECT_EQ(childrenTagged(box, CdBuilding::kNameTag), names);
     EXPECT_STREQ(label->getString(), "Ann");
 
-    // A box without a giver's nickname shows its type's plate picture.
+    // A box without a giver's nickname shows its type's plate picture once the city names it.
     map->removeGiveBox(7);
     map->addGiveBox(7, 501, 0, nullptr, 77);
     CdBuilding* plain = boxAt(7);
     ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(childrenTagged(plain, CdBuilding::kNameTag).empty());
+    map->resetBuildName();
     names = childrenTagged(plain, CdBuilding::kNameTag);
     ASSERT_EQ(names.size(), 1u);
     EXPECT_NE(dynamic_cast<engine::Sprite*>(names[0]), nullptr);

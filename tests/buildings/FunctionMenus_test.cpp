@@ -31,6 +31,7 @@
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralForward.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/GeneralDialog.h"
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -781,4 +782,35 @@ TEST_F(FunctionMenusTest, TheFunctionUnlockEffectPulsesTheGeneralsButtonThenStop
     EXPECT_FLOAT_EQ(generals->getIcon()->getScale(), 1.0f);
     EXPECT_FALSE(generals->getEffect()->isVisible());
     EXPECT_EQ(generals->getEffect()->numberOfRunningActions(), 0u);
+}
+
+TEST_F(FunctionMenusTest, AtTheGuidedStepsTheGeneralsDialogueEndRestartsTheStepWhateverItsState) {
+    Layer* dialogs = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(dialogs, 9);
+    global()->setDialogLayer(dialogs);
+    const struct {
+        int step, state;
+        bool restarts; // else the lord's menu comes back
+    } cases[] = {{12, 1, true}, {12, 0, true}, {5, 1, true}, {1, 0, true}, {7, 0, false}};
+    const Size win = Director::sharedDirector()->getWinSize();
+    int id = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " state " << c.state);
+        ::guide()->updateNewTask(c.step, c.state);
+        ::guide()->setGeneralType(101);
+        RefPtr<MainRole> menu(MainRole::create());
+        bottom->addChild(menu.get(), 0, MainRole::kTag);
+        menu->GeneralTalking();
+        auto* dialog = dynamic_cast<GeneralDialog*>(dialogs->getChildByTag(163));
+        ASSERT_NE(dialog, nullptr);
+        WeakPtr<GeneralDialog> open(dialog);
+        const int before = tasks()->getUpdates();
+        stepFrames(20, 1.0f / 60);
+        // The first tap may only finish the typing; the next ends the dialogue.
+        for (int taps = 0; taps < 3 && open.get(); ++taps)
+            testsupport::tap(id++, Point(win.width / 2, win.height / 2));
+        ASSERT_EQ(open.get(), nullptr);
+        EXPECT_EQ(tasks()->getUpdates() > before, c.restarts);
+    }
+    global()->setDialogLayer(nullptr);
 }

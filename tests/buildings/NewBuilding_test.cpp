@@ -193,6 +193,10 @@ TEST_F(NewBuildingTest, AVisitedCitysBuildingDrawsTheVisitedMansionsLevel) {
 
 TEST_F(NewBuildingTest, TheNamePlateAndTheChosenMark) {
     NewBuilding* mansion = place(1, Point(300, 200));
+    // A building makes no plate of its own: the city names it.
+    EXPECT_EQ(mansion->getChildByTag(NewBuilding::kNameTag), nullptr);
+    EXPECT_EQ(mansion->getNameBackground(), nullptr);
+    mansion->setBuildName(nullptr);
     Node* plate = mansion->getChildByTag(NewBuilding::kNameTag);
     ASSERT_NE(plate, nullptr);
     ASSERT_NE(mansion->getNameBackground(), nullptr);
@@ -208,6 +212,7 @@ TEST_F(NewBuildingTest, TheNamePlateAndTheChosenMark) {
     mansion->setBuildName("Luoyang");
     EXPECT_NE(dynamic_cast<LabelTTF*>(mansion->getChildByTag(NewBuilding::kNameTag)), nullptr);
     NewBuilding* other = place(16, Point(100, 100));
+    other->setBuildName(nullptr);
     EXPECT_EQ(other->getChildByTag(NewBuilding::kNameTag), nullptr);
 }
 
@@ -216,6 +221,7 @@ TEST_F(NewBuildingTest, OpeningAClosedBuildingFadesItInAndOnlyThen) {
     open->addObject(String::create("14"));
     global()->setOpenBuilds(open);
     NewBuilding* barracks = place(6, Point(300, 200));
+    barracks->setBuildName(nullptr);
     NewBuilding* training = place(14, Point(500, 200));
     EXPECT_FALSE(barracks->isBuildOpen());
     EXPECT_FALSE(barracks->isVisible());

@@ -1,6 +1,7 @@
 // The campaign's panels over the loopback peers: the world map's markers and chests, the chapter's
 // icons and arrows, the start panel's drops, cost and the battle that does not start, the chest claim,
 // the sweep's rounds and the elite reset.
+#include "GameHooks.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarRewardModel.h"
 #include "campaign/BattleRewardPanel.h"
@@ -12,6 +13,7 @@
 #include "campaign/RewardListItem.h"
 #include "campaign/WorldMapView.h"
 #include "campaign/ZhanYiView.h"
+#include "core/CityPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/model/EquipListModel.h"
 #include "core/views/CustomTip.h"
@@ -28,6 +30,7 @@
 #include "ui/BaseView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
 #include "widgets/XButton.h"
 #include "widgets/XListView.h"
 #include "widgets/ZZ_TableGrid.h"
@@ -120,6 +123,53 @@ TEST_F(CampaignPanelsTest, DuringTheGuidedStepOnlyChapterOneOpensAndItIsNoted) {
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->getStoryId(), 1);
     EXPECT_EQ(chapter->getReturnViewId(), ViewIds::kWorldMap);
+}
+
+// The label below node that shows text.
+engine::LabelTTF* titleOf(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && text == label->getString())
+        return label;
+    if (engine::Array* children = node ? node->getChildren() : nullptr)
+        for (engine::Object* child : *children)
+            if (engine::LabelTTF* found = titleOf(static_cast<engine::Node*>(child), text)) return found;
+    return nullptr;
+}
+
+// Counts the tool bar's returns that closing a frame asks for.
+class ToolBarPort : public CityPort::Default {
+public:
+    void showSelectedBuildToolBar() override { ++shows; }
+    int shows = 0;
+};
+
+TEST_F(CampaignPanelsTest, AChapterOpensInFrameStyleFourWithItsTitleColourAndLeavesTheToolBarHidden) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1)}}}));
+    ToolBarPort port;
+    installCityPort(&port);
+    // The game's own port back when the test ends, however it ends.
+    struct GameHooksBack {
+        ~GameHooksBack() { installGameHooks(); }
+    } back;
+    for (bool inCity : {true, false}) {
+        SCOPED_TRACE(inCity ? "in the city" : "after a battle");
+        player()->setCurrScene(inCity ? kSceneCity : kSceneBattle);
+        ASSERT_TRUE(panels()->open(ViewIds::kZhanYi, PanelArgs{.obj = params(1)}));
+        StyleCommon* frame = panels()->getViewById(ViewIds::kZhanYi);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getStyleType(), 4);
+        EXPECT_FALSE(frame->getShowToolBar());
+        // Colour 1026's own fill on the title bar; a frame with a return target takes the caller's colour.
+        if (inCity) {
+            engine::LabelTTF* title = titleOf(frame, lang("StoryName1_1"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->getFontFillColor(), engine::Color3B(255, 246, 102));
+        }
+        const int before = port.shows;
+        frame->closePanel(nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kZhanYi), nullptr);
+        EXPECT_EQ(port.shows, before);
+        panels()->removeAllView();
+    }
 }
 
 TEST_F(CampaignPanelsTest, TheChapterLightsItsOpenBattlesAndArrows) {

@@ -366,12 +366,12 @@ TEST_F(NewCityBottomBtnTest, TheTaskGuidesHandGoesOnTheItemOfItsTag) {
         int mark, buildType, tag, level;
         bool hand, pointer;
     } cases[] = {
-        {"above level 5: the task hand", 0, 3, 2, 10, true, false},
-        {"up to level 5: the guide's pointer", 0, 3, 2, 5, false, true},
-        {"marked", 100, 3, 2, 10, false, false},
+        {"above level 5: the task hand", 0, 11, 2, 10, true, false},
+        {"up to level 5: the guide's pointer", 0, 11, 2, 5, false, true},
+        {"marked", 100, 11, 2, 10, false, false},
         {"no building type", 0, 0, 2, 10, false, false},
-        {"no such item", 0, 3, 4, 10, false, false},
-        {"tag out of range", 0, 3, 6, 10, false, false},
+        {"no such item", 0, 11, 4, 10, false, false},
+        {"tag out of range", 0, 11, 6, 10, false, false},
     };
     TaskIndexController* task = tasks();
     for (const auto& c : cases) {
@@ -389,11 +389,34 @@ TEST_F(NewCityBottomBtnTest, TheTaskGuidesHandGoesOnTheItemOfItsTag) {
         const Point icon = worldOf(menu->getItem(2)->getIcon());
         if (hand) {
             EXPECT_EQ(hand->getPosition(), icon + Point(-5, 7));
-            EXPECT_EQ(task->getHandBuildType(), 3);
+            EXPECT_EQ(task->getHandBuildType(), 11);
         }
         if (pointer) {
             EXPECT_EQ(pointer->getPosition(), icon);
             EXPECT_EQ(::guide()->getPointerTipId(), 80);
         }
     }
+}
+
+TEST_F(NewCityBottomBtnTest, AnotherBuildingsMenuEndsATaskGuideAimedElsewhere) {
+    TaskIndexController* task = tasks();
+    player()->setLevel(10);
+    for (int type : {2, 11}) {
+        SCOPED_TRACE(type);
+        guide->removeAllChildrenWithCleanup(true);
+        hub->removeAllButtomMenuItem();
+        // A guide on the barracks' (type 6) second item.
+        task->updateTaskData(1, 6, 2, 0, 0, 0, 0);
+        menuFor(type);
+        EXPECT_EQ(task->getbuildType(), 0);
+        EXPECT_EQ(task->getNumbyTag("t_tag"), 0);
+        EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    }
+    // The guide's own building keeps it.
+    guide->removeAllChildrenWithCleanup(true);
+    hub->removeAllButtomMenuItem();
+    task->updateTaskData(1, 11, 2, 0, 0, 0, 0);
+    menuFor(11);
+    EXPECT_EQ(task->getbuildType(), 11);
+    EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
 }

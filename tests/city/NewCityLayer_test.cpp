@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace engine;
 using namespace testsupport;
 
@@ -375,6 +377,28 @@ TEST_F(NewCityLayerTest, NamesAndOpenSwitchesGoToTheFirstBuildingOfATypeInTheOwn
     theirs->setBuildName("x");
     visited->resetBuildName();
     EXPECT_EQ(theirs->getBuildName(), "x");
+}
+
+TEST_F(NewCityLayerTest, PlatesComeOnlyFromTheOwnCitysNamingOfTheTypesItNames) {
+    // The types the own city names; the others (2, 4, 5, 11 and the platforms, 18) have frames too.
+    const std::set<BuildType> named = {1, 6, 7, 10, 13, 14, 15};
+    for (bool mainCity : {false, true}) {
+        SCOPED_TRACE(mainCity ? "own city" : "visited city");
+        NewCityLayer* map = makeMap(mainCity);
+        map->addGiveBox(2, 501, 0, nullptr, 3);
+        map->resetBuildName();
+        for (int i = 0; i < NewCityLayer::kSlotCount; ++i) {
+            const BuildType type = NewCityLayer::kSlots[i].type;
+            SCOPED_TRACE(NewCityLayer::kSlots[i].member);
+            auto* building = dynamic_cast<NewBuilding*>(map->getSlotNode(i)->getChildByTag(1));
+            ASSERT_NE(building, nullptr);
+            EXPECT_EQ(building->getChildByTag(NewBuilding::kNameTag) != nullptr,
+                      mainCity && named.count(type) == 1);
+        }
+        auto* box = dynamic_cast<NewBuilding*>(map->getGiveNode(2)->getChildByTag(1));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getChildByTag(NewBuilding::kNameTag) != nullptr, mainCity);
+    }
 }
 
 TEST_F(NewCityLayerTest, ACancelledGestureIsDroppedAndTheNextTouchStartsAfresh) {

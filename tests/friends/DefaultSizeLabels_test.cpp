@@ -12,6 +12,7 @@
 #include "friends/FriendOneKeyVisitCell.h"
 #include "friends/FriendsViewIds.h"
 #include "support/PanelNetTest.h"
+#include "support/StylePlatform.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
@@ -51,14 +52,8 @@ protected:
     }
     void TearDown() override {
         panels()->removeAllView();
-        Application::setTargetPlatform(Application::kTargetPlatformDefault);
-        Singleton<SystemStyle>::releaseInstance();
+        testsupport::styleForDefaultPlatform();
         PanelNetTest::TearDown();
-    }
-    // The style sheet is built for the platform it first sees, so it is made again for each one.
-    static void onPlatform(int platform) {
-        Application::setTargetPlatform(platform);
-        Singleton<SystemStyle>::releaseInstance();
     }
     static float expectedSize(const Row& row) {
         switch (row.size) {
@@ -93,7 +88,7 @@ protected:
 TEST_F(DefaultSizeLabelsTest, RowsTakeTheLabelDefaultSizeOrKeepTheirLayoutsSizeOnAPhoneAndTheTablet) {
     for (int platform : {SystemStyle::kIPhone, SystemStyle::kIPad}) {
         SCOPED_TRACE(platform);
-        onPlatform(platform);
+        testsupport::styleForPlatform(platform);
         ASSERT_EQ(style()->getLabelDefaultFontSize(), platform == SystemStyle::kIPad ? 18.0f : 23.0f);
 
         auto* applications = opened<AuditListPanel>(ViewIds::kAuditList);

@@ -576,7 +576,7 @@ TEST_F(GemPagesTest, TouchingTheGemSlotOpensTheGemTipAndItsTakeOff) {
     EXPECT_EQ(tip->getKind(), 1);
     // Gem 1: force bonus first among the four values.
     ASSERT_NE(tip->getAttributeValue(0), nullptr);
-    EXPECT_EQ(std::string(tip->getAttributeValue(0)->getString()), "9");
+    EXPECT_EQ(std::string(tip->getAttributeValue(0)->getString()), "+9");
     // A touch elsewhere only closes it.
     testsupport::tap(2, engine::Point(2, 2));
     EXPECT_EQ(page->getChildByTag(ShopTip::kTag), nullptr);

@@ -4,12 +4,14 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Value.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralStrip.h"
@@ -151,6 +153,28 @@ TEST_F(GeneralsInfoControlTest, TheSkillIconButtonShowsTheSkillInItsQualityFrame
         if ((tip = dynamic_cast<ZoomTip*>(child))) break;
     ASSERT_NE(tip, nullptr);
     EXPECT_STREQ(tip->getNameLabel()->getString(), texts()->getSkillNameByType(skill).c_str());
+}
+
+TEST_F(GeneralsInfoControlTest, TheDetailsAndTheSkillCardNameTheSkillsAttackTypeAlike) {
+    // Every skill of the sample table attacks from afar (type 2) here.
+    for (engine::DictElement* entry : *Singleton<SkillCfg>::instance()->getSkillCfg())
+        if (auto* row = dynamic_cast<engine::Dictionary*>(entry->getObject()))
+            row->setObject(engine::Integer::create(2), "AttackType");
+    holdOne();
+    control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralFromID(71) != nullptr; }));
+    GeneralDetailsInfo* details = control()->getDetailsPanel();
+    ASSERT_NE(details, nullptr);
+    ASSERT_GT(details->getSkillId(), 0);
+    ASSERT_NE(details->getSkillTypeLabel(), nullptr);
+    EXPECT_STREQ(details->getSkillTypeLabel()->getString(), "远程技能");
+    details->showSkillTip(details->getSkillButton());
+    ZoomTip* tip = nullptr;
+    for (engine::Object* child : *details->getChildren())
+        if ((tip = dynamic_cast<ZoomTip*>(child))) break;
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->getTypeLabel(), nullptr);
+    EXPECT_STREQ(tip->getTypeLabel()->getString(), "远程技能");
 }
 
 // The player's own id is a player named like any other: 15013 with it, and the pages locked.

@@ -318,7 +318,9 @@ TEST_F(GeneralsRecruitedTest, PricesAreColouredByStateAndALockedOfferShowsNoIcon
             continue;
         }
         EXPECT_GT(content->getCostIcon(c.half)->getContentSize().width, 0) << c.row;
-        EXPECT_EQ(content->getPrice(c.half)->getColor(), style->getColorValue(c.colour)) << c.row;
+        // The state's colour is the price's fill, with no tint over it.
+        EXPECT_EQ(content->getPrice(c.half)->getFontFillColor(), style->getColorValue(c.colour)) << c.row;
+        EXPECT_EQ(content->getPrice(c.half)->getColor(), engine::colors::white) << c.row;
         EXPECT_EQ(std::string(content->getDesc(c.half)->getString()), "") << c.row;
     }
 }

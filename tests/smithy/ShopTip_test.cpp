@@ -1,13 +1,18 @@
 #include "../inventory/EquipNetTest.h"
 
+#include "config/GoodsConfig.h"
+#include "core/model/NewTreasureModel.h"
 #include "core/model/TreasureModel.h"
 #include "core/model/WarbookModel.h"
 #include "core/views/ShopTip.h"
 #include "engine/Application.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "support/TouchCounter.h"
 #include "support/Touches.h"
@@ -173,4 +178,63 @@ TEST_F(ShopTipTest, TheActionFormSwallowsTouchesInsideThePropsBoxOnly) {
     EXPECT_EQ(behind->began, 0);
     testsupport::tap(1, {900, 700});
     EXPECT_EQ(behind->began, 1);
+}
+
+TEST_F(ShopTipTest, AGemReadsAsTheFirstKindWithBonusTextsAndTheRowsPriceUnlessCopperReplacesIt) {
+    // Gem type 1's row is of grade 1, whose price the login's sale costs give.
+    engine::Dictionary* costs = engine::Dictionary::create();
+    engine::Array* gradeOne = engine::Array::create();
+    gradeOne->addObject(engine::String::create("3"));
+    gradeOne->addObject(engine::String::create("120"));
+    costs->setObject(gradeOne, "1");
+    engine::Dictionary* login = engine::Dictionary::create();
+    login->setObject(costs, "GemSaleCost");
+    goods()->setTreasureGemSaleCost(login);
+
+    engine::RefPtr<NewTreasureModel> gem(NewTreasureModel::create(nullptr));
+    ASSERT_NE(gem, nullptr);
+    gem->setGemType(1);
+    gem->setGemSort(2);
+    gem->setGemGrade(0);
+    gem->setAddForce(7);
+    gem->setAddWit(0);
+    gem->setAddLeader(4);
+    gem->setAddSpeed(11);
+    struct Case {
+        const char* name;
+        const char* kind;  // the grade-0 entry's currency kind; null: no sale table
+        const char* price; // shown
+    };
+    const Case cases[] = {
+        {"no sale table", nullptr, "120"}, {"a gold entry only", "1", "120"}, {"a copper entry", "3", "75"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Dictionary* sale = nullptr;
+        if (c.kind) {
+            sale = engine::Dictionary::create();
+            engine::Array* entry = engine::Array::create();
+            entry->addObject(engine::String::create(c.kind));
+            entry->addObject(engine::String::create("75"));
+            sale->setObject(entry, "0");
+        }
+        goods()->setNewTreasureSaleDic(sale, "SaleCost");
+        ShopTip* t = tip(1);
+        ASSERT_NE(t, nullptr);
+        t->showNewTreasureInfo(gem.get());
+        EXPECT_TRUE(t->getequipCCLayer()->isVisible());
+        EXPECT_EQ(textOf(t->getequipType()), "宝石");
+        EXPECT_EQ(textOf(t->getequipNum()), "");
+        EXPECT_EQ(textOf(t->getAttributeValue(0)), "+7");
+        EXPECT_EQ(textOf(t->getAttributeValue(1)), "+0");
+        EXPECT_EQ(textOf(t->getAttributeValue(2)), "+4");
+        EXPECT_EQ(textOf(t->getAttributeValue(3)), "+11");
+        EXPECT_EQ(textOf(t->getequipPrice()), c.price);
+        t->removeFromParentAndCleanup(true);
+    }
+    // From grade 1 on the grade is shown.
+    gem->setGemGrade(3);
+    ShopTip* t = tip(1);
+    ASSERT_NE(t, nullptr);
+    t->showNewTreasureInfo(gem.get());
+    EXPECT_EQ(textOf(t->getequipNum()), "3阶");
 }

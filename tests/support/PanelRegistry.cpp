@@ -111,6 +111,8 @@ std::map<int, PanelScenario> makeScenarios() {
     s[ViewIds::kDailyTask] = {.act = [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); },
                               .sendsRequest = true};
     s[234] = {.sendsRequest = true};
+    // A campaign chapter opens full screen.
+    s[251] = {.frameStyle = 4};
     // The sign-in tabs ask nothing themselves (their month card page does); the month cards ask 15161.
     s[331] = {.frameStyle = 4, .sendsRequest = false};
     s[356] = {.frameStyle = 4, .sendsRequest = true};

@@ -1,4 +1,4 @@
-// The general cell on the sample assets: the background and name colour by quality, the portrait by
+// The general cell on the sample assets: the background and name fill colour by quality, the portrait by
 // availability, the count and its background, the opened mark, and a general type below 1.
 #include "tower/SnatchGeneralCell.h"
 
@@ -49,17 +49,20 @@ TEST_F(SnatchGeneralCellTest, QualityAvailabilityAndCount) {
         ASSERT_NE(cell, nullptr);
         ASSERT_NE(cell->getBackground(), nullptr);
         engine::SpriteFrame* before = cell->getBackground()->displayFrame();
-        const engine::Color3B nameBefore = cell->getName()->getColor();
+        const engine::Color3B nameBefore = cell->getName()->getFontFillColor();
+        const engine::Color3B tintBefore = cell->getName()->getColor();
         EXPECT_FALSE(cell->getPortrait()->isVisible()) << "hidden until a general is set";
         cell->setIsOpened(true, c.quality, 101, 0, c.available, c.countHidden, c.count);
         if (c.background)
             EXPECT_TRUE(shows(cell->getBackground(), c.background));
         else
             EXPECT_TRUE(cell->getBackground()->isFrameDisplayed(before));
+        // The quality colour is the name's fill; no tint goes over it.
         if (c.colour)
-            EXPECT_TRUE(sameColour(cell->getName()->getColor(), style()->getColorValue(c.colour)));
+            EXPECT_TRUE(sameColour(cell->getName()->getFontFillColor(), style()->getColorValue(c.colour)));
         else
-            EXPECT_TRUE(sameColour(cell->getName()->getColor(), nameBefore));
+            EXPECT_TRUE(sameColour(cell->getName()->getFontFillColor(), nameBefore));
+        EXPECT_TRUE(sameColour(cell->getName()->getColor(), tintBefore));
         EXPECT_TRUE(cell->getName()->isVisible());
         EXPECT_TRUE(cell->getPortrait()->isVisible());
         ASSERT_NE(portrait(101, c.grey ? 1 : 0), nullptr);

@@ -1,6 +1,7 @@
 // The nine-slice, grey and masked sprites: creation and its failures, insets, the grey switch on every
 // way in, and the mask's container, window and scissor pass.
 #include "engine/Layer.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scissor.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -10,6 +11,9 @@
 #include "widgets/xMaskSprite.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -139,6 +143,36 @@ TEST_F(SpritesTest, EveryWayIntoAGreySpriteDrawsGrey) {
     EXPECT_EQ(ZZ_GraySprite::create(nullptr, nullptr), nullptr);
     EXPECT_EQ(ZZ_GraySprite::createWithFileName("nosuch.png"), nullptr);
     EXPECT_FALSE(Sprite::createWithSpriteFrameName("buttonUp.png")->isGrey());
+}
+
+TEST_F(SpritesTest, AGreySpriteDrawsTheSamePixelsTintedAndHalfOpaque) {
+    // Every pixel of the sprite drawn, as a list of bytes.
+    auto drawn = [](ZZ_GraySprite* sprite) {
+        const Size size = sprite->getContentSize();
+        const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+        RenderTexture* rt = RenderTexture::create(w, h);
+        rt->beginWithClear(0, 0, 0, 0);
+        sprite->visit();
+        rt->end();
+        std::vector<int> bytes;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned char rgba[4] = {};
+                EXPECT_TRUE(rt->readPixel(x, y, rgba));
+                bytes.insert(bytes.end(), rgba, rgba + 4);
+            }
+        return bytes;
+    };
+    ZZ_GraySprite* sprite = ZZ_GraySprite::createWithSpriteFrameName("buttonUp.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(Point(0, 0));
+    sprite->setPosition(Point(0, 0));
+    const std::vector<int> plain = drawn(sprite);
+    ASSERT_NE(std::count_if(plain.begin(), plain.end(), [](int b) { return b != 0; }), 0)
+        << "the frame draws something";
+    sprite->setColor(Color3B(255, 0, 0));
+    sprite->setOpacity(128);
+    EXPECT_EQ(drawn(sprite), plain);
 }
 
 TEST_F(SpritesTest, AMaskSpriteStartsWithA300SquareWindowAndItsContainer) {

@@ -6,6 +6,7 @@
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/PropConfig.h"
+#include "config/TreasureConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
 #include "config/base/TableRow.h"
@@ -355,20 +356,26 @@ void ShopTip::showNewTreasureInfo(const NewTreasureModel* gem) {
     showLayer(true);
     nameAttributes();
     if (!gem) return;
+    const int grade = gem->getGemGrade();
+    TreasureConfig* row = goods()->getTreasureConfigByType(gem->getGemType());
+    showPicture(m_pEquipLogo, Singleton<PathManager>::instance()->getTreasureFilePath(gem->getGemType()));
+    setText(m_pEquipNum, grade < 1 ? std::string() : text("levelsOf", {std::to_string(grade)}));
+    std::string name;
+    if (!awardFrame(5, gem->getGemType(), &name)) return;
+    setText(m_pEquipName, name);
+    // Every gem reads as the first kind, whatever its sort.
+    setText(m_pEquipType, text("treasureSort1"));
+    setText(m_pEquipPrice, row ? std::to_string(row->getPrice()) : std::string());
     const int values[4] = {gem->getAddForce(), gem->getAddWit(), gem->getAddLeader(), gem->getAddSpeed()};
     for (int i = 0; i < 4; ++i)
-        setText(m_pValues[i], std::to_string(values[i]));
-    showPicture(m_pEquipLogo, Singleton<PathManager>::instance()->getTreasureFilePath(gem->getGemType()));
-    setText(m_pEquipNum, text("levelsOf", {std::to_string(gem->getGemGrade())}));
-    setText(m_pEquipType, kindText("treasureSort", gem->getGemSort()));
+        setText(m_pValues[i], text("addForce", {std::to_string(values[i])}));
     setText(m_pEquipExplanation, text("gradeCanUse", {std::to_string(gem->getAdvanceNum())}));
-    // 3: copper.
-    setText(
-        m_pEquipPrice,
-        text("SaleCost", {std::to_string(goods()->getNewTreasureCost("SaleCost", gem->getGemGrade(), 3))}));
-    std::string name;
-    if (!awardFrame(10, gem->getGemType(), &name)) return;
-    setText(m_pEquipName, name);
+    // The grade's copper (3) sale price stored from the server, when there is one, replaces the row's.
+    bool found = false;
+    const int cost = goods()->getNewTreasureCost("SaleCost", grade, 3, &found);
+    if (!found) return;
+    setFont(m_pEquipPrice, style()->getLabelDefaultFontSize(), 28);
+    setText(m_pEquipPrice, std::to_string(cost));
 }
 
 void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {
