@@ -51,7 +51,7 @@ void LegionApplyPanel::refresh(Object*) {
 }
 
 void LegionApplyPanel::rowChosen(LegionMemberItem* row) {
-    const Point at = getTable() ? getTable()->getTouchPos() : Point();
+    const Point& at = getTouchPoint();
     Menu* menu = Singleton<Menu>::instance();
     Integer* id = Integer::create(row->getID());
     if (m_curNum >= m_maxNum) {
