@@ -111,6 +111,10 @@ bool GeneralsRecruitedCell::inside(const Half& half, Touch* touch) const {
     return half.picture->boundingBox().containsPoint(at);
 }
 
+void GeneralsRecruitedCell::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool GeneralsRecruitedCell::ccTouchBegan(Touch* touch, Event*) {
     m_touchOnPicture = inside(m_halves[0], touch) || inside(m_halves[1], touch);
     return m_touchOnPicture;

@@ -194,3 +194,7 @@ void GeneralsRecruitedTip::onExit() {
     forgetRequests();
     BaseView::onExit();
 }
+
+void GeneralsRecruitedTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

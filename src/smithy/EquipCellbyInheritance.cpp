@@ -176,6 +176,10 @@ Point EquipCellbyInheritance::inDropRoot(Touch* touch) const {
     return root && touch ? root->convertTouchToNodeSpace(touch) : Point();
 }
 
+void EquipCellbyInheritance::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool EquipCellbyInheritance::ccTouchBegan(Touch* touch, Event*) {
     if (!touch || !getParent()) return false;
     if (!boundingBox().containsPoint(getParent()->convertTouchToNodeSpace(touch))) return false;

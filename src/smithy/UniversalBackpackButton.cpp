@@ -150,6 +150,10 @@ Point UniversalBackpackButton::inDragLayer(Touch* touch) const {
     return layer && touch ? layer->convertTouchToNodeSpace(touch) : Point();
 }
 
+void UniversalBackpackButton::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool UniversalBackpackButton::ccTouchBegan(Touch* touch, Event* event) {
     const bool on = onIcon(touch);
     m_touchPoint = inDragLayer(touch);
