@@ -1,9 +1,14 @@
 // A send that the request helper refuses because the owner's previous request is still unanswered
 // leaves what the player typed or chose as it was, over the loopback game peer: the legion chat's and
 // the private chat's text (and the legion channel's wait), the gift draw's wheel, the interaction
-// row's button, the action-point purchase's button.
+// row's button, the action-point purchase's button. And one that cannot leave at all (the connection
+// gone) changes nothing either: the gift draw's wheel stays still with its buttons on, the activity
+// reward's claim button stays on, the pacification icon is free to ask again.
 #include "GameHooks.h"
+#include "activities/ActivityRewardType_New.h"
+#include "activities/ActivityReward_New.h"
 #include "campaign/PointPurchase.h"
+#include "city/PingLuanIcon.h"
 #include "config/ChatCfg.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -20,6 +25,8 @@
 #include "legionhall/LegionChat.h"
 #include "legionhall/LegionChatMembers.h"
 #include "legionhall/LegionHallViewIds.h"
+#include "net/CitySocket.h"
+#include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
@@ -161,6 +168,53 @@ public:
         EXPECT_EQ(t.game.countOf(PointPurchase::kBuyType), 0u);
         EXPECT_TRUE(buy->getEnabled()) << "the button stays on";
     }
+
+    // The game server's connection closed by the peer: nothing can leave.
+    static void disconnect(PendingSendTest& t) {
+        t.game.closeConnection();
+        ASSERT_TRUE(t.pumpUntil([] { return !Singleton<CitySocket>::instance()->checkConnect(); }));
+    }
+
+    static void unsentGiftDraw(PendingSendTest& t) {
+        Singleton<VisitsController>::instance()->getVisitsModel()->setUserId(78);
+        panels()->open(ViewIds::kFriendGive);
+        auto* give = dynamic_cast<FriendGive*>(panels()->getPanelById(ViewIds::kFriendGive));
+        ASSERT_NE(give, nullptr);
+        disconnect(t);
+        const int still = give->getHighlight();
+        give->buttonCallBack();
+        t.stepSeconds(3, 0.1f);
+        EXPECT_EQ(give->getHighlight(), still) << "the wheel does not turn";
+        ASSERT_NE(give->getGiveButton(), nullptr);
+        EXPECT_TRUE(give->getGiveButton()->getEnabled());
+    }
+
+    static void activityClaim(PendingSendTest& t) {
+        RefPtr<Object> reply = CJsonReader::CJsonToObject(
+            R"({"flag":1,"body":{"GL":{"1":{"GiftId":11,"ActivityId":0,"RewardId":9,"Title":"First",)"
+            R"("Desc":"Own","GiftContent":[]}}}})");
+        RefPtr<ActivityReward_New> page(ActivityReward_New::create(dynamic_cast<Dictionary*>(reply.get())));
+        ASSERT_NE(page, nullptr);
+        t.popup->addChild(page.get());
+        ASSERT_NE(page->getClaimButton(), nullptr);
+        ASSERT_TRUE(page->getClaimButton()->getEnabled());
+        disconnect(t);
+        page->getTypeList()->callFuncReward();
+        t.settle();
+        EXPECT_TRUE(page->getClaimButton()->getEnabled()) << "the claim button stays on";
+        page->removeFromParent();
+    }
+
+    static void pacificationIcon(PendingSendTest& t) {
+        player()->setLevel(30);
+        RefPtr<PingLuanIcon> icon(PingLuanIcon::create());
+        ASSERT_NE(icon, nullptr);
+        t.popup->addChild(icon.get());
+        disconnect(t);
+        icon->updateTime();
+        EXPECT_FALSE(icon->isPending()) << "the next refresh asks again";
+        icon->removeFromParent();
+    }
 };
 
 const PendingSendCase kPendingSendCases[] = {
@@ -174,6 +228,27 @@ const PendingSendCase kPendingSendCases[] = {
 TEST_P(PendingSendTest, ASendRefusedForTheOneUnderWayLeavesWhatThePlayerTypedOrChose) {
     GetParam().run(*this);
 }
+
+namespace {
+
+class UnsentSendTest : public PendingSendTest {};
+
+const PendingSendCase kUnsentSendCases[] = {
+    {"GiftDraw", &PendingSendTest::unsentGiftDraw},
+    {"ActivityClaim", &PendingSendTest::activityClaim},
+    {"PacificationIcon", &PendingSendTest::pacificationIcon},
+};
+
+} // namespace
+
+TEST_P(UnsentSendTest, ASendThatCannotLeaveChangesNothing) {
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnsentSendTest, ::testing::ValuesIn(kUnsentSendCases),
+                         [](const ::testing::TestParamInfo<PendingSendCase>& info) {
+                             return info.param.name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Cases, PendingSendTest, ::testing::ValuesIn(kPendingSendCases),
                          [](const ::testing::TestParamInfo<PendingSendCase>& info) {
