@@ -50,6 +50,10 @@ void LegionApplyPanel::refresh(Object*) {
     LegionMemberPanel::refresh();
 }
 
+void LegionApplyPanel::registerWithTouchDispatcher() {
+    LegionMemberPanel::registerWithTouchDispatcher();
+}
+
 void LegionApplyPanel::rowChosen(LegionMemberItem* row) {
     const Point& at = getTouchPoint();
     Menu* menu = Singleton<Menu>::instance();
