@@ -268,6 +268,10 @@ void AltarLottery::changeValueNum(float) {
     endCountDown();
 }
 
+void AltarLottery::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
     for (int r = 0; r < static_cast<int>(m_slots.size()); ++r) {
         Node* slot = m_slots[static_cast<std::size_t>(r)];

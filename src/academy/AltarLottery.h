@@ -79,6 +79,8 @@ public:
     void onDrawRefused(engine::Object* reply);
     void gotolukyNotice();
     void clickCell() {}
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 protected:

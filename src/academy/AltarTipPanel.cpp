@@ -84,6 +84,10 @@ void AltarTipPanel::closeMyself() {
     if (target && m_selector) (target.get()->*m_selector)();
 }
 
+void AltarTipPanel::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool AltarTipPanel::ccTouchBegan(Touch* touch, Event*) {
     if (m_pRoot && m_pRoot->getParent() &&
         !m_pRoot->boundingBox().containsPoint(m_pRoot->getParent()->convertToNodeSpace(touch->getLocation())))

@@ -20,6 +20,8 @@ public:
     void initDate(engine::Array* entries);
     void closeMyself();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    // Targeted and swallowing at the panel grade + 1 (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     ZZ_TableView* getTable() const { return m_pTable; }

@@ -287,6 +287,10 @@ bool touched(const Node* node, Touch* touch) {
 }
 } // namespace
 
+void LuckNotice::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool LuckNotice::ccTouchBegan(Touch* touch, Event*) {
     if (touched(m_pHead, touch)) {
         storePair();

@@ -55,6 +55,8 @@ public:
     void backtoSkyAltar();
     void backtoGroundAltar();
 
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void close() override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

@@ -143,9 +143,11 @@ void ActivityRewardType_New::callFuncReward() {
     m_GiftId = ReplyNumber::intOf(gift, "GiftId");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_GiftId), "GiftId");
-    if (m_pOwner) m_pOwner->setButtonEnd(false);
-    request(kClaimType, params, callfuncO_selector(ActivityRewardType_New::getReward),
-            {.refused = callfuncO_selector(ActivityRewardType_New::onRefused), .spinner = true});
+    // A claim that did not go leaves the claim button as it was.
+    if (request(kClaimType, params, callfuncO_selector(ActivityRewardType_New::getReward),
+                {.refused = callfuncO_selector(ActivityRewardType_New::onRefused), .spinner = true}) &&
+        m_pOwner)
+        m_pOwner->setButtonEnd(false);
 }
 
 void ActivityRewardType_New::onRefused(engine::Object*) {

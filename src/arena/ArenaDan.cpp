@@ -128,6 +128,10 @@ void ArenaDan::roundin(engine::Object*) {
     setExpanded(true);
 }
 
+void ArenaDan::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool ArenaDan::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     bool inside = false;
     if (touch && m_pListFrame && m_pListFrame->getParent())

@@ -37,6 +37,8 @@ public:
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int row) override;
+    // Targeted at the panel grade, not swallowing (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     engine::LabelTTF* getCurrentLabel() const { return m_pCurrent; }

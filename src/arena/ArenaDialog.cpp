@@ -134,3 +134,7 @@ void ArenaDialog::nowEntry() {
     removeFromParentAndCleanup(true);
     cityPort().enterPvp();
 }
+
+void ArenaDialog::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -17,6 +17,8 @@ class XButton;
 
 class ArenaDialog : public BaseView {
 public:
+    // Targeted and swallowing at INT_MIN + 1, just behind its buttons at INT_MIN (set in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kTag = 504;
     static constexpr int kCountSeconds = 10;
 

@@ -65,6 +65,10 @@ void ArenaShop::removeTip() {
     removeChildByTag(ShopTip::kTag, true);
 }
 
+void ArenaShop::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool ArenaShop::ccTouchBegan(engine::Touch*, engine::Event*) {
     removeTip();
     return true;

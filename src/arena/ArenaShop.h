@@ -52,6 +52,8 @@ public:
     // The buy rule of a prop: coin enough and the player's grade at least the grade shown.
     static bool canBuy(int coins, int price, int ownGrade, int shownGrade);
 
+    // Targeted at the panel grade, not swallowing (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) override;
 

@@ -64,6 +64,10 @@ void ArenaShopCell::setInfo(int column, const std::vector<engine::RefPtr<ArenaSh
     }
 }
 
+void ArenaShopCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool ArenaShopCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touch) m_down = touch->getLocationInView();
     return true;

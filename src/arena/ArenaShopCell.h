@@ -28,6 +28,8 @@ public:
     void setInfo(int column, const std::vector<engine::RefPtr<ArenaShopModel>>& shown, engine::Object* target,
                  engine::SEL_CallFuncO selector, engine::Node* frame);
 
+    // Targeted at the panel grade, not swallowing (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

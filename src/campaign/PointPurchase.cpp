@@ -31,9 +31,9 @@ void PointPurchase::offer(engine::Object* target, engine::SEL_CallFunc confirm) 
 
 void PointPurchase::send(BaseView* panel, XButton* button, engine::SEL_CallFuncO handler) {
     if (player()->getGold() < service()->getCost()) return panels()->showGoldNotEnough();
-    if (button) button->setEnabled(false);
-    // Any answer comes back to the handler, so the button is on again whatever the server says.
-    panel->request(kBuyType, nullptr, handler, {.refused = handler});
+    // Any answer comes back to the handler, so the button is on again whatever the server says; a
+    // purchase that did not go leaves it on.
+    if (panel->request(kBuyType, nullptr, handler, {.refused = handler}) && button) button->setEnabled(false);
 }
 
 bool PointPurchase::apply(engine::Object* reply, XButton* button, engine::LabelTTF* points) {

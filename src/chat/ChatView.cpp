@@ -395,3 +395,7 @@ ChatItem* ChatView::getChatItemByIndex(int row) const {
         if (item->getRowIndex() == row && item->getParent()) return item;
     return nullptr;
 }
+
+void ChatView::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}

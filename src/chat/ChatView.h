@@ -94,6 +94,8 @@ public:
     void clickEpIphone(engine::Object* number);
     bool isExpressOpen() const { return m_bExpressOpen; }
 
+    // Targeted and swallowing at the panel grade + 1 (ChatWindowParts::takeTouches in init).
+    void registerWithTouchDispatcher() override;
     // Links and the sender menu.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

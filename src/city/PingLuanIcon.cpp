@@ -73,9 +73,9 @@ void PingLuanIcon::setVisible(bool visible) {
 }
 
 void PingLuanIcon::requestInfo() {
-    m_bPending = true;
-    request(kRequestType, nullptr, callfuncO_selector(PingLuanIcon::onRequestInfo),
-            {.refused = callfuncO_selector(PingLuanIcon::onRequestRefused), .quiet = true});
+    // One that did not go is asked again at the next refresh.
+    m_bPending = request(kRequestType, nullptr, callfuncO_selector(PingLuanIcon::onRequestInfo),
+                         {.refused = callfuncO_selector(PingLuanIcon::onRequestRefused), .quiet = true});
 }
 
 void PingLuanIcon::onRequestRefused(Object*) {

@@ -136,14 +136,15 @@ void AddFriendCell::cellTwoButton() {
 
 void AddFriendCell::ask(Cell* record) {
     if (!record || !record->getName()) return;
-    m_pPressed = record;
     Dictionary* params = Dictionary::create();
     const std::string name = record->getName()->getString();
     params->setObject(String::create(name), "NickName");
+    // The reply turns off the button of the row that asked, not of one tapped while it was out.
     if (BaseView* owner = m_pOwner.get())
-        owner->request(AddFriendPanel::kApplyType, params,
-                       callfuncO_selector(AddFriendCell::getApplyFrinedResult),
-                       {.data = String::create(name), .target = this});
+        if (owner->request(AddFriendPanel::kApplyType, params,
+                           callfuncO_selector(AddFriendCell::getApplyFrinedResult),
+                           {.data = String::create(name), .target = this}))
+            m_pPressed = record;
 }
 
 void AddFriendCell::getApplyFrinedResult(Object* reply) {

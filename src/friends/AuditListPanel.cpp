@@ -185,13 +185,15 @@ void AuditListPanel::answer(int kind, XButton* pressed) {
         toast("friendSelectTip");
         return;
     }
-    if (pressed) pressed->setEnabled(false);
-    m_answerKind = kind;
     Dictionary* params = Dictionary::create();
     params->setObject(getAllSelectApply(), "FriendUserIds");
     params->setObject(Integer::create(kind), "HandleType");
-    request(kAnswerType, params, callfuncO_selector(AuditListPanel::getApplyResult),
-            {.refused = callfuncO_selector(AuditListPanel::getApplyResult)});
+    // An answer that did not go changes nothing: the button stays on, the kind under way stays.
+    if (!request(kAnswerType, params, callfuncO_selector(AuditListPanel::getApplyResult),
+                 {.refused = callfuncO_selector(AuditListPanel::getApplyResult)}))
+        return;
+    if (pressed) pressed->setEnabled(false);
+    m_answerKind = kind;
 }
 
 void AuditListPanel::addButtonCallBack() {

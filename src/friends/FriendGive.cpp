@@ -152,13 +152,18 @@ void FriendGive::buttonCallBack() {
 }
 
 void FriendGive::chooseStrat() {
+    // The wheel turns only for a draw that went; otherwise the panel stays as it was (its buttons on
+    // again when nothing else is under way).
+    if (!request(kDrawType, friendParams(), callfuncO_selector(FriendGive::getGiveCallback),
+                 {.refused = callfuncO_selector(FriendGive::onDrawRefused)})) {
+        if (!isRequestPending()) setButtonsEnabled(true);
+        return;
+    }
     m_phase = -1;
     m_slowSteps = 0;
     m_wait = 1;
     m_stopPoint = -1;
     m_bStopped = false;
-    request(kDrawType, friendParams(), callfuncO_selector(FriendGive::getGiveCallback),
-            {.refused = callfuncO_selector(FriendGive::onDrawRefused)});
     stopTimers();
     schedule(schedule_selector(FriendGive::chooseNext), kTick);
     scheduleOnce(schedule_selector(FriendGive::chooseSlow), kSlowAfter);
@@ -221,8 +226,10 @@ void FriendGive::chooseEnd() {
 }
 
 void FriendGive::sureGive() {
-    request(kConfirmType, friendParams(), callfuncO_selector(FriendGive::callbackSureGive),
-            {.refused = callfuncO_selector(FriendGive::onConfirmRefused)});
+    if (!request(kConfirmType, friendParams(), callfuncO_selector(FriendGive::callbackSureGive),
+                 {.refused = callfuncO_selector(FriendGive::onConfirmRefused)}) &&
+        !isRequestPending())
+        setButtonsEnabled(true);
 }
 
 void FriendGive::callbackSureGive(Object* reply) {

@@ -156,7 +156,8 @@ void FriendsChat_New::sendChatInfo() {
     // The server reads the friend's id as decimal text.
     params->setObject(String::create(std::to_string(m_curFriendId)), "FriendId");
     // The message shows when the server pushes it back; the reply itself says nothing more.
-    request(kSendType, params, callfuncO_selector(FriendsChat_New::onSendBack));
+    if (!request(kSendType, params, callfuncO_selector(FriendsChat_New::onSendBack)))
+        return; // the text stays
     m_pText->setContentText("");
     showExpress(false);
     m_pText->closeIME();
@@ -183,6 +184,10 @@ void FriendsChat_New::showExpress(bool on) {
 void FriendsChat_New::clickEpIphone(Object* index) {
     if (auto* n = dynamic_cast<Integer*>(index))
         ChatWindowParts::appendEmoticon(m_pText, n->getValue(), kMaxBytes);
+}
+
+void FriendsChat_New::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
 }
 
 bool FriendsChat_New::ccTouchBegan(Touch* touch, Event*) {

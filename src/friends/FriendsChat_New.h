@@ -45,6 +45,8 @@ public:
     void expressSwitch();
     void showExpress(bool on);
     void clickEpIphone(engine::Object* index);
+    // Targeted and swallowing at the panel grade + 1 (ChatWindowParts::takeTouches in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

@@ -126,9 +126,9 @@ void InteractionInsideCell::toShowInteractionDlg() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(1), "GiveId");
     params->setObject(Integer::create(m_friendId), "FriendId");
+    // The desk keeps the button off while the gift is out; one that did not go leaves it on.
     m_pDesk->request(kGiveType, params, callfuncO_selector(InteractionInsideCell::onClickGiveBtn),
                      {.textButton = m_pGive, .data = Integer::create(1)});
-    if (m_pGive) m_pGive->setEnabled(false);
 }
 
 void InteractionInsideCell::onClickGiveBtn(Object* reply) {
@@ -147,7 +147,6 @@ void InteractionInsideCell::toClickReceiveBtn() {
     params->setObject(Integer::create(m_friendId), "FriendId");
     m_pDesk->request(kReceiveType, params, callfuncO_selector(InteractionInsideCell::onClickReceiveBtn),
                      {.textButton = m_pReceive});
-    if (m_pReceive) m_pReceive->setEnabled(false);
 }
 
 void InteractionInsideCell::onClickReceiveBtn(Object* reply) {

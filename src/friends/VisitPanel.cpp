@@ -365,6 +365,10 @@ void VisitPanel::TableListCellWithSelected(TableViewCell*, int index) {
     Singleton<VisitsController>::instance()->VisitsPlayer(userId, false);
 }
 
+void VisitPanel::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool VisitPanel::ccTouchBegan(Touch* touch, Event*) {
     if (!m_pRoot) return false;
     const Point at = m_pRoot->convertToNodeSpace(touch->getLocation());

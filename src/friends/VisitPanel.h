@@ -61,6 +61,8 @@ public:
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     static int shownFlowers(int flowers) { return flowers < 100 ? flowers : kMaxFlowersShown; }

@@ -149,6 +149,10 @@ void BigTipPanel::setOtherBut(const std::vector<engine::Object*>& buttons) {
         if (auto* button = dynamic_cast<XCustomButton*>(object)) m_otherButtons.emplace_back(button);
 }
 
+void BigTipPanel::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool BigTipPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     const engine::Point at = convertTouchToNodeSpace(touch);
     if (!m_pRoot || !m_pRoot->boundingBox().containsPoint(at)) closeMyself();

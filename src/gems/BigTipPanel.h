@@ -68,6 +68,8 @@ public:
     BigTipModel* getModel() const { return m_pModel.get(); }
     int getCellCount() const { return m_nCellCount; }
 
+    // Targeted and swallowing at the panel grade + 1 (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

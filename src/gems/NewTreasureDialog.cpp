@@ -99,6 +99,10 @@ void NewTreasureDialog::callback1() {
     if (m_pStar) m_pStar->setVisible(true);
 }
 
+void NewTreasureDialog::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool NewTreasureDialog::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch || !m_pRoot || !m_pRoot->getParent()) return true;
     const engine::Point at = m_pRoot->getParent()->convertTouchToNodeSpace(touch);

@@ -32,6 +32,8 @@ public:
     void showStar(int stars);
     void refreshAction();
     void callback1();
+    // Targeted and swallowing at the panel grade - 150 (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     engine::Node* getRoot() const { return m_pRoot; }

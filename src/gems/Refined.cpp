@@ -269,3 +269,7 @@ void Refined::AutoselectCallBack(engine::Object* reply) {
 void Refined::helpMess() {
     showHelp(2);
 }
+
+void Refined::registerWithTouchDispatcher() {
+    TreasureSlotPage::registerWithTouchDispatcher();
+}

@@ -17,6 +17,8 @@
 
 class Refined : public TreasureSlotPage {
 public:
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kMainKey = 3;
     static constexpr int kMaterialKey = 4;
     static constexpr int kPreviewKey = 6;

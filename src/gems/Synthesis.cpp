@@ -217,3 +217,7 @@ void Synthesis::ClickDanCallBack(engine::Object* grade) {
 void Synthesis::helpMess() {
     showHelp(1);
 }
+
+void Synthesis::registerWithTouchDispatcher() {
+    TreasureSlotPage::registerWithTouchDispatcher();
+}

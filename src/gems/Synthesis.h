@@ -19,6 +19,8 @@ class SynthesisDan;
 
 class Synthesis : public TreasureSlotPage {
 public:
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kFirstKey = 1;
     static constexpr int kSecondKey = 2;
     static constexpr int kPreviewKey = 5;

@@ -169,6 +169,10 @@ void SynthesisDan::showOpen(bool open) {
     if (Synthesis* owner = m_pOwner.get()) owner->listOpened(open);
 }
 
+void SynthesisDan::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool SynthesisDan::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch || !m_pListBg || !m_pListBg->getParent()) return false;
     if (m_pListBg->boundingBox().containsPoint(m_pListBg->getParent()->convertTouchToNodeSpace(touch)))

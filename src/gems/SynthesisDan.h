@@ -34,6 +34,8 @@ public:
     void unselectAllTaskCell();
     void openUp(engine::Object* sender);
     void roundin(engine::Object* sender);
+    // Targeted at the panel grade, not swallowing (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // Slides the grade table's container: away to the table area's height (then the table hides) when
     // shown, back to (0, 0) (then the table shows) when not; a repeated state changes nothing, and a

@@ -274,6 +274,10 @@ void Treasure::updateNameForceProp(int index) {
     getNormalLabel(record->getProNum());
 }
 
+void Treasure::registerWithTouchDispatcher() {
+    TreasureBase::registerWithTouchDispatcher();
+}
+
 bool Treasure::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     closeGemTip();
     if (!touch || !m_pFrame || !m_pFrame->getParent()) return false;

@@ -48,6 +48,8 @@ public:
     void AddsortProp();
     void updateNameForceProp(int index);
     void getNormalLabel(int stars);
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void toDropTreasure(engine::Object* sender);
     void dropNewTreasureCallBack(engine::Object* reply);

@@ -33,6 +33,10 @@ bool TreasureDes::initView(int kind) {
     return true;
 }
 
+void TreasureDes::registerWithTouchDispatcher() {
+    BaseButton::registerWithTouchDispatcher();
+}
+
 bool TreasureDes::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch || !m_pBackground || !m_pBackground->getParent()) return false;
     return m_pBackground->boundingBox().containsPoint(

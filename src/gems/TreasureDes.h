@@ -17,6 +17,8 @@ public:
 
     static TreasureDes* create(int kind);
     bool initView(int kind);
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     engine::LabelTTF* getLine(int n) const { return n >= 1 && n <= kLines ? m_lines[n - 1] : nullptr; }

@@ -109,6 +109,10 @@ int TreasureLibCell::columnAt(engine::Touch* touch, bool* onGem) const {
     return -1;
 }
 
+void TreasureLibCell::registerWithTouchDispatcher() {
+    BaseButton::registerWithTouchDispatcher();
+}
+
 bool TreasureLibCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch || !isVisible()) return false;
     m_began = touch->getLocation();

@@ -34,6 +34,8 @@ public:
     void setInfo(int row, const std::map<int, engine::RefPtr<NewTreasureModel>>& slots,
                  engine::Object* target, engine::SEL_CallFuncO selector, engine::Node* layer);
 
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

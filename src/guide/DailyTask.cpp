@@ -185,7 +185,9 @@ void DailyTask::TouchCellCallBack(Object* record) {
 }
 
 void DailyTask::TableListCellWithSelected(TableViewCell*, int row) {
+    // The touched task goes with its touch: a later tap on a filler or a gap finds none.
     RefPtr<TaskModel> touched = m_pTouchModel;
+    m_pTouchModel = nullptr;
     if (!touched) return;
     m_nCurFIN = touched->getFIN();
     m_nCurMID = touched->getMID();

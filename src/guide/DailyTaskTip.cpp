@@ -140,6 +140,10 @@ void DailyTaskTip::callFunc() {
         (target.get()->*selector)(record.get());
 }
 
+void DailyTaskTip::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool DailyTaskTip::ccTouchBegan(Touch*, Event*) {
     return true;
 }

@@ -30,6 +30,8 @@ public:
                     engine::SEL_CallFuncO selector);
     void callFunc();
 
+    // Targeted and swallowing at the panel grade - 125 (set in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

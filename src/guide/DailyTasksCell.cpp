@@ -96,11 +96,15 @@ void DailyTasksCell::SelectCell(int slot) {
     if (slot >= 0 && slot < 3 && m_pSelectNode[slot]) m_pSelectNode[slot]->setVisible(true);
 }
 
+void DailyTasksCell::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool DailyTasksCell::ccTouchBegan(Touch* touch, Event*) {
     if (!touch || !isVisible()) return false;
     for (int s = 0; s < 3; ++s) {
         Node* area = m_pSelectNode[s];
-        if (!area || !m_pSlot[s] || !m_pSlot[s]->isVisible()) continue;
+        if (!area || !m_pSlot[s]) continue; // a filler's hidden slot still answers, with null
         const Point at = m_pSlot[s]->convertToNodeSpace(touch->getLocation());
         if (!area->boundingBox().containsPoint(at)) continue;
         TaskModel* task = getRowTask(s);

@@ -24,6 +24,8 @@ public:
                  engine::Node* layer);
     void unSelectAllcell();
     void SelectCell(int slot);
+    // Targeted at the panel grade, not swallowing (set in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     engine::Node* getSlot(int slot) const { return m_pSlot[slot]; }

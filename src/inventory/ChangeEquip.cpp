@@ -550,6 +550,10 @@ void ChangeEquip::setTipEnabled(bool enabled) {
     if (auto* tip = dynamic_cast<ShopTip*>(getChildByTag(kTipTag))) tip->setSelected(enabled);
 }
 
+void ChangeEquip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool ChangeEquip::ccTouchBegan(Touch* touch, Event*) {
     removeTips();
     m_touchPoint = convertTouchToNodeSpace(touch);

@@ -88,6 +88,8 @@ public:
     void pointFirstEquip();
     void close() override;
 
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
                                  bool isNew) override;

@@ -299,7 +299,7 @@ void EquipDecoption::refreshBottom(bool, int, int) {
         bool scrolls = false;
         list->setRowNumber(selectionRows(static_cast<int>(m_selection.size()), &scrolls));
         list->setIsScroll(scrolls);
-        list->reloadData();
+        list->reloadKeepingOffset(); // a tapped slot leaves the list where the player scrolled it
     }
 }
 

@@ -50,8 +50,12 @@ void LegionApplyPanel::refresh(Object*) {
     LegionMemberPanel::refresh();
 }
 
+void LegionApplyPanel::registerWithTouchDispatcher() {
+    LegionMemberPanel::registerWithTouchDispatcher();
+}
+
 void LegionApplyPanel::rowChosen(LegionMemberItem* row) {
-    const Point at = getTable() ? getTable()->getTouchPos() : Point();
+    const Point& at = getTouchPoint();
     Menu* menu = Singleton<Menu>::instance();
     Integer* id = Integer::create(row->getID());
     if (m_curNum >= m_maxNum) {

@@ -18,6 +18,8 @@ public:
     void agreeJoin(engine::Object* id);
     void refusedJoin(engine::Object* id);
     void onApplyBack(engine::Object* reply);
+    // As the member list's: targeted at the panel grade, not swallowing.
+    void registerWithTouchDispatcher() override;
     int getMemberCount() const { return m_curNum; }
     int getMemberLimit() const { return m_maxNum; }
 

@@ -250,3 +250,7 @@ void LegionContributionPanel::cancelHandel() {
     if (target && m_closeSelector) (target->*m_closeSelector)();
     closePanel();
 }
+
+void LegionContributionPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

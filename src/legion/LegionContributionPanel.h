@@ -27,6 +27,8 @@ class xSlider;
 
 class LegionContributionPanel : public BaseView {
 public:
+    // Targeted and swallowing at the panel grade (setPanelTouch in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kContributeType = 15061;
     static constexpr int kTag = 1515;
     static constexpr int kJCoin = 2;

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
 #include "legion/LegionController.h"
 #include "legion/LegionMemberItem.h"
@@ -22,6 +23,7 @@
 #include "ui/CellRow.h"
 #include "ui/Menu.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
@@ -62,6 +64,8 @@ tagLEGIONMEMBERIFNO LegionMemberPanel::readRecord(Dictionary* entry) const {
 
 bool LegionMemberPanel::initList(bool requestNow) {
     if (!BaseView::init()) return false;
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
     const LabelLook head{15, 26};
     LabelTTF* heads[5] = {};
     build({"LegionMemberPanel",
@@ -297,12 +301,20 @@ void LegionMemberPanel::TableListCellWithSelected(TableViewCell* cell, int) {
     rowChosen(row);
 }
 
+void LegionMemberPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
+bool LegionMemberPanel::ccTouchBegan(Touch* touch, Event*) {
+    if (touch) m_touchPoint = touch->getLocation();
+    return true;
+}
+
 void LegionMemberPanel::rowChosen(LegionMemberItem* row) {
     const bool own = row->getID() == player()->getID();
     const int kind = menuKindFor(row->isLeader(), own, m_ownType);
-    const Point at = m_pTableView ? m_pTableView->getTouchPos() : Point();
     Menu* menu = Singleton<Menu>::instance();
-    menu->show(kind, at, nullptr, 0);
+    menu->show(kind, m_touchPoint, nullptr, 0);
     Integer* id = Integer::create(row->getID());
     struct {
         int item;

@@ -7,6 +7,8 @@
 // - Page 1 replaces the rows; a reused cell showing the last row asks for the next page while more
 //   exist. The page counter follows the accepted replies only, so a failed page is asked again.
 // - The player's own post comes from the own row of a reply, else from its "MyInfo".
+// - The panel takes touches one by one at the panel grade without swallowing them and claims every one,
+//   keeping where it began in world points, anywhere on the screen: the action menu opens there.
 // - Leaving changes the legion state only on an accepted 15072; cancelling an appointment clears the
 //   pending mark.
 // - The sort buttons (tags 6 and 7) are wired and stay hidden, so the list keeps the server's order;
@@ -82,6 +84,14 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
 
+    // Targeted at the panel grade, not swallowing (PanelTouch::follow in initList).
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
+    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
+    // Where the last touch began, in world points.
+    const engine::Point& getTouchPoint() const { return m_touchPoint; }
+
     // The menu kind for a row of post rowType (the player's own row or not) seen by a player of post own.
     static int menuKindFor(int rowType, bool ownRow, int ownType);
 
@@ -138,6 +148,7 @@ private:
     int m_sortField = 1;
     TablePlace m_place;
     int m_ownType = 3;
+    engine::Point m_touchPoint;
     int m_target = -1;
     bool m_bAppointPending = false;
     bool m_bPageLoading = false;

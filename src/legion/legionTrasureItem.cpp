@@ -164,6 +164,10 @@ bool legionTrasureItem::inside(Touch* touch) const {
     return boundingBox().containsPoint(getParent()->convertTouchToNodeSpace(touch));
 }
 
+void legionTrasureItem::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool legionTrasureItem::ccTouchBegan(Touch* touch, Event*) {
     if (inside(touch)) {
         stopActionByTag(kScaleTag);

@@ -52,6 +52,8 @@ public:
     // The box's name (its kind's text).
     std::string boxName() const;
 
+    // Targeted at the panel grade - 100, not swallowing (set in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

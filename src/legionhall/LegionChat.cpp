@@ -119,11 +119,12 @@ void LegionChat::sendChatInfo() {
         toast("chatshurupinfantip", {std::to_string(interval - elapsed)});
         return;
     }
-    m_lastSend = now;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(kChannel), "Channel");
     params->setObject(String::create(content), "Content");
-    request(kSendType, params, callfuncO_selector(LegionChat::onSendBack), {.quiet = true});
+    // A message that did not go keeps its text and leaves the channel's wait where it was.
+    if (!request(kSendType, params, callfuncO_selector(LegionChat::onSendBack), {.quiet = true})) return;
+    m_lastSend = now;
     m_pInput->cleanContent();
     showExpress(false);
     m_pInput->closeIME();

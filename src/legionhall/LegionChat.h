@@ -54,6 +54,7 @@ public:
     LegionChatMembers* getMembers() const { return m_pMembers; }
     engine::LabelTTF* getTitleLabel() const { return m_pTitle; }
     void setLastSendTime(int t) { m_lastSend = t; }
+    int getLastSendTime() const { return m_lastSend; }
 
 private:
     void onSendBack(engine::Object*) {}

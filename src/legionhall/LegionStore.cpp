@@ -253,6 +253,7 @@ void LegionStore::TableListCellWithSelected(TableViewCell*, int index) {
             break;
         }
     setIsunselect(0);
+    m_pTouched = nullptr; // the touched row goes with its touch: a later tap on a gap finds none
     m_selectedRow = index;
     updateNameForceProp(m_selectedPosition);
 }

@@ -17,6 +17,7 @@
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/Tip.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
@@ -50,6 +51,8 @@ MailBoxView::~MailBoxView() = default;
 
 bool MailBoxView::initialization(int type) {
     if (!BaseView::init()) return false;
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
     m_eMailType = type;
     if (type == kMailSent) on("MAIL_SEND_MAIL_BUSELF", callfuncO_selector(MailBoxView::sendMailBySelf));
     const LabelLook caption{15, 26};
@@ -417,4 +420,8 @@ void MailBoxView::onAttachmentBack(Object* reply) {
     }
     toast("mailYijianlingquchenggongtip", {std::to_string(receivedCount)});
     selectHandler();
+}
+
+void MailBoxView::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
 }

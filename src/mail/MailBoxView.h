@@ -11,6 +11,7 @@
 //   receive when a marked mail has attachments. A delete of marked mail with attachments asks
 //   "mailDelHasAttmentTip" instead of "MailDelTip"; a confirmed delete whose "result" is 0 or less
 //   shows "maildelfail".
+// - The list takes touches one by one at the panel grade without swallowing them and claims every one.
 // - The unread count of Global follows every page reply ("UnReadCount"), each opened unread received
 //   mail, each deletion and each one-key receive.
 // Main thread only.
@@ -69,6 +70,12 @@ public:
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+
+    // Targeted at the panel grade, not swallowing (PanelTouch::follow in initialization).
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
+    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
 
     // Unread first, each part newest first; equal times keep their order.
     static void sortMail(std::vector<engine::RefPtr<MailModel>>& mails);

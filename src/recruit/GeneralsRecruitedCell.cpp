@@ -112,6 +112,10 @@ bool GeneralsRecruitedCell::inside(const Half& half, Touch* touch) const {
     return half.picture->boundingBox().containsPoint(at);
 }
 
+void GeneralsRecruitedCell::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool GeneralsRecruitedCell::ccTouchBegan(Touch* touch, Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnPicture = inside(m_halves[0], touch) || inside(m_halves[1], touch);

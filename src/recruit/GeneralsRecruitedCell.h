@@ -35,6 +35,8 @@ public:
     engine::Sprite* getCostIcon(int half) const { return m_halves[half].cost; }
     int getPosId(int half) const { return m_halves[half].posId; }
 
+    // Targeted and swallowing one ahead of the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

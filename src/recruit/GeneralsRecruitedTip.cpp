@@ -196,3 +196,7 @@ void GeneralsRecruitedTip::onExit() {
     forgetRequests();
     BaseView::onExit();
 }
+
+void GeneralsRecruitedTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -27,6 +27,8 @@ class Sprite;
 
 class GeneralsRecruitedTip : public BaseView {
 public:
+    // Targeted and swallowing one ahead of the panel grade (setPanelTouch in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kRecruitType = 15136;
 
     // The caller holds the one reference; data is the offer's copy with the shared "ItemInfos".

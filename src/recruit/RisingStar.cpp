@@ -186,7 +186,7 @@ void RisingStar::TableListCellWithSelected(TableViewCell*, int index) {
 void RisingStar::setIsunselect(int index) {
     // The cells show the selected index: every other one is unselected.
     m_selected = index;
-    if (m_pTable) m_pTable->reloadData();
+    if (m_pTable) m_pTable->reloadKeepingOffset();
 }
 
 void RisingStar::generalLogoinfo(LabelTTF* name, LabelTTF* level, Sprite* star, int index, int stars) {

@@ -97,5 +97,5 @@ void UserInstrument::tableListCellWithShowed(TableViewCell* cell, int index, boo
 
 void UserInstrument::TableListCellWithSelected(TableViewCell*, int index) {
     m_selected = index;
-    if (m_pTable) m_pTable->reloadData();
+    if (m_pTable) m_pTable->reloadKeepingOffset(); // the selection is only a highlight
 }

@@ -208,5 +208,5 @@ void UserSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool) 
 
 void UserSoldier::TableListCellWithSelected(TableViewCell*, int index) {
     m_selected = index;
-    if (m_pTable) m_pTable->reloadData();
+    if (m_pTable) m_pTable->reloadKeepingOffset(); // the selection is only a highlight
 }

@@ -175,6 +175,10 @@ bool BlacksmithShopPanel::initView() {
     return true;
 }
 
+void BlacksmithShopPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool BlacksmithShopPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     m_pLastTouch = touch;
     return true;

@@ -65,6 +65,8 @@ public:
     void showSelectedEffcet(int position);
     void clearAllSelectedEffect();
 
+    // Targeted at the panel grade, not swallowing (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,

@@ -39,7 +39,8 @@ bool DextrrousSkillLock::lockedIn(engine::Object* locks, int property) {
 bool DextrrousSkillLock::initView(int equipId, engine::Dictionary* locks) {
     if (!BaseView::init()) return false;
     m_nEquipId = equipId;
-    setPanelTouch(PanelTouchMode::Modal);
+    // Modal by priority: its own buttons and check boxes, from the grade itself, still come first.
+    setPanelTouch(PanelTouchMode::Modal, 108);
     if (!build({"DextrrousSkillLock",
                 "DextrrousSkillLock.ccbi",
                 {
@@ -142,4 +143,8 @@ void DextrrousSkillLock::OkLockSkill() {
 
 void DextrrousSkillLock::closeWindow() {
     handBack(true);
+}
+
+void DextrrousSkillLock::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
 }

@@ -21,6 +21,8 @@ class xCheckBox;
 
 class DextrrousSkillLock : public BaseView {
 public:
+    // Targeted and swallowing at the panel grade + 108 (setPanelTouch in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kTag = 900;
 
     static DextrrousSkillLock* create(int equipId, engine::Dictionary* locks);

@@ -177,6 +177,10 @@ Point EquipCellbyInheritance::inDropRoot(Touch* touch) const {
     return root && touch ? root->convertTouchToNodeSpace(touch) : Point();
 }
 
+void EquipCellbyInheritance::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool EquipCellbyInheritance::ccTouchBegan(Touch* touch, Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     if (!touch || !getParent()) return false;

@@ -66,6 +66,8 @@ public:
     void setTouchEnd(bool on) { setTouchEnabled(on); }
     void updateBackPackDate(const std::string& side);
 
+    // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -151,6 +151,10 @@ Point UniversalBackpackButton::inDragLayer(Touch* touch) const {
     return layer && touch ? layer->convertTouchToNodeSpace(touch) : Point();
 }
 
+void UniversalBackpackButton::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool UniversalBackpackButton::ccTouchBegan(Touch* touch, Event* event) {
     if (!BaseButton::shownForTouch(this)) return false;
     const bool on = onIcon(touch);

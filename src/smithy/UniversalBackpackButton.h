@@ -49,6 +49,8 @@ public:
     void setUpdateEquipInfoChuan();
     void setUpdateEquipInfoCheng();
 
+    // Targeted and swallowing at INT_MIN + the priority offset (set in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -106,3 +106,7 @@ void BuyBuffPanel::onTouchBuy(engine::Object* reply) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("BUG_BUFF_EVENT", offer);
     closePanel();
 }
+
+void BuyBuffPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

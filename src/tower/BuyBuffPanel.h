@@ -24,6 +24,8 @@ class XButtonExt;
 
 class BuyBuffPanel : public BaseView {
 public:
+    // Targeted and swallowing at the panel grade, - 173 in battle (setPanelTouch in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kBuyRequest = 91052;
     static constexpr int kRows = 3;
 

@@ -119,3 +119,7 @@ void ContinuePanel::onTouchContinue(engine::Object*) {
     removeFromParentAndCleanup(true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("CONTINUE_TO_PASS_EVENT", nullptr);
 }
+
+void ContinuePanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

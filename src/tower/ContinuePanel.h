@@ -25,6 +25,8 @@ class XButton;
 
 class ContinuePanel : public BaseView {
 public:
+    // Targeted and swallowing at the panel grade (setPanelTouch in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kProceedRequest = 91054;
 
     static ContinuePanel* create(engine::Dictionary* price, bool restartAllowed, bool fromCity);

@@ -173,3 +173,7 @@ void HeroTowerBonusPanel::toTouchBtn() {
     removeFromParentAndCleanup(true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("CLOSE_BONUS_PANEL", nullptr);
 }
+
+void HeroTowerBonusPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -27,6 +27,8 @@ class ZZ_TableView;
 
 class HeroTowerBonusPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
+    // Targeted and swallowing at the panel grade (setPanelTouch in init).
+    void registerWithTouchDispatcher() override;
     static constexpr float kAutoOpenSeconds = 7.0f;
     static constexpr int kCardTag = 999;
     static constexpr int kBoxesInView = 3;

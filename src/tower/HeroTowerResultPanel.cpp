@@ -280,3 +280,7 @@ void HeroTowerResultPanel::toTouchGotoCityBtn(engine::Object*) {
     engine::RefPtr<HeroTowerResultPanel> keep(this);
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }
+
+void HeroTowerResultPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -32,6 +32,8 @@ class ZZ_TableView;
 
 class HeroTowerResultPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
+    // Targeted and swallowing at the panel grade (setPanelTouch in init).
+    void registerWithTouchDispatcher() override;
     static constexpr int kProceedRequest = 91054;
     static constexpr int kRewardsInView = 5;
     static constexpr int kCellTag = 999;

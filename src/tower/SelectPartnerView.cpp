@@ -143,8 +143,10 @@ void SelectPartnerView::askPage(int page) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pWard->m_teamWardId), "TeamWardId");
     params->setObject(engine::Integer::create(page), "PageNum");
-    request(kInfoRequest, params, callfuncO_selector(SelectPartnerView::onMsgGetInfo),
-            {.refused = callfuncO_selector(SelectPartnerView::onMsgGetInfoRefused), .spinner = true});
+    // A page that did not go is asked again, and the list scrolls again, as after a refusal.
+    if (!request(kInfoRequest, params, callfuncO_selector(SelectPartnerView::onMsgGetInfo),
+                 {.refused = callfuncO_selector(SelectPartnerView::onMsgGetInfoRefused), .spinner = true}))
+        onMsgGetInfoRefused(nullptr);
 }
 
 void SelectPartnerView::nextPage() {

@@ -11,6 +11,8 @@
 #include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableGridDelegate.h"
 
+#include <algorithm>
+
 class ZZ_TableViewDelegate;
 
 template <class List>
@@ -73,6 +75,21 @@ public:
     // To the first row: the top of a vertical list, the left of a horizontal one.
     void reloadData() {
         if (m_pGrid) m_pGrid->reloadData(engine::kTableViewReloadTop);
+    }
+    // The rows again where the player left them (a row tap's new highlight, a row taken away): a
+    // top-down list keeps the view's distance from its first row, any other its offset, within the new
+    // bounds.
+    void reloadKeepingOffset() {
+        if (!m_pGrid) return;
+        const float height = m_pGrid->getContentSize().height;
+        engine::Point offset = m_pGrid->getContentOffset();
+        m_pGrid->reloadData(engine::kTableViewReloadKeep);
+        if (!m_bVertical || m_pGrid->getVerticalFillOrder() != engine::kTableViewFillTopDown) return;
+        offset.y += height - m_pGrid->getContentSize().height;
+        const float low = m_pGrid->minContainerOffset().y;
+        const float high = m_pGrid->maxContainerOffset().y;
+        offset.y = std::clamp(offset.y, std::min(low, high), std::max(low, high));
+        m_pGrid->setContentOffset(offset, false);
     }
     void setIsScroll(bool scroll) {
         if (m_pGrid) m_pGrid->setIsScroll(scroll);

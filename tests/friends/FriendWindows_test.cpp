@@ -469,6 +469,45 @@ TEST_F(FriendWindowsTest, CandidatesShowTwoARow) {
     EXPECT_TRUE(row->recordOne()->button->getEnabled());
 }
 
+TEST_F(FriendWindowsTest, AnAskTappedWhileAnotherIsOutGoesNowhereAndTheReplyTurnsOffTheAskersButton) {
+    panels()->open(ViewIds::kAddFriend);
+    auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+    RefPtr<AddFriendCell> row(AddFriendCell::create(add));
+    ASSERT_NE(row, nullptr);
+    row->setInfo(0);
+    game.holdReplies(true);
+    row->cellTwoButton();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AddFriendPanel::kApplyType) == 1; }));
+    row->cellOneButton(); // the first is still out: nothing goes
+    settle();
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !add->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(game.countOf(AddFriendPanel::kApplyType), 1u);
+    EXPECT_FALSE(row->recordTwo()->button->getEnabled()) << "the one asked";
+    EXPECT_TRUE(row->recordOne()->button->getEnabled()) << "the one tapped meanwhile";
+}
+
+TEST_F(FriendWindowsTest, AnAnswerTappedWhileTheListIsOutLeavesItsButtonOn) {
+    game.accept(AuditListPanel::kListType, R"({"ApplyList":{"1":{"UserId":"91","NickName":"A"}}})");
+    panels()->open(ViewIds::kAuditList);
+    auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !audit->isRequestPending(); }));
+    audit->selectAll();
+    ASSERT_TRUE(audit->getAddButton()->getEnabled());
+    game.setSilent(AuditListPanel::kListType);
+    audit->refresh();
+    ASSERT_TRUE(audit->isRequestPending());
+    audit->addButtonCallBack();
+    settle();
+    EXPECT_EQ(game.countOf(AuditListPanel::kAnswerType), 0u);
+    EXPECT_TRUE(audit->getAddButton()->getEnabled());
+}
+
 TEST_F(FriendWindowsTest, ATypedNameIsAskedAndAnEmptyOneIsNot) {
     panels()->open(ViewIds::kAddFriend);
     auto* add = shown<AddFriendPanel>(ViewIds::kAddFriend);

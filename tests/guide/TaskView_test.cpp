@@ -40,6 +40,7 @@
 #include "legionhall/LegionOverall.h"
 #include "shop/SuperShop.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
@@ -385,6 +386,35 @@ TEST_F(TaskPanelsTest, TheSelectionSurvivesAReload) {
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->getSelectNode(0)->isVisible());
     EXPECT_FALSE(row->getSelectNode(1)->isVisible());
+}
+
+TEST_F(TaskPanelsTest, ATouchedTaskGoesWithItsTouchSoAFillerOrAGapOpensNothing) {
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    settle();
+    DailyTasksCell* first = daily->getRowCell(0);  // tasks 1 to 3
+    DailyTasksCell* second = daily->getRowCell(1); // task 4 and two fillers
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    testsupport::tap(1, testsupport::centreOf(first->getSelectNode(1)));
+    settle(2);
+    ASSERT_NE(daily->getChildByTag(DailyTask::kTipTag), nullptr) << "task 2's tip";
+    EXPECT_EQ(daily->getSelectRow(), 0);
+    EXPECT_EQ(daily->getSelectTask(), 2);
+    daily->removeChildByTag(DailyTask::kTipTag, true);
+    settle(2);
+    // A filler's slot, then the gap between the second row's first two slots.
+    const Rect left = second->getSlot(0)->boundingBox(), right = second->getSlot(1)->boundingBox();
+    ASSERT_LT(left.getMaxX(), right.getMinX()) << "the layout leaves a gap between the slots";
+    const Point gap = second->getSlot(0)->getParent()->convertToWorldSpace(
+        Point((left.getMaxX() + right.getMinX()) / 2, left.getMidY()));
+    for (const Point& at : {testsupport::centreOf(second->getSelectNode(1)), gap}) {
+        testsupport::tap(2, at);
+        settle(2);
+        EXPECT_EQ(daily->getChildByTag(DailyTask::kTipTag), nullptr) << at.x << "," << at.y;
+        EXPECT_EQ(daily->getSelectRow(), 0);
+        EXPECT_EQ(daily->getSelectTask(), 2);
+    }
 }
 
 TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {

@@ -12,6 +12,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "legion/LegionApplyPanel.h"
 #include "legion/LegionController.h"
@@ -30,18 +31,22 @@
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/Menu.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 #include "widgets/XListView.h"
+#include "widgets/XScale9Sprite.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -388,6 +393,41 @@ TEST_F(LegionTest, TheMemberListTakesThePlayersPostFromTheReply) {
     members->refresh();
     ASSERT_TRUE(pumpUntil([&] { return members->getMemberCount() == 1; }));
     EXPECT_EQ(members->getOwnType(), 1);
+}
+
+TEST_F(LegionTest, TheMemberMenuOpensAtTheWorldPointOfTheLastTouchWhereverItBegan) {
+    legion()->setLegionID(7);
+    LegionMemberPanel* members = openMembers();
+    ASSERT_NE(members, nullptr);
+    settle();
+    ZZ_TableView* list = members->getTable();
+    ASSERT_NE(list, nullptr);
+    // Anywhere on the screen, outside the list too, a touch is claimed and its world point kept.
+    const Point corner(5, 5);
+    testsupport::tap(1, corner);
+    EXPECT_EQ(members->getTouchPoint().x, corner.x);
+    EXPECT_EQ(members->getTouchPoint().y, corner.y);
+    // The window moved so that the first row's middle stands at (300, 420), away from the edges the
+    // menu keeps clear of; the list itself then stands well away from the world's origin.
+    TableViewCell* cell = list->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    Node* row = cell->getChildByTag(LegionMemberPanel::kRowTag);
+    ASSERT_NE(row, nullptr);
+    const Point target(300, 420);
+    Node* window = members->getParent();
+    ASSERT_NE(window, nullptr);
+    window->setPosition(window->getPosition() + (target - testsupport::centreOf(row)));
+    const Point listAt = list->getContainer()->getParent()->convertToWorldSpace(Point());
+    ASSERT_GT(std::abs(listAt.x) + std::abs(listAt.y), 50) << "the list's own space differs from the world's";
+    testsupport::tap(2, target);
+    settle(2);
+    XScale9Sprite* menu = Singleton<Menu>::instance()->getBackground();
+    ASSERT_NE(menu, nullptr) << "a row tap opens the action menu";
+    ASSERT_NE(menu->getParent(), nullptr);
+    const Point shown = menu->getParent()->convertToWorldSpace(menu->getPosition());
+    EXPECT_NEAR(shown.x, target.x, 0.5f);
+    EXPECT_NEAR(shown.y, target.y, 0.5f);
+    Singleton<Menu>::instance()->closeMenu();
 }
 
 TEST_F(LegionTest, LeavingChangesTheLegionOnlyWhenAccepted) {

@@ -224,6 +224,23 @@ TEST_F(LegionStoreTest, TheChosenPositionsParityPicksTheSlotOfItsGridRow) {
     }
 }
 
+TEST_F(LegionStoreTest, ATouchedRowGoesWithItsTouchSoATapOnAGapSelectsNothing) {
+    global()->setNewLegionlevel(5);
+    engine::RefPtr<LegionStore> store(LegionStore::create(2));
+    ASSERT_NE(store, nullptr);
+    store->refresh();
+    ASSERT_GE(store->getRows()->count(), 6u);
+    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+    store->TouchCellCallBack(rowAt(store.get(), 2));
+    store->TableListCellWithSelected(cell.get(), 0);
+    ASSERT_EQ(store->getSelectedPosition(), 2);
+    ASSERT_EQ(store->getSelectedRow(), 0);
+    // A tap on grid row 1 that began outside both its slots: no row was touched.
+    store->TableListCellWithSelected(cell.get(), 1);
+    EXPECT_EQ(store->getSelectedPosition(), 2);
+    EXPECT_EQ(store->getSelectedRow(), 0);
+}
+
 TEST_F(LegionStoreTest, APurchaseLowersWhatIsLeftAndAddsAResourceAtOnce) {
     LegionStore* store = openTreasure();
     ASSERT_NE(store, nullptr);

@@ -18,6 +18,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/TransitionScene.h"
+#include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
 #include "support/PanelNetTest.h"
@@ -238,6 +239,21 @@ TEST_F(SelectPartnerViewTest, ARefusedPageKeepsTheRowsAndIsAskedAgain) {
     }));
     EXPECT_EQ(game.messagesOfType(SelectPartnerView::kInfoRequest).back().paraNumber("PageNum"), 2);
     EXPECT_EQ(view->getCurrentPage(), 2);
+    game.clearScript(SelectPartnerView::kInfoRequest);
+    panels()->close(ViewIds::kTeamInstanceSecond);
+}
+
+TEST_F(SelectPartnerViewTest, APageThatCannotLeaveLeavesTheListScrolling) {
+    pagedReplies(3);
+    SelectPartnerView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getList()->getRowNumber(), 5);
+    game.closeConnection();
+    ASSERT_TRUE(pumpUntil([] { return !Singleton<CitySocket>::instance()->checkConnect(); }));
+    view->tableListCellWithShowed(view->getList()->cellAtIndex(0), 4, false);
+    settle();
+    EXPECT_TRUE(view->getList()->getIsScroll());
+    EXPECT_EQ(view->getCurrentPage(), 1);
     game.clearScript(SelectPartnerView::kInfoRequest);
     panels()->close(ViewIds::kTeamInstanceSecond);
 }

@@ -323,6 +323,10 @@ void showTipWithAttributes::showTreasureByNew(int gemId, int level, bool) {
     showNameColour(10, gemId);
 }
 
+void showTipWithAttributes::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool showTipWithAttributes::ccTouchBegan(Touch*, Event*) {
     RefPtr<showTipWithAttributes> hold(this);
     removeFromParentAndCleanup(true);

@@ -34,6 +34,8 @@ public:
     void SetEquipDescribeColor(int count);
     void EquipSkillQualityColor(engine::LabelTTF* label, int quality);
 
+    // Targeted and swallowing at INT_MIN (set in init).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     engine::LabelTTF* slotLabel(int slot) const;
