@@ -10,6 +10,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/NodeFit.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
@@ -143,7 +144,7 @@ bool AcademyTechInfoPanel::isMaxLevel() {
 tagTECHNOLOGYSIMPLEINFO AcademyTechInfoPanel::nextRecord() const {
     if (!m_pItem) return {};
     return Singleton<AcademyTable>::instance()->getTech(m_pItem->getType(), m_pItem->getId(),
-                                                        m_pItem->getCurLevel() + 1);
+                                                        ReplyNumber::add(m_pItem->getCurLevel(), 1));
 }
 
 int AcademyTechInfoPanel::held(int costType) const {
@@ -215,7 +216,7 @@ void AcademyTechInfoPanel::clickStudentHD() {
     }
     const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
     if (next.costType == kJCoin || next.costType == kCopper)
-        panels()->showGoodsNotEnough(static_cast<int16_t>(next.costType), next.learnCost, this,
+        panels()->showGoodsNotEnough(ReplyNumber::narrow<int16_t>(next.costType), next.learnCost, this,
                                      callfunc_selector(AcademyTechInfoPanel::clickStudentHD), nullptr,
                                      nullptr);
 }

@@ -22,8 +22,6 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
-#include <climits>
-
 using namespace engine;
 
 namespace {
@@ -234,9 +232,7 @@ std::string GroundAltar::initSpriteIcon(int type, int awardId, int gainId) {
     case 8:
         return text(paths->getWarBookFilePath(item));
     case 9:
-        // A general type no picture can have names none (rather than another general's).
-        if (gainId < SHRT_MIN || gainId > SHRT_MAX) return std::string();
-        return paths->getGeneralLogoFile(static_cast<short>(gainId), false);
+        return paths->getGeneralLogoFile(gainId, false);
     case 10:
         return text(paths->getTreasureFilePath(item));
     default:

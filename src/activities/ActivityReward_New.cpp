@@ -166,5 +166,5 @@ void ActivityReward_New::Countdown(float) {
         m_shownGiftId = -1;
         return;
     }
-    m_pCountdown->setString(StringUtils::formatTime(static_cast<int>(rest)).c_str());
+    m_pCountdown->setString(StringUtils::formatTime(ReplyNumber::toInt(rest)).c_str());
 }

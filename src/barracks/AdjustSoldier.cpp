@@ -155,8 +155,7 @@ void AdjustSoldier::fillCard() {
             m_pQuality->setPreferredSize(size);
     }
     if (m_pPortrait) {
-        const std::string file =
-            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(m_generalType), false);
+        const std::string file = Singleton<PathManager>::instance()->getGeneralLogoFile(m_generalType, false);
         if (!file.empty() && m_pPortrait->initWithFile(file) && m_pPortraitFrame &&
             m_pPortrait->getContentSize().width > 0)
             m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width /

@@ -79,7 +79,7 @@ std::string AssistFight::percentText(float addPercent) {
 }
 
 int AssistFight::bonusOf(int attribute, float addPercent) {
-    return static_cast<int>(std::ceil(static_cast<float>(attribute) * addPercent));
+    return ReplyNumber::toInt(std::ceil(static_cast<float>(attribute) * addPercent));
 }
 
 void AssistFight::store(AssistInfo* record) {

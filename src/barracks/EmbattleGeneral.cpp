@@ -97,8 +97,7 @@ void EmbattleGeneral::showLooks(int generalType) {
         m_pStar->initWithSpriteFrameName(m_starFrame);
     }
     if (m_pPortrait) {
-        const std::string file =
-            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(generalType), false);
+        const std::string file = Singleton<PathManager>::instance()->getGeneralLogoFile(generalType, false);
         if (!file.empty() && m_pPortrait->initWithFile(file) && m_pLogoNode &&
             m_pPortrait->getContentSize().width > 0)
             m_pPortrait->setScale(m_pLogoNode->getContentSize().width / m_pPortrait->getContentSize().width);

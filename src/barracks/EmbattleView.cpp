@@ -422,7 +422,7 @@ void EmbattleView::addBar(int row, GeneralModel* general, int soldierType, int t
     bar->updataCell(general->getGeneralId(), soldierType, taken, capacity);
     roster()->addGenralbar(bar, row);
     (m_pRoot ? m_pRoot : this)->addChild(bar, 2);
-    placeBar(row, general->getpoIndex() - 1);
+    placeBar(row, ReplyNumber::subtract(general->getpoIndex(), 1));
 }
 
 void EmbattleView::removeBar(int row) {
@@ -661,7 +661,7 @@ void EmbattleView::rebuildBars() {
     for (int row = 0; GeneralModel* g = rowGeneral(row); ++row) {
         removeBar(row);
         if (g->getGeneralState() != GeneralModel::kStateFormation) continue;
-        const int index = g->getpoIndex() - 1;
+        const int index = ReplyNumber::subtract(g->getpoIndex(), 1);
         if (index < 0 || index >= kPositions || m_pool[index] < 0) {
             // Two generals on one position, or one outside the board: the first keeps it.
             engine::log("EmbattleView: general %d has no free position %d", g->getGeneralId(), index + 1);
@@ -720,7 +720,7 @@ void EmbattleView::takeOut(int row, bool spinner) {
     GeneralModel* g = rowGeneral(row);
     if (!g) return;
     removeBar(row);
-    const int index = g->getpoIndex() - 1;
+    const int index = ReplyNumber::subtract(g->getpoIndex(), 1);
     if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(false);
     showLogo(g, g->getpoIndex(), false);
     setPool(index, index);

@@ -26,6 +26,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelText.h"
@@ -260,7 +261,7 @@ void CorpsRoomLayer::showHurtList(bool shown) {
 
 void CorpsRoomLayer::updateBattleTime(float seconds) {
     m_roomTime = seconds;
-    if (m_pBossBar) m_pBossBar->setBattleTime(static_cast<int>(seconds));
+    if (m_pBossBar) m_pBossBar->setBattleTime(ReplyNumber::toInt(seconds));
 }
 
 void CorpsRoomLayer::setBossUiHp(long long hp, CorpsModel* model) {

@@ -319,8 +319,7 @@ void LegionFightingFortress::initData() {
                     m_pLegionNames[i]->setString((panelText("CityBoss") + std::to_string(m_nCityId)).c_str());
                 if (m_pPictures[i])
                     if (engine::Texture2D* portrait = engine::TextureCache::sharedTextureCache()->addImage(
-                            Singleton<PathManager>::instance()->getGeneralLogoFile(
-                                static_cast<short>(m_userIds[i]), false))) {
+                            Singleton<PathManager>::instance()->getGeneralLogoFile(m_userIds[i], false))) {
                         m_pPictures[i]->setTexture(portrait);
                         m_pPictures[i]->setTextureRect(
                             engine::Rect(engine::Point(), portrait->getContentSize()));

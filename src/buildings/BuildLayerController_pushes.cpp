@@ -142,8 +142,8 @@ void BuildLayerController::setNewSoldierRetain() {
         for (engine::Object* o : *generals) {
             auto* general = dynamic_cast<GeneralModel*>(o);
             if (!general) break;
-            led += general->getTakeNum();
+            led = ReplyNumber::add(led, general->getTakeNum());
         }
     BarracksController* barracks = Singleton<BarracksController>::instance();
-    barracks->setNewRetainSoldieSum(std::max(0, barracks->getAllSoldierNum() - led));
+    barracks->setNewRetainSoldieSum(std::max(0, ReplyNumber::subtract(barracks->getAllSoldierNum(), led)));
 }

@@ -151,7 +151,7 @@ bool BuildingInfoPanel::initView(long buildingId) {
         // The logo keeps its full colour depth whatever format the textures loaded before it asked for.
         Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
         const bool logo =
-            m_pLogo->initWithFile(paths->getBuildingLogoFile(m_type, static_cast<short>(m_level)));
+            m_pLogo->initWithFile(paths->getBuildingLogoFile(m_type, ReplyNumber::narrow<short>(m_level)));
         Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::Automatic);
         const Texture2D* texture = logo ? m_pLogo->getTexture() : nullptr;
         if (texture && texture->getPixelsWide() > 0 && m_pLogoFrame)

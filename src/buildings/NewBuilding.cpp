@@ -126,7 +126,8 @@ int NewBuilding::pictureLevel() const {
 }
 
 std::string NewBuilding::pictureFrame() const {
-    return Singleton<PathManager>::instance()->getBuildingFile(m_type, static_cast<short>(pictureLevel()));
+    return Singleton<PathManager>::instance()->getBuildingFile(m_type,
+                                                               ReplyNumber::narrow<short>(pictureLevel()));
 }
 
 std::string NewBuilding::pictureSheet() const {

@@ -99,8 +99,7 @@ void TrainingItem::updateInfo(int generalId) {
         style->setColor(m_pName, style->getQualityDefColor(quality));
     }
     if (m_pHead) {
-        const std::string file =
-            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false);
+        const std::string file = Singleton<PathManager>::instance()->getGeneralLogoFile(type, false);
         if (!file.empty() && m_pHead->initWithFile(file) && m_pHeadFrame) {
             const float width = m_pHead->getTexture() ? m_pHead->getTexture()->getContentSize().width : 0;
             if (width > 0) m_pHead->setScale(m_pHeadFrame->getContentSize().width / width);

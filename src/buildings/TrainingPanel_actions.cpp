@@ -59,7 +59,7 @@ int TrainingPanel::trainCopperCost() const {
     BuildingCfgModel* row = mansionRow();
     const float cost =
         static_cast<float>(row ? row->getTrainCost() : 0) * static_cast<float>(m_maxPractiseMinutes);
-    return static_cast<int>(cost);
+    return ReplyNumber::toInt(cost);
 }
 
 int TrainingPanel::rapidGoldCost() const {

@@ -216,8 +216,8 @@ void UPLevel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew
 void UPLevel::showMansion(Sprite* logo, Node* widthNode, LabelTTF* target, LabelBMFont* badge, int type,
                           int pictureLevel, int badgeLevel) {
     if (logo) {
-        logo->initWithFile(
-            Singleton<PathManager>::instance()->getBuildingLogoFile(type, static_cast<short>(pictureLevel)));
+        logo->initWithFile(Singleton<PathManager>::instance()->getBuildingLogoFile(
+            type, ReplyNumber::narrow<short>(pictureLevel)));
         const float width = widthOf(logo);
         if (width > 0 && widthNode) logo->setScale(widthOf(widthNode) / width);
     }
@@ -286,7 +286,7 @@ void UPLevel::upgradingCallBack(Object* reply) {
     RefPtr<UPLevel> hold(this);
     endOfReply();
     PlayerInfo* player = ::player();
-    const int level = player->getShugunLevel() + 1;
+    const int level = ReplyNumber::add(player->getShugunLevel(), 1);
     player->setShugunLevel(level);
     GameEventListener::shareGameEventListener()->dispatcherEvent("SHOGUN_UPGRADE", nullptr);
     Dictionary* body = NetReply::body(reply);

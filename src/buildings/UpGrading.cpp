@@ -285,8 +285,8 @@ void UpGrading::finishUpgrade(Finish how) {
     PlayerInfo* player = ::player();
     if (record) {
         record->setUpGradeFlag(false);
-        record->setBuildLevel(static_cast<int16_t>(record->getBuildLevel() + 1));
-        player->setFreeWorker(static_cast<unsigned short>(player->getFreeWorker() + 1));
+        record->setBuildLevel(ReplyNumber::narrow<int16_t>(record->getBuildLevel() + 1));
+        player->setFreeWorker(ReplyNumber::narrow<unsigned short>(player->getFreeWorker() + 1));
         if (record->getBuildType() == 3 || record->getBuildType() == 4) player->updateStockLimit();
     }
     tasks()->setTempValue(static_cast<int>(m_buildingId));
@@ -378,7 +378,7 @@ void UpGrading::SureCallBack(Object*) {
     if (!record) return;
     PlayerInfo* player = ::player();
     player->setCopperAdd(refundOf(UPLevel::costOfNextLevel(record->getBuildLevel())));
-    player->setFreeWorker(static_cast<unsigned short>(player->getFreeWorker() + 1));
+    player->setFreeWorker(ReplyNumber::narrow<unsigned short>(player->getFreeWorker() + 1));
     record->setUpGradeFlag(false);
     record->setUpTime(static_cast<uint32_t>(serverNow()));
     unschedule(schedule_selector(UpGrading::updateTime));
@@ -524,9 +524,9 @@ void UpGrading::CarCallBack(Object*) {
     BuildingModel* record = getRecord();
     if (!record) return;
     const int now = serverNow();
-    const int left = remaining() - kItemSeconds;
+    const int left = ReplyNumber::subtract(remaining(), kItemSeconds);
     if (left > 0) {
-        record->setUpTime(static_cast<uint32_t>(now + left));
+        record->setUpTime(ReplyNumber::narrow<uint32_t>(0LL + now + left));
         showLeft(left);
         return;
     }

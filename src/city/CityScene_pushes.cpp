@@ -90,7 +90,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
             break;
         case 2: {
             PlayerInfo* player = ::player();
-            player->setRewardDailyNum(player->getRewardDailyNum() + 1);
+            player->setRewardDailyNum(ReplyNumber::narrow<unsigned int>(player->getRewardDailyNum() + 1LL));
             if (mainUI) mainUI->flashingGround(3, true);
             break;
         }

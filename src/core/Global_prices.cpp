@@ -93,7 +93,7 @@ int Global::countBuildingMakeCost(int seconds) const {
         if (row->valueForKey("TMin")->intValue() <= seconds &&
             seconds <= row->valueForKey("TMax")->intValue()) {
             double price = std::ceil(static_cast<double>(seconds) * row->valueForKey("Gold")->doubleValue());
-            return price >= INT32_MAX ? INT32_MAX : static_cast<int>(price);
+            return ReplyNumber::toInt(price);
         }
     }
     return 0;
@@ -101,7 +101,7 @@ int Global::countBuildingMakeCost(int seconds) const {
 
 int Global::getQuickenCostGold(float seconds, QuickenType kind) {
     if (kind == kQuickenBuilding || kind == kQuickenAcademy) {
-        int price = countBuildingMakeCost(static_cast<int>(seconds));
+        int price = countBuildingMakeCost(ReplyNumber::toInt(seconds));
         return getGoldPrice(static_cast<float>(price));
     }
     Dictionary* speed = readTable(ResourcePath::resourcePath(kSpeedCfgFile));
@@ -112,7 +112,7 @@ int Global::getQuickenCostGold(float seconds, QuickenType kind) {
     m_k4 = static_cast<float>(row ? row->valueForKey("k4")->doubleValue() : 0);
     if (seconds <= 0) return 0;
     float raw = m_k4 + m_k1 * (std::pow(seconds, m_k2) - std::pow(seconds, m_k3));
-    return static_cast<int>(getGoldDiscount(std::ceil(raw)));
+    return getGoldPrice(std::ceil(raw));
 }
 
 int Global::countGoldBuyResources(int amount, CoinType coin) const {
@@ -121,7 +121,7 @@ int Global::countGoldBuyResources(int amount, CoinType coin) const {
     if (formula) {
         float raw =
             resourcePriceRaw(x, floatOf(formula, "k1"), floatOf(formula, "k2"), floatOf(formula, "k3"));
-        return static_cast<int>(static_cast<float>(getGoldDiscount(std::ceil(raw))));
+        return getGoldPrice(std::ceil(raw));
     }
     // Safety net when the login carried no formula: a price pair from the shop sale rows of the coin.
     Dictionary* sale = readTable(Singleton<PathManager>::instance()->getvipPopERCfgFile());
@@ -148,7 +148,7 @@ int Global::countGoldBuyResources(int amount, CoinType coin) const {
     const bool useFirst = firstK1 <= secondK1;
     float raw =
         resourcePriceRaw(x, useFirst ? firstK1 : secondK1, useFirst ? firstK2 : secondK2, kShopSaleK3);
-    return static_cast<int>(static_cast<float>(getGoldDiscount(std::ceil(raw))));
+    return getGoldPrice(std::ceil(raw));
 }
 
 int Global::getBuyActionCost(int n) const {
@@ -160,12 +160,12 @@ int Global::getBuyActionCost(int n) const {
         int step = n > entries ? entries : n;
         price = costs->valueForKey(std::to_string(step))->intValue();
     }
-    return static_cast<int>(getGoldDiscount(static_cast<float>(price)));
+    return getGoldPrice(static_cast<float>(price));
 }
 
 int Global::getJubaoOpenCost(int kind) const {
-    if (kind == 2) return static_cast<int>(getGoldDiscount(150));
-    if (kind == 3) return static_cast<int>(getGoldDiscount(300));
+    if (kind == 2) return getGoldPrice(150);
+    if (kind == 3) return getGoldPrice(300);
     return 0;
 }
 

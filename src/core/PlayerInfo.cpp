@@ -240,7 +240,7 @@ void PlayerInfo::setCurCoin2Add(int n) {
 // --- workers, guide, protection --------------------------------------------------------------------
 
 void PlayerInfo::setWorkerTotal(unsigned short total) {
-    m_info.workerTotal = static_cast<int16_t>(total);
+    m_info.workerTotal = ReplyNumber::narrow<int16_t>(total);
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         "BROADCAST_PLAYER_WROKERNUM_CHANGE",
         engine::PointValue::create(engine::Point(m_info.freeWorker, m_info.workerTotal)));
@@ -248,7 +248,7 @@ void PlayerInfo::setWorkerTotal(unsigned short total) {
 
 void PlayerInfo::setFreeWorker(unsigned short free) {
     if (static_cast<int>(free) > m_info.workerTotal) return;
-    m_info.freeWorker = static_cast<int16_t>(free);
+    m_info.freeWorker = ReplyNumber::narrow<int16_t>(free);
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         "BROADCAST_PLAYER_WROKERNUM_CHANGE",
         engine::PointValue::create(engine::Point(m_info.freeWorker, m_info.workerTotal)));
@@ -356,7 +356,7 @@ void PlayerInfo::setRechargeDoubleInfo(Array* prices) {
 bool PlayerInfo::isRechargeDouble(int shopIndex) const {
     const std::optional<float> cash = productPort().getProductPrice(shopIndex + 1);
     if (!cash) return false;
-    const int price = static_cast<int>(*cash);
+    const int price = ReplyNumber::toInt(*cash);
     return std::find(m_rechargedPrices.begin(), m_rechargedPrices.end(), price) == m_rechargedPrices.end();
 }
 

@@ -42,8 +42,7 @@ void FriendGeneralInfoCell::updateInfo(int index) {
     const int type = m_pGeneral->getGeneralType();
     if (LabelTTF* name = getnameText()) name->setString(texts()->getGeneralNameByType(type).c_str());
     if (Sprite* logo = getlogoSprie())
-        logo->initWithFile(
-            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
+        logo->initWithFile(Singleton<PathManager>::instance()->getGeneralLogoFile(type, false));
     if (LabelTTF* level = getlevel()) level->setString(std::to_string(m_pGeneral->getGeneralLevel()).c_str());
 }
 

@@ -24,6 +24,7 @@
 #include "generals/SkillDescribe.h"
 #include "generals/SkillcfgInfo.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -35,6 +36,7 @@
 #include "widgets/XListView.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -77,9 +79,9 @@ FriendGeneralInfoPanel::~FriendGeneralInfoPanel() {
 }
 
 int FriendGeneralInfoPanel::innerRatioPercent(int sum) {
-    const double x = sum * 0.00002;
+    const double x = std::max(sum, 0) * 0.00002; // attributes are never below zero
     const float ratio = static_cast<float>(0.01 + 0.15 * x / (1 + x));
-    return static_cast<int>(ratio * 100);
+    return ReplyNumber::toInt(ratio * 100);
 }
 
 Dictionary* FriendGeneralInfoPanel::backEvent(int friendUserId, const Point& position) {
@@ -250,7 +252,8 @@ void FriendGeneralInfoPanel::showGeneralInfo(int index) {
             row->setSkillDesc(language->getSkillDescribeByType1(std::atoi(id.c_str()), g, ""));
             m_pSkillRows->addObject(row);
         }
-        const int percent = innerRatioPercent(values[0] + values[1] + values[2] + values[3]);
+        const int percent =
+            innerRatioPercent(ReplyNumber::saturated(0LL + values[0] + values[1] + values[2] + values[3]));
         for (const std::string& id : idsOf(c->getIntereffect())) {
             SkillcfgInfo* row = SkillcfgInfo::create();
             row->setIconPath(paths->getInterIconUrl(std::atoi(id.c_str())));

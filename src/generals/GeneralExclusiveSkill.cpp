@@ -341,7 +341,7 @@ int GeneralExclusiveSkill::getSubLevel(int skillId) const {
 
 int GeneralExclusiveSkill::chanceOf(int skillId) const {
     const float base = global()->getSkillUpProbability() * 100.0f;
-    const int chance = static_cast<int>(base + getRatio(skillId) * 100.0f);
+    const int chance = ReplyNumber::toInt(base + getRatio(skillId) * 100.0f);
     return std::clamp(chance, 0, 100);
 }
 

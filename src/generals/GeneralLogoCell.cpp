@@ -46,8 +46,7 @@ bool GeneralLogoCell::initCell(int type, unsigned short level) {
 void GeneralLogoCell::changeGeneralInfo(int type, unsigned short level) {
     m_generalType = type;
     if (m_pPortrait) {
-        const std::string file =
-            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false);
+        const std::string file = Singleton<PathManager>::instance()->getGeneralLogoFile(type, false);
         if (!file.empty() && m_pPortrait->initWithFile(file) && m_pPortraitBox &&
             m_pPortrait->getContentSize().width > 0)
             m_pPortrait->setScale(m_pPortraitBox->getContentSize().width /

@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TouchDispatcher.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
@@ -36,7 +37,7 @@ std::string shortFloat(float value) {
 }
 
 float cents(float value) {
-    return static_cast<float>(static_cast<int>(value * 100.0f)) / 100.0f;
+    return static_cast<float>(ReplyNumber::toInt(value * 100.0f)) / 100.0f;
 }
 } // namespace
 
@@ -79,21 +80,21 @@ std::vector<GeneralTrainTip::Line> GeneralTrainTip::linesOf(int mode, int value,
     switch (mode) {
     case 1:
         lines.push_back({"forceTip1", {}});
-        lines.push_back({"forceTip2", {decimal(static_cast<int>(v * factor(row, "a")))}});
+        lines.push_back({"forceTip2", {decimal(ReplyNumber::toInt(v * factor(row, "a")))}});
         if (position == 1) lines.push_back({"forceTip3", {decimal(static_cast<int>(v * 0.006f))}});
         break;
     case 2:
         lines.push_back({"witTip1", {}});
         lines.push_back({"witTip2",
-                         {decimal(static_cast<int>(static_cast<float>(static_cast<long long>(hurt) * value) *
-                                                   factor(row, "s")))}});
+                         {decimal(ReplyNumber::toInt(
+                             static_cast<float>(static_cast<long long>(hurt) * value) * factor(row, "s")))}});
         if (position == 4) lines.push_back({"witTip3", {decimal(static_cast<int>(v * 0.015f))}});
         break;
     case 3:
         lines.push_back({"leaderTip1", {}});
         lines.push_back({"leaderTip2",
-                         {shortFloat(v),
-                          shortFloat(static_cast<float>(static_cast<int>(v * factor(row, "b") * 100.0f)))}});
+                         {shortFloat(v), shortFloat(static_cast<float>(
+                                             ReplyNumber::toInt(v * factor(row, "b") * 100.0f)))}});
         // The leader's extra line has always used the wit line's text.
         if (position == 2) lines.push_back({"witTip3", {decimal(static_cast<int>(v * 0.008f))}});
         break;

@@ -102,8 +102,7 @@ bool TrGeneral::initView(int key, int type, int layout) {
 
 void TrGeneral::showPortrait(int type) {
     if (!m_pPortrait) return;
-    const std::string file =
-        Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false);
+    const std::string file = Singleton<PathManager>::instance()->getGeneralLogoFile(type, false);
     if (file.empty() || !m_pPortrait->initWithFile(file)) return;
     const float width = m_pPortrait->getContentSize().width;
     if (m_portraitBoxWidth > 0 && width > 0) m_pPortrait->setScale(m_portraitBoxWidth / width);

@@ -13,6 +13,7 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
@@ -47,8 +48,8 @@ void buildingTask(const Steps& s) {
 }
 
 void buildTask(const Steps& s) {
-    BuildingModel* creating =
-        Singleton<BuildListModel>::instance()->getBuildinginfoCreatingByType(static_cast<int16_t>(s.s3));
+    BuildingModel* creating = Singleton<BuildListModel>::instance()->getBuildinginfoCreatingByType(
+        ReplyNumber::narrow<int16_t>(s.s3));
     if (creating && creating->getCreatingFlag()) {
         write({1, s.s3, 2, 0, 100, s.s4, 0});
         tasks()->setHandInBuildingCreatebyBuildId(creating->getBuildId(), 5);

@@ -184,10 +184,11 @@ void BackpackPanel::onMsgExpandBag(engine::Object* reply) {
     BackPackModelList* bag = ::bag();
     bag->setFull(ReplyNumber::intOf(body, "Full"));
     bag->setSize(ReplyNumber::intOf(body, "Size"));
-    const long long left = static_cast<long long>(player()->getGold()) - ReplyNumber::intOf(body, "Cost");
+    const long long left =
+        static_cast<long long>(player()->getGold()) - ReplyNumber::intOf(body, "Cost", ReplyNumber::kPrice);
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         "PLAYER_RESET_GOLD_EVENT",
-        engine::Integer::create(static_cast<int>(std::max<long long>(left, INT32_MIN))));
+        engine::Integer::create(ReplyNumber::saturated(std::max<long long>(left, 0))));
     refresh(true, m_nSelectedRow, m_nSelectedCol);
     toast("expandBagTip");
 }

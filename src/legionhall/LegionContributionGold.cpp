@@ -80,8 +80,8 @@ int LegionContributionGold::allowance() const {
 }
 
 int LegionContributionGold::contributionOf(int kind, double amount) {
-    return kind == 1 ? static_cast<int>(amount * kGoldPerContribution)
-                     : static_cast<int>(amount / kCopperPerContribution);
+    return kind == 1 ? ReplyNumber::toInt(amount * kGoldPerContribution)
+                     : ReplyNumber::toInt(amount / kCopperPerContribution);
 }
 
 void LegionContributionGold::setCallBackFun(Object* target, SEL_CallFunc selector) {

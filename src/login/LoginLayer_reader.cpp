@@ -163,7 +163,7 @@ void readConfig(Dictionary* config) {
     Singleton<TimerManager>::instance()->setTimezoneDif(ReplyNumber::intOf(config, "TimezoneDif"));
     player->setRechargeDoulble(ReplyNumber::intOf(config, "RechargeDouble"));
     player->setRechargeDoubleInfo(dynamic_cast<engine::Array*>(R::objectOf(config, "RechargeDoubleInfo")));
-    global->setPantRate(ReplyNumber::intOf(config, "HeartBeatInterval"));
+    global->setPantRate(ReplyNumber::intOf(config, "HeartBeatInterval", ReplyNumber::kTime));
     if (Dictionary* factor = R::dictOf(config, "Factor"))
         player->setGeneralFactor(ReplyNumber::intOf(factor, "kLeader"));
 

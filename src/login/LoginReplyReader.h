@@ -23,7 +23,7 @@ public:
     // Read into an int, such a field is clamped to INT_MAX (never wrapped negative).
     static constexpr ReplyNumber::Range kUnsigned{0, UINT_MAX};
     // A field kept in 16 bits: a larger value reads as the top, not as its low bits.
-    static constexpr ReplyNumber::Range kUnsigned16{0, USHRT_MAX};
+    static constexpr ReplyNumber::Range kUnsigned16 = ReplyNumber::kUnsigned16;
 
     static float floatOf(engine::Dictionary* d, const char* key);
     static std::string textOf(engine::Dictionary* d, const char* key);

@@ -55,7 +55,7 @@ int CitySocket::getLocalTime() {
 }
 
 int CitySocket::pantLimit() {
-    return global()->getPantRate() * 3 + 5;
+    return ReplyNumber::add(ReplyNumber::multiply(global()->getPantRate(), 3), 5);
 }
 
 std::string CitySocket::sendWithType(int type, engine::Object* target, engine::SEL_CallFuncO selector,

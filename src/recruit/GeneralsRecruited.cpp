@@ -44,12 +44,12 @@ GeneralsRecruited* GeneralsRecruited::create() {
 
 int GeneralsRecruited::priceOf(int base, float discount) {
     // Hundredths as integers: 30 at 0.85 is 2550 / 100, which rounds up to 26.
-    const long long hundredths = std::llround(static_cast<double>(discount) * 100.0);
+    const long long hundredths = ReplyNumber::toInt(std::round(static_cast<double>(discount) * 100.0));
     const long long cents = static_cast<long long>(base) * hundredths;
     long long price = cents / 100;
     if (cents % 100 > 0) ++price;
     if (price > 0x7fffffff) price = 0x7fffffff;
-    if (price < -0x7fffffff) price = -0x7fffffff;
+    if (price < 0) price = 0; // a discount below zero sells for nothing, never pays the player
     return static_cast<int>(price);
 }
 

@@ -146,8 +146,9 @@ void RecruitgView::initView() {
     initTableView();
     if (m_pRefreshTime && hall)
         m_pRefreshTime->setString(
-            StringUtils::formatTime(static_cast<int>(hall->getCompleteTime() -
-                                                     Singleton<TimerManager>::instance()->getServerTime()))
+            StringUtils::formatTime(
+                ReplyNumber::saturated(hall->getCompleteTime() -
+                                       Singleton<TimerManager>::instance()->getServerTime()))
                 .c_str());
     RecruitModel* offer = getOffer(m_selected);
     if (m_pRecruit) m_pRecruit->setEnabled(offer && offer->getGeneralState() == 0);
@@ -282,7 +283,8 @@ void RecruitgView::updateTime(float) {
                 {.refused = callfuncO_selector(RecruitgView::onRefreshRefused)});
         return;
     }
-    if (m_pRefreshTime) m_pRefreshTime->setString(StringUtils::formatTime(static_cast<int>(left)).c_str());
+    if (m_pRefreshTime)
+        m_pRefreshTime->setString(StringUtils::formatTime(ReplyNumber::saturated(left)).c_str());
     if (m_pendingEffect) {
         if (RecruitgCell* cell = getCell(m_selected)) cell->SelectedEffect();
         m_pendingEffect = false;

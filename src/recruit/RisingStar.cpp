@@ -226,7 +226,7 @@ void RisingStar::updateRisingstarMess(int index) {
     if (!row) return;
     PathManager* paths = Singleton<PathManager>::instance();
     if (m_pLogo) {
-        m_pLogo->initWithFile(paths->getGeneralLogoFile(static_cast<short>(record->getGeneralType()), false));
+        m_pLogo->initWithFile(paths->getGeneralLogoFile(record->getGeneralType(), false));
         fitWidth(m_pLogo, m_pLogoWidth);
     }
     showFrame(m_pLogoFrame, PathManager::getPropQualityUnselected(stars), m_logoFrameSize);

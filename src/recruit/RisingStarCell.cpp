@@ -15,8 +15,6 @@
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
-#include <climits>
-
 using namespace engine;
 
 RisingStarCell* RisingStarCell::create(int index) {
@@ -62,10 +60,8 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
     if (m_pName) m_pName->setPosition(m_namePos);
     if (m_pTopStar) m_pTopStar->setVisible(false);
     const int type = record->getGeneralType();
-    // A general type no picture can have shows none (rather than another general's).
-    if (m_pHead && type >= SHRT_MIN && type <= SHRT_MAX) {
-        showPicture(m_pHead,
-                    Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
+    if (m_pHead) {
+        showPicture(m_pHead, Singleton<PathManager>::instance()->getGeneralLogoFile(type, false));
         fitWidth(m_pHead, m_pHeadRef);
     }
     if (m_pName) m_pName->setString(texts()->getGeneralNameByType(type).c_str());

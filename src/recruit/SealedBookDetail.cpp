@@ -149,7 +149,7 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
         }
     }
     Dictionary* r = row(bookSkills, kind, level);
-    const int anger = r ? static_cast<int>(r->valueForKey("AngerExpend")->floatValue()) : 0;
+    const int anger = r ? ReplyNumber::toInt(r->valueForKey("AngerExpend")->floatValue()) : 0;
     if (nodes.consume) nodes.consume->setString(panelText("sealedBookConsume").c_str());
     if (nodes.rage) {
         nodes.rage->setString(std::to_string(anger).c_str());

@@ -8,6 +8,7 @@
 #include "core/model/GeneralModel.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 using engine::Dictionary;
@@ -70,7 +71,7 @@ std::string LanguageManager::getSkillDescribeByType(int skill, int wit, int gene
     const auto hurt = static_cast<float>(skills->getGeneralSkillHurt(skill));
     const auto w = static_cast<float>(wit);
     const float value = w * 0.3f + hurt * (1.0f + w * growth);
-    return getSkillNameDesLanguageByKey(key, placeholderList(1), textList({dec(static_cast<int>(value))}));
+    return getSkillNameDesLanguageByKey(key, placeholderList(1), textList({dec(ReplyNumber::toInt(value))}));
 }
 
 std::string LanguageManager::getSkillDescribeByType1(int skill, GeneralModel* general,
@@ -102,9 +103,9 @@ std::string LanguageManager::getSkillDescribeByType1(int skill, GeneralModel* ge
     const float e = train.real("e");
     const float damage = hurt * (1.0f + static_cast<float>(attribute) * train.real("ee"));
     const float rate = (train.real("InitSD") + 1.0f) + (train.real("MaxSD") * e * wit) / (1.0f + e * wit);
-    const std::string shownRate = dec(static_cast<int>(rate * 100.0f)) + "%";
+    const std::string shownRate = dec(ReplyNumber::toInt(rate * 100.0f)) + "%";
     return getSkillNameDesLanguageByKey("skillDescription" + dec(skill), placeholderList(2),
-                                        textList({dec(static_cast<int>(damage)), shownRate}));
+                                        textList({dec(ReplyNumber::toInt(damage)), shownRate}));
 }
 
 std::string LanguageManager::getSealedBookProfileByType(int type) {

@@ -143,6 +143,9 @@ public:
     // "soldier/trap<id>_1(_gray).jpg".
     const char* getTrapIconPath(int id, int level, bool grey);
     std::string getGeneralLogoFile(short generalType, bool grey);
+    // The same for a type as a server or a table gives it: a type outside 16 bits names no picture
+    // (never the general its low bits would name).
+    std::string getGeneralLogoFile(int generalType, bool grey);
     std::string getGeneralCicleLogoFile(int generalType, int grey);
 
     // ---- Animation sheets and other computed names (PathManager_sheets.cpp).

@@ -6,6 +6,7 @@
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -140,6 +141,14 @@ std::string PathManager::getGeneralLogoFile(short generalType, bool grey) {
     int head = 0;
     if (!headId(generalType, head)) return std::string();
     return ResourcePath::resourcePath("generalhead/ghead_" + dec(head) + (grey ? "_gray" : "") + ".jpg");
+}
+
+std::string PathManager::getGeneralLogoFile(int generalType, bool grey) {
+    if (generalType < SHRT_MIN || generalType > SHRT_MAX) {
+        engine::log("PathManager: no general of type %d", generalType);
+        return std::string();
+    }
+    return getGeneralLogoFile(static_cast<short>(generalType), grey);
 }
 
 std::string PathManager::getGeneralCicleLogoFile(int generalType, int grey) {

@@ -69,8 +69,8 @@ LotteryOL::Stages LotteryOL::stagesOf(engine::Dictionary* table, int onlineSecon
     s.stageCount = table ? static_cast<int>(table->count()) : 0;
     long long total = 0;
     for (int k = 1; k <= s.stageCount; ++k)
-        total += ReplyNumber::intOf(rowOf(table, k), "NeedTime");
-    s.total = total > INT_MAX ? INT_MAX : static_cast<int>(total);
+        total += ReplyNumber::intOf(rowOf(table, k), "NeedTime", ReplyNumber::kTime);
+    s.total = ReplyNumber::saturated(total);
     // A time past the total (the server's own day may run longer) has every stage done as well.
     if (onlineSeconds >= s.total) {
         s.allDone = true;
@@ -78,7 +78,7 @@ LotteryOL::Stages LotteryOL::stagesOf(engine::Dictionary* table, int onlineSecon
     }
     long long rest = onlineSeconds;
     for (int k = 1; k <= s.stageCount; ++k) {
-        rest -= ReplyNumber::intOf(rowOf(table, k), "NeedTime");
+        rest -= ReplyNumber::intOf(rowOf(table, k), "NeedTime", ReplyNumber::kTime);
         if (rest <= 0) {
             s.stagesDone = k - 1;
             break;
@@ -326,7 +326,8 @@ void LotteryOL::updateTime(float) {
     }
     if (s.countdown < 1 && s.stagesDone < s.stageCount - 1) {
         ++s.stagesDone;
-        s.countdown = ReplyNumber::intOf(rowOf(m_onlineCfg.get(), s.stagesDone + 1), "NeedTime");
+        s.countdown =
+            ReplyNumber::intOf(rowOf(m_onlineCfg.get(), s.stagesDone + 1), "NeedTime", ReplyNumber::kTime);
         s.drawsLeft = ReplyNumber::add(s.drawsLeft, 1);
         showDrawsLeft(s.drawsLeft);
     }

@@ -249,7 +249,7 @@ void SuperShop::SureCallBack() {
     const int seconds = protectionSeconds(row->getGoodsId());
     if (seconds > 0) {
         const int now = Singleton<TimerManager>::instance()->getServerTime();
-        if (player()->getProtectEndTime() - now + seconds > kProtectCap) {
+        if (0LL + player()->getProtectEndTime() - now + seconds > kProtectCap) {
             Tip::showTip(panelText("ProtectTimeFull"), this, callfunc_selector(SuperShop::onPanelCBEnterUse),
                          nullptr, nullptr, false);
             return;
@@ -278,11 +278,13 @@ void SuperShop::onUsePropCallBack(Object*) {
     PropConfig* prop = goods()->getPropConfigByType(id);
     const int v = prop ? prop->getResultValue() : 0;
     if (const int seconds = protectionSeconds(id); seconds > 0) {
-        const int add = v * 60;
+        const int add = ReplyNumber::multiply(v, 60);
         const int now = Singleton<TimerManager>::instance()->getServerTime();
         const int end = player()->getProtectEndTime();
         const int base = end > now ? end : now;
-        player()->setProtectEndTime(end - now + seconds > kProtectCap ? now + kProtectCap : base + add);
+        player()->setProtectEndTime(0LL + end - now + seconds > kProtectCap
+                                        ? ReplyNumber::add(now, kProtectCap)
+                                        : ReplyNumber::add(base, add));
         toastText(text("addwalltime", {std::to_string(add / 3600)}), kFailFade);
     } else if (id == kStaminaProp) {
         toastText(text("addstreathNum", {std::to_string(v)}), kFailFade);

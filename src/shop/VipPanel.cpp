@@ -121,7 +121,7 @@ int VipPanel::getTopLevel() const {
 int VipPanel::thresholdOf(int level) const {
     auto* row =
         m_pVipTable ? dynamic_cast<Dictionary*>(m_pVipTable->objectForKey(std::to_string(level))) : nullptr;
-    return row ? static_cast<int>(row->valueForKey("TotalPay")->floatValue()) : -1;
+    return row ? ReplyNumber::toInt(row->valueForKey("TotalPay")->floatValue()) : -1;
 }
 
 void VipPanel::updateCell() {

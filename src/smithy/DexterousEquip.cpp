@@ -218,7 +218,7 @@ void DexterousEquip::tableListCellWithShowed(engine::TableViewCell* cell, int in
     GeneralModel* general = generalAt(index);
     if (!cell || !general) return;
     GeneralLogoCell::showInStripCell(cell, kLogoTag, general->getGeneralType(),
-                                     static_cast<unsigned short>(general->getGeneralLevel()),
+                                     ReplyNumber::narrow<unsigned short>(general->getGeneralLevel()),
                                      index == global()->getSelectGenInfo(), isNew, m_pGeneralCells.get(),
                                      m_pSelectedGeneralCell, kLogoSelectScale);
 }
@@ -231,7 +231,7 @@ void DexterousEquip::TableListCellWithSelected(engine::TableViewCell* cell, int 
     GeneralModel* general = generalAt(index);
     if (!general) return;
     GeneralLogoCell::selectInStrip(cell, kLogoTag, general->getGeneralType(),
-                                   static_cast<unsigned short>(general->getGeneralLevel()),
+                                   ReplyNumber::narrow<unsigned short>(general->getGeneralLevel()),
                                    m_pGeneralCells.get(), m_pSelectedGeneralCell, kLogoSelectScale, true);
     global()->setSelectGenInfo(index);
     showGeneralImg(static_cast<unsigned>(general->getGeneralType()));

@@ -314,9 +314,10 @@ void Inheritance::saveDateByPoint() {
 void Inheritance::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     GeneralModel* general = generalAt(index);
     if (!cell || !general) return;
-    GeneralLogoCell::showInStripCell(
-        cell, kCellTag, general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()),
-        index == m_selected, isNew, m_pLogoCells.get(), m_pRememberedLogo, kLogoScale);
+    GeneralLogoCell::showInStripCell(cell, kCellTag, general->getGeneralType(),
+                                     ReplyNumber::narrow<unsigned short>(general->getGeneralLevel()),
+                                     index == m_selected, isNew, m_pLogoCells.get(), m_pRememberedLogo,
+                                     kLogoScale);
 }
 
 void Inheritance::unselectAllGeneralCell() {

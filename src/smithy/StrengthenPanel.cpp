@@ -276,7 +276,7 @@ void StrengthenPanel::tableListCellWithShowed(TableViewCell* cell, int index, bo
     GeneralModel* general = generalAt(index);
     if (!cell || !general) return;
     GeneralLogoCell::showInStripCell(cell, kLogoTag, general->getGeneralType(),
-                                     static_cast<unsigned short>(general->getGeneralLevel()),
+                                     ReplyNumber::narrow<unsigned short>(general->getGeneralLevel()),
                                      index == global()->getSelectGenInfo(), isNew, m_pLogoCells.get(),
                                      m_pSelectedLogoCell, kLogoSelectScale);
 }
@@ -288,9 +288,10 @@ void StrengthenPanel::unselectAllGeneralCell() {
 void StrengthenPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
     GeneralModel* general = generalAt(index);
     if (!general) return;
-    GeneralLogoCell::selectInStrip(
-        cell, kLogoTag, general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()),
-        m_pLogoCells.get(), m_pSelectedLogoCell, kLogoSelectScale, !m_bKeepEquipSelection);
+    GeneralLogoCell::selectInStrip(cell, kLogoTag, general->getGeneralType(),
+                                   ReplyNumber::narrow<unsigned short>(general->getGeneralLevel()),
+                                   m_pLogoCells.get(), m_pSelectedLogoCell, kLogoSelectScale,
+                                   !m_bKeepEquipSelection);
     global()->setSelectGenInfo(index);
     showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
     m_bKeepEquipSelection = false;

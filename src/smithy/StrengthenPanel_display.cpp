@@ -15,6 +15,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Texture2D.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -413,7 +414,7 @@ void StrengthenPanel::showEvolutionValue(int, int) {
     std::vector<int> values;
     for (int id = 1; id <= 7; ++id)
         if (growthOf(config, id) > 0 || baseOf(config, id) != 0)
-            values.push_back(baseOf(config, id) - bonusOf(equip, id));
+            values.push_back(ReplyNumber::subtract(baseOf(config, id), bonusOf(equip, id)));
     showGainRows(values, false);
 }
 

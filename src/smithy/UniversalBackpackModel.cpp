@@ -38,7 +38,7 @@ int UniversalBackpackModel::highestLevel() {
 }
 
 int UniversalBackpackModel::levelCost(int type, int k) {
-    return goods()->getStrengthenCostByEquipType(type, static_cast<short>(k));
+    return goods()->getStrengthenCostByEquipType(type, ReplyNumber::narrow<short>(k));
 }
 
 // --- the bag ----------------------------------------------------------------------------------------

@@ -377,8 +377,7 @@ void SelectPartnerView::setBossLogo() {
         }
     }
     if (!spriteBossLogo) return;
-    showPicture(spriteBossLogo,
-                Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false));
+    showPicture(spriteBossLogo, Singleton<PathManager>::instance()->getGeneralLogoFile(type, false));
     spriteBossLogo->setVisible(true);
     const float own = spriteBossLogo->getContentSize().width;
     if (own > 0 && m_bossLogoWidth > 0) spriteBossLogo->setScale(m_bossLogoWidth / own);

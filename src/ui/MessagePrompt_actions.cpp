@@ -223,8 +223,9 @@ void MessagePrompt::applyWorkerHire(engine::Dictionary* body) {
     player->setGoldSub(priced ? ReplyNumber::intOf(body, "Cost") : m_nGoldCost);
     // A body without the total leaves the one the player has.
     if (body && body->objectForKey("WorkerTotal"))
-        player->setWorkerTotal(static_cast<unsigned short>(ReplyNumber::intOf(body, "WorkerTotal")));
-    player->setFreeWorker(static_cast<unsigned short>(player->getFreeWorker() + 1));
+        player->setWorkerTotal(
+            static_cast<unsigned short>(ReplyNumber::intOf(body, "WorkerTotal", ReplyNumber::kUnsigned16)));
+    player->setFreeWorker(ReplyNumber::narrow<unsigned short>(player->getFreeWorker() + 1));
 }
 
 // --- the use-prop button and the worker price ------------------------------------------------------------

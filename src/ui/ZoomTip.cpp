@@ -177,8 +177,8 @@ void ZoomTip::setGeneralPath(Array* texts, int goodsType) {
     GoodsConfig* goods = ::goods();
     m_pGoodsRow = goods->getPropConfigByType(goodsType);
     if (m_pGoodsRow)
-        showIconFile(Singleton<PathManager>::instance()->getGeneralLogoFile(
-            static_cast<short>(m_pGoodsRow->getResultValue()), false));
+        showIconFile(
+            Singleton<PathManager>::instance()->getGeneralLogoFile(m_pGoodsRow->getResultValue(), false));
     if (AwardConfig* award = goods->getAwardConfigByClassAndType(2, goodsType))
         showQualityFrame(award->getAwardBgFrameName());
 }

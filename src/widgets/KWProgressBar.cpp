@@ -11,6 +11,7 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -346,7 +347,7 @@ void KWProgressBar::updatEffectPos() {
 
 void KWProgressBar::updataProgressMoveValue(float value, float maxValue, int laps) {
     if (maxValue > 0) m_fMaxValue = maxValue;
-    const int from = static_cast<int>(m_fCurValue);
+    const int from = ReplyNumber::toInt(m_fCurValue);
     m_nMoveCur = m_nMoveStart = from;
     m_nMoveLaps = laps;
     m_fCurValue = value;
@@ -390,13 +391,13 @@ void KWProgressBar::setCurBar(float dt) {
         m_bMoveFinish = true;
         return;
     }
-    const int steps = static_cast<int>(kMoveTime / dt + 1);
+    const int steps = ReplyNumber::toInt(kMoveTime / dt + 1);
     m_fMoveTime += dt;
-    const int inc = m_fCurValue < m_nMoveStart ? static_cast<int>(m_fCurValue / steps)
-                                               : static_cast<int>((m_fCurValue - m_nMoveStart) / steps);
+    const int inc = m_fCurValue < m_nMoveStart ? ReplyNumber::toInt(m_fCurValue / steps)
+                                               : ReplyNumber::toInt((m_fCurValue - m_nMoveStart) / steps);
     if (m_fMoveTime <= dt * steps) {
-        m_nMoveCur += inc;
-        if (m_nMoveCur > m_fMaxValue) m_nMoveCur = static_cast<int>(m_fMaxValue);
+        m_nMoveCur = ReplyNumber::add(m_nMoveCur, inc);
+        if (m_nMoveCur > m_fMaxValue) m_nMoveCur = ReplyNumber::toInt(m_fMaxValue);
         setBarWidth(m_nMoveCur * m_fBarSpan / m_fMaxValue + 2 * m_fCapWidth);
         return;
     }

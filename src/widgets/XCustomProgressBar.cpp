@@ -3,6 +3,7 @@
 #include "core/base/StringUtils.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "net/base/ReplyNumber.h"
 #include "widgets/BarStyle.h"
 #include "widgets/XScale9Sprite.h"
 
@@ -120,8 +121,8 @@ void XCustomProgressBar::updataValue(float value, float nextValue, float maxValu
     m_pNextBar->setVisible(nextValue > 0);
     if (!m_strLabelKey.empty() && m_pLabel) {
         // The gain to the next value; a next value below the value gains nothing.
-        const int gain = std::max(0, static_cast<int>(nextValue - value));
-        m_pLabel->setString(BarStyle::fill(m_strLabelKey, StringUtils::intToString(static_cast<int>(value)),
+        const int gain = std::max(0, ReplyNumber::toInt(nextValue - value));
+        m_pLabel->setString(BarStyle::fill(m_strLabelKey, StringUtils::intToString(ReplyNumber::toInt(value)),
                                            StringUtils::intToString(gain))
                                 .c_str());
     }

@@ -16,6 +16,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelText.h"
@@ -47,7 +48,7 @@ std::string format(const char* fmt, int value) {
 }
 // A war-book fraction as a whole percentage, rounded (0.15 is +15%, not +14% from 14.999...).
 std::string percent(float fraction) {
-    return format("+%d%%", static_cast<int>(std::lround(fraction * 100.0)));
+    return format("+%d%%", ReplyNumber::toInt(std::round(fraction * 100.0)));
 }
 } // namespace
 

@@ -132,6 +132,22 @@ TEST_F(ActivityRewardTest, TheCountdownShowsTheChosenGiftsTimeOnTheClock) {
     EXPECT_FALSE(p->getTypeList()->getTable()->getIsScroll());
 }
 
+// A time past what int holds ("1e300") shows as the longest countdown the clock can show.
+TEST_F(ActivityRewardTest, ACountdownPastTheIntRangeShowsItsTop) {
+    for (const char* rest : {"1e300", "\"1e300\"", "4294967296"}) {
+        SCOPED_TRACE(rest);
+        Singleton<UpdatePacksTime>::instance()->AddData(
+            dynamic_cast<Array*>(CJsonReader::CJsonToObject(
+                (std::string(R"([{"GiftId":11,"RestTime":)") + rest + "}]").c_str())),
+            true);
+        ActivityReward_New* p = make(kReply);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getShownGiftId(), 11);
+        EXPECT_EQ(countdown(p), "596523:14:07"); // INT_MAX seconds
+        p->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(ActivityRewardTest, AClaimTakesItsRowOutAndSetsTheCountToTheRowsLeft) {
     global()->setUnGetGiftNum(3);
     ActivityReward_New* p = make(kReply);

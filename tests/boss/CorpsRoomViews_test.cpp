@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -328,6 +329,20 @@ protected:
     }
     engine::RefPtr<CorpsModel> m_pModel;
 };
+
+// A battle time past the int range (a server's "1e300" read as a float is infinite) shows the longest
+// the clock holds: INT_MAX seconds.
+TEST_F(CorpsRoomOverlayTest, ABattleTimePastTheIntRangeShowsTheLongestClock) {
+    CorpsRoomLayer* layer = room();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getBossBar(), nullptr);
+    for (float seconds : {std::numeric_limits<float>::infinity(), 2147483648.0f, 1e30f}) {
+        SCOPED_TRACE(seconds);
+        layer->updateBattleTime(seconds);
+        const std::string shown = layer->getBossBar()->getTimeLabel()->getString();
+        EXPECT_EQ(shown.substr(shown.rfind(' ') + 1), "596523:14:07");
+    }
+}
 
 TEST_F(CorpsRoomOverlayTest, EachStateHoldsItsOwnBarAndTheChatEntranceOnlyInTheRoom) {
     CorpsRoomLayer* layer = room();

@@ -41,6 +41,8 @@
 #include "widgets/XCustomProgressBar.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -98,6 +100,18 @@ protected:
         return dynamic_cast<UpGrading*>(panels()->getPanelById(ViewIds::kUpGrading));
     }
     bool isOpen(int viewId) const { return panels()->getPanelById(viewId); }
+    // Uses one speed-up item and waits for its answer (the panel may close on it).
+    bool useSpeedItem(UpGrading* panel) {
+        const std::size_t before = game.countOf(UpGrading::kItemType);
+        WeakPtr<UpGrading> weak(panel);
+        panel->toUseCar();
+        const bool answered = pumpUntil([&] {
+            return game.countOf(UpGrading::kItemType) == before + 1 &&
+                   (!weak.get() || !weak.get()->isRequestPending());
+        });
+        settle();
+        return answered;
+    }
 };
 
 std::string textOf(LabelTTF* label) {
@@ -380,19 +394,38 @@ TEST_F(UpgradePanelsTest, SpeedUpItemsTakeTwoHoursEachAndFinishAtZero) {
         panel->getPropnNum();
         EXPECT_EQ(panel->getItemCount(), 2);
         EXPECT_TRUE(panel->getItemPanel()->isVisible());
-        const std::size_t before = game.countOf(UpGrading::kItemType);
-        WeakPtr<UpGrading> weak(panel);
-        panel->toUseCar();
-        ASSERT_TRUE(pumpUntil([&] {
-            return game.countOf(UpGrading::kItemType) == before + 1 &&
-                   (!weak.get() || !weak.get()->isRequestPending());
-        })) << c.secondsLeft;
-        settle();
+        ASSERT_TRUE(useSpeedItem(panel)) << c.secondsLeft;
         EXPECT_EQ(goods()->getPropNumByitemId(UpGrading::kSpeedItemId), 1) << c.secondsLeft;
         EXPECT_EQ(isOpen(ViewIds::kUpGrading), !c.finished) << c.secondsLeft;
         EXPECT_EQ(record->getUpGradeFlag(), !c.finished) << c.secondsLeft;
         EXPECT_EQ(record->getBuildLevel(), c.finished ? 4 : 3) << c.secondsLeft;
         EXPECT_EQ(static_cast<int>(record->getUpTime()) - now(), c.leftAfter) << c.secondsLeft;
+        panels()->close(ViewIds::kUpGrading);
+    }
+}
+
+// An end time at the top of its range ("UpTime" saturated) and a level at the top of its 16 bits: the
+// speed-up moves the end two hours earlier from the longest wait int holds, the finish keeps the level.
+TEST_F(UpgradePanelsTest, SpeedUpItemsAtTheEndsOfTheRangeNeverWrap) {
+    game.accept(UpGrading::kItemType, "{}");
+    const struct {
+        int level;
+        bool farEnd;
+        bool finished;
+        long long upTimeAfter; // less now
+        int levelAfter;
+    } cases[] = {{3, true, false, INT_MAX - 7200LL, 3}, {SHRT_MAX, false, true, 0, SHRT_MAX}};
+    for (const auto& c : cases) {
+        BuildingModel* record = addRecord(5, 2, c.level, 7200);
+        if (c.farEnd) record->setUpTime(UINT32_MAX);
+        goods()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        panel->getPropnNum();
+        ASSERT_TRUE(useSpeedItem(panel)) << c.level;
+        EXPECT_EQ(record->getUpGradeFlag(), !c.finished) << c.level;
+        EXPECT_EQ(static_cast<long long>(record->getUpTime()) - now(), c.upTimeAfter) << c.level;
+        EXPECT_EQ(record->getBuildLevel(), c.levelAfter) << c.level;
         panels()->close(ViewIds::kUpGrading);
     }
 }

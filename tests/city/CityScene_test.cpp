@@ -266,6 +266,13 @@ TEST_F(CityPushTest, FinishedTasksSignalTheMainInterfaceByTheFirstIdsThousand) {
     }
 }
 
+TEST_F(CityPushTest, TheDailyRewardCountStopsAtItsTopInsteadOfWrappingToNone) {
+    player()->setRewardDailyNum(UINT_MAX);
+    push("102", R"({"opt_id":102,"body":{"MT":2,"MIDS":["2005"]}})");
+    EXPECT_EQ(player()->getRewardDailyNum(), UINT_MAX);
+    EXPECT_TRUE(mainUI->isGroundFlashing(3));
+}
+
 TEST_F(CityPushTest, NewTasksOpenTheTaskDialogueOnlyWhenTheyHaveDialogueRows) {
     TaskListModel* tasks = Singleton<TaskListModel>::instance();
     Layer* dialogue = global()->getDialogLayer();

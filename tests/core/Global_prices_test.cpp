@@ -155,6 +155,14 @@ TEST_F(GlobalPricesTest, ResourcePriceFallsBackToTheShopSaleRows) {
         "</dict></dict>");
     EXPECT_EQ(global()->countGoldBuyResources(10, 3), 30);
     EXPECT_EQ(global()->countGoldBuyResources(10, 2), 50);
+    // A factor of 2^31 is the dearest price int holds, never a negative one.
+    writeTable(
+        "config/city/shopSale.plist",
+        "<dict><key>Res</key><dict>"
+        "<key>1</key><dict><key>AddPercent</key><string>5000</string><key>CoinType</key><string>3</string>"
+        "<key>kPrice1</key><string>2147483648</string><key>kPrice2</key><string>0</string></dict>"
+        "</dict></dict>");
+    EXPECT_EQ(global()->countGoldBuyResources(10, 3), INT_MAX);
 }
 
 TEST_F(GlobalPricesTest, ActionPointPriceByPurchaseNumber) {

@@ -6,8 +6,10 @@
 #include "engine/Scheduler.h"
 #include "support/CoreTest.h"
 
+#include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::Object;
@@ -58,6 +60,15 @@ protected:
     void tick() { stepFrames(4, 0.25f); }
     std::vector<engine::RefPtr<Panel>> m_panels;
 };
+
+// The clock is a signed 32-bit value: a time past it is held at its nearer end, never at its low bits.
+TEST_F(TimerManagerTest, AServerTimePastThirtyTwoBitsIsHeldAtItsEnd) {
+    for (const auto& [time, held] :
+         {std::pair{4294967396LL, INT_MAX}, {-4294967196LL, INT_MIN}, {2147483648LL, INT_MAX}}) {
+        timer()->setServerTime(static_cast<long>(time));
+        EXPECT_EQ(timer()->getServerTime(), held) << time;
+    }
+}
 
 TEST_F(TimerManagerTest, OpenTwiceInstallsOneScheduleAndLogsOnce) {
     engine::LogCapture capture;

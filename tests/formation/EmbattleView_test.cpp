@@ -241,6 +241,18 @@ TEST_F(EmbattleViewTest, TheLoadedFormationStandsOnItsPositions) {
     EXPECT_EQ(panel->getSumText(), panel->text("embattleGeneral") + panel->text("embattleSum3", {"1"}));
 }
 
+// A position at the bottom of the int range is off the board: the general takes none, never a wrapped one.
+TEST_F(EmbattleViewTest, APositionAtTheEndOfTheRangeStandsOffTheBoard) {
+    game.accept(EmbattleView::kLoadType,
+                R"({"GeneralBases":{"1":{"GeneralType":"101","GeneralLevel":"12","LeaderValue":"55",)"
+                R"("PosId":"-2147483648","GeneralState":"1","TakeType":"1"}},"GeneralArmys":{"1":)"
+                R"({"generalPosId":"-2147483648","soldierNum":"150","soldierType":"1"}},"Soldier0":"250",)"
+                R"("SoldierLevel":{"1":"2"}})");
+    openLoaded();
+    for (int i = 0; i < EmbattleView::kPositions; ++i)
+        EXPECT_EQ(panel->getPool(i), i) << i;
+}
+
 TEST_F(EmbattleViewTest, AGeneralPutInTakesTheFreeSoldiersUpToHisCapacity) {
     openLoaded();
     const int two = rowOfId(2);

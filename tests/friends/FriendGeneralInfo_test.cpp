@@ -155,6 +155,25 @@ TEST_F(FriendGeneralInfoTest, ARefusedOrEmptyListShowsNoGeneral) {
     EXPECT_EQ(panel->getSkillRows()->count(), 0u);
 }
 
+// Attributes whose sum leaves int, or sums to -50000 (where the ratio's divisor is zero): the panel shows
+// the general all the same, its bars at the values sent.
+TEST_F(FriendGeneralInfoTest, AttributeSumsAtTheEndsOfTheRangeStillShowTheGeneral) {
+    for (const char* value : {"2147483647", "-2147483648", "-12500"}) {
+        SCOPED_TRACE(value);
+        const std::string v = std::string("\"") + value + "\"";
+        game.accept(
+            FriendGeneralInfoPanel::kGeneralsType,
+            R"({"GeneralList":[{"GeneralId":"501","GeneralType":"101","GeneralLevel":"22","ForceValue":)" +
+                v + R"(,"WitValue":)" + v + R"(,"SpeedValue":)" + v + R"(,"LeaderValue":)" + v + "}]}");
+        FriendGeneralInfoPanel* panel = openFor(77, -40);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getCurrentGeneralId(), 501);
+        ASSERT_NE(panel->getBar(0), nullptr);
+        EXPECT_EQ(panel->getBar(0)->getCurValue(), static_cast<float>(std::stoll(value)));
+        EXPECT_EQ(panel->getSkillRows()->count(), 1u);
+    }
+}
+
 TEST_F(FriendGeneralInfoTest, TheStripScrollsWithFiveGenerals) {
     std::string list;
     for (int i = 0; i < 5; ++i)

@@ -32,9 +32,11 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/xTab.h"
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -268,6 +270,15 @@ TEST_F(GeneralsInfoControlTest, TheMasteryTablePricesTheOrdinaryReroll) {
     EXPECT_EQ(skill->getSubLevel(1003), 1);
     EXPECT_EQ(skill->getSubLevel(1001), 0);
     EXPECT_EQ(skill->chanceOf(1003), 10);
+    // A login chance ("SKillCRatio") past any range keeps the chance a percentage.
+    for (const auto& [ratio, chance] : {std::pair{std::numeric_limits<float>::infinity(), 100},
+                                        {-std::numeric_limits<float>::infinity(), 0},
+                                        {std::numeric_limits<float>::quiet_NaN(), 0},
+                                        {3e9f, 100}}) {
+        global()->setSkillUpProbability(ratio);
+        EXPECT_EQ(skill->chanceOf(1003), chance) << ratio;
+    }
+    global()->setSkillUpProbability(0);
     EXPECT_EQ(GeneralExclusiveSkill::outcomeOf(1003, 1003), std::string("LevelUnchanged"));
     EXPECT_EQ(GeneralExclusiveSkill::outcomeOf(1003, 1002), std::string("LevelDown"));
     EXPECT_EQ(GeneralExclusiveSkill::outcomeOf(1002, 1003), std::string("LevelUp")); // quality 3

@@ -127,6 +127,29 @@ TEST_F(BackpackActionsTest, ExpansionNeedsTheGoldAndGrowsTheGridFromTheReply) {
     EXPECT_EQ(panel->getCapacityLabel()->getString(), std::string("容量：1/24"));
 }
 
+// The gold spent is never below zero, and what is left is never below zero either: no wrapped gold.
+TEST_F(BackpackActionsTest, AnExpansionCostPastTheRangeLeavesTheGoldInRange) {
+    const struct {
+        const char* cost;
+        int goldAfter;
+    } rows[] = {{"-2147483648", 250}, {"\"-1e300\"", 250}, {"2147483647", 0}, {"\"1e300\"", 0}};
+    game.bag().set(20, 0, props({{1712, 1}}));
+    player()->setVipLevel(0);
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cost);
+        player()->setGold(250);
+        game.accept(BackpackPanel::kExpandType,
+                    std::string(R"({"Full":0,"Size":24,"Cost":)") + row.cost + "}");
+        const std::size_t before = game.countOf(BackpackPanel::kExpandType);
+        panel->onPanelCBExtensionOK();
+        ASSERT_TRUE(waitFor(panel));
+        EXPECT_EQ(game.countOf(BackpackPanel::kExpandType), before + 1);
+        EXPECT_EQ(player()->getGold(), row.goldAfter);
+    }
+}
+
 TEST_F(BackpackActionsTest, EveryUseResultKindChangesItsStateOnceAndAsksForTheBag) {
     struct Case {
         int item;

@@ -174,6 +174,8 @@ TEST_F(LoginReaderTest, ScalarRulesByCase) {
         // A gift count below 0 is no count, as push 109 stores it.
         {"body", "GiftNum", "4", [] { return global()->getUngetGiftNum(); }, 4},
         {"body", "GiftNum", "-2", [] { return global()->getUngetGiftNum(); }, 0},
+        // A heartbeat interval is a time: never below zero.
+        {"Config", "HeartBeatInterval", "-5", [] { return global()->getPantRate(); }, 0},
     };
     for (const Case& c : cases) {
         restart();
@@ -222,6 +224,9 @@ TEST_F(LoginReaderTest, UnsignedFieldsPastTheirTypeReadAsItsTop) {
         {"BaseInfo", "GuideState", "70000", [] { return player()->getGuideState(); }, 65535},
         {"BaseInfo", "ArmyAdviserId", "65537", [] { return player()->getArmyAdviserId(); }, 65535},
         {"BaseInfo", "HoldEndTime", "-5", [] { return player()->getHoldEndTime(); }, 0},
+        // Kept in a signed 16-bit field: the top that field holds, never a negative count.
+        {"BaseInfo", "WorkerNumber", "65536", [] { return player()->getWorkerTotal(); }, SHRT_MAX},
+        {"BaseInfo", "WorkerNumber", "40000", [] { return player()->getWorkerTotal(); }, SHRT_MAX},
     };
     for (const Case& c : cases) {
         restart();

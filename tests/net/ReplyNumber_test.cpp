@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -241,6 +242,79 @@ TEST_F(ReplyNumberTest, ArithmeticKeptInIntSaturates) {
     EXPECT_EQ(ReplyNumber::saturated(-2147483649LL), INT_MIN);
     EXPECT_EQ(ReplyNumber::saturated(2147483647LL), INT_MAX);
     EXPECT_EQ(ReplyNumber::saturated(-12), -12);
+}
+
+TEST_F(ReplyNumberTest, ADecimalBecomesAnIntTowardZeroAndSaturates) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {
+        {0.0, 0},
+        {7.9, 7},
+        {-7.9, -7},
+        {-0.5, 0},
+        {2147483646.9, 2147483646},
+        {2147483647.0, INT_MAX},
+        {2147483648.0, INT_MAX},
+        {-2147483648.0, INT_MIN},
+        {-2147483649.0, INT_MIN},
+        {static_cast<double>(static_cast<float>(INT_MAX)), INT_MAX}, // 2^31 as a float
+        {1e300, INT_MAX},
+        {-1e300, INT_MIN},
+        {inf, INT_MAX},
+        {-inf, INT_MIN},
+        {nan, kFallback},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ReplyNumber::toInt(c.value, kFallback), c.expected);
+    }
+    EXPECT_EQ(ReplyNumber::toInt(nan), 0);
+    EXPECT_EQ(ReplyNumber::toInt(std::numeric_limits<float>::infinity()), INT_MAX);
+}
+
+TEST_F(ReplyNumberTest, ANarrowedValueKeepsTheNearerEndNeverItsLowBits) {
+    const struct {
+        long long value;
+        short asShort;
+        unsigned short asUnsignedShort;
+        int16_t asInt16;
+        uint16_t asUint16;
+        unsigned int asUnsigned;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 0},
+        {1234, 1234, 1234, 1234, 1234, 1234},
+        {-1, -1, 0, -1, 0, 0},
+        {32767, 32767, 32767, 32767, 32767, 32767},
+        {32768, 32767, 32768, 32767, 32768, 32768},
+        {65535, 32767, 65535, 32767, 65535, 65535},
+        {65536, 32767, 65535, 32767, 65535, 65536},
+        {65537, 32767, 65535, 32767, 65535, 65537},
+        {-32769, -32768, 0, -32768, 0, 0},
+        {INT_MAX, 32767, 65535, 32767, 65535, 2147483647U},
+        {INT_MIN, -32768, 0, -32768, 0, 0},
+        {4294967296LL, 32767, 65535, 32767, 65535, UINT_MAX},
+        {LLONG_MIN, -32768, 0, -32768, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ReplyNumber::narrow<short>(c.value), c.asShort);
+        EXPECT_EQ(ReplyNumber::narrow<unsigned short>(c.value), c.asUnsignedShort);
+        EXPECT_EQ(ReplyNumber::narrow<int16_t>(c.value), c.asInt16);
+        EXPECT_EQ(ReplyNumber::narrow<uint16_t>(c.value), c.asUint16);
+        EXPECT_EQ(ReplyNumber::narrow<unsigned int>(c.value), c.asUnsigned);
+    }
+    static_assert(ReplyNumber::narrow<short>(70000) == SHRT_MAX);
+}
+
+TEST_F(ReplyNumberTest, ASixteenBitFieldReadsInItsRange) {
+    for (const auto& [json, expected] :
+         {std::pair{"65536", 65535}, {"-1", 0}, {"40000", 40000}, {"\"1e300\"", 65535}}) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(ReplyNumber::intOf(replyOf(json, true), "v", ReplyNumber::kUnsigned16), expected);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/model/GeneralModel.h"
 #include "resources/TextsTest.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,6 +128,8 @@ TEST_F(LanguageSkillsTest, DescriptionOfAGeneralsOwnSkill) {
         // No training row: its numbers read 0.
         {"no training row", general(105, 8, 8, 8, 8), "Deals 100 at 100%"},
         {"unknown general", general(999, 8, 8, 8, 8), "Deals 100 at 100%"},
+        // A force past what the damage can hold in int: the damage stops at the top.
+        {"force at INT_MAX", general(101, INT_MAX, 8, 8, 2), "Deals 2147483647 at 250%"},
     };
     for (const GeneralCase& c : cases)
         EXPECT_EQ(lang()->getSkillDescribeByType1(1, c.general, "x"), c.want) << c.name;

@@ -10,6 +10,7 @@
 #include "config/SellPropEquipcfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
 #include "core/model/EquipListModel.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -19,7 +20,9 @@
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
 #include "resources/LanguageManager.h"
+#include "support/CityMapFixture.h"
 #include "support/PanelNetTest.h"
+#include "support/TempDir.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/UiViewIds.h"
@@ -192,6 +195,49 @@ TEST_F(ItemShopTest, ARefusedStockLeavesThePageEmptyAndTheNextShowAsksAgain) {
     window->switchTo(2);
     ASSERT_TRUE(pumpUntil([&] { return mystery->getTable() != nullptr; }));
     EXPECT_EQ(game.countOf(SuperShop::kStockType), 2u);
+}
+
+// A protection end at either end of the int range: the sum with the item's seconds is never wrapped, so
+// the eight-hour cap is asked about and kept at INT_MAX, and nothing is capped at INT_MIN.
+TEST_F(ItemShopTest, AProtectionEndAtTheEndsOfTheRangeKeepsTheEightHourCap) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    // The sample shop with its first goods offer made protection item 901 (7200 s).
+    std::string shop =
+        testsupport::readAll(std::string(VELMO_ASSETS) + "/1024_768/config/city/shopSale.plist");
+    const std::size_t at = shop.find("<integer>1710</integer>");
+    ASSERT_NE(at, std::string::npos);
+    shop.replace(at, std::string("<integer>1710</integer>").size(), "<integer>901</integer>");
+    dir.write("1024_768/config/city/shopSale.plist", shop);
+    testsupport::useSampleAssets(dir.path() + "/");
+    game.accept(SuperShop::kUseType, "{}");
+    const struct {
+        int end;
+        bool capAsked;
+        int endAfter; // less the server time
+    } rows[] = {{INT_MAX, true, SuperShop::kProtectCap}, {INT_MIN, false, 0}};
+    xTab* window = openShop(2);
+    SuperShop* goods = page(window, 1);
+    ASSERT_NE(goods, nullptr);
+    ASSERT_EQ(goods->getGoodsIndex(), 0);
+    TimerManager* clock = Singleton<TimerManager>::instance();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.end);
+        clock->setServerTime(100);
+        player()->setProtectEndTime(row.end);
+        const std::size_t before = game.countOf(SuperShop::kUseType);
+        goods->SureCallBack();
+        Tip* tip = openTip();
+        EXPECT_EQ(tip != nullptr, row.capAsked);
+        if (tip) {
+            EXPECT_EQ(std::string(tip->getMessageLabel()->getString()), goods->text("ProtectTimeFull"));
+            tip->sureHandler();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kUseType) == before + 1; }));
+        settle(4);
+        EXPECT_EQ(static_cast<long long>(player()->getProtectEndTime()) - clock->getServerTime(),
+                  row.endAfter);
+    }
 }
 
 TEST_F(ItemShopTest, BuyingGoodsTakesTheDiscountedPriceOnlyOnAnAcceptedReply) {

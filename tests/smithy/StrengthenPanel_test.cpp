@@ -362,6 +362,25 @@ TEST_F(StrengthenPanelTest, EvolvingAtTheLimitTurnsThePieceAndShowsThePopup) {
     EXPECT_EQ(guide->getChildByTag(StrengEquipAnm::kTag), nullptr);
 }
 
+// The evolution's gains are base less bonus: a bonus of INT_MIN gains the most int holds, never a wrap.
+TEST_F(StrengthenPanelTest, TheEvolutionsGainsOfBonusesAtTheBottomOfTheRangeSaturate) {
+    ownPieces(10, 0, 5);
+    StrengthenPanel* page = open();
+    EquipModel* piece = record(41);
+    piece->setForce(INT_MIN);
+    piece->setWit(INT_MIN);
+    piece->setLeader(INT_MIN);
+    piece->setSpeed(INT_MIN);
+    for (int i = 0; i < 2; ++i) { // the adders saturate at INT_MIN whatever the piece held
+        piece->setAddAttack(INT_MIN);
+        piece->setAddLife(INT_MIN);
+        piece->setAddDefense(INT_MIN);
+    }
+    page->showEvolutionValue(0, 0);
+    ASSERT_NE(page->getGainLabel(0), nullptr);
+    EXPECT_EQ(textOf(page->getGainLabel(0)), "2147483647");
+}
+
 TEST_F(StrengthenPanelTest, AnEvolvedPieceTakesTheBaseValuesWhateverThirtyTwoBitBonusesItHeld) {
     ownPieces(10, 0, 5);
     StrengthenPanel* page = open();

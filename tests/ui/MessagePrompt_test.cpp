@@ -487,8 +487,16 @@ TEST_F(MessagePromptTest, HiringAWorkerPaysTheCostGivenElseTheShownPrice) {
     struct Row {
         const char* body;
         int goldAfter;
+        int total;
+        int free;
     };
-    const Row rows[] = {{R"({"WorkerTotal":3})", 800}, {R"({"WorkerTotal":3,"Cost":150})", 850}};
+    // The total is read in 16 unsigned bits, as the login reads it, and kept in the signed 16-bit field:
+    // never its low bits, never a negative total (a free worker beyond the total is not taken).
+    const Row rows[] = {{R"({"WorkerTotal":3})", 800, 3, 1},
+                        {R"({"WorkerTotal":3,"Cost":150})", 850, 3, 1},
+                        {R"({"WorkerTotal":65536})", 800, SHRT_MAX, 1},
+                        {R"({"WorkerTotal":2147483647})", 800, SHRT_MAX, 1},
+                        {R"({"WorkerTotal":-1})", 800, 0, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.body);
         player()->setWorkerTotal(2);
@@ -504,8 +512,8 @@ TEST_F(MessagePromptTest, HiringAWorkerPaysTheCostGivenElseTheShownPrice) {
         press(prompt->getOkButton());
         ASSERT_TRUE(answered(13001, before + 1, [&] { return manager()->getViewById(53) == nullptr; }));
         EXPECT_EQ(player()->getGold(), row.goldAfter);
-        EXPECT_EQ(player()->getWorkerTotal(), 3);
-        EXPECT_EQ(player()->getFreeWorker(), 1);
+        EXPECT_EQ(player()->getWorkerTotal(), row.total);
+        EXPECT_EQ(player()->getFreeWorker(), row.free);
         EXPECT_EQ(roleMenuShows(), shows + 1);
     }
 }

@@ -228,6 +228,23 @@ TEST_F(KWProgressBarTest, AMoveStepsUpInWholeStepsAndSnapsToTheValue) {
     EXPECT_FLOAT_EQ(bar->getBarWidth(), widthOf(26));
 }
 
+// A value past the int range (a server's 1e30) moves in steps held inside int and ends on the full bar;
+// the next move starts from it without a cast out of range.
+TEST_F(KWProgressBarTest, AMovePastTheIntRangeEndsOnTheFullBar) {
+    KWProgressBar* bar = moving(0);
+    bar->updataProgressMoveValue(1e30f, 1e30f, 0);
+    stepFrames(1, 0);
+    ticks(20);
+    EXPECT_TRUE(bar->getiSProgressMoveFinsh());
+    EXPECT_FLOAT_EQ(bar->getBarWidth(), widthOf(100));
+    EXPECT_GE(bar->getMoveCur(), 0);
+    bar->updataProgressMoveValue(50, 100, 0);
+    stepFrames(1, 0);
+    ticks(20);
+    EXPECT_TRUE(bar->getiSProgressMoveFinsh());
+    EXPECT_FLOAT_EQ(bar->getBarWidth(), widthOf(50));
+}
+
 TEST_F(KWProgressBarTest, LapsBlinkTheFullBarThenGrowFromItsCaps) {
     KWProgressBar* bar = moving(70);
     bar->updataProgressMoveValue(30, 100, 2);

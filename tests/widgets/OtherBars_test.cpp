@@ -129,4 +129,21 @@ TEST_F(OtherBarsTest, ThePreviewBarShowsTheValueTheGainAndTheFullPicture) {
     EXPECT_EQ(full->getLabel()->getPosition(), Point(100, 30));
 }
 
+// The label's numbers of values past the int range read as its ends.
+TEST_F(OtherBarsTest, AValueBarsLabelHoldsNumbersPastIntAtItsEnds) {
+    const struct {
+        float value, next;
+        const char* label;
+    } rows[] = {{0, 1e30f, "当前0，提升2147483647"},
+                {1e30f, 1e30f, "当前2147483647，提升0"},
+                {-1e30f, 1e30f, "当前-2147483648，提升2147483647"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        XCustomProgressBar* bar =
+            XCustomProgressBar::create(row.value, row.next, 100, 200, 2, "techNextValue");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_STREQ(bar->getLabel()->getString(), row.label);
+    }
+}
+
 } // namespace

@@ -3,14 +3,8 @@
 #include "engine/String.h"
 #include "net/base/ReplyNumber.h"
 
-#include <climits>
-#include <cmath>
-
 int BattleNumber::toInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
+    return ReplyNumber::toInt(value);
 }
 
 int BattleNumber::depthOf(const engine::Point& p) {

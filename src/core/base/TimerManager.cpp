@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "net/base/ReplyNumber.h"
 
 #include <climits>
 #include <cstdint>
@@ -96,7 +97,7 @@ unsigned int TimerManager::timerObjectCount() const {
 }
 
 void TimerManager::setServerTime(long t) {
-    m_dServerTime = static_cast<double>(static_cast<int32_t>(t));
+    m_dServerTime = static_cast<double>(ReplyNumber::narrow<int32_t>(t));
 }
 
 int TimerManager::getServerTime() const {

@@ -18,6 +18,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
+#include "net/base/ReplyNumber.h"
 
 #include <string>
 #include <vector>
@@ -72,11 +73,11 @@ public:
     int getGainFavor() const { return m_gainFavor; }
     int getGainMcoin() const { return m_gainMcoin; }
     int getFavor() const { return m_favor; }
-    void setFavorAdd(int n) { m_favor += n; }
+    void setFavorAdd(int n) { m_favor = ReplyNumber::add(m_favor, n); }
     int getFlowerNum() const { return m_flowerNum; }
     void setFlowerNum(int n) { m_flowerNum = n; }
     int getMcoinNum() const { return m_mcoin; }
-    void setMcoinAdd(int n) { m_mcoin += n; }
+    void setMcoinAdd(int n) { m_mcoin = ReplyNumber::add(m_mcoin, n); }
     int getCanGiveCount() const { return m_canGive; }
     void setCanGiveCount(int n) { m_canGive = n; }
     engine::Array* getOneKeyInfo() const { return m_pOneKey.get(); }

@@ -15,6 +15,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -34,8 +35,8 @@ GoodsCell* GoodsCell::create(unsigned id, int itemClass, int, int activeClass, i
 
 bool GoodsCell::initCell(unsigned id, int itemClass, int activeClass, int layoutVariant) {
     if (!Layer::init()) return false;
-    m_itemClass = static_cast<uint16_t>(itemClass);
-    m_itemId = static_cast<uint16_t>(id);
+    m_itemClass = ReplyNumber::narrow<uint16_t>(itemClass);
+    m_itemId = ReplyNumber::narrow<uint16_t>(id);
     m_layoutVariant = static_cast<uint16_t>(layoutVariant);
     m_pRoot = buildLayout(
         this, {"GoodsCell",
@@ -137,8 +138,8 @@ void GoodsCell::updataCell(unsigned id, int itemClass, int count) {
     } else if (m_pPicture) {
         m_pPicture->init();
     }
-    m_itemId = static_cast<uint16_t>(id);
-    m_itemClass = static_cast<uint16_t>(itemClass);
+    m_itemId = ReplyNumber::narrow<uint16_t>(id);
+    m_itemClass = ReplyNumber::narrow<uint16_t>(itemClass);
     if (m_pNumber) m_pNumber->setString(count >= 1 ? std::to_string(count).c_str() : "");
 }
 

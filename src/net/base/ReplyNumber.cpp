@@ -128,3 +128,10 @@ int ReplyNumber::multiply(int a, int b) {
 int ReplyNumber::magnitude(int value) {
     return value == INT_MIN ? INT_MAX : std::abs(value);
 }
+
+int ReplyNumber::toInt(double value, int fallback) {
+    if (std::isnan(value)) return fallback;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}

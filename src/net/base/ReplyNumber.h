@@ -17,7 +17,9 @@
 #pragma once
 
 #include <climits>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 class Dictionary;
@@ -43,6 +45,8 @@ public:
     static constexpr Range kId{0, LLONG_MAX};
     // A TCP port: a value outside 0 to 65535 reads as the nearer end, never as its low 16 bits.
     static constexpr Range kPort{0, 65535};
+    // A field kept in 16 unsigned bits: a larger value reads as the top, not as its low bits.
+    static constexpr Range kUnsigned16{0, USHRT_MAX};
 
     static int intOf(const engine::Dictionary* d, const char* key, Range range = kAny, int fallback = 0);
     static int intOf(const engine::Dictionary* d, const std::string& key, Range range = kAny,
@@ -62,4 +66,18 @@ public:
     static int multiply(int a, int b);
     // |value| without the one case that does not fit (INT_MIN reads as INT_MAX).
     static int magnitude(int value);
+
+    // A decimal computed from read values, as an int: toward zero, NaN as the fallback, a value past
+    // either end (infinities too) as that end. Never a plain cast, which is undefined out of range.
+    static int toInt(double value, int fallback = 0);
+    // A value kept in a narrower integer type (a 16-bit level, a short general type): clamped into
+    // the type's range, never cut to its low bits.
+    template <class T> static constexpr T narrow(long long value) {
+        static_assert(std::is_integral_v<T> && sizeof(T) < sizeof(long long));
+        if (value < static_cast<long long>(std::numeric_limits<T>::min()))
+            return std::numeric_limits<T>::min();
+        if (value > static_cast<long long>(std::numeric_limits<T>::max()))
+            return std::numeric_limits<T>::max();
+        return static_cast<T>(value);
+    }
 };
