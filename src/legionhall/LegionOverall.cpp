@@ -179,7 +179,7 @@ void LegionOverall::buildMarks() {
 
 void LegionOverall::refreshData(Object*) {
     request(kInfoType, nullptr, callfuncO_selector(LegionOverall::showLegionInfo),
-            {.refused = callfuncO_selector(LegionOverall::showLegionInfo), .spinner = true});
+            {.refused = callfuncO_selector(LegionOverall::showLegionInfo), .spinner = true, .quiet = true});
 }
 
 void LegionOverall::applyInfo(Dictionary* body) {
@@ -382,7 +382,8 @@ void LegionOverall::clickManageHander() {
 }
 
 void LegionOverall::sureExitLegion() {
-    request(kLeaveType, nullptr, callfuncO_selector(LegionOverall::onExitLegionBack), {.spinner = true});
+    request(kLeaveType, nullptr, callfuncO_selector(LegionOverall::onExitLegionBack),
+            {.spinner = true, .quiet = true});
 }
 
 void LegionOverall::onExitLegionBack(Object*) {
