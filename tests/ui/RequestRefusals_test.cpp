@@ -9,7 +9,11 @@
 #include "arena/ArenaViewIds.h"
 #include "arena/ContactReception.h"
 #include "arena/MyVassal.h"
+#include "arena/PeriodReward.h"
 #include "arena/Revenge.h"
+#include "arena/WeekReward.h"
+#include "boss/BossViewIds.h"
+#include "boss/LegionBoss.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/UpGrading.h"
 #include "core/Global.h"
@@ -139,6 +143,15 @@ protected:
         auto* page = dynamic_cast<P*>(tab->getViewByIndex(index));
         settle();
         return page;
+    }
+    // A page of the arena's reward window.
+    template <class P> P* rewardTab() {
+        panels()->open(ViewIds::kWeekReward, {.first = 2});
+        auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kWeekReward));
+        if (!window) return nullptr;
+        for (engine::Object* page : *window->getLayerlist())
+            if (auto* shown = dynamic_cast<P*>(page)) return shown;
+        return nullptr;
     }
     GeneralTrain* training() {
         auto* reply = CJsonReader::CJsonToObject(fileText("generals/15013.json").c_str());
@@ -344,6 +357,13 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
          [](engine::Object* p) { static_cast<LegionInfoPanel*>(p)->sureExitLegion(); }, kNothing, false},
         {"the arena shop's goods", ArenaShop::kListType,
          [&] { return byId<ArenaShop>(ViewIds::kArenaShop, {.first = 0}, false); }, nullptr, 0.2f, false},
+        {"the weekly rank rewards", PeriodReward::kRewardsType, [&] { return rewardTab<WeekReward>(); },
+         [](engine::Object* p) { static_cast<WeekReward*>(p)->refresh(nullptr); }, kUnread, false},
+        {"the grade rewards", PeriodReward::kRewardsType, [&] { return rewardTab<PeriodReward>(); },
+         [](engine::Object* p) { static_cast<PeriodReward*>(p)->refresh(nullptr); }, kUnread, false},
+        {"a legion boss summoned", LegionBoss::kCallRequest,
+         [&] { return byId<LegionBoss>(ViewIds::kLegionBoss, {.first = 3}); },
+         [](engine::Object* p) { static_cast<LegionBoss*>(p)->clickCallOk(); }, kUnread, false},
         {"the contact form", ContactReception::kSendType,
          [&]() -> engine::Object* {
              auto* form = byId<ContactReception>(ViewIds::kContactReception);
