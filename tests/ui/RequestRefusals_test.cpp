@@ -4,10 +4,13 @@
 #include "GameHooks.h"
 #include "activities/ActivitiesViewIds.h"
 #include "activities/ActivityPacks.h"
+#include "activities/CombatPackage.h"
+#include "activities/CombatPackageCell.h"
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
 #include "arena/ArenaViewIds.h"
 #include "arena/ContactReception.h"
+#include "arena/DefeatedGeneral.h"
 #include "arena/MyVassal.h"
 #include "arena/PeriodReward.h"
 #include "arena/Revenge.h"
@@ -27,6 +30,7 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "friends/VisitsController.h"
 #include "generals/GeneralTrain.h"
@@ -60,6 +64,7 @@
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
+#include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +267,18 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
          },
          [](engine::Object* p) { static_cast<MyVassal*>(p)->toPaytribute(engine::Integer::create(0)); }, 2.0f,
          true},
+        {"a vassal made", DefeatedGeneral::kMakeVassalType,
+         [&]() -> engine::Object* {
+             DefeatedGeneral* page =
+                 lay(engine::RefPtr<DefeatedGeneral>::adopt(new DefeatedGeneral(44)).get());
+             page->refresh();
+             return page;
+         },
+         // The second row's protection is over.
+         [](engine::Object* p) {
+             static_cast<DefeatedGeneral*>(p)->tosetMyvassal(engine::Integer::create(1));
+         },
+         2.0f, true},
         {"the activity packs", ActivityPacks::kDataType,
          [&] { return byId<ActivityPacks>(ViewIds::kActivityPacks); },
          [](engine::Object* p) { static_cast<ActivityPacks*>(p)->callServer(); }, 2.0f, false},
@@ -364,6 +381,17 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
         {"a legion boss summoned", LegionBoss::kCallRequest,
          [&] { return byId<LegionBoss>(ViewIds::kLegionBoss, {.first = 3}); },
          [](engine::Object* p) { static_cast<LegionBoss*>(p)->clickCallOk(); }, kUnread, false},
+        {"a combat pack bought", CombatPackage::kBuyType,
+         [&]() -> engine::Object* {
+             player()->setLevel(10);
+             return byId<CombatPackage>(ViewIds::kRewardByMonth, {.panel = "CombatPackage"});
+         },
+         [](engine::Object* p) {
+             engine::TableViewCell* cell = static_cast<CombatPackage*>(p)->getTable()->cellAtIndex(0);
+             if (auto* row = cell ? dynamic_cast<CombatPackageCell*>(cell->getChildByTag(0)) : nullptr)
+                 row->callFuncReward();
+         },
+         kUnread, false},
         {"the contact form", ContactReception::kSendType,
          [&]() -> engine::Object* {
              auto* form = byId<ContactReception>(ViewIds::kContactReception);
