@@ -13,6 +13,8 @@
 #include "arena/DefeatedGeneral.h"
 #include "arena/MyVassal.h"
 #include "arena/PeriodReward.h"
+#include "arena/PlayPorceView.h"
+#include "arena/RankRewardView.h"
 #include "arena/Revenge.h"
 #include "arena/WeekReward.h"
 #include "boss/BossViewIds.h"
@@ -25,6 +27,7 @@
 #include "core/model/BuildListModel.h"
 #include "core/model/BuildingModel.h"
 #include "core/model/LegionModel.h"
+#include "core/model/RankFightModel.h"
 #include "core/model/ZhaoXinGuangModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
@@ -157,6 +160,16 @@ protected:
         for (engine::Object* page : *window->getLayerlist())
             if (auto* shown = dynamic_cast<P*>(page)) return shown;
         return nullptr;
+    }
+    // A page of the drill ground's window, on a rank-fight model with nobody to fight.
+    template <class P> P* drillGround(int page) {
+        engine::RefPtr<engine::Object> info(CJsonReader::CJsonToObject(
+            R"({"flag":1,"body":{"RankFightInfo":{"RestTimes":"3","RankId":"57","SpeendCostValue":"20",)"
+            R"("Opponent":{},"LogRecord":{}}}})"));
+        Singleton<RankFightModel>::instance()->getModelInfo(info.get());
+        panels()->open(ViewIds::kPlayPorce, PanelArgs{.first = page});
+        auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
+        return window ? dynamic_cast<P*>(window->getViewByIndex(page)) : nullptr;
     }
     GeneralTrain* training() {
         auto* reply = CJsonReader::CJsonToObject(fileText("generals/15013.json").c_str());
@@ -392,6 +405,12 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
                  row->callFuncReward();
          },
          kUnread, false},
+        {"the drill ground's speed-up", PlayPorceView::kSpeedUpRequest,
+         [&] { return drillGround<PlayPorceView>(PlayPorceView::kArenaPage); },
+         [](engine::Object* p) { static_cast<PlayPorceView*>(p)->sureSpeedUp(); }, 0.2f, false},
+        {"the rank reward claimed", RankRewardView::kClaimRequest,
+         [&] { return drillGround<RankRewardView>(PlayPorceView::kRewardsPage); },
+         [](engine::Object* p) { static_cast<RankRewardView*>(p)->onGetReward(); }, 0.2f, false},
         {"the contact form", ContactReception::kSendType,
          [&]() -> engine::Object* {
              auto* form = byId<ContactReception>(ViewIds::kContactReception);
