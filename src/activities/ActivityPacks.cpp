@@ -38,7 +38,7 @@ bool ActivityPacks::initView() {
 }
 
 void ActivityPacks::callServer() {
-    request(kDataType, nullptr, callfuncO_selector(ActivityPacks::getServerInfo));
+    request(kDataType, nullptr, callfuncO_selector(ActivityPacks::getServerInfo), {.refusalFade = 2.0f});
 }
 
 int ActivityPacks::starOf(int score) {

@@ -114,7 +114,7 @@ void CombatPackage::callFuncGetReward(engine::Object* object) {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(cell->getPackId()), "PowItemId");
-    if (request(kBuyType, params, callfuncO_selector(CombatPackage::GetReward), {.spinner = true})) {
+    if (request(kBuyType, params, callfuncO_selector(CombatPackage::GetReward))) {
         m_buyRow = cell->getRow();
         m_pBuyCell = cell;
         m_purchasePrice = price;

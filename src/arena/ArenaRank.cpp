@@ -51,7 +51,7 @@ const RevengeModel* ArenaRank::getRow(std::size_t index) const {
 void ArenaRank::refresh() {
     m_asked = 1;
     request(kRankType, pageParams(1), callfuncO_selector(ArenaRank::onGetArenaNoticeCallBack),
-            {.spinner = true});
+            {.spinner = true, .quiet = true});
 }
 
 std::vector<RevengeModel*> ArenaRank::getArenaRankInfoByRank(const std::vector<RevengeModel*>& records) {
@@ -121,7 +121,7 @@ void ArenaRank::requestOtherMember(int) {
     if (next > m_maxPage) return;
     m_asked = next;
     request(kRankType, pageParams(next), callfuncO_selector(ArenaRank::requestMember),
-            {.refused = callfuncO_selector(ArenaRank::pageRefused), .spinner = true});
+            {.refused = callfuncO_selector(ArenaRank::pageRefused), .spinner = true, .quiet = true});
 }
 
 void ArenaRank::pageRefused(engine::Object*) {

@@ -47,7 +47,7 @@ bool ArenaShop::initView(int dan) {
     setTouchEnabled(true);
     showCoins();
     global()->setequipValue(0);
-    request(kListType, nullptr, callfuncO_selector(ArenaShop::getArenaData), {.spinner = true});
+    request(kListType, nullptr, callfuncO_selector(ArenaShop::getArenaData));
     m_pDan = ArenaDan::create(m_shownGrade, this, callfuncO_selector(ArenaShop::ClickDanCallBack));
     if (m_pDan) addChild(m_pDan, 100);
     return true;
@@ -192,7 +192,7 @@ void ArenaShop::OkButtonCallBack(engine::Object*) {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_saleId), "Id");
-    request(kBuyType, params, callfuncO_selector(ArenaShop::onBuyShopCallBack), {.spinner = true});
+    request(kBuyType, params, callfuncO_selector(ArenaShop::onBuyShopCallBack));
 }
 
 void ArenaShop::onBuyShopCallBack(engine::Object* reply) {

@@ -69,7 +69,7 @@ void ContactReception::callFuncSend() {
     params->setObject(engine::String::create(m_pSubject->getContentText()), "sub");
     params->setObject(engine::String::create(m_pDescription->getContentText()), "content");
     request(kSendType, params, callfuncO_selector(ContactReception::getcallFuncSend),
-            {.textButton = m_pSend, .spinner = true, .refusalFade = kTipSeconds});
+            {.refusalFade = kTipSeconds});
 }
 
 void ContactReception::getcallFuncSend(engine::Object* reply) {

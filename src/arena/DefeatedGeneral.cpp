@@ -105,7 +105,7 @@ void DefeatedGeneral::tosetMyvassal(engine::Object* object) {
     params->setObject(engine::Integer::create(record->getPeerUID()), "SlaveUID");
     params->setObject(engine::Integer::create(record->getPeerSID()), "SlaveSID");
     request(kMakeVassalType, params, callfuncO_selector(DefeatedGeneral::setVassalCallback),
-            {.spinner = true});
+            {.spinner = true, .refusalFade = 2.0f});
 }
 
 void DefeatedGeneral::setVassalCallback(engine::Object*) {

@@ -98,7 +98,8 @@ void MyVassal::toPaytribute(engine::Object* object) {
     params->setObject(engine::Integer::create(1), "typ");
     params->setObject(engine::Integer::create(record->getUserId()), "uid");
     params->setObject(engine::Integer::create(record->getServerId()), "sid");
-    request(kTributeType, params, callfuncO_selector(MyVassal::paytribyteCallback), {.spinner = true});
+    request(kTributeType, params, callfuncO_selector(MyVassal::paytribyteCallback),
+            {.spinner = true, .refusalFade = 2.0f});
 }
 
 void MyVassal::paytribyteCallback(engine::Object* reply) {

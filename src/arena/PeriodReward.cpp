@@ -34,7 +34,7 @@ bool PeriodReward::initView(int dan) {
 
 void PeriodReward::refresh(engine::Object*) {
     ++m_refreshes;
-    request(kRewardsType, nullptr, callfuncO_selector(PeriodReward::getAwardList), {.spinner = true});
+    request(kRewardsType, nullptr, callfuncO_selector(PeriodReward::getAwardList));
 }
 
 void PeriodReward::getAwardList(engine::Object* reply) {

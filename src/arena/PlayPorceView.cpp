@@ -321,7 +321,7 @@ void PlayPorceView::sureSpeedUp() {
     if (player()->getGold() < model()->getSpeendCostValue()) return panels()->showGoldNotEnough();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(1), "CdType");
-    request(kSpeedUpRequest, params, callfuncO_selector(PlayPorceView::onSureSpeedUp), {.spinner = true});
+    request(kSpeedUpRequest, params, callfuncO_selector(PlayPorceView::onSureSpeedUp));
 }
 
 void PlayPorceView::onSureSpeedUp(engine::Object*) {

@@ -152,7 +152,7 @@ void RankRewardView::showClaim(int id) {
 
 void RankRewardView::onGetReward() {
     request(kClaimRequest, nullptr, callfuncO_selector(RankRewardView::onGetRewardInfo),
-            {.button = m_pClaim, .spinner = true});
+            {.button = m_pClaim});
 }
 
 void RankRewardView::onGetRewardInfo(engine::Object* reply) {

@@ -96,7 +96,7 @@ Revenge::~Revenge() {
 void Revenge::refresh(engine::Object*) {
     TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == 102) task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-    request(kListType, nullptr, callfuncO_selector(Revenge::onRevengeModelCallBack), {.spinner = true});
+    request(kListType, nullptr, callfuncO_selector(Revenge::onRevengeModelCallBack), {.refusalFade = 2.0f});
 }
 
 void Revenge::onRevengeModelCallBack(engine::Object* reply) {
@@ -252,7 +252,7 @@ void Revenge::clickCallOkButton() {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(3), "CdType");
-    request(kCoolType, params, callfuncO_selector(Revenge::OkAddCoolCallBack), {.spinner = true});
+    request(kCoolType, params, callfuncO_selector(Revenge::OkAddCoolCallBack), {.refusalFade = 2.0f});
 }
 
 void Revenge::OkAddCoolCallBack(engine::Object*) {
@@ -284,7 +284,7 @@ void Revenge::OkremoveBack() {
     if (!foe) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(foe->getUserId()), "UserId");
-    request(kRemoveType, params, callfuncO_selector(Revenge::removePoeCallBack), {.spinner = true});
+    request(kRemoveType, params, callfuncO_selector(Revenge::removePoeCallBack), {.refusalFade = 2.0f});
 }
 
 void Revenge::removePoeCallBack(engine::Object*) {

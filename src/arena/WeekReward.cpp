@@ -77,8 +77,7 @@ void WeekReward::updateTitleName(int grade) {
 
 void WeekReward::refresh(engine::Object*) {
     ++m_refreshes;
-    request(PeriodReward::kRewardsType, nullptr, callfuncO_selector(WeekReward::getAwardList),
-            {.spinner = true});
+    request(PeriodReward::kRewardsType, nullptr, callfuncO_selector(WeekReward::getAwardList));
 }
 
 void WeekReward::getAwardList(engine::Object* reply) {

@@ -196,7 +196,7 @@ void LegionBoss::bossCall() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_bossType), "BossType");
     request(kCallRequest, params, callfuncO_selector(LegionBoss::onGetBossCallBack),
-            {.textButton = m_pCall, .spinner = true, .refusalFade = 2.0f});
+            {.textButton = m_pCall, .refusalFade = 2.0f});
 }
 
 void LegionBoss::onGetBossCallBack(engine::Object*) {

@@ -304,9 +304,7 @@ void UpGrading::onRequestGone(float) {
 
 void UpGrading::showServerMessage(Object* reply) const {
     // The server's message, held longer than the usual refusal's.
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    if (!message) return;
-    toastText(texts()->getMessageByServerMsg(message, nullptr, nullptr), 2.0f);
+    RequestDesk::showRefusal(reply, 2.0f);
 }
 
 // --- gold ----------------------------------------------------------------------------------------------
@@ -325,8 +323,9 @@ void UpGrading::toCompletedUpgrade() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
     if (!record || !record->getUpGradeFlag() ||
-        !request(kQuickenType, params, callfuncO_selector(UpGrading::quickenCallBack),
-                 {.refused = callfuncO_selector(UpGrading::onQuickenRefused), .quiet = true})) {
+        !request(
+            kQuickenType, params, callfuncO_selector(UpGrading::quickenCallBack),
+            {.refused = callfuncO_selector(UpGrading::onQuickenRefused), .spinner = true, .quiet = true})) {
         if (m_goldButton) m_goldButton->setEnabled(true);
         return;
     }

@@ -42,7 +42,7 @@ bool VisitsController::VisitsPlayer(unsigned int userId, bool oneKey) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(userId)), oneKey ? "FriendId" : "FriendUserId");
     return m_pDesk->request(oneKey ? kOneKeyVisitType : kVisitType, params,
-                            callfuncO_selector(VisitsController::getOtherPlayerInfo), {.spinner = true});
+                            callfuncO_selector(VisitsController::getOtherPlayerInfo));
 }
 
 void VisitsController::getOtherPlayerInfo(Object* reply) {

@@ -501,11 +501,13 @@ bool GeneralTrain::setPythtion(int kind, int type, int index, SEL_CallFuncO sele
     }
     m_resultIndex = index;
     // The card training and the keep go without the spinner; the two paid trainings hold it until
-    // their reply.
+    // their reply. A refused training shows the server's message for 2 s; a refused keep shows nothing.
     return request(type, params, selector,
                    {.refused = callfuncO_selector(GeneralTrain::onRefused),
                     .textButton = buttonOf(kind, coinType),
-                    .spinner = !keep && m_mode != 3});
+                    .spinner = !keep && m_mode != 3,
+                    .quiet = keep,
+                    .refusalFade = 2.0f});
 }
 
 void GeneralTrain::toTrainClick() {

@@ -236,7 +236,7 @@ void DailyTask::TouchBtnCallBack(Object* record) {
     if (m_nCurFIN != TaskModel::kDone) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nCurMID), "MID");
-    request(kClaimRequest, params, callfuncO_selector(DailyTask::getTaskAwardCallBack), {.spinner = true});
+    request(kClaimRequest, params, callfuncO_selector(DailyTask::getTaskAwardCallBack));
 }
 
 void DailyTask::getTaskAwardCallBack(Object*) {
@@ -288,7 +288,7 @@ void DailyTask::GetRewardCellCallBack(Object* record) {
     m_nAwardPosition = chest->getPosition();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nAwardMID), "MID");
-    request(kClaimRequest, params, callfuncO_selector(DailyTask::getProgressCallBack), {.spinner = true});
+    request(kClaimRequest, params, callfuncO_selector(DailyTask::getProgressCallBack));
 }
 
 void DailyTask::getProgressCallBack(Object*) {

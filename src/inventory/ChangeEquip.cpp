@@ -807,9 +807,11 @@ void ChangeEquip::toChangeEquip(Object* object) {
     for (int i = 0; i < kSlots; ++i)
         if (m_slots[static_cast<size_t>(i)].get() == slot) m_chosenSlot = i;
     m_pending = true;
+    // A refused take-off's message stays longer than a refused put-on's.
+    RequestOptions options = lockedWith(callfuncO_selector(ChangeEquip::onTakeOffRefused));
+    options.refusalFade = 2.0f;
     request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
-            callfuncO_selector(ChangeEquip::onChangeEquipCallBack),
-            lockedWith(callfuncO_selector(ChangeEquip::onTakeOffRefused)));
+            callfuncO_selector(ChangeEquip::onChangeEquipCallBack), options);
 }
 
 void ChangeEquip::onTakeOffRefused(Object*) {

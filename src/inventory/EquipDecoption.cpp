@@ -505,7 +505,7 @@ void EquipDecoption::DecoptSelect() {
     m_sent = m_selection;
     // A refusal changes nothing and shows nothing.
     request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward),
-            {.textButton = m_pDecomposeBtn, .quiet = true});
+            {.textButton = m_pDecomposeBtn, .spinner = true, .quiet = true});
 }
 
 void EquipDecoption::DecoptReward(engine::Object* reply) {

@@ -399,6 +399,7 @@ void EquipForge::EquipForgeResult() {
     request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
             {.refused = callfuncO_selector(EquipForge::onForgeRefused),
              .textButton = m_pForgeBtn,
+             .spinner = true,
              .quiet = true});
 }
 

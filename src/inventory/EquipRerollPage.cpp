@@ -70,6 +70,7 @@ bool EquipRerollPage::sendReroll() {
     if (!request(kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
                  {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused),
                   .textButton = m_pRerollBtn,
+                  .spinner = true,
                   .quiet = !m_showRefusal}))
         return false;
     m_pendingPrice = m_locks.price();

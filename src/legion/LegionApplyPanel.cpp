@@ -77,8 +77,9 @@ void LegionApplyPanel::answer(int type, Object* id) {
     if (!user) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(user->getValue()), "UserId");
+    // Whatever the answer, the list is fetched again; a refusal shows nothing.
     request(type, params, callfuncO_selector(LegionApplyPanel::onApplyBack),
-            {.refused = callfuncO_selector(LegionApplyPanel::onApplyBack)});
+            {.refused = callfuncO_selector(LegionApplyPanel::onApplyBack), .quiet = true});
 }
 
 void LegionApplyPanel::agreeJoin(Object* id) {

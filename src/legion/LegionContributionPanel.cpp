@@ -5,6 +5,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "legion/LegionController.h"
@@ -191,7 +192,8 @@ void LegionContributionPanel::contributionHandel() {
     if (!request(kContributeType, params, callfuncO_selector(LegionContributionPanel::onContributionInfoBack),
                  {.button = m_pConfirm,
                   .refused = callfuncO_selector(LegionContributionPanel::onContributionRefused),
-                  .spinner = true}))
+                  .spinner = true,
+                  .quiet = true}))
         return;
     m_sentType = m_coinType;
     m_sentAmount = amount;
@@ -218,7 +220,8 @@ void LegionContributionPanel::onContributionInfoBack(Object* reply) {
     toast("legionjunxianchenggongtip");
 }
 
-void LegionContributionPanel::onContributionRefused(Object*) {
+void LegionContributionPanel::onContributionRefused(Object* reply) {
+    engine::log("LegionContributionPanel: the contribution was refused (flag %d)", NetReply::flagOf(reply));
     if (m_pCancel) m_pCancel->setEnabled(true);
     // The coins taken off when the request left come back: the server kept none of them.
     if (m_sentAmount > 0)

@@ -71,8 +71,7 @@ bool LegionInfoPanel::initWithModel(LegionModel* model) {
 }
 
 void LegionInfoPanel::refresh() {
-    request(kInfoType, nullptr, callfuncO_selector(LegionInfoPanel::onLegionInfoBack),
-            {.spinner = true, .quiet = true});
+    request(kInfoType, nullptr, callfuncO_selector(LegionInfoPanel::onLegionInfoBack), {.quiet = true});
     if (m_pManageBtn) m_pManageBtn->setEnabled(true);
     if (m_pAddBtn) m_pAddBtn->setEnabled(true);
 }
@@ -229,7 +228,7 @@ void LegionInfoPanel::clickManageHander() {
 
 void LegionInfoPanel::sureExitLegion() {
     request(kQuitType, nullptr, callfuncO_selector(LegionInfoPanel::onExitLegionBack),
-            {.refused = callfuncO_selector(LegionInfoPanel::onExitRefused), .spinner = true, .quiet = true});
+            {.refused = callfuncO_selector(LegionInfoPanel::onExitRefused), .quiet = true});
 }
 
 void LegionInfoPanel::onExitLegionBack(Object*) {

@@ -129,8 +129,9 @@ void LegionManagementPanel::clickSaveHandler() {
     params->setObject(Integer::create(m_selectedFlag), "LogoId");
     params->setObject(String::create(m_notice), "ClubNotice");
     params->setObject(Integer::create(m_allowState), "AllowState");
+    // A refusal shows nothing: what the server kept shows in the hub's refresh.
     request(kSaveType, params, callfuncO_selector(LegionManagementPanel::onSaveBackHandler),
-            {.textButton = m_pSaveBtn, .spinner = true});
+            {.textButton = m_pSaveBtn, .quiet = true});
 }
 
 void LegionManagementPanel::onSaveBackHandler(Object*) {

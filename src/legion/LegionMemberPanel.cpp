@@ -107,7 +107,8 @@ bool LegionMemberPanel::initList(bool requestNow) {
     return true;
 }
 
-void LegionMemberPanel::sendList(int page, int sortWay, SEL_CallFuncO handler, SEL_CallFuncO refused) {
+void LegionMemberPanel::sendList(int page, int sortWay, SEL_CallFuncO handler, SEL_CallFuncO refused,
+                                 bool spinner) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(listView()), "ListView");
     params->setObject(Integer::create(page), "PageNum");
@@ -115,15 +116,16 @@ void LegionMemberPanel::sendList(int page, int sortWay, SEL_CallFuncO handler, S
     params->setObject(Integer::create(sortWay), "SortWay");
     // The applicant list only writes a failed page to the log.
     request(kListType, params, handler,
-            {.refused = refused, .spinner = true, .quiet = listView() == 2, .alongside = true});
+            {.refused = refused, .spinner = spinner, .quiet = listView() == 2, .alongside = true});
 }
 
 void LegionMemberPanel::refresh(Object*) {
     m_sortField = 1;
     m_selected = -1;
     showArrows(nullptr, false);
+    // The first page of a tab's visit comes without the spinner; a sort or a later page holds it.
     sendList(1, 1, callfuncO_selector(LegionMemberPanel::onBackInfo),
-             callfuncO_selector(LegionMemberPanel::onBackRefused));
+             callfuncO_selector(LegionMemberPanel::onBackRefused), false);
 }
 
 void LegionMemberPanel::showArrows(Sprite* const* shown, bool up) {

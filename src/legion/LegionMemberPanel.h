@@ -126,7 +126,8 @@ protected:
 
 private:
     void initDate(engine::Object* reply);
-    void sendList(int page, int sortWay, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused);
+    void sendList(int page, int sortWay, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused,
+                  bool spinner = true);
     void afterPage();
     void confirm(const char* key, int userId, engine::SEL_CallFunc sure);
     void sortBy(int field, bool ascending);

@@ -41,7 +41,7 @@ bool LegionBoss1::init() {
             addChild(m_pTable);
         }
     }
-    request(kInfoType, nullptr, callfuncO_selector(LegionBoss1::bossArr), {.spinner = true});
+    request(kInfoType, nullptr, callfuncO_selector(LegionBoss1::bossArr), {.spinner = true, .quiet = true});
     return true;
 }
 

@@ -166,7 +166,8 @@ void LegionContributionGold::contributionHandel() {
     if (!request(kDonateType, params, callfuncO_selector(LegionContributionGold::onDonationBack),
                  {.button = m_pConfirm,
                   .refused = callfuncO_selector(LegionContributionGold::onDonationRefused),
-                  .spinner = true}))
+                  .spinner = true,
+                  .quiet = true}))
         return;
     m_sent = static_cast<int>(m_amount);
     GameEventListener::shareGameEventListener()->dispatcherEvent(

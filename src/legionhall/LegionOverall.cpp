@@ -180,7 +180,7 @@ void LegionOverall::buildMarks() {
 
 void LegionOverall::refreshData(Object*) {
     request(kInfoType, nullptr, callfuncO_selector(LegionOverall::showLegionInfo),
-            {.refused = callfuncO_selector(LegionOverall::showLegionInfo), .spinner = true});
+            {.refused = callfuncO_selector(LegionOverall::showLegionInfo), .spinner = true, .quiet = true});
 }
 
 void LegionOverall::applyInfo(Dictionary* body) {
@@ -387,7 +387,8 @@ void LegionOverall::clickManageHander() {
 }
 
 void LegionOverall::sureExitLegion() {
-    request(kLeaveType, nullptr, callfuncO_selector(LegionOverall::onExitLegionBack), {.spinner = true});
+    request(kLeaveType, nullptr, callfuncO_selector(LegionOverall::onExitLegionBack),
+            {.spinner = true, .quiet = true});
 }
 
 void LegionOverall::onExitLegionBack(Object*) {

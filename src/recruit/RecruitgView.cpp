@@ -280,7 +280,7 @@ void RecruitgView::updateTime(float) {
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
         request(kFreeRefreshType, params, callfuncO_selector(RecruitgView::onRefreshObject),
-                {.refused = callfuncO_selector(RecruitgView::onRefreshRefused)});
+                {.refused = callfuncO_selector(RecruitgView::onRefreshRefused), .refusalFade = 2.0f});
         return;
     }
     if (m_pRefreshTime)

@@ -106,7 +106,7 @@ bool Fortune::initView() {
         m_btnEffect->setVisible(false);
     }
     m_starPos = randomCell();
-    request(kDataRequest, nullptr, callfuncO_selector(Fortune::getPanelData), {.spinner = true});
+    request(kDataRequest, nullptr, callfuncO_selector(Fortune::getPanelData));
     return true;
 }
 

@@ -59,8 +59,7 @@ bool GoodLuck::init() {
 }
 
 void GoodLuck::callRecord() {
-    request(kRecordRequest, nullptr, callfuncO_selector(GoodLuck::getRecord),
-            {.spinner = true, .refusalFade = 2.0f});
+    request(kRecordRequest, nullptr, callfuncO_selector(GoodLuck::getRecord), {.refusalFade = 2.0f});
 }
 
 void GoodLuck::getRecord(engine::Object* reply) {

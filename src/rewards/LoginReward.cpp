@@ -33,8 +33,7 @@ bool LoginReward::init() {
 }
 
 void LoginReward::callServer() {
-    request(kDataRequest, nullptr, callfuncO_selector(LoginReward::getServerInfo),
-            {.spinner = true, .refusalFade = 2.0f});
+    request(kDataRequest, nullptr, callfuncO_selector(LoginReward::getServerInfo), {.refusalFade = 2.0f});
 }
 
 void LoginReward::getServerInfo(engine::Object* reply) {
