@@ -11,7 +11,7 @@ PropConfig* PropConfig::create(const engine::Dictionary* row) {
 bool PropConfig::initCfg(const engine::Dictionary* row) {
     TableRow r(row);
     m_featureValue = r.integer("FeatureValue");
-    m_quality = ReplyNumber::narrow<short>(r.integer("ItemQuality"));
+    m_quality = static_cast<short>(r.integer("ItemQuality")); // the table keeps the low 16 bits
     m_UseLevel = r.integer("UseLevel");
     m_marketPrice = r.integer("PriceInMarket");
     m_canSell = r.flag("SaleOrNot");

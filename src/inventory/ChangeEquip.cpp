@@ -671,10 +671,12 @@ void ChangeEquip::toClickEquip(Object* object) {
     if (!slot) return;
     const bool swap = !slot->isEmpty();
     m_swappedId = swap ? slot->getEquipIndex() : 0;
-    request(kPutOnType, ids(general->getGeneralId(), m_pieceId),
-            swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
-                 : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
-            lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused)));
+    // A put-on that cannot leave leaves the tip as a refused one does.
+    if (!request(kPutOnType, ids(general->getGeneralId(), m_pieceId),
+                 swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
+                      : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
+                 lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused))))
+        onPutOnRefused(nullptr);
 }
 
 void ChangeEquip::onPutOnRefused(Object*) {
@@ -810,8 +812,9 @@ void ChangeEquip::toChangeEquip(Object* object) {
     // A refused take-off's message stays longer than a refused put-on's.
     RequestOptions options = lockedWith(callfuncO_selector(ChangeEquip::onTakeOffRefused));
     options.refusalFade = 2.0f;
-    request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
-            callfuncO_selector(ChangeEquip::onChangeEquipCallBack), options);
+    if (!request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
+                 callfuncO_selector(ChangeEquip::onChangeEquipCallBack), options))
+        onTakeOffRefused(nullptr);
 }
 
 void ChangeEquip::onTakeOffRefused(Object*) {

@@ -153,8 +153,11 @@ void GeneralsRecruitedTip::callRecruitment() {
     params->setObject(Integer::create(m_posId), "PosId");
     if (guide()->getNewTaskProcessid() == 1) params->setObject(Integer::create(1), "GuideProcessId");
     if (m_pButton) m_pButton->setEnabled(false);
-    request(kRecruitType, params, callfuncO_selector(GeneralsRecruitedTip::getRecruitmentData),
-            {.refused = callfuncO_selector(GeneralsRecruitedTip::onRefused), .spinner = true});
+    // A recruitment that cannot leave leaves the button on.
+    if (!request(kRecruitType, params, callfuncO_selector(GeneralsRecruitedTip::getRecruitmentData),
+                 {.refused = callfuncO_selector(GeneralsRecruitedTip::onRefused), .spinner = true}) &&
+        m_pButton)
+        m_pButton->setEnabled(true);
 }
 
 void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {

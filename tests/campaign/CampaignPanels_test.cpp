@@ -352,6 +352,8 @@ TEST_F(CampaignPanelsTest, FightingTakesThePointsAndGivesThemBackWhenTheBattleDo
     battle.setSilent(90001);
     panel->beginPVE();
     EXPECT_EQ(player()->getActionPoint(), 0);
+    // The set-up's time-out counts from its send, once the login has been answered.
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(90001) == 2; }));
     stepSeconds(3, 0.5f);
     EXPECT_FALSE(Singleton<BattleGlobal>::instance()->isPveUnderWay());
     EXPECT_EQ(player()->getActionPoint(), 6);

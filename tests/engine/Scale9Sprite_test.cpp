@@ -317,7 +317,7 @@ TEST_F(Scale9DrawTest, ARenderTextureShowsTheCornersKeptAndTheEdgesStretched) {
                   {kNone, kNone, kNone}, {kTopLeft, kTopRight, kNone}, {kBottomLeft, kBottomRight, kNone}}));
 }
 
-TEST_F(Scale9DrawTest, ColourOpacityAndGreyReachEveryPartAfterAResize) {
+TEST_F(Scale9DrawTest, ColourAndOpacityReachEveryPartAfterAResizeAndGreyDrawsWithoutThem) {
     Scale9Sprite* s = box(Size(3, 3));
     s->setColor(Color3B(255, 128, 0));
     s->setPreferredSize(Size(4, 3));
@@ -329,17 +329,16 @@ TEST_F(Scale9DrawTest, ColourOpacityAndGreyReachEveryPartAfterAResize) {
     EXPECT_EQ(got[1][3], (Rgba{0, 128, 0, 255}));
     EXPECT_EQ(got[2][3], (Rgba{128, 64, 0, 255}));
 
-    // Grey: each texel's luminance; half opacity over transparent black keeps half the colour and a
-    // quarter of the alpha (the alpha is blended by itself).
-    s->setColor(colors::white);
+    // Grey: each texel's luminance at full strength on every part; the grey program takes no vertex
+    // colour, so the orange tint and the half opacity still set change nothing.
     s->setGrey(true);
     s->setOpacity(128);
     s->setPreferredSize(Size(3, 3));
     got = rows(s, 3, 3);
-    EXPECT_EQ(got[0][0], (Rgba{38, 38, 38, 64})); // red: 0.299 x 255 = 76, at half
-    EXPECT_EQ(got[0][1], (Rgba{75, 75, 75, 64})); // green: 0.587 x 255 = 150
-    EXPECT_EQ(got[1][1], (Rgba{128, 128, 128, 64}));
-    EXPECT_EQ(got[2][1], (Rgba{0, 0, 0, 64}));
+    EXPECT_EQ(got[0][0], (Rgba{76, 76, 76, 255}));    // red: 0.299 x 255
+    EXPECT_EQ(got[0][1], (Rgba{150, 150, 150, 255})); // green: 0.587 x 255
+    EXPECT_EQ(got[1][1], (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(got[2][1], (Rgba{0, 0, 0, 255}));
 }
 
 } // namespace

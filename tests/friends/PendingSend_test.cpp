@@ -25,7 +25,6 @@
 #include "legionhall/LegionChat.h"
 #include "legionhall/LegionChatMembers.h"
 #include "legionhall/LegionHallViewIds.h"
-#include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
@@ -169,18 +168,12 @@ public:
         EXPECT_TRUE(buy->getEnabled()) << "the button stays on";
     }
 
-    // The game server's connection closed by the peer: nothing can leave.
-    static void disconnect(PendingSendTest& t) {
-        t.game.closeConnection();
-        ASSERT_TRUE(t.pumpUntil([] { return !Singleton<CitySocket>::instance()->checkConnect(); }));
-    }
-
     static void unsentGiftDraw(PendingSendTest& t) {
         Singleton<VisitsController>::instance()->getVisitsModel()->setUserId(78);
         panels()->open(ViewIds::kFriendGive);
         auto* give = dynamic_cast<FriendGive*>(panels()->getPanelById(ViewIds::kFriendGive));
         ASSERT_NE(give, nullptr);
-        disconnect(t);
+        ASSERT_TRUE(t.dropGameConnection());
         const int still = give->getHighlight();
         give->buttonCallBack();
         t.stepSeconds(3, 0.1f);
@@ -198,7 +191,7 @@ public:
         t.popup->addChild(page.get());
         ASSERT_NE(page->getClaimButton(), nullptr);
         ASSERT_TRUE(page->getClaimButton()->getEnabled());
-        disconnect(t);
+        ASSERT_TRUE(t.dropGameConnection());
         page->getTypeList()->callFuncReward();
         t.settle();
         EXPECT_TRUE(page->getClaimButton()->getEnabled()) << "the claim button stays on";
@@ -210,7 +203,7 @@ public:
         RefPtr<PingLuanIcon> icon(PingLuanIcon::create());
         ASSERT_NE(icon, nullptr);
         t.popup->addChild(icon.get());
-        disconnect(t);
+        ASSERT_TRUE(t.dropGameConnection());
         icon->updateTime();
         EXPECT_FALSE(icon->isPending()) << "the next refresh asks again";
         icon->removeFromParent();

@@ -254,6 +254,23 @@ TEST_F(ChangeEquipTest, TouchingAWornSlotOpensItsTipWhoseButtonTakesItOff) {
     EXPECT_EQ(game.countOf(ChangeEquip::kTakeOffType), 1u);
 }
 
+// With the connection gone nothing leaves: the tip's button stays on and the slot keeps its piece.
+TEST_F(ChangeEquipTest, ATakeOffThatCannotLeaveLeavesTheTipsButtonOn) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    stepSeconds(0.1);
+    testsupport::tap(1, testsupport::centreOf(panel->getequipcell(2)));
+    auto* tip = dynamic_cast<ShopTip*>(panel->getOpenTip());
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(dropGameConnection());
+    tip->putonGeneral();
+    settle();
+    EXPECT_TRUE(tip->getActionButton()->getEnabled());
+    EXPECT_FALSE(panel->isRequestPending());
+    EXPECT_EQ(game.countOf(ChangeEquip::kTakeOffType), 0u);
+    EXPECT_EQ(panel->getSlot(2)->getEquipIndex(), 103);
+}
+
 TEST_F(ChangeEquipTest, AnEmptyRosterShowsTheEmptyState) {
     game.equip().setGenerals({});
     Singleton<GeneralListModel>::releaseInstance();

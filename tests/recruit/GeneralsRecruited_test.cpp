@@ -188,6 +188,20 @@ TEST_F(GeneralsRecruitedTest, ARefusalGivesTheButtonBackAndATipThatGoesDropsItsR
     EXPECT_NE(panels()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
 }
 
+TEST_F(GeneralsRecruitedTest, ARecruitmentThatCannotLeaveLeavesTheButtonOn) {
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    GeneralsRecruitedTip* tip = tipOf(panel, 2);
+    ASSERT_TRUE(tip->getButton()->getEnabled());
+    ASSERT_TRUE(dropGameConnection());
+    tip->callRecruitment();
+    settle();
+    EXPECT_TRUE(tip->getButton()->getEnabled());
+    EXPECT_FALSE(tip->isRequestPending());
+    EXPECT_EQ(game.countOf(GeneralsRecruitedTip::kRecruitType), 0u);
+    EXPECT_EQ(tip->getHeld(), 40);
+}
+
 namespace {
 // The game's city port, counting the hub's "put the role menu back"; the game's comes back at the end.
 struct RoleMenuCounter final : MainCityPort {

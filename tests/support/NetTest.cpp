@@ -75,6 +75,11 @@ bool NetTest::pumpUntil(const std::function<bool()>& pred) {
     return testsupport::pumpUntil(pred);
 }
 
+bool NetTest::dropGameConnection() {
+    game.closeConnection();
+    return pumpUntil([] { return !Singleton<CitySocket>::instance()->checkConnect(); });
+}
+
 namespace {
 // Real time a reply on its way may take before game time moves on again.
 constexpr std::chrono::seconds kReplyGrace{5};

@@ -54,6 +54,8 @@ protected:
     // the peers wrote before then has been handled.
     void settle(int frames = 20);
 
+    // The game peer closes its end; true once the game connection has seen it gone (nothing can leave).
+    bool dropGameConnection();
     // Connects the game connection and answers its login; returns the login reply.
     engine::Dictionary* loginGame(ReplyProbe& probe);
 

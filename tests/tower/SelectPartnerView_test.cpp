@@ -18,7 +18,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/TransitionScene.h"
-#include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
 #include "support/PanelNetTest.h"
@@ -248,8 +247,7 @@ TEST_F(SelectPartnerViewTest, APageThatCannotLeaveLeavesTheListScrolling) {
     SelectPartnerView* view = open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->getList()->getRowNumber(), 5);
-    game.closeConnection();
-    ASSERT_TRUE(pumpUntil([] { return !Singleton<CitySocket>::instance()->checkConnect(); }));
+    ASSERT_TRUE(dropGameConnection());
     view->tableListCellWithShowed(view->getList()->cellAtIndex(0), 4, false);
     settle();
     EXPECT_TRUE(view->getList()->getIsScroll());
