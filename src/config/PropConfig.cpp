@@ -2,7 +2,6 @@
 
 #include "config/base/TableRow.h"
 #include "engine/Create.h"
-#include "net/base/ReplyNumber.h"
 
 PropConfig* PropConfig::create(const engine::Dictionary* row) {
     return engine::create<PropConfig>(&PropConfig::initCfg, row);
