@@ -30,6 +30,7 @@ public:
 
     xTextField* getSubject() const { return m_pSubject; }
     xTextField* getDescription() const { return m_pDescription; }
+    XButton* getSendButton() const { return m_pSend; }
 
 private:
     bool initView();

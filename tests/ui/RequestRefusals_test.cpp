@@ -67,6 +67,7 @@
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
+#include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -248,6 +249,25 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
              panel->toChangeEquip(panel->getSlot(2));
          },
          2.0f, false},
+        // A refused put-on keeps the short fade the take-off no longer has.
+        {"a put-on", ChangeEquip::kPutOnType,
+         [&]() -> engine::Object* {
+             EquipPeerState::General lord;
+             lord.id = 11;
+             lord.type = 101;
+             lord.level = 20;
+             game.equip().setGenerals({lord});
+             own({piece(105, 1002)});
+             ChangeEquip* panel = lay(ChangeEquip::create(0));
+             panel->refresh();
+             pumpUntil([&] { return panel->getGenerals()->count() == 1 && !panel->isRequestPending(); });
+             panel->selectGeneral(0);
+             return panel;
+         },
+         [](engine::Object* p) {
+             static_cast<ChangeEquip*>(p)->toClickEquip(bag()->getModelByGoodsId(105, 1));
+         },
+         0.2f, false},
         {"the free refresh", RecruitgView::kFreeRefreshType,
          [&]() -> engine::Object* {
              auto* info = dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
@@ -330,6 +350,8 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
          [](engine::Object* p) { static_cast<ArenaRank*>(p)->refresh(); }, kNothing, true},
         {"an upgrade finished with gold", UpGrading::kQuickenType, upgradeOf(5),
          [](engine::Object* p) { static_cast<UpGrading*>(p)->toCompletedUpgrade(); }, 2.0f, true},
+        {"an upgrade cancelled", UpGrading::kCancelType, upgradeOf(7),
+         [](engine::Object* p) { static_cast<UpGrading*>(p)->sureMessBox(); }, 2.0f, false},
         {"an upgrade sped up with an item", UpGrading::kItemType, upgradeOf(6),
          [](engine::Object* p) { static_cast<UpGrading*>(p)->toUseCar(); }, 2.0f, false},
         {"a decomposition", EquipDecoption::kDecomposeType,
@@ -420,7 +442,14 @@ TEST_F(RequestRefusalsTest, ARefusalShowsTheServersMessageForItsFadeOrNothingAnd
              }
              return form;
          },
-         [](engine::Object* p) { static_cast<ContactReception*>(p)->callFuncSend(); }, kUnread, false},
+         [](engine::Object* p) {
+             auto* form = static_cast<ContactReception*>(p);
+             form->callFuncSend();
+             // The form's button stays on while its request is out.
+             ASSERT_NE(form->getSendButton(), nullptr);
+             EXPECT_TRUE(form->getSendButton()->getEnabled());
+         },
+         kUnread, false},
         {"a visit", VisitsController::kVisitType,
          []() -> engine::Object* { return Singleton<VisitsController>::instance(); },
          [](engine::Object* p) { static_cast<VisitsController*>(p)->VisitsPlayer(78, false); }, kUnread,
