@@ -2,6 +2,7 @@
 
 #include "engine/UserDefault.h"
 
+#include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Application.h"
@@ -57,9 +58,8 @@ int NewIndexController::getFrighGuideProcessID(int fightKind) {
     engine::Dictionary* rows = guideRows();
     if (!rows) return 0;
     for (engine::DictElement* e : *rows) {
-        auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
-        if (row && row->valueForKey("OpenFunc")->intValue() == function)
-            return row->valueForKey("GuideProcessId")->intValue();
+        const TableRow row(e->getObject());
+        if (row && row.integer("OpenFunc") == function) return row.integer("GuideProcessId");
     }
     return 0;
 }
@@ -191,17 +191,20 @@ void NewIndexController::finishdlgCallBack10(engine::Object*) {
     setTaskIndexPos(2, 54, point);
 }
 
-bool NewIndexController::checkFunIsOpen(int feature) {
+int NewIndexController::openRowsOf(int feature) {
     engine::Dictionary* rows = guideRows();
-    if (!rows) return false;
+    if (!rows) return 0;
     const int progress = player()->getGuideProcessId();
+    int open = 0;
     for (engine::DictElement* e : *rows) {
-        auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
-        if (row && row->valueForKey("OpenFunc")->intValue() == feature &&
-            row->valueForKey("GuideProcessId")->intValue() <= progress)
-            return true;
+        const TableRow row(e->getObject());
+        if (row && row.integer("OpenFunc") == feature && row.integer("GuideProcessId") <= progress) ++open;
     }
-    return false;
+    return open;
+}
+
+bool NewIndexController::checkFunIsOpen(int feature) {
+    return openRowsOf(feature) > 0;
 }
 
 void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*, engine::Object* parent,
@@ -226,17 +229,10 @@ void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*
 // --- quick menu: which guide-opened entries show, and taking the guide's marks off ------------------------
 
 std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& candidates) {
+    // An id that two opened rows name is listed twice.
     std::vector<int> open;
-    engine::Dictionary* rows = guideRows();
-    if (!rows) return open;
-    const int progress = player()->getGuideProcessId();
-    for (int candidate : candidates) {
-        for (engine::DictElement* e : *rows) {
-            auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
-            if (!row || row->valueForKey("OpenFunc")->intValue() != candidate) continue;
-            if (row->valueForKey("GuideProcessId")->intValue() <= progress) open.push_back(candidate);
-        }
-    }
+    for (int candidate : candidates)
+        open.insert(open.end(), openRowsOf(candidate), candidate);
     return open;
 }
 

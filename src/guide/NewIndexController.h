@@ -209,6 +209,8 @@ private:
     int m_pendingAdviser = -1;
     engine::RefPtr<RequestDesk> m_pDesk; // the adviser's choice, the step reports, the guide general
     engine::Dictionary* guideRows();
+    // How many guide rows name the feature with a step the player has reached.
+    int openRowsOf(int feature);
 
     engine::RefPtr<engine::Dictionary> m_pGuideRows;
     int m_newTaskProcessid = 0;

@@ -87,8 +87,6 @@ public:
     // Targeted at the panel grade, not swallowing (PanelTouch::follow in initList).
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
     // Where the last touch began, in world points.
     const engine::Point& getTouchPoint() const { return m_touchPoint; }
 

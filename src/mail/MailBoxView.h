@@ -74,8 +74,6 @@ public:
     // Targeted at the panel grade, not swallowing (PanelTouch::follow in initialization).
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
 
     // Unread first, each part newest first; equal times keep their order.
     static void sortMail(std::vector<engine::RefPtr<MailModel>>& mails);

@@ -1,5 +1,6 @@
 #include "recruit/SealedBookDetail.h"
 
+#include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -149,7 +150,7 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
         }
     }
     Dictionary* r = row(bookSkills, kind, level);
-    const int anger = r ? ReplyNumber::toInt(r->valueForKey("AngerExpend")->floatValue()) : 0;
+    const int anger = TableRow(r).truncated("AngerExpend");
     if (nodes.consume) nodes.consume->setString(panelText("sealedBookConsume").c_str());
     if (nodes.rage) {
         nodes.rage->setString(std::to_string(anger).c_str());

@@ -125,6 +125,7 @@ private:
     engine::RefPtr<ViewBase> m_pViewBaseInfo;
     engine::RefPtr<RequestDesk> m_pDesk;
     PanelTouchMode m_touchMode = PanelTouchMode::None;
+    bool onCloseFrame(engine::Touch* touch) const;
     engine::Node* m_pCloseFrame = nullptr;
     bool m_bTouchBeganInFrame = false;
     std::vector<std::string> m_events;

@@ -325,14 +325,13 @@ void BaseView::setPanelTouch(PanelTouchMode mode, int priorityOffset) {
     setTouchEnabled(true);
 }
 
-namespace {
-// Whether the touch lies on the frame's bounding box, in the frame's parent's space.
-bool onFrame(const engine::Node* frame, engine::Touch* touch) {
+// Whether the touch lies on the close frame's (or the panel's) bounding box, in its parent's space.
+bool BaseView::onCloseFrame(engine::Touch* touch) const {
+    const engine::Node* frame = m_pCloseFrame ? m_pCloseFrame : this;
     const engine::Node* parent = frame->getParent();
     const engine::Point at = parent ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
     return frame->boundingBox().containsPoint(at);
 }
-} // namespace
 
 bool BaseView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_touchMode == PanelTouchMode::ModalCloseOutside && touch) {
@@ -341,7 +340,7 @@ bool BaseView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
         if (!engine::Rect(0, 0, size.width, size.height).containsPoint(at)) closePanel();
     }
     if (m_touchMode == PanelTouchMode::ModalCloseOutsideFrame)
-        m_bTouchBeganInFrame = touch && onFrame(m_pCloseFrame ? m_pCloseFrame : this, touch);
+        m_bTouchBeganInFrame = touch && onCloseFrame(touch);
     return m_touchMode != PanelTouchMode::None;
 }
 
@@ -351,8 +350,7 @@ void BaseView::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         return;
     }
     if (m_touchMode != PanelTouchMode::ModalCloseOutsideFrame) return;
-    if (!m_bTouchBeganInFrame || !touch || !onFrame(m_pCloseFrame ? m_pCloseFrame : this, touch))
-        closePanel();
+    if (!m_bTouchBeganInFrame || !touch || !onCloseFrame(touch)) closePanel();
 }
 
 void BaseView::on(const char* event, engine::SEL_CallFuncO handler) {

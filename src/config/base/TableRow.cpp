@@ -3,6 +3,7 @@
 #include "engine/ExactCast.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 #include <cfloat>
 #include <charconv>
@@ -123,10 +124,7 @@ float TableRow::toFloat(const std::string& text) {
 }
 
 int TableRow::truncate(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return INT_MAX;
-    if (value <= -2147483648.0) return INT_MIN;
-    return static_cast<int>(value);
+    return ReplyNumber::toInt(value);
 }
 
 std::string TableRow::key(long long id) {

@@ -7,8 +7,6 @@
 #include "engine/String.h"
 #include "net/base/ReplyNumber.h"
 
-#include <climits>
-#include <cmath>
 #include <string>
 
 using namespace engine;
@@ -37,14 +35,6 @@ template <class Fn> void eachElement(Dictionary* body, const char* key, Fn&& fn)
     int position = 0;
     for (Object* o : *list)
         if (auto* entry = dynamic_cast<Dictionary*>(o)) fn(entry, position++);
-}
-
-// A real number's whole part (toward zero), held to the 32-bit range; not a number reads 0.
-int wholePart(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return INT_MAX;
-    if (v <= -2147483648.0) return INT_MIN;
-    return static_cast<int>(v);
 }
 
 FriendModel* player(const Dictionary* d) {
@@ -83,7 +73,7 @@ void FriendModelList::setFriendListInfo(Dictionary* body) {
         m->setUserHonour(ReplyNumber::intOf(d, "UserHonour"));
         m->setFavor(ReplyNumber::intOf(d, "Favor"));
         m->setIsOnline(ReplyNumber::intOf(d, "IsOnline"));
-        m->setPower(wholePart(d->valueForKey("Power")->doubleValue()));
+        m->setPower(ReplyNumber::toInt(d->valueForKey("Power")->doubleValue()));
         const std::string key = std::to_string(position);
         m_pFriends->setObject(m, key);
         if (m->getFavor() > highest) {

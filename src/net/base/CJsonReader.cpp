@@ -5,11 +5,11 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/JsonNull.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cjson/cJSON.h> // CJSON_NESTING_LIMIT: the depth cJSON itself accepts
-#include <climits>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -35,13 +35,6 @@ engine::String* fractionText(double v) {
         return new engine::String(buf, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof buf) - 1)));
     }
     return new engine::String(buf, static_cast<std::size_t>(r.ptr - buf));
-}
-
-// The 32-bit conversion: truncates toward zero and saturates.
-int toInt(double d) {
-    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(d);
 }
 
 bool isNumberByte(unsigned char c) {
@@ -304,7 +297,7 @@ private:
         } else if (!strtodNumber(d)) {
             return false;
         }
-        const int i = toInt(d);
+        const int i = ReplyNumber::toInt(d);
         if (!InArray && d != static_cast<double>(i))
             push(fractionText(d));
         else if constexpr (HaveInt)
