@@ -20,6 +20,7 @@
 #include "net/NetMessage.h"
 #include "net/SpinnerPort.h"
 #include "net/base/ReplyNumber.h"
+#include "net/base/RequestTimeout.h"
 #include "net/base/WireFormat.h"
 #include "resources/LanguageManager.h"
 
@@ -100,8 +101,13 @@ std::string CitySocket::sendWithType(int type, engine::Object* target, engine::S
         reportError(2);
         return std::string();
     }
-    if (type != kNoLoadingType)
+    if (type != kNoLoadingType) {
         scheduler()->scheduleSelector(schedule_selector(CitySocket::showLoading), this, kLoadingDelay, false);
+        // Counted again from this send.
+        scheduler()->unscheduleSelector(schedule_selector(CitySocket::endLoading), this);
+        scheduler()->scheduleSelector(schedule_selector(CitySocket::endLoading), this, 0, 0,
+                                      RequestTimeout::seconds(), false);
+    }
     return key;
 }
 
@@ -354,8 +360,17 @@ void CitySocket::showLoading(float) {
     spinnerPort().show();
 }
 
+void CitySocket::endLoading(float) {
+    scheduler()->unscheduleSelector(schedule_selector(CitySocket::endLoading), this);
+    if (m_bLoadingShown)
+        engine::log("CitySocket: no reply within %.0f s, the spinner goes",
+                    static_cast<double>(RequestTimeout::seconds()));
+    hideLoading();
+}
+
 void CitySocket::hideLoading() {
     scheduler()->unscheduleSelector(schedule_selector(CitySocket::showLoading), this);
+    scheduler()->unscheduleSelector(schedule_selector(CitySocket::endLoading), this);
     if (!m_bLoadingShown) return;
     m_bLoadingShown = false;
     spinnerPort().close();

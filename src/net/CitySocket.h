@@ -91,6 +91,9 @@ public:
 
     void showLoading(float dt = 0);
     void hideLoading();
+    // The slow-reply spinner's end: the request time-out after the last send it waits on, whether or
+    // not a reply is ever handled (a request never answered, a reply dropped as unreadable).
+    void endLoading(float dt = 0);
     bool isLoadingShown() const { return m_bLoadingShown; }
 
     void addCallBack(engine::Object* target, engine::SEL_CallFuncO selector, engine::Object* extra,

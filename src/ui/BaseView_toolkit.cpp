@@ -2,6 +2,8 @@
 // texts and toasts.
 #include "ui/BaseView.h"
 
+#include "net/base/RequestTimeout.h"
+
 #include "core/base/GameEventListener.h"
 #include "engine/Director.h"
 #include "engine/Geometry.h"
@@ -11,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/Touch.h"
+#include "net/base/RequestTimeout.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -27,8 +30,6 @@
 #include <utility>
 
 namespace {
-constexpr float kDefaultRequestTimeout = 30.0f;
-float g_requestTimeout = 0; // 0: the setting
 constexpr float kShadowOpacity = 1.0f;
 
 // The node at a tag path ("13/4") below root; null when a step is missing or the path does not read.
@@ -384,15 +385,9 @@ void BaseView::closePanel() {
 }
 
 float BaseView::requestTimeout() {
-    if (g_requestTimeout > 0) return g_requestTimeout;
-    static const float setting = [] {
-        const char* value = std::getenv("VELMO_REQUEST_TIMEOUT");
-        const float seconds = value ? std::strtof(value, nullptr) : 0;
-        return seconds > 0 && seconds < 3600 ? seconds : kDefaultRequestTimeout;
-    }();
-    return setting;
+    return RequestTimeout::seconds();
 }
 
 void BaseView::setRequestTimeout(float seconds) {
-    g_requestTimeout = seconds > 0 ? seconds : 0;
+    RequestTimeout::set(seconds);
 }

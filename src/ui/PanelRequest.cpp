@@ -1,10 +1,19 @@
 #include "ui/PanelRequest.h"
 
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "net/base/NetReply.h"
 #include "ui/LoadingView.h"
 #include "ui/RequestDesk.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+
+namespace {
+engine::Scheduler* scheduler() {
+    return engine::Director::sharedDirector()->getScheduler();
+}
+} // namespace
 
 void PanelRequest::holdSpinner() {
     Singleton<LoadingView>::instance()->hold();
@@ -17,15 +26,16 @@ void PanelRequest::releaseSpinner() {
 PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL_CallFuncO handler,
                            const RequestOptions& options)
     : m_pDesk(desk), m_pOwner(owner), m_handler(handler), m_refused(options.refused),
-      m_quiet(options.quiet || options.battle), m_refusalFade(options.refusalFade),
-      m_spinner(options.spinner), m_pButton(options.button), m_pTextButton(options.textButton),
-      m_pShield(options.shield) {
+      m_failed(options.failed), m_pData(options.data), m_quiet(options.quiet || options.battle),
+      m_refusalFade(options.refusalFade), m_spinner(options.spinner), m_pButton(options.button),
+      m_pTextButton(options.textButton), m_pShield(options.shield) {
     if (options.button) options.button->setEnabled(false);
     if (options.textButton) options.textButton->setEnabled(false);
     if (options.shield) options.shield->setTouchEnabled(true);
     if (m_spinner) holdSpinner();
 }
 
+// The scheduler holds its target weakly: a time-out left scheduled reaches nothing once it has gone.
 PanelRequest::~PanelRequest() {
     unlock();
 }
@@ -45,13 +55,51 @@ void PanelRequest::unlock() {
     m_spinner = false;
 }
 
+void PanelRequest::startTimeout(float seconds) {
+    scheduler()->scheduleSelector(schedule_selector(PanelRequest::onTimeoutTick), this, 0, 0, seconds, false);
+}
+
+void PanelRequest::stopTimeout() {
+    scheduler()->unscheduleSelector(schedule_selector(PanelRequest::onTimeoutTick), this);
+}
+
+void PanelRequest::onTimeoutTick(float) {
+    engine::RefPtr<PanelRequest> hold(this);
+    stopTimeout();
+    if (RequestDesk* desk = m_pDesk.get())
+        desk->timedOut(this);
+    else
+        timeOut();
+}
+
+void PanelRequest::fail(engine::Object* reply) {
+    if (m_failedRan || !m_failed) return;
+    m_failedRan = true;
+    engine::RefPtr<engine::Object> owner(m_pOwner.get());
+    if (!owner) return;
+    engine::RefPtr<engine::Dictionary> standIn;
+    if (!reply) {
+        standIn = engine::Dictionary::create();
+        if (m_pData) standIn->setObject(m_pData.get(), "XcustomData");
+        reply = standIn.get();
+    }
+    (owner.get()->*m_failed)(reply);
+}
+
 void PanelRequest::timeOut() {
     engine::RefPtr<PanelRequest> hold(this);
     unlock();
-    if (!m_refusedOnTimeout) return;
+    if (m_timedOut) return;
     m_timedOut = true;
     engine::RefPtr<engine::Object> owner(m_pOwner.get());
-    if (owner && m_refused) (owner.get()->*m_refused)(nullptr);
+    if (owner && m_refusedOnTimeout && m_refused) (owner.get()->*m_refused)(nullptr);
+    fail(nullptr);
+}
+
+void PanelRequest::notSent() {
+    engine::RefPtr<PanelRequest> hold(this);
+    unlock();
+    fail(nullptr);
 }
 
 void PanelRequest::onReply(engine::Object* reply) {
@@ -64,9 +112,14 @@ void PanelRequest::onReply(engine::Object* reply) {
     desk->endRequest(this);
     if (!owner) return;
     const bool succeeded = NetReply::succeeded(reply);
-    // A refusal after the time-out: the time-out has ended the request as refused already.
-    if (!succeeded && m_timedOut) return;
-    if (!succeeded && !m_quiet) RequestDesk::showRefusal(reply, m_refusalFade);
-    const engine::SEL_CallFuncO call = succeeded ? m_handler : m_refused;
-    if (call) (owner.get()->*call)(reply);
+    if (succeeded) {
+        // Late or not: the request was real.
+        if (m_handler) (owner.get()->*m_handler)(reply);
+        return;
+    }
+    // A battle login's time-out has ended it as refused already.
+    if (m_timedOut && m_refusedOnTimeout) return;
+    if (!m_quiet) RequestDesk::showRefusal(reply, m_refusalFade);
+    if (m_refused) (owner.get()->*m_refused)(reply);
+    fail(reply);
 }

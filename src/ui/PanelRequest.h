@@ -1,7 +1,8 @@
 // PanelRequest: one request sent through the request helper (RequestDesk), the target of its reply. The
 // desk owns it until the reply comes or the desk goes; the connection holds it weakly, so a reply to an
 // owner that has gone reaches nothing. While it is under way its button is off, its shield swallows
-// touches and its spinner (one count of the loading spinner) is up. Main thread only.
+// touches and its spinner (one count of the loading spinner) is up, until its reply or its time-out.
+// Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
@@ -22,9 +23,14 @@ public:
     void onReply(engine::Object* reply);
     // The buttons come back on, the shield lets touches through and the spinner goes (once).
     void unlock();
-    // The desk's time-out: unlocked; one that ends as refused then runs its refused handler with no
-    // reply, and a refusal that comes later runs nothing more.
+    // Its time-out, counted from its send; the desk ends it (see timeOut).
+    void startTimeout(float seconds);
+    void stopTimeout();
+    // The time-out: unlocked, then the failed handler runs with a stand-in reply; a battle login's
+    // refused handler runs first, with no reply, and a refusal that comes later runs nothing more.
     void timeOut();
+    // Nothing left: the failed handler runs with a stand-in reply.
+    void notSent();
     // A battle login ends as refused when its time-out comes.
     void endAsRefusedOnTimeout() { m_refusedOnTimeout = true; }
     bool endsAsRefusedOnTimeout() const { return m_refusedOnTimeout; }
@@ -35,15 +41,23 @@ public:
     static void releaseSpinner();
 
 private:
+    void onTimeoutTick(float dt);
+    // The failed handler, at most once: with the refused reply, or with a stand-in (no "flag"; the
+    // request's data as "XcustomData").
+    void fail(engine::Object* reply);
+
     engine::WeakPtr<RequestDesk> m_pDesk;
     engine::WeakPtr<engine::Object> m_pOwner;
     engine::SEL_CallFuncO m_handler;
     engine::SEL_CallFuncO m_refused;
+    engine::SEL_CallFuncO m_failed;
+    engine::RefPtr<engine::Object> m_pData;
     bool m_quiet;
     float m_refusalFade;
     bool m_spinner;
     bool m_refusedOnTimeout = false;
     bool m_timedOut = false;
+    bool m_failedRan = false;
     engine::WeakPtr<XCustomButton> m_pButton;
     engine::WeakPtr<XButton> m_pTextButton;
     engine::WeakPtr<engine::Layer> m_pShield;

@@ -1,9 +1,7 @@
 #include "ui/RequestDesk.h"
 
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
@@ -14,12 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-engine::Scheduler* scheduler() {
-    return engine::Director::sharedDirector()->getScheduler();
-}
-} // namespace
-
 RequestDesk::RequestDesk(engine::Object* owner) : m_pOwner(owner) {}
 
 RequestDesk::~RequestDesk() {
@@ -29,7 +21,10 @@ RequestDesk::~RequestDesk() {
 bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                           const RequestOptions& options) {
     engine::RefPtr<PanelRequest> made = begin(handler, options);
-    if (!made) return false;
+    if (!made) {
+        refuseToBegin(options);
+        return false;
+    }
     if (options.battle) {
         // The battle connection queues what it cannot send yet and holds its target weakly.
         CAsyncSocket::GetInstance()->sendWithType(type, made.get(), callfuncO_selector(PanelRequest::onReply),
@@ -38,11 +33,11 @@ bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_Call
         send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, options.data);
         if (m_pendingKeys.back().empty()) {
             // Nothing went out (the connection said why): the button works again.
-            endRequest(made.get());
+            notSent(made.get());
             return false;
         }
     }
-    sent(made, options.alongside);
+    sent(made);
     return true;
 }
 
@@ -51,17 +46,38 @@ bool RequestDesk::battleLogin(engine::SEL_CallFuncO handler, const RequestOption
     login.battle = true;
     login.alongside = false;
     engine::RefPtr<PanelRequest> made = begin(handler, login);
-    if (!made) return false;
+    if (!made) {
+        refuseToBegin(login);
+        return false;
+    }
     made->endAsRefusedOnTimeout();
     CAsyncSocket* socket = CAsyncSocket::GetInstance();
     socket->login(made.get(), callfuncO_selector(PanelRequest::onReply));
     if (!socket->checkConnect()) {
         // Nothing can answer a battle server out of reach.
-        endRequest(made.get());
+        notSent(made.get());
         return false;
     }
-    sent(made, false);
+    sent(made);
     return true;
+}
+
+void RequestDesk::refuseToBegin(const RequestOptions& options) {
+    if (!options.failed || !m_pOwner.get()) return;
+    // Not under way and never kept: it only tells its owner, and leaves alone the button, shield and
+    // spinner that the request under way may hold.
+    RequestOptions told;
+    told.failed = options.failed;
+    told.data = options.data;
+    engine::Object* target = options.target ? options.target : m_pOwner.get();
+    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, target, nullptr, told));
+    made->notSent();
+}
+
+void RequestDesk::notSent(PanelRequest* request) {
+    engine::RefPtr<PanelRequest> hold(request);
+    endRequest(request);
+    request->notSent();
 }
 
 bool RequestDesk::isLoggingIn() const {
@@ -78,11 +94,9 @@ engine::RefPtr<PanelRequest> RequestDesk::begin(engine::SEL_CallFuncO handler,
     return made;
 }
 
-void RequestDesk::sent(const engine::RefPtr<PanelRequest>& request, bool alongside) {
+void RequestDesk::sent(const engine::RefPtr<PanelRequest>& request) {
     m_requests.push_back(request);
-    if (!alongside)
-        scheduler()->scheduleSelector(schedule_selector(RequestDesk::onTimeout), this, 0, 0,
-                                      BaseView::requestTimeout(), false);
+    request->startTimeout(BaseView::requestTimeout());
 }
 
 void RequestDesk::send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
@@ -114,8 +128,10 @@ void RequestDesk::releaseSpinner() {
 void RequestDesk::forget() {
     releaseSpinner();
     if (m_pRequest) endRequest(m_pRequest.get());
-    for (const engine::RefPtr<PanelRequest>& request : m_requests)
+    for (const engine::RefPtr<PanelRequest>& request : m_requests) {
+        request->stopTimeout();
         request->unlock();
+    }
     m_requests.clear();
     if (m_pendingKeys.empty()) return;
     // Keys come only from the connection, so it exists whenever there is one to forget.
@@ -138,19 +154,18 @@ void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {
 
 void RequestDesk::endRequest(PanelRequest* request) {
     engine::RefPtr<PanelRequest> hold(request);
+    request->stopTimeout();
     request->unlock();
     m_requests.erase(std::remove(m_requests.begin(), m_requests.end(), request), m_requests.end());
-    if (m_pRequest != request) return;
-    m_pRequest = nullptr;
-    scheduler()->unscheduleSelector(schedule_selector(RequestDesk::onTimeout), this);
+    if (m_pRequest == request) m_pRequest = nullptr;
 }
 
-void RequestDesk::onTimeout(float) {
-    scheduler()->unscheduleSelector(schedule_selector(RequestDesk::onTimeout), this);
-    if (!m_pRequest) return;
-    engine::log("request: no answer within %.0f s, the owner takes requests again",
-                static_cast<double>(BaseView::requestTimeout()));
-    engine::RefPtr<PanelRequest> late = m_pRequest;
-    m_pRequest = nullptr;
-    late->timeOut();
+void RequestDesk::timedOut(PanelRequest* request) {
+    engine::RefPtr<PanelRequest> hold(request);
+    if (m_pRequest == request) {
+        engine::log("request: no answer within %.0f s, the owner takes requests again",
+                    static_cast<double>(BaseView::requestTimeout()));
+        m_pRequest = nullptr;
+    }
+    request->timeOut();
 }

@@ -5,12 +5,13 @@
 //
 // Rules:
 // - request(type, params, handler, options): false (nothing sent) while a request is under way or when
-//   nothing could leave. Until the reply, a refusal or the time-out (BaseView::requestTimeout()): the
-//   button is off, the shield swallows touches and, with options.spinner, the loading spinner is up.
+//   nothing could leave. Until the reply, a refusal or the time-out (BaseView::requestTimeout(), counted
+//   from the send): the button is off, the shield swallows touches and, with options.spinner, the loading
+//   spinner is up.
 // - A request sent alongside (options.alongside: a query an owner makes beside its actions, such as the
 //   counts a page loads as it opens) goes even while another is under way and is not under way itself:
-//   it never keeps another from going, and takes no time-out (whatever it holds stays until its reply
-//   or forget()).
+//   it never keeps another from going. It has its own time-out all the same, which ends whatever it
+//   holds (its spinner) and runs options.failed.
 // - options.battle: on the battle connection, which keeps no keys and shows a refusal itself (so the
 //   desk says nothing more); the desk's going drops the reply all the same.
 // - A reply succeeds only when NetReply says so: the handler runs on the owner, or on options.target
@@ -18,15 +19,23 @@
 //   reply still ends the request, so the desk takes requests again). Any other reply is refused: the
 //   player sees the server's message as a toast that fades in options.refusalFade seconds (unless
 //   options.quiet), then options.refused runs.
-// - A reply after the time-out is still handled: the request was real.
+// - How an owner learns that its request ended without a success: options.failed runs exactly once for
+//   it, on the owner or options.target, when it is refused (after options.refused, with the reply), when
+//   its time-out comes, or when nothing left (at once, before request returns false: a request refused
+//   because another is under way counts). At the time-out and for nothing sent it gets a stand-in reply
+//   with no "flag" and the request's options.data as "XcustomData", so what the request was for travels
+//   with it. An owner that changes what the player can do before it sends undoes it there; it makes the
+//   change before calling request.
+// - A reply after the time-out is still handled: a success runs the handler (the request was real); a
+//   refusal shows and runs options.refused as any refusal does, but not options.failed again.
 // - battleLogin(handler, options): the battle server's login (10008) on the battle connection as the
 //   request under way, one at a time like any other: false (nothing waited for) while another is under
 //   way or when the battle server is out of reach. It ends by its reply or by the time-out, which ends it
 //   as a refusal does: options.refused runs with no reply. A reply after the time-out is still handled:
 //   a success runs the handler (the login went through), a refusal runs nothing more.
 // - options.data stays with the connection and comes back in the reply as "XcustomData".
-// - forget() hands every key to the connection to forget and ends the request under way; so does the
-//   destructor. The owner is held weakly.
+// - forget() hands every key to the connection to forget and ends every request (the owner moves on and
+//   is told nothing more); so does the destructor. The owner is held weakly.
 // Main thread only.
 #pragma once
 
@@ -56,6 +65,7 @@ struct RequestOptions {
     float refusalFade = 0.2f;                // the fade-out of a refusal's toast, in seconds
     bool battle = false;                     // on the battle connection (see the rules)
     engine::Object* target = nullptr;        // the handlers run on it instead of the owner (held weakly)
+    engine::SEL_CallFuncO failed = nullptr;  // called once when the request ends without a success
 };
 
 class RequestDesk : public engine::Object {
@@ -91,10 +101,15 @@ private:
     friend class PanelRequest;
     // The request made under way (unless alongside); null when the owner has gone or another is under way.
     engine::RefPtr<PanelRequest> begin(engine::SEL_CallFuncO handler, const RequestOptions& options);
-    // Kept until its reply; the time-out starts for one that is not alongside.
-    void sent(const engine::RefPtr<PanelRequest>& request, bool alongside);
+    // Kept until its reply; its time-out starts.
+    void sent(const engine::RefPtr<PanelRequest>& request);
+    // Nothing left: the request ends and its owner is told.
+    void notSent(PanelRequest* request);
     void endRequest(PanelRequest* request);
-    void onTimeout(float dt);
+    // A request's time-out: the desk takes requests again; the request stays for a late reply.
+    void timedOut(PanelRequest* request);
+    // Tells the owner (or target) that a request that could not even begin did not go.
+    void refuseToBegin(const RequestOptions& options);
 
     engine::WeakPtr<engine::Object> m_pOwner;
     std::vector<std::string> m_pendingKeys;

@@ -18,6 +18,7 @@
 #include "login/GameController.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/RequestTimeout.h"
 #include "net/base/WireFormat.h"
 #include "support/NetTest.h"
 #include "ui/LoadingView.h"
@@ -233,6 +234,31 @@ TEST_F(CitySocketTest, SpinnerComesUpAfterOneAndAHalfSecondsUnlessAnswered) {
     silentRequest(91005);
     stepSeconds(3, 0.1f);
     EXPECT_FALSE(view->loadingIsShow());
+}
+
+// Nothing answers, or what comes back cannot be read as a reply: the spinner still goes at the request
+// time-out, counted from the last send it waits on, and a late reply is still handled.
+TEST_F(CitySocketTest, TheSlowReplySpinnerEndsAtTheRequestTimeOutAndALateReplyIsStillHandled) {
+    loggedIn();
+    LoadingView* view = Singleton<LoadingView>::instance();
+    const float timeout = RequestTimeout::seconds();
+    silentRequest(18003);
+    stepSeconds(2, 0.1f);
+    ASSERT_TRUE(city()->isLoadingShown());
+    // Dropped unread: no "opt_id", then not an object.
+    ASSERT_TRUE(game.sendJson(R"({"flag":1,"body":{}})"));
+    ASSERT_TRUE(game.sendJson(R"([1,2])"));
+    settle();
+    EXPECT_TRUE(view->loadingIsShow());
+    silentRequest(18004);
+    stepSeconds(timeout - 1);
+    EXPECT_TRUE(view->loadingIsShow());
+    stepSeconds(2);
+    EXPECT_FALSE(city()->isLoadingShown());
+    EXPECT_FALSE(view->loadingIsShow());
+    ASSERT_TRUE(game.sendJson(WirePeer::replyJson(game.messagesOfType(18003)[0], 1)));
+    ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+    EXPECT_EQ(text(probe.last(), "opt_id"), "18003");
 }
 
 TEST_F(CitySocketTest, SpinnerOfSomeoneElseIsLeftAlone) {

@@ -769,22 +769,122 @@ TEST_F(PanelToolkitTest, AQueryAlongsideGoesBesideTheRequestUnderWayAndNeverBloc
     EXPECT_EQ(game.releaseHeld(), 3u);
     ASSERT_TRUE(pumpUntil([&] { return panel->successes == 3; }));
     EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
-    // A query under way keeps no action from going, and takes no time-out: its spinner stays until its reply.
+    // A query under way keeps no action from going; its spinner lasts until its reply or its own time-out.
     game.holdReplies(true);
     ASSERT_TRUE(query());
     EXPECT_FALSE(panel->isRequestPending());
     ASSERT_TRUE(requestOn(panel));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 5; }));
-    stepSeconds(BaseView::requestTimeout() + 1);
-    EXPECT_FALSE(panel->isRequestPending());
+    stepSeconds(BaseView::requestTimeout() - 1);
     EXPECT_EQ(PanelRequest::spinnerHolders(), 1);
-    // Forgetting ends it like any other: its reply reaches nobody.
+    stepSeconds(2);
+    EXPECT_FALSE(panel->isRequestPending());
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+    // Both late replies are still handled.
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return panel->successes == 5; }));
+    // Forgetting ends a query like any other: its reply reaches nobody.
+    game.holdReplies(true);
+    ASSERT_TRUE(query());
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 6; }));
     panel->forgetRequests();
     EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
     game.holdReplies(false);
-    EXPECT_EQ(game.releaseHeld(), 2u);
+    EXPECT_EQ(game.releaseHeld(), 1u);
     settle();
-    EXPECT_EQ(panel->successes, 3);
+    EXPECT_EQ(panel->successes, 5);
+}
+
+// How an owner learns that a request ended without a success: once, whichever way it ended, with what
+// the request was for.
+TEST_F(PanelToolkitTest, AnOwnerIsToldOnceOfEveryEndThatIsNoSuccessWithTheRequestsData) {
+    struct Owner : Object {
+        void done(Object* reply) { ends.push_back("done " + dataOf(reply)); }
+        void refused(Object* reply) { ends.push_back("refused " + dataOf(reply)); }
+        void failed(Object* reply) {
+            // Never a success, never null: a refused reply, or a stand-in with no flag.
+            EXPECT_NE(reply, nullptr);
+            EXPECT_FALSE(NetReply::succeeded(reply));
+            auto* message = dynamic_cast<Dictionary*>(reply);
+            const bool standIn = message && !message->objectForKey("flag");
+            ends.push_back(std::string(standIn ? "lapsed " : "failed ") + dataOf(reply));
+        }
+        static std::string dataOf(Object* reply) {
+            auto* message = dynamic_cast<Dictionary*>(reply);
+            return message ? message->valueForKey("XcustomData")->getString() : "?";
+        }
+        std::vector<std::string> ends;
+    };
+    auto owner = RefPtr<Owner>::adopt(new Owner());
+    auto desk = RefPtr<RequestDesk>::adopt(new RequestDesk(owner.get()));
+    auto ask = [&](const char* data, bool alongside = false) {
+        return desk->request(kType, nullptr, callfuncO_selector(Owner::done),
+                             {.refused = callfuncO_selector(Owner::refused),
+                              .quiet = true,
+                              .data = String::create(data),
+                              .alongside = alongside,
+                              .failed = callfuncO_selector(Owner::failed)});
+    };
+    using Ends = std::vector<std::string>;
+
+    // Refused: the refused handler, then failed, each with the reply.
+    replyWith("2");
+    ASSERT_TRUE(ask("chest 1"));
+    ASSERT_TRUE(pumpUntil([&] { return !desk->isPending(); }));
+    EXPECT_EQ(owner->ends, (Ends{"refused chest 1", "failed chest 1"}));
+    owner->ends.clear();
+
+    // Unanswered: nothing until the time-out, then failed with a stand-in that carries the data; the
+    // alongside query is told at its own time-out too. A late success is still handled, and a late
+    // refusal tells nothing more than a refusal does. (A held reply is written as it comes in.)
+    replyWith("1");
+    game.holdReplies(true);
+    ASSERT_TRUE(ask("chest 2"));
+    // Busy: nothing leaves, and the owner is told at once, before the false.
+    EXPECT_FALSE(ask("chest 3"));
+    EXPECT_EQ(owner->ends, (Ends{"lapsed chest 3"}));
+    ASSERT_TRUE(ask("page 2", true));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 3; }));
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_EQ(owner->ends.size(), 1u);
+    stepSeconds(2);
+    EXPECT_EQ(owner->ends, (Ends{"lapsed chest 3", "lapsed chest 2", "lapsed page 2"}));
+    owner->ends.clear();
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return owner->ends.size() == 2; }));
+    EXPECT_EQ(owner->ends, (Ends{"done chest 2", "done page 2"}));
+    owner->ends.clear();
+    game.holdReplies(true);
+    replyWith("2");
+    ASSERT_TRUE(ask("chest 4"));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 4; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return owner->ends.size() == 2; }));
+    settle();
+    EXPECT_EQ(owner->ends, (Ends{"lapsed chest 4", "refused chest 4"}));
+    owner->ends.clear();
+
+    // Forgotten: the owner has moved on and is told nothing.
+    game.holdReplies(true);
+    ASSERT_TRUE(ask("chest 5"));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 5; }));
+    desk->forget();
+    stepSeconds(BaseView::requestTimeout() + 1);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    settle();
+    EXPECT_TRUE(owner->ends.empty());
+
+    // Nothing can leave: told at once, and the desk takes requests again.
+    ASSERT_TRUE(dropGameConnection());
+    EXPECT_FALSE(ask("chest 6"));
+    EXPECT_EQ(owner->ends, (Ends{"lapsed chest 6"}));
+    EXPECT_FALSE(desk->isPending());
 }
 
 TEST_F(PanelToolkitTest, AToastAndARefusalFadeOverTheirGivenTimeOrTheUsualOne) {
@@ -949,7 +1049,7 @@ TEST_F(PanelToolkitTest, AlongsideRequestsTakeNoTurnCarryTheirDataAndMayGoOnTheB
         ASSERT_TRUE(desk->request(kType, nullptr, callfuncO_selector(Owner::done),
                                   {.data = String::create(data), .alongside = true}));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 3; }));
-    // Only the request that took the turn times out; the alongside ones have none to keep.
+    // The request that took the turn gives it back at its time-out; the replies are still handled.
     stepSeconds(BaseView::requestTimeout() + 1);
     EXPECT_FALSE(desk->isPending());
     game.holdReplies(false);
