@@ -59,11 +59,11 @@ void CombatPackage::updateCell() {
 }
 
 void CombatPackage::getServer(engine::Object* reply) {
+    // A body that is no dictionary is no packs: the three empty rows stay, the rest is added all the same.
     engine::Dictionary* body = NetReply::body(reply);
-    if (!body) return;
     // A copy: the reply stays as it was, the prices discounted here.
-    m_pPacks = body->copy();
-    const unsigned int count = m_pPacks->count();
+    m_pPacks = body ? body->copy() : nullptr;
+    const unsigned int count = m_pPacks ? m_pPacks->count() : 0;
     Global* global = ::global();
     for (unsigned int p = 1; p <= count; ++p)
         if (auto* pack = dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(p)))) {

@@ -219,9 +219,10 @@ void StarPlatformView::onBtnClickStar(engine::Object* sender) {
     if (!button || button->getTag() != m_current || isRequestPending()) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(button->getTag() + 1), "StarId");
-    if (!request(
-            kPickRequest, params, callfuncO_selector(StarPlatformView::onMsgClickStar),
-            {.button = button, .refused = callfuncO_selector(StarPlatformView::onRefused), .quiet = true}))
+    if (!request(kPickRequest, params, callfuncO_selector(StarPlatformView::onMsgClickStar),
+                 {.button = button,
+                  .refused = callfuncO_selector(StarPlatformView::onPickRefused),
+                  .quiet = true}))
         return;
     playClickEffect(button->getTag());
 }
@@ -243,17 +244,26 @@ void StarPlatformView::onActEndClickEffect(engine::Node* sprite) {
     if (sprite) sprite->removeFromParentAndCleanup(true);
 }
 
-void StarPlatformView::onMsgClickStar(engine::Object* reply) {
-    if (guidedHere()) {
-        if (guide()->getNewTaskProcessid() == kGuideStep) {
-            tasks()->removeTaskHand();
-            guide()->removeClipAndNewindexCell();
-            tasks()->setTempValue(1);
-            guide()->PointCloseButton(ViewIds::kStarPlatform, 7, 81);
-        } else {
-            tasks()->removeAndUpdate();
-        }
+void StarPlatformView::pickGuideStep() {
+    if (!guidedHere()) return;
+    if (guide()->getNewTaskProcessid() == kGuideStep) {
+        tasks()->removeTaskHand();
+        guide()->removeClipAndNewindexCell();
+        tasks()->setTempValue(1);
+        guide()->PointCloseButton(ViewIds::kStarPlatform, 7, 81);
+    } else {
+        tasks()->removeAndUpdate();
     }
+}
+
+void StarPlatformView::onPickRefused(engine::Object* reply) {
+    // The guided pick is over whatever the answer: the star is pointed at no more.
+    pickGuideStep();
+    onRefused(reply);
+}
+
+void StarPlatformView::onMsgClickStar(engine::Object* reply) {
+    pickGuideStep();
     const int cost = m_nextCost;
     const int score = m_score;
     if (!applyState(reply)) return;

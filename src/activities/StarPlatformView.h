@@ -15,7 +15,8 @@
 //   takes no tap until the reply. A pick that counts shows the score gained ("ObtainStar"), takes the cost
 //   shown before the pick from the gold and stores the new Scoin.
 // - The task guide points at the current star (markflag 104, t_tag 8) and, after the guided pick, at the
-//   close button.
+//   close button. Any answer to a pick, a refusal too, ends the guided pick: the task hands go and the
+//   star is pointed at no more (a refusal then clears the guide as any refusal does).
 // Main thread only.
 #pragma once
 
@@ -42,6 +43,8 @@ public:
     void onRefused(engine::Object* reply);
     void onBtnClickStar(engine::Object* sender);
     void onMsgClickStar(engine::Object* reply);
+    // A refused pick: the pick's guide step, then as any refusal.
+    void onPickRefused(engine::Object* reply);
     void initStarBtn(int index, int status);
     void playClickEffect(int index);
     void onActEndClickEffect(engine::Node* sprite);
@@ -67,6 +70,9 @@ private:
     bool applyState(engine::Object* reply);
     void redraw();
     void clearGuide();
+    // Step one of every pick answer: the guided pick ends (at its guide step the hands go, the scratch
+    // value becomes 1 and the guide points at the close button; else the guide is cleared).
+    void pickGuideStep();
 
     engine::RefPtr<engine::Array> m_pRewards;
     engine::Node* m_pRoot = nullptr;

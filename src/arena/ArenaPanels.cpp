@@ -113,6 +113,13 @@ void registerArenaPanels(PanelCatalog& catalog) {
                  .titleKey = "GameMenuName_3",
                  .titleColour = 45,
                  .back = callfunc_selector(RankingEntrance::callBackFun)});
+    // The same entrance from the main interface's game-menu icon: no call of its own on return.
+    catalog.add({.viewId = ViewIds::kRankingEntrance,
+                 .name = "main interface leaderboards",
+                 .make = [](const PanelArgs&) -> BaseView* { return RankingEntrance::create(); },
+                 .titleKey = "GameMenuName_3",
+                 .titleColour = 45,
+                 .sharesId = true});
     // The boards by type, each under its own id; their return leads back to the entrance, and each asks
     // for its first page once framed.
     static const struct {

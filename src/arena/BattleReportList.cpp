@@ -26,7 +26,6 @@ void BattleReportList::updateCell() {
                            {.rows = slots,
                             .scrolls = slots > kInView,
                             .rowsInView = kInView,
-                            .drawnAtArea = false,
                             .direction = engine::kScrollViewDirectionHorizontal});
     if (!m_pList) return;
     addChild(m_pList, 1, kListTag);

@@ -1,6 +1,7 @@
 // BattleReportList: what the defence report's two horizontal lists share (BattleReportReward,
 // BattleReportLoss): a place on the report panel's layout, at least four slots, four in view, scrolling
-// from five, the list view rebuilt under tag 1000 for each report shown. Main thread only.
+// from five, the list view drawn over the place and rebuilt under tag 1000 for each report shown. Main
+// thread only.
 #pragma once
 
 #include "ui/BaseView.h"
@@ -20,6 +21,7 @@ public:
     // Rebuilds the list view for the data held.
     void updateCell();
     ZZ_TableView* getList() const { return m_pList.get(); }
+    engine::Node* getPlaceholder() const { return m_pPlaceholder; }
 
 protected:
     virtual int entries() const = 0;

@@ -79,8 +79,9 @@ void BattleReportPanel::initView() {
 void BattleReportPanel::callBattleReportFromService(engine::Object*) {
     TaskIndexController* guide = tasks();
     if (guide->getNumbyTag("markflag") == 102) guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    // No spinner, and a refusal keeps what is shown without a word.
     request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::getBattleReportFromService),
-            {.spinner = true});
+            {.quiet = true});
 }
 
 void BattleReportPanel::getBattleReportFromService(engine::Object* reply) {
@@ -243,11 +244,20 @@ void BattleReportPanel::callFuncEvenge() {
 }
 
 void BattleReportPanel::onLoginBattlePVCByEvenge(engine::Object*) {
-    request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::updateButtonState),
-            {.textButton = m_pFoe, .spinner = true});
+    // The foe is made: the player is told so whatever becomes of the list asked for again.
+    if (!request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::updateButtonState),
+                 {.refused = callfuncO_selector(BattleReportPanel::onFoeListRefused),
+                  .textButton = m_pFoe,
+                  .spinner = true,
+                  .quiet = true}))
+        onFoeListRefused(nullptr);
 }
 
 void BattleReportPanel::updateButtonState(engine::Object* reply) {
     toast("becomeEnemiesTip", {m_foeName});
     getBattleReportFromService(reply);
+}
+
+void BattleReportPanel::onFoeListRefused(engine::Object*) {
+    toast("becomeEnemiesTip", {m_foeName});
 }

@@ -5,9 +5,9 @@
 // (BattleReportLoss); the strike-back at the attacker.
 //
 // Rules:
-// - The tab's refresh asks 92009; an accepted reply rebuilds the report list (BattleReportControl), the
-//   rows and the first row's selection; a refusal keeps what is shown. The table owns its cells: a
-//   rebuild keeps none of the old ones.
+// - The tab's refresh asks 92009 with no spinner; an accepted reply rebuilds the report list
+//   (BattleReportControl), the rows and the first row's selection; a refusal keeps what is shown and
+//   says nothing. The table owns its cells: a rebuild keeps none of the old ones.
 // - The strike-back button (built off) follows the selected report of kinds 1 to 6: on exactly when it
 //   may be struck back ("Revenge" 1); another kind leaves it as it is.
 // - Striking back: with protection left, "gongChengTip" first; then the cost of fight type 102
@@ -16,9 +16,10 @@
 //   accepted reply enters the battle (type 3). Nothing without a selected report.
 // - Making the selected attacker a foe (the foe button, on while a report is selected): for an attacker
 //   who is a friend ("IsFriend" not 0) the "isFriend" question first; then 19019 {"UserId": the
-//   attacker's id as decimal text}. Accepted, 92009 again: its accepted reply says "becomeEnemiesTip"
-//   with the attacker's name (taken before the list is rebuilt) and rebuilds the list as the refresh
-//   does. A refusal of either shows the server's message and keeps what is shown.
+//   attacker's id as decimal text}. Accepted, 92009 again: "becomeEnemiesTip" with the attacker's name
+//   (taken before the list is rebuilt) whatever its answer; an accepted one rebuilds the list as the
+//   refresh does, a refused one keeps what is shown. A refused 19019 shows the server's message and
+//   keeps what is shown.
 // Main thread only.
 #pragma once
 
@@ -75,6 +76,8 @@ public:
     void voidCallFunc() {}
     void onLoginBattlePVCByEvenge(engine::Object* reply);
     void updateButtonState(engine::Object* reply);
+    // The list after a foe was made, refused or not sent: the foe is told, the list kept.
+    void onFoeListRefused(engine::Object* reply);
     void setSelectedByIndex(int index);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;

@@ -39,9 +39,9 @@ bool PlayPorceCell::init(int index, bool lookMode) {
                             "playPorceCell.ccbi",
                             {node(m_pPicture, "1"), label(m_pName, "2", nullptr, {LabelLook::kLayoutSize, 0}),
                              label(m_pLevel, "3", nullptr, {LabelLook::kLayoutSize, 0}), node(m_pPower, "4"),
-                             label(m_pPowerCaption, "4/7", "RankingPanel_4", {0, 28}),
-                             label(m_pPowerValue, "4/8", nullptr, {0, 28}), node(m_pRank, "6"),
-                             node(m_pButtonPlace, "9"), node(m_pEffect, "10")}}))
+                             label(m_pPowerCaption, "4/7", "RankingPanel_4", {LabelLook::kLayoutSize, 28}),
+                             label(m_pPowerValue, "4/8", nullptr, {LabelLook::kLayoutSize, 28}),
+                             node(m_pRank, "6"), node(m_pButtonPlace, "9"), node(m_pEffect, "10")}}))
         return false;
     m_pButton = XButton::create(panelText("challenge"), this, callfunc_selector(PlayPorceCell::onChallenge),
                                 0, 50, 49, 3, 0);

@@ -41,6 +41,7 @@ public:
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::LabelTTF* getPowerLabel() const { return m_pPowerValue; }
+    engine::LabelTTF* getPowerCaption() const { return m_pPowerCaption; }
     engine::LabelBMFont* getRankLabel() const { return m_pRank; }
     // The first frame of the effect's animation ("" without one).
     const std::string& getEffectFrame() const { return m_effectFrame; }

@@ -76,11 +76,9 @@ void playerListCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_nUserId), "OpUserId");
     params->setObject(engine::Integer::create(m_nRowSide), "SideId");
-    m_bPending = map->request(kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
-                              {.refused = callfuncO_selector(playerListCell::onRefused),
-                               .spinner = true,
-                               .battle = true,
-                               .target = this});
+    m_bPending = map->request(
+        kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
+        {.refused = callfuncO_selector(playerListCell::onRefused), .battle = true, .target = this});
 }
 
 void playerListCell::onRefused(engine::Object*) {

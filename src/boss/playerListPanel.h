@@ -11,8 +11,8 @@
 //   again.
 // - A row's challenge: refused while the player stands in a fortress (the "PleaseRetreat" toast naming
 //   it); otherwise a press that starts and ends on the button stops the map's timers and asks 94001
-//   with the row's "UserId" and "SideId"; accepted, the legion-war player battle (scene type 14) with
-//   "CityId" in its set-up; refused, the row takes presses again. One challenge at a time per row.
+//   with the row's "UserId" and "SideId" (no spinner); accepted, the legion-war player battle (scene type 14)
+//   with "CityId" in its set-up; refused, the row takes presses again. One challenge at a time per row.
 // Main thread only.
 #pragma once
 

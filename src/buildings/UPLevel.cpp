@@ -317,7 +317,8 @@ void UPLevel::pointUpgrateBtn() {
     if (task->getNumbyTag("t_buildtype") != kMansionType || task->getNumbyTag("t_tag") != 2) return;
     if (!m_upgradeButton || !m_upgradeButton->getParent()) return;
     const Size size = m_upgradeButton->getContentSize();
-    Point point = m_upgradeButton->getParent()->convertToWorldSpace(m_upgradeButton->getPosition());
+    // The button's anchor, its centre: it is placed by its corner, so its position is not that point.
+    Point point = m_upgradeButton->convertToWorldSpaceAR(Point());
     if (task->getNumbyTag("tabtag") == 1) {
         task->setFirstTempValue(kGuideScratchValue);
         guide()->CreateClipNewindexCell(point, size, 2, 5, 19);

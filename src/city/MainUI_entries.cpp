@@ -130,7 +130,8 @@ void MainUI::openTargetSystem() {
 
 void MainUI::openGanmePanel(engine::Object*) {
     tasks()->removeAndUpdate();
-    panels()->open(ViewIds::kRankingEntrance);
+    // Opened here, the entrance has no return call of its own (the game menu's opening has).
+    panels()->open(ViewIds::kRankingEntrance, {.panel = "main interface leaderboards"});
 }
 
 void MainUI::clickVipHD(engine::Object*) {

@@ -56,7 +56,8 @@ void SiegeCountdown::callTimer(int seconds, const std::string& attackerName) {
         style->setDefaultFont(m_pTipLabel, static_cast<float>(style->getFontSizeOf(28)), -1,
                               style->getDefFontName().c_str());
         engine::Array* values = engine::Array::create();
-        values->addObject(engine::String::create(LanguageManager::escapeMarkup(attackerName)));
+        // A plain label: the name stands as written.
+        values->addObject(engine::String::create(attackerName));
         const std::string tip = texts()->getLanguageByKeyReplaceArray("SiegeTips", values);
         m_pTipLabel->setString(tip.c_str());
     }

@@ -4,9 +4,9 @@
 // Rules:
 // - callTimer(N, name) shows "attacked.ccbi" (background tag 3 stretched to the window, panel tag 1 at its
 //   centre, the panel's bitmap-font label tag 2 the count and its text label tag 1 the "SiegeTips" text
-//   with the attacker's name, escaped, as its one replacement), shows N at once and then one second
-//   less every 1.0 s: N, N - 1, ..., 0; the step that shows 0 ends it. A node the layout lacks is
-//   logged and skipped; the count runs on.
+//   with the attacker's name as written, a plain label's text, as its one replacement), shows N at once and
+//   then one second less every 1.0 s: N, N - 1, ..., 0; the step that shows 0 ends it. A node the layout
+//   lacks is logged and skipped; the count runs on.
 // - The end: the layer removes itself from its parent, the city scene gets leave state 1 and the game
 //   controller leaves the city for the login layer.
 // - While it is shown it claims every touch first (targeted, swallowing, priority INT_MIN).

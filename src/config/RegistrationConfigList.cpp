@@ -48,22 +48,25 @@ SigninAwardConfig* RegistrationConfigList::getSigninAward(int awardId) {
     return dynamic_cast<SigninAwardConfig*>(m_pAwards->objectForKey(TableRow::key(awardId)));
 }
 
-SigninAwardConfig* RegistrationConfigList::firstOfDay(int day) {
+std::map<int, SigninAwardConfig*> RegistrationConfigList::firstOfEachDay() const {
+    std::map<int, SigninAwardConfig*> first;
     for (engine::DictElement* e : *m_pAwards) {
         auto* award = static_cast<SigninAwardConfig*>(e->getObject());
-        if (award->getDay() == day) return award;
+        first.emplace(award->getDay(), award); // a later row of the same day is not the first
     }
-    return nullptr;
+    return first;
 }
 
 engine::Array* RegistrationConfigList::getSinginAwardList(int startDay, int finalAwardId) {
     engine::Array* out = engine::Array::create();
-    auto append = [out](SigninAwardConfig* award) {
-        if (award) out->addObject(award);
-    };
-    for (int day = startDay; day <= 30; ++day)
-        append(day == 30 ? getSigninAward(finalAwardId) : firstOfDay(day));
-    for (int day = 1; day <= startDay - 1 && day < 30; ++day)
-        append(firstOfDay(day));
+    // Walked by the rows' days, so that any start day costs no more than the rows.
+    const std::map<int, SigninAwardConfig*> first = firstOfEachDay();
+    for (const auto& [day, award] : first)
+        if (day >= startDay && day < kLastDay) out->addObject(award);
+    if (startDay <= kLastDay)
+        if (SigninAwardConfig* last = getSigninAward(finalAwardId)) out->addObject(last);
+    // The days before the start, day 30 among them when the start lies past it.
+    for (const auto& [day, award] : first)
+        if (day >= 1 && day < startDay) out->addObject(award);
     return out;
 }

@@ -6,6 +6,8 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 
+#include <map>
+
 class SigninAwardConfig;
 
 class RegistrationConfigList : public Singleton<RegistrationConfigList> {
@@ -15,11 +17,15 @@ public:
     // The fee of make-up number (fee rows - remaining + 1); 0 when that make-up has no row.
     int getFee(int remaining);
     SigninAwardConfig* getSigninAward(int awardId);
-    // Days startDay..29, the final award as day 30, then days 1..startDay-1; days without a row are left out.
+    static constexpr int kLastDay = 30;
+
+    // Days startDay..29, the final award as day 30, then days 1..startDay-1 (day 30's own row among them
+    // for a start past it), each day its first row; days without a row are left out.
     engine::Array* getSinginAwardList(int startDay, int finalAwardId);
 
 private:
-    SigninAwardConfig* firstOfDay(int day);
+    // The first row of each day the rows name, by day.
+    std::map<int, SigninAwardConfig*> firstOfEachDay() const;
 
     engine::RefPtr<engine::Dictionary> m_pFees;
     engine::RefPtr<engine::Dictionary> m_pFeeFile;

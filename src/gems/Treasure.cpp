@@ -268,7 +268,7 @@ void Treasure::updateNameForceProp(int index) {
     showFrame(5, record->getGemType(), m_pFrame, m_frameSize);
     if (m_pName) {
         AwardConfig* award = goods()->getAwardConfigByClassAndType(5, record->getGemType());
-        if (award) m_pName->setColor(award->getAwardQualityCCColor3B());
+        if (award) m_pName->setFontFillColor(style()->getColorValue(award->getAwardQualityColor()));
         m_pName->setString(name.c_str());
     }
     getNormalLabel(record->getProNum());

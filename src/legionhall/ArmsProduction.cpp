@@ -229,7 +229,13 @@ void ArmsProduction::TouchCellCallBack(Object* slot) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(record->getProductType()), "ProductType");
     params->setObject(Integer::create(record->getProductColId()), "ProductColId");
-    request(type, params, callfuncO_selector(ArmsProduction::clickBtnCallBack));
+    request(type, params, callfuncO_selector(ArmsProduction::clickBtnCallBack),
+            {.refused = callfuncO_selector(ArmsProduction::clickBtnRefused)});
+}
+
+void ArmsProduction::clickBtnRefused(Object*) {
+    // The tip goes whatever the answer; the server's message is the desk's.
+    removeTip();
 }
 
 void ArmsProduction::clickBtnCallBack(Object* reply) {

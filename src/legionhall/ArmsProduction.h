@@ -12,6 +12,8 @@
 //   the slot and, after the next reply, shows the production tip (ProductionTip) for it.
 // - A chat link's member (setUserid) is scrolled to once after the next reply, then forgotten.
 // - A harvest records gained equipment unless mailed and toasts what came in.
+// - Every answer to an action, accepted or refused, first takes the production tip (tag 999 of the top
+//   layer) away.
 // Main thread only.
 #pragma once
 
@@ -71,6 +73,8 @@ public:
     // The reply readers (public for the fuzz targets, as the other panels' are).
     void getWorkshopInfo(engine::Object* reply);
     void clickBtnCallBack(engine::Object* reply);
+    // A refused action: the production tip goes all the same; nothing is asked again.
+    void clickBtnRefused(engine::Object* reply);
 
 private:
     // The slot state of a record for the player (ProductionModel::stateFor); a harvest waiting for the

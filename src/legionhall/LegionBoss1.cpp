@@ -83,10 +83,10 @@ void LegionBoss1::LegionFightBoss1(engine::Object* index) {
     if (!at || at->getValue() < 0 || static_cast<unsigned int>(at->getValue()) >= m_pBosses->count()) return;
     m_pChosen =
         static_cast<LegionBossModel*>(m_pBosses->objectAtIndex(static_cast<unsigned int>(at->getValue())));
+    // Held here: the record outlives the selection, which goes first.
     engine::RefPtr<LegionBossModel> boss = m_pChosen;
-    const int type = boss->getBossType();
     PopUpViewManager* views = panels();
-    // The selection goes first; nothing of it is used after its frame closes.
     views->close(ViewIds::kLegionBoss1);
-    views->open(ViewIds::kLegionBoss, PanelArgs{.first = type, .title = panelText("legionBossTile")});
+    // The boss's panel is built from the chosen record: its name, portrait and quality.
+    views->open(ViewIds::kLegionBoss, PanelArgs{.obj = boss.get(), .title = panelText("legionBossTile")});
 }

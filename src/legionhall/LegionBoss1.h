@@ -1,6 +1,6 @@
 // LegionBoss1: the legion boss selection (view 216, "LegionSelectBoss.ccbi"): one card a boss
 // (LegionBoss1Cell), three to the list's width, in the order of the legion information's "Boss". A
-// card's button closes the selection and opens that boss's panel (view 214).
+// card's button closes the selection and opens that boss's panel (view 214) on the chosen record.
 //
 // Rules:
 // - Built, it asks 15062; only a flag-1 reply fills the list (a refusal leaves it empty, no message).

@@ -352,7 +352,8 @@ void GameController::showPlatformError(int flag, Dictionary* body) {
         return;
     }
     default:
-        showPlatformSystemTip("connentErroeLabel");
+        // An unknown flag reads as the server being out of reach, named as every such failure is.
+        showPlatformFailure();
     }
 }
 

@@ -40,6 +40,9 @@
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace engine;
 
 namespace {
@@ -417,7 +420,10 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     LanguageManager* texts = ::texts();
     std::string name;
     if (generalId == 0) {
-        name = texts->getPropNameByType(1100 + type % 100);
+        // A general already held comes as its item: "11" followed by the type in two digits or more.
+        char item[16];
+        std::snprintf(item, sizeof item, "11%02d", type);
+        name = texts->getPropNameByType(ReplyNumber::saturated(std::strtoll(item, nullptr, 10)));
     } else {
         name = texts->getGeneralNameByType(type);
         ++m_owned;

@@ -61,7 +61,7 @@ void Invited::initView() {
     engine::Size fieldSize = m_fieldPlace ? m_fieldPlace->getContentSize() : engine::Size(200, 30);
     const engine::Point scale = style->getGlobalScaleSize();
     fieldSize = engine::Size(fieldSize.width * scale.x, fieldSize.height * scale.y);
-    m_codeField = xTextField::create("", fieldSize, engine::kTextAlignmentLeft, SystemStyle::kDefFontName,
+    m_codeField = xTextField::create("", fieldSize, engine::kTextAlignmentLeft, style->getDefaultFont(),
                                      fontSize, false);
     if (m_codeField) {
         if (xTextInput* input = m_codeField->getInput())

@@ -79,6 +79,28 @@ TEST_F(CombatPackageTest, PacksShowTheirDiscountedPricesAndBoughtState) {
     EXPECT_NE(packs->getRechargeButton(), nullptr);
 }
 
+// An accepted list whose body is not a dictionary has no packs, yet the panel is complete.
+TEST_F(CombatPackageTest, AnAcceptedListWithoutAPackDictionaryStillAddsTheRechargeButtonAndCaption) {
+    for (const char* body : {"[]", "\"none\"", "7"}) {
+        SCOPED_TRACE(body);
+        game.accept(CombatPackage::kListType, body);
+        CombatPackage* packs = open();
+        ASSERT_NE(packs, nullptr);
+        EXPECT_EQ(packs->getPacks(), nullptr);
+        ASSERT_NE(packs->getTable(), nullptr);
+        EXPECT_EQ(packs->getTable()->getRowNumber(), CombatPackage::kRowsInView) << "three empty rows";
+        EXPECT_NE(packs->getRechargeButton(), nullptr);
+        ASSERT_NE(packs->getCaption(), nullptr);
+        EXPECT_EQ(std::string(packs->getCaption()->getString()), "每个礼包限购一次");
+        panels()->removeAllView();
+    }
+    // A refused list adds neither.
+    game.refuse(CombatPackage::kListType, R"({"-20010001":"no"})");
+    CombatPackage* refused = open();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->getRechargeButton(), nullptr);
+}
+
 TEST_F(CombatPackageTest, APriceAtTheTopOfIntShowsTheLargestInt) {
     global()->setGoldDiscount(nullptr); // the full price
     game.accept(

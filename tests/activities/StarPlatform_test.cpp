@@ -1,14 +1,20 @@
 // The star platform over the loopback game peer: the stars' states and numbers from the state reply
 // (23016), a pick (23017) accepted (the score gained, the cost shown before taken from the gold, the new
-// Scoin) and refused, the pick's conditions (picks left, gold, the current star, one at a time), replies
-// not of the state's form, and the way in from the hub and back.
+// Scoin) and refused (the guided pick's step run all the same), the pick's conditions (picks left, gold, the
+// current star, one at a time), replies not of the state's form, and the way in from the hub and back.
 #include "activities/ActivitiesViewIds.h"
 #include "activities/StarPlatformController.h"
 #include "activities/StarPlatformView.h"
 #include "activities/model/RewardCfgT.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -175,6 +181,38 @@ TEST_F(StarPlatformTest, AReplyNotOfTheStatesFormOrARefusalChangesNothingAndFree
         EXPECT_EQ(panel->getStarNumber(0), "10");
         panels()->close(ViewIds::kStarPlatform);
     }
+}
+
+// A refused pick answers the guided pick all the same: at the guide's pick step the star is pointed at
+// no more (the scratch value 1) and the task hand goes; the refusal then clears the guide.
+TEST_F(StarPlatformTest, ARefusedGuidedPickStillEndsThePicksGuideStep) {
+    engine::Layer* guideLayer = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    global()->setGuideLayer(guideLayer);
+    const struct {
+        int step;
+        int scratch;
+    } cases[] = {{16, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        guide()->updateNewTask(c.step, 1);
+        tasks()->updateTaskData(1, 0, 8, 0, 104, 0, 0);
+        game.refuse(StarPlatformView::kPickRequest, R"({"-23017001":"busy"})");
+        StarPlatformView* panel = open();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(tasks()->getTempValue(), 0) << "the star is pointed at";
+        if (c.step != 16) {
+            EXPECT_NE(guideLayer->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+        }
+        pick(panel);
+        EXPECT_EQ(tasks()->getTempValue(), c.scratch);
+        EXPECT_EQ(guideLayer->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+        EXPECT_EQ(tasks()->getNumbyTag("markflag"), 0) << "the refusal clears the guide";
+        EXPECT_TRUE(panel->getSelectedStar()->getEnabled());
+        panels()->close(ViewIds::kStarPlatform);
+        tasks()->setTempValue(0);
+    }
+    guide()->updateNewTask(0, 0);
 }
 
 TEST_F(StarPlatformTest, AStateWithoutNumbersKeepsThoseBeforeAndAFirstStateWithoutAnyShowsNothing) {

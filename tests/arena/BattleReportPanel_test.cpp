@@ -1,12 +1,14 @@
-// The defence reports over the loopback peers: 92009 (accepted, refused, after the panel closed), the
-// rows highest id first with the first selected, four in view; the strike-back button by kind and
-// "Revenge"; the rewards and losses of the selected report (slots, order, counts, badges); the
-// strike-back road (protection, cost, action points, the battle login and 93001); the make-foe road
-// (the friend question, 19019, the reports asked again).
+// The defence reports over the loopback peers: 92009 (accepted, refused without a word or a spinner,
+// after the panel closed), the rows highest id first with the first selected, four in view; the
+// strike-back button by kind and "Revenge"; the rewards and losses of the selected report (drawn over
+// their places; slots, order, counts, badges); the strike-back road (protection, cost, action points,
+// the battle login and 93001); the make-foe road (the friend question, 19019, the reports asked again,
+// the foe told of even when they are refused).
 #include "arena/BattleReportPanel.h"
 
 #include "arena/BattleReportCell.h"
 #include "arena/BattleReportControl.h"
+#include "arena/BattleReportList.h"
 #include "arena/BattleReportLoss.h"
 #include "arena/BattleReportLossCell.h"
 #include "arena/BattleReportReward.h"
@@ -22,6 +24,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
@@ -147,10 +150,16 @@ TEST_F(BattleReportPanelTest, ARefusedListKeepsWhatIsShownAndAnEmptyListSelectsN
     refresh(list({report(5, 1, 1)}));
     game.refuse(BattleReportPanel::kReportRequest, R"({"-92009001":"busy"})");
     const std::size_t asked = game.countOf(BattleReportPanel::kReportRequest);
+    game.holdReplies(true);
     page->callBattleReportFromService();
-    ASSERT_TRUE(pumpUntil([&] {
-        return game.countOf(BattleReportPanel::kReportRequest) == asked + 1 && !page->isRequestPending();
-    }));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleReportPanel::kReportRequest) == asked + 1; }));
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << "the refresh shows no spinner";
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    settle();
+    EXPECT_TRUE(runningToasts().empty()) << "a refused refresh says nothing";
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_EQ(page->getShownReports()->count(), 1u);
     EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 5);
     refresh(list({}));
@@ -160,6 +169,34 @@ TEST_F(BattleReportPanelTest, ARefusedListKeepsWhatIsShownAndAnEmptyListSelectsN
     // Without a report the strike-back asks nothing past the protection question.
     page->clickOkButton();
     EXPECT_EQ(tipText(), "");
+}
+
+// The box a list last drew and clipped, in world points.
+engine::Rect drawnBox(ZZ_TableView* table) {
+    if (!table || !table->getChildren()) return engine::Rect();
+    for (engine::Object* child : *table->getChildren())
+        if (auto* grid = dynamic_cast<engine::ScrollView*>(child)) return grid->getLastScissorRect();
+    return engine::Rect();
+}
+
+TEST_F(BattleReportPanelTest, TheRewardAndLossListsAreDrawnOverTheirPlaces) {
+    refresh(list({report(5, 1, 1, R"(,"FighterReward":[{"GoodsId":"1","GoodsNum":"2","RewardType":"3"}])")}));
+    stepFrames(1, 0);
+    BattleReportList* lists[] = {page->getRewardList(), page->getLossList()};
+    for (BattleReportList* shown : lists) {
+        ASSERT_NE(shown, nullptr);
+        engine::Node* place = shown->getPlaceholder();
+        ASSERT_NE(place, nullptr);
+        ASSERT_NE(place->getParent(), nullptr);
+        // Four slots fill the place exactly.
+        const engine::Rect area(place->getParent()->convertToWorldSpace(place->getPosition()),
+                                place->getContentSize());
+        ASSERT_GT(area.size.width, 0.0f);
+        EXPECT_EQ(drawnBox(shown->getList()), area);
+    }
+    EXPECT_NE(page->getRewardList()->getPlaceholder()->getPosition(),
+              page->getLossList()->getPlaceholder()->getPosition())
+        << "two places, two boxes";
 }
 
 TEST_F(BattleReportPanelTest, RewardCounts) {
@@ -324,6 +361,22 @@ TEST_F(BattleReportPanelTest, AFriendIsAskedAboutFirst) {
     ASSERT_TRUE(pumpUntil(
         [&] { return game.countOf(BattleReportPanel::kReportRequest) == 2 && !page->isRequestPending(); }));
     EXPECT_EQ(game.countOf(BattleReportPanel::kMakeFoeRequest), 1u);
+}
+
+TEST_F(BattleReportPanelTest, AFoeMadeIsToldEvenWhenTheListAskedAgainIsRefused) {
+    refresh(list({report(5, 1, 1), report(9, 3, 0)}));
+    game.accept(BattleReportPanel::kMakeFoeRequest, "{}");
+    game.refuse(BattleReportPanel::kReportRequest, R"({"-92009001":"busy"})");
+    page->isFriend();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(BattleReportPanel::kReportRequest) == 2 && !page->isRequestPending(); }));
+    settle();
+    EXPECT_TRUE(toastShown(panelText("becomeEnemiesTip", {"Lu"})));
+    EXPECT_EQ(page->getShownReports()->count(), 2u) << "the list kept";
+    ASSERT_NE(page->getSelected(), nullptr);
+    EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 9);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_TRUE(page->getFoeButton()->getEnabled());
 }
 
 TEST_F(BattleReportPanelTest, ARefusedFoeAsksNothingMoreAndKeepsTheList) {

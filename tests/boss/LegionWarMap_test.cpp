@@ -30,6 +30,7 @@
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -495,6 +496,7 @@ TEST_F(LegionWarMapTest, ARowsChallengeNeedsTheButtonPressedAndReleasedWhileFree
     testsupport::tap(3, on);
     EXPECT_FALSE(map->isTicking());
     EXPECT_TRUE(row->isChallengePending());
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading()) << "the challenge shows no spinner";
     testsupport::tap(4, on);
     ASSERT_TRUE(pumpUntil([&] { return !row->isChallengePending(); }));
     const auto sent = battle.messagesOfType(playerListCell::kChallengeRequest);

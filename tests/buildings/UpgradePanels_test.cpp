@@ -27,8 +27,10 @@
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "guide/ClipLayer.h"
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
@@ -620,6 +622,45 @@ TEST_F(UpgradePanelsTest, APictureRowScalesItsPictureToItsFrame) {
         "1024_768/skin1024_768/upgradeinfo.plist");
     cell->updataCell("timer.png");
     EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 2.5f);
+}
+
+// The task guide's mark on the upgrade button stands on the button's anchor, its centre, though the
+// button is placed by its corner.
+TEST_F(UpgradePanelsTest, TheTaskGuidePointsAtTheUpgradeButtonsCentre) {
+    Layer* guideLayer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    global()->setGuideLayer(guideLayer);
+    for (int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        guideLayer->removeAllChildrenWithCleanup(true);
+        tasks()->setFirstTempValue(0);
+        tasks()->updateTaskData(1, 1, 2, tab, 0, 0, 0);
+        UPLevel* panel = openUpgrade(41);
+        ASSERT_NE(panel, nullptr);
+        XButton* button = panel->getUpgradeButton();
+        ASSERT_NE(button, nullptr);
+        const Size size = button->getContentSize();
+        ASSERT_GT(size.width, 0.0f);
+        const Point corner = button->getParent()->convertToWorldSpace(button->getPosition());
+        const Point centre(corner.x + size.width / 2, corner.y + size.height / 2);
+        if (tab == 1) {
+            // The spotlight's hole is the button's own box.
+            auto* spot = dynamic_cast<ClipLayer*>(guideLayer->getChildByTag(ClipLayer::kTag));
+            ASSERT_NE(spot, nullptr);
+            EXPECT_EQ(spot->getHole(), Rect(corner, size));
+            EXPECT_EQ(tasks()->getFirstTempValue(), 101);
+        } else {
+            // The hand a third of the button's height above its centre.
+            Node* hand = guideLayer->getChildByTag(TaskIndexController::kTaskHandTag);
+            ASSERT_NE(hand, nullptr);
+            const Point at = guideLayer->convertToWorldSpace(hand->getPosition());
+            EXPECT_FLOAT_EQ(at.x, centre.x);
+            EXPECT_FLOAT_EQ(at.y, centre.y + size.height / 3);
+        }
+        EXPECT_EQ(tasks()->getNumbyTag("t_tag"), 0) << "the guide's state is reset";
+        panels()->removeAllView();
+    }
+    tasks()->setFirstTempValue(0);
 }
 
 TEST_F(UpgradePanelsTest, TheGuidesGoldStepShadesAllButTheSpeedUpAndLocksTheCancel) {

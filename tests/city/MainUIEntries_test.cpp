@@ -39,6 +39,7 @@
 #include "shop/SuperMarket.h"
 #include "shop/VipPanel.h"
 #include "support/PanelNetTest.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
 #include "widgets/XCustomButton.h"
@@ -135,14 +136,21 @@ TEST_F(MainUIEntriesTest, EachEntryOpensItsPanelUnderItsViewIdAndOnlyPastTheGuid
     }
 }
 
-TEST_F(MainUIEntriesTest, TheLeaderboardsReturnLeadsToTheGameMenuAsFromTheMenuItself) {
+TEST_F(MainUIEntriesTest, TheLeaderboardsFromTheMainInterfaceHaveNoReturnCallWhereTheMenusHave) {
     ui->openGanmePanel(nullptr);
     ASSERT_NE(dynamic_cast<RankingEntrance*>(manager()->getPanelById(ViewIds::kRankingEntrance)), nullptr);
-    EXPECT_TRUE(manager()->hasOpenCallBack(ViewIds::kRankingEntrance));
+    EXPECT_EQ(manager()->getTitleById(ViewIds::kRankingEntrance), panelText("GameMenuName_3"));
+    EXPECT_FALSE(manager()->hasOpenCallBack(ViewIds::kRankingEntrance));
+    // Nothing under it on the way back: its return leads nowhere, the game menu stays shut.
     manager()->runCallBack(ViewIds::kRankingEntrance);
     Director::sharedDirector()->step(0);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kGameMainMenu), nullptr);
+    manager()->close(ViewIds::kRankingEntrance);
+    Director::sharedDirector()->step(0);
     EXPECT_EQ(manager()->getPanelById(ViewIds::kRankingEntrance), nullptr);
-    EXPECT_NE(manager()->getPanelById(ViewIds::kGameMainMenu), nullptr);
+    // Opened by its id alone (the game menu's road), the return call is there.
+    manager()->open(ViewIds::kRankingEntrance);
+    EXPECT_TRUE(manager()->hasOpenCallBack(ViewIds::kRankingEntrance));
 }
 
 TEST_F(MainUIEntriesTest, TheBattleEntryShowsTheModesTabAndLetsTheGuidePointIntoIt) {

@@ -12,6 +12,7 @@
 #include "support/RecordingLoginPort.h"
 #include "support/TouchCounter.h"
 #include "support/TouchTap.h"
+#include "ui/PanelText.h"
 
 #include <gtest/gtest.h>
 
@@ -110,15 +111,17 @@ TEST_F(SiegeCountdownTest, TheEndAsksTheLoginRoadForOneRelogin) {
     EXPECT_EQ(login.sceneChanges, 1);
 }
 
-TEST_F(SiegeCountdownTest, TheTipNamesTheAttackerWithItsMarkupEscaped) {
-    hub->isCountingDown(30, "<font color='#ff0000'>Lu</font> & Bu");
+// The tip is a plain label, not markup: the name is shown as the server wrote it.
+TEST_F(SiegeCountdownTest, TheTipNamesTheAttackerAsWritten) {
+    const std::string name = "<font color='#ff0000'>Lu</font> & Bu";
+    hub->isCountingDown(30, name);
     SiegeCountdown* countdown = shown();
     ASSERT_NE(countdown, nullptr);
     ASSERT_NE(countdown->getTipLabel(), nullptr);
     const std::string tip = countdown->getTipLabel()->getString();
-    EXPECT_EQ(tip.find("<font"), std::string::npos) << tip;
-    EXPECT_NE(tip.find("&lt;font"), std::string::npos) << tip;
-    EXPECT_NE(tip.find("&amp; Bu"), std::string::npos) << tip;
+    EXPECT_EQ(tip, panelText("SiegeTips", {name}));
+    EXPECT_NE(tip.find("Lu</font> & Bu"), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("&amp;"), std::string::npos) << tip;
     EXPECT_EQ(countdown->getCountdownText(), "30");
 }
 

@@ -14,6 +14,9 @@
 #include "config/TheAresRewardData.h"
 #include "engine/String.h"
 
+#include <climits>
+#include <vector>
+
 namespace {
 std::vector<std::pair<int, int>> entries(engine::Array* a) {
     std::vector<std::pair<int, int>> out;
@@ -117,6 +120,19 @@ TEST_F(MissionAndActivityTest, SigninFeesAndMonth) {
         rotated.push_back(d);
     EXPECT_EQ(days(signin->getSinginAwardList(10, 100)), rotated);
     EXPECT_EQ(signin->getSinginAwardList(1, 555)->count(), 29u);
+    // A start past day 30: no final award, every day from 1 in order, day 30's own row (100) too.
+    std::vector<int> pastTheMonth;
+    for (int d = 1; d <= 29; ++d)
+        pastTheMonth.push_back(d);
+    pastTheMonth.push_back(100);
+    for (int start : {31, 40, INT_MAX}) {
+        EXPECT_EQ(days(signin->getSinginAwardList(start, 555)), pastTheMonth) << start;
+        EXPECT_EQ(days(signin->getSinginAwardList(start, 101)), pastTheMonth) << start;
+    }
+    // Day 30 itself still shows the final award, and no day 30 row comes after it.
+    EXPECT_EQ(days(signin->getSinginAwardList(30, 101)),
+              (std::vector<int>{101, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                15,  16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
     EXPECT_EQ(signin->getSigninAward(101)->getAwardTypeOne(), 9);
 }
 

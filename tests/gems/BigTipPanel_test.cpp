@@ -216,13 +216,13 @@ TEST_F(BigTipPanelTest, TheGroundAltarFillsEachGroupByItsKind) {
         popup->removeChildByTag(79798, true);
     }
     {
-        // Group 7, strengthening at quality 2: quality 2's frame and colour on both labels.
+        // Group 7, strengthening at quality 2: quality 2's frame and its colour, 1000, on both labels.
         BigTipCell* cell = cellOf(place(BigTipAltarGround, 7), 0);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(textOf(cell->getNameLabel()), panelText("strengthenLableadd") + "3");
         EXPECT_TRUE(shows(cell->getFrame(), "e_GreenUnselected.png"));
-        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1002));
-        EXPECT_TRUE(colouredAs(cell->getAmountLabel(), 1002));
+        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1000));
+        EXPECT_TRUE(colouredAs(cell->getAmountLabel(), 1000));
         popup->removeChildByTag(79798, true);
     }
     {
@@ -246,19 +246,42 @@ TEST_F(BigTipPanelTest, TheGroundAltarFillsEachGroupByItsKind) {
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }
 
-TEST_F(BigTipPanelTest, PropertiesAndStrengtheningTakeTheQualitysOwnColour) {
+TEST_F(BigTipPanelTest, PropertiesAndStrengtheningTakeTheQualityTablesColourForQualitiesOneToFive) {
     BigTipPanel* panel = place(BigTipAltarGround, 9);
     BigTipCell* cell = cellOf(panel, 0);
     ASSERT_NE(cell, nullptr);
     showBigTipPanel* filler = cell->getFiller();
-    for (int q = 1; q <= 6; ++q) {
-        filler->Property(1, 5, q);
-        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1000 + q)) << q;
-        EXPECT_TRUE(colouredAs(cell->getAmountLabel(), 1000 + q)) << q;
+    const int colours[] = {1002, 1000, 1003, 1004, 1005};
+    for (int q = 1; q <= 5; ++q) {
+        for (bool property : {true, false}) {
+            SCOPED_TRACE(std::string(property ? "property" : "strengthening") + " quality " +
+                         std::to_string(q));
+            if (property)
+                filler->Property(1, 5, q);
+            else
+                filler->Strengthening(1, 5, q);
+            EXPECT_TRUE(colouredAs(cell->getNameLabel(), colours[q - 1]));
+            EXPECT_TRUE(colouredAs(cell->getAmountLabel(), colours[q - 1]));
+        }
     }
-    // Another quality keeps the colour; another id keeps the picture and the name.
+    // Qualities 0, 6 and beyond keep the colour, for every filler of the table and for the ingots.
+    for (int q : {0, 6, 9}) {
+        SCOPED_TRACE(q);
+        filler->Property(1, 5, 5);
+        filler->Property(1, 5, q);
+        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1005));
+        EXPECT_TRUE(colouredAs(cell->getAmountLabel(), 1005));
+        filler->Strengthening(1, 5, q);
+        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1005));
+        filler->Gold(1, 5, 5);
+        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1005));
+        filler->Gold(1, 5, 1);
+        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1001)) << "ingots: 1000 + q";
+        filler->Gold(1, 5, q);
+        EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1001));
+    }
+    // Another id keeps the picture and the name.
     filler->Property(2, 7, 9);
-    EXPECT_TRUE(colouredAs(cell->getNameLabel(), 1006));
     EXPECT_EQ(textOf(cell->getNameLabel()), panelText("addProperty2") + "+7");
     filler->Property(5, 8, 1);
     EXPECT_TRUE(shows(cell->getIcon(), "tipIntelligence.png"));

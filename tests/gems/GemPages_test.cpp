@@ -1,6 +1,8 @@
 // The gem window's pages over loopback: my gems (16012 slots, take-off 16014, hand-over to the other
 // tabs), synthesis (merge and one-key merge, 16013, the preview and the grade list), refining (16013
 // with "IsRefine", auto select 16017, the cost in Scoin), the help tips and the gem detail dialog.
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/NewTreasureModel.h"
@@ -32,6 +34,7 @@
 #include "support/Touches.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -123,6 +126,13 @@ TEST_F(GemPagesTest, MyGemsListsTheFormationFirstAndShowsTheSelectedGeneralsGem)
     EXPECT_EQ(page->starCount(), 3);
     EXPECT_EQ(page->propertyRows(), (std::vector<int>{101, 205, 310}));
     EXPECT_EQ(page->getPropTable()->getRowNumber(), 3);
+    // The name in its quality's colour as the fill, no tint over the layout's own.
+    AwardConfig* award = goods()->getAwardConfigByClassAndType(5, 3);
+    ASSERT_NE(award, nullptr);
+    const engine::Color3B quality = style()->getColorValue(award->getAwardQualityColor());
+    ASSERT_NE(quality, style()->getColorValue(32)) << "unlike the layout's own fill";
+    EXPECT_EQ(page->getName()->getFontFillColor(), quality);
+    EXPECT_EQ(page->getName()->getColor(), engine::Color3B(255, 255, 255)) << "no tint";
     // A gem with fewer stars after it leaves exactly its stars.
     page->TableListCellWithSelected(page->getGeneralTable()->cellAtIndex(1), 1);
     EXPECT_EQ(page->starCount(), 1);

@@ -1,15 +1,20 @@
 // The legion workshop over the loopback game peer: the slot layout two to a cell, the slots' states,
 // the actions their buttons send (24021-24023), a started production with the count that never goes
-// below 0, a harvest's records and toasts, a countdown that runs out asking once, and a chat link that
-// opens the three pages on the link's page and scrolls to the inviter's slot.
+// below 0, a harvest's records and toasts, a refused action that still takes the tip away, a countdown that
+// runs out asking once, and a chat link that opens the three pages on the link's page and scrolls to the
+// inviter's slot.
 #include "legionhall/ArmsProduction.h"
 
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "core/model/EquipListModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/TableViewCell.h"
 #include "legion/LegionController.h"
 #include "legionhall/ArmsProductionCell.h"
@@ -240,6 +245,28 @@ TEST_F(ArmsProductionTest, ACountdownThatRunsOutAsksOnceAndWaitsForTheReply) {
     game.holdReplies(false);
     game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending() && page->isCounting(); }));
+    panels()->close(ViewIds::kArmsProduction);
+}
+
+TEST_F(ArmsProductionTest, ARefusedActionTakesTheTipAwayAndAsksForNothing) {
+    if (!global()->getTopLayer()) {
+        engine::Layer* top = engine::Layer::create();
+        engine::Director::sharedDirector()->getRunningScene()->addChild(top);
+        global()->setTopLayer(top);
+    }
+    ArmsProduction* page = open();
+    ASSERT_NE(page, nullptr);
+    engine::Layer* top = global()->getTopLayer();
+    top->addChild(engine::Node::create(), 0, ArmsProduction::kTipTag);
+    game.refuse(ArmsProduction::kProduceType, R"({"-24021001":"busy"})");
+    const size_t lists = game.countOf(ArmsProduction::kRequestType);
+    page->TouchCellCallBack(slotAt(page, 1));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(ArmsProduction::kProduceType) == 1 && !page->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(top->getChildByTag(ArmsProduction::kTipTag), nullptr) << "the tip went on the refusal";
+    EXPECT_TRUE(toasted("busy"));
+    EXPECT_EQ(game.countOf(ArmsProduction::kRequestType), lists) << "nothing asked again";
     panels()->close(ViewIds::kArmsProduction);
 }
 

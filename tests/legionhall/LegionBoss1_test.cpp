@@ -1,9 +1,13 @@
 // The legion boss selection over the loopback game peer (15062): one card a boss in the reply's order,
 // its killed or opened mark and name colour, the list scrolling only past three, a card's button that
-// closes the selection before the boss's panel is asked for, and a refusal that leaves it empty.
+// closes the selection and opens the boss's panel on the chosen record, and a refusal that leaves it
+// empty.
 #include "legionhall/LegionBoss1.h"
 
 #include "boss/BossViewIds.h"
+#include "boss/LegionBoss.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
@@ -12,6 +16,7 @@
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
@@ -109,7 +114,21 @@ TEST_F(LegionBoss1Test, ACardsButtonClosesTheSelectionAndAsksForThatBossesPanel)
     ASSERT_NE(second, nullptr);
     second->ClickBtn();
     EXPECT_EQ(panels()->getPanelById(ViewIds::kLegionBoss1), nullptr) << "the selection went first";
-    EXPECT_NE(panels()->getPanelById(ViewIds::kLegionBoss), nullptr) << "the boss's panel opens";
+    auto* boss = dynamic_cast<LegionBoss*>(panels()->getPanelById(ViewIds::kLegionBoss));
+    ASSERT_NE(boss, nullptr) << "the boss's panel opens";
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kLegionBoss), panelText("legionBossTile"));
+    // Built from the chosen record: its type, its general's name and its quality's colour.
+    EXPECT_EQ(boss->getBossType(), 2);
+    EXPECT_EQ(boss->getBoss().getBossGeneralType(), 102);
+    EXPECT_EQ(boss->getBoss().getOpened(), 1);
+    ASSERT_NE(boss->getNameLabel(), nullptr);
+    EXPECT_EQ(std::string(boss->getNameLabel()->getString()), texts()->getGeneralNameByType(102));
+    GeneralConfig* general = Singleton<GeneralConfigList>::instance()->getGeneralFromType(102);
+    ASSERT_NE(general, nullptr);
+    ASSERT_GE(general->getQuality(), 1);
+    ASSERT_LE(general->getQuality(), 5);
+    EXPECT_EQ(boss->getNameLabel()->getFontFillColor(),
+              style()->getColorValue(style()->getQualityDefColor(general->getQuality())));
     settle();
 }
 

@@ -406,9 +406,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{-10006, "", 4, false, nullptr}, FlagCase{-10007, "", 2, false, nullptr},
                       FlagCase{-10008, "", 6, false, nullptr}, FlagCase{-10201, "", 0, false, nullptr},
                       FlagCase{-10406, "", 0, false, nullptr},
-                      // An unlisted flag: the placeholder stays unfilled.
-                      FlagCase{-20000, "connentErroeLabel", 0, false, "Cannot reach {S0}"},
-                      FlagCase{1, "connentErroeLabel", 0, false, "Cannot reach {S0}"}));
+                      // An unlisted flag: the failure naming the server.
+                      FlagCase{-20000, "connentErroeLabel", 0, false, "Cannot reach Loopback 7"},
+                      FlagCase{1, "connentErroeLabel", 0, false, "Cannot reach Loopback 7"}));
 
 TEST_F(GameControllerPlatformTest, MaintenanceWithoutABodyShowsItsRetryBox) {
     useTestPackage();

@@ -7,6 +7,7 @@
 #include "core/model/BuildListModel.h"
 #include "core/model/GeneralModel.h"
 #include "core/model/ZhaoXinGuangModel.h"
+#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -31,6 +32,8 @@
 #include "widgets/XButton.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace engine;
 
@@ -134,6 +137,40 @@ TEST_F(RecruitgViewTest, ARecruitAddsTheGeneralChargesJCoinAndMarksTheOffer) {
     view->toRecruitGeneral();
     settle();
     EXPECT_EQ(game.countOf(RecruitgView::kRecruitType), 1u);
+}
+
+// A general the player holds already comes as its item, named by "11" and the type in two digits.
+TEST_F(RecruitgViewTest, ARecruitWithoutAGeneralNamesTheTypesItem) {
+    game.setScript(RecruitgView::kRecruitType, [](const GamePeer::Message& m) {
+        return std::vector<std::string>{GamePeer::replyJson(
+            m, 1, "{\"GeneralType\":" + std::to_string(m.paraNumber("GeneralType")) + ",\"GeneralId\":0}",
+            "{}")};
+    });
+    RecruitgView* view = open();
+    view->applyOffers(dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(
+        R"({"Generals":["101","7","102"],"GeneralInfo":{"101":0,"7":0,"102":0}})")));
+    const struct {
+        int position;
+        const char* item;
+    } cases[] = {{0, "goodsName11101"}, {1, "goodsName1107"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::size_t before = game.countOf(RecruitgView::kRecruitType);
+        const unsigned int owned = Singleton<GeneralListModel>::instance()->getGeneralListInfo()->count();
+        view->select(c.position);
+        view->toRecruitGeneral();
+        ASSERT_TRUE(pumpUntil([&] { return view->getOffer(c.position)->getGeneralState() == 1; }));
+        EXPECT_EQ(game.countOf(RecruitgView::kRecruitType), before + 1);
+        EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralListInfo()->count(), owned)
+            << "no general added";
+        const std::string name = texts()->getPropNameByType(std::atoi(c.item + 9));
+        bool told = false;
+        for (CustomTip* tip : runningToasts())
+            told = told || tip->getText() == view->text("youhavegeneral", {name});
+        EXPECT_TRUE(told);
+    }
+    // The sample table names the first offer's item.
+    EXPECT_EQ(texts()->getPropNameByType(11101), "武将101将魂");
 }
 
 TEST_F(RecruitgViewTest, ARefusedRefreshKeepsTheOffersAndAShortReplyLeavesCellsEmpty) {

@@ -214,6 +214,7 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
         return found == own.end() ? testsupport::PanelScenario{} : found->second;
     };
     static const std::map<std::pair<int, std::string>, testsupport::PanelScenario> scenarios = {
+        {{79, "main interface leaderboards"}, asOwnRow(79)},
         {{82, "activity jump board"}, {.args = {.first = 1}, .sendsRequest = true}},
         {{101, "next upgrade"}, asOwnRow(101)},
         {{152, "ChangeEquip"}, {}},

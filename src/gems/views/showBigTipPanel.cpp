@@ -106,8 +106,10 @@ void showBigTipPanel::colourBoth(int colour) {
 }
 
 void showBigTipPanel::colourByQuality(int q) {
-    if (q < 1 || q > 6) return;
-    colourBoth(style()->getQualityDefColor(q));
+    // The altar's qualities 1 to 5: 1 takes 1002 and 2 takes 1000, the others their own 1000 + q.
+    static constexpr int kColours[5] = {1002, 1000, 1003, 1004, 1005};
+    if (q < 1 || q > 5) return;
+    colourBoth(kColours[q - 1]);
 }
 
 void showBigTipPanel::setInfomarKetTipsTips(int row) {
@@ -219,7 +221,7 @@ void showBigTipPanel::Gold(int, int n, int q) {
             paths()->getPListFilePath("FirstRecharge.plist")))
         setIconFrame("Reward_Ingot.png");
     setName(panelText("coin1") + std::to_string(n));
-    if (m_pName && q >= 1 && q <= 6) style()->setColor(m_pName, style()->getQualityDefColor(q));
+    if (m_pName && q >= 1 && q <= 5) style()->setColor(m_pName, style()->getQualityDefColor(q));
     setGoodsScale(m_pFrame, m_pIcon);
 }
 

@@ -8,7 +8,8 @@
 //   nothing); every other kind by the row's award class.
 // - Amounts: the short form "x" and the decimal; the large form writes 10000 and more in ten
 //   thousands ("x1.5" and the text of "TenThousand"), at most six significant digits.
-// - Properties and strengthening take quality q's colour 1000 + q (q 1 to 6; another changes none).
+// - Properties and strengthening colour both labels by quality q: 1002, 1000, 1003, 1004, 1005 for
+//   q 1 to 5; ingots their name 1000 + q for q 1 to 5; another quality changes no colour.
 // - A fill changes nothing when the icon sheet cannot be loaded (strengthening keeps only its picture
 //   and name); a frame name the sheet lacks leaves the frame as it was.
 // - The experience fill places its amount 3 points left of where the layout put it, once, however
@@ -64,7 +65,8 @@ private:
     void setIconFrame(const std::string& frameName);
     void setName(const std::string& text);
     void setAmount(const std::string& text);
-    // Both labels in quality q's colour; another quality changes none.
+    // Both labels in the colour of altar quality q (1 to 5: 1002, 1000, 1003, 1004, 1005); another
+    // quality changes none.
     void colourByQuality(int q);
     void colourBoth(int colour);
 
