@@ -1,5 +1,6 @@
 #include "engine/GLView.h"
 
+#include "engine/IMEKeyboard.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 
@@ -15,11 +16,11 @@ GLView* GLView::sharedOpenGLView() {
 
 void GLView::resetShared() {
     g_view = GLView();
+    g_nIsOpenedKeyboard.store(0);
 }
 
 void GLView::setIMEKeyboardState(bool open) {
-    m_bKeyboardShown = open;
-    m_bHostKeyboardOpen = open;
+    engine::setIMEKeyboardState(open);
     if (open) {
         ++m_shows;
         return;
@@ -36,9 +37,12 @@ void GLView::setKeyboardStyle(int style) {
     m_style = style;
 }
 
-void GLView::hostKeyboardClosed() {
-    m_bHostKeyboardOpen = false;
-    m_bKeyboardShown = false;
+bool GLView::isKeyboardShown() const {
+    return g_nIsOpenedKeyboard.load() != 0;
+}
+
+bool GLView::isIMEKeyboardActive() const {
+    return isIMEKeyboardActiveJNI();
 }
 
 } // namespace engine

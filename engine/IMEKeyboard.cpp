@@ -9,12 +9,14 @@ namespace engine {
 // main thread
 void setIMEKeyboardState(bool open) {
     g_nIsOpenedKeyboard.store(open ? 1 : 0);
+    if (!JniHelper::getJavaVM()) return;
     JniHelper::callStaticVoidMethod(JniHelper::kGLSurfaceViewClassName,
                                     open ? "openIMEKeyboard" : "closeIMEKeyboard");
 }
 
 // main thread
 bool isIMEKeyboardActiveJNI() {
+    if (!JniHelper::getJavaVM()) return false;
     bool found = false;
     const int active =
         JniHelper::callStaticIntMethod(JniHelper::kGLSurfaceViewClassName, "isIMEKeyboardActive", &found);

@@ -15,6 +15,7 @@
 #include "friends/FriendControllersPort.h"
 #include "friends/FriendVisitsPort.h"
 #include "guide/GuideControllersPort.h"
+#include "inventory/ChangeEquipPort.h"
 #include "legion/LegionContributionPort.h"
 #include "login/LoginRoadPort.h"
 #include "shop/ShopPagesPort.h"
@@ -80,4 +81,7 @@ void installGameHooks() {
     installBossRoomPort(&bossRoom);
     static TowerScreensPort tower;
     installTowerPort(&tower);
+    // The hub keeps the equipment panel's road back to the smithy.
+    static ChangeEquipPort equipment;
+    installEquipmentPort(&equipment);
 }

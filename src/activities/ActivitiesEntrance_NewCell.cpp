@@ -231,8 +231,19 @@ int ActivitiesEntrance_NewCell::viewIdOf(int activityId) {
 }
 
 void ActivitiesEntrance_NewCell::callFuncInvitePanel(engine::Object* owner, int closing) {
-    panels()->open(ViewIds::kInviteTabs,
-                   {.first = closing, .obj = owner, .returnViewId = ViewIds::kActivities, .returnArg1 = 1});
+    panels()->open(
+        ViewIds::kInviteTabs,
+        {.first = closing, .obj = owner, .returnAction = &ActivitiesEntrance_NewCell::UnitycallBackFun});
+}
+
+void ActivitiesEntrance_NewCell::UnitycallBackFun() {
+    const int shown = g_PanelID.m_viewId;
+    if (shown == 0) return;
+    panels()->close(shown);
+    if (panels()->getPanelById(shown)) return;
+    g_PanelID.m_viewId = 0;
+    // Opened by id alone, the hub asks 23001 again for the page named (ActivitiesPanels.cpp).
+    panels()->open(ViewIds::kActivities, {.first = 1});
 }
 
 void ActivitiesEntrance_NewCell::closeInvited(engine::Object* owner) {
@@ -278,7 +289,7 @@ bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object
         panels()->close(ViewIds::kActivities);
         engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
         recharge->release();
-        g_PanelID.m_viewId = recharge->setEntrance({ViewIds::kActivities, 1});
+        g_PanelID.m_viewId = recharge->setEntrance({.action = &ActivitiesEntrance_NewCell::UnitycallBackFun});
         return true;
     }
     if (id == kStarPlatformActivity || id == kHonourRankingActivity) {
@@ -299,8 +310,7 @@ bool ActivitiesEntrance_NewCell::showPanel(int id, int openLevel, engine::Object
     args.panel = row->panel;
     if (id == kInviteActivity) args.obj = owner;
     // Its return button brings the hub back on its own page, with fresh data.
-    args.returnViewId = ViewIds::kActivities;
-    args.returnArg1 = 1;
+    args.returnAction = &ActivitiesEntrance_NewCell::UnitycallBackFun;
     if (!panels()->open(row->viewId, args)) return false;
     g_PanelID.m_viewId = row->viewId;
     if (id == 16)

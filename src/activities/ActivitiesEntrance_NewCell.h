@@ -10,7 +10,8 @@
 //   and on an icon; a second finger's release opens nothing (g_PanelID counts the presses), a move resets
 //   the count. The release on an icon opens its activity (showPanel).
 // - showPanel: a locked activity toasts "YetOpen" or its level; an open one closes the hub and opens its
-//   panel by view id with the hub as the return (which asks 23001 again); 17 opens the activity link
+//   panel by view id, its frame's return UnitycallBackFun (the activity shown closes and the hub is
+//   asked again, 23001, on its activities page); 17 opens the activity link
 //   (http(s) with a host only); the invitation tabs (12) get the column as their owner. The tabs'
 //   catalog road (RewardsPanels.cpp) closes a shown 344 and the view PanelArgs::first names.
 // Main thread only.
@@ -50,6 +51,10 @@ public:
     static void callFuncInvitePanel(engine::Object* owner, int closing);
     // A code was accepted: the code is marked used and the tabs open again without the code entry.
     static void closeInvited(engine::Object* owner);
+    // The return of every panel opened from the hub (its frame's return button): the activity shown
+    // (g_PanelID) closes and the hub comes back on its activities page. Nothing without one shown, or
+    // while that panel refuses to close.
+    static void UnitycallBackFun();
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;

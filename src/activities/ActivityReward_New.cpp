@@ -149,6 +149,10 @@ void ActivityReward_New::callFuncReward() {
 
 void ActivityReward_New::onEnter() {
     BaseView::onEnter();
+    initTime();
+}
+
+void ActivityReward_New::initTime() {
     schedule(schedule_selector(ActivityReward_New::Countdown));
 }
 

@@ -35,6 +35,8 @@ public:
     void setButtonEnd(bool enabled);
     void callFuncReward();
     void Countdown(float dt);
+    // Countdown every frame (run when the page enters the stage).
+    void initTime();
     void onEnter() override;
     void onExit() override;
 

@@ -10,7 +10,8 @@ int RechargeMgr::setEntrance(const Return& back) {
     const bool recharged = player()->getRechargeTimes() != 0;
     panels()->open(ViewIds::kResourcePurchase, {.returnViewId = back.viewId,
                                                 .returnArg1 = back.arg,
-                                                .panel = recharged ? "recharge window" : "RechargeGifts"});
+                                                .panel = recharged ? "recharge window" : "RechargeGifts",
+                                                .returnAction = back.action});
     return ViewIds::kResourcePurchase;
 }
 

@@ -10,9 +10,11 @@
 class RechargeMgr : public engine::Object {
 public:
     // The view the frame's return button opens (with its first argument); 0: none.
+    // The entrance's return: a view by id (and its first argument), or a road of the opener's.
     struct Return {
         int viewId = 0;
         int arg = 0;
+        void (*action)() = nullptr;
     };
 
     // Opens the recharge entrance; returns its view id (161).

@@ -57,7 +57,11 @@ void TheAresListCell::setLogo(const std::string& path) {
 }
 
 void TheAresListCell::setLevel(int level) {
-    if (m_pLevel) m_pLevel->setString(std::to_string(level).c_str());
+    setLevel(std::to_string(level));
+}
+
+void TheAresListCell::setLevel(const std::string& level) {
+    if (m_pLevel) m_pLevel->setString(level.c_str());
 }
 
 void TheAresListCell::setName(const std::string& name) {
@@ -69,9 +73,17 @@ void TheAresListCell::setGroup(const std::string& group) {
 }
 
 void TheAresListCell::setHonor(int honour) {
-    if (m_pHonor) m_pHonor->setString(std::to_string(honour).c_str());
+    setHonor(std::to_string(honour));
+}
+
+void TheAresListCell::setHonor(const std::string& honour) {
+    if (m_pHonor) m_pHonor->setString(honour.c_str());
 }
 
 void TheAresListCell::setRanking(int rank) {
-    if (m_pRanking) m_pRanking->setString(std::to_string(rank).c_str());
+    setRanking(std::to_string(rank));
+}
+
+void TheAresListCell::setRanking(const std::string& rank) {
+    if (m_pRanking) m_pRanking->setString(rank.c_str());
 }

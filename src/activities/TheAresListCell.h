@@ -25,11 +25,15 @@ public:
 
     void setLogo(int number);
     void setLogo(const std::string& path);
+    // The number forms write the decimal text.
     void setLevel(int level);
+    void setLevel(const std::string& level);
     void setName(const std::string& name);
     void setGroup(const std::string& group);
     void setHonor(int honour);
+    void setHonor(const std::string& honour);
     void setRanking(int rank);
+    void setRanking(const std::string& rank);
 
     engine::Sprite* getLogo() const { return m_pLogo; }
     std::string getLogoPath() const { return m_logoPath; }

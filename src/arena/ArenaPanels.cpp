@@ -17,6 +17,7 @@
 #include "arena/Revenge.h"
 #include "arena/WeekReward.h"
 #include "buildings/BuildingsViewIds.h"
+#include "city/CityViewIds.h"
 #include "engine/Create.h"
 #include "generals/model/GeneralListModel.h"
 #include "ui/PanelCatalog.h"
@@ -195,13 +196,23 @@ void registerArenaPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = ViewIds::kWeekReward, .name = "arena reward tabs", .open = openRewards});
     // The drill ground's window, full screen, on the opener's page (args.first: the arena unless it
     // names the rewards), its store full screen unless args.second asks it inside the frame, its rewards
-    // page refreshed too when args.third asks it; its return goes to the opener's return target, if any.
-    // Every opener comes this one way.
+    // page refreshed too when args.third asks it; its return goes to the opener's return target, if any:
+    // the battle window's (its opener names it, lying below this feature) is PlayPorceView's
+    // returnfightPanel. Every opener comes this one way.
     catalog.add({.viewId = ViewIds::kPlayPorce,
                  .name = "drill-ground tabs",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      return PlayPorceView::createRankWindow(args.second != PlayPorceView::kStoreInFrame);
                  },
+                 .open =
+                     [](const PanelArgs& args) {
+                         PanelArgs framed = args;
+                         if (framed.returnViewId == ViewIds::kBattleEntry) {
+                             framed.returnViewId = 0;
+                             framed.returnAction = &PlayPorceView::returnfightPanel;
+                         }
+                         panels()->frame(ViewIds::kPlayPorce, framed);
+                     },
                  .frameStyle = 7,
                  .shown =
                      [](BaseView* panel, const PanelArgs& args) {

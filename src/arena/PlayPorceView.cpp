@@ -2,7 +2,9 @@
 
 #include "arena/PlayPorceCell.h"
 #include "arena/RankRewardView.h"
+#include "arena/RankingPanel.h"
 #include "battle/scenes/BattleGlobal.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -167,6 +169,10 @@ OpponentModel* PlayPorceView::recordAt(int row) const {
 }
 
 void PlayPorceView::refresh(engine::Object*) {
+    initTableView();
+}
+
+void PlayPorceView::initTableView() {
     if (m_pTable || !m_pHolder) return;
     for (const auto& opponent : model()->getOpponentModels())
         if (opponent->getCanFight()) {
@@ -411,6 +417,20 @@ void PlayPorceView::OnData(engine::Object* reply) {
 void PlayPorceView::initRankFightView() {
     panels()->close(ViewIds::kTodayRankings);
     panels()->open(ViewIds::kPlayPorce);
+}
+
+void PlayPorceView::returnfightPanel() {
+    PopUpViewManager* manager = panels();
+    manager->close(ViewIds::kPlayPorce);
+    // A window that vetoed its close stays open, and nothing opens over it.
+    if (manager->getPanelById(ViewIds::kPlayPorce)) return;
+    cityPort().clickAttackHD();
+}
+
+void PlayPorceView::retuenProceView(RankingPanel* board) {
+    if (board)
+        board->request(kInfoRequest, nullptr, callfuncO_selector(RankingPanel::onRankFightInfo),
+                       {.spinner = true});
 }
 
 xTab* PlayPorceView::createRankWindow(bool storeFullScreen) {

@@ -40,6 +40,7 @@ class LabelTTF;
 } // namespace engine
 class OpponentModel;
 class PlayPorceCell;
+class RankingPanel;
 class XCustomButton;
 class ZZ_TableView;
 class xTab;
@@ -72,8 +73,9 @@ public:
     // the rewards page is refreshed after the switch whatever the page.
     static void showPage(xTab* window, int page, bool refreshRewards = false);
     bool init() override;
-    // Builds the list once (the tab's callback).
+    // Builds the list once (the tab's callback): initTableView.
     void refresh(engine::Object* sender = nullptr);
+    void initTableView();
     void setWeiGuang(bool look);
     void btnClickLook();
     void btnClickReturn();
@@ -100,6 +102,14 @@ public:
     // The window anew on its arena page, today's board closed (the board's return, once it has asked
     // 24001 again).
     static void initRankFightView();
+    // The return of the window the battle window opened: the window closes and the battle window opens
+    // again (the main interface's battle button).
+    static void returnfightPanel();
+    // The return of today's board (552): 24001 asked again through the board, whose reply reopens the
+    // window (OnData).
+    static void retuenProceView(RankingPanel* board);
+    // A 24001 handler that does nothing: every road of the window reads its reply through OnData.
+    void onGetRankFightInfo(engine::Object*) {}
     // An accepted 24001 from outside the window (today's board's return): the record is refilled and the
     // window opens anew.
     static void OnData(engine::Object* reply);

@@ -100,5 +100,10 @@ void RankingEntranceCell::showPanel(int rankType) {
     Singleton<MusicController>::instance()->playEffect(22);
     if (const int id = RankingPanel::viewIdOf(rankType)) g_saveRankingPanelID = id;
     panels()->close(ViewIds::kRankingEntrance);
-    panels()->open(g_saveRankingPanelID);
+    panels()->open(g_saveRankingPanelID, {.returnAction = &RankingEntranceCell::callBackFun});
+}
+
+void RankingEntranceCell::callBackFun() {
+    panels()->close(g_saveRankingPanelID);
+    panels()->open(ViewIds::kRankingEntrance);
 }

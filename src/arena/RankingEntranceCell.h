@@ -21,7 +21,12 @@ public:
 
     static RankingEntranceCell* create(int index);
     void setInfo(int index, std::vector<int> boards);
+    // Board rankType under its own view id, the entrance closed; its frame's return comes back here
+    // (callBackFun).
     static void showPanel(int rankType);
+    // The return of a board opened here: the board (the one last opened here) closes and a new entrance
+    // opens.
+    static void callBackFun();
     // Targeted at the panel grade - 10, swallowing (PanelTouch::follow in the set-up).
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

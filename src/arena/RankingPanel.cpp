@@ -149,8 +149,7 @@ void RankingPanel::backToEntrance() {
 }
 
 void RankingPanel::backToRankFight() {
-    request(PlayPorceView::kInfoRequest, nullptr, callfuncO_selector(RankingPanel::onRankFightInfo),
-            {.spinner = true});
+    PlayPorceView::retuenProceView(this);
 }
 
 void RankingPanel::onRankFightInfo(engine::Object* reply) {

@@ -42,10 +42,12 @@ public:
     static void returnToMenu(int viewId);
     // The return of the leaderboard entrance (79): the game menu in its place.
     static void callBackFun();
-    // The return of a board opened from the entrance: closes the board and reopens the entrance.
+    // The return of a board opened by its id elsewhere (a board the entrance opened returns through
+    // RankingEntranceCell::callBackFun): closes the board and reopens the entrance.
     void backToEntrance();
-    // The return of the rank-fight board (552): asks 24001 again; accepted, the record is refilled, the
-    // board closes and the rank-fight window opens anew (a refusal keeps the board).
+    // The return of the rank-fight board (552), PlayPorceView::retuenProceView: asks 24001 again;
+    // accepted, the record is refilled, the board closes and the rank-fight window opens anew (a
+    // refusal keeps the board).
     void backToRankFight();
     void onRankFightInfo(engine::Object* reply);
 

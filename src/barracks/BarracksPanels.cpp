@@ -66,13 +66,15 @@ BaseView* makeBarracksPanel(const PanelArgs& args) {
 } // namespace
 
 void registerBarracksPanels(PanelCatalog& catalog) {
-    // The formation window: first is the mode (1 unless above 0), second the tab. Opened by id, it asks
+    // The formation window: first is its opening value (the building it is for; 0 from the openers
+    // outside the barracks, the backpack's item and the target tracker), which its pages, the soldier
+    // panel and the assist choice hand back when they reopen it; second the tab. Opened by id, it asks
     // for the formation: once the window is up for the hub's operation, at once for any other opener;
     // with a formation answer at hand (obj), it is built from that. Framed alone (frame), it asks nothing.
     catalog.add({.viewId = ViewIds::kEmbattle,
                  .name = "EmbattleView",
                  .make = [](const PanelArgs& args) -> BaseView* {
-                     return EmbattleView::makeWindow(args.first > 0 ? args.first : 1L, args.second);
+                     return EmbattleView::makeWindow(args.first, args.second);
                  },
                  .open =
                      [](const PanelArgs& args) {

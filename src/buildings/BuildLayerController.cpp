@@ -336,6 +336,7 @@ void BuildLayerController::onGetGroundAwardCallBack(engine::Object* reply) {
 void BuildLayerController::isCountingDown(int seconds, const std::string& attackerName) {
     engine::Layer* top = global()->getTopLayer();
     if (!top) return;
-    if (engine::Node* countdown = cityPort().makeSiegeCountdown(seconds, attackerName))
-        top->addChild(countdown);
+    engine::Node* countdown = cityPort().makeSiegeCountdown(seconds, attackerName);
+    m_siegeCountdown = countdown;
+    if (countdown) top->addChild(countdown);
 }

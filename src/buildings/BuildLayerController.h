@@ -69,12 +69,14 @@ public:
 
     // --- panels by operation and by view id -----------------------------------------------------------
     // The operation of params (see above); callback is kept and never called.
-    void openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO callback);
+    void openView(engine::Dictionary* params, int, int, engine::SEL_CallFunc callback);
     // The panel of viewId: its row of the view table, else the catalog's row of the id.
     void openViewByViewId(int first, int viewId, int subjectId, int secondId, engine::Object* data);
     int getOperateType() const { return m_operateType; }
     int getBuildingId() const { return m_buildingId; }
     int getViewIndex() const { return m_viewIndex; }
+    // The callback of the last operation (the treasure view's smithy: the equipment panel's road back).
+    engine::SEL_CallFunc getOpenCallback() const { return m_openCallback; }
     // Whether the operation type / view id has a row.
     static bool hasOperation(int operateType);
     static bool isFirstDispatch(int operateType);
@@ -192,7 +194,10 @@ public:
     int getMatchUserLevel() const { return m_matchUserLevel; }
     const std::string& getMatchNickName() const { return m_matchNickName; }
     int getMatchUserIcon() const { return m_matchUserIcon; }
+    // A siege countdown on the top layer, kept (not owned) in m_siegeCountdown.
     void isCountingDown(int seconds, const std::string& attackerName);
+    // The last countdown made; null once it has gone.
+    engine::Node* getSiegeCountdown() const { return m_siegeCountdown.get(); }
 
 private:
     // Through the hub's own request helper: a reply drops once the hub has gone.
@@ -210,7 +215,7 @@ private:
     // Opens viewId through the catalog when its row is panelClass (any row for null); logs otherwise.
     bool openPanel(int viewId, const char* panelClass, int first, int second);
     int buildingTypeOf(engine::Dictionary* params) const;
-    void openOperation(int operateType, int buildingId, int viewIndex, engine::SEL_CallFuncO callback);
+    void openOperation(int operateType, int buildingId, int viewIndex, engine::SEL_CallFunc callback);
 
     // The operations that do more than open their view (BuildLayerController_operations.cpp).
     void opInfo();
@@ -265,7 +270,8 @@ private:
     int m_buildingId = 0;
     int m_viewIndex = 0;
     int m_buildType = 0;
-    engine::SEL_CallFuncO m_openCallback = nullptr;
+    engine::SEL_CallFunc m_openCallback = nullptr;
+    engine::WeakPtr<engine::Node> m_siegeCountdown;
     engine::RefPtr<engine::Object> m_pOpenData;
     int m_matchUserLevel = 0;
     std::string m_matchNickName;

@@ -147,7 +147,7 @@ int BuildLayerController::buildingTypeOf(engine::Dictionary* params) const {
     return params->valueForKey("buildingType")->intValue();
 }
 
-void BuildLayerController::openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO callback) {
+void BuildLayerController::openView(engine::Dictionary* params, int, int, engine::SEL_CallFunc callback) {
     engine::RefPtr<BuildLayerController> hold(this);
     m_openCallback = callback;
     if (!params) {
@@ -171,7 +171,7 @@ void BuildLayerController::openView(engine::Dictionary* params, int, int, engine
 }
 
 void BuildLayerController::openOperation(int operateType, int buildingId, int viewIndex,
-                                         engine::SEL_CallFuncO callback) {
+                                         engine::SEL_CallFunc callback) {
     openView(integers({{"operateType", operateType}, {"buildingId", buildingId}, {"viewindex", viewIndex}}),
              0, 0, callback);
 }

@@ -6,6 +6,7 @@
 #include "campaign/CampaignViewIds.h"
 #include "city/CityViewIds.h"
 #include "core/CityPort.h"
+#include "core/EquipmentPort.h"
 #include "core/FriendPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -174,7 +175,8 @@ void BuildLayerController::viewTreasure(int subjectId) {
         openNewTreasure(0, 0, 0);
         return;
     }
-    openOperation(18, platform->getBuildId(), 1, nullptr);
+    // The smithy, with the equipment panel's road back to it as the kept callback.
+    openOperation(18, platform->getBuildId(), 1, equipmentPort().smithyReturn());
 }
 
 void BuildLayerController::viewChapter(int subjectId, engine::Object* data) {

@@ -45,6 +45,10 @@ CdBuilding* CdBuilding::create(Dictionary* info, bool open) {
     return engine::create<CdBuilding>(&CdBuilding::initCdBuilding, info, open);
 }
 
+CdBuilding* CdBuilding::create(BuildingModel* record, bool open) {
+    return engine::create<CdBuilding>(&CdBuilding::initCdBuildingWithModel, record, open);
+}
+
 CdBuilding::~CdBuilding() {
     if (Singleton<TimerManager>::hasInstance())
         Singleton<TimerManager>::instance()->removeTimerObjectForKey(
@@ -63,16 +67,26 @@ bool CdBuilding::initCdBuilding(Dictionary* info, bool open) {
     m_bTiming = ReplyNumber::intOf(info, "isTiming") > 0;
     if (m_bTiming) {
         m_endTime = ReplyNumber::intOf(info, "EndTime");
-        TimerManager* timers = Singleton<TimerManager>::instance();
-        const int now = timers->getServerTime();
-        if (now < m_endTime) {
-            m_remaining = m_endTime - now;
-            timers->addTimerObjectForKey(this, callfuncO_selector(CdBuilding::showCdTime));
-        }
+        if (Singleton<TimerManager>::instance()->getServerTime() < m_endTime) countDown();
     }
     m_userId = ReplyNumber::intOf(info, "UserId");
     m_position = ReplyNumber::intOf(info, "BuildId");
     return true;
+}
+
+bool CdBuilding::initCdBuildingWithModel(BuildingModel* record, bool open) {
+    if (!record || !initBuilding(record->getBuildType(), open)) return false;
+    m_pRecord = record;
+    m_endTime = ReplyNumber::saturated(static_cast<long long>(record->getUpTime()));
+    // An upgrade already over ends its count at the first tick.
+    if (record->getUpGradeFlag() && global()->getOpenTime()) countDown();
+    return true;
+}
+
+void CdBuilding::countDown() {
+    TimerManager* timers = Singleton<TimerManager>::instance();
+    m_remaining = ReplyNumber::saturated(static_cast<long long>(m_endTime) - timers->getServerTime());
+    timers->addTimerObjectForKey(this, callfuncO_selector(CdBuilding::showCdTime));
 }
 
 void CdBuilding::setBuildName(const char* name) {

@@ -1,7 +1,9 @@
 // CdBuilding: a friend's gift box on the city map (building type 500 + the gift's send type).
 //
 // Made from the map's description of the box: text values "BuildType", "isTiming" (1 while it counts
-// down), "EndTime", "NickName" (may be absent), "UserId" and "BuildId" (the box position).
+// down), "EndTime", "NickName" (may be absent), "UserId" and "BuildId" (the box position). It can also be
+// made from a building record (nothing in the city does): the record is kept, the end time is its
+// upgrade end, and an upgrading record counts down to it while the open-time flag is set.
 //
 // Rules:
 // - A timed box whose end lies ahead counts down once a second on TimerManager ("%02d:%02d:%02d" over
@@ -42,6 +44,8 @@ public:
 
     CdBuilding();
     static CdBuilding* create(engine::Dictionary* info, bool open);
+    // Null for a null record.
+    static CdBuilding* create(BuildingModel* record, bool open);
     ~CdBuilding() override;
 
     bool isTiming() const { return m_bTiming; }
@@ -52,6 +56,8 @@ public:
     int getRemaining() const { return m_remaining; }
     engine::LabelTTF* getTimeLabel() const { return m_pTimeLabel; }
     bool isOpening() const;
+    // The record of the record-made node; null for a box.
+    BuildingModel* getBuildingModel() const { return m_pRecord.get(); }
 
     void setBuildName(const char* name) override;
     void openGiveBox() override;
@@ -67,6 +73,9 @@ public:
 
 private:
     bool initCdBuilding(engine::Dictionary* info, bool open);
+    bool initCdBuildingWithModel(BuildingModel* record, bool open);
+    // The seconds to m_endTime, counted down once a second on TimerManager.
+    void countDown();
     void sendOpen(int opType);
     // The countdown label, then its background.
     void createTimeLabel();
@@ -78,6 +87,7 @@ private:
     bool m_bGold = false;
     int m_endTime = 0;
     int m_remaining = 0;
+    engine::RefPtr<BuildingModel> m_pRecord;
     std::string m_nickName;
     bool m_bHasNick = false;
     int m_userId = 0;

@@ -173,7 +173,7 @@ void MainRole::updateCCbi() {
 void MainRole::updateTaskIndexData(int slot) {
     TaskIndexController* task = tasks();
     if (task->getNumbyTag("markflag") == kGuideMark && task->getNumbyTag("t_tag") != slot)
-        task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        task->updateTaskData1();
 }
 
 void MainRole::postNotification(int operateType) {
@@ -217,8 +217,8 @@ void MainRole::menuMessCallback1(Object*) {
 void MainRole::menuMessCallback2(Object*) {
     RefPtr<MainRole> hold(this);
     panels()->removeAllView();
-    tasks()->updateTreasureDic(nullptr, 0);
     updateTaskIndexData(2);
+    tasks()->updateTreasureDic(nullptr, 0);
     if (BuildLayerController* hub = BuildLayerController::running()) hub->openEquipStrenXianlian(0, 0, 0);
 }
 

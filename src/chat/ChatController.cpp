@@ -190,9 +190,7 @@ void ChatController::privateChat(const std::string& name) {
     if (ChatView* view = getChatView()) view->privateChat(name);
 }
 
-void ChatController::setShowHorn(bool horn) {
-    m_bShowHorn = horn;
-    if (!horn) return;
+void ChatController::setShowHorn() {
     if (ChatView* view = getChatView()) view->setHorn();
 }
 

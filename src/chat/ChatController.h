@@ -66,7 +66,7 @@ public:
     void closeChat();
     void privateChat(const std::string& name);
     // The horn item's use: the window switches to the horn input.
-    void setShowHorn(bool horn);
+    void setShowHorn();
     void showChatEntry(engine::Object* = nullptr);
     void hideChatEntry(engine::Object*) {}
     // The chat has no timed work of its own.
@@ -115,7 +115,6 @@ private:
     engine::WeakPtr<ChatEntry> m_pEntry;
     bool m_bWithEntry = false;
     bool m_bDetach = false;
-    bool m_bShowHorn = false;
     bool m_bSubscribed = false;
     int m_received = 0;
     int m_sceneChanges = 0;

@@ -13,8 +13,9 @@ void ChatGlobal::setChatController(ChatController* controller) {
     m_pChatController = controller;
 }
 
-void ChatGlobal::init() {
+bool ChatGlobal::init() {
     if (!m_pChatController) setChatController(ChatController::create());
+    return true;
 }
 
 void ChatGlobal::deliverChat(engine::Dictionary* message) {

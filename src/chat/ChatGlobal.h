@@ -16,8 +16,8 @@ public:
     virtual ChatController* getChatController() const { return m_pChatController.get(); }
     // Keeps a reference to controller and drops the one held before (null: none).
     virtual void setChatController(ChatController* controller);
-    // Creates the chat controller when there is none.
-    virtual void init();
+    // Creates the chat controller when there is none; true.
+    virtual bool init();
     // A chat message that answers no request, from the game-server connection (net/ChatPort.h).
     static void deliverChat(engine::Dictionary* message);
 

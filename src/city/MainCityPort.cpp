@@ -136,6 +136,10 @@ void MainCityPort::openEquipStrenXianlian(int startTab, int second, int third) {
     if (BuildLayerController* h = hub()) h->openEquipStrenXianlian(startTab, second, third);
 }
 
+void MainCityPort::showHubGeneralLogo(long location) {
+    if (BuildLayerController* h = hub()) h->showGeneralLogo(location);
+}
+
 void MainCityPort::openRisingStarPanel() {
     if (BuildLayerController* h = hub()) h->openRisingStarPanel(nullptr);
 }

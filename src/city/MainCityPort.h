@@ -35,6 +35,7 @@ public:
     void addArenaTime() override;
     void openEquipStrenXianlian(int startTab, int second, int third) override;
     void openRisingStarPanel() override;
+    void showHubGeneralLogo(long location) override;
     void openSuperShop(int tab) override;
     void claimTaskAward(int mid) override;
     void restoreRoleMenu() override;

@@ -1,6 +1,7 @@
 // GeneralConfig: one general's row of "config/city/tb_cfg_general.plist", filed by its "GeneralType".
 // Sort, job and sex texts come from the language table; the best troop aptitude and the troop part are
-// derived once at build time.
+// derived once at build time. The row's setters change only the record (the derived values stay);
+// nothing in the game calls them.
 #pragma once
 
 #include "engine/Array.h"
@@ -25,41 +26,65 @@ public:
     int getGeneralType() const { return m_generalType; }
     void setGeneralType(int v) { m_generalType = v; }
     std::string getGeneralName() const { return m_name; }
+    void setGeneralName(std::string v) { m_name = std::move(v); }
     int getHeadId() const { return m_headId; }
     void setHeadId(int v) { m_headId = v; }
     std::string getModelId() const { return m_modelId; }
+    void setModelId(std::string v) { m_modelId = std::move(v); }
     int getQuality() const { return m_quality; }
     void setQuality(int v) { m_quality = v; }
     int getGeneralCard() const { return m_card; }
+    void setGeneralCard(int v) { m_card = v; }
     std::string getIntereffect() const { return m_interEffect; }
+    void setIntereffect(std::string v) { m_interEffect = std::move(v); }
     std::string getSkillId() const { return m_skillIds; }
     void setSkillId(std::string v) { m_skillIds = std::move(v); }
     std::string getBeSkillId() const { return m_beSkillIds; }
+    void setBeSkillId(std::string v) { m_beSkillIds = std::move(v); }
     engine::Array* getSkillIdArr() const { return m_pSkillIdArr.get(); }
+    // Keeps a reference to the list.
+    void setSkillIdArr(engine::Array* v) { m_pSkillIdArr = v; }
     std::string getInfluence() const { return m_influence; }
+    void setInfluence(std::string v) { m_influence = std::move(v); }
     int getGeneralSort() const { return m_generalSort; }
+    void setGeneralSort(int v) { m_generalSort = v; }
     std::string getType() const { return m_sortText; }
     void setType(std::string v) { m_sortText = std::move(v); }
     int getProfessionI() const { return m_job; }
     std::string getProfession() const { return m_jobText; }
+    void setProfession(std::string v) { m_jobText = std::move(v); }
     int getGeneralSex() const { return m_sex; }
+    void setGeneralSex(int v) { m_sex = v; }
     std::string getSex() const { return m_sexText; }
+    void setSex(std::string v) { m_sexText = std::move(v); }
     int getPropbability() const { return m_chanceRatio; }
+    void setPropbability(int v) { m_chanceRatio = v; }
     int getPrice() const { return m_inviteCost; }
     void setPrice(int v) { m_inviteCost = v; }
     int getinviteCostType() const { return m_inviteCostType; }
     void setinviteCostType(int v) { m_inviteCostType = v; }
     int getForceBaseprop() const { return m_baseForce; }
+    void setForceBaseprop(int v) { m_baseForce = v; }
     int getForeGrowprop() const { return m_growForce; }
+    void setForeGrowprop(int v) { m_growForce = v; }
     int getIntelBaseprop() const { return m_baseWit; }
+    void setIntelBaseprop(int v) { m_baseWit = v; }
     int getIntelGrowprop() const { return m_growWit; }
+    void setIntelGrowprop(int v) { m_growWit = v; }
     int getComBaseprop() const { return m_baseLeader; }
+    void setComBaseprop(int v) { m_baseLeader = v; }
     int getComGrowprop() const { return m_growLeader; }
+    void setComGrowprop(int v) { m_growLeader = v; }
     int getSpeedBaseprop() const { return m_baseSpeed; }
+    void setSpeedBaseprop(int v) { m_baseSpeed = v; }
     int getSpeedGrowprop() const { return m_growSpeed; }
+    void setSpeedGrowprop(int v) { m_growSpeed = v; }
     int getExp() const { return m_exp; }
+    void setExp(int v) { m_exp = v; }
     int getGoldTrainCost() const { return m_goldTrainCost; }
+    void setGoldTrainCost(int v) { m_goldTrainCost = v; }
     int getNormalTrainCost() const { return m_normalTrainCost; }
+    void setNormalTrainCost(int v) { m_normalTrainCost = v; }
     int getTrainLimit() const { return m_trainLimit; }
     void setTrainLimit(int v) { m_trainLimit = v; }
     int getProId() const { return m_proId; }

@@ -337,6 +337,7 @@ void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
         name = language->getPropNameByType(goodsOfType(type));
     }
     if (held) held->setGeneralState(1);
+    cityPort().showHubGeneralLogo(location);
     toastText(text("youhavegeneral", {name}), kToastSeconds);
     hallRoad();
 }

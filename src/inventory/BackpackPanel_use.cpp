@@ -99,7 +99,7 @@ void BackpackPanel::onBtnUse() {
         if (id == 801) {
             panels()->removeAllView();
             if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController()) {
-                chat->setShowHorn(true);
+                chat->setShowHorn();
                 chat->showChat();
             }
             return;

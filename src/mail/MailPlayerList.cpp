@@ -79,7 +79,7 @@ void MailPlayerListItem::setData(MailPlayerModel* model) {
     m_bSelected = model->isSelect();
     if (m_pCheckBox) m_pCheckBox->setSelected(m_bSelected);
     setIcon();
-    if (m_pPowerLabel) m_pPowerLabel->setString(std::to_string(model->getFightPow()).c_str());
+    setVip();
     setState();
     setLiking();
     if (m_pLevelLabel) m_pLevelLabel->setString(std::to_string(model->getLevel()).c_str());
@@ -93,6 +93,11 @@ void MailPlayerListItem::setIcon() {
     if (!m_pIconPlace) return;
     m_pIcon->setPosition(m_pIconPlace->getPosition());
     fitWidth(m_pIcon, m_pIconPlace);
+}
+
+// Despite its name, the fight power column.
+void MailPlayerListItem::setVip() {
+    if (m_pPowerLabel) m_pPowerLabel->setString(std::to_string(m_pModel->getFightPow()).c_str());
 }
 
 void MailPlayerListItem::setState() {

@@ -43,6 +43,7 @@ public:
 
 private:
     void setIcon();
+    void setVip();
     void setState();
     void setLiking();
 

@@ -21,6 +21,7 @@
 #include "gems/GoodsTipInfo.h"
 #include "generals/views/RecruitSheet.h"
 #include "guide/GetFunctionLayer.h"
+#include "inventory/BackPackController.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "recruit/RecruitViewIds.h"
@@ -229,7 +230,7 @@ void RisingStar::updateRisingstarMess(int index) {
         m_pLogo->initWithFile(paths->getGeneralLogoFile(record->getGeneralType(), false));
         fitWidth(m_pLogo, m_pLogoWidth);
     }
-    showFrame(m_pLogoFrame, PathManager::getPropQualityUnselected(stars), m_logoFrameSize);
+    showFrame(m_pLogoFrame, BackPackController::getPropQualityUnselected(stars), m_logoFrameSize);
     // Growth now and after rising; at the top the second value is 0.
     GeneralConfig* next = row->getProId() != 0
                               ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(row->getProId())
@@ -313,7 +314,7 @@ void RisingStar::refreshSkillDesc(GeneralConfig* row) {
         m_pSkillIcon->initWithFile(Singleton<PathManager>::instance()->getSkillIconUrl(skill));
         fitWidth(m_pSkillIcon, m_pSkillWidth);
     }
-    showFrame(m_pSkillFrame, PathManager::getPropQualityUnselected(r->getQuality()), m_skillFrameSize);
+    showFrame(m_pSkillFrame, BackPackController::getPropQualityUnselected(r->getQuality()), m_skillFrameSize);
 }
 
 void RisingStar::updateProp(int held, int awardClass, int awardId, int required, LabelTTF* heldLabel,

@@ -9,6 +9,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/views/RecruitSheet.h"
+#include "inventory/BackPackController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
@@ -83,7 +84,7 @@ void RisingStarCell::updategMess(RisingModel* record, int, int advanceNum, int l
                                                                     row ? row->getWorkPos() : 0);
     if (m_pFrame) {
         const Size kept = m_pFrame->getContentSize();
-        showFrame(m_pFrame, PathManager::getPropQualityUnselected(quality));
+        showFrame(m_pFrame, BackPackController::getPropQualityUnselected(quality));
         m_pFrame->setContentSize(kept);
     }
 }

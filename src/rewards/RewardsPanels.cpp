@@ -24,7 +24,8 @@
 
 namespace {
 // The invitation tabs: closes a shown 344 and the view args.first names (the share page on the way back
-// from it), hands args.obj to the pages as their owner and frames the tabs with args' return.
+// from it), hands args.obj to the pages as their owner and frames the tabs with args' return (a road or a
+// view).
 void openInviteTabs(const PanelArgs& args) {
     panels()->close(ViewIds::kInviteTabs);
     if (args.first > 0) panels()->close(args.first);
@@ -48,7 +49,10 @@ void openInviteTabs(const PanelArgs& args) {
     tabs->addFun(rewards.get(), callfuncO_selector(InviteReward::callServer), nullptr);
     tabs->switchTo(0);
     panels()->PopUpView(tabs, ViewIds::kInviteTabs,
-                        {.returnViewId = args.returnViewId, .returnArg1 = args.returnArg1, .style = 0});
+                        {.returnAction = args.returnAction,
+                         .returnViewId = args.returnViewId,
+                         .returnArg1 = args.returnArg1,
+                         .style = 0});
     invite->RequestServer();
     g_PanelID.m_viewId = ViewIds::kInviteTabs;
 }

@@ -47,7 +47,7 @@ bool HeroTowerBonusPanel::initView(engine::Array* rewards) {
     TowerSheet::load(TowerSheet::kReward);
     TowerEffects::turnForever(m_pLight);
     TowerEffects::popIn("BRXingLi.png", m_pStarPlace, m_pStarParent);
-    TowerEffects::sparkle(m_pSparkle);
+    showLiZi();
     m_boxes.assign(m_pRewards->count(), Box());
     if (m_pStrip) {
         const engine::Size win = engine::Director::sharedDirector()->getWinSize();
@@ -85,6 +85,10 @@ bool HeroTowerBonusPanel::initView(engine::Array* rewards) {
     setPanelTouch(PanelTouchMode::Modal);
     scheduleOnce(schedule_selector(HeroTowerBonusPanel::autoOpenBox), kAutoOpenSeconds);
     return true;
+}
+
+void HeroTowerBonusPanel::showLiZi() {
+    TowerEffects::sparkle(m_pSparkle);
 }
 
 void HeroTowerBonusPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

@@ -37,6 +37,8 @@ public:
     // rewards: RewardModel records.
     static HeroTowerBonusPanel* create(engine::Array* rewards);
     bool initView(engine::Array* rewards);
+    // The sparkles on the sparkle node (tag 10).
+    void showLiZi();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

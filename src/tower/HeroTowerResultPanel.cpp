@@ -100,24 +100,27 @@ bool HeroTowerResultPanel::initView(engine::Dictionary* result) {
     return true;
 }
 
+void HeroTowerResultPanel::showLiZi() {
+    TowerEffects::sparkle(m_pSparkle);
+}
+
 void HeroTowerResultPanel::initSuccessReward() {
     m_busy = false;
     engine::Node* light = nullptr;
     engine::Node* starParent = nullptr;
-    engine::Node* sparkle = nullptr;
     engine::Node* area = nullptr;
     engine::Node* nextPlace = nullptr;
     engine::Node* layout = buildLayout(this, {"heroTowerRewardPanel",
                                               "heroTowerRewardPanel.ccbi",
-                                              {node(light, "0"), node(starParent, "9"), node(sparkle, "10"),
-                                               node(area, "2"), node(nextPlace, "3")},
+                                              {node(light, "0"), node(starParent, "9"),
+                                               node(m_pSparkle, "10"), node(area, "2"), node(nextPlace, "3")},
                                               PanelLayout::Load::Plain,
                                               PanelLayout::Attach::None});
     if (!layout) return;
     m_successShown = true;
     TowerEffects::turnForever(light);
     TowerEffects::popIn("BRXingLi.png", light, starParent);
-    TowerEffects::sparkle(sparkle);
+    showLiZi();
     if (m_pRoot) setContentSize(m_pRoot->getContentSize());
     const int count = m_pRewards ? static_cast<int>(m_pRewards->count()) : 0;
     if (area) {

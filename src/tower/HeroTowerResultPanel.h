@@ -42,6 +42,8 @@ public:
     static HeroTowerResultPanel* create(engine::Dictionary* result);
     bool initView(engine::Dictionary* result);
     void initSuccessReward();
+    // The victory screen's sparkles on its sparkle node (tag 10).
+    void showLiZi();
     void initFailureInfo(engine::Dictionary* body);
     void toCloseBonusPanel(engine::Object* sender);
     void toTouchNextBtn();
@@ -74,6 +76,7 @@ private:
     engine::RefPtr<engine::Dictionary> m_pResult;
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pBackground = nullptr;
+    engine::Node* m_pSparkle = nullptr;
     engine::RefPtr<engine::Array> m_pRewards;
     engine::RefPtr<engine::Array> m_pBoxRewards;
     engine::RefPtr<ZZ_TableView> m_pTable;

@@ -78,6 +78,10 @@ struct PanelArgs {
     // opener gives its own (else the row's).
     std::optional<int> tag;
     std::optional<LayerUnder> under;
+    // The opener's return road, for one that reads nothing of the panel it leaves (it closes the
+    // panel and opens where the player goes back to): the frame's return button runs it instead of
+    // the row's back or the return target.
+    void (*returnAction)() = nullptr;
 };
 
 struct PanelEntry {

@@ -214,6 +214,7 @@ bool PopUpViewManager::frameEntry(const PanelEntry& entry, const PanelArgs& args
     options.showToolBar = (flags & PanelEntry::kNoToolBar) == 0;
     if (entry.titleColour > 0) options.titleColor = entry.titleColour;
     options.openCallback = entry.back;
+    options.returnAction = args.returnAction;
     options.returnViewId = args.returnViewId;
     options.returnArg1 = args.returnArg1;
     PopUpView(panel, static_cast<unsigned int>(viewId), options);
@@ -260,8 +261,11 @@ void PopUpViewManager::PopUpView(BaseView* view, unsigned int viewId, const PopU
 
     engine::RefPtr<StyleCommon> frame(StyleCommon::create());
     const FrameRow* row = nullptr;
-    if (openCallback) {
-        m_openCallbacks[id] = openCallback;
+    if (options.returnAction || openCallback) {
+        if (options.returnAction)
+            m_returnActions[id] = options.returnAction;
+        else
+            m_openCallbacks[id] = openCallback;
         row = &frameRow(kWithCallback, style);
         if (row->forceReturn) showReturn = true;
     } else if (returnViewId < 1) {
@@ -281,6 +285,7 @@ void PopUpViewManager::PopUpView(BaseView* view, unsigned int viewId, const PopU
     if (!built) {
         engine::log("PopUpViewManager: the frame of view %u (style %d) cannot be built", viewId, style);
         m_openCallbacks.erase(id);
+        m_returnActions.erase(id);
         stack->removeCurView();
         return;
     }
@@ -339,6 +344,7 @@ void PopUpViewManager::removeViewById(long viewId, bool restoreToolBar, bool cle
         GameEventListener::shareGameEventListener()->dispatcherEvent("CLOSE_PANEL", nullptr);
         frame->closeView();
         m_openCallbacks.erase(viewId);
+        m_returnActions.erase(viewId);
         auto record = m_closeCallbacks.find(viewId);
         if (record != m_closeCallbacks.end()) {
             engine::RefPtr<ViewCallBackInfo> info = record->second;
@@ -379,8 +385,13 @@ void PopUpViewManager::runCallBack(long viewId) {
     engine::RefPtr<BaseView> panel(frame->getView());
     auto cb = m_openCallbacks.find(viewId);
     const engine::SEL_CallFunc callback = cb == m_openCallbacks.end() ? nullptr : cb->second;
+    auto action = m_returnActions.find(viewId);
+    void (*const returnAction)() = action == m_returnActions.end() ? nullptr : action->second;
     PopUpViewManagerEx* stack = Singleton<PopUpViewManagerEx>::instance();
-    if (callback) {
+    if (returnAction) {
+        stack->popViewBySelf();
+        returnAction();
+    } else if (callback) {
         stack->popViewBySelf();
         (panel.get()->*callback)();
     } else if (panel->getReturnViewId() >= 1) {
@@ -399,6 +410,7 @@ void PopUpViewManager::removeAllView() {
     m_shown.clear();
     m_closeCallbacks.clear();
     m_openCallbacks.clear();
+    m_returnActions.clear();
     m_isShowView = 0;
     Singleton<PopUpViewManagerEx>::instance()->closeView();
     for (const auto& frame : frames)

@@ -41,6 +41,8 @@ class LayoutMemberAssigner;
 struct PopUpOptions {
     std::string title;
     engine::SEL_CallFunc openCallback = nullptr;
+    // A return road that is no call on the panel (PanelArgs::returnAction); before openCallback.
+    void (*returnAction)() = nullptr;
     int returnViewId = 0;
     int returnArg1 = 0;
     int style = 0;
@@ -136,7 +138,9 @@ public:
     void removeCloseViewCallBack(long viewId);
     void removeAllCloseCallBack();
     ViewCallBackInfo* getCloseViewCallBack(long viewId) const;
-    bool hasOpenCallBack(long viewId) const { return m_openCallbacks.count(viewId) != 0; }
+    bool hasOpenCallBack(long viewId) const {
+        return m_openCallbacks.count(viewId) != 0 || m_returnActions.count(viewId) != 0;
+    }
     void setBackFun(long viewId, engine::Object* object, engine::SEL_CallFuncO function,
                     engine::Object* data);
 
@@ -174,6 +178,7 @@ private:
     };
     std::map<long, engine::RefPtr<StyleCommon>> m_frames;
     std::map<long, engine::SEL_CallFunc> m_openCallbacks;
+    std::map<long, void (*)()> m_returnActions;
     std::map<long, engine::RefPtr<ViewCallBackInfo>> m_closeCallbacks;
     std::map<long, Shown> m_shown;
     int m_isShowView = 0;

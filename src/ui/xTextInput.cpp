@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/GLView.h"
 #include "engine/IMEDispatcher.h"
+#include "engine/IMEKeyboard.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/TextMetrics.h"
@@ -20,7 +21,6 @@ namespace {
 int g_instanceCounter = 0;
 int g_touchedInput = 0;
 xTextInput* g_keyboardOwner = nullptr; // cleared by the owner's destructor
-bool g_lastHostKeyboardOpen = false;
 
 const char kBullet[] = "\xE2\x97\x8F"; // "●"
 const char kPasswordPattern[] = "^[0-9a-zA-Z_]{1,}$";
@@ -43,6 +43,8 @@ xTextInput::xTextInput() {
     setColorSpaceHolder(Color3B(150, 150, 150));
     g_touchedInput = 0;
     m_instanceNumber = ++g_instanceCounter;
+    // The copy starts from the host's own answer.
+    m_keyboardFlag = GLView::sharedOpenGLView()->isIMEKeyboardActive() ? 1 : 0;
 }
 
 xTextInput::~xTextInput() {
@@ -89,10 +91,10 @@ void xTextInput::onExit() {
 void xTextInput::draw() {
     TextFieldTTF::draw();
     if (!m_bKeyboardOpen) return;
-    const bool hostOpen = GLView::sharedOpenGLView()->isHostKeyboardOpen();
-    if (hostOpen == g_lastHostKeyboardOpen) return;
-    g_lastHostKeyboardOpen = hostOpen;
-    if (!hostOpen) closeIME();
+    const std::int32_t flag = g_nIsOpenedKeyboard.load();
+    if (flag == m_keyboardFlag) return;
+    m_keyboardFlag = flag;
+    if (flag == 0) closeIME();
 }
 
 bool xTextInput::attachWithIME() {
@@ -314,8 +316,8 @@ void xTextInput::openIME() {
     m_bKeyboardOpen = true;
     attachWithIME();
     g_keyboardOwner = this;
-    // The keyboard is up now: a later host close shows as a change of the host's flag.
-    g_lastHostKeyboardOpen = GLView::sharedOpenGLView()->isHostKeyboardOpen();
+    // The keyboard is up now: a later close by the host shows as a change of the flag.
+    m_keyboardFlag = g_nIsOpenedKeyboard.load();
     m_bFocusOutSuppressed = false;
     m_backup = m_content;
 }

@@ -9,17 +9,20 @@
 // - Touches: every input claims every touch without swallowing (menu priority - 25); the one in whose
 //   rectangle the last touch began reacts when it ends: inside opens the keyboard, outside closes it.
 // - Opening while another input edits calls that input's focus-out callback once, then closes it.
-// - After each draw with the keyboard open it polls the host's keyboard flag and closes when the host
-//   closed the keyboard.
+// - After each draw with the keyboard open it compares the keyboard flag (g_nIsOpenedKeyboard, which the
+//   host clears when the player closes the keyboard on the device) with its own copy, and closes when
+//   the flag has turned 0. The copy starts from the host's isIMEKeyboardActive and takes the flag when
+//   the input opens the keyboard; being each input's own, an input made meanwhile cannot hide a close
+//   from the one that has the keyboard.
 // - Callbacks hold their targets weakly. The text is never logged (passwords pass through here).
-// Main thread only; the shared state (instance counter, touched input, keyboard owner, last host flag)
-// is unguarded.
+// Main thread only; the shared state (instance counter, touched input, keyboard owner) is unguarded.
 #pragma once
 
 #include "engine/Callback.h"
 #include "engine/TextFieldTTF.h"
 #include "engine/TouchDispatcher.h"
 
+#include <cstdint>
 #include <string>
 
 // The kinds of input, each with its check of typed chunks.
@@ -132,6 +135,7 @@ private:
     bool m_bCursorShown = false;
     std::string m_bullets;
     bool m_bKeyboardOpen = false;
+    std::int32_t m_keyboardFlag = 0; // this input's copy of g_nIsOpenedKeyboard
     int m_tickCount = 0;
     bool m_bMasked = false;
     int m_alignment = engine::kTextAlignmentCenter;

@@ -144,6 +144,21 @@ void xEditBox::didDetachWithIME() {
     m_cursorPhase = -1;
 }
 
+void xEditBox::moveRoot(float dy) {
+    Node* root = this;
+    while (root->getParent())
+        root = root->getParent();
+    if (dy != 0) root->setPositionY(root->getPositionY() + dy);
+}
+
+void xEditBox::keyboardWillShow(IMEKeyboardNotificationInfo&) {
+    moveRoot(m_shift);
+}
+
+void xEditBox::keyboardWillHide(IMEKeyboardNotificationInfo&) {
+    moveRoot(-m_shift);
+}
+
 void xEditBox::insertText(const char* text, int length) {
     if (!m_bEnabled || !isVisible() || !text || length <= 0) return;
     RefPtr<Object> hold(this);

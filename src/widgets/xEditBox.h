@@ -65,6 +65,12 @@ public:
     void insertText(const char* text, int length) override;
     void deleteBackward() override;
     const char* getContentText() override { return m_text.c_str(); }
+    // Will-show and will-hide move the topmost ancestor up and back by the keyboard shift (which stays
+    // 0, so nothing moves); the did notices do nothing.
+    void keyboardWillShow(engine::IMEKeyboardNotificationInfo& info) override;
+    void keyboardDidShow(engine::IMEKeyboardNotificationInfo&) override {}
+    void keyboardWillHide(engine::IMEKeyboardNotificationInfo& info) override;
+    void keyboardDidHide(engine::IMEKeyboardNotificationInfo&) override {}
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override {}
@@ -102,6 +108,8 @@ private:
                  engine::Node* background, int type);
     void updateString();
     void updateCursor(float dt);
+    // The topmost ancestor (this box without a parent) moved by dy.
+    void moveRoot(float dy);
     xEditBoxListener* listener() const;
 
     engine::RefPtr<engine::Node> m_pBackground;

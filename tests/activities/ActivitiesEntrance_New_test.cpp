@@ -236,10 +236,16 @@ TEST_F(ActivitiesHubTest, AnActivityOpensByIdAndItsReturnAsksForTheHubAgain) {
     ASSERT_NE(packs, nullptr);
     EXPECT_EQ(panels()->getTitleById(ViewIds::kActivityPacks), panelText("ActivitiesName4"));
     EXPECT_EQ(g_PanelID.m_viewId, ViewIds::kActivityPacks);
-    EXPECT_EQ(packs->getReturnViewId(), ViewIds::kActivities);
+    EXPECT_TRUE(panels()->hasOpenCallBack(ViewIds::kActivityPacks));
     game.holdReplies(false);
     game.releaseHeld();
     settle();
+    // Its frame's return (UnitycallBackFun): the activity closes and the hub is back, asked again (here
+    // with no main interface to ask: shown empty).
+    panels()->runCallBack(ViewIds::kActivityPacks);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kActivityPacks), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr);
+    EXPECT_EQ(g_PanelID.m_viewId, 0);
 }
 
 TEST_F(ActivitiesHubTest, TheTreasureGatheringOpensThePlayersOwnUnderTheSharedIdAndReturnsToTheHub) {
@@ -253,7 +259,7 @@ TEST_F(ActivitiesHubTest, TheTreasureGatheringOpensThePlayersOwnUnderTheSharedId
     EXPECT_EQ(jubao->getTargetId(), 4321);
     EXPECT_EQ(panels()->getTitleById(ViewIds::kPlayerInfo), panelText("ActivitiesName21"));
     EXPECT_EQ(g_PanelID.m_viewId, ViewIds::kPlayerInfo);
-    EXPECT_EQ(jubao->getReturnViewId(), ViewIds::kActivities);
+    EXPECT_TRUE(panels()->hasOpenCallBack(ViewIds::kPlayerInfo));
     // The player's own gathering is asked without a target.
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(JubaoPanel::kStateType) == 1; }));
     const auto sent = game.messagesOfType(JubaoPanel::kStateType);
@@ -270,8 +276,10 @@ TEST_F(ActivitiesHubTest, TheRechargeEntranceReturnsToTheHubAndThePlatformAndRan
     EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr);
     BaseView* gifts = panels()->getPanelById(ViewIds::kResourcePurchase);
     ASSERT_NE(gifts, nullptr);
-    EXPECT_EQ(gifts->getReturnViewId(), ViewIds::kActivities);
     EXPECT_EQ(g_PanelID.m_viewId, ViewIds::kResourcePurchase);
+    panels()->runCallBack(ViewIds::kResourcePurchase);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kResourcePurchase), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr) << "the return brings the hub back";
     panels()->removeAllView();
     // Activities 8 and 9: their closing opens the hub again.
     for (int id : {ActivitiesEntrance_NewCell::kStarPlatformActivity,

@@ -11,9 +11,11 @@
 #include "activities/TargetTrackJumps.h"
 #include "activities/model/TargetTrackPort.h"
 #include "barracks/BarracksViewIds.h"
+#include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "city/CityContext.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
@@ -510,10 +512,15 @@ TEST_F(TargetSystemTest, EachTrackOpensItsFeatureAfterClosingEveryPanel) {
     jumps.jump(9);
     EXPECT_EQ(panels()->getTitleById(ViewIds::kTraining), panelText("buildName6"));
     panels()->removeAllView();
+    global()->setequipValue(7);
     jumps.jump(10);
     auto* formation = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kEmbattle));
     ASSERT_NE(formation, nullptr);
     EXPECT_EQ(formation->getCurrentIndex(), 1);
+    auto* embattle = dynamic_cast<EmbattleView*>(formation->getViewByIndex(0));
+    ASSERT_NE(embattle, nullptr);
+    EXPECT_EQ(embattle->getMode(), 0) << "built with 0: no building";
+    EXPECT_EQ(global()->getequipValue(), 0);
     settle();
     panels()->removeAllView();
 }

@@ -85,9 +85,16 @@ TEST_F(LeaderboardsTest, TheEntranceOffersFourBoardsAndEachOpensUnderItsId) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].paraNumber("PageNum"), 1);
     EXPECT_EQ(sent[0].paraNumber("RankType"), 4);
-    // Its return brings a fresh entrance back.
-    board->backToEntrance();
+    // Its frame's return (RankingEntranceCell::callBackFun) brings a fresh entrance back.
+    manager()->runCallBack(ViewIds::kPowerBoard);
     EXPECT_EQ(manager()->getPanelById(ViewIds::kPowerBoard), nullptr);
+    EXPECT_NE(dynamic_cast<RankingEntrance*>(manager()->getPanelById(ViewIds::kRankingEntrance)), nullptr);
+    // A board opened by its id elsewhere returns there too, through its own row.
+    manager()->removeAllView();
+    RankingPanel* direct = openBoard(ViewIds::kLegionBoard);
+    ASSERT_NE(direct, nullptr);
+    manager()->runCallBack(ViewIds::kLegionBoard);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kLegionBoard), nullptr);
     EXPECT_NE(dynamic_cast<RankingEntrance*>(manager()->getPanelById(ViewIds::kRankingEntrance)), nullptr);
 }
 

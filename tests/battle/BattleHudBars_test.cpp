@@ -31,6 +31,7 @@
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -244,7 +245,11 @@ TEST_F(BattleHudBarsTest, InkButtonTypesSetTagIconAndCaptionAndAnUnknownTypeChan
     }
     EXPECT_NE(panelText("ink_skip"), "ink_skip") << "the caption keys are in the language table";
     ink->setIconType(2);
+    engine::LogCapture log;
     ink->setIconType(7);
+    // The battle's assertion: its text, then the place, both at error level.
+    EXPECT_EQ(log.count("需要再加资源咯", engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.count("function:setIconType", engine::LogLevel::Error), 1);
     EXPECT_EQ(ink->getTag(), 2);
     EXPECT_EQ(std::string(ink->getCaption()->getString()), panelText("ink_speed_up"));
 }

@@ -355,6 +355,20 @@ TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     EXPECT_EQ(player->getGold(), 80) << "a refusal pays nothing";
 }
 
+TEST_F(BossRoomPayTest, AnInspireTheRoomDoesNotOfferIsTheBattlesAssertionAndSendsNothing) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    player()->setGold(100);
+    scene->getCorpsModel()->getInspireInfo()->setCanEmbrave(0);
+    engine::LogCapture log;
+    EXPECT_TRUE(scene->handelBtn(14)) << "handled";
+    settle();
+    EXPECT_EQ(battle.countOf(96011), 0u);
+    EXPECT_EQ(log.count("[BattleWorldBossScene::inspire]没有屏蔽鼓舞按钮？", engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.count("function:handelBtn", engine::LogLevel::Error), 1);
+    EXPECT_EQ(player()->getGold(), 100);
+}
+
 TEST_F(BossRoomPayTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
@@ -580,7 +594,8 @@ TEST_F(TimedWarTest, ATimedWarWithoutItsBossLogsAndHasNoBossLife) {
     engine::LogCapture log;
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(1));
     ASSERT_NE(scene, nullptr);
-    EXPECT_TRUE(log.contains("不能没有boss"));
+    EXPECT_EQ(log.count("不能没有boss", engine::LogLevel::Error), 1) << "the battle's assertion";
+    EXPECT_EQ(log.count("function:refreshBattleLayer", engine::LogLevel::Error), 1);
     EXPECT_EQ(scene->getBossArmy(), nullptr);
     EXPECT_EQ(scene->getBossLife(), 0);
 }

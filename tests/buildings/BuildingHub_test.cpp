@@ -29,6 +29,7 @@
 #include "generals/GeneralForward.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/ChangeEquip.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "shop/SuperShop.h"
@@ -389,8 +390,14 @@ TEST_F(BuildingHubTest, TheTreasureTakesItsGeneralPlatform) {
     hub->openViewByViewId(0, 152, 22, 0, nullptr);
     EXPECT_EQ(hub->getOperateType(), 18);
     EXPECT_EQ(hub->getBuildingId(), 22);
+    // The smithy comes with the equipment panel's road back to it, which the hub keeps (and never
+    // calls); the next operation forgets it.
+    EXPECT_EQ(hub->getOpenCallback(), callfunc_selector(ChangeEquip::returnTiejiangpu));
+    hub->openViewByViewId(0, 151, 0, 0, nullptr);
+    EXPECT_EQ(hub->getOpenCallback(), nullptr);
     hub->openViewByViewId(0, 152, 0, 0, nullptr);
     EXPECT_EQ(hub->getBuildingId(), 21);
+    EXPECT_EQ(hub->getOpenCallback(), callfunc_selector(ChangeEquip::returnTiejiangpu));
     // With the guide's scratch value the treasure panel opens directly.
     tasks()->setTempValue(1);
     PanelCatalog::Scoped treasure(152, [this](const PanelArgs& a) {

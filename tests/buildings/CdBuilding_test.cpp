@@ -252,3 +252,37 @@ TEST_F(CdBuildingTest, TheUpgradeEffectLoopsOverThePictureOnceAndGoes) {
 }
 
 } // namespace
+
+TEST_F(CdBuildingTest, ARecordMadeNodeCountsToTheUpgradeEndOnlyWhileUpgradingWithTheOpenTimeFlag) {
+    EXPECT_EQ(CdBuilding::create(static_cast<BuildingModel*>(nullptr), true), nullptr);
+    const int now = Singleton<TimerManager>::instance()->getServerTime();
+    const struct Case {
+        bool upgrading, openTime, counts;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.upgrading << c.openTime);
+        engine::RefPtr<BuildingModel> record(new BuildingModel());
+        record->release();
+        record->setBuildType(501);
+        record->setBuildState(c.upgrading ? 2 : 0);
+        record->setUpTime(static_cast<uint32_t>(now + 2));
+        global()->setOpenTime(c.openTime);
+        engine::RefPtr<CdBuilding> node(CdBuilding::create(record.get(), true));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getBuildingModel(), record.get());
+        EXPECT_EQ(node->getBuildType(), 501);
+        EXPECT_EQ(node->getEndTime(), now + 2);
+        EXPECT_EQ(node->getRemaining(), c.counts ? 2 : 0);
+        engine::Node* holder = map->getGiveNode(9);
+        ASSERT_NE(holder, nullptr);
+        holder->addChild(node.get());
+        stepSeconds(1);
+        ASSERT_EQ(node->getTimeLabel() != nullptr, c.counts);
+        if (c.counts) {
+            EXPECT_STREQ(node->getTimeLabel()->getString(), "00:00:02");
+            stepSeconds(2);
+            EXPECT_EQ(node->getParent(), nullptr) << "a gift box type leaves when its count runs out";
+        }
+        node->removeFromParentAndCleanup(true);
+    }
+}

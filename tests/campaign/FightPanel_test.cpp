@@ -3,6 +3,9 @@
 // purchase paths nothing in the hub reaches.
 #include "campaign/FightPanel.h"
 
+#include "GameHooks.h"
+#include "city/MainCityPort.h"
+
 #include "arena/DefeatedGeneral.h"
 #include "arena/MyVassal.h"
 #include "arena/PlayPorceView.h"
@@ -179,7 +182,18 @@ TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
     auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0));
     ASSERT_NE(arena, nullptr);
     EXPECT_NE(arena->getTable(), nullptr) << "refreshed: its opponents listed";
-    EXPECT_EQ(window->getReturnViewId(), ViewIds::kBattleEntry);
+    // Its return (PlayPorceView::returnfightPanel): the window closes and the main interface's battle
+    // button opens the battle window again.
+    struct BattleButton final : MainCityPort {
+        BattleButton() { installCityPort(this); }
+        ~BattleButton() { installGameHooks(); }
+        void clickAttackHD() override { panelsAtClick = ::panels()->getViewIds(); }
+        std::vector<long> panelsAtClick{-1};
+    } button;
+    EXPECT_TRUE(panels->hasOpenCallBack(401));
+    panels->runCallBack(401);
+    EXPECT_EQ(panels->getPanelById(401), nullptr);
+    EXPECT_TRUE(button.panelsAtClick.empty()) << "clicked once the window had gone";
 }
 
 // The entries whose view had no panel: each opens its panel by id, framed and asking what it shows first.

@@ -64,6 +64,7 @@ TEST_P(SiegeCountdownRunTest, ItShowsEverySecondDownToZeroAndEndsOnTheStepThatSh
     hub->isCountingDown(start, "Cao Cao");
     RefPtr<SiegeCountdown> countdown(shown());
     ASSERT_TRUE(countdown);
+    EXPECT_EQ(hub->getSiegeCountdown(), countdown.get()) << "the hub keeps the countdown it made";
     std::vector<std::string> texts{countdown->getCountdownText()};
     float elapsed = 0;
     while (!countdown->hasEnded() && elapsed < start + 2) {

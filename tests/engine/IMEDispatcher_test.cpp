@@ -2,6 +2,7 @@
 // the view's keyboard state, style and host flag.
 #include "engine/GLView.h"
 #include "engine/IMEDispatcher.h"
+#include "engine/IMEKeyboard.h"
 #include "engine/NotificationCenter.h"
 #include "support/EngineTest.h"
 #include "support/TouchCounter.h"
@@ -145,19 +146,20 @@ TEST_F(IMEDispatcherTest, ViewRecordsTheKeyboardAndPostsTheHideNotice) {
         heard, callfuncO_selector(testsupport::EventCounter::onEvent), "HIDE_IME_KEYBOARD", nullptr);
     view->setIMEKeyboardState(true);
     EXPECT_TRUE(view->isKeyboardShown());
-    EXPECT_TRUE(view->isHostKeyboardOpen());
+    EXPECT_EQ(g_nIsOpenedKeyboard.load(), 1) << "the one keyboard flag";
     EXPECT_EQ(heard->count, 0);
     view->setIMEKeyboardState(false);
     EXPECT_FALSE(view->isKeyboardShown());
-    EXPECT_FALSE(view->isHostKeyboardOpen());
+    EXPECT_EQ(g_nIsOpenedKeyboard.load(), 0);
     EXPECT_EQ(heard->count, 1);
     EXPECT_EQ(view->getKeyboardShowCount(), 1);
     EXPECT_EQ(view->getKeyboardHideCount(), 1);
 
     view->setIMEKeyboardState(true);
-    view->hostKeyboardClosed(); // the player closed it on the device: no notice
-    EXPECT_FALSE(view->isHostKeyboardOpen());
-    EXPECT_EQ(heard->count, 1);
+    g_nIsOpenedKeyboard.store(0); // the host's keyboard-hidden native: the player closed it on the device
+    EXPECT_FALSE(view->isKeyboardShown());
+    EXPECT_EQ(heard->count, 1) << "no notice";
+    EXPECT_FALSE(view->isIMEKeyboardActive()) << "no host to ask";
 }
 
 TEST_F(IMEDispatcherTest, KeyboardStylesAreRecordedAndUnknownOnesRefused) {

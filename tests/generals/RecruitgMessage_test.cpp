@@ -1,6 +1,8 @@
 // The recruit detail panel (107): the skill strip's width and place by the number of skills, the cost
 // in its currency, the shortage prompt at the price shown, the recruit reply accepted, refused and with
 // no new general, the internal-affairs records, the recruited offer's button and the one skill tip.
+#include "GameHooks.h"
+#include "city/MainCityPort.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
@@ -24,6 +26,7 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <string>
+#include <vector>
 
 using engine::Array;
 using engine::Dictionary;
@@ -32,6 +35,15 @@ using engine::String;
 namespace {
 constexpr int kType = 106; // the type the peer's recruit reply names
 constexpr int kSlot = 1;
+
+// The game's city port, but for the hub's general logo, whose locations are recorded; the game's port
+// goes back at the end.
+struct LogoCalls final : MainCityPort {
+    LogoCalls() { installCityPort(this); }
+    ~LogoCalls() { installGameHooks(); }
+    void showHubGeneralLogo(long location) override { locations.push_back(location); }
+    std::vector<long> locations;
+};
 } // namespace
 
 class RecruitgMessageTest : public PanelNetTest {
@@ -155,10 +167,12 @@ TEST_F(RecruitgMessageTest, TheCostIsRedAndPromptedAtThePriceShown) {
 TEST_F(RecruitgMessageTest, AnAcceptedRecruitAddsTheGeneralTakesThePriceShownAndMarksTheOffer) {
     discount();
     player()->setGold(500);
+    LogoCalls logos;
     open();
     const size_t toasts = runningToasts().size();
     panel->goToRecruitGeneral();
     ASSERT_TRUE(recruited());
+    EXPECT_EQ(logos.locations, std::vector<long>{3}) << "the hub hears the new general's location";
     EXPECT_EQ(game.messagesOfType(RecruitgMessage::kRecruitType)[0].paraNumber("GeneralType"), kType);
     // The recruit is told for 2 s.
     ASSERT_EQ(runningToasts().size(), toasts + 1);

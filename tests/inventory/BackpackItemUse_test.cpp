@@ -12,6 +12,7 @@
 #include "barracks/EmbattleView.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "core/Global.h"
 #include "core/model/BackPackModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
@@ -99,6 +100,8 @@ TEST_F(BackpackItemUseTest, TheFormationPropOpensTheAssistTabFirstAndItsPageAsks
     EXPECT_NE(dynamic_cast<AssistFight*>(tab->getViewByIndex(1)), nullptr);
     auto* page = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getMode(), 0) << "built with 0: no building";
+    EXPECT_EQ(global()->getequipValue(), 0);
     EXPECT_TRUE(page->isRequestPending());
     EXPECT_EQ(page->getRows()->count(), 0u);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kBackpack), nullptr);

@@ -5,12 +5,14 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/IMEDispatcher.h"
+#include "engine/IMEKeyboard.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "support/CoreTest.h"
+#include "support/HostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +44,19 @@ struct Owner : Object {
     }
 };
 
-class xTextInputTest : public CoreTest {
+// On the core fixture, or with the stand-in Android host as the engine's Java VM.
+template <class Base> class InputFixture : public Base {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        scene = runEmptyScene();
+        Base::SetUp();
+        scene = Base::runEmptyScene();
         owner = new Owner();
         owner->autorelease();
         owner->retain();
     }
     void TearDown() override {
         owner->release();
-        CoreTest::TearDown();
+        Base::TearDown();
     }
     // An input on the scene at (x, y), 200 x 40, with the owner's callbacks.
     xTextInput* input(int type = kInputTypeText, int max = 1000, Point at = Point(100, 300)) {
@@ -81,6 +84,8 @@ protected:
     Scene* scene = nullptr;
     Owner* owner = nullptr;
 };
+using xTextInputTest = InputFixture<CoreTest>;
+using xTextInputHostTest = InputFixture<HostTest>;
 } // namespace
 
 TEST_F(xTextInputTest, CharactersCountOneForAsciiTwoForOthers) {
@@ -278,14 +283,41 @@ TEST_F(xTextInputTest, TheCursorFollowsTheText) {
     EXPECT_EQ(owner->sizes.back(), Size(20, 20)); // "ab" in Arial 20
 }
 
-TEST_F(xTextInputTest, TheHostClosingTheKeyboardClosesTheInput) {
+TEST_F(xTextInputHostTest, TheDevicesBackKeyDetachesTheInputThroughTheHostsFlag) {
+    const std::size_t asked = vm().callsTo("isIMEKeyboardActive").size();
     xTextInput* t = input();
+    EXPECT_EQ(vm().callsTo("isIMEKeyboardActive").size(), asked + 1) << "read when the input is made";
     tap(Point(150, 280));
     stepFrames(2, 0.1f);
-    EXPECT_TRUE(t->isKeyboardOpen());
-    GLView::sharedOpenGLView()->hostKeyboardClosed();
+    ASSERT_TRUE(t->isKeyboardOpen());
+    EXPECT_EQ(g_nIsOpenedKeyboard.load(), 1);
+    EXPECT_TRUE(host().keyboardOpen()) << "the view asks the host for its keyboard";
+    // The player closes the keyboard with the back key: the host's native clears the flag.
+    host().userHidesKeyboard().wait();
+    EXPECT_EQ(g_nIsOpenedKeyboard.load(), 0);
     stepFrames(1, 0.1f); // the next draw sees it
     EXPECT_FALSE(t->isKeyboardOpen());
+    EXPECT_EQ(IMEDispatcher::sharedDispatcher()->getAttachedDelegate(), nullptr);
+    // A tap opens it again, on the host too; a tap outside closes it there.
+    tap(Point(150, 280));
+    EXPECT_TRUE(t->isKeyboardOpen());
+    EXPECT_TRUE(host().keyboardOpen());
+    tap(Point(800, 600));
+    EXPECT_FALSE(t->isKeyboardOpen());
+    EXPECT_FALSE(host().keyboardOpen());
+    EXPECT_EQ(g_nIsOpenedKeyboard.load(), 0);
+}
+
+TEST_F(xTextInputHostTest, AnInputMadeRightAfterTheBackKeyDoesNotHideTheCloseFromTheOneThatHadIt) {
+    xTextInput* first = input();
+    tap(Point(150, 280));
+    stepFrames(1, 0.1f);
+    ASSERT_TRUE(first->isKeyboardOpen());
+    host().userHidesKeyboard().wait();
+    // A panel builds another field before the next frame draws; it reads the host's closed keyboard.
+    input(kInputTypeText, 1000, Point(100, 200));
+    stepFrames(1, 0.1f);
+    EXPECT_FALSE(first->isKeyboardOpen());
     EXPECT_EQ(IMEDispatcher::sharedDispatcher()->getAttachedDelegate(), nullptr);
 }
 

@@ -1,12 +1,11 @@
 #include "battle/hud/InkButton.h"
 
 #include "battle/hud/BattleHudLook.h"
-
+#include "battle/rules/BattleAssert.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
@@ -81,7 +80,7 @@ void InkButton::onBtnClicked(engine::Object*) {
 
 void InkButton::setIconType(int type) {
     if (type < 0 || type >= static_cast<int>(std::size(kTypes))) {
-        engine::log("InkButton: 需要再加资源咯 (type %d)", type);
+        BATTLE_ASSERT(false, "需要再加资源咯");
         return;
     }
     setTag(type);

@@ -3,12 +3,12 @@
 #include "battle/hud/BattleUIUpsideBoss.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleAssert.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
-#include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/PanelCatalog.h"
@@ -84,7 +84,7 @@ void BattleLimitTimeScene::refreshBattleLayer() {
         }
     ArmyController* boss = m_pBoss.get();
     if (!boss) {
-        engine::log("不能没有boss");
+        BATTLE_ASSERT(false, "不能没有boss");
         return;
     }
     boss->setHideHPBar(true);

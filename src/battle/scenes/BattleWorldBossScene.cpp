@@ -1,6 +1,7 @@
 #include "battle/scenes/BattleWorldBossScene.h"
 
 #include "battle/rules/ArmyController.h"
+#include "battle/rules/BattleAssert.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -82,7 +83,7 @@ bool BattleWorldBossScene::handelBtn(int tag) {
     InspireInfoModel* offer = m_pModel->getInspireInfo();
     if (tag == 14) {
         if (!offer->getCanEmbrave()) {
-            engine::log("[BattleWorldBossScene::inspire]没有屏蔽鼓舞按钮？");
+            BATTLE_ASSERT(false, "[BattleWorldBossScene::inspire]没有屏蔽鼓舞按钮？");
             return true;
         }
         if (affordable(offer->getNextEmbraveFee()) < 0) return true;

@@ -103,9 +103,9 @@ public:
         if (m_p >= m_end) return nullptr;
         bool ok;
         if (*m_p == '{')
-            ok = CReaderDictionry();
+            ok = dictionary();
         else if (*m_p == '[')
-            ok = CReaderArray();
+            ok = array();
         else
             return nullptr; // a scalar reads as null, parsed or not
         if (!ok) return nullptr;
@@ -149,9 +149,9 @@ private:
             return true;
         }
         case '[':
-            return CReaderArray();
+            return array();
         case '{':
-            return CReaderDictionry();
+            return dictionary();
         default:
             if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9')) return number<InArray>();
             return false;
@@ -321,7 +321,26 @@ private:
         return true;
     }
 
-    bool CReaderArray() {
+    // The reading steps by the reader's kind: plain (numbers as text) or with integers. Both kinds
+    // share one body for each container.
+    bool array() {
+        if constexpr (HaveInt)
+            return CReaderArrayHaveInt();
+        else
+            return CReaderArray();
+    }
+    bool dictionary() {
+        if constexpr (HaveInt)
+            return CReaderDictionryHaveInt();
+        else
+            return CReaderDictionry();
+    }
+    bool CReaderArray() requires(!HaveInt) { return readArray(); }
+    bool CReaderArrayHaveInt() requires HaveInt { return readArray(); }
+    bool CReaderDictionry() requires(!HaveInt) { return readDictionary(); }
+    bool CReaderDictionryHaveInt() requires HaveInt { return readDictionary(); }
+
+    bool readArray() {
         if (m_depth >= CJSON_NESTING_LIMIT) return false;
         ++m_depth;
         ++m_p;
@@ -352,7 +371,7 @@ private:
         return true;
     }
 
-    bool CReaderDictionry() {
+    bool readDictionary() {
         if (m_depth >= CJSON_NESTING_LIMIT) return false;
         ++m_depth;
         ++m_p;
