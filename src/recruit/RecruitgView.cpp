@@ -2,6 +2,7 @@
 
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -417,6 +418,7 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     if (RecruitgCell* cell = getCell(m_selected)) cell->changeAlreayRecruit();
     if (m_pRecruit) m_pRecruit->setEnabled(false);
     offer->setGeneralState(1);
+    cityPort().showHubGeneralLogo(ReplyNumber::intOf(body, "Location"));
     LanguageManager* texts = ::texts();
     std::string name;
     if (generalId == 0) {

@@ -1,6 +1,8 @@
 // The recruiting hall on the sample assets against the loopback game peer: the countdown's free
 // refresh (15006), the paid refresh (15008) with its famous-offer question, the recruit (15007) with
 // its currency check, refusals that keep the content, and a reply with fewer than three offers.
+#include "GameHooks.h"
+#include "city/MainCityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -32,12 +34,22 @@
 #include "widgets/XButton.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <cstdlib>
 
 using namespace engine;
 
 namespace {
+// The game's city port, but for the hub's general logo, whose locations are recorded; the game's port
+// goes back at the end.
+struct LogoCalls final : MainCityPort {
+    LogoCalls() { installCityPort(this); }
+    ~LogoCalls() { installGameHooks(); }
+    void showHubGeneralLogo(long location) override { locations.push_back(location); }
+    std::vector<long> locations;
+};
+
 class RecruitgViewTest : public PanelNetTest {
 protected:
     void SetUp() override {
@@ -113,6 +125,7 @@ TEST_F(RecruitgViewTest, ShortOfGoldThePromptOpensAndNothingIsSent) {
 }
 
 TEST_F(RecruitgViewTest, ARecruitAddsTheGeneralChargesJCoinAndMarksTheOffer) {
+    LogoCalls logos;
     RecruitgView* view = open();
     passRefresh(view);
     ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0) != nullptr; }));
@@ -128,6 +141,8 @@ TEST_F(RecruitgViewTest, ARecruitAddsTheGeneralChargesJCoinAndMarksTheOffer) {
               before + 1);
     EXPECT_EQ(player()->getJCoin(), 9000);
     EXPECT_FALSE(view->getRecruitButton()->getEnabled());
+    // The hub shows the new general's logo at the reply's location.
+    EXPECT_EQ(logos.locations, std::vector<long>{1});
     view->toRecruitGeneral();
     settle();
     EXPECT_EQ(game.countOf(RecruitgView::kRecruitType), 1u);
