@@ -25,7 +25,9 @@ AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item)
 
 void AcademyStudentPanel::initialization() {
     BaseView::init();
-    TechEffectLines::loadSheet();
+    // The level mark and the bars come from these sheets; a sheet that does not load leaves its
+    // pictures out.
+    TechEffectLines::loadSheets();
     const LabelLook look{15, 26};
     build({"AcademyStudentPanel",
            "AcademyStudentPanel.ccbi",

@@ -32,7 +32,11 @@ AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLe
 
 void AcademyTechInfoPanel::initialization() {
     BaseView::init();
-    TechEffectLines::loadSheet();
+    // Without both sheets the layout stands as it was read: nothing is bound, styled or filled.
+    if (!TechEffectLines::loadSheets()) {
+        build({"AcademyTechInfoPanel", "AcademyTechInfoPanel.ccbi", {}});
+        return;
+    }
     const LabelLook plain{15, 26};
     const LabelLook value{15, 28};
     build({"AcademyTechInfoPanel",

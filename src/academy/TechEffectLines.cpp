@@ -5,6 +5,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelText.h"
@@ -24,9 +25,12 @@ void setText(Node* parent, int tag, const std::string& text) {
 }
 } // namespace
 
-void TechEffectLines::loadSheet() {
-    if (const char* path = Singleton<PathManager>::instance()->getPListFilePath(kSheet))
-        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
+bool TechEffectLines::loadSheets() {
+    for (const char* sheet : {"icon.plist", "component.plist"}) {
+        const char* path = Singleton<PathManager>::instance()->getPListFilePath(sheet);
+        if (!path || !SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path)) return false;
+    }
+    return true;
 }
 
 void TechEffectLines::styleLines(Node* soldiers, Node* interior, int soldierColour) {
@@ -100,7 +104,7 @@ void TechEffectLines::drawSoldier(const AcademyItemModel* item, Node* soldiers, 
     const int id = item->getId();
     const int highest = m_table.getMaxLevel(id);
     const int level = item->getCurLevel();
-    const int nextLevel = std::min(level + 1, highest);
+    const int nextLevel = std::min(ReplyNumber::add(level, 1), highest);
     const tagSOLDIERSLEVELSIMPLEINFO none;
     auto cur = m_table.getInfoByIDAndLevel(id, level);
     auto top = m_table.getInfoByIDAndLevel(id, highest);
@@ -141,7 +145,7 @@ void TechEffectLines::drawInterior(const AcademyItemModel* item, Node* interior)
     AcademyTable* table = Singleton<AcademyTable>::instance();
     const int id = item->getId();
     const int level = item->getCurLevel();
-    const int nextLevel = std::min(level + 1, table->getMaxLevel(kTechInterior, id));
+    const int nextLevel = std::min(ReplyNumber::add(level, 1), table->getMaxLevel(kTechInterior, id));
     setText(interior, 4, panelText("shuyuanneizhengxiaoguo"));
     setText(interior, 5, panelText("intereffectDes" + std::to_string(id)));
     setText(interior, 6, panelText("shuyuanneizhengDQxiaoguo", {std::to_string(level)}));

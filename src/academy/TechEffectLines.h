@@ -24,9 +24,9 @@ class Sprite;
 
 class TechEffectLines {
 public:
-    // The academy's sprite sheet: level marks, ticks, currency icons, the icon selection frame.
-    static constexpr const char* kSheet = "academy.plist";
-    static void loadSheet();
+    // The sheets the lines' panels draw from: the icon sheet (level marks, ticks, currency icons) and
+    // the component sheet (the bars). False when either does not load.
+    static bool loadSheets();
     // The lines' font, the style's size 15: the interior lines (children 4 to 9) in colour 26, the three
     // soldier line texts (children 7 to 9) in soldierColour. Either node may be null.
     static void styleLines(engine::Node* soldiers, engine::Node* interior, int soldierColour);

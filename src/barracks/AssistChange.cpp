@@ -70,11 +70,6 @@ float AssistChange::stripWidthFor(float width, int candidates) {
            static_cast<float>(static_cast<int>(static_cast<float>(kVisibleCells - candidates) * cell));
 }
 
-float AssistChange::barValue(int value, int limit) {
-    if (limit <= 0) return static_cast<float>(value);
-    return static_cast<float>(value > limit ? limit : value);
-}
-
 Array* AssistChange::candidates() const {
     return roster()->getGeneralInfoByUntState();
 }
@@ -193,8 +188,7 @@ void AssistChange::setStar(int generalType) {
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("component.plist"));
     if (m_pStar) m_pStar->initWithSpriteFrameName("star_" + std::to_string(quality) + ".png");
-    if (m_pPosition && cfg)
-        m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
+    roster()->refreshGeneralPosition(m_pPosition, generalType, cfg ? cfg->getWorkPos() : 0);
 }
 
 void AssistChange::updateNameAndLevel(int row) {
@@ -244,8 +238,9 @@ void AssistChange::updateNameAndLevel(int row) {
     const int forceLimit = limit ? limit->getForce() : 0;
     updateGeneralBase(static_cast<float>(m_force), static_cast<float>(forceLimit), m_pBarPlaces[0],
                       m_pBarLabels[0], "mForceLabel", 1);
-    // The limit table has no wit: the force limit stands for it, the bar filled at most.
-    updateGeneralBase(barValue(m_wit, forceLimit), static_cast<float>(forceLimit), m_pBarPlaces[1],
+    // The limit table has no wit: the force limit stands for it. The number is the wit; a wit past
+    // the limit fills the bar, which never draws past full.
+    updateGeneralBase(static_cast<float>(m_wit), static_cast<float>(forceLimit), m_pBarPlaces[1],
                       m_pBarLabels[1], "mWitLabel", 2);
     updateGeneralBase(static_cast<float>(m_leader), static_cast<float>(limit ? limit->getLeader() : 0),
                       m_pBarPlaces[2], m_pBarLabels[2], "mLeaderLabel", 3);
@@ -262,7 +257,6 @@ void AssistChange::updateNameAndLevel(int row) {
 
 void AssistChange::updateGeneralBase(float value, float maximum, Node* place, LabelTTF* label,
                                      const char* key, int n) {
-    m_barValues[static_cast<std::size_t>(n - 1)] = value;
     if (!m_pPropLayer || !place) return;
     m_pPropLayer->removeChildByTag(n + 100, true);
     KWProgressBar* bar = KWProgressBar::create(value, maximum, place->getContentSize().width, 2, nullptr);

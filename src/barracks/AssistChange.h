@@ -49,8 +49,6 @@ public:
 
     // The strip width for n candidates in an area of width: (4 - n) cell widths (truncated) less.
     static float stripWidthFor(float width, int candidates);
-    // The bar value: the attribute clamped to the limit (a limit of 0 or less leaves it).
-    static float barValue(int value, int limit);
 
     engine::Array* candidates() const;
     int getCurGeneralId() const;
@@ -142,5 +140,4 @@ private:
     engine::Sprite* m_pPosition = nullptr;
     engine::Point m_namePosition;
     engine::Point m_advancePosition;
-    std::array<float, 4> m_barValues{};
 };

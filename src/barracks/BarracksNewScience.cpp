@@ -192,7 +192,7 @@ void BarracksNewScience::buildView() {
         first->setEnabled(false);
         first->setTitleColor(1030);
     }
-    RefreshBarrckInfo();
+    // Until the first accepted reply the tables have no rows and the root icon shows nothing.
 }
 
 bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {

@@ -6,6 +6,7 @@
 #include "core/base/StringUtils.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "widgets/smallProgressBar.h"
@@ -36,7 +37,8 @@ bool SoldierInfoTip::initView() {
 
 float SoldierInfoTip::maximumOf(double value, double ratio) {
     if (!(ratio > 0)) return static_cast<float>(value);
-    return static_cast<float>(static_cast<long long>(value / ratio));
+    // A tiny ratio from the server gives a quotient past any integer: held at the int range.
+    return static_cast<float>(ReplyNumber::toInt(value / ratio));
 }
 
 void SoldierInfoTip::setInfo(int soldierType, int level) {

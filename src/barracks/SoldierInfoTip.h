@@ -28,7 +28,8 @@ public:
     void setInfo(int soldierType, int level);
     void ChangeProgress(float value, float minimum, float maximum, engine::Node* place, int row,
                         engine::LabelTTF* valueLabel);
-    // The maximum of a bar: value ÷ ratio, the integer part; the value itself without a ratio.
+    // The maximum of a bar: value ÷ ratio, the integer part held to the int range; the value itself
+    // without a ratio.
     static float maximumOf(double value, double ratio);
 
     engine::Node* getRoot() const { return m_pRoot; }

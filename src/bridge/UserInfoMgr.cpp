@@ -1,13 +1,12 @@
 #include "bridge/UserInfoMgr.h"
 
+#include "config/base/TableRow.h"
 #include "core/base/SingletonRegistry.h"
 #include "engine/Dictionary.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
-
-#include <cstdlib>
 
 using namespace engine;
 
@@ -31,11 +30,6 @@ void UserInfoMgr::resetForTests() {
 }
 
 namespace {
-// Leading white space, a sign and digits; 0 when none.
-int leadingInt(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
-
 std::string textOf(Dictionary* d, const char* key) {
     auto* s = dynamic_cast<String*>(d->objectForKey(key));
     return s ? s->getCString() : "";
@@ -52,11 +46,11 @@ bool UserInfoMgr::init() {
             m_strPaymentMode = textOf(d, "PaymentMode");
             m_strChannel_Num = textOf(d, "Channel");
             m_strSecondChannel_Num = textOf(d, "SecondChannel");
-            m_nPlatformID = leadingInt(textOf(d, "PlatformID"));
+            m_nPlatformID = TableRow::toInt(textOf(d, "PlatformID"));
             m_strResPkgName = textOf(d, "ResPkgName");
             m_strJniPkgName = textOf(d, "JniPkgName");
             m_strStartActivityName = textOf(d, "StartActivityName");
-            m_nShowDefaultLogo = leadingInt(textOf(d, "ShowDefaultLogo"));
+            m_nShowDefaultLogo = TableRow::toInt(textOf(d, "ShowDefaultLogo"));
         } else {
             log("UserInfoMgr: the SDK configuration is not a JSON object");
         }

@@ -57,6 +57,13 @@ constexpr int kLeaveTag = 122;
 constexpr int kRoundTag = 200;
 constexpr int kStopTag = 300;
 
+// The fighting view's battle name: the start view's name look, with a shadow (0, -2) of opacity and
+// blur 1.0 over the colour's own.
+void fightNameLook(engine::LabelTTF* name) {
+    if (!name) return;
+    styleLabel(name, 20, 45);
+    name->enableShadow(engine::Size(0, -2), 1.0f, 1.0f);
+}
 } // namespace
 
 BattleStartSaoDang* BattleStartSaoDang::create() {
@@ -82,10 +89,10 @@ bool BattleStartSaoDang::init() {
                 label(m_pRoundsTitle, "1/3/2", "saodangNumTile", caption), node(m_pSliderPlace, "1/3/3"),
                 label(m_pCostTitle, "1/3/4", "saodangCostTile", caption),
                 label(m_pRoundsValue, "1/3/5", nullptr, value), label(m_pName, "1/3/6", nullptr, {20, 45}),
-                node(m_pArea, "1/4/1"), node(m_pRoundPlace, "1/4/2"),
-                label(m_pFightName, "1/4/3", nullptr, {20, 45}), node(m_pAniPlace, "1/4/4"),
-                label(m_pNotice, "1/4/5", nullptr, {20, 45})}});
+                node(m_pArea, "1/4/1"), node(m_pRoundPlace, "1/4/2"), node(m_pFightName, "1/4/3"),
+                node(m_pAniPlace, "1/4/4"), label(m_pNotice, "1/4/5", nullptr, {20, 45})}});
     if (!m_pLayout) return false;
+    fightNameLook(m_pFightName);
     m_pLayout->setTag(kLayoutTag);
     setPanelTouch(PanelTouchMode::ModalCloseOutside);
     return true;
@@ -206,7 +213,7 @@ void BattleStartSaoDang::showFighting() {
     }
     if (m_pFightView) m_pFightView->setVisible(true);
     if (m_pFightName && m_pWar) {
-        styleLabel(m_pFightName, 20, 45);
+        fightNameLook(m_pFightName);
         m_pFightName->setString(texts()->getPveNamebyWardId(m_pWar->getWarId()).c_str());
     }
     if (!m_pList && (m_pList = XListView::create(1))) {

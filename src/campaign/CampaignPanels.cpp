@@ -65,8 +65,8 @@ void openMapWindow(int viewId, const PanelArgs& args) {
     xTab* window = WorldMapView::onePageWindow(map);
     if (!window) return;
     if (intParam(data, "afterBattle", 0) == 1) {
-        panels()->PopUpView(window, static_cast<unsigned int>(viewId),
-                            {.title = map->text("normalModel"), .style = WorldMapView::kFrameStyle});
+        // The chapter's way back: no title over the map.
+        panels()->PopUpView(window, static_cast<unsigned int>(viewId), {.style = WorldMapView::kFrameStyle});
         return;
     }
     const bool hideReturn = intParam(data, "hideReturn", 0) == 1;

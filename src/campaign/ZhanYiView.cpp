@@ -46,6 +46,22 @@ constexpr int kGuideChildTag = 111;
 constexpr int kArrowKinds[10][4] = {{1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 3, 5}, {1, 2, 3, 5},
                                     {1, 2, 3, 5}, {1, 2, 3, 5}, {6, 8, 9, 7}, {6, 8, 9, 7}, {10, 1, 2, 3}};
 
+// The chapter's battle labels over their colour ids: a fill, an outline of width 3 and the shadow
+// (0, -2) at opacity 255, blur 2.
+void chapterLook(engine::LabelTTF* label, const engine::Color3B& fill, const engine::Color3B& outline) {
+    label->setFontFillColor(fill);
+    label->enableStroke(outline, 3);
+    label->enableShadow(engine::Size(0, -2), 255, 2);
+}
+
+// "rest/total" of the action points.
+void showPoints(engine::LabelTTF* points) {
+    if (points)
+        points->setString(
+            (std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()))
+                .c_str());
+}
+
 void loadSheet(const char* sheet) {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(sheet));
@@ -137,15 +153,18 @@ void ZhanYiView::initPanel() {
             level->setString(
                 text("zhangyinpcMaxLevel", {std::to_string(war ? war->getNpcMaxLevel() : 0)}).c_str());
             styleLabel(level, 17, 41);
+            chapterLook(level, engine::Color3B(112, 255, 112), engine::Color3B(0, 28, 13));
         }
         if (engine::LabelTTF* name = m_ui.names[at]) {
             name->setString(text("WarName" + std::to_string(m_storyId) + "0" + std::to_string(i)).c_str());
             styleLabel(name, 18, open ? 28 : 42);
+            chapterLook(name, engine::Color3B(59, 239, 255), engine::Color3B(0, 34, 48));
         }
         if (engine::LabelTTF* number = m_ui.numbers[at]) {
             number->setVisible(true);
             number->setString(("（" + std::to_string(m_storyId) + "-" + std::to_string(i) + "）").c_str());
             styleLabel(number, 17, open ? 26 : 42);
+            chapterLook(number, engine::Color3B(154, 240, 255), engine::Color3B(0, 34, 48));
         }
         if (war && war->getBattleGraded() >= 1)
             if (engine::Sprite* stars = m_ui.stars[at]) {
@@ -179,7 +198,8 @@ void ZhanYiView::initPanel() {
         if (m_ui.title) m_ui.title->setString(text("zhanyixingdongli").c_str());
         styleLabel(m_ui.title, 18, 32);
         styleLabel(m_ui.points, 18, 32);
-        updateRemain(nullptr);
+        // The points alone: the elite names keep their size until a sweep or a reset.
+        showPoints(getPointsLabel());
         if (m_campaignKind == 2) {
             styleLabel(m_ui.reset, 18, 28);
             updataResetTimesLable();
@@ -284,10 +304,8 @@ void ZhanYiView::showPassReward() {
 }
 
 void ZhanYiView::updateRemain(engine::Object*) {
-    const int rest = service()->getRestPoint();
-    if (engine::LabelTTF* points = getPointsLabel())
-        points->setString((std::to_string(rest) + "/" + std::to_string(service()->getTotalPoint())).c_str());
-    player()->setActionPoint(rest);
+    showPoints(getPointsLabel());
+    player()->setActionPoint(service()->getRestPoint());
     if (m_campaignKind == 2) updataZhanYiView();
 }
 

@@ -15,7 +15,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/xSlider.h"
 
-#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -68,8 +67,7 @@ double BuySoldier::roomNow() {
 }
 
 double BuySoldier::clampChosen(double value) const {
-    if (!(value > 0)) return 0;
-    return std::min(value, m_room);
+    return xSlider::amountWithin(value, m_room);
 }
 
 bool BuySoldier::initView() {

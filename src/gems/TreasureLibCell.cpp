@@ -114,7 +114,7 @@ void TreasureLibCell::registerWithTouchDispatcher() {
 }
 
 bool TreasureLibCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!touch || !isVisible()) return false;
+    if (!touch || !takesTouches()) return false;
     m_began = touch->getLocation();
     bool onGem = false;
     return columnAt(touch, &onGem) >= 0 && onGem;

@@ -124,7 +124,9 @@ void GeneralDetailsInfo::refreshGeneralInfo() {
 void GeneralDetailsInfo::updateCell() {
     m_pStrip =
         GeneralStrip::addOver(this, m_pStripPlace, 3, this, callfuncO_selector(GeneralDetailsInfo::onChosen));
-    if (m_pStrip) m_pStrip->setTag(kStripTag);
+    if (!m_pStrip) return;
+    m_pStrip->setTag(kStripTag);
+    m_pStrip->setPlaceCells(true);
 }
 
 void GeneralDetailsInfo::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {

@@ -98,7 +98,9 @@ bool GeneralForward::initView() {
 void GeneralForward::initGeneralTableView() {
     m_pStrip =
         GeneralStrip::addOver(this, m_pStripArea, 3, this, callfuncO_selector(GeneralForward::onChosen));
-    if (m_pStrip) m_pStrip->setNarrowWhenFew(true);
+    if (!m_pStrip) return;
+    m_pStrip->setNarrowWhenFew(true);
+    m_pStrip->setPlaceCells(true);
 }
 
 void GeneralForward::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {

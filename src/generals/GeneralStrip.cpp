@@ -117,8 +117,12 @@ void GeneralStrip::tableListCellWithShowed(TableViewCell* cell, int index, bool)
     if (!cell) return;
     GeneralModel* general = generalAt(index);
     if (!general) return;
-    TrGeneral* item = cellRowTagged<TrGeneral>(cell, 1, index, general->getGeneralType(), m_cellLayout);
+    bool made = false;
+    TrGeneral* item = cellRowMade<TrGeneral>(cell, 1, made, index, general->getGeneralType(), m_cellLayout);
     if (!item) return;
+    if (made && m_placeCells)
+        item->setPositionX(static_cast<float>(static_cast<int>(m_area.size.width) / 3 -
+                                              static_cast<int>(item->getContentSize().width) - 5));
     for (auto it = m_cells.begin(); it != m_cells.end();)
         it = it->second == item ? m_cells.erase(it) : std::next(it);
     fill(item, index);

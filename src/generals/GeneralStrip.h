@@ -62,6 +62,10 @@ public:
     }
     // The rectangle the list takes for its generals.
     engine::Rect listRect() const;
+    // With cells placed, a cell made for a column stands at x = int(area width) / 3 (in integers)
+    // - int(cell width) - 5 of it, as the three-column details and advancement pages place their
+    // portraits; otherwise at 0.
+    void setPlaceCells(bool place) { m_placeCells = place; }
 
     static int clampIndex(int index, int count);
 
@@ -78,6 +82,7 @@ private:
     int m_cellLayout = 0;
     int m_selected = 0;
     bool m_narrowWhenFew = false;
+    bool m_placeCells = false;
     int m_shiftCount = -1;
     float m_shift = 0;
     engine::RefPtr<engine::Array> m_pGenerals;

@@ -109,7 +109,8 @@ void TrGeneral::showPortrait(int type) {
 }
 
 void TrGeneral::colourName(int type) {
-    if (m_pName) style()->setColor(m_pName, 1000 + qualityOf(type));
+    // The fill alone: the outline, shadow and face stay the layout's.
+    if (m_pName) m_pName->setFontFillColor(style()->getColorValue(1000 + qualityOf(type)));
 }
 
 void TrGeneral::showMark(const GeneralModel* general) {

@@ -14,6 +14,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
+#include "widgets/BaseButton.h"
 
 using namespace engine;
 
@@ -101,7 +102,7 @@ void DailyTasksCell::registerWithTouchDispatcher() {
 }
 
 bool DailyTasksCell::ccTouchBegan(Touch* touch, Event*) {
-    if (!touch || !isVisible()) return false;
+    if (!touch || !BaseButton::shownForTouch(this)) return false;
     for (int s = 0; s < 3; ++s) {
         Node* area = m_pSelectNode[s];
         if (!area || !m_pSlot[s]) continue; // a filler's hidden slot still answers, with null

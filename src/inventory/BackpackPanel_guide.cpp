@@ -69,7 +69,8 @@ void BackpackPanel::pointGuides() {
         const Point rc = rowAndColumnOf(m_nGuidePos);
         const Point origin = panels()->getTargetRelativeViewOffset(getContentSize());
         const engine::Size root = m_pRoot ? m_pRoot->getContentSize() : getContentSize();
-        XItemIcon* icon = iconAt(static_cast<int>(rc.x) - 1, static_cast<int>(rc.y));
+        // Slot c of row r - 1: iconAt counts columns from 0.
+        XItemIcon* icon = iconAt(static_cast<int>(rc.x) - 1, static_cast<int>(rc.y) - 1);
         const float iconHeight = icon ? icon->getContentSize().height : 0;
         const float gridHeight = m_pNodeTableView ? m_pNodeTableView->getContentSize().height : 0;
         // The shade leaves the grid clear, down to the pointed cell's lower part.

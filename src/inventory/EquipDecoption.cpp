@@ -230,7 +230,7 @@ std::vector<EquipDecoption::Candidate> EquipDecoption::unwornResolvable() {
         auto* piece = static_cast<EquipModel*>(e->getObject());
         EquipConfig* row = goods()->getEquipCfgByType(static_cast<unsigned>(piece->getEquipType()));
         if (!row || row->getCanResolve() == 0) continue;
-        if (roster->getGeneralInfo(static_cast<int>(piece->getGeneralId()))) continue;
+        if (roster->getGeneralInfo(piece->getWearerId())) continue;
         out.push_back({1, static_cast<int>(piece->getEquipId()), row->getEquipType()});
     }
     return out;
@@ -245,7 +245,6 @@ void EquipDecoption::SaveEquipType() {
                                     ReplyNumber::intOf(entry.dictionary(), "GoodsId"),
                                     ReplyNumber::intOf(entry.dictionary(), "EquipType")});
         }
-    refreshLeft();
 }
 
 int EquipDecoption::candidateRows(int n, bool* scrolls) {
@@ -427,9 +426,13 @@ void EquipDecoption::clickSelectHandler() {
     m_preview.clear();
     m_selectAll = !m_selectAll;
     SaveEquipType();
-    if (m_selectAll)
+    // Select-all leaves the candidate list as it stands (its marks too); clearing reloads it.
+    if (m_selectAll) {
         for (const Candidate& c : m_candidates)
             if ((c.kind == 1 || c.kind == 10) && qualityOf(c) == 4) m_selection.push_back(c);
+    } else {
+        refreshLeft();
+    }
     if (m_pCheck) m_pCheck->setSelected(m_selectAll);
     refreshBottom();
     refreshTop();
@@ -503,9 +506,9 @@ void EquipDecoption::DecoptSelect() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(ids, "OFS");
     m_sent = m_selection;
-    // A refusal changes nothing and shows nothing.
+    // A refusal changes nothing and shows nothing. The button stays on: the spinner covers the page.
     request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward),
-            {.textButton = m_pDecomposeBtn, .spinner = true, .quiet = true});
+            {.spinner = true, .quiet = true});
 }
 
 void EquipDecoption::DecoptReward(engine::Object* reply) {
@@ -536,14 +539,14 @@ void EquipDecoption::DecoptReward(engine::Object* reply) {
     m_selection.clear();
     m_preview.clear();
     SaveEquipType();
+    refreshLeft();
     refreshTop();
     refreshBottom();
     showRewardWindow();
 }
 
 void EquipDecoption::showRewardWindow() {
-    // One window at a time: its button closes the one that stands.
-    removeChildByTag(kRewardTag, true);
+    // Each reply's window goes over those still open; each close button takes one away.
     m_pRewardList = nullptr;
     engine::Layer* window = engine::Layer::create();
     if (!window) return;
@@ -586,6 +589,9 @@ void EquipDecoption::showRewardWindow() {
 }
 
 void EquipDecoption::ClosePanel() {
-    m_pRewardList = nullptr;
-    removeChildByTag(kRewardTag, true);
+    engine::Node* window = getChildByTag(kRewardTag);
+    if (!window) return;
+    // The newest window's list is the one kept; it goes only with its own window.
+    if (m_pRewardList && m_pRewardList->getParent() == window) m_pRewardList = nullptr;
+    window->removeFromParentAndCleanup(true);
 }

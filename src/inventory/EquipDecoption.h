@@ -5,13 +5,16 @@
 // Rules:
 // - Candidates: every record whose table row allows it ("CanResolve") and whose wearer is no general of
 //   the roster, then every treasure of the page's 13061 reply (kind 10), in their orders.
-// - Select-all takes every candidate of quality 4; choosing the tab resets the page.
+// - Select-all takes every candidate of quality 4 without reloading the candidate list (its marks
+//   stay); clearing it, and choosing the tab, reset the page.
 // - Lists (cell tags): candidates (1, four a row), the materials the selection may yield (2), the
 //   selection (3, four a row) and, in the reward window (tag 1001), the materials gained (4). A tap on
 //   a candidate selects it once; a tap on a selected one takes it out. Every slot's icon is its
 //   holder's child tag 0 (ForgeCells).
 // - The help button opens "EquipDecomTip.ccbi" (tag 1000 on Global's top layer) until the next touch;
-//   a new decomposition or help tip replaces the one before.
+//   a new help tip replaces the one before. Each accepted decomposition's reward window goes over
+//   those still open; a close button takes the oldest away. The decompose button stays on while 16009
+//   is out (the spinner covers the page).
 // - An accepted 16009 shows its materials ("GS") and removes what was decomposed: the equipment ids its
 //   "DelEquips" names (the sent ones when it names none) from the records and the bag, the sent
 //   treasures from the bag and the page's treasure copy. A refusal changes nothing.

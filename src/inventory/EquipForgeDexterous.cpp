@@ -281,7 +281,7 @@ void EquipForgeDexterous::tableListCellWithShowed(engine::TableViewCell* cell, i
             icon->setSelected(false);
         }
         if (!wearer) continue;
-        GeneralModel* general = roster->getGeneralInfo(static_cast<int>(piece->getGeneralId()));
+        GeneralModel* general = roster->getGeneralInfo(piece->getWearerId());
         if (general) {
             EquipSkillQualityColor::style(wearer, {15, 1002});
             wearer->setString(("(" + texts()->getGeneralNameByType(general->getGeneralType()) + ")").c_str());
@@ -355,9 +355,7 @@ void EquipForgeDexterous::ShowSelectLogo(int type, int id) {
         m_pPart->setString(part >= 1 && part <= 6 ? text("equipPart" + std::to_string(part)).c_str() : "");
     EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(id);
     GeneralModel* wearer =
-        piece
-            ? Singleton<GeneralListModel>::instance()->getGeneralInfo(static_cast<int>(piece->getGeneralId()))
-            : nullptr;
+        piece ? Singleton<GeneralListModel>::instance()->getGeneralInfo(piece->getWearerId()) : nullptr;
     if (m_pWearer && wearer)
         m_pWearer->setString(texts()->getGeneralNameByType(wearer->getGeneralType()).c_str());
 }

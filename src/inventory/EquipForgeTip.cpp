@@ -237,7 +237,7 @@ void EquipForgeTip::SuitNum() {
         return;
     }
     m_suitType = row ? row->getSuitType() : 0;
-    const int wearer = static_cast<int>(record->getGeneralId());
+    const int wearer = record->getWearerId();
     GeneralModel* general =
         wearer > 0 ? Singleton<GeneralListModel>::instance()->getGeneralInfo(wearer) : nullptr;
     if (general) {

@@ -130,7 +130,7 @@ void LegionContributionPanel::setContributionValue(double amount, double limit) 
 void LegionContributionPanel::updateConValue(Object* node, void* accepted) {
     auto* size = dynamic_cast<SizeValue*>(node);
     if (!size) return;
-    m_amount = size->getValue().width;
+    m_amount = xSlider::amountWithin(size->getValue().width, m_limit);
     setContributionValue(m_amount, size->getValue().height);
     if (accepted) *static_cast<int*>(accepted) = 1;
     if (m_pSlider) m_pSlider->setRealMaxValue(m_limit);
@@ -140,7 +140,7 @@ void LegionContributionPanel::changeConValue(Object* node, void*) {
     auto* size = dynamic_cast<SizeValue*>(node);
     if (!size) return;
     if (m_pSlider) m_pSlider->setUnit(kMoveStep);
-    m_amount = size->getValue().width;
+    m_amount = xSlider::amountWithin(size->getValue().width, m_limit);
     setContributionValue(m_amount, size->getValue().height);
     if (m_pSlider) m_pSlider->setRealMaxValue(m_limit);
     updateColor();
@@ -178,7 +178,7 @@ void LegionContributionPanel::contributionHandel() {
     if (m_amount <= 0) return toast("legioncontributiontip");
     PlayerInfo* player = ::player();
     const bool copper = m_coinType == kCopper;
-    const int amount = static_cast<int>(m_amount);
+    const int amount = ReplyNumber::toInt(m_amount);
     if ((copper ? player->getCopper() : player->getJCoin()) < m_amount) {
         panels()->showGoodsNotEnough(static_cast<int16_t>(copper ? kCopper : kJCoin), amount, this,
                                      callfunc_selector(LegionContributionPanel::autoContr),

@@ -1,11 +1,10 @@
 #include "legion/LegionLogLines.h"
 
+#include "config/base/TableRow.h"
 #include "legion/model/RevengeModel.h"
-#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -73,8 +72,7 @@ std::string safe(const std::string& text) {
 } // namespace
 
 int LegionLogLines::leadingInt(const std::string& text) {
-    // strtoll stops at the ends of its range; the value is then kept within an int.
-    return ReplyNumber::saturated(std::strtoll(text.c_str(), nullptr, 10));
+    return TableRow::toInt(text);
 }
 
 std::string LegionLogLines::line(const RevengeModel& entry, int size) {

@@ -120,13 +120,15 @@ void LegionContributionGold::setContribution(LegionModel*) {
 
 void LegionContributionGold::updateConValue(Object* values, void* accept) {
     if (accept) *static_cast<int*>(accept) = 1;
-    if (auto* size = dynamic_cast<SizeValue*>(values)) m_amount = size->getValue().width;
+    if (auto* size = dynamic_cast<SizeValue*>(values))
+        m_amount = xSlider::amountWithin(size->getValue().width, m_maximum);
     setContributionValue(m_amount, m_maximum);
     if (m_pSlider) m_pSlider->setRealMaxValue(m_maximum);
 }
 
 void LegionContributionGold::changeConValue(Object* values, void*) {
-    if (auto* size = dynamic_cast<SizeValue*>(values)) m_amount = size->getValue().width;
+    if (auto* size = dynamic_cast<SizeValue*>(values))
+        m_amount = xSlider::amountWithin(size->getValue().width, m_maximum);
     setContributionValue(m_amount, m_pSlider ? m_pSlider->getMaxValue() : m_maximum);
     if (m_pSlider) m_pSlider->setRealMaxValue(m_maximum);
 }
@@ -134,7 +136,7 @@ void LegionContributionGold::changeConValue(Object* values, void*) {
 void LegionContributionGold::setContributionValue(double amount, double maximum) {
     if (m_pAmount) {
         m_pAmount->setString(
-            (std::to_string(static_cast<int>(amount)) + "/" + std::to_string(static_cast<int>(maximum)))
+            (std::to_string(ReplyNumber::toInt(amount)) + "/" + std::to_string(ReplyNumber::toInt(maximum)))
                 .c_str());
         if (m_pDonationTitle)
             m_pAmount->setPosition(Point(m_pDonationTitle->getPosition().x + widthOf(m_pDonationTitle),
@@ -162,14 +164,14 @@ void LegionContributionGold::contributionHandel() {
     if (m_amount > held()) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "CoinType");
-    params->setObject(Integer::create(static_cast<int>(m_amount)), "CoinValue");
+    params->setObject(Integer::create(ReplyNumber::toInt(m_amount)), "CoinValue");
     if (!request(kDonateType, params, callfuncO_selector(LegionContributionGold::onDonationBack),
                  {.button = m_pConfirm,
                   .refused = callfuncO_selector(LegionContributionGold::onDonationRefused),
                   .spinner = true,
                   .quiet = true}))
         return;
-    m_sent = static_cast<int>(m_amount);
+    m_sent = ReplyNumber::toInt(m_amount);
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         m_kind == 1 ? "player_update_gold_event" : "player_update_copper_event", Integer::create(-m_sent));
 }

@@ -163,6 +163,7 @@ void LegionStoreCell::unSelectAllcell() {
 }
 
 bool LegionStoreCell::ccTouchBegan(Touch* touch, Event*) {
+    if (!touch || !takesTouches()) return false;
     for (int i = 0; i < 2; ++i) {
         Node* selection = m_slots[i].selection;
         if (!selection || !selection->getParent()) continue;

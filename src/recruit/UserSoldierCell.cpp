@@ -50,7 +50,7 @@ void UserSoldierCell::showHead(const std::string& path) {
 
 void UserSoldierCell::showLevelFrame(const std::string& frame) {
     if (!m_pLevel) return;
-    TechEffectLines::loadSheet();
+    TechEffectLines::loadSheets(); // the level marks are the icon sheet's
     m_levelFrame = frame;
     showFrame(m_pLevel, m_levelFrame);
 }

@@ -9,21 +9,16 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 constexpr const char* kFace = SystemStyle::kDefFontName;
-
-int field(engine::Dictionary* row, const char* key) {
-    if (!row) return 0;
-    return std::atoi(row->valueForKey(key)->getCString());
-}
 } // namespace
 
 GeneralAwardCell* GeneralAwardCell::create(engine::Dictionary* row, const engine::Size& size,
@@ -56,9 +51,9 @@ std::string GeneralAwardCell::countText(int count) {
 }
 
 bool GeneralAwardCell::show(engine::Dictionary* row) {
-    const int awardClass = field(row, "RewardType");
-    const int id = field(row, "GoodsId");
-    const int count = field(row, "GoodsNum");
+    const int awardClass = ReplyNumber::intOf(row, "RewardType");
+    const int id = ReplyNumber::intOf(row, "GoodsId");
+    const int count = ReplyNumber::intOf(row, "GoodsNum", ReplyNumber::kCount);
     AwardConfig* award = goods()->getAwardConfigByClassAndType(awardClass, id);
     if (!award) return false;
     const bool framed = !(m_frameRect == engine::Rect());

@@ -8,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -16,7 +17,6 @@
 #include "widgets/XScale9Sprite.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -24,17 +24,15 @@ constexpr const char* kSheet = "component.plist";
 constexpr int kButtonOffset = -25;
 constexpr int kThumbOffset = -10;
 
-// Truncates to a 32-bit integer, saturating instead of overflowing.
-int toInt(double v) {
-    if (!(v > INT_MIN)) return v != v ? 0 : INT_MIN;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(v);
-}
-
 engine::SizeValue* sizeOf(double width, double height) {
     return engine::SizeValue::create(engine::Size(static_cast<float>(width), static_cast<float>(height)));
 }
 } // namespace
+
+double xSlider::amountWithin(double value, double maximum) {
+    if (!(value > 0)) return 0;
+    return std::min(value, maximum);
+}
 
 xSlider* xSlider::create() {
     return engine::create<xSlider>(&xSlider::init);
@@ -193,8 +191,8 @@ void xSlider::autoResetPos() {
     if (m_travel > 0 && m_pThumb)
         steps = std::ceil(static_cast<float>((m_pThumb->getPositionX() - m_thumbOrigin.x) / m_travel *
                                              m_maxValue / m_unit));
-    double value = toInt(steps * m_unit);
-    if (value > m_realMaxValue) value = toInt(m_realMaxValue);
+    double value = ReplyNumber::toInt(steps * m_unit);
+    if (value > m_realMaxValue) value = ReplyNumber::toInt(m_realMaxValue);
     setValue(value, m_maxValue);
 }
 

@@ -34,6 +34,10 @@ class XScale9Sprite;
 class xSlider : public engine::Layer {
 public:
     static xSlider* create();
+    // A value the slider reported, as an amount chosen of at most maximum: the report is a float, so a
+    // full drag to an allowance near INT_MAX reads 2^31; that reads as the maximum, and one below 0 (or
+    // not a number) as 0.
+    static double amountWithin(double value, double maximum);
     ~xSlider() override;
     bool init() override;
 

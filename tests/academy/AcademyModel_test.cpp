@@ -9,6 +9,7 @@
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -121,15 +122,19 @@ TEST_F(AcademyModelTest, APastEndFinishesAtTheFirstTick) {
 }
 
 TEST_F(AcademyModelTest, FinishingAtTheMaximumKeepsTheMaximumAndStillAnnounces) {
-    RefPtr<AcademyModel> m = model();
-    m->setCurLevelByTypeAndID(1, 5, 5);
-    RefPtr<Heard> soldiers(new Heard("UPDATE_SOLDIERS_LEVEL_EVENT"));
-    soldiers->release();
-    AcademyItemModel* item = m->getModelByTypeAddID(1, 5);
-    item->setEndTime(1);
-    m->update();
-    EXPECT_EQ(item->getCurLevel(), 5);
-    EXPECT_EQ(soldiers->seen.size(), 1u);
+    // The soldier maximum is 5; a server's "TechLevel" of INT_MAX finishes there too, never wrapping.
+    for (int level : {5, INT_MAX}) {
+        SCOPED_TRACE(level);
+        RefPtr<AcademyModel> m = model();
+        m->setCurLevelByTypeAndID(1, 5, level);
+        RefPtr<Heard> soldiers(new Heard("UPDATE_SOLDIERS_LEVEL_EVENT"));
+        soldiers->release();
+        AcademyItemModel* item = m->getModelByTypeAddID(1, 5);
+        item->setEndTime(1);
+        m->update();
+        EXPECT_EQ(item->getCurLevel(), 5);
+        EXPECT_EQ(soldiers->seen.size(), 1u);
+    }
 }
 
 TEST_F(AcademyModelTest, SetEndTimeNeverGoesBelowZero) {

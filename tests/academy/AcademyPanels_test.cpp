@@ -18,15 +18,22 @@
 #include "core/model/BuildListModel.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
+#include "resources/PathManager.h"
+#include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XmyButton.h"
@@ -34,6 +41,8 @@
 #include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 using namespace engine;
 
@@ -246,6 +255,65 @@ TEST_F(AcademyPanelsTest, AtTheHighestLevelOnlyTheTipShows) {
     EXPECT_EQ(panel->getStartButton(), nullptr);
     ASSERT_NE(panel->getmaxLevelNode(), nullptr);
     EXPECT_TRUE(panel->getmaxLevelNode()->isVisible());
+}
+
+// The detail panel draws from the icon and the component sheets; without either it stands as its layout
+// was read, with nothing bound or filled.
+TEST_F(AcademyPanelsTest, TheDetailPanelTakesTheIconAndComponentSheetsAndStopsWithoutOne) {
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    PathManager* paths = Singleton<PathManager>::instance();
+    const std::string icon = paths->getPListFilePath("icon.plist");
+    const std::string component = paths->getPListFilePath("component.plist");
+    cache->removeSpriteFramesFromFile(icon);
+    cache->removeSpriteFramesFromFile(component);
+    {
+        AssetMisses misses;
+        RefPtr<AcademyTechInfoPanel> panel =
+            RefPtr<AcademyTechInfoPanel>::adopt(new AcademyTechInfoPanel(item(kTechSoldier, 1), 9));
+        EXPECT_TRUE(testsupport::noAssetMisses(misses));
+        EXPECT_TRUE(cache->isSheetLoaded(icon));
+        EXPECT_TRUE(cache->isSheetLoaded(component));
+        ASSERT_NE(panel->getnameText(), nullptr);
+        EXPECT_NE(std::string(panel->getnameText()->getString()), "");
+        ASSERT_NE(panel->getlevelsprite(), nullptr);
+        EXPECT_TRUE(panel->getlevelsprite()->isFrameDisplayed(cache->spriteFrameByName(
+            TechEffectLines::levelURL(TechEffectLines::shownLevel(item(kTechSoldier, 1))))));
+    }
+    // A component sheet that does not read.
+    writeTempFile(component, "not a property list");
+    FileUtils::sharedFileUtils()->setSearchPaths({tempDir(), std::string(VELMO_ASSETS) + "/"});
+    cache->removeSpriteFramesFromFile(component);
+    RefPtr<AcademyTechInfoPanel> panel =
+        RefPtr<AcademyTechInfoPanel>::adopt(new AcademyTechInfoPanel(item(kTechSoldier, 1), 9));
+    EXPECT_FALSE(cache->isSheetLoaded(component));
+    EXPECT_GT(panel->getChildrenCount(), 0u) << "the layout stands";
+    EXPECT_EQ(panel->getnameText(), nullptr);
+    EXPECT_EQ(panel->getsoldiersNode(), nullptr);
+    EXPECT_EQ(panel->getStartButton(), nullptr);
+}
+
+// A server's "TechLevel" of INT_MAX: the next level's lines are the tree's top, never a wrapped level's.
+TEST_F(AcademyPanelsTest, ATechnologyAtTheTopOfTheIntRangeShowsItsTopLevelsLines) {
+    item(kTechSoldier, 2)->getItem()->curLevel = INT_MAX;
+    RefPtr<AcademyTechInfoPanel> soldier =
+        RefPtr<AcademyTechInfoPanel>::adopt(new AcademyTechInfoPanel(item(kTechSoldier, 2), 9));
+    EXPECT_TRUE(soldier->isMaxLevel());
+    SoldierLevelTable& table = soldier->lines().table();
+    const auto top = table.getInfoByIDAndLevel(2, table.getMaxLevel(2));
+    ASSERT_NE(top, nullptr);
+    ASSERT_GT(top->attack, 0);
+    auto* attack = dynamic_cast<LabelTTF*>(soldier->getsoldiersNode()->getChildByTag(9));
+    ASSERT_NE(attack, nullptr);
+    // No row at INT_MAX: the value 0, gaining the top's attack.
+    EXPECT_EQ(std::string(attack->getString()),
+              panelText("academyAttack") + "0+" + std::to_string(top->attack));
+
+    item(kTechInterior, 1)->getItem()->curLevel = INT_MAX;
+    RefPtr<AcademyTechInfoPanel> interior =
+        RefPtr<AcademyTechInfoPanel>::adopt(new AcademyTechInfoPanel(item(kTechInterior, 1), 9));
+    auto* next = dynamic_cast<LabelTTF*>(interior->getinterNode()->getChildByTag(8));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(std::string(next->getString()), panelText("shuyuanneizhengXJxiaoguo", {"2147483648"}));
 }
 
 TEST_F(AcademyPanelsTest, TheStudyPanelFollowsTheTickAndASpeedUpFinishesAndReopensTheTree) {

@@ -15,6 +15,8 @@
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "guide/NewIndexController.h"
@@ -29,6 +31,7 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XItemIcon.h"
 #include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -292,6 +295,54 @@ TEST_F(BarracksScienceTest, TheTreeFillsFromAnAcceptedReplyOnly) {
     tree->sendMsgBarrackScience();
     ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(11) != nullptr; }));
     EXPECT_EQ(tree->getList(1)->count(), 1u);
+}
+
+// Until the first accepted 15055 the tables have no rows and the root icon shows nothing, not even the
+// empty look: while the spinner is up, and after a refusal.
+TEST_F(BarracksScienceTest, UntilAnAcceptedTreeTheTablesHaveNoRowsAndTheRootIconShowsNothing) {
+    auto tables = [&] {
+        std::vector<ZZ_TableView*> out;
+        for (engine::Object* o : *tree->getChildren())
+            if (auto* t = dynamic_cast<ZZ_TableView*>(o)) out.push_back(t);
+        return out;
+    };
+    auto rootIcon = [&]() -> XItemIcon* {
+        for (engine::Object* o : *tree->getStartBtn()->getParent()->getChildren())
+            if (auto* icon = dynamic_cast<XItemIcon*>(o)) return icon;
+        return nullptr;
+    };
+    auto showsNothing = [&] {
+        // The empty look's frame is the icon sheet's, which the panel has read.
+        engine::SpriteFrame* emptyLook =
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("equip_Placeholder.png");
+        ASSERT_NE(emptyLook, nullptr);
+        ASSERT_EQ(tables().size(), 2u);
+        for (ZZ_TableView* table : tables())
+            EXPECT_EQ(table->getRowNumber(), 0);
+        ASSERT_NE(rootIcon(), nullptr);
+        EXPECT_FALSE(rootIcon()->getLogo()->isFrameDisplayed(emptyLook));
+        EXPECT_STREQ(rootIcon()->getNumberLabel()->getString(), "");
+    };
+    // Refused.
+    game.refuseWith(BarracksNewScience::kTreeType, 2, R"({"-15055001":"No"})");
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksNewScience::kTreeType) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !tree->isRequestPending(); }));
+    stepSeconds(0.2);
+    showsNothing();
+    // The reply out, then accepted.
+    game.accept(BarracksNewScience::kTreeType,
+                R"({"TechTree":{"PosInfo":{"10":{"Bright":"1","Lv":"1","MaxLv":"5"}}}})");
+    game.holdReplies(true);
+    tree->removeFromParentAndCleanup(true);
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksNewScience::kTreeType) == 2; }));
+    showsNothing();
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
+    EXPECT_EQ(tables()[0]->getRowNumber(), 2);
+    EXPECT_STREQ(rootIcon()->getNumberLabel()->getString(), "1/5");
 }
 
 TEST_F(BarracksScienceTest, AnEmptyIconOpensNothingAndOneWindowAtATime) {

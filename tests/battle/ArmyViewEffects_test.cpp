@@ -262,6 +262,28 @@ TEST_F(ArmyViewEffectsTest, BossAndMemberViewsHaveNoBarAndFaceTheirWay) {
     EXPECT_EQ(layer->insertMember(nullptr), nullptr);
 }
 
+// A cast (the hand-up) keeps the army's state: an army that casts while walking or attacking keeps its
+// soldiers walking or attacking, never standing.
+TEST_F(ArmyViewEffectsTest, ACastKeepsTheArmysStateAndItsSoldiersDoing) {
+    SoldiersView* soldiers = view->getSoldiers();
+    ASSERT_NE(soldiers, nullptr);
+    const struct {
+        const char* use;
+        void (ArmyView::*play)(int);
+        int state, soldierState;
+    } cases[] = {{"walking", &ArmyView::playMove, ArmyView::kMove, 2},
+                 {"attacking", &ArmyView::playAttack, ArmyView::kAttack, 3},
+                 {"standing", &ArmyView::playStand, ArmyView::kStand, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.use);
+        (view->*c.play)(2);
+        view->playHandUpAction(6);
+        EXPECT_EQ(view->getState(), c.state);
+        EXPECT_EQ(view->getFace(), 6);
+        EXPECT_EQ(soldiers->getState(), c.soldierState);
+    }
+}
+
 // The formation follows the army: walking soldiers keep walking however long the walk lasts, an attack is
 // one pass that ends on its last frame, and standing runs no animation.
 TEST_F(ArmyViewEffectsTest, TheFormationWalksForEverAttacksOnceAndStandsStill) {

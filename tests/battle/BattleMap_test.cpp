@@ -7,6 +7,7 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleSceneModel.h"
 #include "battle/rules/DefenseModel.h"
+#include "battle/rules/PlayerController.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleLayerEx.h"
@@ -16,6 +17,7 @@
 #include "battle/view/DisplayEffectManage.h"
 #include "core/base/GameEventListener.h"
 #include "engine/AssetMisses.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -23,6 +25,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TouchDispatcher.h"
+#include "net/base/CJsonReader.h"
 #include "support/NoAssetMisses.h"
 #include "support/PictureFixtures.h"
 #include "widgets/BattleProgressBar.h"
@@ -38,6 +41,22 @@ constexpr float kWinH = 768;
 Point view(float x, float y) {
     return Point(x, kWinH - y);
 }
+
+// A mode that waits before it starts (on a dialogue, say): its preparation starts nothing.
+class WaitingScene : public BattleBaseSceneEx {
+public:
+    static WaitingScene* create() { return engine::create<WaitingScene>(&WaitingScene::init); }
+    bool init() override {
+        if (!BattleBaseSceneEx::init()) return false;
+        getDisplayEffects()->setMapEffectLayer(nullptr);
+        getDisplayEffects()->setScreenEffectLayer(nullptr);
+        return true;
+    }
+    void initBattleData(engine::Dictionary*) override {
+        battleController()->getRightPlayer()->initWithPveNPC(0);
+    }
+    void fightPrepareToStart() override {}
+};
 
 } // namespace
 
@@ -270,6 +289,30 @@ TEST_F(BattleMapTest, TheStaggeredGridRoundTripsItsCells) {
     EXPECT_EQ(BattleMapLayerEx::pointToGrid(64, 32, Point(40, 18)), Point(0, 0));
     EXPECT_EQ(BattleMapLayerEx::pointToGrid(0, 32, Point(40, 18)), Point(0, 0));
     EXPECT_EQ(BattleMapLayerEx::gridToPoint(64, 0, Point(4, 4)), Point(0, 0));
+}
+
+// The set-up loads the map and centres the camera only: no army stands while the mode waits; the
+// fight's start builds them.
+TEST_F(BattleMapTest, TheSetUpLoadsTheMapAndCentresTheCameraAndTheStartBuildsTheArmies) {
+    pictureOfMap(3, 2048, 1024);
+    const std::string text = data("setup_small.json");
+    engine::RefPtr<engine::Dictionary> reply(
+        dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str(), text.size())));
+    ASSERT_NE(reply, nullptr);
+    WaitingScene* waiting = WaitingScene::create();
+    ASSERT_TRUE(driver.start(waiting, kBattleServiceScenePVE, reply.get(), 1700000000000, 1.0f / 60));
+    BattleMapLayerEx* layer = waiting->getMapLayer();
+    EXPECT_EQ(layer->getMapSize(), Size(2048, 1024));
+    const float s = layer->getScale();
+    EXPECT_EQ(layer->getPosition(), Point(kWinW / 2 - 1024 * s, kWinH / 2 - 512 * s));
+    EXPECT_EQ(waiting->getBattleLayer()->getChildrenCount(), 0u);
+    EXPECT_TRUE(battleController()->armyList().empty());
+    const std::size_t armies = battleController()->getBattleSceneModel()->getArmyModels().size();
+    ASSERT_GT(armies, 0u);
+    waiting->startImmediately(180);
+    EXPECT_EQ(battleController()->armyList().size(), armies);
+    EXPECT_GE(waiting->getBattleLayer()->getChildrenCount(), armies);
+    driver.stop();
 }
 
 TEST_F(BattleMapTest, TheBattleLayerPlacesAnArmyAtScaleEightTenthsAndATowerAsItIs) {

@@ -45,6 +45,7 @@
 #include "engine/TransitionScene.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/CJsonReader.h"
+#include "net/base/ReplyNumber.h"
 #include "support/BattleDriver.h"
 #include "support/NetTest.h"
 #include "support/PictureFixtures.h"
@@ -61,6 +62,8 @@
 #include "ui/PopUpViewManager.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <cjson/cJSON.h>
 
@@ -461,6 +464,23 @@ TEST_F(GarrisonTest, AGarrisonLostOnTimeReportsTheNegativeCityAndGoesBackLost) {
     ASSERT_NE(fortress, nullptr);
     EXPECT_EQ(fortress->getCityId(), 12);
     EXPECT_EQ(fortress->getAfterWin(), -1);
+}
+
+// The report names the city as its negative: a "CityId" of INT_MIN (its negative past int) is held at
+// INT_MAX, never wrapped to INT_MIN itself.
+TEST_F(GarrisonTest, TheReportsNegativeCityIsHeldInTheIntRange) {
+    const struct {
+        const char* city;
+        int reported;
+    } cases[] = {{"-2147483648", INT_MAX}, {"2147483647", -INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        BattleCorpsFightNpcScene* scene =
+            enter<BattleCorpsFightNpcScene>(13, setup(13, std::string("\"CityId\":") + c.city));
+        ASSERT_NE(scene, nullptr);
+        engine::RefPtr<engine::Dictionary> report(scene->getFightOverParam());
+        EXPECT_EQ(ReplyNumber::intOf(report.get(), "WorldBoss"), c.reported);
+    }
 }
 
 TEST_F(GarrisonTest, TheFortressReturnCarriesTheCityAndTheOutcomeAsText) {

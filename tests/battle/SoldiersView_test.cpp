@@ -153,6 +153,31 @@ TEST_F(SoldiersViewTest, AFaceMissingFromTheTableDrawsNoneAndARowOfZeroCountsAsO
     EXPECT_EQ(soldier(rowZero.get(), 2)->getPosition().x, 1);
 }
 
+// The batch starts with room for 60 and grows: a formation of 61 draws 61. A table that asks for more
+// than any formation holds draws the most the view builds, never a count that would never end.
+TEST_F(SoldiersViewTest, AFormationPastSixtyDrawsEverySoldierUpToTheBound) {
+    auto entry = [](const char* type, const char* showSum) {
+        return std::string("<key>") + type + "</key><dict><key>showSum</key><string>" + showSum +
+               "</string><key>row</key><string>3</string><key>2</key><dict><key>initX</key><string>1"
+               "</string></dict></dict>";
+    };
+    shadow("1024_768/config/battle/soldierPositionCfg.plist",
+           "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + entry("B_011", "61") +
+               entry("B_012", "2147483647") + "</dict></plist>");
+    const struct {
+        int type;
+        int drawn;
+    } cases[] = {{11, 61}, {12, SoldiersView::kMostSoldiers}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::RefPtr<SoldiersView> view = made(c.type, 2, 1);
+        ASSERT_NE(view->getBatch(), nullptr);
+        EXPECT_EQ(view->getSoldierCount(), c.drawn);
+        EXPECT_NE(soldier(view.get(), c.drawn - 1), nullptr);
+        EXPECT_EQ(soldier(view.get(), c.drawn), nullptr);
+    }
+}
+
 } // namespace
 
 // A stand shows the same still frame, places and flip on every soldier, and no animation, whatever was

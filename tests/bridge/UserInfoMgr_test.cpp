@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using platform::AndroidHost;
 using platform::JavaValue;
 
@@ -41,10 +43,14 @@ TEST_F(UserInfoMgrTest, ConfigurationShapes) {
         int logo;
         const char* channel;
     };
-    for (const Case& c : {Case{R"({"PlatformID": 7, "ShowDefaultLogo": true, "Channel": "9"})", 7, 1, "9"},
-                          Case{R"({"PlatformID": "7", "ShowDefaultLogo": "0"})", 7, 0, ""},
-                          Case{R"({"PlatformID": " -3x"})", -3, 0, ""}, Case{R"([1, 2])", 0, 0, ""},
-                          Case{"not json", 0, 0, ""}, Case{R"({"PlatformID": {"a": 1}})", 0, 0, ""}}) {
+    for (const Case& c :
+         {Case{R"({"PlatformID": 7, "ShowDefaultLogo": true, "Channel": "9"})", 7, 1, "9"},
+          Case{R"({"PlatformID": "7", "ShowDefaultLogo": "0"})", 7, 0, ""},
+          Case{R"({"PlatformID": " -3x"})", -3, 0, ""},
+          // Past 32 bits: the nearer end of the int range, never the low bits (7, 0).
+          Case{R"({"PlatformID": "4294967303", "ShowDefaultLogo": "4294967296"})", INT_MAX, INT_MAX, ""},
+          Case{R"({"PlatformID": "-4294967303"})", INT_MIN, 0, ""}, Case{R"([1, 2])", 0, 0, ""},
+          Case{"not json", 0, 0, ""}, Case{R"({"PlatformID": {"a": 1}})", 0, 0, ""}}) {
         UserInfoMgr::resetForTests();
         const std::string json = c.json;
         vm().defineMethod(AndroidHost::kHelper, "ndkGetSDKConfig", "()Ljava/lang/String;", true,

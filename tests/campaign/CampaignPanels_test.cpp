@@ -31,6 +31,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XListView.h"
 #include "widgets/ZZ_TableGrid.h"
@@ -192,6 +193,55 @@ TEST_F(CampaignPanelsTest, TheChapterLightsItsOpenBattlesAndArrows) {
     EXPECT_EQ(ZhanYiView::arrowKind(10, 1), 10);
     EXPECT_EQ(ZhanYiView::arrowKind(10, 2), 1);
     EXPECT_EQ(ZhanYiView::arrowKind(11, 1), 0);
+}
+
+// The battle labels over their colour ids: the level's fill and outline, the name's and the number's
+// fills with their outline, width 3, and one shadow (0, -2) at opacity 255, blur 2, open or locked.
+TEST_F(CampaignPanelsTest, TheChaptersBattleLabelsTakeTheirOwnFillOutlineAndShadow) {
+    ASSERT_TRUE(load({{3, {war(301, 2, 1), war(302, 0, 0)}}}));
+    engine::RefPtr<ZhanYiView> view(ZhanYiView::create(params(3)));
+    ASSERT_NE(view, nullptr);
+    const struct {
+        int tag;
+        engine::Color3B fill, outline;
+    } looks[] = {{10, {112, 255, 112}, {0, 28, 13}},
+                 {4, {59, 239, 255}, {0, 34, 48}},
+                 {5, {154, 240, 255}, {0, 34, 48}}};
+    for (int battle : {1, 2}) {
+        for (const auto& look : looks) {
+            SCOPED_TRACE(std::to_string(battle) + "/" + std::to_string(look.tag));
+            auto* label =
+                dynamic_cast<engine::LabelTTF*>(view->getBattleNode(battle)->getChildByTag(look.tag));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getFontFillColor(), look.fill);
+            EXPECT_TRUE(label->isStrokeEnabled());
+            EXPECT_EQ(label->getStrokeColor(), look.outline);
+            EXPECT_FLOAT_EQ(label->getStrokeSize(), 3);
+            EXPECT_TRUE(label->isShadowEnabled());
+            EXPECT_EQ(label->getShadowOffset(), engine::Size(0, -2));
+            EXPECT_FLOAT_EQ(label->getShadowOpacity(), 255);
+            EXPECT_FLOAT_EQ(label->getShadowBlur(), 2);
+        }
+    }
+}
+
+// An elite chapter's battle names keep their size 18 until a sweep or a reset sets them at 15.
+TEST_F(CampaignPanelsTest, AnEliteChaptersNamesStayAtEighteenUntilASweep) {
+    ASSERT_TRUE(load({{2, {war(201, 3, 1), war(10201, 1, 1), war(10202, 0, 0)}}},
+                     ",\"resetInfo\":{\"2\":1},\"resetFee\":50"));
+    engine::RefPtr<ZhanYiView> view(ZhanYiView::create(params(2, 2)));
+    ASSERT_NE(view, nullptr);
+    auto nameOf = [&](int battle) {
+        return dynamic_cast<engine::LabelTTF*>(view->getBattleNode(battle)->getChildByTag(4));
+    };
+    ASSERT_NE(nameOf(1), nullptr);
+    EXPECT_FLOAT_EQ(nameOf(1)->getFontSize(), static_cast<float>(style()->getFontSizeOf(18)));
+    EXPECT_EQ(std::string(view->getPointsLabel()->getString()),
+              std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
+    for (int battle : {1, 2})
+        EXPECT_FLOAT_EQ(nameOf(battle)->getFontSize(), static_cast<float>(style()->getFontSizeOf(15)))
+            << battle;
 }
 
 TEST_F(CampaignPanelsTest, AClaimedChestIsGoneAndAClaimRemovesItAtOnce) {
@@ -393,6 +443,38 @@ TEST_F(CampaignPanelsTest, TheSweepShowsEachRoundRecordsEquipmentOnceAndEndsWith
     ASSERT_NE(sweep->getLeaveButton(), nullptr);
     sweep->leaveSaoDang();
     EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), nullptr);
+}
+
+// The fighting view's battle name: the start view's name look (size 20, colour 45) with a shadow (0, -2)
+// of opacity and blur 1.0, from the start and through the restyle when the fight shows.
+TEST_F(CampaignPanelsTest, TheFightingViewsBattleNameHasAShadowOfOpacityAndBlurOne) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+    player()->setActionPoint(20);
+    game.setSilent(BattleStartSaoDang::kStartType);
+    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+    sweep->setData(service()->getWarSimpleModel(1, 101));
+    engine::Node* root = sweep->getChildByTag(1);
+    ASSERT_NE(root, nullptr);
+    engine::Node* fighting = root->getChildByTag(1) ? root->getChildByTag(1)->getChildByTag(4) : nullptr;
+    ASSERT_NE(fighting, nullptr);
+    auto* name = dynamic_cast<engine::LabelTTF*>(fighting->getChildByTag(3));
+    ASSERT_NE(name, nullptr);
+    for (const char* when : {"built", "fighting"}) {
+        SCOPED_TRACE(when);
+        EXPECT_FLOAT_EQ(name->getFontSize(), static_cast<float>(style()->getFontSizeOf(20)));
+        EXPECT_EQ(name->getFontFillColor(), style()->getColorValue(45));
+        EXPECT_TRUE(name->isShadowEnabled());
+        EXPECT_EQ(name->getShadowOffset(), engine::Size(0, -2));
+        EXPECT_FLOAT_EQ(name->getShadowOpacity(), 1.0f);
+        EXPECT_FLOAT_EQ(name->getShadowBlur(), 1.0f);
+        if (std::string(when) == "fighting") break;
+        sweep->finishDrag(engine::SizeValue::create(engine::Size(1, 10)), nullptr);
+        sweep->startSaoDang();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == 1; }));
+        ASSERT_TRUE(fighting->isVisible());
+        EXPECT_EQ(std::string(name->getString()), texts()->getPveNamebyWardId(101));
+    }
 }
 
 namespace {

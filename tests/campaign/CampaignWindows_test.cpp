@@ -82,6 +82,7 @@ TEST_F(CampaignWindowsTest, AfterACampaignBattleClosingTheChapterBringsTheMapWho
     WorldMapView* map = mapIn(ViewIds::kReturnWorldMap);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getLastOpenChapter(), 1);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kReturnWorldMap), "") << "the way back has no title";
     EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kZhanYi), nullptr);
     EXPECT_EQ(leave.count, 0);
     panels()->close(ViewIds::kReturnWorldMap);

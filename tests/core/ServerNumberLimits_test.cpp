@@ -3,6 +3,7 @@
 // one, and none where the number cannot be negative reads below zero. A wrap or an out-of-range float
 // cast on the old code is either a wrong number here or a sanitizer stop.
 #include "barracks/AssistFight.h"
+#include "barracks/SoldierInfoTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/VisitsModel.h"
@@ -186,6 +187,13 @@ const LimitCase kCases[] = {
          return std::stoll(GeneralTrainTip::linesOf(2, INT_MAX, 0, INT_MAX, r).at(1).values.at(0));
      },
      INT_MAX},
+    // A soldier's bar maximum, value / ratio: a tiny ratio gives the int range's top (as the bar's float).
+    {"soldier bar maximum at a ratio of 1e-300", R"({"Life":100,"ratio":"1e-300"})",
+     [](Dictionary* r) {
+         return static_cast<long long>(SoldierInfoTip::maximumOf(ReplyNumber::intOf(r, "Life"),
+                                                                 r->valueForKey("ratio")->doubleValue()));
+     },
+     2147483648LL},
     // Cut to two decimals within int: INT_MAX hundredths.
     {"speed effect of a maximum of 1e30", R"({"max":"1e30"})",
      [](Dictionary* r) {

@@ -4,6 +4,9 @@
 #include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/GeneralLimitConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/model/GeneralModel.h"
@@ -11,6 +14,7 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
@@ -19,6 +23,7 @@
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/KWProgressBar.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -325,9 +330,50 @@ TEST(AssistChangeStrip, AShortStripKeepsItsLeftEdge) {
     EXPECT_FLOAT_EQ(AssistChange::stripWidthFor(561, 3), 421);
     EXPECT_FLOAT_EQ(AssistChange::stripWidthFor(560, 0), 0);
     EXPECT_FLOAT_EQ(AssistChange::stripWidthFor(560, 6), 560);
-    EXPECT_FLOAT_EQ(AssistChange::barValue(150, 100), 100);
-    EXPECT_FLOAT_EQ(AssistChange::barValue(50, 100), 50);
-    EXPECT_FLOAT_EQ(AssistChange::barValue(50, 0), 50);
+}
+
+// The candidate's position icon is the icon sheet's "Armskill" + his configured position; his wit bar
+// tells his wit, past the force limit that stands for its maximum too, and is drawn full then.
+TEST_F(AssistChangeTest, ThePositionIconAndTheWitBarTellTheCandidateAsHeIs) {
+    GeneralConfig* config = Singleton<GeneralConfigList>::instance()->getGeneralFromType(102);
+    GeneralLimitConfig* limit = Singleton<GeneralConfigList>::instance()->getGeneralLimitInfo(20);
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(limit, nullptr);
+    ASSERT_GT(config->getWorkPos(), 0);
+    ASSERT_GT(limit->getForce(), 0);
+    const struct {
+        int wit;
+        bool full;
+    } cases[] = {{limit->getForce() + 37, true}, {limit->getForce() / 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wit);
+        roster()->getGeneralFromID(2)->setWitvalue(c.wit);
+        AssistChange::showPanel(1, column.get());
+        AssistChange* panel = shown();
+        ASSERT_NE(panel, nullptr);
+        panel->TableListCellWithSelected(nullptr, 0); // general 2, type 102, level 20
+        engine::Sprite* position = nullptr;
+        for (engine::Object* o : *panel->getChildren())
+            if (auto* found = dynamic_cast<engine::Sprite*>(static_cast<engine::Node*>(o)->getChildByTag(50)))
+                position = found;
+        ASSERT_NE(position, nullptr);
+        engine::SpriteFrame* icon = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+            "Armskill" + std::to_string(config->getWorkPos()) + ".png");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(position->isFrameDisplayed(icon));
+        auto* wit = dynamic_cast<KWProgressBar*>(panel->getpropLayer()->getChildByTag(102));
+        ASSERT_NE(wit, nullptr);
+        ASSERT_NE(wit->getLabel(), nullptr);
+        EXPECT_EQ(std::string(wit->getLabel()->getString()),
+                  panel->text("mWitLabel", {std::to_string(c.wit)}));
+        EXPECT_FLOAT_EQ(wit->getMaxValue(), static_cast<float>(limit->getForce()));
+        // A bar past its maximum is drawn full.
+        KWProgressBar* full =
+            KWProgressBar::create(2, 1, panel->getprogressNode2()->getContentSize().width, 2, nullptr);
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(wit->getBarWidth() == full->getBarWidth(), c.full);
+        panels()->removeAllView();
+    }
 }
 
 TEST_F(AssistChangeTest, TheColumnsGeneralIsShownWithTheCancelButton) {

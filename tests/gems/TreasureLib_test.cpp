@@ -19,6 +19,7 @@
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchClaim.h"
 #include "support/Touches.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
@@ -150,6 +151,26 @@ TEST_F(TreasureLibTest, ATapFocusesAGemAndADragDoesNot) {
     testsupport::touchBegan(3, onEmpty);
     testsupport::touchEnded(3, onEmpty);
     EXPECT_EQ(bag->getSelectedGemId(), 2);
+}
+
+// A row claims a touch only while it and every node above it are shown.
+TEST_F(TreasureLibTest, ARowInAHiddenNodeClaimsNoTouch) {
+    game.gems().setGems({{.id = 1, .type = 2, .grade = 5}});
+    TreasureLib* bag = open(0, 1, 1);
+    engine::Director::sharedDirector()->step(0);
+    TreasureLibCell* row = bag->rowCell(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getParent(), nullptr);
+    engine::Scale9Sprite* frame = row->getFrame(0); // the gem's column
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect box = frame->boundingBox();
+    const engine::Point at = frame->getParent()->convertToWorldSpace(
+        engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    EXPECT_TRUE(testsupport::claimsAt(row, at, 1)) << "shown, on a gem";
+    row->getParent()->setVisible(false);
+    EXPECT_FALSE(testsupport::claimsAt(row, at, 2)) << "inside a hidden node";
+    row->getParent()->setVisible(true);
+    EXPECT_TRUE(testsupport::claimsAt(row, at, 3)) << "shown again";
 }
 
 TEST_F(TreasureLibTest, ASaleAddsTheCopperAndDropsTheGemEverywhere) {

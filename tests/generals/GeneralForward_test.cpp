@@ -4,6 +4,7 @@
 #include "engine/Layer.h"
 #include "generals/GeneralForward.h"
 #include "generals/GeneralStrip.h"
+#include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
@@ -41,6 +42,16 @@ TEST_F(GeneralForwardTest, CandidatesOfQualityThreeOrMoreAndTheRosterFromTheSame
     EXPECT_EQ(panel->getIncrease(5)->getString(), std::string("+10")); // 30 - 20
     panel->getStrip()->setSelectedIndex(5);
     EXPECT_EQ(panel->getStrip()->getSelectedIndex(), 0);
+}
+
+// A strip cell stands at int(strip width) / 3 - int(cell width) - 5: the sample strip is 380 wide and a
+// portrait cell 90, so at 126 - 90 - 5 = 31.
+TEST_F(GeneralForwardTest, AStripCellStandsAThirdOfTheStripInLessItsWidthAndFive) {
+    ASSERT_TRUE(loaded());
+    TrGeneral* cell = panel->getStrip()->cellAt(0);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FLOAT_EQ(cell->getContentSize().width, 90);
+    EXPECT_FLOAT_EQ(cell->getPositionX(), 31);
 }
 
 TEST_F(GeneralForwardTest, TooLittleMaterialSendsNothing) {

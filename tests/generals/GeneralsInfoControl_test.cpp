@@ -157,6 +157,23 @@ TEST_F(GeneralsInfoControlTest, TheSkillIconButtonShowsTheSkillInItsQualityFrame
     EXPECT_STREQ(tip->getNameLabel()->getString(), texts()->getSkillNameByType(skill).c_str());
 }
 
+// The details' strip cells stand at int(placeholder width) / 3 - int(cell width) - 5: the sample
+// placeholder is 460 wide and a portrait cell 90, so at 153 - 90 - 5 = 58.
+TEST_F(GeneralsInfoControlTest, TheDetailsStripCellsStandAThirdOfThePlaceholderInLessTheirWidthAndFive) {
+    holdOne();
+    control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralFromID(71) != nullptr; }));
+    GeneralDetailsInfo* details = control()->getDetailsPanel();
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(details->getStrip(), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        TrGeneral* cell = details->getStrip()->cellAt(i);
+        ASSERT_NE(cell, nullptr) << i;
+        ASSERT_FLOAT_EQ(cell->getContentSize().width, 90);
+        EXPECT_FLOAT_EQ(cell->getPositionX(), 58) << i;
+    }
+}
+
 TEST_F(GeneralsInfoControlTest, TheDetailsAndTheSkillCardNameTheSkillsAttackTypeAlike) {
     // Every skill of the sample table attacks from afar (type 2) here.
     for (engine::DictElement* entry : *Singleton<SkillCfg>::instance()->getSkillCfg())

@@ -40,6 +40,7 @@
 #include "legionhall/LegionOverall.h"
 #include "shop/SuperShop.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchClaim.h"
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -415,6 +416,25 @@ TEST_F(TaskPanelsTest, ATouchedTaskGoesWithItsTouchSoAFillerOrAGapOpensNothing) 
         EXPECT_EQ(daily->getSelectRow(), 0);
         EXPECT_EQ(daily->getSelectTask(), 2);
     }
+}
+
+// A row claims a touch only while it and every node above it are shown.
+TEST_F(TaskPanelsTest, ADailyTaskRowInAHiddenNodeClaimsNoTouch) {
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    settle();
+    DailyTasksCell* row = daily->getRowCell(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getParent(), nullptr);
+    const Point at = testsupport::centreOf(row->getSelectNode(1));
+    EXPECT_TRUE(testsupport::claimsAt(row, at, 1)) << "shown";
+    daily->removeChildByTag(DailyTask::kTipTag, true);
+    row->getParent()->setVisible(false);
+    EXPECT_FALSE(testsupport::claimsAt(row, at, 2)) << "inside a hidden node";
+    EXPECT_EQ(daily->getChildByTag(DailyTask::kTipTag), nullptr);
+    row->getParent()->setVisible(true);
+    row->setVisible(false);
+    EXPECT_FALSE(testsupport::claimsAt(row, at, 3)) << "hidden";
 }
 
 TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {

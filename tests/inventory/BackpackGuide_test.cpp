@@ -8,6 +8,8 @@
 #include "inventory/BackpackTest.h"
 #include "inventory/InventoryViewIds.h"
 #include "support/TouchTap.h"
+#include "ui/Shade.h"
+#include "widgets/XItemIcon.h"
 #include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
@@ -95,6 +97,36 @@ TEST_F(BackpackGuideTest, ASaleUnderTheTaskGuideEndsItsStepAndTakesItsHand) {
         panels()->closeView(ViewIds::kBackpack, true, false);
         task->removeTaskHand();
     }
+}
+
+// Between the first and the second hand the shade leaves the grid and the pointed cell's lower part
+// clear, by the height of the icon in the guided entry's own slot: the same in every column, the last
+// one included.
+TEST_F(BackpackGuideTest, TheFirstHandsShadeReachesThePointedCellInEveryColumn) {
+    setAccountFlag("hand1", 1);
+    setAccountFlag("hand2", 0);
+    float heights[4] = {};
+    for (int column = 1; column <= 4; ++column) {
+        SCOPED_TRACE(column);
+        std::vector<std::pair<int, int>> entries;
+        for (int before = 1; before < column; ++before)
+            entries.push_back({1709 + before, 1});
+        entries.push_back({1105, 1}); // the guided item
+        game.bag().set(20, 1, props(entries));
+        BackpackPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->getGuidePosition(), column);
+        auto* shade = dynamic_cast<Shade*>(guide->getChildByTag(Shade::kTag));
+        ASSERT_NE(shade, nullptr);
+        XItemIcon* icon = panel->iconAt(0, column - 1);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_GT(icon->getContentSize().height, 0);
+        heights[column - 1] = shade->getHole().size.height;
+        panels()->closeView(ViewIds::kBackpack, true, false);
+        Shade::hideTip();
+    }
+    for (int column = 2; column <= 4; ++column)
+        EXPECT_FLOAT_EQ(heights[column - 1], heights[0]) << column;
 }
 
 TEST_F(BackpackGuideTest, TheResourcePreselectionPicksTheHighestOfTheThreeIds) {

@@ -89,6 +89,20 @@ TEST_F(EquipForgeTipTest, TheSetBonusesLightByTheSuitPiecesTheWearerHasOn) {
     }
 }
 
+// A wearer id past INT_MAX (kept by the piece up to UINT_MAX) names the general the roster holds under
+// the same narrowed id: his suit pieces count.
+TEST_F(EquipForgeTipTest, AWearerPastIntMaxStillCountsHisSuitPieces) {
+    own({piece(51, 1007), piece(52, 1008)});
+    for (int id : {51, 52})
+        equips()->getEquipModelById(id)->setGeneralId(3000000000u);
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+        dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(
+            R"([{"GeneralId":"3000000000","GeneralType":"101","HelmetId":"51","ArmourId":"52"}])")));
+    EquipForgeTip* t = tip(51, EquipForgeTip::kDetailForm);
+    EXPECT_EQ(t->getWornCount(), 2);
+    EXPECT_EQ(textOf(t, 13), "( 2/6 )");
+}
+
 TEST_F(EquipForgeTipTest, TheDetailShowsTheWholeValuesThePriceRoundedUpAndThePropertyPlaceholders) {
     Piece big = piece(60, 1007, 0, {0, 0, 0}, 7);
     big.force = 40000; // beyond 16 bits: shown whole

@@ -262,6 +262,64 @@ TEST_F(DecompositionCellsTest, AnAcceptedDecompositionShowsItsMaterialsInAWindow
     EXPECT_EQ(page->getRewardWindow(), nullptr);
 }
 
+// Select-all takes the quality-4 candidates without reloading the candidate list: a tapped candidate's
+// mark stays; clearing it reloads the list, marks gone.
+TEST_F(DecompositionCellsTest, SelectAllLeavesTheCandidateListAndItsMarksAndClearingReloadsIt) {
+    own({piece(31, 1010), piece(32, 1010)});
+    EquipDecoption* page = openPage();
+    ZZ_TableView* candidates = page->getList(EquipDecoption::kCandidateCells);
+    ASSERT_NE(candidates, nullptr);
+    XItemIcon* first = slotIcon(candidates, 0, 1);
+    ASSERT_NE(first, nullptr);
+    testsupport::tap(1, centreOfIcon(first));
+    ASSERT_TRUE(first->getSelectedFrame()->isVisible());
+    page->clickSelectHandler();
+    ASSERT_TRUE(page->isSelectAll());
+    EXPECT_EQ(page->getSelection().size(), 2u);
+    ASSERT_NE(slotIcon(candidates, 0, 1), nullptr);
+    EXPECT_TRUE(slotIcon(candidates, 0, 1)->getSelectedFrame()->isVisible()) << "not reloaded";
+    page->clickSelectHandler();
+    EXPECT_TRUE(page->getSelection().empty());
+    ASSERT_NE(slotIcon(candidates, 0, 1), nullptr);
+    EXPECT_FALSE(slotIcon(candidates, 0, 1)->getSelectedFrame()->isVisible()) << "reloaded";
+}
+
+// The decompose button stays on while 16009 is out; each accepted decomposition's reward window goes
+// over the one still open, and each close takes one away.
+TEST_F(DecompositionCellsTest, TheButtonStaysOnAndEachRewardWindowStacksOverTheLast) {
+    own({piece(31, 1010), piece(32, 1010)});
+    EquipDecoption* page = openPage();
+    XButton* decompose = nullptr;
+    for (engine::Object* o : *page->getChildren())
+        if (auto* b = dynamic_cast<XButton*>(o)) decompose = b;
+    ASSERT_NE(decompose, nullptr);
+    auto windows = [&] {
+        int n = 0;
+        for (engine::Object* o : *page->getChildren())
+            if (static_cast<engine::Node*>(o)->getTag() == EquipDecoption::kRewardTag) ++n;
+        return n;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        page->selectCandidate(0);
+        ASSERT_EQ(page->getSelection().size(), 1u);
+        game.holdReplies(true);
+        page->DecoptSelect();
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(EquipDecoption::kDecomposeType) == std::size_t(round); }));
+        EXPECT_TRUE(decompose->getEnabled()) << "on while the request is out";
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(waitRequest(page, EquipDecoption::kDecomposeType, static_cast<std::size_t>(round)));
+        EXPECT_EQ(windows(), round);
+    }
+    page->ClosePanel();
+    EXPECT_EQ(windows(), 1);
+    page->ClosePanel();
+    EXPECT_EQ(windows(), 0);
+    EXPECT_EQ(page->getRewardWindow(), nullptr);
+}
+
 TEST_F(DecompositionCellsTest, TheHelpTipStaysUntilTheNextTouch) {
     EquipDecoption* page = openPage();
     page->helpContent();

@@ -186,6 +186,21 @@ TEST_F(DecompositionTest, CandidatesAreUnwornResolvablePiecesThenTheBagsTreasure
     EXPECT_FALSE(page->getEmptyLabel()->isVisible());
 }
 
+// A wearer id past INT_MAX names the general the roster holds under the same narrowed id: the piece is
+// worn, so it is neither offered for decomposition nor counted as a forge material.
+TEST_F(DecompositionTest, APieceWornByAGeneralPastIntMaxIsNoCandidate) {
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
+        CJsonReader::CJsonToObjectHaveInt(R"([{"GeneralId":"3000000000","GeneralType":"101"}])")));
+    own({piece(31, 1010), piece(35, 1010)});
+    equips()->getEquipModelById(35)->setGeneralId(3000000000u);
+    EquipDecoption* page = EquipDecoption::create();
+    popup->addChild(page);
+    page->onPanelFresh();
+    ASSERT_EQ(page->getCandidates().size(), 1u);
+    EXPECT_EQ(page->getCandidates()[0].id, 31);
+    EXPECT_EQ(EquipDecoption::unwornResolvable().size(), 1u);
+}
+
 TEST_F(DecompositionTest, NothingToDecomposeShowsTheEmptyText) {
     EquipDecoption* page = EquipDecoption::create();
     popup->addChild(page);

@@ -53,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -548,6 +549,37 @@ TEST_F(LegionContributionTest, AMoveEndsOnAWholeNumberOfStepsWithinTheAllowance)
     EXPECT_DOUBLE_EQ(slider->getUnit(), 2.5);
     panel->clickCopperHandler();
     EXPECT_DOUBLE_EQ(slider->getUnit(), 500);
+}
+
+// The day's copper allowance is the main building's limit less the donated "DevoteValue", worked out
+// wide: a donation of INT_MIN leaves the int range's top, never a wrapped negative; one past the limit 0.
+TEST_F(LegionContributionTest, TheCopperAllowanceOfADonationAtEitherEndOfIntIsHeld) {
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(LegionModel::copperAllowance(INT_MIN), INT_MAX);
+    EXPECT_EQ(LegionModel::copperAllowance(INT_MAX), 0);
+    legion()->setCurContributionCopper(INT_MIN);
+    EXPECT_EQ(legion()->getCurContributionCopper(), INT_MAX);
+}
+
+// The slider reports its value as a float: a full drag to an allowance 10 below INT_MAX reads 2^31,
+// which is held to the allowance and sent as it, never cast past int.
+TEST_F(LegionContributionTest, AFullDragToAnAllowanceNearIntMaxSendsTheAllowance) {
+    LegionContributionPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    player()->setCopper(INT_MAX);
+    legion()->setCurContributionCopperLeft(INT_MAX - 10);
+    panel->setContribution(legion()->getMyLegionModel());
+    ASSERT_EQ(panel->getLimit(), INT_MAX - 10);
+    const float reported = static_cast<float>(INT_MAX - 10);
+    ASSERT_EQ(static_cast<double>(reported), 2147483648.0);
+    panel->changeConValue(SizeValue::create(Size(reported, reported)), nullptr);
+    EXPECT_EQ(panel->getAmount(), INT_MAX - 10);
+    game.accept(15061, R"({"DevLeft":"0"})");
+    panel->contributionHandel();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    const auto sent = game.messagesOfType(15061);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("CoinValue"), INT_MAX - 10);
 }
 
 TEST_F(LegionContributionTest, CopperGoesAtOnceAndComesBackWhenRefused) {

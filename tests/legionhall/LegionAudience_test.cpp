@@ -7,6 +7,7 @@
 #include "core/model/LegionModel.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "legion/LegionController.h"
 #include "legion/views/LegionAudienceCell.h"
 #include "legionhall/LegionContributionGold.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -169,6 +171,31 @@ TEST_F(LegionAudienceTest, AnAcceptedDonationSetsTheAllowanceLeftAndARefusalGive
     ASSERT_TRUE(pumpUntil(
         [&] { return game.countOf(LegionAudience::kInfoType) == asked + 1 && !hall->isRequestPending(); }));
     EXPECT_EQ(std::string(hall->label(3)->getString()), "虎豹骑") << "the hall redraws from the reply";
+    panels()->close(ViewIds::kLegionAudience);
+}
+
+// The slider reports its value as a float: a full drag to an allowance 10 below INT_MAX reads 2^31,
+// which is held to the allowance, shown and sent as it, never cast past int.
+TEST_F(LegionAudienceTest, AFullDragToAnAllowanceNearIntMaxGivesTheAllowance) {
+    LegionAudience* hall = open();
+    ASSERT_NE(hall, nullptr);
+    player()->setGold(INT_MAX);
+    legion()->setCurContributionGold(INT_MAX - 10);
+    game.accept(LegionContributionGold::kDonateType, R"({"DevLeft":0})");
+    hall->openDonation(1);
+    auto* donation = dynamic_cast<LegionContributionGold*>(hall->getChildByTag(LegionAudience::kDonationTag));
+    ASSERT_NE(donation, nullptr);
+    ASSERT_EQ(donation->getMaximum(), INT_MAX - 10);
+    const float reported = static_cast<float>(INT_MAX - 10);
+    ASSERT_EQ(static_cast<double>(reported), 2147483648.0);
+    donation->changeConValue(engine::SizeValue::create(engine::Size(reported, reported)), nullptr);
+    EXPECT_EQ(donation->getAmount(), INT_MAX - 10);
+    EXPECT_EQ(std::string(donation->getAmountLabel()->getString()), "2147483637/2147483637");
+    donation->contributionHandel();
+    ASSERT_TRUE(pumpUntil([&] { return !donation->isRequestPending(); }));
+    const auto sent = game.messagesOfType(LegionContributionGold::kDonateType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("CoinValue"), INT_MAX - 10);
     panels()->close(ViewIds::kLegionAudience);
 }
 

@@ -16,6 +16,8 @@
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchClaim.h"
+#include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -239,6 +241,27 @@ TEST_F(LegionStoreTest, ATouchedRowGoesWithItsTouchSoATapOnAGapSelectsNothing) {
     store->TableListCellWithSelected(cell.get(), 1);
     EXPECT_EQ(store->getSelectedPosition(), 2);
     EXPECT_EQ(store->getSelectedRow(), 0);
+}
+
+// A row claims a touch only while it and every node above it are shown.
+TEST_F(LegionStoreTest, ARowHiddenOrInAHiddenNodeClaimsNoTouch) {
+    global()->setNewLegionlevel(5);
+    engine::RefPtr<LegionStore> store(LegionStore::create(2));
+    ASSERT_NE(store, nullptr);
+    store->refresh();
+    engine::TableViewCell* cell = engine::TableViewCell::create();
+    popup->addChild(cell);
+    store->tableListCellWithShowed(cell, 0, true);
+    auto* row = dynamic_cast<LegionStoreCell*>(cell->getChildByTag(LegionStore::kCellTag));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->slot(0).selection, nullptr);
+    const engine::Point at = testsupport::centreOf(row->slot(0).selection);
+    EXPECT_TRUE(testsupport::claimsAt(row, at, 1)) << "shown";
+    cell->setVisible(false);
+    EXPECT_FALSE(testsupport::claimsAt(row, at, 2)) << "inside a hidden node";
+    cell->setVisible(true);
+    row->setVisible(false);
+    EXPECT_FALSE(testsupport::claimsAt(row, at, 3)) << "hidden";
 }
 
 TEST_F(LegionStoreTest, APurchaseLowersWhatIsLeftAndAddsAResourceAtOnce) {

@@ -47,7 +47,11 @@ public:
         return true;
     }
     void initBattleData(engine::Dictionary*) override { controller()->getRightPlayer()->initWithPveNPC(0); }
-    void fightPrepareToStart() override { controller()->startFight(180); }
+    // The armies of the set-up, then the clock at once.
+    void fightPrepareToStart() override {
+        refreshBattleLayer();
+        controller()->startFight(180);
+    }
     void fightEnd() override {
         if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
     }

@@ -94,6 +94,42 @@ TEST_F(GeneralAwardLayerTest, CountsAreWrittenWithTheTenThousandUnitAboveNinetyN
         EXPECT_EQ(GeneralAwardCell::countText(c.count), c.text) << c.count;
 }
 
+// The reward rows of a boss's reply: a field past 32 bits is held at the int range, never read as its
+// low bits (a count of 4294967301 is not 5, a class of 4294967298 not class 2).
+TEST_F(GeneralAwardLayerTest, AFieldPastThirtyTwoBitsIsHeldNeverWrapped) {
+    auto cellOf = [](const char* awardClass, const char* id, const char* count) {
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create(awardClass), "RewardType");
+        d->setObject(String::create(id), "GoodsId");
+        d->setObject(String::create(count), "GoodsNum");
+        return GeneralAwardCell::create(d, Size(80, 80), Rect());
+    };
+    // What the low bits would name: class 2, goods 201.
+    GeneralAwardCell* lowBits = cellOf("2", "201", "5");
+    ASSERT_NE(lowBits, nullptr);
+    ASSERT_NE(lowBits->getIcon()->getTexture(), nullptr);
+    const struct {
+        const char* use;
+        const char *awardClass, *id, *count;
+        const char* shown; // null: the cell is not the low bits' award
+    } cases[] = {
+        {"a count of 2^32 + 5", "2", "201", "4294967301", "x214748万"},
+        {"a count of -2^32 + 5", "2", "201", "-4294967291", ""},
+        {"a class of 2^32 + 2", "4294967298", "201", "3", nullptr},
+        {"an id of 2^32 + 201", "2", "4294967497", "3", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.use);
+        GeneralAwardCell* cell = cellOf(c.awardClass, c.id, c.count);
+        if (!c.shown) {
+            if (cell) EXPECT_NE(cell->getIcon()->getTexture(), lowBits->getIcon()->getTexture());
+            continue;
+        }
+        ASSERT_NE(cell, nullptr);
+        EXPECT_STREQ(cell->getCountLabel()->getString(), c.shown);
+    }
+}
+
 TEST_F(GeneralAwardLayerTest, ARefillReusesTheCellsWithTheNewRowsAndNoExtraChildren) {
     GeneralAwardLayer* layer = strip({row(2, 201, 5)});
     GeneralAwardCell* before = slot(layer, 0);

@@ -9,6 +9,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "support/PictureFixtures.h"
+#include "support/TouchClaim.h"
 #include "widgets/CircleProgress.h"
 #include "widgets/FDPixelSprite.h"
 #include "widgets/RadioButtonGroup.h"
@@ -50,13 +51,7 @@ protected:
     }
     // Whether the widget claims a touch that begins at its place; a claim is cancelled at once.
     bool claims(const Made& made) {
-        RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
-        const float height = TouchDispatcher::sharedDispatcher()->getWindowHeight();
-        const Point world = hitPoint(made.place);
-        touch->setTouchInfo(++m_touchId, Point(world.x, height - world.y), height);
-        const bool claimed = made.handler->ccTouchBegan(touch.get(), nullptr);
-        if (claimed) made.handler->ccTouchCancelled(touch.get(), nullptr);
-        return claimed;
+        return testsupport::claimsAt(made.handler, hitPoint(made.place), ++m_touchId);
     }
     std::string opaquePicture() {
         testsupport::Bytes rgba;

@@ -123,10 +123,8 @@ void BattleBaseSceneEx::cleanup() {
 void BattleBaseSceneEx::initWithBattleController(BattleControllerEx* battle) {
     m_bEnded = false;
     if (battle) m_pMapLayer->initWithMapID(battle->getBattleSceneModel()->getMapID());
+    // The map and the camera only: the armies are built when the fight starts (or when a mode asks).
     moveCameraToCenter();
-    // The armies stand from the set-up on; the first start keeps them (and the battle's draws).
-    refreshBattleLayer();
-    m_bArmiesFresh = true;
 }
 
 void BattleBaseSceneEx::fightPrepareToStart() {
@@ -145,7 +143,6 @@ void BattleBaseSceneEx::refreshPreviewLayer() {
 }
 
 void BattleBaseSceneEx::refreshBattleLayer() {
-    m_bArmiesFresh = false;
     m_pBattleLayer->removeAllChildren();
     m_pPreviewLayer->setVisible(false);
     m_pBattleLayer->setVisible(true);
@@ -194,8 +191,7 @@ void BattleBaseSceneEx::hideBattleUI() {
 
 void BattleBaseSceneEx::startWithCountDown(int seconds) {
     fightStart();
-    if (!m_bArmiesFresh) refreshBattleLayer();
-    m_bArmiesFresh = false;
+    refreshBattleLayer();
     m_fightDuration = seconds;
     if (m_pDisplayEffects->getScreenEffectLayer())
         m_pDisplayEffects->showBattleStartEffect(
@@ -227,8 +223,7 @@ void BattleBaseSceneEx::onCameraStep(float dt) {
 
 void BattleBaseSceneEx::startImmediately(int seconds) {
     fightStart();
-    if (!m_bArmiesFresh) refreshBattleLayer();
-    m_bArmiesFresh = false;
+    refreshBattleLayer();
     m_fightDuration = seconds;
     scheduleOnce(schedule_selector(BattleBaseSceneEx::onStartTick), 0);
 }

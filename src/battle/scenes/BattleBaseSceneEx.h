@@ -6,14 +6,14 @@
 // once, judges each frame (2 when no own army lives, an empty battle included, else 3 when no enemy
 // does), ends 1 s after the controller's endFight (the per-frame update off, the mode's fightEnd, an open
 // prompt removed), asks before a skip or a retreat (BattleTip) and lays the common result panel over
-// the battle. The map layer takes the set-up's map and centres the camera; the armies and towers stand
-// on the battle layer (BattleLayerEx). The start with the count-down plays the start animation of the
-// display-effect manager the scene owns (4.8 s) and starts the clock when it ends; a map larger than
-// the window (best scale below 1) starts at its best scale and zooms to 1 in kZoomSeconds while the
-// camera stays centred.
-// When the scene goes, the effect managers forget its layers and running effects, Global the layers
-// the scene gave it, and (while it is still the controller's battle) the resource manager its sheets
-// and kept frames. Main thread only.
+// the battle. initWithBattleController loads the set-up's map and centres the camera, nothing more; the
+// armies and towers stand on the battle layer (BattleLayerEx) from the fight's start (or a mode's own
+// refreshBattleLayer) on, so a mode that waits before it starts (a dialogue) shows no armies meanwhile. The
+// start with the count-down plays the start animation of the display-effect manager the scene owns (4.8 s)
+// and starts the clock when it ends; a map larger than the window (best scale below 1) starts at its best
+// scale and zooms to 1 in kZoomSeconds while the camera stays centred. When the scene goes, the effect
+// managers forget its layers and running effects, Global the layers the scene gave it, and (while it is still
+// the controller's battle) the resource manager its sheets and kept frames. Main thread only.
 #pragma once
 
 #include "battle/view/BattleLayerEx.h"
@@ -131,8 +131,6 @@ private:
     BattleResultView* m_pResultView = nullptr;
     NormalFightUI* m_pFightUI = nullptr;
     int m_fightDuration = 0;
-    // The armies built with the set-up stand for the first start; a later start builds them anew.
-    bool m_bArmiesFresh = false;
     bool m_bEnded = false;
     engine::RefPtr<engine::Dictionary> m_pShownResult;
 };

@@ -80,7 +80,7 @@ void BattleCorpsFightNpcScene::fightEnd() {
 engine::Dictionary* BattleCorpsFightNpcScene::getFightOverParam() {
     engine::Dictionary* params = BattleBossScene::getFightOverParam();
     params->setObject(engine::Integer::create(m_sideId), "sideId");
-    params->setObject(engine::Integer::create(0 - m_cityId), "WorldBoss");
+    params->setObject(engine::Integer::create(ReplyNumber::subtract(0, m_cityId)), "WorldBoss");
     return params;
 }
 

@@ -298,8 +298,8 @@ void ArmyView::hide(Object*) {
 }
 
 void ArmyView::playHandUpAction(int face) {
+    // A cast keeps the state: an army that casts while attacking or walking keeps its soldiers so.
     m_face = face;
-    if (m_state != kDead) m_state = kHandUp;
     runGeneral('A', face, 1, 2, 1);
     updatePosByFace(face);
 }

@@ -41,7 +41,7 @@ class Sprite;
 
 class ArmyView : public engine::Node {
 public:
-    enum State { kStand = 0, kMove = 1, kAttack = 2, kDead = 3, kHandUp = 4 };
+    enum State { kStand = 0, kMove = 1, kAttack = 2, kDead = 3 };
     static constexpr float kQueueStep = 0.25f;
     static constexpr float kFrameDelay = 0.15f;
     static constexpr float kEffectDelay = 0.1f;

@@ -121,7 +121,11 @@ bool SoldiersView::layoutOf(int face, int& count, int& row, Dictionary*& faceEnt
     }
     count = entry->valueForKey("showSum")->intValue();
     if (count < 0) count = 0;
-    if (count > static_cast<int>(kCapacity)) count = static_cast<int>(kCapacity);
+    if (count > kMostSoldiers) {
+        engine::log("SoldiersView: soldier type %d asks for %d soldiers, %d are drawn", m_soldierType, count,
+                    kMostSoldiers);
+        count = kMostSoldiers;
+    }
     row = entry->valueForKey("row")->intValue();
     if (row < 1) row = 1;
     return true;

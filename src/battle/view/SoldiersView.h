@@ -10,6 +10,8 @@
 //   than 2 or 6 uses the walk pictures of face 2.
 // - A soldier type or face missing from the table, or a sheet that does not load, draws no soldiers
 //   (logged); a face outside 0-8 changes nothing.
+// - The batch starts with room for 60 sprites and grows past it: "showSum" soldiers are drawn, up to
+//   a bound far above any formation (a table that asks for more draws that many, logged).
 // Main thread only.
 #pragma once
 
@@ -34,6 +36,8 @@ public:
     static constexpr int kSpriteTagBase = 100000;
     static constexpr int kActionTag = 100;
     static constexpr unsigned int kCapacity = 60;
+    // What a broken table may ask for is not built: past this many soldiers are not drawn.
+    static constexpr int kMostSoldiers = 1000;
     static constexpr float kFrameDelay = 0.15f;
 
     static SoldiersView* create();

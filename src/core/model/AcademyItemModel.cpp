@@ -7,6 +7,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void AcademyItemModel::finishStudent() {
     m_endTime = 0;
     AcademyTable* table = Singleton<AcademyTable>::instance();
     const int max = table->getMaxLevel(m_item->type, m_item->id);
-    m_item->curLevel = std::min(m_item->curLevel + 1, std::max(max, 0));
+    m_item->curLevel = std::min(ReplyNumber::add(m_item->curLevel, 1), std::max(max, 0));
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     Dictionary* info = Dictionary::create();
     if (m_item->type == kTechInterior) {

@@ -67,6 +67,9 @@ public:
     void setPrice(float price) { m_price = price; }
     unsigned int getGeneralId() const { return m_generalId; }
     void setGeneralId(unsigned int id) { m_generalId = id; }
+    // The wearer as the roster keys its generals: the roster reads a "GeneralId" past INT_MAX as
+    // INT_MAX, so this id is narrowed the same way (never cut to a negative int that names no one).
+    int getWearerId() const { return ReplyNumber::saturated(m_generalId); }
 
     engine::Dictionary* getSkills() const { return m_pSkills.get(); }
     // Index 1, 2 or 3 stores the id under "Property<index>"; any other index does nothing.

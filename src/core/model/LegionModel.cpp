@@ -75,7 +75,7 @@ tagPlayerItem tagPlayerItem::fromReply(Dictionary* entry) {
 int LegionModel::copperAllowance(int donated) {
     BuildingCfgModel* row = Singleton<BuildCfgListModel>::instance()->getConfigByLevel(0);
     const int limit = row ? row->getClubDevoteLimit() : 0;
-    return std::max(limit - donated, 0);
+    return std::max(ReplyNumber::subtract(limit, donated), 0);
 }
 
 void LegionModel::applyInfo(Dictionary* body) {

@@ -6,9 +6,6 @@
 #include "engine/String.h"
 #include "net/base/ReplyNumber.h"
 
-#include <climits>
-#include <cmath>
-
 namespace inventory_reading {
 
 inline float floatOf(const engine::Dictionary* d, const char* key) {
@@ -16,11 +13,7 @@ inline float floatOf(const engine::Dictionary* d, const char* key) {
 }
 
 inline int truncatedOf(const engine::Dictionary* d, const char* key) {
-    const double v = d->valueForKey(key)->doubleValue();
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(v);
+    return ReplyNumber::toInt(d->valueForKey(key)->doubleValue());
 }
 
 } // namespace inventory_reading

@@ -229,9 +229,8 @@ void showTipWithAttributes::SuitNum(int equipmentId) {
     EquipListModel* owned = Singleton<EquipListModel>::instance();
     GoodsConfig* goods = ::goods();
     EquipModel* record = owned->getEquipModelById(equipmentId);
-    GeneralModel* general = record ? Singleton<GeneralListModel>::instance()->getGeneralInfo(
-                                         static_cast<int>(record->getGeneralId()))
-                                   : nullptr;
+    GeneralModel* general =
+        record ? Singleton<GeneralListModel>::instance()->getGeneralInfo(record->getWearerId()) : nullptr;
     if (general)
         for (int id : {general->getSashId(), general->getHelmetId(), general->getJewelryId(),
                        general->getBootsId(), general->getArmourId(), general->getWeaponId()}) {

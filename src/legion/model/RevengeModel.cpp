@@ -6,18 +6,6 @@
 #include "engine/String.h"
 #include "net/base/ReplyNumber.h"
 
-#include <limits>
-
-namespace {
-// A decimal truncated toward zero into 32 bits; not a number reads 0.
-int truncated(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-} // namespace
-
 RevengeModel::RevengeModel(const engine::Dictionary* row) {
     if (!row) return;
     m_power = ReplyNumber::intOf(row, "Power");
@@ -30,7 +18,7 @@ RevengeModel::RevengeModel(const engine::Dictionary* row) {
     m_pvpGrade = ReplyNumber::intOf(row, "grade");
     m_local = ReplyNumber::intOf(row, "IsLocal");
     m_apoint = ReplyNumber::intOf(row, "score");
-    m_clubId = truncated(row->valueForKey("ClubId")->doubleValue());
+    m_clubId = ReplyNumber::toInt(row->valueForKey("ClubId")->doubleValue());
     m_memberType = ReplyNumber::intOf(row, "MemberType");
     m_createTime = ReplyNumber::intOf(row, "CreateTime");
     m_logId = ReplyNumber::intOf(row, "LogId");
