@@ -188,7 +188,9 @@ TEST_F(FormationRequestsTest, TheRequestsThatWaitUnderTheSpinner) {
         game.holdReplies(false);
         game.releaseHeld();
         ASSERT_TRUE(answered(c.type, before + 1));
-        EXPECT_FALSE(spinner->isLoading()) << "the reply takes it down";
+        // A reply may lead to one more request (the put-in's soldiers) whose own reply ends the wait:
+        // frames of no game time, so no time-out can take the spinner down instead.
+        EXPECT_TRUE(pumpUntil([&] { return !spinner->isLoading(); })) << "the reply takes it down";
         TearDownPanels();
     }
 }
