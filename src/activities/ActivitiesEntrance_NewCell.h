@@ -51,6 +51,7 @@ public:
     // A code was accepted: the code is marked used and the tabs open again without the code entry.
     static void closeInvited(engine::Object* owner);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

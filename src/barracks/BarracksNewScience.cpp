@@ -195,6 +195,10 @@ void BarracksNewScience::buildView() {
     RefreshBarrckInfo();
 }
 
+void BarracksNewScience::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {
     m_touchPoint = touch->getLocation();
     return true;
