@@ -90,7 +90,7 @@ bool Control::hasVisibleParents() const {
 }
 
 void Control::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+    Layer::registerWithTouchDispatcher();
 }
 
 void Control::setLayoutMenuCallback(const CallFuncO&) {

@@ -1,6 +1,7 @@
 // A control node: the base of buttons and other controls that report (sender, event) to their targets.
 //
-// - Targeted and swallowing at its touch priority (1 until set), touches switched on by init().
+// - Targeted and swallowing at its touch priority (1 until set), touches switched on by init(); it
+//   registers as a layer does, so a priority function and swallowing switched off hold for it too.
 // - State: enabled (true), selected, highlighted; each setter stores and calls needsLayout().
 // - Targets register for a mask of events (engine/ControlEvent.h); the same target and selector for
 //   the same event is kept once. Sending an event calls, in registration order, every target registered

@@ -358,6 +358,23 @@ bool TouchDispatcher::isStandardRegistered(TouchDelegate* delegate) const {
     return findHandler(m_impl->standard, delegate) != m_impl->standard.end();
 }
 
+TouchDispatcher::Registration TouchDispatcher::registrationOf(TouchDelegate* delegate) const {
+    Registration registration;
+    auto targeted = findHandler(m_impl->targeted, delegate);
+    if (targeted != m_impl->targeted.end()) {
+        registration.targeted = true;
+        registration.priority = targeted->priority;
+        registration.swallows = targeted->swallows;
+        return registration;
+    }
+    auto standard = findHandler(m_impl->standard, delegate);
+    if (standard != m_impl->standard.end()) {
+        registration.standard = true;
+        registration.priority = standard->priority;
+    }
+    return registration;
+}
+
 bool TouchDispatcher::isDispatchEvents() const {
     return m_impl->enabled;
 }

@@ -46,6 +46,15 @@ public:
     void setPriority(int priority, TouchDelegate* delegate);
     bool isTargetedRegistered(TouchDelegate* delegate) const;
     bool isStandardRegistered(TouchDelegate* delegate) const;
+    // How a delegate stands registered (changes queued by a dispatch under way not yet applied): its
+    // priority and swallowing as a targeted handler, else its priority as a standard one.
+    struct Registration {
+        bool targeted = false;
+        bool standard = false;
+        int priority = 0;
+        bool swallows = false;
+    };
+    Registration registrationOf(TouchDelegate* delegate) const;
 
     bool isDispatchEvents() const;
     void setDispatchEvents(bool on);

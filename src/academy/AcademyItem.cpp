@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/DialogTouch.h"
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
@@ -17,7 +18,9 @@ using namespace engine;
 
 namespace {
 constexpr int kSelectPriority = -25;
-}
+// Ahead of the selection button, letting the touch on to it.
+constexpr int kTouchPriority = -128;
+} // namespace
 
 AcademyItem* AcademyItem::create(AcademyItemModel* model, int academyLevel, Object* target,
                                  SEL_CallFuncO selector) {
@@ -26,7 +29,11 @@ AcademyItem* AcademyItem::create(AcademyItemModel* model, int academyLevel, Obje
 
 bool AcademyItem::initItem(AcademyItemModel* model, int academyLevel, Object* target,
                            SEL_CallFuncO selector) {
-    if (!model || !Node::init()) return false;
+    if (!model || !Control::init()) return false;
+    // Placed by its lower-left corner, as a plain node.
+    setAnchorPoint(Point());
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(false);
     m_pModel = model;
     m_academyLevel = academyLevel;
     // The level marks are the icon sheet's; the selection frame is the shared component sheet's.
@@ -103,4 +110,12 @@ void AcademyItem::setName() {
     style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), isOpen() ? 26 : 42,
                           SystemStyle::kDefFontName);
     m_pName->setString(m_pModel->getItem()->name.c_str());
+}
+
+void AcademyItem::registerWithTouchDispatcher() {
+    engine::Control::registerWithTouchDispatcher();
+}
+
+bool AcademyItem::ccTouchBegan(Touch* touch, Event*) {
+    return touchInBox(this, touch);
 }

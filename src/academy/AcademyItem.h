@@ -2,11 +2,12 @@
 // the technology cannot be studied), the level mark and the name, with a selection button laid over the
 // frame that reports the click to the list.
 //
-// Open: the academy level reaches the level-1 row's need. Main thread only.
+// Open: the academy level reaches the level-1 row's need. Touches: targeted at -128, not swallowing; it
+// claims those that begin on it, and they go on to the selection button. Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
-#include "engine/Node.h"
+#include "engine/Control.h"
 #include "ui/NodeProperty.h"
 
 class AcademyItemModel;
@@ -16,7 +17,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class AcademyItem : public engine::Node {
+class AcademyItem : public engine::Control {
 public:
     static AcademyItem* create(AcademyItemModel* model, int academyLevel, engine::Object* target,
                                engine::SEL_CallFuncO selector);
@@ -30,6 +31,9 @@ public:
     VELMO_NODE_PROPERTY(engine::LabelTTF, nameText, m_pName)
     // The academy level the technology's first level needs (0 without a row).
     int neededAcademyLevel() const;
+
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
     bool initItem(AcademyItemModel* model, int academyLevel, engine::Object* target,

@@ -11,9 +11,11 @@
 #include "engine/Sprite.h"
 #include "engine/Value.h"
 #include "net/base/ReplyNumber.h"
+#include "ui/DialogTouch.h"
 #include "ui/NodeFit.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -32,6 +34,8 @@ AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLe
 
 void AcademyTechInfoPanel::initialization() {
     BaseView::init();
+    // Off when made: switched on, it takes the touches that begin on it at the panel grade.
+    PanelTouch::follow(this);
     // Without both sheets the layout stands as it was read: nothing is bound, styled or filled.
     if (!TechEffectLines::loadSheets()) {
         build({"AcademyTechInfoPanel", "AcademyTechInfoPanel.ccbi", {}});
@@ -243,4 +247,12 @@ void AcademyTechInfoPanel::callBackFun() {
     panels()->close(ViewIds::kAcademyTechInfo);
     GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT",
                                                                  Integer::create(tree));
+}
+
+void AcademyTechInfoPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
+bool AcademyTechInfoPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    return touchInBox(this, touch);
 }

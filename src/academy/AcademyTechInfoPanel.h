@@ -54,6 +54,8 @@ public:
     void clickStudentHD();
     void onReturnStudent(engine::Object* reply);
     void callBackFun();
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     tagTECHNOLOGYSIMPLEINFO nextRecord() const;
     XButton* getStartButton() const { return m_pStart; }

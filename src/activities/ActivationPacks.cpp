@@ -16,6 +16,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
@@ -24,13 +25,20 @@
 #include <cmath>
 #include <string>
 
+namespace {
+constexpr int kTouchOffset = -100;
+} // namespace
+
 ActivationPacks* ActivationPacks::create() {
     return engine::create<ActivationPacks>(&ActivationPacks::initView);
 }
 
 bool ActivationPacks::initView() {
     if (!BaseView::init()) return false;
-    setPanelTouch(PanelTouchMode::None);
+    // Registered ahead of the panel's controls, it declines every touch: they reach the field, the
+    // button and the panels below as if it were not there.
+    PanelTouch::follow(this, kTouchOffset);
+    setTouchEnabled(true);
     if (!build({"ActivationPacks",
                 "ActivationPacks.ccbi",
                 {
@@ -105,4 +113,8 @@ void ActivationPacks::updatePlayInfo(engine::Dictionary* reply) {
     tip->setIconByCacah("Activities_11.png", 0.65f);
     tip->setDesc(text("Successful"));
     tip->setTitle(text("ActivationPacksTipTitle"), 44);
+}
+
+void ActivationPacks::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
 }

@@ -25,6 +25,7 @@ public:
     void callFuncReward();
     void getReward(engine::Object* reply);
     void updatePlayInfo(engine::Dictionary* reply);
+    void registerWithTouchDispatcher() override;
 
     xTextField* getCodeField() const { return m_pCodeField; }
     XButton* getClaimButton() const { return m_pClaim; }

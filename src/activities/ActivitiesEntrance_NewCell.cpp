@@ -185,6 +185,10 @@ bool ActivitiesEntrance_NewCell::onIcon(engine::Touch* touch, engine::Sprite* ic
     return icon->boundingBox().containsPoint(icon->getParent()->convertTouchToNodeSpace(touch));
 }
 
+void ActivitiesEntrance_NewCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool ActivitiesEntrance_NewCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     if (!m_pContainer || !m_pContainer->getParent() ||

@@ -116,6 +116,10 @@ bool ActivityPacksRightCell::onIcon(engine::Touch* touch, int i) const {
     return icon->boundingBox().containsPoint(icon->getParent()->convertTouchToNodeSpace(touch));
 }
 
+void ActivityPacksRightCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool ActivityPacksRightCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_bOnIcon = onIcon(touch, 0) || onIcon(touch, 1);

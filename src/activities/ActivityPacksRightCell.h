@@ -21,6 +21,7 @@ public:
     bool initView(int index);
     void setInfo(const ActivityPacksRight::Chest& chest, int score);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

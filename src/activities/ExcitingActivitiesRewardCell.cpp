@@ -169,6 +169,10 @@ void ExcitingActivitiesRewardCell::showRewardInfo(int goodsId, int goodsType) {
     GoodsTipInfo::show(goodsType, goodsId, global()->getScreenCenter(), 0);
 }
 
+void ExcitingActivitiesRewardCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool ExcitingActivitiesRewardCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_iTouchIndex = -1;

@@ -34,6 +34,7 @@ public:
     void callFuncReward();
     void showRewardInfo(int goodsId, int goodsType);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

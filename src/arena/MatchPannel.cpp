@@ -64,3 +64,7 @@ void MatchPannel::leave() {
     forgetRequests();
     removeFromParentAndCleanup(true);
 }
+
+void MatchPannel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -22,6 +22,7 @@ public:
     static MatchPannel* create(int kind);
     using BaseView::init;
     bool init(int kind);
+    void registerWithTouchDispatcher() override;
     void cancelMatching();
     void beginEnterPvpCallBack(engine::Object* reply);
     void onMatchEnded(engine::Object* reply);

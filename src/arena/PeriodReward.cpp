@@ -13,6 +13,7 @@
 #include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "widgets/ZZ_TableView.h"
 
 PeriodReward* PeriodReward::create(int dan) {
@@ -21,6 +22,9 @@ PeriodReward* PeriodReward::create(int dan) {
 
 bool PeriodReward::initView(int dan) {
     if (!BaseView::init()) return false;
+    // Every touch is claimed and let through: the lists and the buttons still take it.
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
     m_dan = dan;
     engine::Node* root =
         build({"PeriodReward",
@@ -129,4 +133,12 @@ void PeriodReward::TableListCellWithSelected(engine::TableViewCell* cell, int ro
     getPvpShopByType(row + 1);
     onResetShopDic();
     updateAwardRankName(getAwardModelbyIndex(row));
+}
+
+void PeriodReward::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
+bool PeriodReward::ccTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
 }

@@ -38,6 +38,8 @@ public:
     void unselectAllRankCell();
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int row) override;
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     int getDan() const { return m_dan; }
     int getRefreshes() const { return m_refreshes; }

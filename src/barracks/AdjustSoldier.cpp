@@ -380,6 +380,10 @@ void AdjustSoldier::checkSoldierInfoBack(Object* info) {
     m_pTip->setInfo(type, level);
 }
 
+void AdjustSoldier::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool AdjustSoldier::ccTouchBegan(Touch*, Event*) {
     closeTip();
     return false;

@@ -67,6 +67,7 @@ public:
     void checkSoldierInfoBack(engine::Object* info);
     void backtoembattleView();
     void close() override;
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

@@ -62,6 +62,7 @@ public:
 
     // A column tapped (index 0-4); whether the touch is claimed.
     bool selectColumn(int index);
+    void registerWithTouchDispatcher() override;
     // The column whose closed picture the touch hits (a column tapped), or not claimed.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void updateAssistLabel();

@@ -155,6 +155,10 @@ void AssistFight::selectCell(int id) {
     if (AssistFightCell* cell = getacell(id - kFirstColumn)) cell->SelectedEffect();
 }
 
+void AssistFight::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool AssistFight::ccTouchBegan(Touch* touch, Event*) {
     if (!touch) return false;
     for (int i = 0; i < kColumns; ++i) {

@@ -195,6 +195,10 @@ void BarracksNewScience::buildView() {
     // Until the first accepted reply the tables have no rows and the root icon shows nothing.
 }
 
+void BarracksNewScience::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {
     m_touchPoint = touch->getLocation();
     return true;

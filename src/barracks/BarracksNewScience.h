@@ -47,6 +47,7 @@ public:
     // Opens the window of the grid cell (row, column) of the selected tab; false when nothing opens.
     bool openUpdataWindow(int index, int offset);
     void updataBarracks(engine::Object* positions);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     static void upDataPdic(engine::Dictionary* target, engine::Dictionary* source);
     // Guide (the science step: "t_buildtype" 6, "t_tag" 1 or more): the mask on the start button or

@@ -363,6 +363,10 @@ void BarracksUpWindow::upDataPdic(Dictionary* target, Dictionary* source) {
     BarracksNewScience::upDataPdic(target, source);
 }
 
+void BarracksUpWindow::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool BarracksUpWindow::ccTouchBegan(Touch* touch, Event*) {
     if (m_pFrame && m_pFrame->getParent() &&
         m_pFrame->boundingBox().containsPoint(

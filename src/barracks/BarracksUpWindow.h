@@ -43,6 +43,7 @@ public:
     void getMsgBarrackUpGrage(engine::Object* reply);
     void onUpgradeRefused(engine::Object* reply);
     void closeWindow();
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // Every entry of source into target under its key; a null source changes nothing.
     static void upDataPdic(engine::Dictionary* target, engine::Dictionary* source);

@@ -614,6 +614,10 @@ Point EmbattleView::clampToScene(const Point& wanted, const Size& bar, const Siz
     return p;
 }
 
+void EmbattleView::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool EmbattleView::ccTouchBegan(Touch* touch, Event*) {
     if (m_dragging || !touch) return false;
     m_touchStart = convertTouchToNodeSpace(touch);

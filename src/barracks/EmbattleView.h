@@ -123,6 +123,7 @@ public:
     void dropRowAt(int row, const engine::Point& p);
     int getGeneralIndexIdFromPosID(int position) const;
     // The drag (targeted touches at the panel grade, swallowing what it claims).
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

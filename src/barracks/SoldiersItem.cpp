@@ -79,6 +79,10 @@ bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLev
     return true;
 }
 
+void SoldiersItem::registerWithTouchDispatcher() {
+    engine::Control::registerWithTouchDispatcher();
+}
+
 bool SoldiersItem::ccTouchBegan(Touch* touch, Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     Node* parent = getParent();

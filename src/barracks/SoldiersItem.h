@@ -36,6 +36,7 @@ public:
     // Nothing to release: the parts go with the item.
     void close() {}
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     XCustomButton* getTouchButton() const { return m_pButton; }
     VELMO_NODE_PROPERTY(engine::Sprite, levelLogo, m_pLevel)

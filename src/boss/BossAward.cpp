@@ -37,6 +37,7 @@ BossAward* BossAward::create(engine::Object* target, engine::SEL_CallFunc select
 bool BossAward::initView(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item) {
     if (!BaseView::init()) return false;
     PanelTouch::follow(this, 0, true);
+    setTouchEnabled(true);
     m_pTarget = target;
     m_selector = selector;
     m_bHasItem = item != nullptr;
@@ -73,6 +74,10 @@ bool BossAward::initView(engine::Object* target, engine::SEL_CallFunc selector, 
 
 void BossAward::showTip(int goodsId, int rewardType) {
     GoodsTipInfo::show(rewardType, goodsId, global()->getScreenCenter(), 0);
+}
+
+void BossAward::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
 }
 
 bool BossAward::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -26,6 +26,7 @@ public:
     static BossAward* create(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item);
     bool initView(engine::Object* target, engine::SEL_CallFunc selector, BossInfoItem* item);
     static void showTip(int goodsId, int rewardType);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     bool holdsReward() const { return m_bHasItem && m_goodsId != 0; }

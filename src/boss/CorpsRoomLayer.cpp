@@ -123,6 +123,10 @@ bool CorpsRoomLayer::init() {
     return true;
 }
 
+void CorpsRoomLayer::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool CorpsRoomLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_pHitLog && m_pHitLog->isTouchInList(touch)) return true;
     ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();

@@ -52,6 +52,7 @@ public:
     static constexpr int kChatEntranceTag = 11;
 
     bool init() override;
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     engine::Node* roomNode() override { return this; }
     void initWithCropModel(CorpsModel* model) override;

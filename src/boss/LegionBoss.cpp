@@ -27,6 +27,7 @@
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -58,6 +59,9 @@ LegionBoss* LegionBoss::create(const LegionBossModel* boss) {
 
 bool LegionBoss::initWithBoss(const LegionBossModel* boss) {
     if (!BaseView::init()) return false;
+    // Registered, swallowing, at the panel grade; it claims no touch (touch-began answers no).
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
     setContentSize(engine::Size(800, 460));
     if (boss) {
         m_boss.setBossGeneralType(boss->getBossGeneralType());
@@ -208,4 +212,8 @@ void LegionBoss::returnLegionInfoPanel() {
     engine::RefPtr<LegionBoss> hold(this);
     panels()->close(ViewIds::kLegionBoss);
     GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SELECT_BOSS", nullptr);
+}
+
+void LegionBoss::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
 }

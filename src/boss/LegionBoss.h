@@ -50,6 +50,7 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell*, int) override {}
+    void registerWithTouchDispatcher() override;
     // Slots 0 to 2: the tier's rewards 1 to 3; null for slot 3 or a row without a tier.
     BossInfoItem* getAwardinfo(int row, int slot) const;
     void bossCall();

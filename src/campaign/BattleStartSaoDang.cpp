@@ -525,3 +525,7 @@ void BattleStartSaoDang::close() {
     GameEventListener::shareGameEventListener()->removeEventListener(this, "111");
     BaseView::close();
 }
+
+void BattleStartSaoDang::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -47,6 +47,7 @@ public:
 
     static BattleStartSaoDang* create();
     bool init() override;
+    void registerWithTouchDispatcher() override;
     void setData(WarModel* war);
     // The start view for the battle set: names, the rounds slider, the cost and the start button.
     void initBeginSaoDang();

@@ -114,3 +114,7 @@ void PassReward::onGetHandler(engine::Object* reply) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_LIGNQUBAOXIANG", nullptr);
     closePanel();
 }
+
+void PassReward::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -28,6 +28,7 @@ public:
 
     static PassReward* create();
     bool init() override;
+    void registerWithTouchDispatcher() override;
     void setData(int chapter);
     void initTabelView();
     void clickGetHandler();

@@ -120,6 +120,10 @@ void FunctionTipCallFunc::WXshareSuccess(Object*) {
     player()->setWXShaerState(false);
 }
 
+void FunctionTipCallFunc::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool FunctionTipCallFunc::ccTouchBegan(Touch* touch, Event*) {
     // Without a box in the layout the whole dialog counts as the box.
     Node* box = m_pRoot ? m_pRoot->getChildByTag(kBoxTag) : nullptr;

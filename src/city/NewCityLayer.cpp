@@ -310,6 +310,10 @@ int NewCityLayer::hitGive(const engine::Point& location) const {
     return -1;
 }
 
+void NewCityLayer::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 void NewCityLayer::ccTouchesBegan(engine::Set* touches, engine::Event*) {
     stopAutoMove();
     if (!touches) return;

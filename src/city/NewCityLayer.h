@@ -148,6 +148,7 @@ public:
 
     // engine::Layer
     void onExit() override;
+    void registerWithTouchDispatcher() override;
     void ccTouchesBegan(engine::Set* touches, engine::Event* event) override;
     void ccTouchesMoved(engine::Set* touches, engine::Event* event) override;
     void ccTouchesEnded(engine::Set* touches, engine::Event* event) override;

@@ -293,6 +293,10 @@ void FriendGeneralInfoPanel::clickCell() {
     m_pSkillTip->setVisible(true);
 }
 
+void FriendGeneralInfoPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool FriendGeneralInfoPanel::ccTouchBegan(Touch* touch, Event*) {
     m_touchPoint = convertTouchToNodeSpace(touch);
     if (m_pSkillTip) m_pSkillTip->setVisible(false);

@@ -474,6 +474,10 @@ void FriendListPanel::closePanel() {
     }
 }
 
+void FriendListPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool FriendListPanel::ccTouchBegan(Touch* touch, Event*) {
     m_lastTouch = touch->getLocation();
     Rect box = boundingBox();

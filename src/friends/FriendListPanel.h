@@ -73,6 +73,7 @@ public:
     void cleanUnReadChatTip(engine::Object* friendId);
     void removeHandAndUpdate();
     void closePanel() override;
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     static void setIconEff(engine::Node* node, bool on);
     static void resetTocuhPriority(engine::TouchDelegate* delegate, int priority);

@@ -734,6 +734,10 @@ void GeneralTrain::resetTrainNum() {
 
 // Every touch is claimed for the stat tips but let on to the strip and the buttons.
 
+void GeneralTrain::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool GeneralTrain::ccTouchBegan(Touch* touch, Event*) {
     m_touchPoint = convertToNodeSpace(touch->getLocation());
     for (int stat = 1; stat <= 4; ++stat) {

@@ -70,6 +70,7 @@ public:
     void clickJunziCance() {}
     void autoreSave(float dt);
     void showGeneralTip(int stat);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void onConsumejunziCallBack(engine::Object* reply);

@@ -60,6 +60,10 @@ bool GeneralTrainTip::initView() {
                    label(m_lines[2], "7", nullptr, {14, 26})}}) != nullptr;
 }
 
+void GeneralTrainTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool GeneralTrainTip::ccTouchBegan(Touch*, Event*) {
     return true;
 }

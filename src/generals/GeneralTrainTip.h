@@ -31,6 +31,7 @@ public:
     bool initView();
 
     void setInfo(int mode, GeneralModel* general);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

@@ -287,6 +287,10 @@ void RecruitgMessage::closeTip() {
     m_pTip = nullptr;
 }
 
+void RecruitgMessage::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool RecruitgMessage::ccTouchBegan(Touch* touch, Event*) {
     closeTip();
     if (touch)

@@ -71,3 +71,7 @@ void SkillUpAnimation::TimingClose(float dt) {
     unschedule(schedule_selector(SkillUpAnimation::TimingClose));
     removeFromParentAndCleanup(true);
 }
+
+void SkillUpAnimation::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -21,6 +21,7 @@ public:
 
     void Rotation(float dt);
     void TimingClose(float dt);
+    void registerWithTouchDispatcher() override;
     int getSkillId() const { return m_skillId; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
     engine::LabelTTF* getDescription() const { return m_pDescription; }

@@ -141,6 +141,10 @@ void TrainSelect::removeHandTask() {
     }
 }
 
+void TrainSelect::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool TrainSelect::ccTouchBegan(Touch* touch, Event*) {
     // Every touch is taken; only one inside the window can choose a count.
     Node* holder = m_pRoot ? m_pRoot->getParent() : nullptr;

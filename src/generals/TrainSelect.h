@@ -41,6 +41,7 @@ public:
     void removeHandTask();
     engine::Node* getRoot() const { return m_pRoot; }
     XButton* getSureButton() const { return m_pSure; }
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // The radios' actions, named after the radio that calls them: the "on" radio of an option

@@ -72,6 +72,10 @@ void GeneralDialog::setGeneralInfo(int generalType, int callbackValue) {
     if (m_pTextLabel) m_pTextLabel->setVisible(true);
 }
 
+void GeneralDialog::registerWithTouchDispatcher() {
+    GuideDialogue::registerWithTouchDispatcher();
+}
+
 bool GeneralDialog::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!insideRoot(touch)) return true;
     stopTyping();

@@ -26,6 +26,7 @@ public:
 
     bool isFinished() const { return m_finished != 0; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

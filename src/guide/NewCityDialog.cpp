@@ -99,6 +99,10 @@ void NewCityDialog::onLineTyped() {
     showPrompt();
 }
 
+void NewCityDialog::registerWithTouchDispatcher() {
+    GuideDialogue::registerWithTouchDispatcher();
+}
+
 bool NewCityDialog::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!insideRoot(touch)) return true;
     if (m_state == 1) {

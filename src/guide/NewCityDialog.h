@@ -42,6 +42,7 @@ public:
     int getState() const { return m_state; }
     bool isPromptShown() const;
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 protected:

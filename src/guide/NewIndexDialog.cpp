@@ -122,6 +122,10 @@ void NewIndexDialog::removedlg(float) {
     detach();
 }
 
+void NewIndexDialog::registerWithTouchDispatcher() {
+    GuideDialogue::registerWithTouchDispatcher();
+}
+
 bool NewIndexDialog::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!insideRoot(touch)) return true;
     if (m_state != 1) {

@@ -35,6 +35,7 @@ public:
     // The speaker's general type of a line, 0 for the player, -1 past the last line.
     static int speakerOf(int lineIndex);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 protected:

@@ -66,6 +66,10 @@ bool NewTaskDialog::initView(engine::Object* target, engine::SEL_CallFuncO selec
     return true;
 }
 
+void NewTaskDialog::registerWithTouchDispatcher() {
+    GuideDialogue::registerWithTouchDispatcher();
+}
+
 bool NewTaskDialog::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!insideRoot(touch)) return true;
     stopTyping();

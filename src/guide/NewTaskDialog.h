@@ -33,6 +33,7 @@ public:
     // The portrait's file, as chosen by step and first line.
     static std::string portraitFile(int step, int firstLine);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

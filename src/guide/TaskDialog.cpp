@@ -51,6 +51,10 @@ void TaskDialog::startRow(TaskcfgInfo* row) {
     callback1();
 }
 
+void TaskDialog::registerWithTouchDispatcher() {
+    GuideDialogue::registerWithTouchDispatcher();
+}
+
 bool TaskDialog::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!insideRoot(touch)) return true;
     stopTyping();

@@ -33,6 +33,7 @@ public:
     int getLineCounter() const { return m_lineCounter; }
     bool isFinished() const { return m_finished != 0; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

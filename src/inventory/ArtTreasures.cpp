@@ -342,6 +342,10 @@ void ArtTreasures::clickCellShowTip() {
     addChild(tip, 100, kTipTag);
 }
 
+void ArtTreasures::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool ArtTreasures::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     removeChildByTag(kTipTag, true);
     m_touchPoint = convertTouchToNodeSpace(touch);

@@ -78,6 +78,7 @@ public:
     // The treasure slot of a general (the empty slot for none) and its property list.
     void initTreasureIcon(int generalId);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
                                  bool isNew) override;

@@ -68,6 +68,7 @@ public:
 
     // Touches at the panel grade, let through: during the guide's second hand a touch stops the grid
     // scrolling; its end lets it scroll again only once the guide is completed.
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // During the guide's second hand the pointer goes, the lord's menu is taken away and the adviser's

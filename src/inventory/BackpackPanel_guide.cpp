@@ -126,6 +126,10 @@ void BackpackPanel::pointtabIndex(int index) {
     tasks()->setTabIndexPos(index, nullptr, kTaskMark);
 }
 
+void BackpackPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool BackpackPanel::ccTouchBegan(engine::Touch*, engine::Event*) {
     if (m_pTable && texts()->isNewIndex("hand2", "hand3")) m_pTable->setIsScroll(false);
     return true;

@@ -208,6 +208,10 @@ void BagPackGrid::show(BackPackModel* entry, bool update) {
     setFrame(BackPackController::getPropQualityUnselected(shown.quality));
 }
 
+void BagPackGrid::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool BagPackGrid::ccTouchBegan(Touch* touch, Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     bool hit = false;

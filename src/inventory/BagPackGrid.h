@@ -55,6 +55,7 @@ public:
     const engine::Rect& getCompareRect() const { return m_compareRect; }
     const engine::Point& getOffset() const { return m_offset; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

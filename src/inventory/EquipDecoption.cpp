@@ -157,6 +157,10 @@ void EquipDecoption::onExit() {
     BaseView::onExit();
 }
 
+void EquipDecoption::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool EquipDecoption::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touch) m_touchPoint = touch->getLocation();
     if (m_helpOpened)

@@ -161,6 +161,10 @@ void EquipForge::onExit() {
     BaseView::onExit();
 }
 
+void EquipForge::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool EquipForge::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch) return false;
     m_touchPoint = touch->getLocation();

@@ -47,6 +47,7 @@ public:
     static EquipForge* create();
     void onEnter() override;
     void onExit() override;
+    void registerWithTouchDispatcher() override;
     // Keeps where the touch began; one on a material's icon opens that material's item tip.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

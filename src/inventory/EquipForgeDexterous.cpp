@@ -163,6 +163,10 @@ void EquipForgeDexterous::onExit() {
     EquipRerollPage::onExit();
 }
 
+void EquipForgeDexterous::registerWithTouchDispatcher() {
+    EquipRerollPage::registerWithTouchDispatcher();
+}
+
 bool EquipForgeDexterous::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touch) m_touchPoint = touch->getLocation();
     // A tip stands until the next touch.

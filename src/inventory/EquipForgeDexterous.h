@@ -31,6 +31,7 @@ public:
     ~EquipForgeDexterous() override;
     void onEnter() override;
     void onExit() override;
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     void onPanelFresh(engine::Object* sender = nullptr);

@@ -340,6 +340,10 @@ void EquipForgeTip::onExit() {
     BaseView::onExit();
 }
 
+void EquipForgeTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool EquipForgeTip::ccTouchBegan(engine::Touch*, engine::Event*) {
     // A layout without its close marker would leave the tip up for good: it closes as well.
     if (m_closed) return false;

@@ -43,6 +43,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     int getEquipId() const { return m_subject; }

@@ -185,6 +185,10 @@ void LegionAudience::tableListCellWithShowed(TableViewCell* cell, int index, boo
         card->setRewardInfo(index + 1, welfareValue());
 }
 
+void LegionAudience::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool LegionAudience::ccTouchBegan(Touch* touch, Event*) {
     if (touched(m_pCopperEntry, touch))
         openDonation(3);

@@ -41,6 +41,7 @@ public:
     // Opens the donation panel of a kind (1 gold, 3 copper) as a touch on its entry does.
     void openDonation(int kind);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // The welfare value of the legion's level ("GAddPerc"; 0 without a row).

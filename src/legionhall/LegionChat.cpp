@@ -144,6 +144,10 @@ void LegionChat::closeWindow() {
     closePanel();
 }
 
+void LegionChat::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool LegionChat::ccTouchBegan(Touch* touch, Event*) {
     m_bBeganOnPanel = false;
     const Point at = touch->getLocation();

@@ -42,6 +42,7 @@ public:
     void showExpress(bool show);
     void clickEpIphone(engine::Object* number);
     void closeWindow();
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

@@ -212,3 +212,7 @@ void LegionContributionGold::cancelHandel() {
     if (Object* target = m_pTarget.get(); target && m_selector) (target->*m_selector)();
     removeFromParentAndCleanup(true);
 }
+
+void LegionContributionGold::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

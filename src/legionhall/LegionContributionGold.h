@@ -33,6 +33,7 @@ public:
     static LegionContributionGold* create(int kind);
     using BaseView::init;
     bool init(int kind);
+    void registerWithTouchDispatcher() override;
 
     void setCallBackFun(engine::Object* target, engine::SEL_CallFunc selector);
     void setContribution(LegionModel* record);

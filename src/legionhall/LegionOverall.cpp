@@ -513,6 +513,10 @@ void LegionOverall::openEntry(int entry) {
     }
 }
 
+void LegionOverall::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool LegionOverall::ccTouchBegan(Touch* touch, Event* event) {
     ++m_pendingTouches;
     const float pressed = onPad() ? 0.95f : 0.8f;

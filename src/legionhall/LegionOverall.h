@@ -55,6 +55,7 @@ public:
     // Opens an entry as its touch does.
     void openEntry(int entry);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

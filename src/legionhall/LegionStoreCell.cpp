@@ -162,6 +162,10 @@ void LegionStoreCell::unSelectAllcell() {
         if (s.selection) s.selection->setVisible(false);
 }
 
+void LegionStoreCell::registerWithTouchDispatcher() {
+    BaseButton::registerWithTouchDispatcher();
+}
+
 bool LegionStoreCell::ccTouchBegan(Touch* touch, Event*) {
     if (!touch || !takesTouches()) return false;
     for (int i = 0; i < 2; ++i) {

@@ -39,6 +39,7 @@ public:
                  engine::Node* listArea, int kind);
     void SelectCell(int slot);
     void unSelectAllcell();
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     const Slot& slot(int i) const { return m_slots[i]; }

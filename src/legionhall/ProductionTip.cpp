@@ -42,3 +42,7 @@ bool ProductionTip::init(int awardClass, int awardType, int seconds) {
 void ProductionTip::ccTouchEnded(Touch*, Event*) {
     removeFromParentAndCleanup(true);
 }
+
+void ProductionTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

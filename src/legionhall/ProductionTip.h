@@ -14,6 +14,7 @@ public:
     static ProductionTip* create(int awardClass, int awardType, int kind, int seconds);
     using BaseView::init;
     bool init(int awardClass, int awardType, int seconds);
+    void registerWithTouchDispatcher() override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     engine::LabelTTF* getLabel(int i) const { return m_pLabels[i]; }
 

@@ -227,6 +227,10 @@ void CountrySelectPanel::OnBtnClick(engine::Object* camp) {
                                                    engine::ScaleTo::create(kPulseTime, 1.0f), nullptr));
 }
 
+void CountrySelectPanel::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool CountrySelectPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_bGiftOpen || !m_pTipSecond || !m_pTipSecond->getParent()) return false;
     return m_pTipSecond->boundingBox().containsPoint(

@@ -61,6 +61,7 @@ public:
     void drawUnderLine();
     engine::LayerColor* getUnderLine() const { return m_pUnderLine; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

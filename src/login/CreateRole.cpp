@@ -239,6 +239,10 @@ void CreateRole::stepRole(int step) {
     SetCurFornt((m_roleIndex + step + kRoleCount) % kRoleCount);
 }
 
+void CreateRole::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool CreateRole::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touchInside(m_pFreeArea, touch)) return false;
     if (touchInside(m_pPreviousArrow, touch)) {

@@ -194,6 +194,10 @@ void IntroLayer::onExit() {
     removeFromParentAndCleanup(true);
 }
 
+void IntroLayer::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool IntroLayer::ccTouchBegan(Touch*, Event*) {
     return true;
 }

@@ -53,6 +53,10 @@ bool ServerView::init() {
     return true;
 }
 
+void ServerView::registerWithTouchDispatcher() {
+    ServerListPanel::registerWithTouchDispatcher();
+}
+
 bool ServerView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touch && getParent()) {
         const engine::Point point = getParent()->convertTouchToNodeSpace(touch);

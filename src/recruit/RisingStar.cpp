@@ -105,8 +105,8 @@ RisingStar::RisingStar(Object* caller) : m_pCaller(caller), m_pGenerals(Array::c
     if (m_pLogoFrame) m_logoFrameSize = m_pLogoFrame->getContentSize();
     if (m_pSkillFrame) m_skillFrameSize = m_pSkillFrame->getContentSize();
     if (m_pCostFrame[0]) m_costFrameSize = m_pCostFrame[0]->getContentSize();
-    // Touches only show the costs' item tips: none is claimed.
-    PanelTouch::follow(this, 0, false);
+    // Swallowing at the panel grade, touches only show the costs' item tips: none is claimed.
+    PanelTouch::follow(this);
     setTouchEnabled(true);
     m_pRise =
         XButton::create(text("risingstar"), this, callfunc_selector(RisingStar::RisingBtn), 0, 50, 37, 3, 0);
@@ -347,6 +347,10 @@ void RisingStar::updateProp(int held, int awardClass, int awardId, int required,
             requiredLabel->setPosition(nameLabel->getPosition() +
                                        Point(nameLabel->getContentSize().width, 0));
     }
+}
+
+void RisingStar::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
 }
 
 bool RisingStar::ccTouchBegan(Touch* touch, Event*) {

@@ -77,6 +77,7 @@ public:
     void updateProp(int held, int awardClass, int awardId, int required, engine::LabelTTF* heldLabel,
                     engine::LabelTTF* nameLabel, engine::LabelTTF* requiredLabel, engine::Scale9Sprite* frame,
                     engine::Sprite* icon, int stars);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

@@ -129,6 +129,10 @@ void sealedNewBookSelect::initView() {
     refresh();
 }
 
+void sealedNewBookSelect::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool sealedNewBookSelect::ccTouchBegan(Touch* touch, Event*) {
     if (touch) m_touch = touch->getLocation();
     return true;

@@ -66,6 +66,7 @@ public:
     // The return button: back to the book panel, titled "sealedPanelTile".
     void toOpenSealedBook();
     void newTaskindex();
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     int getSlot() const { return m_slot; }

@@ -122,6 +122,10 @@ bool GalleryCell::touchOnIcon(engine::Touch* touch) const {
     return m_pBut->boundingBox().containsPoint(at);
 }
 
+void GalleryCell::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool GalleryCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_touchClaimed = touchOnIcon(touch) && canOpenNow();

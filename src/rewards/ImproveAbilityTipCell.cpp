@@ -148,6 +148,10 @@ bool ImproveAbilityTipCell::onIcon(engine::Sprite* icon, engine::Touch* touch) c
            icon->boundingBox().containsPoint(icon->getParent()->convertTouchToNodeSpace(touch));
 }
 
+void ImproveAbilityTipCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool ImproveAbilityTipCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnIcon = onIcon(m_pUpperIcon, touch) || onIcon(m_pLowerIcon, touch);

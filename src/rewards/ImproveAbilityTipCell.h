@@ -32,6 +32,7 @@ public:
     void showPanelById_Event(int id);
     // What a tip does; false when it stopped at a building that is not open (the toast shown).
     static bool openPanel(int buildingType, int operation, bool checkBuilding, int route);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -105,6 +105,10 @@ void InviteRewardRightCell::showGoodsInformation(int goodsId, int rewardType) {
     GoodsTipInfo::show(rewardType, goodsId, global()->getScreenCenter(), 0);
 }
 
+void InviteRewardRightCell::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool InviteRewardRightCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_touchedMark = nullptr;

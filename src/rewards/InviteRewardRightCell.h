@@ -35,6 +35,7 @@ public:
     void setInfo(int index, int tierIndex, engine::Array* rows, const std::vector<int>& completedIds);
     void showGoodsInformation(int goodsId, int rewardType);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

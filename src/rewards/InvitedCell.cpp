@@ -98,6 +98,10 @@ bool InvitedCell::onIcon(engine::Touch* touch, engine::Sprite* icon) const {
     return icon->boundingBox().containsPoint(icon->getParent()->convertTouchToNodeSpace(touch));
 }
 
+void InvitedCell::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool InvitedCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnIcon = onIcon(touch, m_upperIcon) || onIcon(touch, m_lowerIcon);

@@ -30,6 +30,7 @@ public:
     void setInfo(int column, engine::Dictionary* record, int rewardPos);
     void showTip(int goodsId, int rewardType);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -77,6 +77,10 @@ bool LoginRewardCell_Bottom::onIcon(engine::Touch* touch) const {
         m_rewardIcon->getParent()->convertTouchToNodeSpace(touch));
 }
 
+void LoginRewardCell_Bottom::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool LoginRewardCell_Bottom::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_touchOnIcon = onIcon(touch);

@@ -25,6 +25,7 @@ public:
     // The reward at row of a day's rewards; without the shared icon sheet the cell stays as it was.
     void setInfo(int row, engine::Array* rewards);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

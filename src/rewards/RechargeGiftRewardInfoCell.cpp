@@ -100,6 +100,10 @@ void RechargeGiftRewardInfoCell::setInfo(int row, engine::Array* rewards) {
     }
 }
 
+void RechargeGiftRewardInfoCell::registerWithTouchDispatcher() {
+    CellView::registerWithTouchDispatcher();
+}
+
 bool RechargeGiftRewardInfoCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!BaseButton::shownForTouch(this)) return false;
     m_touched = -1;

@@ -20,6 +20,7 @@ public:
     static RechargeGiftRewardInfoCell* create(int index);
     bool initView();
     void setInfo(int row, engine::Array* rewards);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

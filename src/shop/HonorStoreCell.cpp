@@ -152,6 +152,10 @@ int HonorStoreCell::slotAt(Touch* touch) const {
     return -1;
 }
 
+void HonorStoreCell::registerWithTouchDispatcher() {
+    BaseButton::registerWithTouchDispatcher();
+}
+
 bool HonorStoreCell::ccTouchBegan(Touch* touch, Event*) {
     if (!takesTouches()) return false;
     m_pTouch = touch;

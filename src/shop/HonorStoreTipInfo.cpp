@@ -108,6 +108,10 @@ bool HonorStoreTipInfo::outside(Touch* touch) const {
     return !m_pArea->boundingBox().containsPoint(m_pArea->getParent()->convertTouchToNodeSpace(touch));
 }
 
+void HonorStoreTipInfo::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool HonorStoreTipInfo::ccTouchBegan(Touch* touch, Event*) {
     return outside(touch);
 }

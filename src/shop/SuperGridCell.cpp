@@ -407,6 +407,10 @@ void SuperGridCell::pressTo(float scale) {
     runAction(action);
 }
 
+void SuperGridCell::registerWithTouchDispatcher() {
+    BaseButton::registerWithTouchDispatcher();
+}
+
 bool SuperGridCell::ccTouchBegan(Touch* touch, Event*) {
     if (!takesTouches()) return false;
     m_pCurrentTouch = touch;

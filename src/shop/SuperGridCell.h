@@ -91,6 +91,7 @@ public:
     void gobackRight(engine::Object* sender);
     void onCardTurnBack(engine::Node* node);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

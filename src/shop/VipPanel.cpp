@@ -257,6 +257,10 @@ void VipPanel::close() {
     BaseView::close();
 }
 
+void VipPanel::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool VipPanel::ccTouchBegan(Touch* touch, Event*) {
     if (!m_pTip || !m_pTip->getParent()) return false;
     return !m_pTip->boundingBox().containsPoint(m_pTip->getParent()->convertTouchToNodeSpace(touch));

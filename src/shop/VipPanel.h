@@ -58,6 +58,7 @@ public:
     void close() override;
     void tableListCellWithShowed(engine::TableViewCell*, int, bool) override {}
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

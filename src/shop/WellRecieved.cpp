@@ -73,3 +73,7 @@ void WellRecieved::onWellRecieved(engine::Object*) {
     else
         engine::log("WellRecieved: the review address is not a web address; not opened");
 }
+
+void WellRecieved::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

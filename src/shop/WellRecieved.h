@@ -29,6 +29,7 @@ public:
     void toClickLaterBtn();
     void onWellRecieved(engine::Object* reply);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}

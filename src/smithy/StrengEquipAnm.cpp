@@ -284,6 +284,10 @@ void StrengEquipAnm::AnimationFinsh() {
     if (m_finish.isSet() && !m_finish.invoke()) removeFromParentAndCleanup(true);
 }
 
+void StrengEquipAnm::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool StrengEquipAnm::ccTouchBegan(Touch*, Event*) {
     RefPtr<StrengEquipAnm> hold(this);
     if (m_finish.isSet()) {

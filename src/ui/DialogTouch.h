@@ -1,4 +1,5 @@
-// The touch test of the dialog kit's layers: a touch is theirs when it begins inside the node's box.
+// The touch test of a node that claims the touches beginning on it (the dialog kit's layers, the
+// academy's icons and detail panel): the touch, in the node's parent's space, lies inside its box.
 #pragma once
 
 #include "engine/Node.h"

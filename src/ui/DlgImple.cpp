@@ -97,6 +97,10 @@ engine::Node* DlgImple::OpenCCBi(float, float, const std::string& className, con
                                   engine::Director::sharedDirector()->getRunningScene(), nullptr);
 }
 
+void DlgImple::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, kRegistrationPriority, true);
+}
+
 void DlgImple::onEnter() {
     XScale9Sprite::onEnter();
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, kTouchPriority, true);

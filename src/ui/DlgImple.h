@@ -30,6 +30,7 @@ class DialogLayer;
 class DlgImple : public XScale9Sprite, public engine::TouchDelegate {
 public:
     static constexpr int kTouchPriority = -128;
+    static constexpr int kRegistrationPriority = -130;
     static constexpr int kDialogZ = 1000;
     static constexpr int kLayerZ = 700;
 
@@ -50,6 +51,9 @@ public:
     engine::LabelTTF* getTitleLabel() const { return m_pTitle; }
     engine::Menu* getCloseMenu() const { return m_pMenu; }
 
+    // A registration of its own, swallowing at kRegistrationPriority; nothing calls it (entering the
+    // scene registers at kTouchPriority).
+    void registerWithTouchDispatcher();
     void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

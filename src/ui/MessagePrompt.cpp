@@ -394,6 +394,10 @@ void MessagePrompt::notResourcesShowInfo(int coinType) {
 
 // --- touches (the resource-shortage variant only) --------------------------------------------------------
 
+void MessagePrompt::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool MessagePrompt::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_pFrameNode || !m_pFrameNode->getParent()) return false;
     const engine::Point at = m_pFrameNode->getParent()->convertTouchToNodeSpace(touch);

@@ -143,6 +143,7 @@ public:
     // Rounded up to a whole hundred (towards plus infinity).
     static int64_t roundUpToHundred(int64_t amount);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

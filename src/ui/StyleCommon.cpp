@@ -405,6 +405,10 @@ int StyleCommon::getTitleBgOffset() const {
     return static_cast<int>(m_panelPos.x + (w >= 1280 ? 190 : 95));
 }
 
+void StyleCommon::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool StyleCommon::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_panelBg && m_touchOutClose && m_panelBg->getParent()) {
         const engine::Point at = m_panelBg->getParent()->convertTouchToNodeSpace(touch);

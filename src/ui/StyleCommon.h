@@ -73,6 +73,7 @@ public:
     engine::Point getTitlePosition() const;
     int getTitleBgOffset() const;
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -87,6 +87,10 @@ void SystemLockTip::runExitBack() {
     press(m_pLeaveBtn, m_leave);
 }
 
+void SystemLockTip::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool SystemLockTip::ccTouchBegan(Touch*, Event*) {
     return true;
 }

@@ -40,6 +40,7 @@ public:
     XButton* getLeaveButton() const { return m_pLeaveBtn; }
     engine::Node* getLayoutRoot() const { return m_pRoot; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

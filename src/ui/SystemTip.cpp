@@ -106,6 +106,10 @@ void SystemTip::runCallBack() {
     if (getParent()) removeFromParentAndCleanup(true);
 }
 
+void SystemTip::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool SystemTip::ccTouchBegan(Touch*, Event*) {
     return true;
 }

@@ -53,6 +53,7 @@ public:
     XButton* getButton() const { return m_pButton; }
     engine::Node* getLayoutRoot() const { return m_pRoot; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -157,3 +157,7 @@ void Tip::PointSureBtn() {
                                        kGuideTipId, 0);
     if (m_pCancelBtn) m_pCancelBtn->setEnabled(false);
 }
+
+void Tip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -44,6 +44,7 @@ public:
                  engine::SEL_CallFunc cancelSelector, bool richText);
     // Builds the view: false when the layer or the layout fails, or without the widget sheet.
     bool init() override;
+    void registerWithTouchDispatcher() override;
 
     void sureHandler();
     void cancelHandler();

@@ -221,6 +221,10 @@ void ZoomTip::setSkyBook(int skyBookId) {
     setText(m_pDescription, texts()->getSkillDesc(skyBookId));
 }
 
+void ZoomTip::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool ZoomTip::ccTouchBegan(Touch*, Event*) {
     return true;
 }

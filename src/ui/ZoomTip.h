@@ -51,6 +51,7 @@ public:
     engine::Sprite* getQualityFrame() const { return m_pQualityFrame; }
     engine::Node* getLayoutRoot() const { return m_pRoot; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -111,6 +111,10 @@ bool CircleProgress::insideArea(engine::Touch* touch) const {
     return m_pTouchArea->boundingBox().containsPoint(p);
 }
 
+void CircleProgress::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool CircleProgress::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_bEnable || !m_pTouchArea) return false;
     m_bPressed = BaseButton::shownForTouch(this) && insideArea(touch);

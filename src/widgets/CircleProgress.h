@@ -43,6 +43,7 @@ public:
     engine::Sprite* getFill() const { return m_pFill; }
     engine::LayerColor* getTouchArea() const { return m_pTouchArea; }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

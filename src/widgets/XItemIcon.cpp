@@ -333,6 +333,10 @@ void XItemIcon::setTouchCallBack(engine::Object* target, engine::SEL_CallFuncO s
     setSwallowsTouches(true);
 }
 
+void XItemIcon::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool XItemIcon::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     const bool hit = BaseButton::shownForTouch(this) && isClickInCell(touch->getLocation());
     if (!getSwallowsTouches() && hit) {

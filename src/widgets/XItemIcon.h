@@ -80,6 +80,7 @@ public:
     int getQualityColor() const { return m_nQualityColor; }
     bool isSwallow() const { return getSwallowsTouches(); }
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;

@@ -268,6 +268,20 @@ TEST_F(TouchDispatcherTest, OneDelegateInBothListsAndSecondAddIgnored) {
     EXPECT_TRUE(d()->isTargetedRegistered(a));
     EXPECT_TRUE(d()->isStandardRegistered(a));
     EXPECT_FALSE(d()->isStandardRegistered(b));
+    const TouchDispatcher::Registration kept = d()->registrationOf(b);
+    EXPECT_TRUE(kept.targeted);
+    EXPECT_FALSE(kept.standard);
+    EXPECT_EQ(kept.priority, 10);
+    EXPECT_FALSE(kept.swallows);
+    Recorder* s = make("s");
+    d()->addStandardDelegate(s, 7);
+    const TouchDispatcher::Registration all = d()->registrationOf(s);
+    EXPECT_TRUE(all.standard);
+    EXPECT_FALSE(all.targeted);
+    EXPECT_EQ(all.priority, 7);
+    d()->removeDelegate(s);
+    const TouchDispatcher::Registration gone = d()->registrationOf(s);
+    EXPECT_FALSE(gone.targeted || gone.standard);
     d()->injectTouchBegan(0, {0, 0});
     EXPECT_EQ(take(), (Journal{"a:began", "b:began", "a:touchesBegan[0]"}));
     d()->removeDelegate(a); // from both lists

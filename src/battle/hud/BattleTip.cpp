@@ -139,3 +139,7 @@ void BattleTip::PointSureBtn() {
     guide()->setNewIndexPos1(at, "hand1", nullptr, 1, 47, 0, 0);
     if (m_pCancelBtn) m_pCancelBtn->setEnabled(false);
 }
+
+void BattleTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}

@@ -29,6 +29,7 @@ public:
 
     // The dialog without its text and buttons: false when the layout or the sheet does not load.
     bool init() override;
+    void registerWithTouchDispatcher() override;
     bool initTip(const char* text, engine::Object* target, engine::SEL_CallFunc sure,
                  engine::SEL_CallFunc cancel, bool richText);
     void sureHandler();

@@ -97,6 +97,10 @@ void BattleMapLayerEx::regainScale(float) {
     if (m_pCamera) m_pCamera->mapScaleTo(1.0f, Point(0, 0));
 }
 
+void BattleMapLayerEx::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool BattleMapLayerEx::ccTouchBegan(Touch* touch, Event*) {
     const Point at = convertToNodeSpace(touch->getLocation());
     if (DisplayEffectManage* effects = DisplayEffectManage::getShare()) effects->showTouchEffect(at);

@@ -114,6 +114,10 @@ void ChatIconTip::closeTip() {
     if (getParent()) removeFromParentAndCleanup(true);
 }
 
+void ChatIconTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool ChatIconTip::ccTouchBegan(Touch* touch, Event*) {
     if (!touch || !m_pLayout) return false;
     const Point at = m_pLayout->getParent()->convertToNodeSpace(touch->getLocation());

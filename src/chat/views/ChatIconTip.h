@@ -42,6 +42,7 @@ public:
     void show(int kind, const engine::Point& point);
     // Takes the layout off and the tip off its parent.
     void closeTip();
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}

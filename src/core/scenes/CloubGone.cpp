@@ -76,6 +76,10 @@ bool CloubGone::init() {
     return true;
 }
 
+void CloubGone::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool CloubGone::ccTouchBegan(engine::Touch*, engine::Event*) {
     return true;
 }

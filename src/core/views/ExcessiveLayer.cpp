@@ -14,6 +14,10 @@ bool ExcessiveLayer::init() {
     return true;
 }
 
+void ExcessiveLayer::registerWithTouchDispatcher() {
+    engine::Layer::registerWithTouchDispatcher();
+}
+
 bool ExcessiveLayer::ccTouchBegan(engine::Touch*, engine::Event*) {
     return true;
 }

@@ -83,6 +83,10 @@ bool GeneralTextTip::initTip(Array* lines, const Size& size) {
     return true;
 }
 
+void GeneralTextTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool GeneralTextTip::ccTouchBegan(Touch*, Event*) {
     return true;
 }

@@ -31,6 +31,7 @@ public:
     // False for no lines or without the component skin sheet.
     bool initTip(engine::Array* lines, const engine::Size& size);
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

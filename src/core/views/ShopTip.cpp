@@ -467,6 +467,10 @@ void ShopTip::closeWin(Node*, Node*) {
     setTouchEnabled(true);
 }
 
+void ShopTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool ShopTip::ccTouchBegan(Touch* touch, Event*) {
     if (!m_pPropsLayer) return false;
     return m_pPropsLayer->boundingBox().containsPoint(convertTouchToNodeSpace(touch));

@@ -55,6 +55,7 @@ public:
     void setInfo(engine::Object* record, int mode);
     void close() override {}
 
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // Switches the tip's touches on (the plain form's too); the two nodes play no part.
     void closeWin(engine::Node* first, engine::Node* second);

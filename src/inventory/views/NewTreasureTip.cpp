@@ -133,6 +133,10 @@ void NewTreasureTip::closeWin(engine::Node* first, engine::Node* second) {
     setTouchEnabled(true);
 }
 
+void NewTreasureTip::registerWithTouchDispatcher() {
+    BaseView::registerWithTouchDispatcher();
+}
+
 bool NewTreasureTip::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     return m_pBody && m_pBody->boundingBox().containsPoint(convertTouchToNodeSpace(touch));
 }

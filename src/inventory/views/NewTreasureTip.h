@@ -36,6 +36,7 @@ public:
     void putonGeneral();
     // Keeps the two nodes and switches the tip's own touches on.
     void closeWin(engine::Node* first, engine::Node* second);
+    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     static constexpr int kPriorityOffset = -125;
 
