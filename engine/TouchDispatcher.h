@@ -46,6 +46,9 @@ public:
     void setPriority(int priority, TouchDelegate* delegate);
     bool isTargetedRegistered(TouchDelegate* delegate) const;
     bool isStandardRegistered(TouchDelegate* delegate) const;
+    // The swallowing targeted delegate that claims the finger id, begun and not ended (no handler
+    // after it was offered the touch); null when none does.
+    TouchDelegate* swallowerOf(int id) const;
 
     bool isDispatchEvents() const;
     void setDispatchEvents(bool on);
