@@ -212,6 +212,18 @@ TEST_F(RoadPathTest, ClassStepsTakeTheirNthMatchAndTagsTheirChild) {
         EXPECT_EQ(HeadlessApplication::nodeAtPath(scene, c.path), c.expected);
     }
     EXPECT_EQ(HeadlessApplication::nodeAtPath(nullptr, "scene/5"), nullptr);
+    // The window a touch is named in: the path's root.
+    const struct {
+        const char* path;
+        Node* root;
+    } roots[] = {
+        {"engine::Layer[1]/1/2", b}, {"scene/5/engine::Node", scene}, {"engine::Layer[2]/1", nullptr}};
+    for (const auto& c : roots) {
+        SCOPED_TRACE(c.path);
+        Node* root = a1;
+        HeadlessApplication::nodeAtPath(scene, c.path, &root);
+        EXPECT_EQ(root, c.root);
+    }
 }
 
 TEST_F(RoadPathTest, TheViewStepSeesTheScenesChildrenAndTheChildrenOfItsLayers) {
