@@ -1,5 +1,7 @@
 # make run           build the headless host and play a road (ROAD=tour) on the sample package, beside
 #                    the loopback peers
+# make roads-real    the same build, then every road as make run plays it (the real clock, each on a
+#                    fresh data folder), ROAD_JOBS side by side (what CI runs after make test)
 # make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
 #                    test program once in shuffled order, cut into SHARDS processes side by side (SEED=N
 #                    repeats an order; SHARD=K runs only shard K of it)
@@ -12,6 +14,8 @@ JOBS ?= $(shell nproc)
 # the longest road, tower, plays three battles in about two minutes).
 ROAD ?= tour
 RUN_SECONDS ?= 300
+# Roads that make roads-real plays side by side (each a host and its peers, about one core).
+ROAD_JOBS ?= 4
 FUZZ_RUNS ?= 1000000
 # Seed of the shuffled run; printed, so that a failing order can be run again.
 ifndef SEED
@@ -56,7 +60,7 @@ TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.Tas
   -UnZipResMgrTest.AWriteThatDoesNotFitIsAnErrorWithTheSystemsReason
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
-.PHONY: all deps run test test-ctest test-shuffled tsan format format-check bench fuzz clean
+.PHONY: all deps run roads-real release test test-ctest test-shuffled tsan format format-check bench fuzz clean
 all: run
 
 deps:
@@ -65,12 +69,17 @@ deps:
 build/release/build.ninja: | deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_TESTS=OFF
 
-run: deps build/release/build.ninja
+release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers velmo-package
-	scripts/run-loopback --build build/release --road scripts/roads/$(ROAD).road -- sh -c \
-	  'exec build/release/app/velmo-headless --package build/release/velmo-package.zip \
-	  --seconds $(RUN_SECONDS) --platform-host 127.0.0.1:$$VELMO_HTTP_PORT --loopback-http \
-	  $${VELMO_ROAD_HOST_CONFIG:+--host-config "$$VELMO_ROAD_HOST_CONFIG"} --play scripts/roads/$(ROAD).road'
+
+# One road (scripts/play-road: the host on the package beside the loopback peers, the road's header read).
+run: release
+	scripts/play-road --build build/release --seconds $(RUN_SECONDS) $(ROAD)
+
+# Every road as make run plays it, each on a fresh data folder (scripts/play-roads; the outputs in
+# build/release/roads-real): a road that holds on the virtual clock of CTest only fails here.
+roads-real: release
+	scripts/play-roads --build build/release --seconds $(RUN_SECONDS) --jobs $(ROAD_JOBS)
 
 test: test-ctest
 	@$(MAKE) --no-print-directory test-shuffled SEED=$(SEED)

@@ -4,6 +4,7 @@
 
 #include "app/DataFolder.h"
 #include "app/FolderPackage.h"
+#include "app/RoadTouch.h"
 #include "core/base/GameEventListener.h"
 
 #include "bridge/AppDelegate.h"
@@ -28,7 +29,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
-#include "engine/TouchDispatcher.h"
 #include "login/QuickLoginView.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
@@ -84,13 +84,6 @@ std::string className(const std::type_info& type) {
 
 std::string classOf(Object* object) {
     return className(typeid(*object));
-}
-
-bool visibleOnStage(Node* node) {
-    if (!node || !node->isRunning()) return false;
-    for (Node* n = node; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
 }
 
 // The skip-th node (from 0) of the class in the tree under node, node itself included, depth first;
@@ -197,14 +190,6 @@ engine::Application::Sleeper steppedSleeper(SteppedClock& clock, std::function<l
     };
 }
 
-void touchAtCentre(Node* node) {
-    const Size size = node->getContentSize();
-    const Point world = node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-    TouchDispatcher* touches = TouchDispatcher::sharedDispatcher();
-    const Point view(world.x, touches->getWindowHeight() - world.y);
-    touches->injectTouchBegan(1, view);
-    touches->injectTouchEnded(1, view);
-}
 } // namespace
 
 // Events are printed with the frame's report, after the scene and the views they happened in.
@@ -419,19 +404,24 @@ void HeadlessApplication::reportSceneChange() {
         printer->print(m_log);
 }
 
-Node* HeadlessApplication::touchTarget(const std::string& name) const {
+Node* HeadlessApplication::touchTarget(const std::string& name, Node** root) const {
+    if (root) *root = nullptr;
     Scene* scene = Director::sharedDirector()->getRunningScene();
     if (!scene) return nullptr;
     if (name == "login") {
         for (Object* child : *scene->getChildren()) {
-            if (auto* screen = dynamic_cast<QuickLoginView*>(child)) return screen->getLoginButton();
+            auto* screen = dynamic_cast<QuickLoginView*>(child);
+            if (!screen) continue;
+            if (root) *root = screen;
+            return screen->getLoginButton();
         }
         return nullptr;
     }
-    return nodeAtPath(scene, name);
+    return nodeAtPath(scene, name, root);
 }
 
-Node* HeadlessApplication::nodeAtPath(Node* scene, const std::string& path) {
+Node* HeadlessApplication::nodeAtPath(Node* scene, const std::string& path, Node** root) {
+    if (root) *root = nullptr;
     std::vector<Road::PathStep> steps;
     if (!scene || !Road::parsePath(path, steps)) return nullptr;
     Node* node = scene;
@@ -439,6 +429,7 @@ Node* HeadlessApplication::nodeAtPath(Node* scene, const std::string& path) {
         long skip = steps.front().match;
         node = findByClass(scene, steps.front().className, skip);
     }
+    if (root) *root = node;
     for (auto step = steps.begin() + 1; node && step != steps.end(); ++step) {
         Node* parent = node;
         node = nullptr;
@@ -524,17 +515,20 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
             reason = "no control named \"" + step.name + "\"";
             return RoadPlayer::Act::Refused;
         }
-        // A spinner swallows every touch: wait for it to go.
-        Node* node = touchTarget(step.name);
-        if (!visibleOnStage(node) || Singleton<LoadingView>::instance()->isLoading())
+        // The control must be able to take the tap: shown, enabled, and the tap not taken by a spinner,
+        // shade or window over it (a spinner is waited for without touching it).
+        Node* window = nullptr;
+        Node* node = touchTarget(step.name, &window);
+        if (!RoadTouch::shown(node) || !RoadTouch::enabled(node) ||
+            Singleton<LoadingView>::instance()->isLoading())
             return RoadPlayer::Act::NotYet;
-        m_log.hostLine("  touch: " + step.name + " (" + classOf(node) + ")");
-        touchAtCentre(node);
-        return RoadPlayer::Act::Done;
+        const std::string line = "  touch: " + step.name + " (" + classOf(node) + ")";
+        const bool landed = RoadTouch::tap(node, window, [&] { m_log.hostLine(line); });
+        return landed ? RoadPlayer::Act::Done : RoadPlayer::Act::NotYet;
     }
     case Road::Kind::Type: {
         Node* node = touchTarget(step.name);
-        if (!visibleOnStage(node) || Singleton<LoadingView>::instance()->isLoading())
+        if (!RoadTouch::shown(node) || Singleton<LoadingView>::instance()->isLoading())
             return RoadPlayer::Act::NotYet;
         auto* field = dynamic_cast<xTextField*>(node);
         if (!field) {

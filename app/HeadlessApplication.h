@@ -109,7 +109,9 @@ public:
     // The node a road's tag path names under the scene: ROOT/STEP/..., the root a class name (the first
     // node of that class, depth first) or "scene", each step a tag or a child's class name; a class name
     // written "Name[N]" takes the N-th match (from 0) instead of the first. Null when a step finds nothing.
-    static engine::Node* nodeAtPath(engine::Node* scene, const std::string& path);
+    // root, when given, is set to the node the path starts from (the scene, or the first of ROOT's class).
+    static engine::Node* nodeAtPath(engine::Node* scene, const std::string& path,
+                                    engine::Node** root = nullptr);
     // Whether a text label shown in the tree under node (node itself included) holds text: a road's
     // text step.
     static bool showsText(engine::Node* node, const std::string& text);
@@ -134,8 +136,9 @@ private:
     // A panel the catalog lays as it is (a modal box, a menu on the pop-up layer), which the panel
     // manager does not track: the first node of its row's class on the stage, null when none is there.
     static engine::Node* laidPanel(long viewId);
-    // The node a touch step names (a named control or a tag path), when it is on the stage.
-    engine::Node* touchTarget(const std::string& name) const;
+    // The node a touch step names (a named control or a tag path), when it is on the stage; root, when
+    // given, is set to the window it is named in (the login screen, or the path's root).
+    engine::Node* touchTarget(const std::string& name, engine::Node** root = nullptr) const;
     // The road to play, if any; false (reported) when the --play file does not read.
     bool loadRoad(std::unique_ptr<RoadPlayer>& player);
     // Hands the host's lines since the last frame to the player and plays on.

@@ -23,7 +23,8 @@
 //   wait SECONDS             lets that much run time pass
 //
 // Any step may end with "within SECONDS", its time-out (default kDefaultTimeout). A touch waits, within
-// its time-out, for its control to be on the stage and for no spinner to be up.
+// its time-out, until its control can take the tap (app/RoadTouch.h): on the stage and shown, switched
+// on, no spinner up, and nothing over it swallowing the touch.
 #pragma once
 
 #include <string>

@@ -375,6 +375,14 @@ TouchDispatcher::Registration TouchDispatcher::registrationOf(TouchDelegate* del
     return registration;
 }
 
+TouchDelegate* TouchDispatcher::swallowerOf(int id) const {
+    auto touch = m_impl->touches.find(id);
+    if (touch == m_impl->touches.end()) return nullptr;
+    for (const Handler& h : m_impl->targeted)
+        if (h.swallows && h.claims(touch->second.get())) return h.delegate;
+    return nullptr;
+}
+
 bool TouchDispatcher::isDispatchEvents() const {
     return m_impl->enabled;
 }

@@ -55,6 +55,9 @@ public:
         bool swallows = false;
     };
     Registration registrationOf(TouchDelegate* delegate) const;
+    // The swallowing targeted delegate that claims the finger id, begun and not ended (no handler
+    // after it was offered the touch); null when none does.
+    TouchDelegate* swallowerOf(int id) const;
 
     bool isDispatchEvents() const;
     void setDispatchEvents(bool on);

@@ -46,6 +46,7 @@ public:
     float getDefaultScale() const { return m_defaultScale; }
     engine::Sprite* getIconObj() const { return m_pIcon; }
     void setEnable(bool enabled) { m_bEnabled = enabled; }
+    bool isEnabled() const { return m_bEnabled; }
     engine::LayerColor* getClickArea() const { return m_pClickArea; }
 
     void registerWithTouchDispatcher() override;

@@ -1,9 +1,14 @@
 #include "app/HeadlessApplication.h"
+#include "app/RoadTouch.h"
 
+#include "engine/Control.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
 
 #include "core/base/Singleton.h"
 #include "engine/Create.h"
@@ -15,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -206,6 +212,18 @@ TEST_F(RoadPathTest, ClassStepsTakeTheirNthMatchAndTagsTheirChild) {
         EXPECT_EQ(HeadlessApplication::nodeAtPath(scene, c.path), c.expected);
     }
     EXPECT_EQ(HeadlessApplication::nodeAtPath(nullptr, "scene/5"), nullptr);
+    // The window a touch is named in: the path's root.
+    const struct {
+        const char* path;
+        Node* root;
+    } roots[] = {
+        {"engine::Layer[1]/1/2", b}, {"scene/5/engine::Node", scene}, {"engine::Layer[2]/1", nullptr}};
+    for (const auto& c : roots) {
+        SCOPED_TRACE(c.path);
+        Node* root = a1;
+        HeadlessApplication::nodeAtPath(scene, c.path, &root);
+        EXPECT_EQ(root, c.root);
+    }
 }
 
 TEST_F(RoadPathTest, TheViewStepSeesTheScenesChildrenAndTheChildrenOfItsLayers) {
@@ -252,6 +270,180 @@ TEST_F(RoadPathTest, ATextStepSeesOnlyLabelsThatAreShown) {
         EXPECT_EQ(HeadlessApplication::showsText(scene, text), shown);
     }
     EXPECT_FALSE(HeadlessApplication::showsText(nullptr, "shown"));
+}
+
+namespace {
+// A window-sized handler of touches one by one that journals what it is offered; it claims each touch
+// when claims is set, and swallows when swallows is.
+class TapPad : public engine::Layer {
+public:
+    static TapPad* create(int priority, bool swallows, std::vector<std::string>* journal, std::string name) {
+        TapPad* pad = engine::create<TapPad>(&TapPad::init);
+        if (!pad) return nullptr;
+        pad->m_journal = journal;
+        pad->m_name = std::move(name);
+        pad->setTouchMode(engine::kTouchesOneByOne);
+        pad->setTouchPriority(priority);
+        pad->setSwallowsTouches(swallows);
+        pad->setTouchEnabled(true);
+        return pad;
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+        note("began");
+        if (onBegan) onBegan();
+        return claims;
+    }
+    void ccTouchEnded(engine::Touch*, engine::Event*) override { note("ended"); }
+    void ccTouchCancelled(engine::Touch*, engine::Event*) override { note("cancelled"); }
+    bool claims = true;
+    std::function<void()> onBegan;
+
+private:
+    void note(const char* what) { m_journal->push_back(m_name + ":" + what); }
+    std::vector<std::string>* m_journal = nullptr;
+    std::string m_name;
+};
+} // namespace
+
+// A touch step's node must be shown and switched on: it and every node above it visible and on the
+// running scene, and none of them a control, menu or menu item that is switched off.
+TEST_F(RoadPathTest, ANodeTakesATapWhenItAndEveryNodeAboveItAreShownAndSwitchedOn) {
+    using engine::Node;
+    engine::Scene* scene = runEmptyScene();
+    Node* plain = Node::create();
+    scene->addChild(plain);
+    engine::Control* on = engine::Control::create();
+    scene->addChild(on);
+    engine::Control* off = engine::Control::create();
+    off->setEnabled(false);
+    scene->addChild(off);
+    Node* underOff = Node::create();
+    off->addChild(underOff);
+    engine::MenuItem* item = engine::MenuItem::create(nullptr, nullptr);
+    engine::MenuItem* offItem = engine::MenuItem::create(nullptr, nullptr);
+    offItem->setEnabled(false);
+    engine::Menu* menu = engine::Menu::create();
+    menu->addChild(item);
+    menu->addChild(offItem);
+    scene->addChild(menu);
+    engine::MenuItem* inOffMenu = engine::MenuItem::create(nullptr, nullptr);
+    engine::Menu* offMenu = engine::Menu::create();
+    offMenu->addChild(inOffMenu);
+    offMenu->setEnabled(false);
+    scene->addChild(offMenu);
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    Node* underHidden = Node::create();
+    hidden->addChild(underHidden);
+    engine::RefPtr<Node> offStage(Node::create());
+    const struct {
+        const char* name;
+        Node* node;
+        bool shown, enabled;
+    } cases[] = {
+        {"a plain node", plain, true, true},
+        {"a control switched on", on, true, true},
+        {"a control switched off", off, true, false},
+        {"a node in a control switched off", underOff, true, false},
+        {"a menu item", item, true, true},
+        {"a menu item switched off", offItem, true, false},
+        {"a menu item of a menu switched off", inOffMenu, true, false},
+        {"a hidden node", hidden, false, true},
+        {"a node in a hidden one", underHidden, false, true},
+        {"a node off the stage", offStage.get(), false, true},
+        {"no node", nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RoadTouch::shown(c.node), c.shown);
+        EXPECT_EQ(RoadTouch::enabled(c.node), c.enabled);
+    }
+}
+
+// A tap lands when nothing over the node swallows it: the swallower, if any, is the node, one below or
+// above it, or one in the window the step names. Else the touch is cancelled and nothing is tapped.
+TEST_F(RoadPathTest, ATapLandsOnlyWhenNothingOverItsNodeSwallowsIt) {
+    using engine::Node;
+    engine::Scene* scene = runEmptyScene();
+    std::vector<std::string> journal;
+    // The window: a picture and, drawn over it, the button that takes its touches (its sibling); a list
+    // that lets touches pass (claiming without swallowing) and the frame behind it that swallows them.
+    engine::Layer* window = engine::Layer::create();
+    scene->addChild(window);
+    Node* picture = Node::create();
+    picture->setContentSize(engine::Size(40, 40));
+    window->addChild(picture);
+    TapPad* button = TapPad::create(-10, true, &journal, "button");
+    window->addChild(button);
+    TapPad* frame = TapPad::create(0, true, &journal, "frame");
+    window->addChild(frame);
+    Node* cell = Node::create();
+    frame->addChild(cell);
+    // Over the window, on the scene: a shade that swallows every touch.
+    TapPad* shade = TapPad::create(-100, true, &journal, "shade");
+    scene->addChild(shade);
+    int landed = 0;
+    auto land = [&] {
+        ++landed;
+        journal.push_back("landed");
+    };
+    auto take = [&] { return std::exchange(journal, {}); };
+
+    EXPECT_FALSE(RoadTouch::tap(picture, window, land));
+    EXPECT_EQ(take(), (std::vector<std::string>{"shade:began", "shade:cancelled"}));
+    EXPECT_EQ(landed, 0);
+
+    shade->setTouchEnabled(false);
+    EXPECT_TRUE(RoadTouch::tap(picture, window, land));
+    // The host's line comes between the touch's beginning and its end.
+    EXPECT_EQ(take(), (std::vector<std::string>{"button:began", "landed", "button:ended"}));
+    // The same button named without its window is something over the picture.
+    EXPECT_FALSE(RoadTouch::tap(picture, nullptr, land));
+    EXPECT_EQ(take(), (std::vector<std::string>{"button:began", "button:cancelled"}));
+
+    // Refused by the button, the touch passes to the frame, which swallows it: above the cell, below
+    // the window, beside the button.
+    button->claims = false;
+    const struct {
+        const char* name;
+        Node* node;
+        Node* window;
+        bool lands;
+    } byFrame[] = {{"a node in the swallower", cell, nullptr, true},
+                   {"the window holding the swallower", window, nullptr, true},
+                   {"a node beside the swallower", button, nullptr, false},
+                   {"a node beside it in the step's window", button, window, true}};
+    for (const auto& c : byFrame) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RoadTouch::tap(c.node, c.window, land), c.lands);
+        EXPECT_EQ(take().back(), c.lands ? "frame:ended" : "frame:cancelled");
+    }
+    // Nothing swallows: the tap lands.
+    frame->setSwallowsTouches(false);
+    EXPECT_TRUE(RoadTouch::tap(picture, nullptr, land));
+    EXPECT_EQ(take(), (std::vector<std::string>{"button:began", "frame:began", "landed", "frame:ended"}));
+}
+
+// A tap that takes its window off the stage (a dialog that goes on a touch) leaves its node readable
+// until the tap is over: the host's line reads it.
+TEST_F(RoadPathTest, ATapThatTakesItsWindowAwayHoldsItsNodeThroughTheTap) {
+    engine::Scene* scene = runEmptyScene();
+    std::vector<std::string> journal;
+    engine::Layer* window = engine::Layer::create();
+    scene->addChild(window);
+    engine::Node* picture = engine::Node::create();
+    picture->setTag(7);
+    window->addChild(picture);
+    TapPad* dialog = TapPad::create(0, true, &journal, "dialog");
+    window->addChild(dialog);
+    dialog->onBegan = [window] { window->removeFromParentAndCleanup(true); };
+    // Only the stage holds them now.
+    engine::AutoreleasePool::current().drain();
+    int tag = 0;
+    EXPECT_TRUE(RoadTouch::tap(picture, window, [&] { tag = picture->getTag(); }));
+    EXPECT_EQ(tag, 7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"dialog:began"}));
 }
 
 namespace {

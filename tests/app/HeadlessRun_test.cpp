@@ -4,6 +4,8 @@
 #include "app/HeadlessApplication.h"
 #include "bridge/LogMgr.h"
 #include "bridge/UnZipResMgr.h"
+#include "engine/Control.h"
+#include "engine/Create.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/KeptPngChecks.h"
@@ -543,6 +545,75 @@ TEST_F(HeadlessRunTest, ASecondStartIntoTheCityLeavesTheSettingsFileAsItWas) {
     EXPECT_EQ(contentOf(settings), bytes);
 }
 
+} // namespace
+
+// Windows for the touch cases, named so that a road's path can name them (one word, no spaces).
+namespace roadtest {
+// A button that takes every touch, as the game's picture buttons do, and fires only when switched on:
+// then its window goes.
+class WindowButton : public engine::Control {
+public:
+    static WindowButton* create() { return engine::create<WindowButton>(&WindowButton::init); }
+    bool init() override {
+        if (!engine::Control::init()) return false;
+        // Served before the city's own handlers.
+        setTouchPriority(-2000);
+        return true;
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    void ccTouchEnded(engine::Touch*, engine::Event*) override {
+        if (isEnabled() && getParent()) getParent()->removeFromParentAndCleanup(true);
+    }
+};
+
+// A window whose button (tag 5) is on at once.
+class ButtonWindow : public engine::Layer {
+public:
+    static ButtonWindow* create() { return engine::create<ButtonWindow>(&ButtonWindow::init); }
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        m_button = WindowButton::create();
+        if (!m_button) return false;
+        addChild(m_button, 0, 5);
+        return true;
+    }
+
+protected:
+    WindowButton* m_button = nullptr;
+};
+
+// A window whose button turns on a second after it shows, as a panel's button does once its data came.
+class LateButtonWindow : public ButtonWindow {
+public:
+    static LateButtonWindow* create() { return engine::create<LateButtonWindow>(&LateButtonWindow::init); }
+    bool init() override {
+        if (!ButtonWindow::init()) return false;
+        m_button->setEnabled(false);
+        scheduleOnce(schedule_selector(LateButtonWindow::turnOn), 1);
+        return true;
+    }
+    void turnOn(float) { m_button->setEnabled(true); }
+};
+
+// A shade over everything that swallows every touch and goes a second after it shows.
+class Shade : public engine::Layer {
+public:
+    static Shade* create() { return engine::create<Shade>(&Shade::init); }
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        setTouchMode(engine::kTouchesOneByOne);
+        setTouchPriority(-3000);
+        setTouchEnabled(true);
+        scheduleOnce(schedule_selector(Shade::go), 1);
+        return true;
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    void go(float) { removeFromParentAndCleanup(true); }
+};
+} // namespace roadtest
+
+namespace {
+
 // Roads played through the host against the loopback peers: one that ends exits 0 with each step met in
 // order; one whose step is not met within its time-out, or is refused, or outlasts the run's cap, exits
 // 1 naming that step and showing the last lines of the log. Each case is a test of its own: a host run
@@ -610,6 +681,25 @@ const RoadCase kRoadCases[] = {
      1,
      {"step 2/2, line 2 \"tcp 10009 1 within 5\": timed out after 5 s"}},
     {"TheCap", kLoginRoad, 0.5, 1, {"road.road: step ", "\": the run's time was up after "}},
+    // A touch waits until its node can take the tap: a button switched off until its window's data
+    // came, a shade over it. Tapped at once, the button would not fire and its window would stay.
+    {"ATouchWaitsForItsButtonToTurnOnAndForTheShadeOverItToGo",
+     kLoginRoad + "open 9103\ntouch roadtest::LateButtonWindow/5 within 5\nclosed 9103\n"
+                  "open 9104\nopen 9105\ntouch roadtest::ButtonWindow/5 within 5\nclosed 9105\nclosed 9104\n",
+     60,
+     0,
+     {"road: 7/14 open 9103", "  touch: roadtest::LateButtonWindow/5 (roadtest::WindowButton)",
+      "road: 8/14 touch", "road: 9/14 closed 9103", "road: 11/14 open 9105",
+      "  touch: roadtest::ButtonWindow/5 (roadtest::WindowButton)", "road: 12/14 touch",
+      "road: 13/14 closed 9105", "road: 14/14 closed 9104", "done, 14 steps"}},
+    // A shade that stays: the touch fails at its time-out, never tapping through it.
+    {"ATouchUnderAShadeThatStaysTimesOut",
+     kLoginRoad + "open 9104\nopen 9105\ntouch roadtest::ButtonWindow/5 within 0.5\n",
+     60,
+     1,
+     {"road: 8/9 open 9105",
+      "step 9/9, line 10 \"touch roadtest::ButtonWindow/5 within 0.5\": timed out after 0.5 s"},
+     {"  touch: roadtest::ButtonWindow/5"}},
 };
 void PrintTo(const RoadCase& c, std::ostream* os) {
     *os << c.name;
@@ -634,6 +724,21 @@ TEST_P(HeadlessRoadTest, ARoadPlaysToItsEndOrExitsOneNamingTheStepThatFailed) {
         return testsupport::FrameTestPanel::create(engine::Size(200, 100));
     };
     PanelCatalog::Scoped laidRow(laid);
+    // Laid windows for the touch cases.
+    auto layRow = [](long viewId, const char* name, engine::Node* (*make)()) {
+        PanelEntry row;
+        row.viewId = static_cast<int>(viewId);
+        row.name = name;
+        row.layer = [make](const PanelArgs&) { return make(); };
+        return row;
+    };
+    PanelCatalog::Scoped lateRow(layRow(9103, "roadtest::LateButtonWindow", []() -> engine::Node* {
+        return roadtest::LateButtonWindow::create();
+    }));
+    PanelCatalog::Scoped shadeRow(
+        layRow(9104, "roadtest::Shade", []() -> engine::Node* { return roadtest::Shade::create(); }));
+    PanelCatalog::Scoped buttonRow(layRow(
+        9105, "roadtest::ButtonWindow", []() -> engine::Node* { return roadtest::ButtonWindow::create(); }));
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     HostOptions options = packageRun(box.root.file("data"), c.cap);

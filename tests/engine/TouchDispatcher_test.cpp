@@ -471,6 +471,40 @@ TEST_F(TouchDispatcherTest, CancelEndsTheClaim) {
     EXPECT_EQ(take(), Journal{});
 }
 
+// What the road player asks of a touch it has begun: which swallower took it, if one did.
+TEST_F(TouchDispatcherTest, AnActiveTouchNamesTheSwallowerThatClaimsIt) {
+    Recorder* list = make("list");          // claims, lets it pass
+    Recorder* shade = make("shade", false); // would swallow, refuses this one
+    Recorder* button = make("button");      // claims and swallows
+    Recorder* behind = make("behind");      // served after the button: never offered
+    d()->addTargetedDelegate(list, -30, false);
+    d()->addTargetedDelegate(shade, -20, true);
+    d()->addTargetedDelegate(button, -10, true);
+    d()->addTargetedDelegate(behind, 0, true);
+    d()->addStandardDelegate(make("standard"), 0);
+    d()->injectTouchBegan(2, {5, 5});
+    EXPECT_EQ(take(), (Journal{"list:began2", "shade:began2", "button:began2"}));
+    EXPECT_EQ(d()->swallowerOf(2), button);
+    EXPECT_EQ(d()->swallowerOf(3), nullptr); // no such finger
+    // Cancelled, the touch is gone.
+    d()->injectTouchCancelled(2, {5, 5});
+    EXPECT_EQ(d()->swallowerOf(2), nullptr);
+    // Claims that let it pass name no swallower: the standard handler has it.
+    d()->removeDelegate(button);
+    d()->removeDelegate(behind);
+    take();
+    d()->injectTouchBegan(4, {5, 5});
+    EXPECT_EQ(take(), (Journal{"list:began4", "shade:began4", "standard:touchesBegan[4]"}));
+    EXPECT_EQ(d()->swallowerOf(4), nullptr);
+    // A swallower that claims the touch of one finger holds no other.
+    d()->addTargetedDelegate(behind, 0, true);
+    d()->injectTouchBegan(5, {5, 5});
+    EXPECT_EQ(d()->swallowerOf(5), behind);
+    EXPECT_EQ(d()->swallowerOf(4), nullptr);
+    d()->injectTouchEnded(5, {5, 5});
+    EXPECT_EQ(d()->swallowerOf(5), nullptr);
+}
+
 TEST_F(TouchDispatcherTest, RemovedHandlerLosesItsClaims) {
     Recorder* a = make("a");
     Recorder* b = make("b");
