@@ -34,7 +34,7 @@ public:
     void refreshBtnTouch();
     void onGetTenAward(engine::Object* reply);
     void onGetOneGoldCallBack(engine::Object* reply);
-    void onGetAwardCallBack(engine::Object* reply);
+    void onGetAwardCallBack(engine::Object* reply) override;
     void updateTenAward();
 
     bool hasCosts() const { return m_hasCosts; }
@@ -50,6 +50,9 @@ public:
 
 protected:
     void endOfSpin() override;
+    // The one and ten boxes stay off while a late reply's spin runs, and come back when a draw fails.
+    void startLateSpin() override;
+    void afterDrawRefused() override;
     void afterFlight() override;
     std::string initSpriteIcon(int type, int awardId, int gainId) override;
     int countDownCost() const override { return m_modeCost; }

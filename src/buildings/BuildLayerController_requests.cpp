@@ -3,7 +3,7 @@
 // equipment change's bag.
 #include "buildings/BuildLayerController.h"
 
-#include "barracks/BarracksViewIds.h"
+#include "barracks/EmbattleView.h"
 #include "core/base/TimerManager.h"
 #include "core/model/BackPackModelList.h"
 #include "core/model/BuildListModel.h"
@@ -23,8 +23,8 @@
 #include "ui/PopUpViewManager.h"
 
 void BuildLayerController::openSelectSoilder(engine::Object*) {
-    // The pages keep the formation they showed: nothing is asked again.
-    panels()->frame(ViewIds::kEmbattle, {.first = static_cast<int>(m_buildingId)});
+    // The roster holds the formation as the soldier assignment left it: nothing is asked again.
+    if (EmbattleView* page = EmbattleView::showFromRoster(m_buildingId, 0)) page->PointCloseBtn();
 }
 
 void BuildLayerController::onCallBackObject(engine::Object* reply) {

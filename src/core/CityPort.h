@@ -71,6 +71,9 @@ public:
     virtual void openSuperShop(int tab) = 0;
     // A task's award claimed by the hub, so that its reply outlives the task panel.
     virtual void claimTaskAward(int mid) = 0;
+    // The formation window rebuilt by the hub from the roster already loaded, asking nothing (the
+    // soldier assignment's close road).
+    virtual void openSelectSoilder() = 0;
     // When the bottom menu layer shows another menu than the lord's: the building's goes, the lord's comes.
     virtual void restoreRoleMenu() = 0;
     // The lord's menu's general button: its world position (false without the menu) and its unlock effect.
@@ -211,6 +214,7 @@ public:
     void openRisingStarPanel() override {}
     void openSuperShop(int) override {}
     void claimTaskAward(int) override {}
+    void openSelectSoilder() override {}
     void restoreRoleMenu() override {}
     bool roleGeneralPos(engine::Point&) override { return false; }
     void playRoleGeneralAction() override {}

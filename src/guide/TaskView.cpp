@@ -37,6 +37,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
@@ -319,7 +320,9 @@ void TaskView::gotoGetaward() {
 void TaskView::getTaskAwardCallBack(Object* reply) {
     if (m_pClaim) m_pClaim->setEnabled(true);
     if (!NetReply::succeeded(reply)) {
-        texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+        // The claim ended unanswered or did not leave: only the button comes back.
+        if (!RequestDesk::isStandIn(reply))
+            texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
     toastTextAt(m_awardSummary, global()->getTaskAwardPos());
