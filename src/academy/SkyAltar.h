@@ -42,6 +42,9 @@ public:
     int getTenCost() const { return m_tenCost; }
     int getModeCost() const { return m_modeCost; }
     engine::Array* getResults() const { return m_results.get(); }
+    // The one-draw and ten-draw choice boxes.
+    XCustomButton* getOneBox() const { return m_pOneBox; }
+    XCustomButton* getTenBox() const { return m_pTenBox; }
     VELMO_NODE_PROPERTY(engine::Node, praynode, m_pPrayNode)
     engine::Sprite* getEffect() const { return m_pEffect; }
     // The frames "FortuneEffect_<row>_1.png" .. "_<frames>.png" of "FortuneEffect.plist", delay seconds

@@ -349,7 +349,13 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
                         : m_selectedMid;
     if (TaskAwards::creditMissionAwards(mid) && !bagHasEquipment)
         engine::logWarn("TaskView: mission %d pays equipment but the reply brought none", mid);
-    if (getTask(m_selectedIndex)) m_pTasks->removeObjectAtIndex(static_cast<unsigned>(m_selectedIndex));
+    // The task claimed goes, wherever the selection has moved meanwhile.
+    for (unsigned i = 0; i < m_pTasks->count(); ++i)
+        if (auto* task = dynamic_cast<TaskModel*>(m_pTasks->objectAtIndex(i));
+            task && task->getMID() == mid) {
+            m_pTasks->removeObjectAtIndex(i);
+            break;
+        }
     m_pSelectedTask = nullptr;
     auto* list = body ? dynamic_cast<Dictionary*>(body->objectForKey("MLS")) : nullptr;
     NewIndexController* guide = ::guide();

@@ -38,6 +38,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/XListView.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -260,6 +261,37 @@ TEST_F(AltarsTest, ARefusedDrawStopsTheSpinAndGivesPrayBack) {
     game.clearScript(AltarDraws::kDrawType);
     altar->gotoPray();
     EXPECT_TRUE(altar->isSpinning());
+}
+
+// The choice boxes go off with a draw: a draw that times out or is refused gives them back, and an answer
+// after the time-out still lands (the hub charged it) with the boxes off while it spins.
+TEST_F(AltarsTest, AHeavenDrawThatFailsGivesTheBoxesBackAndALateAnswerStillLands) {
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    ASSERT_TRUE(altar->getOneBox()->getEnabled());
+    game.holdReplies(true);
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 1; }));
+    EXPECT_FALSE(altar->getOneBox()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(altar->isSpinning());
+    EXPECT_FALSE(altar->isPraying());
+    EXPECT_TRUE(altar->getOneBox()->getEnabled());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return altar->getResults()->count() == 1; }));
+    EXPECT_TRUE(altar->isSpinning());
+    EXPECT_FALSE(altar->getOneBox()->getEnabled());
+    spinToEnd(altar);
+    ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1 && !altar->isPraying(); }));
+    EXPECT_EQ(player()->getMcoin(), 980);
+    EXPECT_TRUE(altar->getOneBox()->getEnabled());
+
+    game.refuse(AltarDraws::kDrawType, R"({"-15021001":"祈福失败"})");
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return !altar->isPraying(); }));
+    EXPECT_TRUE(altar->getOneBox()->getEnabled());
 }
 
 TEST_F(AltarsTest, PrayWaitsForTheCostsAndShortMcoinSendsNothing) {

@@ -273,6 +273,28 @@ TEST_F(TaskPanelsTest, AnUnansweredOrUnsentClaimGivesTheButtonBack) {
     EXPECT_EQ(view->getTasks()->count(), 1u);
 }
 
+// The task claimed leaves the list when its award comes, even when another task is chosen meanwhile.
+TEST_F(TaskPanelsTest, TheClaimedTaskLeavesTheListWhereverTheSelectionMoved) {
+    game.accept(TaskView::kTaskAwardRequest, "{}");
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1002, TaskModel::kDone}, {1003, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    view->updateAwardlist(0);
+    game.holdReplies(true);
+    view->gotoGetaward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskAwardRequest) == 1; }));
+    EXPECT_EQ(game.messagesOfType(TaskView::kTaskAwardRequest).back().paraNumber("MID"), 1002);
+    view->TableListCellWithSelected(view->getTaskTable(), nullptr, 1);
+    // The award, then the list it asks again (held).
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return view->getTasks()->count() == 1; }));
+    EXPECT_EQ(view->getTask(0)->getMID(), 1003);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+}
+
 // What a daily claim is for travels with it: a tap on another task while a task's claim is out, or a
 // second chest claimed after the first went unanswered, moves nothing of the first.
 TEST_F(TaskPanelsTest, EachDailyClaimsReplyLandsOnTheTaskOrChestItClaimed) {
