@@ -333,8 +333,9 @@ void AdjustSoldier::informServer() {
 }
 
 void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
-    if (auto* told = dynamic_cast<Troop*>(NetReply::accepted(reply)->objectForKey("XcustomData")))
-        m_pAgreed = told;
+    Dictionary* accepted = NetReply::accepted(reply);
+    if (!accepted) return;
+    if (auto* told = dynamic_cast<Troop*>(accepted->objectForKey("XcustomData"))) m_pAgreed = told;
     // Another change is out: its own reply shows the army.
     if (isRequestPending()) return;
     // After the time-out the records went back: the server has them as told after all.
