@@ -68,7 +68,9 @@ BaseView* makeBarracksPanel(const PanelArgs& args) {
 void registerBarracksPanels(PanelCatalog& catalog) {
     // The formation window: first is the mode (1 unless above 0), second the tab. Opened by id, it asks
     // for the formation: once the window is up for the hub's operation, at once for any other opener;
-    // with a formation answer at hand (obj), it is built from that. Framed alone (frame), it asks nothing.
+    // with a formation answer at hand (obj), it is built from that; with third kFromLoadedRoster, from the
+    // roster already loaded, asking nothing, and the guide's close-button hook runs (the hub's way back
+    // from the soldier assignment). Framed alone (frame), it asks nothing.
     catalog.add({.viewId = ViewIds::kEmbattle,
                  .name = "EmbattleView",
                  .make = [](const PanelArgs& args) -> BaseView* {
@@ -78,7 +80,10 @@ void registerBarracksPanels(PanelCatalog& catalog) {
                      [](const PanelArgs& args) {
                          if (auto* formation = dynamic_cast<engine::Dictionary*>(args.obj))
                              EmbattleView::showFromReply(formation, args.first, args.second);
-                         else
+                         else if (args.third == EmbattleView::kFromLoadedRoster) {
+                             if (EmbattleView* page = EmbattleView::showFromRoster(args.first, args.second))
+                                 page->PointCloseBtn();
+                         } else
                              EmbattleView::showWindow(args.first, args.second, args.operation != 0);
                      }});
     catalog.add({.viewId = ViewIds::kAdjustSoldier,

@@ -54,6 +54,9 @@ public:
     // The sound of a row tap.
     static constexpr int kClickSound = 22;
 
+    // PanelArgs::third of an opening by id that builds the window from the roster already loaded.
+    static constexpr int kFromLoadedRoster = 1;
+
     // The caller holds the one reference.
     explicit EmbattleView(long mode);
     ~EmbattleView() override;

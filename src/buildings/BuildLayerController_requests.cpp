@@ -3,7 +3,7 @@
 // equipment change's bag.
 #include "buildings/BuildLayerController.h"
 
-#include "barracks/EmbattleView.h"
+#include "barracks/BarracksViewIds.h"
 #include "core/base/TimerManager.h"
 #include "core/model/BackPackModelList.h"
 #include "core/model/BuildListModel.h"
@@ -23,8 +23,9 @@
 #include "ui/PopUpViewManager.h"
 
 void BuildLayerController::openSelectSoilder(engine::Object*) {
-    // The roster holds the formation as the soldier assignment left it: nothing is asked again.
-    if (EmbattleView* page = EmbattleView::showFromRoster(m_buildingId, 0)) page->PointCloseBtn();
+    // The roster holds the formation as the soldier assignment left it: nothing is asked again, and the
+    // guide's close-button hook runs (the formation window's road "from the loaded roster", third 1).
+    panels()->open(ViewIds::kEmbattle, {.first = m_buildingId, .third = 1});
 }
 
 void BuildLayerController::onCallBackObject(engine::Object* reply) {
