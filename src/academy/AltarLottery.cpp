@@ -37,7 +37,7 @@ constexpr int kTipTag = 79798;
 }
 
 AltarLottery::AltarLottery(int kind, int buildingId)
-    : m_kind(kind), m_buildingId(buildingId), m_records(Array::create()) {
+    : m_kind(kind), m_buildingId(buildingId), m_records(Array::create()), m_waitingDraws(Array::create()) {
     BaseView::init();
     PanelTouch::follow(this);
 }
@@ -106,6 +106,25 @@ void AltarLottery::onDrawTimeout(float) {
     if (!m_hasReply && m_spinning) onDrawRefused(nullptr);
 }
 
+bool AltarLottery::takeDrawReply(Object* reply) {
+    if (m_spinning && !m_hasReply) return true;
+    if (!m_isPraying) {
+        // Answered after its time-out: the draw was real, its award is shown now.
+        m_isPraying = true;
+        startLateSpin();
+        return true;
+    }
+    m_waitingDraws->addObject(reply);
+    return false;
+}
+
+void AltarLottery::showWaitingDraw() {
+    if (m_isPraying || m_waitingDraws->count() == 0) return;
+    RefPtr<Object> next(m_waitingDraws->objectAtIndex(0));
+    m_waitingDraws->removeObjectAtIndex(0);
+    onGetAwardCallBack(next.get());
+}
+
 void AltarLottery::replyArrived() {
     m_hasReply = true;
     unschedule(schedule_selector(AltarLottery::onDrawTimeout));
@@ -126,7 +145,9 @@ void AltarLottery::onDrawRefused(Object* reply) {
     m_isPraying = false;
     m_spinOver = true;
     showMcoin(player()->getMcoin());
+    afterDrawRefused();
     if (auto* refusal = dynamic_cast<Dictionary*>(reply)) texts()->printMessageByServerMsg(refusal);
+    showWaitingDraw();
 }
 
 void AltarLottery::step(float dt) {

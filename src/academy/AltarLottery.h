@@ -6,6 +6,9 @@
 //   lasts 3 s at most (an award number outside the ring stops there). The highlight stays where it stopped
 //   for the next draw.
 // - A refused or timed-out draw stops the spin and gives pray back.
+// - Every accepted draw reply is shown, late or not: one that comes after its draw's time-out spins the
+//   ring again (pray stays away meanwhile), and one that comes while another award is still being shown
+//   waits its turn, so each award lands, is applied and counted once.
 // - The won award flies into the latest-awards list (at most 10 rows, newest first); the server's list
 //   (15023 "LotteryList") is shown whole, and a refused one leaves the area as the layout has it.
 // - The shown Mcoin counts down 4 a frame from the amount before the draw to the amount after it.
@@ -77,6 +80,10 @@ public:
     void onGetTenAwardCallBack(engine::Object* reply);
     // A draw the server refused or that timed out.
     void onDrawRefused(engine::Object* reply);
+    // A draw's accepted reply, as the altar hub hands it on.
+    virtual void onGetAwardCallBack(engine::Object* reply) = 0;
+    // The accepted replies waiting for the award being shown.
+    unsigned int waitingDraws() const { return m_waitingDraws->count(); }
     void gotolukyNotice();
     void clickCell() {}
     // Targeted and swallowing at the panel grade (PanelTouch::follow in init).
@@ -96,6 +103,16 @@ protected:
     void flyAward();
     // Sent the draw: its time-out starts.
     void armDrawTimeout();
+    // Whether this panel shows an accepted draw reply now: the reply of the draw under way; one after its
+    // draw's time-out, for which the spin starts again (startLateSpin); not one that comes while another
+    // award is still being shown: that one waits (showWaitingDraw).
+    bool takeDrawReply(engine::Object* reply);
+    // An award's showing has ended: the reply that waited longest is shown.
+    void showWaitingDraw();
+    // The spin for a reply that came after its draw's time-out.
+    virtual void startLateSpin() { startSpin(); }
+    // A refused or timed-out draw has stopped the spin.
+    virtual void afterDrawRefused() {}
 
     virtual void endOfSpin() { flyAward(); }
     virtual void afterFlight() {}
@@ -128,6 +145,7 @@ protected:
     int m_gainNum = 0;
     int m_shownMcoin = 0;
     engine::RefPtr<engine::Array> m_records;
+    engine::RefPtr<engine::Array> m_waitingDraws;
     XListView* m_pListView = nullptr;
     engine::Node* m_pCellLayer = nullptr;
     engine::Node* m_pEmptyBg = nullptr;

@@ -125,7 +125,7 @@ void GroundAltar::gotoPray() {
 
 void GroundAltar::onGetAwardCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    if (!body || !m_spinning) return;
+    if (!body || !takeDrawReply(reply)) return;
     m_awardType = ReplyNumber::intOf(body, "AwardType");
     m_awardId = ReplyNumber::intOf(body, "AwardId");
     m_drawCost = ReplyNumber::intOf(body, "Cost");
@@ -135,9 +135,14 @@ void GroundAltar::onGetAwardCallBack(Object* reply) {
     m_gainId = ReplyNumber::intOf(result, "GainId");
     m_gainNum = ReplyNumber::intOf(result, "AddNum");
     replyArrived();
-    // The player could not pay the draw: no count-down, the draw not counted; the award still lands.
-    if (Singleton<AltarDraws>::instance()->getMcoinBeforeCharge() < m_drawCost) {
-        toastText(text("McoinLack"));
+    // The player could not pay the draw, or no draw was left (another draw counted meanwhile): no
+    // count-down, the draw not counted; the award still lands.
+    const bool unpaid = Singleton<AltarDraws>::instance()->getMcoinBeforeCharge() < m_drawCost;
+    if (unpaid || m_remainTimes < 1) {
+        if (unpaid)
+            toastText(text("McoinLack"));
+        else
+            noDrawsLeft();
         if (m_pEmptyBg && m_records->count() == 0) m_pEmptyBg->setVisible(true);
         showMcoin(player()->getMcoin());
         return;
@@ -165,6 +170,7 @@ void GroundAltar::afterFlight() {
     m_spinOver = true;
     m_isPraying = false;
     Singleton<MusicController>::instance()->playEffect(76);
+    showWaitingDraw();
 }
 
 // The server's amounts (a general's experience and attributes, the player's experience) grow by the

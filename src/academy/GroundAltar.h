@@ -29,7 +29,7 @@ public:
     void gotoPray();
     void onGetOneGoldCallBack(engine::Object* reply);
     void onGetAlatarCountCallBack(engine::Object* reply) {}
-    void onGetAwardCallBack(engine::Object* reply);
+    void onGetAwardCallBack(engine::Object* reply) override;
     void saveAltarAwardType(int type, int awardId);
 
     bool hasCost() const { return m_hasCost; }

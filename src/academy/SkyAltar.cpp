@@ -228,9 +228,19 @@ void SkyAltar::gotoPray() {
     schedule(schedule_selector(AltarLottery::changeValueNum));
 }
 
+void SkyAltar::startLateSpin() {
+    if (m_pTenBox) m_pTenBox->setEnabled(false);
+    if (m_pOneBox) m_pOneBox->setEnabled(false);
+    startSpin();
+}
+
+void SkyAltar::afterDrawRefused() {
+    refreshBtnTouch();
+}
+
 void SkyAltar::onGetAwardCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    if (!body || !m_spinning) return;
+    if (!body || !takeDrawReply(reply)) return;
     auto* pay = dynamic_cast<Dictionary*>(body->objectForKey("NextLoterryPay"));
     if (pay) {
         m_oneCost = ReplyNumber::intOf(pay, "NextCost");
@@ -291,6 +301,7 @@ void SkyAltar::afterFlight() {
     m_isPraying = false;
     Singleton<MusicController>::instance()->playEffect(76);
     refreshBtnTouch();
+    showWaitingDraw();
 }
 
 void SkyAltar::updateTenAward() {
@@ -302,6 +313,7 @@ void SkyAltar::updateTenAward() {
     }
     rebuildList();
     refreshBtnTouch();
+    showWaitingDraw();
 }
 
 std::string SkyAltar::initSpriteIcon(int, int, int gainId) {

@@ -34,7 +34,7 @@ public:
     void refreshBtnTouch();
     void onGetTenAward(engine::Object* reply);
     void onGetOneGoldCallBack(engine::Object* reply);
-    void onGetAwardCallBack(engine::Object* reply);
+    void onGetAwardCallBack(engine::Object* reply) override;
     void updateTenAward();
 
     bool hasCosts() const { return m_hasCosts; }
@@ -42,6 +42,9 @@ public:
     int getTenCost() const { return m_tenCost; }
     int getModeCost() const { return m_modeCost; }
     engine::Array* getResults() const { return m_results.get(); }
+    // The one-draw and ten-draw choice boxes.
+    XCustomButton* getOneBox() const { return m_pOneBox; }
+    XCustomButton* getTenBox() const { return m_pTenBox; }
     VELMO_NODE_PROPERTY(engine::Node, praynode, m_pPrayNode)
     engine::Sprite* getEffect() const { return m_pEffect; }
     // The frames "FortuneEffect_<row>_1.png" .. "_<frames>.png" of "FortuneEffect.plist", delay seconds
@@ -50,6 +53,9 @@ public:
 
 protected:
     void endOfSpin() override;
+    // The one and ten boxes stay off while a late reply's spin runs, and come back when a draw fails.
+    void startLateSpin() override;
+    void afterDrawRefused() override;
     void afterFlight() override;
     std::string initSpriteIcon(int type, int awardId, int gainId) override;
     int countDownCost() const override { return m_modeCost; }

@@ -8,6 +8,7 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/SoldierBaseCfg.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/SoldierBase.h"
 #include "core/model/GeneralModel.h"
@@ -45,6 +46,18 @@ BarracksController* hub() {
     return Singleton<BarracksController>::instance();
 }
 } // namespace
+
+class AdjustSoldier::Troop : public engine::Object {
+public:
+    int type = 0;
+    int taken = 0;
+    int free = 0;
+    std::vector<std::pair<uint32_t, int>> counts; // every soldier type's count, in the soldier list's order
+
+    bool operator==(const Troop& o) const {
+        return type == o.type && taken == o.taken && free == o.free && counts == o.counts;
+    }
+};
 
 AdjustSoldier::AdjustSoldier(int generalType, int buildId) : m_generalType(generalType), m_buildId(buildId) {
     engine::log("m_buildid====%d", buildId);
@@ -112,6 +125,8 @@ bool AdjustSoldier::initView() {
     m_pRoot = build({"AdjustSoldier", "AdjustSoldier.ccbi", rows});
     cache->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("dianjiangtai.plist"));
+    // Until the server agrees to a troop, a 15103 that fails puts back what the panel found.
+    m_pAgreed = troopNow();
     fillCard();
     fillSoldierNumber();
     GeneralModel* g = general();
@@ -268,32 +283,36 @@ void AdjustSoldier::TableListCellWithSelected(TableViewCell*, int index) {
         engine::log("点到自己不给点了！");
         return;
     }
-    keep();
     g->setTakeType(static_cast<int>(record->getsoldierType()));
     informServer();
 }
 
-void AdjustSoldier::keep() {
-    GeneralModel* g = general();
-    if (!g) return;
-    m_kept.type = g->getTakeType();
-    m_kept.taken = g->getTakeNum();
-    m_kept.free = hub()->getNewRetainSoldieSum();
-    SoldierBase* s = getSoldierInfo(g->getTakeType());
-    m_kept.typeCount = s ? s->getsoldierNum() : 0;
+RefPtr<AdjustSoldier::Troop> AdjustSoldier::troopNow() const {
+    auto troop = RefPtr<Troop>::adopt(new Troop());
+    if (GeneralModel* g = general()) {
+        troop->type = g->getTakeType();
+        troop->taken = g->getTakeNum();
+    }
+    troop->free = hub()->getNewRetainSoldieSum();
+    if (Array* list = hub()->getSoldierLevelDic())
+        for (Object* item : *list)
+            if (auto* s = dynamic_cast<SoldierBase*>(item))
+                troop->counts.emplace_back(s->getsoldierType(), s->getsoldierNum());
+    return troop;
 }
 
-void AdjustSoldier::undo() {
+void AdjustSoldier::restore(const Troop& troop) {
     GeneralModel* g = general();
     if (!g) return;
-    g->setTakeType(m_kept.type);
-    g->setTakeNum(m_kept.taken);
-    hub()->setNewRetainSoldieSum(m_kept.free);
-    if (SoldierBase* s = getSoldierInfo(m_kept.type)) s->setsoldierNum(m_kept.typeCount);
-    m_leading = m_kept.taken;
+    g->setTakeType(troop.type);
+    g->setTakeNum(troop.taken);
+    hub()->setNewRetainSoldieSum(troop.free);
+    for (const auto& [type, count] : troop.counts)
+        if (SoldierBase* s = getSoldierInfo(static_cast<int>(type))) s->setsoldierNum(count);
+    m_leading = troop.taken;
     for (unsigned int row = 0; row < m_pSoldiers->count(); ++row)
         if (static_cast<int>(static_cast<SoldierBase*>(m_pSoldiers->objectAtIndex(row))->getsoldierType()) ==
-            m_kept.type)
+            troop.type)
             m_selected = static_cast<int>(row);
     unselectAllSoldierCell();
 }
@@ -306,14 +325,21 @@ void AdjustSoldier::informServer() {
     params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(g->getTakeNum()), "SoldierNum");
     params->setObject(Integer::create(g->getTakeType()), "SoldierType");
-    if (!request(kSoldierType, params, callfuncO_selector(AdjustSoldier::onChangeSoldierTypeCallBack),
-                 {.refused = callfuncO_selector(AdjustSoldier::onRefused), .spinner = true})) {
-        undo();
-        updatesoldierProp(0, 0, 0, 0);
-    }
+    // What is told travels with the request: a late agreement knows what it agreed to.
+    request(kSoldierType, params, callfuncO_selector(AdjustSoldier::onChangeSoldierTypeCallBack),
+            {.spinner = true,
+             .data = troopNow().get(),
+             .failed = callfuncO_selector(AdjustSoldier::onTroopFailed)});
 }
 
 void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
+    Dictionary* accepted = NetReply::accepted(reply);
+    if (!accepted) return;
+    if (auto* told = dynamic_cast<Troop*>(accepted->objectForKey("XcustomData"))) m_pAgreed = told;
+    // Another change is out: its own reply shows the army.
+    if (isRequestPending()) return;
+    // After the time-out the records went back: the server has them as told after all.
+    if (m_pAgreed && !(*troopNow() == *m_pAgreed)) restore(*m_pAgreed);
     Dictionary* body = NetReply::body(reply);
     auto* armies = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralArmys")) : nullptr;
     bool shown = false;
@@ -327,12 +353,11 @@ void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
             shown = true;
         }
     if (!shown) updatesoldierProp(0, 0, 0, 0);
-    keep();
 }
 
-void AdjustSoldier::onRefused(Object*) {
-    // The request helper has shown the server's message.
-    undo();
+void AdjustSoldier::onTroopFailed(Object*) {
+    // A refusal's message has shown (the request helper's toast).
+    if (m_pAgreed) restore(*m_pAgreed);
     updatesoldierProp(0, 0, 0, 0);
 }
 
@@ -391,7 +416,8 @@ bool AdjustSoldier::ccTouchBegan(Touch*, Event*) {
 
 void AdjustSoldier::reopenWindow(Object*) {
     if (panels()->getPanelById(ViewIds::kEmbattle)) return;
-    EmbattleView::showWindow(m_buildId, 0, false);
+    // The city hub rebuilds the window from the roster already loaded.
+    cityPort().openSelectSoilder();
 }
 
 void AdjustSoldier::backtoembattleView() {
@@ -400,7 +426,8 @@ void AdjustSoldier::backtoembattleView() {
     const int buildId = m_buildId;
     RefPtr<AdjustSoldier> hold(this);
     closePanel();
-    EmbattleView::showWindow(buildId, 0, false);
+    // The roster holds what this panel changed: nothing is asked again.
+    EmbattleView::showFromRoster(buildId, 0);
 }
 
 void AdjustSoldier::close() {

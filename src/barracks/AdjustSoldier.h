@@ -8,9 +8,13 @@
 // - Part 1 (sorts 1, 3) or part 2 (sorts 2, 4) follows his current type's sort; the best sort of the part
 //   is the one of higher aptitude (the lower sort on a tie); opening moves him onto the first listed type
 //   of that sort.
-// - A change of type is applied at once and sent; a refused or unsent 15103 puts the type, the numbers
-//   and the free soldiers back before the message shows, and shows zeros.
-// - Going back (the return button) or closing by id rebuilds the formation window; closing every panel
+// - A change of type is applied at once and sent. A 15103 that ends without a success (refused,
+//   unanswered or not sent) puts back the general's type and number, the free soldiers and the soldier
+//   counts the server last agreed to (before the first agreement: what they were before the panel
+//   opened and filled him), and shows zeros. A success that comes after the time-out is applied again
+//   (unless another 15103 is out) and becomes what the server agreed to.
+// - Going back (the return button) rebuilds the formation window from the loaded roster, asking
+//   nothing; closing by id does the same through the city hub's openSelectSoilder; closing every panel
 //   at once (removeAllView: a jump that clears the screen, leaving the legion) does not.
 // Main thread only.
 #pragma once
@@ -56,7 +60,8 @@ public:
     int getIndexbySoldierType(int soldierType);
     void informServer();
     void onChangeSoldierTypeCallBack(engine::Object* reply);
-    void onRefused(engine::Object* reply);
+    // A 15103 that ended without a success (refused, its time-out, or not sent).
+    void onTroopFailed(engine::Object* reply);
     void updatesoldierProp(int life, int attack, int defence, float frequency);
     // One army value on its label: number 4 (attack frequency) with two decimals, the others whole.
     void showProgress(float value, engine::LabelTTF* label, int number);
@@ -92,13 +97,13 @@ private:
     void fillSoldierNumber();
     void initTableView();
     void closeTip();
-    void keep();
-    void undo();
     void reopenWindow(engine::Object*);
 
-    struct Kept {
-        int type = 0, taken = 0, free = 0, typeCount = 0;
-    };
+    // The general's type and number, the free soldiers and every soldier type's count, as the local
+    // records hold them; it rides with a 15103 as the state the request told the server.
+    class Troop;
+    engine::RefPtr<Troop> troopNow() const;
+    void restore(const Troop& troop);
 
     int m_generalType;
     int m_buildId;
@@ -108,7 +113,8 @@ private:
     int m_leading = 0;
     int m_capacity = 0;
     bool m_returning = false;
-    Kept m_kept;
+    // What the server last agreed to; before the first agreement, the records before the panel's moves.
+    engine::RefPtr<Troop> m_pAgreed;
     engine::RefPtr<engine::Dictionary> m_pCells;
     engine::RefPtr<engine::Array> m_pSoldiers;
     ZZ_TableView* m_pTable = nullptr;

@@ -153,8 +153,10 @@ void AssistFight::OkButtonCallBack() {
         panels()->showGoodsNotEnough(1, m_activationCost, this, nullptr, nullptr, nullptr);
         return;
     }
+    // The price asked travels with the request: another column chosen meanwhile prices nothing of it.
     request(kActivateType, columnParams(m_selectedId),
-            callfuncO_selector(AssistFight::onActivateAssistCallBack));
+            callfuncO_selector(AssistFight::onActivateAssistCallBack),
+            {.data = Integer::create(m_activationCost)});
 }
 
 void AssistFight::CancelCallBack() {
@@ -164,10 +166,15 @@ void AssistFight::CancelCallBack() {
     selectCell(kFirstColumn);
 }
 
+int AssistFight::pricePaid(Object* reply) {
+    auto* message = dynamic_cast<Dictionary*>(reply);
+    return std::max(ReplyNumber::intOf(message, "XcustomData"), 0);
+}
+
 void AssistFight::onActivateAssistCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = ::player();
-    player->setGold(ReplyNumber::subtract(player->getGold(), m_activationCost));
+    player->setGold(ReplyNumber::subtract(player->getGold(), pricePaid(reply)));
     if (auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr) {
         AssistInfo* record = AssistInfo::create(column);
         store(record);
@@ -235,16 +242,15 @@ void AssistFight::sureMessBox() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(shop->getIeSaleId()), "IeSaleId");
     request(kBuyType, params, callfuncO_selector(AssistFight::onEquipResourceCallBack),
-            {.refusalFade = kRefusalFade});
+            {.data = Integer::create(cost), .refusalFade = kRefusalFade});
 }
 
 void AssistFight::onEquipResourceCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* result = body ? dynamic_cast<Array*>(body->objectForKey("Result")) : nullptr;
     const int received = result && result->count() ? ReplyNumber::intOf(result->objectAtIndex(0)) : 0;
-    const int cost = std::max(purchaseCost(), 0);
     PlayerInfo* player = ::player();
-    player->setGold(ReplyNumber::subtract(player->getGold(), cost));
+    player->setGold(ReplyNumber::subtract(player->getGold(), pricePaid(reply)));
     for (DictElement* e : *m_pColumns)
         if (auto* record = dynamic_cast<AssistInfo*>(e->getObject()))
             record->setUserHaveNum(ReplyNumber::add(record->getUserHaveNum(), received));

@@ -107,6 +107,8 @@ private:
     bool initView();
     void store(AssistInfo* record);
     int purchaseCost() const;
+    // The gold an activation or a purchase asked for: it rides with the request.
+    static int pricePaid(engine::Object* reply);
     void openCell(AssistInfo* record, int generalType);
     void selectCell(int id);
 

@@ -70,7 +70,9 @@ void registerBarracksPanels(PanelCatalog& catalog) {
     // outside the barracks, the backpack's item and the target tracker), which its pages, the soldier
     // panel and the assist choice hand back when they reopen it; second the tab. Opened by id, it asks
     // for the formation: once the window is up for the hub's operation, at once for any other opener;
-    // with a formation answer at hand (obj), it is built from that. Framed alone (frame), it asks nothing.
+    // with a formation answer at hand (obj), it is built from that; with third kFromLoadedRoster, from the
+    // roster already loaded, asking nothing, and the guide's close-button hook runs (the hub's way back
+    // from the soldier assignment). Framed alone (frame), it asks nothing.
     catalog.add({.viewId = ViewIds::kEmbattle,
                  .name = "EmbattleView",
                  .make = [](const PanelArgs& args) -> BaseView* {
@@ -80,7 +82,10 @@ void registerBarracksPanels(PanelCatalog& catalog) {
                      [](const PanelArgs& args) {
                          if (auto* formation = dynamic_cast<engine::Dictionary*>(args.obj))
                              EmbattleView::showFromReply(formation, args.first, args.second);
-                         else
+                         else if (args.third == EmbattleView::kFromLoadedRoster) {
+                             if (EmbattleView* page = EmbattleView::showFromRoster(args.first, args.second))
+                                 page->PointCloseBtn();
+                         } else
                              EmbattleView::showWindow(args.first, args.second, args.operation != 0);
                      }});
     catalog.add({.viewId = ViewIds::kAdjustSoldier,

@@ -99,7 +99,13 @@ void EmbattleView::showFromReply(Dictionary* formation, long mode, int tab) {
         panelToast("notGeneral");
         return;
     }
-    if (EmbattleView* page = popUpWindow(mode, tab)) page->initEmbattleGeneral();
+    showFromRoster(mode, tab);
+}
+
+EmbattleView* EmbattleView::showFromRoster(long mode, int tab) {
+    EmbattleView* page = popUpWindow(mode, tab);
+    if (page) page->initEmbattleGeneral();
+    return page;
 }
 
 EmbattleView* EmbattleView::popUpWindow(long mode, int tabIndex) {

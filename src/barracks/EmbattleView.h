@@ -54,6 +54,9 @@ public:
     // The sound of a row tap.
     static constexpr int kClickSound = 22;
 
+    // PanelArgs::third of an opening by id that builds the window from the roster already loaded.
+    static constexpr int kFromLoadedRoster = 1;
+
     // The caller holds the one reference.
     explicit EmbattleView(long mode);
     ~EmbattleView() override;
@@ -63,6 +66,9 @@ public:
     // The window built from a formation answer at hand (15101's body): stored, then shown on tab with
     // nothing asked; "notGeneral" instead while the player has no general.
     static void showFromReply(engine::Dictionary* formation, long mode, int tab);
+    // The window built from the roster already loaded, shown on tab with nothing asked; its formation
+    // page, or null when it cannot be built.
+    static EmbattleView* showFromRoster(long mode, int tab);
     // The window alone (pages, labels, refreshes, close callback, tab), framed by its row; its formation
     // page, or null when it cannot be built. Asks nothing.
     static EmbattleView* popUpWindow(long mode, int tab);

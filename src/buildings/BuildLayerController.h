@@ -318,5 +318,7 @@ public:
     // The task panel's claim of mission mid (22003, the id riding as "XcustomData"): sent by the hub so
     // that its reply outlives the panel; a refusal reaches onGetTaskAwardCallBack too, quietly.
     void claimTaskAward(int mid);
+    // A claim that ended with no answer in time or that could not leave: the open task view is told.
+    void onTaskAwardLapsed(engine::Object* reply);
     void onBagRefresh(engine::Object* reply);
 };

@@ -20,6 +20,7 @@
 #include "net/base/ReplyNumber.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 #include <algorithm>
 
@@ -129,7 +130,15 @@ void BuildLayerController::claimTaskAward(int mid) {
             {.refused = callfuncO_selector(BuildLayerController::onGetTaskAwardCallBack),
              .quiet = true,
              .data = engine::Integer::create(mid),
-             .alongside = true});
+             .alongside = true,
+             .failed = callfuncO_selector(BuildLayerController::onTaskAwardLapsed)});
+}
+
+void BuildLayerController::onTaskAwardLapsed(engine::Object* reply) {
+    // A refusal has gone the reply's way already.
+    if (!RequestDesk::isStandIn(reply)) return;
+    // No answer in time, or nothing left: the open task view takes its claim button back.
+    if (BaseView* tasks = panels()->getPanelById(ViewIds::kTask)) tasks->update(reply);
 }
 
 void BuildLayerController::onBagRefresh(engine::Object* reply) {

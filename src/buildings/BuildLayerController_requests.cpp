@@ -23,8 +23,9 @@
 #include "ui/PopUpViewManager.h"
 
 void BuildLayerController::openSelectSoilder(engine::Object*) {
-    // The pages keep the formation they showed: nothing is asked again.
-    panels()->frame(ViewIds::kEmbattle, {.first = static_cast<int>(m_buildingId)});
+    // The roster holds the formation as the soldier assignment left it: nothing is asked again, and the
+    // guide's close-button hook runs (the formation window's road "from the loaded roster", third 1).
+    panels()->open(ViewIds::kEmbattle, {.first = m_buildingId, .third = 1});
 }
 
 void BuildLayerController::onCallBackObject(engine::Object* reply) {

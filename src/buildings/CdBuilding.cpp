@@ -195,8 +195,7 @@ void CdBuilding::openGiveBox() {
 
 void CdBuilding::openBoxFree() {
     if (isOpening()) return;
-    m_bGold = false;
-    sendOpen(1);
+    sendOpen(kFreeOpen);
 }
 
 void CdBuilding::chackEnoughGoldOpen() {
@@ -211,17 +210,19 @@ void CdBuilding::chackEnoughGoldOpen() {
 
 void CdBuilding::openBoxGold() {
     if (isOpening()) return;
-    m_bGold = true;
-    sendOpen(2);
+    sendOpen(kGoldOpen);
 }
 
 void CdBuilding::sendOpen(int opType) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_userId), "FriendId");
     params->setObject(Integer::create(opType), "OpType");
-    // The box says a refusal itself (its own message key only).
+    // The box says a refusal itself (its own message key only). Whether the gold was asked for travels
+    // with the opening: a reply after the time-out pays for what it answers.
     m_pDesk->request(kOpenType, params, callfuncO_selector(CdBuilding::callbackOpenGive),
-                     {.refused = callfuncO_selector(CdBuilding::callbackOpenGive), .quiet = true});
+                     {.refused = callfuncO_selector(CdBuilding::callbackOpenGive),
+                      .quiet = true,
+                      .data = Integer::create(opType)});
 }
 
 bool CdBuilding::isOpening() const {
@@ -229,10 +230,9 @@ bool CdBuilding::isOpening() const {
 }
 
 void CdBuilding::callbackOpenGive(Object* reply) {
-    const bool gold = m_bGold;
-    m_bGold = false;
     auto* dict = dynamic_cast<Dictionary*>(reply);
     if (!dict) return;
+    const bool gold = ReplyNumber::intOf(dict, "XcustomData") == kGoldOpen;
     if (!NetReply::succeeded(reply)) {
         auto* message = dynamic_cast<Dictionary*>(dict->objectForKey("message"));
         if (message && message->objectForKey("-21009999"))

@@ -38,6 +38,9 @@ class RequestDesk;
 class CdBuilding : public NewBuilding {
 public:
     static constexpr int kOpenType = 21009;
+    // "OpType" of an opening: free, or for gold.
+    static constexpr int kFreeOpen = 1;
+    static constexpr int kGoldOpen = 2;
     static constexpr int kNameTag = 68;
     static constexpr int kLabelBgTag = 151;
     static constexpr int kUpgradeTag = 101;
@@ -84,7 +87,6 @@ private:
     void removeLabelAndBg();
 
     bool m_bTiming = false;
-    bool m_bGold = false;
     int m_endTime = 0;
     int m_remaining = 0;
     engine::RefPtr<BuildingModel> m_pRecord;

@@ -23,6 +23,7 @@
 #include "ui/NodeFit.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
@@ -205,19 +206,41 @@ void TrainingPanel::restyle(int tag, int colour, int size) {
 
 // --- loading ---------------------------------------------------------------------------------------------
 
+// The timers' queries go beside the actions, so a confirmation made meanwhile still leaves. A refusal
+// says nothing; one the display refresh asked shows the train button. Unanswered or not sent, the timer
+// that asked runs again and asks at its next turn.
 bool TrainingPanel::sendInfo(SEL_CallFuncO handler, int type) {
-    return request(type, nullptr, handler, {.refused = callfuncO_selector(TrainingPanel::onInfoRefused)});
+    const bool display = type == kInfoType;
+    return request(type, nullptr, handler,
+                   {.refused = display ? callfuncO_selector(TrainingPanel::onInfoRefused) : nullptr,
+                    .quiet = true,
+                    .alongside = true,
+                    .failed = display ? callfuncO_selector(TrainingPanel::onDisplayQueryLapsed)
+                                      : callfuncO_selector(TrainingPanel::onCooldownQueryLapsed)});
 }
 
 void TrainingPanel::ShowfreshInfo(int) {
     ++m_refreshes;
-    // The spinner goes with the reply or the request's time-out, never staying over a silent server.
+    // The spinner goes with the reply or the request's time-out, never staying over a silent server. A
+    // refusal changes nothing and says nothing.
     request(kInfoType, nullptr, callfuncO_selector(TrainingPanel::coolingTime),
-            {.refused = callfuncO_selector(TrainingPanel::onInfoRefused), .spinner = true});
+            {.spinner = true, .quiet = true});
 }
 
 void TrainingPanel::onInfoRefused(Object*) {
     if (m_pTrainButton) m_pTrainButton->setVisible(true);
+}
+
+void TrainingPanel::onDisplayQueryLapsed(Object* reply) {
+    if (!RequestDesk::isStandIn(reply) || m_trainingCount < 1) return;
+    schedule(schedule_selector(TrainingPanel::updateInfo), 1.0f);
+}
+
+void TrainingPanel::onCooldownQueryLapsed(Object* reply) {
+    if (!RequestDesk::isStandIn(reply)) return;
+    Singleton<TimerManager>::instance()->addTimerObjectForKey(
+        this, callfuncO_selector(TrainingPanel::coldTimeUpdate));
+    m_cooldownRegistered = true;
 }
 
 void TrainingPanel::coolingTime(Object* reply) {
@@ -329,7 +352,7 @@ void TrainingPanel::updateInfo(float) {
             setLabel(17, std::to_string(gainedExp(general)));
         }
         if (!due) continue;
-        // Asked once: the timer stops while the request is out, and keeps trying while another is.
+        // Asked once: the timer stops while the request is out, and keeps trying while nothing leaves.
         if (sendInfo(callfuncO_selector(TrainingPanel::getPractiseInfo), kInfoType))
             unschedule(schedule_selector(TrainingPanel::updateInfo));
         return;

@@ -5,7 +5,7 @@
 //
 // Rules:
 // - Loading (ShowfreshInfo): 15092 with the spinner up until any reply or the request's time-out. Only a
-// flag-1 reply changes anything. Every information reply rebuilds the records
+//   flag-1 reply changes anything; a refusal says nothing. Every information reply rebuilds the records
 //   (its own copies, never the roster), sets the list's row count and reloads it; the selected row is
 //   clamped to the list.
 // - Order: formation (1,000,000) + assisting (100,000) + 1,000 x quality + level, descending.
@@ -18,7 +18,9 @@
 //   rises on an accepted cancel, falls on an accepted training, and rises with a bought queue.
 // - Timers: the display refresh (1 s on the scheduler; 0.1 s after a cancel) asks 15092 once when a
 //   training ends or each full 600 s since its start; the cooldown (TimerManager) counts down and asks
-//   15094 one tick after showing zero. Both stop when the panel leaves the stage or goes.
+//   15094 one tick after showing zero. These queries go beside the actions (a confirmation made while one
+//   is out still leaves) and say nothing of a refusal; one unanswered or not sent lets its timer run
+//   and ask again. Both timers stop when the panel leaves the stage or goes.
 // - Destruction asks the hub for the fighting power (13014) and resets Global's selected slot.
 // Main thread only.
 #pragma once
@@ -63,6 +65,11 @@ public:
     void coolingTime(engine::Object* reply);
     void getPractiseInfo(engine::Object* reply);
     void onInfoRefused(engine::Object* reply);
+    // A timer's query that ended unanswered or did not leave: its timer runs again.
+    void onDisplayQueryLapsed(engine::Object* reply);
+    void onCooldownQueryLapsed(engine::Object* reply);
+    // A rapid training that ended unanswered or did not leave: its button as the state has it.
+    void onRapidLapsed(engine::Object* reply);
 
     // The list and the general area.
     void saveGeneralInfos(engine::Array* generals);

@@ -19,6 +19,7 @@
 #include "ui/MessagePrompt.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/StyleCommon.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
@@ -184,12 +185,19 @@ void TrainingPanel::suddenTrain() {
         return;
     }
     if (m_pRapidButton) m_pRapidButton->setEnabled(false);
-    if (!request(kRapidType,
-                 paramsOf({{"BuildingId", static_cast<int>(m_buildingId)},
-                           {"GeneralId", static_cast<int>(m_generalId)}}),
-                 callfuncO_selector(TrainingPanel::suddenTraining)) &&
-        m_pRapidButton)
-        m_pRapidButton->setEnabled(true);
+    request(kRapidType,
+            paramsOf({{"BuildingId", static_cast<int>(m_buildingId)},
+                      {"GeneralId", static_cast<int>(m_generalId)}}),
+            callfuncO_selector(TrainingPanel::suddenTraining),
+            {.failed = callfuncO_selector(TrainingPanel::onRapidLapsed)});
+}
+
+void TrainingPanel::onRapidLapsed(Object* reply) {
+    // A refusal leaves the button off until the next redraw.
+    if (!RequestDesk::isStandIn(reply)) return;
+    // Unanswered or not sent: the button as the panel's state has it.
+    styleRapidLine();
+    disableAtTrainingMax();
 }
 
 void TrainingPanel::suddenTraining(Object* reply) {

@@ -139,6 +139,8 @@ void ChatBaseView::checkOlder() {
 
 void ChatBaseView::requestOtherInfo() {
     if (m_bLoadingOlder) return;
+    // The page number before the ask rides with it: an ask that fails asks the same page next time.
+    Integer* before = Integer::create(m_nPageNum);
     if (m_nPageNum < m_nMaxPageNum) ++m_nPageNum;
     m_bLoadingOlder = true;
     Dictionary* params = Dictionary::create();
@@ -153,10 +155,11 @@ void ChatBaseView::requestOtherInfo() {
         params->setObject(Integer::create(m_nOldestChatId), "ChatId");
     }
     params->setObject(Integer::create(m_nPageNum), "PageNum");
-    if (!m_pDesk->request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
-                          callfuncO_selector(ChatBaseView::onRequestOtherInfo),
-                          {.refused = callfuncO_selector(ChatBaseView::onOtherRefused), .spinner = true}))
-        afterOlderPage();
+    // Refused, unanswered or not sent: scrolling comes back and the next scroll asks again.
+    m_pDesk->request(
+        m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
+        callfuncO_selector(ChatBaseView::onRequestOtherInfo),
+        {.spinner = true, .data = before, .failed = callfuncO_selector(ChatBaseView::onOtherFailed)});
 }
 
 void ChatBaseView::onRequestOtherInfo(Object* reply) {
@@ -164,7 +167,10 @@ void ChatBaseView::onRequestOtherInfo(Object* reply) {
     afterOlderPage();
 }
 
-void ChatBaseView::onOtherRefused(Object*) {
+void ChatBaseView::onOtherFailed(Object* reply) {
+    auto* message = dynamic_cast<Dictionary*>(reply);
+    if (message && message->objectForKey("XcustomData"))
+        m_nPageNum = ReplyNumber::intOf(message, "XcustomData");
     afterOlderPage();
 }
 

@@ -8,7 +8,9 @@
 // - A page's "MsgInfo" comes newest first; it is put in front of the records oldest first. A reply
 //   without "MsgInfo" changes no record; a refused one shows the server's message; the table is
 //   reloaded either way.
-// - Only one older page is asked for at a time, never beyond the last page.
+// - Only one older page is asked for at a time, never beyond the last page. Scrolling stops while it is
+//   out; one that ends without a success (refused, unanswered or not sent) gives scrolling back, and the
+//   next pull asks the same page again.
 // - A history message is broken into lines on its own channel: a legion notice (13) is drawn as a
 //   notice, with its head, as when it came as a push. A go-to link of a product type other than 1 to 3
 //   opens nothing.
@@ -64,7 +66,8 @@ private:
     void onRequestInfo(engine::Object* reply);
     void onRequestRefused(engine::Object* reply);
     void onRequestOtherInfo(engine::Object* reply);
-    void onOtherRefused(engine::Object* reply);
+    // An older page that ended without a success: its page number back, scrolling on.
+    void onOtherFailed(engine::Object* reply);
     void afterFirstPage();
     void afterOlderPage();
     void initDate(engine::Dictionary* body);

@@ -152,6 +152,10 @@ void MainCityPort::claimTaskAward(int mid) {
     if (BuildLayerController* h = hub()) h->claimTaskAward(mid);
 }
 
+void MainCityPort::openSelectSoilder() {
+    if (BuildLayerController* h = hub()) h->openSelectSoilder(nullptr);
+}
+
 void MainCityPort::restoreRoleMenu() {
     BuildLayerController* h = hub();
     if (!h || !BottomMenuLayer::layer() || BottomMenuLayer::shows(BuildLayerController::kRoleMenuTag)) return;

@@ -38,6 +38,7 @@ public:
     void showHubGeneralLogo(long location) override;
     void openSuperShop(int tab) override;
     void claimTaskAward(int mid) override;
+    void openSelectSoilder() override;
     void restoreRoleMenu() override;
     bool roleGeneralPos(engine::Point& at) override;
     void playRoleGeneralAction() override;

@@ -74,6 +74,9 @@ public:
     // A recruited general at location, told to the hub (whose general logo changes nothing: the map
     // shows the generals itself).
     virtual void showHubGeneralLogo(long location) = 0;
+    // The formation window rebuilt by the hub from the roster already loaded, asking nothing (the
+    // soldier assignment's close road).
+    virtual void openSelectSoilder() = 0;
     // When the bottom menu layer shows another menu than the lord's: the building's goes, the lord's comes.
     virtual void restoreRoleMenu() = 0;
     // The lord's menu's general button: its world position (false without the menu) and its unlock effect.
@@ -215,6 +218,7 @@ public:
     void openSuperShop(int) override {}
     void claimTaskAward(int) override {}
     void showHubGeneralLogo(long) override {}
+    void openSelectSoilder() override {}
     void restoreRoleMenu() override {}
     bool roleGeneralPos(engine::Point&) override { return false; }
     void playRoleGeneralAction() override {}

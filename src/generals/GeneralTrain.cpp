@@ -502,12 +502,13 @@ bool GeneralTrain::setPythtion(int kind, int type, int index, SEL_CallFuncO sele
     m_resultIndex = index;
     // The card training and the keep go without the spinner; the two paid trainings hold it until
     // their reply. A refused training shows the server's message for 2 s; a refused keep shows nothing.
+    // Refused, unanswered or not sent, the buttons come back (onRefused).
     return request(type, params, selector,
-                   {.refused = callfuncO_selector(GeneralTrain::onRefused),
-                    .textButton = buttonOf(kind, coinType),
+                   {.textButton = buttonOf(kind, coinType),
                     .spinner = !keep && m_mode != 3,
                     .quiet = keep,
-                    .refusalFade = 2.0f});
+                    .refusalFade = 2.0f,
+                    .failed = callfuncO_selector(GeneralTrain::onRefused)});
 }
 
 void GeneralTrain::toTrainClick() {

@@ -77,6 +77,7 @@ public:
     void onConsumeGoldCallBack(engine::Object* reply);
     void onConsumeGeneralCarCallBack(engine::Object* reply);
     void onSaveCallBack(engine::Object* reply);
+    // A training or keep that ended without a success (refused, unanswered or not sent): its buttons back.
     void onRefused(engine::Object* reply);
 
     // The stored per-account setting; 0 when missing.

@@ -236,20 +236,29 @@ void DailyTask::TouchBtnCallBack(Object* record) {
     if (m_nCurFIN != TaskModel::kDone) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nCurMID), "MID");
-    request(kClaimRequest, params, callfuncO_selector(DailyTask::getTaskAwardCallBack));
+    // The task claimed travels with the claim: a tap on another task meanwhile moves nothing of it.
+    request(kClaimRequest, params, callfuncO_selector(DailyTask::getTaskAwardCallBack), {.data = task});
 }
 
-void DailyTask::getTaskAwardCallBack(Object*) {
-    TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(m_nCurMID);
+TaskModel* DailyTask::claimedRecord(Object* reply) {
+    auto* message = dynamic_cast<Dictionary*>(reply);
+    return message ? dynamic_cast<TaskModel*>(message->objectForKey("XcustomData")) : nullptr;
+}
+
+void DailyTask::getTaskAwardCallBack(Object* reply) {
+    TaskModel* claimed = claimedRecord(reply);
+    if (!claimed) return;
+    const int mid = claimed->getMID();
+    TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(mid);
     if (row) {
-        if (TaskAwards::creditMissionGoods(m_nCurMID))
+        if (TaskAwards::creditMissionGoods(mid))
             request(kBagRequest, nullptr, callfuncO_selector(DailyTask::onBag),
                     {.quiet = true, .alongside = true});
         AwardConfig* award = goods()->getAwardConfigByClassAndType(row->getRewardType1(), row->getGoodsId1());
         toast("youHaveAward",
               {std::to_string(row->getGoodsNum1()), award ? award->getAwardName() : std::string()});
     }
-    if (auto* task = dynamic_cast<TaskModel*>(m_pTaskDic->objectForKey(m_nCurPosition)))
+    if (auto* task = dynamic_cast<TaskModel*>(m_pTaskDic->objectForKey(claimed->getPosition())))
         task->setFIN(TaskModel::kTaken);
     if (m_pTableView) m_pTableView->reloadData();
     countDown();
@@ -288,17 +297,21 @@ void DailyTask::GetRewardCellCallBack(Object* record) {
     m_nAwardPosition = chest->getPosition();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nAwardMID), "MID");
-    request(kClaimRequest, params, callfuncO_selector(DailyTask::getProgressCallBack));
+    // The chest travels with the claim: a second claim meanwhile moves nothing of the first.
+    request(kClaimRequest, params, callfuncO_selector(DailyTask::getProgressCallBack), {.data = chest});
 }
 
-void DailyTask::getProgressCallBack(Object*) {
+void DailyTask::getProgressCallBack(Object* reply) {
+    TaskModel* claimed = claimedRecord(reply);
+    if (!claimed) return;
+    const int position = claimed->getPosition();
     toast("getSucessful");
-    if (TaskAwards::creditMissionGoods(m_nAwardMID))
+    if (TaskAwards::creditMissionGoods(claimed->getMID()))
         request(kBagRequest, nullptr, callfuncO_selector(DailyTask::onBag),
                 {.quiet = true, .alongside = true});
-    if (auto* chest = dynamic_cast<TaskModel*>(m_pAwardDic->objectForKey(m_nAwardPosition)))
+    if (auto* chest = dynamic_cast<TaskModel*>(m_pAwardDic->objectForKey(position)))
         chest->setFIN(TaskModel::kTaken);
-    showEffect(m_nAwardPosition, TaskModel::kTaken);
+    showEffect(position, TaskModel::kTaken);
     countDown();
     getRestCanRunCircle();
 }

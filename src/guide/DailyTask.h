@@ -69,6 +69,8 @@ public:
     void getProgressCallBack(engine::Object* reply);
 
 private:
+    // The task or chest a claim's reply is for: it rides with the claim.
+    static TaskModel* claimedRecord(engine::Object* reply);
     void onBag(engine::Object* reply);
     void onResetShopDic(engine::Dictionary* tasks);
     void updateCell();

@@ -37,6 +37,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
@@ -319,7 +320,9 @@ void TaskView::gotoGetaward() {
 void TaskView::getTaskAwardCallBack(Object* reply) {
     if (m_pClaim) m_pClaim->setEnabled(true);
     if (!NetReply::succeeded(reply)) {
-        texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+        // The claim ended unanswered or did not leave: only the button comes back.
+        if (!RequestDesk::isStandIn(reply))
+            texts()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
     toastTextAt(m_awardSummary, global()->getTaskAwardPos());
@@ -346,7 +349,13 @@ void TaskView::getTaskAwardCallBack(Object* reply) {
                         : m_selectedMid;
     if (TaskAwards::creditMissionAwards(mid) && !bagHasEquipment)
         engine::logWarn("TaskView: mission %d pays equipment but the reply brought none", mid);
-    if (getTask(m_selectedIndex)) m_pTasks->removeObjectAtIndex(static_cast<unsigned>(m_selectedIndex));
+    // The task claimed goes, wherever the selection has moved meanwhile.
+    for (unsigned i = 0; i < m_pTasks->count(); ++i)
+        if (auto* task = dynamic_cast<TaskModel*>(m_pTasks->objectAtIndex(i));
+            task && task->getMID() == mid) {
+            m_pTasks->removeObjectAtIndex(i);
+            break;
+        }
     m_pSelectedTask = nullptr;
     auto* list = body ? dynamic_cast<Dictionary*>(body->objectForKey("MLS")) : nullptr;
     NewIndexController* guide = ::guide();

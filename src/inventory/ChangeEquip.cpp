@@ -358,8 +358,9 @@ void ChangeEquip::close() {
     clearNewequip(true);
 }
 
-RequestOptions ChangeEquip::lockedWith(SEL_CallFuncO refused) {
-    return {.refused = refused, .shield = m_pShield};
+RequestOptions ChangeEquip::lockedWith(SEL_CallFuncO failed) {
+    // Refused, unanswered or not sent: the tip takes touches again.
+    return {.shield = m_pShield, .failed = failed};
 }
 
 void ChangeEquip::rebuildBag() {
@@ -671,12 +672,10 @@ void ChangeEquip::toClickEquip(Object* object) {
     if (!slot) return;
     const bool swap = !slot->isEmpty();
     m_swappedId = swap ? slot->getEquipIndex() : 0;
-    // A put-on that cannot leave leaves the tip as a refused one does.
-    if (!request(kPutOnType, ids(general->getGeneralId(), m_pieceId),
-                 swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
-                      : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
-                 lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused))))
-        onPutOnRefused(nullptr);
+    request(kPutOnType, ids(general->getGeneralId(), m_pieceId),
+            swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
+                 : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
+            lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused)));
 }
 
 void ChangeEquip::onPutOnRefused(Object*) {
@@ -812,9 +811,8 @@ void ChangeEquip::toChangeEquip(Object* object) {
     // A refused take-off's message stays longer than a refused put-on's.
     RequestOptions options = lockedWith(callfuncO_selector(ChangeEquip::onTakeOffRefused));
     options.refusalFade = 2.0f;
-    if (!request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
-                 callfuncO_selector(ChangeEquip::onChangeEquipCallBack), options))
-        onTakeOffRefused(nullptr);
+    request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
+            callfuncO_selector(ChangeEquip::onChangeEquipCallBack), options);
 }
 
 void ChangeEquip::onTakeOffRefused(Object*) {

@@ -72,6 +72,7 @@ public:
     void onChangeNoEquipCallBack(engine::Object* reply);
     void onChangeHaveEquipCallBack(engine::Object* reply);
     void onChangeEquipCallBack(engine::Object* reply);
+    // A put-on or take-off that ended without a success (refused, unanswered or not sent).
     void onPutOnRefused(engine::Object* reply);
     void onTakeOffRefused(engine::Object* reply);
     // A general chosen in the strip.
@@ -173,7 +174,8 @@ private:
     void wearChosen(GeneralModel* general, EquipPosModel* slot, engine::Object* reply);
     void showForgeTip(int equipId, engine::Object* item, bool worn, const engine::Point& at,
                       const engine::Point& anchor);
-    RequestOptions lockedWith(engine::SEL_CallFuncO refused);
+    // The shield on until the request ends; failed runs when it ends without a success.
+    RequestOptions lockedWith(engine::SEL_CallFuncO failed);
 
     long m_buildingId = 0;
     int m_current = 0;

@@ -40,6 +40,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/AreaList.h"
 #include "widgets/ShieldingLayer.h"
@@ -572,16 +573,14 @@ bool StrengthenPanel::startStrengthen(int op) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nSelectedEquipId), "EquipId");
     params->setObject(Integer::create(op), "Op");
-    const bool sent =
-        request(kStrengthenType, params,
-                op == 1 ? callfuncO_selector(StrengthenPanel::onStrengthenEquip)
-                        : callfuncO_selector(StrengthenPanel::onStrengthenEquipS),
-                {.refused = callfuncO_selector(StrengthenPanel::onStrengthenRefused), .spinner = true});
-    if (!sent) return false;
-    // The shield and the pressed button stay until the result's roll ends, past the reply.
+    // The shield and the pressed button stay until the result's roll ends, past the reply; a request that
+    // is refused, unanswered or not sent gives them back.
     if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(true);
     if (XButton* pressed = op == 1 ? m_pOnceButton : m_pOneKeyButton) pressed->setEnabled(false);
-    return true;
+    return request(kStrengthenType, params,
+                   op == 1 ? callfuncO_selector(StrengthenPanel::onStrengthenEquip)
+                           : callfuncO_selector(StrengthenPanel::onStrengthenEquipS),
+                   {.spinner = true, .failed = callfuncO_selector(StrengthenPanel::onStrengthenRefused)});
 }
 
 void StrengthenPanel::EquipEvolution() {
@@ -695,12 +694,15 @@ void StrengthenPanel::onStrengthenEquipS(Object* reply) {
     afterStrengthen(NetReply::body(reply), global()->getOneKeyStrengthenTimes());
 }
 
-void StrengthenPanel::onStrengthenRefused(Object*) {
-    Singleton<MusicController>::instance()->playEffect(23);
+void StrengthenPanel::onStrengthenRefused(Object* reply) {
+    // The server's refusal sounds and ends the guide's step; a time-out or a request that did not leave
+    // only gives the panel back, for another try.
+    const bool answered = !RequestDesk::isStandIn(reply);
+    if (answered) Singleton<MusicController>::instance()->playEffect(23);
     if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(false);
     if (m_pOnceButton) m_pOnceButton->setEnabled(true);
     setOneKeyState();
-    if (guide()->getNewTaskProcessid() == kGuideStep) guide()->updateNewTask(0, 0);
+    if (answered && guide()->getNewTaskProcessid() == kGuideStep) guide()->updateNewTask(0, 0);
 }
 
 void StrengthenPanel::getMsgEvolution(Object* reply) {

@@ -91,6 +91,7 @@ public:
     void onStrengthenEquip(engine::Object* reply);
     void onStrengthenEquipS(engine::Object* reply);
     void getMsgEvolution(engine::Object* reply);
+    // A strengthening that ended without a success: refused, unanswered or not sent.
     void onStrengthenRefused(engine::Object* reply);
     void updataChangeDigital(float dt);
     void removeEvotionAnima();

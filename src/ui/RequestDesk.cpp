@@ -152,6 +152,11 @@ void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {
     toastText(text, fadeSeconds);
 }
 
+bool RequestDesk::isStandIn(const engine::Object* reply) {
+    auto* message = dynamic_cast<const engine::Dictionary*>(reply);
+    return message && !message->objectForKey("flag");
+}
+
 void RequestDesk::endRequest(PanelRequest* request) {
     engine::RefPtr<PanelRequest> hold(request);
     request->stopTimeout();

@@ -96,6 +96,9 @@ public:
     // reply that is not a dictionary).
     static void showRefusal(engine::Object* reply, float fadeSeconds = kRefusalFadeSeconds);
     static constexpr float kRefusalFadeSeconds = 0.2f;
+    // Whether a reply handed to options.failed is the stand-in (its time-out came, or nothing left)
+    // rather than the server's refusal: a dictionary without "flag".
+    static bool isStandIn(const engine::Object* reply);
 
 private:
     friend class PanelRequest;

@@ -34,9 +34,11 @@
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/XListView.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -93,6 +95,23 @@ protected:
         if (!list) return nullptr;
         list->backtoGroundAltar();
         return dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    }
+    // A draw whose answer the peer holds, past its time-out: the spin has stopped and pray is back.
+    void drawUntilTimedOut(GroundAltar* altar) {
+        ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+        game.holdReplies(true);
+        altar->gotoPray();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 1; }));
+        stepSeconds(BaseView::requestTimeout() + 1);
+        ASSERT_FALSE(altar->isSpinning());
+        ASSERT_FALSE(altar->isPraying());
+    }
+    // The opening's one draw is spent: pray only tells so and sends no second draw.
+    void expectNoDrawLeft(GroundAltar* altar) {
+        altar->gotoPray();
+        settle();
+        EXPECT_EQ(game.countOf(AltarDraws::kDrawType), 1u);
+        EXPECT_TRUE(toastShown("今日祈福次数已用完"));
     }
     static bool toastShown(const std::string& text) {
         for (CustomTip* tip : runningToasts())
@@ -244,6 +263,37 @@ TEST_F(AltarsTest, ARefusedDrawStopsTheSpinAndGivesPrayBack) {
     EXPECT_TRUE(altar->isSpinning());
 }
 
+// The choice boxes go off with a draw: a draw that times out or is refused gives them back, and an answer
+// after the time-out still lands (the hub charged it) with the boxes off while it spins.
+TEST_F(AltarsTest, AHeavenDrawThatFailsGivesTheBoxesBackAndALateAnswerStillLands) {
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    ASSERT_TRUE(altar->getOneBox()->getEnabled());
+    game.holdReplies(true);
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 1; }));
+    EXPECT_FALSE(altar->getOneBox()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(altar->isSpinning());
+    EXPECT_FALSE(altar->isPraying());
+    EXPECT_TRUE(altar->getOneBox()->getEnabled());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return altar->getResults()->count() == 1; }));
+    EXPECT_TRUE(altar->isSpinning());
+    EXPECT_FALSE(altar->getOneBox()->getEnabled());
+    spinToEnd(altar);
+    ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1 && !altar->isPraying(); }));
+    EXPECT_EQ(player()->getMcoin(), 980);
+    EXPECT_TRUE(altar->getOneBox()->getEnabled());
+
+    game.refuse(AltarDraws::kDrawType, R"({"-15021001":"祈福失败"})");
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return !altar->isPraying(); }));
+    EXPECT_TRUE(altar->getOneBox()->getEnabled());
+}
+
 TEST_F(AltarsTest, PrayWaitsForTheCostsAndShortMcoinSendsNothing) {
     game.holdReplies(true);
     SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
@@ -328,10 +378,7 @@ TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
     ASSERT_TRUE(
         driveUntil([&] { return altar->getRecords()->count() == 1 && altar->getRemainTimes() == 0; }));
     EXPECT_EQ(std::string(altar->getPrayNum()->getString()), "剩余次数：0");
-    altar->gotoPray();
-    settle();
-    EXPECT_EQ(game.countOf(AltarDraws::kDrawType), 1u);
-    EXPECT_TRUE(toastShown("今日祈福次数已用完"));
+    expectNoDrawLeft(altar);
 }
 
 TEST_F(AltarsTest, TheEarthAltarsOpeningQueriesGoTogetherAndTheirRefusalsSayNothing) {
@@ -366,6 +413,55 @@ TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
     ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1; }));
     EXPECT_EQ(altar->getRemainTimes(), 1);
     EXPECT_EQ(std::string(altar->getuserMoney()->getString()), "0");
+}
+
+// A draw the server answers after its time-out was real: the hub charged it, so the panel spins again,
+// shows the award, applies it (type 10: the player's experience) and counts the draw.
+TEST_F(AltarsTest, AnEarthDrawAnsweredAfterItsTimeOutIsShownAppliedAndCounted) {
+    FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/gems/altar/", true);
+    game.accept(AltarDraws::kDrawType, R"({"AwardType":10,"AwardId":1,"Cost":20,
+        "NextLoterryPay":{"NextCost":20},"Result":{"GainId":0,"AddNum":1}})");
+    player()->setUserExp(100);
+    GroundAltar* altar = openEarthAltar();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_NO_FATAL_FAILURE(drawUntilTimedOut(altar));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
+    EXPECT_TRUE(altar->isSpinning());
+    EXPECT_TRUE(altar->isPraying());
+    spinToEnd(altar);
+    ASSERT_TRUE(
+        driveUntil([&] { return altar->getRecords()->count() == 1 && altar->getRemainTimes() == 0; }));
+    EXPECT_EQ(player()->getUserExp(), 101);
+    EXPECT_FALSE(altar->isPraying());
+    EXPECT_EQ(std::string(altar->getuserMoney()->getString()), "980");
+    // Counted.
+    expectNoDrawLeft(altar);
+}
+
+// The first draw timed out and the player drew again; both were real. The first answer ends the spin
+// that runs and is counted; the second waits its turn, then lands with the draws-left tip and counts
+// nothing down, as no draw is left.
+TEST_F(AltarsTest, ASecondEarthAnswerWaitsItsTurnAndFindsNoDrawLeft) {
+    GroundAltar* altar = openEarthAltar();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_NO_FATAL_FAILURE(drawUntilTimedOut(altar));
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 2; }));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 960; }));
+    EXPECT_EQ(altar->waitingDraws(), 1u);
+    spinToEnd(altar);
+    ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1 && altar->isSpinning(); }));
+    EXPECT_EQ(altar->getRemainTimes(), 0);
+    EXPECT_EQ(altar->waitingDraws(), 0u);
+    spinToEnd(altar);
+    ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 2 && !altar->isPraying(); }));
+    EXPECT_EQ(altar->getRemainTimes(), 0);
+    EXPECT_TRUE(toastShown("今日祈福次数已用完"));
+    EXPECT_EQ(std::string(altar->getuserMoney()->getString()), "960");
 }
 
 TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {

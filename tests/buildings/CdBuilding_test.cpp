@@ -194,6 +194,31 @@ TEST_F(CdBuildingTest, AnOpeningNeverAnsweredLetsTheBoxBeOpenedAgainAfterTheTime
     EXPECT_EQ(game.countOf(CdBuilding::kOpenType), 2u);
 }
 
+// What an opening is for travels with it: a gold opening answered after its time-out, and after the
+// player opened again for free, is paid for; the free one's answer pays nothing.
+TEST_F(CdBuildingTest, AGoldOpeningAnsweredLateIsPaidForEvenAfterAFreeOne) {
+    PlayerInfo* player = ::player();
+    player->setGoldOpenCost(50);
+    const int cost = CdBuilding::openCost();
+    player->setGold(cost + 7);
+    CdBuilding* box = addBox(6, 0);
+    ASSERT_NE(box, nullptr);
+    game.accept(CdBuilding::kOpenType, R"({"GoodsId":"1","Mailed":"1","Gain":["5"],"RewardType":"3"})");
+    game.holdReplies(true);
+    box->chackEnoughGoldOpen();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_FALSE(box->isOpening());
+    box->openBoxFree();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 2; }));
+    EXPECT_EQ(game.messagesOfType(CdBuilding::kOpenType).back().paraNumber("OpType"), 1);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return boxAt(6) == nullptr; }));
+    settle();
+    EXPECT_EQ(player->getGold(), 7);
+}
+
 TEST_F(CdBuildingTest, ABoxGoneBeforeItsReplyDropsIt) {
     CdBuilding* box = addBox(6, 0);
     ASSERT_NE(box, nullptr);

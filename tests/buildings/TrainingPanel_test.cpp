@@ -451,6 +451,106 @@ TEST_F(TrainingPanelTest, ClosingStopsTheTimersAndAsksNothingMore) {
     EXPECT_EQ(global()->getSelectGenInfo(), 0);
 }
 
+// The timers' queries go beside the actions: a confirmation made while one is out still leaves.
+TEST_F(TrainingPanelTest, AConfirmationMadeWhileATimersQueryIsOutStillLeaves) {
+    // 100 s into the running training, 500 s to its first full period; the cooldown ends in 2 s.
+    TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"2\""));
+    ASSERT_NE(panel, nullptr);
+    game.accept(TrainingPanel::kTrainType, R"({"Cost":"10"})");
+    game.accept(TrainingPanel::kBuyQueueType, R"({"NextQueCost":"200"})");
+    game.accept(TrainingPanel::kCooldownType, sampleBody());
+    game.holdReplies(true);
+    stepSeconds(3);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kCooldownType) == 1; }));
+    panel->trainGeneral();
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kTrainType) == 1; }));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    settle();
+    game.holdReplies(true);
+    stepSeconds(500);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kInfoType) == 2; }));
+    panel->sendMsgBuyQue();
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kBuyQueueType) == 1; }));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    settle();
+}
+
+// A timer's query that goes unanswered lets its timer run again: the display asks at its next full
+// period, the cooldown on its next tick. The late answers are still taken.
+TEST_F(TrainingPanelTest, AnUnansweredTimersQueryAsksAgainAtItsNextTurn) {
+    TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"2\""));
+    ASSERT_NE(panel, nullptr);
+    game.accept(TrainingPanel::kCooldownType, sampleBody());
+    game.holdReplies(true);
+    stepSeconds(3);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kCooldownType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() - 1);
+    settle();
+    EXPECT_EQ(game.countOf(TrainingPanel::kCooldownType), 1u);
+    stepSeconds(3);
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kCooldownType) == 2; }));
+    // The display's first period comes 500 s after the opening.
+    const double toPeriod = 500 - (3 + BaseView::requestTimeout() + 2);
+    stepSeconds(toPeriod + 1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kInfoType) == 2; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    settle();
+    EXPECT_EQ(game.countOf(TrainingPanel::kInfoType), 2u);
+    stepSeconds(600 - BaseView::requestTimeout() - 1);
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kInfoType) == 3; }));
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    EXPECT_EQ(panel->getTrainingCount(), 1);
+    EXPECT_EQ(panel->getCdValue(), 0);
+}
+
+// A refused information query changes nothing and says nothing: neither the loading 15092 (the train
+// button stays hidden) nor the cooldown's 15094.
+TEST_F(TrainingPanelTest, ARefusedQuerySaysNothing) {
+    game.refuse(TrainingPanel::kInfoType, R"({"-15092001":"closed"})");
+    ASSERT_TRUE(panels()->open(ViewIds::kTraining, PanelArgs{}));
+    auto* panel = dynamic_cast<TrainingPanel*>(panels()->getPanelById(ViewIds::kTraining));
+    ASSERT_NE(panel, nullptr);
+    settleRequest(panel, TrainingPanel::kInfoType, 1);
+    settle();
+    EXPECT_TRUE(runningToasts().empty()) << lastToast();
+    EXPECT_FALSE(panel->getTrainButton()->isVisible());
+    panels()->removeViewById(ViewIds::kTraining, false, false, true);
+
+    panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"1\""));
+    ASSERT_NE(panel, nullptr);
+    game.refuse(TrainingPanel::kCooldownType, R"({"-15094001":"closed"})");
+    stepSeconds(6, 0.25f);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kCooldownType) == 1; }));
+    settle();
+    EXPECT_TRUE(runningToasts().empty()) << lastToast();
+    EXPECT_EQ(panel->getCdValue(), 0);
+}
+
+// The rapid-training button goes off while its 15093 is out; unanswered or not sent, it comes back.
+TEST_F(TrainingPanelTest, AnUnansweredOrUnsentRapidTrainingGivesTheButtonBack) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->getRapidButton()->getEnabled());
+    game.holdReplies(true);
+    panel->suddenTrain();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kRapidType) == 1; }));
+    EXPECT_FALSE(panel->getRapidButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(panel->getRapidButton()->getEnabled());
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    ASSERT_TRUE(dropGameConnection());
+    panel->suddenTrain();
+    EXPECT_TRUE(panel->getRapidButton()->getEnabled());
+}
+
 // The guide's marks of a task that leads to the training tab, and a guide layer to point on.
 class TrainingGuideTest : public TrainingPanelTest {
 protected:

@@ -21,6 +21,8 @@
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
@@ -300,3 +302,56 @@ TEST_F(ChatBaseViewTest, ANoticesGoToWordsOpenTheWorkshopPageOfItsProductType) {
 }
 
 } // namespace
+
+// An older page pulled for and never answered, or that cannot leave, gives scrolling back and leaves the
+// view ready to ask the same page again; an answer after the time-out still goes in front.
+TEST_F(ChatBaseViewTest, AnOlderPageThatEndsUnansweredOrUnsentGivesScrollingBack) {
+    showFirstPage();
+    ASSERT_EQ(view->getPageNum(), 1);
+    game.accept(
+        11006,
+        R"({"MsgInfo":[{"ChatId":"60","Channel":"3","PlayerId":"90","PlayerName":"Guan Yu",)"
+        R"("Content":"older","SendTime":"1700000400"}],"PageNum":"2","MaxPageNum":"2","MinChatId":"60"})");
+    ZZ_TableView* table = view->getTable();
+    auto pull = [&] {
+        const Point at = table->getContentOffset();
+        table->setContentOffset(Point(at.x, at.y - 40), false);
+        view->checkOlder();
+    };
+    game.holdReplies(true);
+    pull();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(11006) == 2; }));
+    EXPECT_EQ(game.messagesOfType(11006).back().paraNumber("PageNum"), 2);
+    EXPECT_TRUE(view->isLoadingOlder());
+    EXPECT_FALSE(table->getIsScroll());
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_TRUE(view->isLoadingOlder());
+    stepSeconds(2);
+    EXPECT_FALSE(view->isLoadingOlder());
+    EXPECT_TRUE(table->getIsScroll());
+    EXPECT_EQ(view->getPageNum(), 1);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+    // The server's late page (the last one) is still put in front.
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return records->count() == 3; }));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"older", "ready", "to the hall"}));
+    EXPECT_EQ(view->getPageNum(), 2);
+    EXPECT_TRUE(table->getIsScroll());
+}
+
+TEST_F(ChatBaseViewTest, AnOlderPageThatCannotLeaveGivesScrollingBackAndKeepsThePage) {
+    showFirstPage();
+    ASSERT_EQ(view->getPageNum(), 1);
+    ASSERT_TRUE(dropGameConnection());
+    ZZ_TableView* table = view->getTable();
+    const Point at = table->getContentOffset();
+    table->setContentOffset(Point(at.x, at.y - 40), false);
+    view->checkOlder();
+    EXPECT_FALSE(view->isLoadingOlder());
+    EXPECT_TRUE(table->getIsScroll());
+    // The next pull asks page 2 again, not page 3.
+    EXPECT_EQ(view->getPageNum(), 1);
+    EXPECT_EQ(records->count(), 2u);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+}

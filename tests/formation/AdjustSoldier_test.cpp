@@ -4,6 +4,8 @@
 #include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/SoldierInfoTip.h"
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/PlayerInfo.h"
 #include "core/SoldierBase.h"
 #include "engine/Array.h"
@@ -13,6 +15,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
@@ -192,42 +195,165 @@ TEST_F(AdjustSoldierTest, TheTipOpensUpwardsOnRowsTwoAndThreeAndATouchClosesIt) 
     EXPECT_EQ(panel->getInfoTip(), nullptr);
 }
 
-TEST_F(AdjustSoldierTest, GoingBackRebuildsTheFormationWindow) {
-    AdjustSoldier::showPanel(101, 7);
-    ASSERT_TRUE(told(1));
-    shown()->backtoembattleView();
-    EXPECT_EQ(shown(), nullptr);
-    auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kEmbattle));
-    ASSERT_NE(tab, nullptr);
-    auto* page = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->getMode(), 7);
-    EXPECT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kLoadType) >= 1; }));
-}
-
-// Closed by id the panel brings the formation window back; closing every panel at once (a jump that
-// clears the screen, leaving the legion) leaves it closed, also on the frames after.
-TEST_F(AdjustSoldierTest, ClosingByIdRebuildsTheWindowAndClosingEveryPanelDoesNot) {
+// The ways back build the formation window from the roster the panel changed, asking nothing: the return
+// button itself, closing by id through the city hub. Closing every panel at once (a jump that clears the
+// screen, leaving the legion) leaves it closed, also on the frames after.
+TEST_F(AdjustSoldierTest, TheWaysBackRebuildTheWindowFromTheLoadedRosterAndClosingEveryPanelDoesNot) {
+    auto hubOfCity = engine::RefPtr<BuildLayerController>(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hubOfCity.get());
+    enum class Way { Back, ById, EveryPanel };
     const struct {
-        bool everyPanel;
+        Way way;
         bool windowAfter;
-    } cases[] = {{false, true}, {true, false}, {false, true}};
+        long mode;
+    } cases[] = {
+        {Way::Back, true, 7}, {Way::ById, true, 1}, {Way::EveryPanel, false, 0}, {Way::ById, true, 1}};
     PopUpViewManager* manager = panels();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.everyPanel);
+        SCOPED_TRACE(static_cast<int>(c.way));
         const std::size_t before = game.countOf(AdjustSoldier::kSoldierType);
-        AdjustSoldier::showPanel(101, 1);
+        AdjustSoldier::showPanel(101, 7);
         ASSERT_TRUE(told(before + 1));
         ASSERT_NE(shown(), nullptr);
-        if (c.everyPanel)
+        if (c.way == Way::Back)
+            shown()->backtoembattleView();
+        else if (c.way == Way::EveryPanel)
             manager->removeAllView();
         else
             manager->close(ViewIds::kAdjustSoldier);
         EXPECT_EQ(shown(), nullptr);
         stepFrames(5, 0.05f);
-        EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle) != nullptr, c.windowAfter);
+        settle();
+        auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
+        EXPECT_EQ(tab != nullptr, c.windowAfter);
+        if (tab) {
+            auto* page = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->getMode(), c.mode);
+            // Built at once from the roster: his bar leads the troop this panel gave him.
+            EXPECT_TRUE(page->isBuilt());
+            ASSERT_NE(page->getRows(), nullptr);
+            EXPECT_GE(page->getRows()->count(), 1u);
+            EXPECT_EQ(general()->getTakeType(), 4);
+            EXPECT_EQ(general()->getTakeNum(), 1000);
+        }
+        EXPECT_EQ(game.countOf(EmbattleView::kLoadType), 0u);
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
         manager->removeAllView();
     }
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+// The first 15103 goes with the panel's moves already made (he leads 1000 of type 4, 300 stay free).
+// Ending without a success puts back what the panel found, not zeros; the player goes on choosing.
+TEST_F(AdjustSoldierTest, AFirstTellingThatFailsPutsBackWhatThePanelFound) {
+    enum class End { Refused, Unanswered, NotSent };
+    for (End end : {End::Refused, End::Unanswered, End::NotSent}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const std::size_t sentBefore = game.countOf(AdjustSoldier::kSoldierType);
+        if (end == End::NotSent) {
+            ASSERT_TRUE(dropGameConnection());
+        } else if (end == End::Refused) {
+            game.refuse(AdjustSoldier::kSoldierType, R"({"-15103001":"no"})");
+        } else {
+            game.clearScript(AdjustSoldier::kSoldierType);
+            game.holdReplies(true);
+        }
+        GeneralModel* g = general();
+        g->setTakeType(2);
+        g->setTakeNum(400);
+        hub()->setNewRetainSoldieSum(900);
+        SoldierBase* archers = EmbattleView::getSoldierInfo(2);
+        ASSERT_NE(archers, nullptr);
+        archers->setsoldierNum(77);
+        AdjustSoldier::showPanel(101, 1);
+        AdjustSoldier* panel = shown();
+        ASSERT_NE(panel, nullptr);
+        if (end == End::Refused) {
+            ASSERT_TRUE(told(sentBefore + 1));
+        } else if (end == End::Unanswered) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return game.countOf(AdjustSoldier::kSoldierType) == sentBefore + 1; }));
+            stepSeconds(BaseView::requestTimeout() - 1);
+            EXPECT_EQ(g->getTakeType(), 4);
+            stepSeconds(2);
+        }
+        EXPECT_EQ(g->getTakeType(), 2);
+        EXPECT_EQ(g->getTakeNum(), 400);
+        EXPECT_EQ(hub()->getNewRetainSoldieSum(), 900);
+        EXPECT_EQ(archers->getsoldierNum(), 77);
+        EXPECT_EQ(panel->getSelectedIndex(), 0);
+        EXPECT_EQ(panel->getLeading(), 400);
+        EXPECT_EQ(panel->getPropTexts()[0], "0");
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+        if (end == End::Unanswered) {
+            // The server had it after all: the late agreement puts the moves back.
+            game.holdReplies(false);
+            EXPECT_EQ(game.releaseHeld(), 1u);
+            ASSERT_TRUE(pumpUntil([&] { return g->getTakeType() == 4; }));
+            EXPECT_EQ(g->getTakeNum(), 1000);
+            EXPECT_EQ(hub()->getNewRetainSoldieSum(), 300);
+            EXPECT_EQ(archers->getsoldierNum(), 300);
+            EXPECT_EQ(panel->getSelectedIndex(), 1);
+            EXPECT_EQ(panel->getPropTexts()[0], "900");
+        }
+        if (end != End::NotSent) {
+            // He can still be given another type; the server's agreement keeps it.
+            game.clearScript(AdjustSoldier::kSoldierType);
+            const std::size_t before = game.countOf(AdjustSoldier::kSoldierType);
+            panel->TableListCellWithSelected(nullptr, 2);
+            ASSERT_TRUE(told(before + 1));
+            EXPECT_EQ(g->getTakeType(), 102);
+            EXPECT_EQ(panel->getSelectedIndex(), 2);
+            EXPECT_EQ(panel->getPropTexts()[0], "900");
+        }
+        panels()->removeAllView();
+        game.clearScript(AdjustSoldier::kSoldierType);
+    }
+}
+
+// A late agreement while a later change is out leaves the later change alone; if that one fails, the
+// records go back to what the late agreement said. A panel that has gone is told nothing.
+TEST_F(AdjustSoldierTest, ALateAgreementUnderALaterChangeAndAfterThePanelWent) {
+    game.holdReplies(true);
+    AdjustSoldier::showPanel(101, 1);
+    AdjustSoldier* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AdjustSoldier::kSoldierType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_EQ(general()->getTakeType(), 2);
+    // The first answer was written as it came in (an agreement); the second is refused. Infantry is not
+    // of his part; type 102 is the third row.
+    game.refuse(AdjustSoldier::kSoldierType, R"({"-15103001":"no"})");
+    panel->TableListCellWithSelected(nullptr, 2);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AdjustSoldier::kSoldierType) == 2; }));
+    EXPECT_EQ(general()->getTakeType(), 102);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(general()->getTakeType(), 4);
+    EXPECT_EQ(general()->getTakeNum(), 1000);
+    EXPECT_EQ(hub()->getNewRetainSoldieSum(), 300);
+    EXPECT_EQ(panel->getSelectedIndex(), 1);
+
+    // Moved on: the panel goes while its 15103 is out; the answer reaches nothing.
+    game.clearScript(AdjustSoldier::kSoldierType);
+    game.holdReplies(true);
+    panel->TableListCellWithSelected(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AdjustSoldier::kSoldierType) == 3; }));
+    panels()->removeAllView();
+    EXPECT_EQ(shown(), nullptr);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    settle();
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(general()->getTakeType(), 2);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+    // And the panel opens again.
+    AdjustSoldier::showPanel(101, 1);
+    ASSERT_TRUE(told(4));
+    EXPECT_EQ(general()->getTakeType(), 4);
 }
 
 // The army values: life, attack and defence whole, the attack frequency with two decimals.

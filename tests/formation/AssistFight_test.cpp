@@ -160,6 +160,41 @@ TEST_F(AssistFightTest, ActivationCostsGoldOnlyWhenAccepted) {
     EXPECT_EQ(panel->getAssistInfobyType(102)->getStatus(), 1);
 }
 
+// The price asked travels with the activation and the purchase: another column chosen while they are out
+// prices nothing of them.
+TEST_F(AssistFightTest, AnActivationOrPurchasePaysThePriceItAskedWhateverIsChosenMeanwhile) {
+    load();
+    player()->setGold(100000);
+    player()->setLevel(40);
+    ASSERT_TRUE(panel->selectColumn(1));
+    const int activation = panel->getActivationCost();
+    game.accept(AssistFight::kActivateType,
+                R"({"Assist_Column":{"CfgAssistId":"102","Status":"1","TerseId1":"2"}})");
+    game.holdReplies(true);
+    panel->OkButtonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistFight::kActivateType) == 1; }));
+    ASSERT_TRUE(panel->selectColumn(4));
+    ASSERT_NE(panel->getActivationCost(), activation);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(settled(AssistFight::kActivateType, 1));
+    settle();
+    EXPECT_EQ(player()->getGold(), 100000 - activation);
+
+    // Column 103's two items, bought while column 105 (four items) is chosen.
+    panel->selectColumn(2);
+    ASSERT_EQ(panel->getSelectedId(), 103);
+    game.holdReplies(true);
+    panel->sureMessBox();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AssistFight::kBuyType) == 1; }));
+    panel->selectColumn(4);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(settled(AssistFight::kBuyType, 1));
+    settle();
+    EXPECT_EQ(player()->getGold(), 100000 - activation - static_cast<int>(global()->getGoldDiscount(20)));
+}
+
 TEST_F(AssistFightTest, TooLittleGoldSendsNothing) {
     load();
     player()->setGold(0);

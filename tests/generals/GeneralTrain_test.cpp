@@ -23,6 +23,7 @@
 #include "support/CoreTest.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -193,6 +194,39 @@ TEST_F(GeneralTrainTest, AResultIsAppliedOnlyWhenTheKeepIsAccepted) {
     EXPECT_EQ(general->getWitvalue(), 55);
     EXPECT_FALSE(panel->arrowsShown());
     EXPECT_FALSE(panel->getKeepButton()->getEnabled());
+}
+
+// The keep turns the train button off by hand: unanswered, it comes back at the time-out with the keep
+// still on offer (a late acceptance still applies the result); not sent, it never goes.
+TEST_F(GeneralTrainTest, AnUnansweredOrUnsentKeepGivesTrainBack) {
+    open(1);
+    GeneralModel* general = panel->currentGeneral();
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    ASSERT_TRUE(panel->arrowsShown());
+    game.accept(GeneralTrain::kKeepType, "{}");
+    game.holdReplies(true);
+    panel->toSaveClick();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kKeepType) == 1; }));
+    EXPECT_FALSE(panel->getTrainButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_FALSE(panel->getTrainButton()->getEnabled());
+    stepSeconds(2);
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+    EXPECT_TRUE(panel->getKeepButton()->getEnabled());
+    EXPECT_EQ(general->getForceValue(), 60);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return general->getForceValue() == 63; }));
+    EXPECT_FALSE(panel->arrowsShown());
+
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType, 2));
+    ASSERT_TRUE(panel->arrowsShown());
+    ASSERT_TRUE(dropGameConnection());
+    panel->toSaveClick();
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+    EXPECT_TRUE(panel->getKeepButton()->getEnabled());
 }
 
 TEST_F(GeneralTrainTest, AReplyAskingMoreThanThePlayerHoldsChangesNothing) {

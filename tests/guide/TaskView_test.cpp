@@ -240,6 +240,112 @@ TEST_F(TaskPanelsTest, ARefusedClaimEnablesTheButtonAndChangesNothing) {
     EXPECT_TRUE(toastShown("不能领取"));
 }
 
+// The claim goes through the city hub beside the panel's requests: unanswered it gives the button back
+// at its time-out, and a late award is still taken; one that cannot leave gives it back at once.
+TEST_F(TaskPanelsTest, AnUnansweredOrUnsentClaimGivesTheButtonBack) {
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1002, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    view->updateAwardlist(0);
+    player()->setCopperByServer(100);
+    game.holdReplies(true);
+    view->gotoGetaward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskAwardRequest) == 1; }));
+    EXPECT_FALSE(view->getClaimButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_FALSE(view->getClaimButton()->getEnabled());
+    stepSeconds(2);
+    EXPECT_TRUE(view->getClaimButton()->getEnabled());
+    EXPECT_TRUE(runningToasts().empty());
+    EXPECT_EQ(view->getTasks()->count(), 1u);
+    // The server gave the award after all: it is the player's, and the new list comes in.
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(
+        pumpUntil([&] { return view->getTasks()->count() == 2 && view->getTask(0)->getMID() == 1001; }));
+    EXPECT_EQ(player()->getCopper(), 100 + 99999);
+
+    fill(view, {{1002, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    ASSERT_TRUE(dropGameConnection());
+    view->gotoGetaward();
+    EXPECT_TRUE(view->getClaimButton()->getEnabled());
+    EXPECT_EQ(view->getTasks()->count(), 1u);
+}
+
+// The task claimed leaves the list when its award comes, even when another task is chosen meanwhile.
+TEST_F(TaskPanelsTest, TheClaimedTaskLeavesTheListWhereverTheSelectionMoved) {
+    game.accept(TaskView::kTaskAwardRequest, "{}");
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1002, TaskModel::kDone}, {1003, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    view->updateAwardlist(0);
+    game.holdReplies(true);
+    view->gotoGetaward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskAwardRequest) == 1; }));
+    EXPECT_EQ(game.messagesOfType(TaskView::kTaskAwardRequest).back().paraNumber("MID"), 1002);
+    view->TableListCellWithSelected(view->getTaskTable(), nullptr, 1);
+    // The award, then the list it asks again (held).
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return view->getTasks()->count() == 1; }));
+    EXPECT_EQ(view->getTask(0)->getMID(), 1003);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+}
+
+// What a daily claim is for travels with it: a tap on another task while a task's claim is out, or a
+// second chest claimed after the first went unanswered, moves nothing of the first.
+TEST_F(TaskPanelsTest, EachDailyClaimsReplyLandsOnTheTaskOrChestItClaimed) {
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    player()->setCopperByServer(0);
+    player()->setGold(0);
+    global()->setRestDailyNum(5);
+    auto* claimed = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2)); // 2005, done
+    auto* other = static_cast<TaskModel*>(daily->getTasks()->objectForKey(1));   // 2001, seen
+    ASSERT_EQ(claimed->getFIN(), TaskModel::kDone);
+    game.holdReplies(true);
+    daily->TouchBtnCallBack(claimed);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(DailyTask::kClaimRequest) == 1; }));
+    daily->TouchCellCallBack(other);
+    daily->TableListCellWithSelected(nullptr, 0);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return claimed->getFIN() == TaskModel::kTaken; }));
+    settle();
+    // 2005's two rewards, not 2001's.
+    EXPECT_EQ(player()->getCopper(), 505);
+    EXPECT_EQ(player()->getGold(), 5);
+    EXPECT_EQ(other->getFIN(), 2);
+
+    auto* first = static_cast<TaskModel*>(daily->getChests()->objectForKey(5));
+    auto* second = static_cast<TaskModel*>(daily->getChests()->objectForKey(10));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->setPosition(5);
+    game.holdReplies(true);
+    daily->GetRewardCellCallBack(first);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(DailyTask::kClaimRequest) == 2; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_FALSE(daily->isRequestPending());
+    second->setFIN(TaskModel::kDone);
+    second->setPosition(10);
+    daily->GetRewardCellCallBack(second);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(DailyTask::kClaimRequest) == 3; }));
+    EXPECT_EQ(game.messagesOfType(DailyTask::kClaimRequest).back().paraNumber("MID"), 2102);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return !daily->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(first->getFIN(), TaskModel::kTaken);
+    EXPECT_EQ(second->getFIN(), TaskModel::kTaken);
+    EXPECT_FALSE(daily->getChestEffect(0)->isVisible());
+    EXPECT_FALSE(daily->getChestEffect(1)->isVisible());
+}
+
 TEST_F(TaskPanelsTest, AClaimWithoutANewListAsksForTheListAgain) {
     game.accept(TaskView::kTaskAwardRequest, "{}");
     auto* view = open<TaskView>(ViewIds::kTask);

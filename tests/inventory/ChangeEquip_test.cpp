@@ -72,6 +72,15 @@ protected:
             pumpUntil([&] { return panel->getGenerals()->count() == 2 && !panel->isRequestPending(); }));
         return panel;
     }
+    // General 11's weapon slot touched: its tip, whose button takes the weapon off.
+    ShopTip* weaponTip(ChangeEquip* panel) {
+        panel->selectGeneral(positionOf(panel, 11));
+        stepSeconds(0.1);
+        testsupport::tap(1, testsupport::centreOf(panel->getequipcell(2)));
+        auto* tip = dynamic_cast<ShopTip*>(panel->getOpenTip());
+        EXPECT_NE(tip, nullptr);
+        return tip;
+    }
     static int positionOf(ChangeEquip* panel, int generalId) {
         for (unsigned i = 0; i < panel->getGenerals()->count(); ++i)
             if (static_cast<GeneralModel*>(panel->getGenerals()->objectAtIndex(i))->getGeneralId() ==
@@ -257,10 +266,7 @@ TEST_F(ChangeEquipTest, TouchingAWornSlotOpensItsTipWhoseButtonTakesItOff) {
 // With the connection gone nothing leaves: the tip's button stays on and the slot keeps its piece.
 TEST_F(ChangeEquipTest, ATakeOffThatCannotLeaveLeavesTheTipsButtonOn) {
     ChangeEquip* panel = open();
-    panel->selectGeneral(positionOf(panel, 11));
-    stepSeconds(0.1);
-    testsupport::tap(1, testsupport::centreOf(panel->getequipcell(2)));
-    auto* tip = dynamic_cast<ShopTip*>(panel->getOpenTip());
+    ShopTip* tip = weaponTip(panel);
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(dropGameConnection());
     tip->putonGeneral();
@@ -269,6 +275,24 @@ TEST_F(ChangeEquipTest, ATakeOffThatCannotLeaveLeavesTheTipsButtonOn) {
     EXPECT_FALSE(panel->isRequestPending());
     EXPECT_EQ(game.countOf(ChangeEquip::kTakeOffType), 0u);
     EXPECT_EQ(panel->getSlot(2)->getEquipIndex(), 103);
+}
+
+// Unanswered, the take-off gives the tip's button back at the time-out; the late answer still takes the
+// piece off.
+TEST_F(ChangeEquipTest, AnUnansweredTakeOffGivesTheTipsButtonBack) {
+    ChangeEquip* panel = open();
+    ShopTip* tip = weaponTip(panel);
+    ASSERT_NE(tip, nullptr);
+    game.holdReplies(true);
+    tip->putonGeneral();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ChangeEquip::kTakeOffType) == 1; }));
+    EXPECT_FALSE(tip->getActionButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(tip->getActionButton()->getEnabled());
+    EXPECT_EQ(panel->getSlot(2)->getEquipIndex(), 103);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return panel->getSlot(2)->isEmpty(); }));
 }
 
 TEST_F(ChangeEquipTest, AnEmptyRosterShowsTheEmptyState) {

@@ -30,6 +30,7 @@
 
 #include "inventory/EquipNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,35 @@ TEST_F(StrengthenPanelTest, ARefusedStrengthenChangesNothingAndGivesTheButtonBac
     EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
     EXPECT_TRUE(page->getOnceButton()->getEnabled());
     EXPECT_EQ(TableRow(page->getGoodsCounts()).integer("1716"), 5);
+}
+
+// The shield swallows every touch on the panel while a strengthening is out: unanswered it goes at the
+// request's time-out (a late answer still raises the piece), and one that cannot leave never holds it.
+TEST_F(StrengthenPanelTest, AnUnansweredOrUnsentStrengthenGivesThePanelBack) {
+    ownPieces(0, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_TRUE(page->getOnceButton()->getEnabled());
+    game.holdReplies(true);
+    page->toStrengthenEquip();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(StrengthenPanel::kStrengthenType) == 1; }));
+    EXPECT_TRUE(page->getShieldLayer()->isTouchEnabled());
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_TRUE(page->getShieldLayer()->isTouchEnabled());
+    stepSeconds(2);
+    EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
+    EXPECT_TRUE(page->getOnceButton()->getEnabled());
+    EXPECT_EQ(record(41)->getStrengthenLv(), 0);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return record(41)->getStrengthenLv() == 1; }));
+    stepSeconds(0.7, 0.1f);
+    EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
+    EXPECT_TRUE(page->getOnceButton()->getEnabled());
+
+    ASSERT_TRUE(dropGameConnection());
+    page->toStrengthenEquip();
+    EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
+    EXPECT_TRUE(page->getOnceButton()->getEnabled());
 }
 
 TEST_F(StrengthenPanelTest, EveryKeyOfTheGainedPropertiesIsStored) {
