@@ -379,5 +379,6 @@ void AssistChange::GetOwnUserGeneralMessByEmbattle(Object* reply) {
     const int opening = m_openingValue;
     RefPtr<AssistChange> hold(this);
     panels()->removeAllView();
-    EmbattleView::showWindow(opening, 1, false);
+    // The formation is loaded already: the window is built from the roster just read.
+    EmbattleView::showFromRoster(opening, 1);
 }

@@ -195,6 +195,22 @@ TEST_F(FormationRequestsTest, TheRequestsThatWaitUnderTheSpinner) {
     }
 }
 
+// The way back from the assist choice: the roster is asked again, and the formation window is built
+// from it without asking for the formation once more.
+TEST_F(FormationRequestsTest, TheAssistChoicesWayBackBuildsTheWindowFromTheRosterAskingNoFormation) {
+    formation();
+    AssistChange* choice = choosing();
+    ASSERT_NE(choice, nullptr);
+    const std::size_t formations = game.countOf(EmbattleView::kLoadType);
+    const std::size_t rosters = game.countOf(AssistChange::kRosterType);
+    choice->callBackFun();
+    ASSERT_TRUE(answered(AssistChange::kRosterType, rosters + 1));
+    EXPECT_NE(panels()->getPanelById(ViewIds::kEmbattle), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kAssistChange), nullptr);
+    EXPECT_EQ(game.countOf(EmbattleView::kLoadType), formations);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+}
+
 TEST_F(FormationRequestsTest, ARefusalShowsTheServersMessageOnceOrNothing) {
     const struct Case {
         const char* name;
