@@ -121,11 +121,11 @@ void ArenaRank::requestOtherMember(int) {
     if (next > m_maxPage) return;
     m_asked = next;
     request(kRankType, pageParams(next), callfuncO_selector(ArenaRank::requestMember),
-            {.refused = callfuncO_selector(ArenaRank::pageRefused), .spinner = true, .quiet = true});
+            {.spinner = true, .quiet = true, .failed = callfuncO_selector(ArenaRank::pageRefused)});
 }
 
 void ArenaRank::pageRefused(engine::Object*) {
-    // The page stays to be asked for; the list comes back as it was.
+    // Refused, unanswered or not sent: the page stays to be asked for; the list comes back as it was.
     if (m_pList) m_pList->setIsScroll(m_rows.size() > kVisibleRows);
 }
 

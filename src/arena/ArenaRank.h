@@ -6,7 +6,8 @@
 //
 // Rules:
 // - One page at a time. A failed page (the first included) is asked again the next time the last row
-//   shows or the ranking opens: the page number is not advanced by a failure.
+//   shows or the ranking opens: the page number is not advanced by a failure. The list stands still
+//   while a further page is out and scrolls again when it is refused, unanswered or not sent.
 // - BacktoArena (the frame's return) closes 506 and opens a fresh arena panel.
 // Main thread only.
 #pragma once

@@ -3,6 +3,7 @@
 #include "core/CityPort.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
+#include "net/CAsyncSocket.h"
 #include "ui/NodePlace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -29,9 +30,9 @@ bool MatchPannel::init(int kind) {
     }
     if (m_pCancelPlace) m_pCancelPlace->removeFromParentAndCleanup(true);
     m_pCancelPlace = nullptr;
-    request(kMatchRequest, nullptr, callfuncO_selector(MatchPannel::beginEnterPvpCallBack),
-            {.refused = callfuncO_selector(MatchPannel::onMatchEnded)});
-    return true;
+    // No dialog for a matching that could not be asked.
+    return request(kMatchRequest, nullptr, callfuncO_selector(MatchPannel::beginEnterPvpCallBack),
+                   {.failed = callfuncO_selector(MatchPannel::onMatchEnded)});
 }
 
 void MatchPannel::beginEnterPvpCallBack(engine::Object*) {
@@ -45,14 +46,16 @@ void MatchPannel::onMatchEnded(engine::Object*) {
 }
 
 void MatchPannel::cancelMatching() {
+    engine::RefPtr<MatchPannel> hold(this);
     // The matching's reply, if it is still to come, starts nothing.
     forgetRequests();
-    // Nothing to withdraw when nothing can be sent: the dialog goes at once.
+    // Refused, unanswered or not sent (told at once), the withdrawal ends the dialog all the same.
     if (!request(kCancelRequest, nullptr, callfuncO_selector(MatchPannel::cancelMatchingCallBack),
-                 {.refused = callfuncO_selector(MatchPannel::cancelMatchingCallBack),
-                  .quiet = true,
-                  .battle = true}))
-        leave();
+                 {.quiet = true, .battle = true, .failed = callfuncO_selector(MatchPannel::onMatchEnded)}))
+        return;
+    // A battle server out of reach leaves the cancel queued behind a re-login that failed: nothing
+    // will carry it now, so the dialog goes at once.
+    if (!CAsyncSocket::GetInstance()->checkConnect()) leave();
 }
 
 void MatchPannel::cancelMatchingCallBack(engine::Object*) {

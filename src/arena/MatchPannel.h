@@ -2,11 +2,12 @@
 // modal: touches below it are claimed), with its cancel button at the layout's tag-2 place.
 //
 // Rules:
-// - Made, it asks 30001; only an accepted reply hands the kind over to the city's player-versus-player
-//   login (which sends 98001 {"ArenaType"} and waits for the fight's broadcast), and the dialog goes.
-//   A refusal or the time-out ends it too, with nothing handed over.
+// - Made, it asks 30001 (no dialog is made when that cannot leave); only an accepted reply hands the
+//   kind over to the city's player-versus-player login (which sends 98001 {"ArenaType"} and waits for
+//   the fight's broadcast), and the dialog goes. A refusal or the time-out ends it too, with nothing
+//   handed over.
 // - Cancel forgets the 30001 reply (a late one starts nothing) and sends 98002 on the battle connection;
-//   its reply, refusal or time-out ends the dialog.
+//   its reply, refusal or time-out ends the dialog, and so does a battle server out of reach.
 // Main thread only.
 #pragma once
 

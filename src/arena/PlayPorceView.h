@@ -98,6 +98,8 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    // The tab window's leave: the page keeps its replies (they go with the page).
+    void close() override {}
 
     // The window anew on its arena page, today's board closed (the board's return, once it has asked
     // 24001 again).

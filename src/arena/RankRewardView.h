@@ -10,6 +10,8 @@
 //   button off; only an accepted reply claims: the button stays hidden, the record no longer offers the
 //   claim, the gains go to the player ("achievementTip") and the award prompt checks again. A refusal
 //   shows the server's message and changes nothing.
+// - The tab window's leave does not close the page: a claim answered after a switch to another tab is
+//   still applied. The page's requests go with the page.
 // Main thread only.
 #pragma once
 
@@ -37,6 +39,8 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int row) override;
+    // The tab window's leave: the page keeps its replies.
+    void close() override {}
     void onGetReward();
     void onGetRewardInfo(engine::Object* reply);
     RankRewardCell* getRankRewardCellByIndex(int id) const;

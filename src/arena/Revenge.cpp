@@ -284,11 +284,19 @@ void Revenge::OkremoveBack() {
     if (!foe) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(foe->getUserId()), "UserId");
-    request(kRemoveType, params, callfuncO_selector(Revenge::removePoeCallBack), {.refusalFade = 2.0f});
+    // The foe removed travels with the request: the row selected meanwhile may be another.
+    request(kRemoveType, params, callfuncO_selector(Revenge::removePoeCallBack),
+            {.data = engine::Integer::create(foe->getUserId()), .refusalFade = 2.0f});
 }
 
-void Revenge::removePoeCallBack(engine::Object*) {
-    if (foeAt(m_selected)) m_pFoes->removeObjectAtIndex(static_cast<unsigned>(m_selected));
+void Revenge::removePoeCallBack(engine::Object* reply) {
+    const int removed = ReplyNumber::intOf(dynamic_cast<engine::Dictionary*>(reply), "XcustomData");
+    for (unsigned int i = 0; i < m_pFoes->count(); ++i)
+        if (auto* foe = dynamic_cast<RevengeModel*>(m_pFoes->objectAtIndex(i));
+            foe && foe->getUserId() == removed) {
+            m_pFoes->removeObjectAtIndex(i);
+            break;
+        }
     m_selected = 0;
     m_foeCount = std::max(0, m_foeCount - 1);
     updatePoeNum(m_foeCount, m_foeMax);

@@ -11,8 +11,8 @@
 //   login closes 349 and sends 93001 {"targetUserId" the selected foe, "fromType" 6}.
 // - Speed-up: the discounted 10 gold confirmed, short of gold the shortage prompt and no request;
 //   91030 {"CdType" 3}, and only an accepted reply ends the cool-down and takes the gold.
-// - Remove: confirmed, 19020 {"UserId"}; accepted, the selected foe leaves the list, the count falls
-//   (never below 0) and the selection goes back to the first row.
+// - Remove: confirmed, 19020 {"UserId"}; accepted, the foe of that id leaves the list, whatever row is
+//   selected by then, the count falls (never below 0) and the selection goes back to the first row.
 // - The selected row survives refreshes; operations on a row beyond the list do nothing.
 // Main thread only.
 #pragma once

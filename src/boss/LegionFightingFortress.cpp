@@ -632,30 +632,31 @@ void LegionFightingFortress::callFuncFighting(int n) {
                 {.spinner = true, .battle = true});
         return;
     }
+    // The war's clock and the poll stand still while the challenge is out (told at once when it
+    // cannot leave).
     stopTimer();
-    const RequestOptions options{.refused = callfuncO_selector(LegionFightingFortress::challengeRefused),
-                                 .spinner = true,
+    const RequestOptions options{.spinner = true,
                                  .data = fortress,
-                                 .battle = true};
-    bool sent;
+                                 .battle = true,
+                                 .failed = callfuncO_selector(LegionFightingFortress::challengeRefused)};
     if (m_npc[i]) {
         engine::Dictionary* params = roomParams(-m_nCityId);
         params->setObject(engine::Integer::create(n), "sideId");
-        sent = request(kNpcChallengeRequest, params,
-                       callfuncO_selector(LegionFightingFortress::ChallengeFortressByNPC), options);
+        request(kNpcChallengeRequest, params,
+                callfuncO_selector(LegionFightingFortress::ChallengeFortressByNPC), options);
     } else {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(m_userIds[i]), "OpUserId");
         params->setObject(engine::Integer::create(n), "SideId");
         params->setObject(engine::Integer::create(m_nCityId), "WorldBoss");
-        sent = request(kPlayerChallengeRequest, params,
-                       callfuncO_selector(LegionFightingFortress::ChallengeFortressByPlayer), options);
+        request(kPlayerChallengeRequest, params,
+                callfuncO_selector(LegionFightingFortress::ChallengeFortressByPlayer), options);
     }
-    if (!sent) startTimers();
 }
 
 void LegionFightingFortress::challengeRefused(engine::Object*) {
-    // A refused challenge leaves the player on the map: the war's clock and the poll go on.
+    // A challenge refused, unanswered or not sent leaves the player on the map: the war's clock and the
+    // poll go on.
     startTimers();
 }
 

@@ -25,7 +25,8 @@
 // - Taps (tag 100 the info toggle flips the info and ranking panels; 1-5 a fortress): a fortress of the
 //   own legion gives the "PleaseRetreatNow" toast; while stationed any other gives "PleaseRetreat";
 //   else an empty fortress is occupied (96015), an NPC's challenged (96003), a player's challenged
-//   (94001); the challenges stop the clock and the poll first and restart them when refused. An
+//   (94001); the challenges (and a player list row's) stop the clock and the poll first and restart
+//   them when refused, unanswered or not sent. An
 //   accepted challenge goes to the fortress battle (scene type 13 or 14). The retreat button asks 96016
 //   while stationed; its reply empties the fortress.
 // - A touch that begins while dead or after the war's end is not claimed; with the player list open
@@ -86,6 +87,8 @@ public:
     bool isSceneChangeComplete() const { return m_bSceneChangeComplete; }
 
     void stopTimer();
+    // The war's clock and the ranking poll (again).
+    void startTimers();
     // The map's requests, and those its player list's rows ask for (their reply on options.target).
     bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                  const RequestOptions& options);
@@ -168,7 +171,6 @@ private:
     static bool slot(int fortress) { return fortress >= 1 && fortress <= kFortresses; }
     void enter();
     void initData();
-    void startTimers();
     void countdown(engine::Dictionary* data);
     void showReward(engine::Dictionary* data);
     void AddListener();

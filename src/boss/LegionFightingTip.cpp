@@ -96,10 +96,13 @@ void LegionFightingTip::callFuncBtn(engine::Object* data) {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(-m_nCityId), "WorldBoss");
-    m_bBusy = request(kReviveRequest, params, callfuncO_selector(LegionFightingTip::NowResurrection),
-                      {.refused = callfuncO_selector(LegionFightingTip::onRefused), .battle = true});
+    // Busy until the revival ends, however it ends (told at once when it cannot leave).
+    m_bBusy = true;
+    request(kReviveRequest, params, callfuncO_selector(LegionFightingTip::NowResurrection),
+            {.battle = true, .failed = callfuncO_selector(LegionFightingTip::onRefused)});
 }
 
+// Refused, unanswered or not sent: the tip takes presses again.
 void LegionFightingTip::onRefused(engine::Object*) {
     m_bBusy = false;
 }

@@ -6,7 +6,8 @@
 // - The count passing 0, or an accepted revive (96012, its "ReliveFee" taken from the gold), ends the
 //   dead state on the map (LegionFightingFortress::removeCountdown), which removes the tip.
 // - Revive with less gold than the discounted fee toasts "noenoughgold" and sends nothing; otherwise
-//   one request at a time, and a refusal makes the buttons usable again. Back to the city asks the map
+//   one request at a time, and a refusal, its time-out or a revival that could not leave makes the
+//   buttons usable again. Back to the city asks the map
 //   to leave; after it the buttons do nothing.
 // - The revive's reply is dropped when the tip goes.
 // Main thread only.

@@ -76,13 +76,16 @@ void playerListCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_nUserId), "OpUserId");
     params->setObject(engine::Integer::create(m_nRowSide), "SideId");
-    m_bPending = map->request(
-        kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
-        {.refused = callfuncO_selector(playerListCell::onRefused), .battle = true, .target = this});
+    // Pending, and the map's clock still, until the challenge ends (told at once when it cannot leave).
+    m_bPending = true;
+    map->request(kChallengeRequest, params, callfuncO_selector(playerListCell::ChallengePlayer),
+                 {.battle = true, .target = this, .failed = callfuncO_selector(playerListCell::onRefused)});
 }
 
+// Refused, unanswered or not sent: the row may challenge again and the map's clock goes on.
 void playerListCell::onRefused(engine::Object*) {
     m_bPending = false;
+    if (auto* map = dynamic_cast<LegionFightingFortress*>(m_pOwner.get())) map->startTimers();
 }
 
 void playerListCell::ChallengePlayer(engine::Object* reply) {
@@ -90,5 +93,5 @@ void playerListCell::ChallengePlayer(engine::Object* reply) {
         body->setObject(engine::String::create(std::to_string(m_nCityId)), "CityId");
     if (!BattleGlobal::enterBattleOnReply(kBattleServiceSceneCorpsFightPlayer, reply,
                                           "fortress list challenge"))
-        m_bPending = false;
+        onRefused(reply);
 }

@@ -17,6 +17,7 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -77,6 +78,7 @@ void playerListPanel::callFuncPlayerList() {
         m_nCityId = map->getCityID();
     }
     m_nCurPage = 0;
+    m_nPagesHad = 0;
     m_nNextRow = 1;
     m_savedOffset.y = 0;
     m_savedHeight = 0;
@@ -95,14 +97,13 @@ void playerListPanel::callFuncSerer() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(-m_nCityId), "WorldBoss");
     params->setObject(engine::Integer::create(m_nCurPage), "Page");
-    if (!request(
-            kPageRequest, params, callfuncO_selector(playerListPanel::getServer),
-            {.refused = callfuncO_selector(playerListPanel::onPageRefused), .spinner = true, .battle = true}))
-        m_nCurPage = ReplyNumber::subtract(m_nCurPage, 1);
+    request(kPageRequest, params, callfuncO_selector(playerListPanel::getServer),
+            {.spinner = true, .battle = true, .failed = callfuncO_selector(playerListPanel::onPageRefused)});
 }
 
 void playerListPanel::onPageRefused(engine::Object*) {
-    // The page was not had: it is asked again when the last row shows next.
+    // Refused, unanswered or not sent: the page was not had; it is asked again when the last row shows
+    // next, and the list scrolls again.
     m_nCurPage = ReplyNumber::subtract(m_nCurPage, 1);
     if (m_pTable) m_pTable->setIsScroll(true);
 }
@@ -110,8 +111,12 @@ void playerListPanel::onPageRefused(engine::Object*) {
 void playerListPanel::getServer(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
+    const int page = ReplyNumber::intOf(body, "CurPage");
+    // A page had already (the late answer to a page asked again after its time-out) adds nothing.
+    if (page >= 1 && page <= m_nPagesHad) return;
+    m_nPagesHad = std::max(m_nPagesHad, page);
     m_nMaxPage = ReplyNumber::intOf(body, "MaxPage");
-    m_nCurPage = ReplyNumber::intOf(body, "CurPage");
+    m_nCurPage = page;
     auto* rows = dynamic_cast<engine::Dictionary*>(body->objectForKey("RoomInfo"));
     const int count = rows ? static_cast<int>(rows->count()) : 0;
     for (int k = 1; k <= count; ++k)

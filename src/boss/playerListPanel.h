@@ -7,12 +7,13 @@
 // - Every opening forgets the rows and asks page 1, reading the city and the own fortress from the map
 //   (its owner). Showing the last stored row while pages remain asks the next one once, with scrolling
 //   off until the rebuilt table, which keeps the rows that were on screen where they were.
-// - A refused page is not counted: scrolling comes back and the next showing of the last row asks it
-//   again.
+// - A page refused, unanswered or not sent is not counted: scrolling comes back and the next showing of
+//   the last row asks it again; a page answered twice (late, after being asked again) adds its rows once.
 // - A row's challenge: refused while the player stands in a fortress (the "PleaseRetreat" toast naming
 //   it); otherwise a press that starts and ends on the button stops the map's timers and asks 94001
-//   with the row's "UserId" and "SideId" (no spinner); accepted, the legion-war player battle (scene type 14)
-//   with "CityId" in its set-up; refused, the row takes presses again. One challenge at a time per row.
+//   with the row's "UserId" and "SideId" (no spinner); accepted, the legion-war player battle (scene type
+//   14) with "CityId" in its set-up; refused, unanswered or not sent, the row takes presses again and the
+//   map's timers go on. One challenge at a time per row.
 // Main thread only.
 #pragma once
 
@@ -69,6 +70,7 @@ private:
     int m_nNextRow = 1;
     int m_nMaxPage = 0;
     int m_nCurPage = 0;
+    int m_nPagesHad = 0; // the last page whose rows were added
     engine::Point m_savedOffset;
     float m_savedHeight = 0;
     engine::WeakPtr<engine::Object> m_pOwner;

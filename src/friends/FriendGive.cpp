@@ -138,8 +138,20 @@ void FriendGive::moveMarker() {
 }
 
 void FriendGive::stopTimers() {
+    m_bTurning = false;
     unschedule(schedule_selector(FriendGive::chooseNext));
     unschedule(schedule_selector(FriendGive::chooseSlow));
+}
+
+void FriendGive::startWheel(bool slowing) {
+    stopTimers();
+    m_phase = slowing ? 0 : -1;
+    m_slowSteps = 0;
+    m_wait = 1;
+    m_bStopped = false;
+    m_bTurning = true;
+    schedule(schedule_selector(FriendGive::chooseNext), kTick);
+    if (!slowing) scheduleOnce(schedule_selector(FriendGive::chooseSlow), kSlowAfter);
 }
 
 void FriendGive::buttonCallBack() {
@@ -152,21 +164,13 @@ void FriendGive::buttonCallBack() {
 }
 
 void FriendGive::chooseStrat() {
-    // The wheel turns only for a draw that went; otherwise the panel stays as it was (its buttons on
-    // again when nothing else is under way).
+    // The wheel turns only for a draw that went; a draw that did not go, or that ends refused or
+    // unanswered, leaves the panel as it was with its buttons on again (onDrawRefused).
     if (!request(kDrawType, friendParams(), callfuncO_selector(FriendGive::getGiveCallback),
-                 {.refused = callfuncO_selector(FriendGive::onDrawRefused)})) {
-        if (!isRequestPending()) setButtonsEnabled(true);
+                 {.failed = callfuncO_selector(FriendGive::onDrawRefused)}))
         return;
-    }
-    m_phase = -1;
-    m_slowSteps = 0;
-    m_wait = 1;
     m_stopPoint = -1;
-    m_bStopped = false;
-    stopTimers();
-    schedule(schedule_selector(FriendGive::chooseNext), kTick);
-    scheduleOnce(schedule_selector(FriendGive::chooseSlow), kSlowAfter);
+    startWheel(false);
 }
 
 void FriendGive::chooseSlow(float) {
@@ -187,7 +191,7 @@ void FriendGive::chooseNext(float) {
     moveMarker();
     m_phase = 1;
     if (m_slowSteps++ == kSlowSteps - 1) {
-        unschedule(schedule_selector(FriendGive::chooseNext));
+        stopTimers();
         chooseEnd();
         return;
     }
@@ -203,6 +207,10 @@ void FriendGive::getGiveCallback(Object* reply) {
     m_drawnType = ReplyNumber::intOf(body, "SendType");
     m_finalIndex = giveKind(m_drawnType) - 1;
     m_stopPoint = giveStopPoint(m_drawnType, m_kinds);
+    if (m_bTurning) return;
+    // A draw answered after its time-out, which stopped the wheel: it turns again to the drawn kind.
+    setButtonsEnabled(false);
+    startWheel(true);
 }
 
 void FriendGive::onDrawRefused(Object*) {
@@ -226,10 +234,9 @@ void FriendGive::chooseEnd() {
 }
 
 void FriendGive::sureGive() {
-    if (!request(kConfirmType, friendParams(), callfuncO_selector(FriendGive::callbackSureGive),
-                 {.refused = callfuncO_selector(FriendGive::onConfirmRefused)}) &&
-        !isRequestPending())
-        setButtonsEnabled(true);
+    request(kConfirmType, friendParams(), callfuncO_selector(FriendGive::callbackSureGive),
+            {.refused = callfuncO_selector(FriendGive::onConfirmRefused),
+             .failed = callfuncO_selector(FriendGive::onConfirmFailed)});
 }
 
 void FriendGive::callbackSureGive(Object* reply) {
@@ -252,6 +259,11 @@ void FriendGive::callbackSureGive(Object* reply) {
 
 void FriendGive::onConfirmRefused(Object* reply) {
     callbackSureGive(reply);
+}
+
+// Unanswered or not sent (a refusal has closed the panel): the drawn gift may be confirmed again.
+void FriendGive::onConfirmFailed(Object*) {
+    if (m_pGiveButton) m_pGiveButton->setEnabled(true);
 }
 
 void FriendGive::showHelp() {

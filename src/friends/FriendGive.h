@@ -8,8 +8,11 @@
 // - The marker runs a gift per 0.1 s for at least 1.2 s until it reaches the stop point
 //   (giveStopPoint), then takes six slowing steps, the k-th k ticks after the one before, and stops on
 //   the drawn kind.
-// - A refused or empty draw stops the marker and gives the buttons back, so the player may draw again.
-// - A refused confirmation shows the server's message and closes the panel; no box is placed.
+// - A refused, unanswered or empty draw, or one that could not leave, stops the marker and gives the
+//   buttons back, so the player may draw again; a draw answered after its time-out turns the marker
+//   again to the drawn kind.
+// - A refused confirmation shows the server's message and closes the panel; no box is placed. An
+//   unanswered one, or one that could not leave, gives the give button back.
 // Main thread only.
 #pragma once
 
@@ -64,9 +67,12 @@ public:
 private:
     void onDrawRefused(engine::Object* reply);
     void onConfirmRefused(engine::Object* reply);
+    void onConfirmFailed(engine::Object* reply);
     void setButtonsEnabled(bool on);
     void moveMarker();
     void stopTimers();
+    // The marker runs; slowing: it slows down from the stop point at once.
+    void startWheel(bool slowing);
 
     XButton* m_pGiveButton = nullptr;
     XCustomButton* m_pGifts[kMaxKinds] = {};
@@ -82,4 +88,5 @@ private:
     int m_finalIndex = 0;
     int m_stopPoint = -1;
     bool m_bStopped = false;
+    bool m_bTurning = false; // the marker is running
 };

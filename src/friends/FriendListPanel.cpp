@@ -11,6 +11,7 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/MoveBy.h"
 #include "engine/RepeatForever.h"
 #include "engine/Sequence.h"
@@ -165,16 +166,18 @@ bool FriendListPanel::initPanel(int friendId, const Point& restore, bool openUnr
     return true;
 }
 
+// The list is a query beside the panel's actions: it never keeps a delete from going, and a refresh
+// while another list or a delete is out sends it all the same, dropping no reply.
 void FriendListPanel::sendList() {
-    request(kListType, Dictionary::create(), callfuncO_selector(FriendListPanel::getFriendList),
-            {.refused = callfuncO_selector(FriendListPanel::getFriendList), .quiet = true});
+    request(
+        kListType, Dictionary::create(), callfuncO_selector(FriendListPanel::getFriendList),
+        {.refused = callfuncO_selector(FriendListPanel::getFriendList), .quiet = true, .alongside = true});
 }
 
 void FriendListPanel::refresh() {
     Singleton<Menu>::instance()->closeMenu();
     m_pCells->removeAllObjects();
     m_selectedFriendId = 0;
-    forgetRequests();
     sendList();
     checkUnRFriend();
 }
@@ -293,11 +296,14 @@ void FriendListPanel::deleteFriend(Object*) {
                  nullptr, nullptr, false);
 }
 
+// Nothing changes before the server accepts, so a delete that could not leave (another delete under
+// way, or the connection down, which says so itself) leaves the friend selected to confirm again.
 void FriendListPanel::clickOkButton() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_selectedFriendId), "FriendUserId");
-    request(kDeleteType, params, callfuncO_selector(FriendListPanel::getDeleteFriendResult),
-            {.data = Integer::create(m_selectedFriendId)});
+    if (!request(kDeleteType, params, callfuncO_selector(FriendListPanel::getDeleteFriendResult),
+                 {.data = Integer::create(m_selectedFriendId)}))
+        engine::log("FriendListPanel: the delete of %d did not leave", m_selectedFriendId);
 }
 
 void FriendListPanel::getDeleteFriendResult(Object* reply) {

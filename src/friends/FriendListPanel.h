@@ -9,7 +9,9 @@
 //   which restores the scroll offset (more than 3 friends) and highlights him. With the unread-chat
 //   flag every list reply opens the conversation of the friend first among the unread ones.
 // - Deleting (19006) forgets the friend's unread messages and closes his conversation only when the
-//   server accepts it; a refusal keeps him and shows the server's message.
+//   server accepts it; a refusal keeps him and shows the server's message. The list (19001) is asked
+//   beside it: a delete goes while a list is out, and a list asked again (a refresh, push "217") drops
+//   no reply still to come.
 // - Treasure gathering is open from level 15. The visit button shows only with friends; with a one-key
 //   visit left it offers that first (102 gold, 103 copper), a refusal visits the favourite friend.
 // - The applications button opens the applications (561) for a new count of unread applications, else

@@ -99,8 +99,15 @@ void TalkButton::ccTouchEnded(Touch* touch, Event*) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(visit->getIntervieweeId()), "FriendUserId");
     params->setObject(Integer::create(visit->getTalkGeneralId()), "GeneralId");
-    m_bSent = m_pDesk->request(kTalkType, params, callfuncO_selector(TalkButton::onVisitsTalk),
-                               {.refused = callfuncO_selector(TalkButton::onRefused)});
+    // One talk at a time: a talk that ends unanswered (or cannot leave) may be asked again.
+    m_bSent = true;
+    m_pDesk->request(kTalkType, params, callfuncO_selector(TalkButton::onVisitsTalk),
+                     {.refused = callfuncO_selector(TalkButton::onRefused),
+                      .failed = callfuncO_selector(TalkButton::onTalkFailed)});
+}
+
+void TalkButton::onTalkFailed(Object*) {
+    m_bSent = false;
 }
 
 void TalkButton::onVisitsTalk(Object* reply) {

@@ -3,7 +3,8 @@
 //
 // Rules:
 // - A tap is a touch that begins and ends inside the bubble; it sends 21003 {"FriendUserId",
-//   "GeneralId"} once: further taps send nothing.
+//   "GeneralId"} once: further taps send nothing until it is answered. One unanswered at its time-out,
+//   or that could not leave, may be asked again by the next tap.
 // - After the reply, accepted or not, the bubble removes itself. An accepted reply opens the talk
 //   dialogue (VisitsController::showGeneralDialog) with the general type given here and the favour and
 //   coins of its "GainAward" (0 and 0 without one); a refused one opens nothing.
@@ -39,6 +40,7 @@ public:
 
 private:
     void onRefused(engine::Object* reply);
+    void onTalkFailed(engine::Object* reply);
     bool contains(engine::Touch* touch) const;
 
     engine::Sprite* m_pSprite = nullptr;

@@ -354,15 +354,20 @@ void VisitPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (f->getUserId() == visitData()->getIntervieweeId()) m_visitedIndex = index;
 }
 
+// The visit goes on to another friend only once the server accepts: until then this city stays as it
+// is, and a refused, unanswered or unsent visit leaves the panel working.
 void VisitPanel::TableListCellWithSelected(TableViewCell*, int index) {
     if (index == m_visitedIndex || m_bCleared) return;
     FriendModel* f = visitData()->getFriendInfo(index);
     if (!f) return;
-    m_visitedIndex = index;
     const unsigned int userId = static_cast<unsigned int>(f->getUserId());
-    RefPtr<VisitPanel> hold(this);
-    clearData();
-    Singleton<VisitsController>::instance()->VisitsPlayer(userId, false);
+    Singleton<VisitsController>::instance()->VisitsPlayer(
+        userId, false, CallFunc(this, callfunc_selector(VisitPanel::onVisitAccepted)));
+}
+
+void VisitPanel::onVisitAccepted() {
+    // The controller holds the next city's data now: it stays.
+    switchOff();
 }
 
 void VisitPanel::registerWithTouchDispatcher() {
@@ -377,6 +382,11 @@ bool VisitPanel::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void VisitPanel::clearData() {
+    switchOff();
+    Singleton<VisitsController>::releaseInstance();
+}
+
+void VisitPanel::switchOff() {
     m_bCleared = true;
     if (m_pBackButton) m_pBackButton->setEnabled(false);
     if (m_pFollowSprite) m_pFollowSprite->stopAllActions();
@@ -388,5 +398,4 @@ void VisitPanel::clearData() {
     if (m_pFlowerButton) m_pFlowerButton->setEnabled(false);
     setTouchEnabled(false);
     m_pDesk->forget();
-    Singleton<VisitsController>::releaseInstance();
 }

@@ -10,8 +10,10 @@
 //   the visit's favour and the strip's friend, takes one flower and plays the flower animation. At most
 //   99 flowers are shown.
 // - The gift badge shows the visit's gifts less the last "MINUS_GIVECOUNT", never below 0.
-// - Leaving or going on to another friend (clearData) switches the panel off, drops the panel's own
-//   pending requests (never the connection's other callbacks) and releases the visit controller.
+// - Leaving (clearData) switches the panel off, drops the panel's own pending requests (never the
+//   connection's other callbacks) and releases the visit controller. A strip cell asks to visit that
+//   friend (21001); only an accepted visit switches the panel off (the controller then holds the next
+//   city's data), so a refused, unanswered or unsent one leaves this city and its panel as they were.
 // - Touches are claimed only over the strip; elsewhere they reach the city below.
 // Main thread only.
 #pragma once
@@ -58,6 +60,8 @@ public:
     void cleanAction();
     void initTabelView();
     void clearData();
+    // The visit to a friend chosen in the strip was accepted.
+    void onVisitAccepted();
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
@@ -80,6 +84,8 @@ public:
 
 private:
     void onFlowersRefused(engine::Object* reply);
+    // Everything of clearData but the visit controller's release.
+    void switchOff();
 
     engine::Node* m_pRoot = nullptr;
     ZZ_TableView* m_pTable = nullptr;

@@ -36,19 +36,36 @@ bool VisitsController::isRequestPending() const {
     return m_pDesk->isPending();
 }
 
-bool VisitsController::VisitsPlayer(unsigned int userId, bool oneKey) {
+namespace {
+// Who asked for a visit, told once the visit is accepted and the change of scene starts; it rides with
+// the request, and holds the asker weakly.
+class VisitAsker : public Object {
+public:
+    explicit VisitAsker(const CallFunc& accepted) : m_accepted(accepted) {}
+    void tell() const { m_accepted.invoke(); }
+
+private:
+    CallFunc m_accepted;
+};
+} // namespace
+
+bool VisitsController::VisitsPlayer(unsigned int userId, bool oneKey, const CallFunc& accepted) {
     if (m_pModel && m_pModel->getIsMyCity() && static_cast<unsigned int>(m_pModel->getUserId()) == userId)
         return false;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(userId)), oneKey ? "FriendId" : "FriendUserId");
+    RefPtr<VisitAsker> asker;
+    if (accepted.isSet()) asker = RefPtr<VisitAsker>::adopt(new VisitAsker(accepted));
     return m_pDesk->request(oneKey ? kOneKeyVisitType : kVisitType, params,
-                            callfuncO_selector(VisitsController::getOtherPlayerInfo));
+                            callfuncO_selector(VisitsController::getOtherPlayerInfo), {.data = asker.get()});
 }
 
 void VisitsController::getOtherPlayerInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!NetReply::succeeded(reply)) return;
     RefPtr<Object> hold(this);
+    RefPtr<VisitAsker> asker(
+        dynamic_cast<VisitAsker*>(NetReply::accepted(reply)->objectForKey("XcustomData")));
     cityPort().closeSchedule();
     removeVisitsModel();
     Singleton<TaskIndexController>::releaseInstance();
@@ -57,6 +74,7 @@ void VisitsController::getOtherPlayerInfo(Object* reply) {
     TransitionScene* scene = TransitionScene::create();
     if (!scene) return;
     m_pDesk->forget();
+    if (asker) asker->tell();
     global()->setOpenTime(false);
     scene->setData(nullptr);
     scene->setSelector(callfuncO_selector(TransitionScene::VisitFriendCallBack));

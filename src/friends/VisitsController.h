@@ -8,13 +8,15 @@
 // - Only an accepted reply changes anything: the old visit data goes, the task guide's state is
 //   released and the new data is filled; a refusal shows the server's message and keeps everything.
 // - Starting the change drops the visit's own pending requests (this controller's), never the other
-//   callbacks of the connection. When the transition cannot be made, the city stays as it was.
+//   callbacks of the connection, and tells the one who asked. When the transition cannot be made, the
+//   city stays as it was.
 // - hideGeneralDialog removes the talk dialogue alone, not the rest of the popup layer.
 // Reached as Singleton<VisitsController>::instance(); released when a visit goes home. Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "core/model/VisitsModel.h"
+#include "engine/Callback.h"
 #include "engine/Object.h"
 
 class RequestDesk;
@@ -29,7 +31,8 @@ public:
     ~VisitsController() override;
 
     // False when nothing was sent (the player is being visited now, or a visit request is under way).
-    bool VisitsPlayer(unsigned int userId, bool oneKey);
+    // accepted (held weakly) is told once the visit is accepted and the change of scene starts.
+    bool VisitsPlayer(unsigned int userId, bool oneKey, const engine::CallFunc& accepted = {});
     void getOtherPlayerInfo(engine::Object* reply);
     VisitsModel* getVisitsModel();
     void removeVisitsModel();

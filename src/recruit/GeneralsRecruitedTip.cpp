@@ -153,11 +153,9 @@ void GeneralsRecruitedTip::callRecruitment() {
     params->setObject(Integer::create(m_posId), "PosId");
     if (guide()->getNewTaskProcessid() == 1) params->setObject(Integer::create(1), "GuideProcessId");
     if (m_pButton) m_pButton->setEnabled(false);
-    // A recruitment that cannot leave leaves the button on.
-    if (!request(kRecruitType, params, callfuncO_selector(GeneralsRecruitedTip::getRecruitmentData),
-                 {.refused = callfuncO_selector(GeneralsRecruitedTip::onRefused), .spinner = true}) &&
-        m_pButton)
-        m_pButton->setEnabled(true);
+    // Refused, unanswered or not sent: the button is on again and the guide step ends (onRefused).
+    request(kRecruitType, params, callfuncO_selector(GeneralsRecruitedTip::getRecruitmentData),
+            {.spinner = true, .failed = callfuncO_selector(GeneralsRecruitedTip::onRefused)});
 }
 
 void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {

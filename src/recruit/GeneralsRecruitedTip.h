@@ -7,7 +7,8 @@
 // - 15136 {"PosId"} (+ "GuideProcessId" 1 during guide step 1). On "flag" 1 the shared token count
 //   falls by the price, the result ("InviteType", "GeneralType", "GeneralId", "PosId") goes into the
 //   tip's data and the panel is told; the button stays on while the tokens still cover the price.
-//   A refusal shows its message and gives the button back.
+//   A refusal shows its message; it, the time-out and a request that could not leave give the button
+//   back and end the guide step.
 // - A touch that begins or ends outside the frame (layout tag 1) closes the tip when it ends; a tip that
 //   goes drops its pending reply.
 // - During guide step 1 the guide masks and points at the button, or, on a locked offer, says so and
@@ -36,6 +37,7 @@ public:
 
     void callRecruitment();
     void getRecruitmentData(engine::Object* reply);
+    // The recruitment ended without a success (refused, unanswered or not sent).
     void onRefused(engine::Object* reply);
     void onExit() override;
     // Guide step 1 only: the mask and pointer on an enabled button; a locked offer ends the step.

@@ -284,7 +284,7 @@ void RecruitgView::updateTime(float) {
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
         request(kFreeRefreshType, params, callfuncO_selector(RecruitgView::onRefreshObject),
-                {.refused = callfuncO_selector(RecruitgView::onRefreshRefused), .refusalFade = 2.0f});
+                {.refusalFade = 2.0f, .failed = callfuncO_selector(RecruitgView::onFreeRefreshFailed)});
         return;
     }
     if (m_pRefreshTime)
@@ -315,7 +315,7 @@ void RecruitgView::informRefreshGeneral() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
     request(kPaidRefreshType, params, callfuncO_selector(RecruitgView::onRefreshCallBack),
-            {.refused = callfuncO_selector(RecruitgView::onRefreshRefused)});
+            {.failed = callfuncO_selector(RecruitgView::onRefreshRefused)});
 }
 
 void RecruitgView::CanceRefreshButton() {
@@ -362,6 +362,14 @@ void RecruitgView::onRefreshObject(Object* reply) {
 
 void RecruitgView::onRefreshRefused(Object* reply) {
     if (m_pRefresh) m_pRefresh->setEnabled(true);
+}
+
+// Refused, unanswered or not sent: the hall shows its last offers again (the countdown, at its end,
+// stays stopped; the paid refresh is there).
+void RecruitgView::onFreeRefreshFailed(Object*) {
+    if (m_pRoot) m_pRoot->removeFromParentAndCleanup(true);
+    m_pRoot = nullptr;
+    initView();
 }
 
 void RecruitgView::toRecruitGeneral() {

@@ -5,7 +5,8 @@
 // - The countdown starts when the hall opens; at 0 it asks 15006 {"BuildingId"}. The paid refresh
 //   (gold at least its cost; a famous offer still open asks first) sends 15008. A refresh reply with
 //   "RemainedTime" 0 changes only the price; otherwise the offers, the hall record's times and (paid)
-//   the gold follow it. A failed refresh keeps the last content.
+//   the gold follow it. A failed refresh (refused, unanswered or not sent) keeps the last content: the
+//   free one, which clears the hall while it is out, builds it again from the record.
 // - Recruit: a recruited offer says "haveGeneral"; short of gold or JCoin the shortage prompt; else
 //   15007 {"GeneralType"}; on "flag" 1 the general joins the roster (GeneralId 0: an item), the price is
 //   charged and the offer marked recruited.
@@ -53,7 +54,10 @@ public:
     void CanceRefreshButton();
     void onRefreshCallBack(engine::Object* reply);
     void onRefreshObject(engine::Object* reply);
+    // A refresh that ended without a success (refused, unanswered or not sent): the paid one gives its
+    // button back, the free one the hall's last content.
     void onRefreshRefused(engine::Object* reply);
+    void onFreeRefreshFailed(engine::Object* reply);
     void toRecruitGeneral();
     void OkCallBack();
     void onRecruitGeneralCallBack(engine::Object* reply);

@@ -251,20 +251,13 @@ void sealedNewBook::sealedBookPartice() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(ReplyNumber::intOf(m_pSelected.get(), "BookSkillId")), "SID");
     if (m_pTrain) m_pTrain->setEnabled(false);
-    // The shield goes with a refusal or the time-out; an answer keeps it until the bar has moved.
-    if (request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
-                {.refused = callfuncO_selector(sealedNewBook::onTrainRefused), .spinner = true}))
-        scheduleOnce(schedule_selector(sealedNewBook::onTrainTimeout), requestTimeout());
-    else
-        particBtnState();
-}
-
-void sealedNewBook::onTrainTimeout(float) {
-    onTrainRefused(nullptr);
+    // The shield goes with a refusal, the time-out or a training that could not leave; an answer keeps
+    // it until the bar has moved.
+    request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
+            {.spinner = true, .failed = callfuncO_selector(sealedNewBook::onTrainRefused)});
 }
 
 void sealedNewBook::onTrainRefused(Object*) {
-    unschedule(schedule_selector(sealedNewBook::onTrainTimeout));
     guide()->updateNewTask(0, 0);
     tasks()->removeAndUpdate();
     particBtnState();
@@ -294,7 +287,6 @@ void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
 }
 
 void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
-    unschedule(schedule_selector(sealedNewBook::onTrainTimeout));
     Dictionary* body = NetReply::body(reply);
     m_bAnimating = true;
     PlayerInfo* player = ::player();

@@ -57,8 +57,8 @@ public:
     void onListRefused(engine::Object* reply);
     void sealedBookPartice();
     void getMsgSealedBookPartice(engine::Object* reply);
+    // The training ended without a success (refused, unanswered or not sent).
     void onTrainRefused(engine::Object* reply);
-    void onTrainTimeout(float dt);
     void showProgExp(int slot, engine::Dictionary* book);
     void particBtnState();
     // The result popup's finish: it goes from the guide layer.

@@ -145,16 +145,13 @@ void Fortune::callFuncBtn() {
         toast("noTimes");
         return;
     }
-    if (!request(kPrayRequest, nullptr, callfuncO_selector(Fortune::getRewardData),
-                 {.button = m_prayBtn, .refused = callfuncO_selector(Fortune::onPrayRefused)}))
-        return;
-    scheduler()->scheduleSelector(schedule_selector(Fortune::onPrayTimeout), this, 0, 0, requestTimeout(),
-                                  false);
+    // The star runs from the press until the prayer ends (it stops at once when nothing leaves).
     runAction();
+    request(kPrayRequest, nullptr, callfuncO_selector(Fortune::getRewardData),
+            {.button = m_prayBtn, .failed = callfuncO_selector(Fortune::onPrayFailed)});
 }
 
 void Fortune::getRewardData(engine::Object* reply) {
-    scheduler()->unscheduleSelector(schedule_selector(Fortune::onPrayTimeout), this);
     engine::Dictionary* body = NetReply::body(reply);
     const int index = ReplyNumber::intOf(body, "Index");
     if (!body || index < 1 || index > kCells || static_cast<int>(m_amounts.size()) < kCells) {
@@ -162,8 +159,10 @@ void Fortune::getRewardData(engine::Object* reply) {
         stopRun();
         return;
     }
-    // The button stays off until the star has stopped.
+    // The button stays off until the star has stopped; a reply after the time-out, which stopped the
+    // star, sets it running again to the won cell.
     if (m_prayBtn) m_prayBtn->setEnabled(false);
+    if (!m_running) runAction();
     m_restTimes = ReplyNumber::intOf(body, "RestTimes");
     showRestTimes();
     m_targetPos = index - 1;
@@ -173,14 +172,8 @@ void Fortune::getRewardData(engine::Object* reply) {
     player->setFuliHongYun(m_restTimes, true);
 }
 
-void Fortune::onPrayRefused(engine::Object*) {
-    scheduler()->unscheduleSelector(schedule_selector(Fortune::onPrayTimeout), this);
+void Fortune::onPrayFailed(engine::Object*) {
     stopRun();
-}
-
-void Fortune::onPrayTimeout(float) {
-    scheduler()->unscheduleSelector(schedule_selector(Fortune::onPrayTimeout), this);
-    if (m_targetPos < 0) stopRun();
 }
 
 engine::Dictionary* Fortune::stepRecord(int pos, float time) const {

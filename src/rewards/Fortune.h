@@ -10,7 +10,8 @@
 //   once. A reply whose "Index" is outside 1-8 is logged and counts as a refusal.
 // - The star starts at the press: 0.1 s a cell while the answer is out (laps not counted); once it is in,
 //   it finishes its lap, runs a lap at 0.2 s and then laps at 0.3 s, and stops on the won cell once the
-//   third counted wrap has passed. A refusal or the time-out ends the run where it is and frees the button.
+//   third counted wrap has passed. A refusal, the time-out or a prayer that could not leave ends the run
+//   where it is and frees the button; a flag-1 reply after the time-out runs the star again to its cell.
 // - The stop blinks the cell (0.3 s), plays the win effect (groups 1 and 2 of "FortuneEffect.plist"),
 //   then frees the button, shows "CongratulationsgetGold" and plays sound 76.
 // Main thread only.
@@ -50,8 +51,8 @@ public:
     void getPanelData(engine::Object* reply);
     void callFuncBtn();
     void getRewardData(engine::Object* reply);
-    void onPrayRefused(engine::Object* reply);
-    void onPrayTimeout(float dt);
+    // The prayer ended without a success (refused, unanswered or not sent).
+    void onPrayFailed(engine::Object* reply);
     void starAction(engine::Object* record);
     void endEffect(engine::Object* cell);
     void playEndEffect();

@@ -4,6 +4,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "net/base/ReplyNumber.h"
 #include "rewards/ImproveAbilityTipCell.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
@@ -58,22 +59,33 @@ void ImproveAbilityTip::tableListCellWithShowed(engine::TableViewCell* cell, int
     if (column && made) column->refreshCellById(index);
 }
 
+namespace {
+// Whether the request asked for the box ticked (its data).
+bool askedTicked(engine::Object* reply) {
+    return ReplyNumber::intOf(dynamic_cast<const engine::Dictionary*>(reply), "XcustomData") != 0;
+}
+} // namespace
+
 void ImproveAbilityTip::chkBoxBtn_Event() {
     if (!m_pNoTipBox) return;
-    // The box has flipped already; the server's word keeps it so.
+    // The box has flipped already; the state asked for travels with the request, and only the server's
+    // word keeps it so (told at once when nothing leaves).
+    const bool asked = m_pNoTipBox->isSelected();
     engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::Integer::create(m_pNoTipBox->isSelected() ? 0 : 1), "IsGuideAbility");
-    if (!request(kGuideType, params, callfuncO_selector(ImproveAbilityTip::getInfoOnServer),
-                 {.button = m_pNoTipBox->getHitButton(),
-                  .refused = callfuncO_selector(ImproveAbilityTip::onGuideRefused),
-                  .spinner = true}))
-        m_pNoTipBox->setSelected(!m_pNoTipBox->isSelected());
+    params->setObject(engine::Integer::create(asked ? 0 : 1), "IsGuideAbility");
+    request(kGuideType, params, callfuncO_selector(ImproveAbilityTip::getInfoOnServer),
+            {.button = m_pNoTipBox->getHitButton(),
+             .spinner = true,
+             .data = engine::Integer::create(asked ? 1 : 0),
+             .failed = callfuncO_selector(ImproveAbilityTip::onGuideFailed)});
 }
 
-void ImproveAbilityTip::getInfoOnServer(engine::Object*) {
-    // Accepted: the box stays as the player set it.
+// Accepted, late or not: the box shows the state the server took.
+void ImproveAbilityTip::getInfoOnServer(engine::Object* reply) {
+    if (m_pNoTipBox) m_pNoTipBox->setSelected(askedTicked(reply));
 }
 
-void ImproveAbilityTip::onGuideRefused(engine::Object*) {
-    if (m_pNoTipBox) m_pNoTipBox->setSelected(!m_pNoTipBox->isSelected());
+// Refused, unanswered or not sent: the box shows the state before the press.
+void ImproveAbilityTip::onGuideFailed(engine::Object* reply) {
+    if (m_pNoTipBox) m_pNoTipBox->setSelected(!askedTicked(reply));
 }

@@ -3,7 +3,8 @@
 // "ImproveAbilityTip.plist" ("ImpAbility_<n>.png") with its title and text ("ImpAbility_<n>_title",
 // "_conts"); a tap on a picture goes where that way is done. The check box ("ImpAbility_NoTip") tells the
 // server whether to show the panel again (91056 {"IsGuideAbility": 0 ticked, 1 not}), one request at a
-// time; the box keeps its new state only when the server accepts, a refusal puts it back.
+// time; the box keeps its new state only when the server accepts (a late acceptance sets it again), a
+// refusal, the time-out or a request that could not leave puts it back.
 // Main thread only.
 #pragma once
 
@@ -25,7 +26,7 @@ public:
     void TableListCellWithSelected(engine::TableViewCell*, int) override {}
     void chkBoxBtn_Event();
     void getInfoOnServer(engine::Object* reply);
-    void onGuideRefused(engine::Object* reply);
+    void onGuideFailed(engine::Object* reply);
 
     ZZ_TableView* getTable() const { return m_pTable; }
     xCheckBox* getNoTipBox() const { return m_pNoTipBox; }

@@ -348,15 +348,21 @@ void LotteryOL::updateTime(float) {
 
 void LotteryOL::callLotteryBut() {
     if (m_isDrawing || m_polling) return;
-    if (request(
-            kDrawRequest, nullptr, callfuncO_selector(LotteryOL::getLotteryInfo),
-            {.button = m_drawBtn, .refused = callfuncO_selector(LotteryOL::onDrawRefused), .quiet = true}))
-        m_isDrawing = true;
+    // Drawing until the draw ends, however it ends (told at once when nothing leaves).
+    m_isDrawing = true;
+    request(kDrawRequest, nullptr, callfuncO_selector(LotteryOL::getLotteryInfo),
+            {.button = m_drawBtn,
+             .refused = callfuncO_selector(LotteryOL::onDrawRefused),
+             .quiet = true,
+             .failed = callfuncO_selector(LotteryOL::onDrawEnded)});
 }
 
 void LotteryOL::onDrawRefused(engine::Object* reply) {
-    m_isDrawing = false;
     if (NetReply::flagOf(reply) == 2) RequestDesk::showRefusal(reply, 2.0f);
+}
+
+void LotteryOL::onDrawEnded(engine::Object*) {
+    m_isDrawing = false;
 }
 
 void LotteryOL::getLotteryInfo(engine::Object* reply) {

@@ -12,7 +12,8 @@
 //   a countdown of 0), the countdown is what the stage in progress still needs, the draws left are the
 //   stages done less the draws used.
 // - One draw at a time: the draw button is off from the press to the reply (the request helper) and while
-//   the reels spin; it is on again on a refusal, the time-out or the reels' rest.
+//   the reels spin; it is on again on a refusal, the time-out or the reels' rest, and a press then
+//   draws again.
 // - A won currency's new total ("TotalNum") is the player's balance at once (kinds 1 gold, 2 JCoin,
 //   3 copper, 4 Mcoin, 8 Scoin; others change nothing). Closing writes no balance back.
 // - The award after a draw is the drawn one: its frame, picture, name and count.
@@ -72,6 +73,8 @@ public:
     void callLotteryBut();
     void getLotteryInfo(engine::Object* reply);
     void onDrawRefused(engine::Object* reply);
+    // The draw ended without a success (refused, unanswered or not sent).
+    void onDrawEnded(engine::Object* reply);
     void updateTime(float dt);
     void Completed(float dt);
     void callShowTipInfo(engine::Object* sender);

@@ -68,6 +68,8 @@ SuperShop::SuperShop(int kind) : m_kind(kind), m_pCells(Array::create()) {
 }
 
 SuperShop::~SuperShop() {
+    // A page that goes while its guided draw is out takes the guide's shade with it.
+    dropGuideShade();
     if (m_pCells) m_pCells->removeAllObjects();
     if (m_pRoot) m_pRoot->removeFromParent();
 }
@@ -182,11 +184,11 @@ void SuperShop::OkButtonCallBack() {
     } else if (m_kind == kLotteryKind) {
         if (guideFirstDraw()) {
             guide()->removeNewIndex();
-            Shade::showTip(Rect(), nullptr);
+            m_pGuideShade = Shade::showTip(Rect(), nullptr);
             params->setObject(Integer::create(3), "GuideProcessId");
         }
         request(kDrawType, params, callfuncO_selector(SuperShop::onLotteryResourceCallBack),
-                {.refusalFade = kFailFade});
+                {.refusalFade = kFailFade, .failed = callfuncO_selector(SuperShop::onDrawFailed)});
     } else if (m_kind == kMysteryKind) {
         params->setObject(Integer::create(m_stockId), "ActiveId");
         request(kBuyType, params, callfuncO_selector(SuperShop::buysteriousCallBack));
@@ -317,10 +319,24 @@ void SuperShop::reloadKeepingScroll() {
     m_pTable->setContentOffset(Point(before - (container ? container->getContentSize().width : 0), 0), false);
 }
 
+void SuperShop::dropGuideShade() {
+    if (Shade* shade = m_pGuideShade.get()) shade->removeFromParentAndCleanup(true);
+    m_pGuideShade = nullptr;
+}
+
+// Refused, unanswered or not sent: the guide's shade goes, so the guided draw can be made again.
+void SuperShop::onDrawFailed(Object*) {
+    dropGuideShade();
+}
+
 void SuperShop::onLotteryResourceCallBack(Object* reply) {
     player()->setGold(ReplyNumber::subtract(player()->getGold(), m_price));
     Dictionary* body = NetReply::body(reply);
-    if (!body) return;
+    if (!body) {
+        // Nothing drawn to show or book: the guided draw can be made again.
+        dropGuideShade();
+        return;
+    }
     Dictionary* result = dictionaryIn(body, "Result");
     if (result) {
         for (unsigned int n = 1; n <= result->count(); ++n) {
@@ -336,6 +352,7 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
     }
     if (m_kind == kLotteryKind && guideFirstDraw()) {
         Shade::hideTip();
+        m_pGuideShade = nullptr;
         NewIndexController* index = guide();
         index->informServerbyIndex(3);
         index->updateUserDefault(3);

@@ -19,7 +19,9 @@
 //   stock drops by one when it is counted, and the list reloads keeping its scroll. A refusal shows the
 //   server's message.
 // - A draw's reply books the unmailed equipment and shows what was drawn in the reward preview; the
-//   guide's first draw shows a toast instead and keeps the card for the guide dialogue.
+//   guide's first draw shows a toast instead and keeps the card for the guide dialogue. The guide's
+//   shade that covers the screen while that draw is out goes with its reply, however it ends (a
+//   refusal, the time-out, nothing sent, an accepted reply without a "body"), and with the page.
 // Main thread only.
 #pragma once
 
@@ -28,6 +30,7 @@
 #include "widgets/ZZ_TableViewDelegate.h"
 
 class SellPropEquipcfg;
+class Shade;
 class SuperGrid;
 class ZZ_TableView;
 
@@ -63,6 +66,7 @@ public:
     void onEquipResourceCallBack(engine::Object* reply);
     void buysteriousCallBack(engine::Object* reply);
     void onLotteryResourceCallBack(engine::Object* reply);
+    void onDrawFailed(engine::Object* reply);
     void SureFullBack();
     void SureCallBack();
     void CanceMessBox() {}
@@ -90,6 +94,8 @@ private:
     void useNowTip();
     void sendUse();
     void reloadKeepingScroll();
+    // Takes down the guide's shade the guided draw put up, if it is still up.
+    void dropGuideShade();
 
     int m_kind;
     int m_refreshes = 0;
@@ -108,4 +114,5 @@ private:
     int m_goodsCount = 0;
     int m_stockId = 0;
     int m_guideCard = 0;
+    engine::WeakPtr<Shade> m_pGuideShade; // put up by the guided first draw until it ends
 };

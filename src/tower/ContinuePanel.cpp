@@ -83,8 +83,8 @@ void ContinuePanel::proceed(int value, engine::SEL_CallFuncO handler) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(value), "Proceed");
     setButtons(false);
-    if (!request(kProceedRequest, params, handler, {.refused = callfuncO_selector(ContinuePanel::onRefused)}))
-        setButtons(true);
+    // Refused, unanswered or not sent (told at once): the buttons come back.
+    request(kProceedRequest, params, handler, {.failed = callfuncO_selector(ContinuePanel::onRefused)});
 }
 
 void ContinuePanel::onRefused(engine::Object*) {

@@ -9,7 +9,8 @@
 // - Continue: 91054 {"Proceed": 1}; accepted, the souls drop by the price, the panel goes and
 //   "CONTINUE_TO_PASS_EVENT" follows. Restart: 91054 {"Proceed": 0}; accepted, "RESTART_HERO_TOWER".
 //   While either is under way both buttons are off; a refusal shows the server's message and gives
-//   them back (the restart only while restart is allowed).
+//   them back (the restart only while restart is allowed), and so do the time-out and a request that
+//   could not leave.
 // - Modal: every touch is swallowed.
 // Main thread only.
 #pragma once

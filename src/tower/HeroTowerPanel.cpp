@@ -225,11 +225,9 @@ void HeroTowerPanel::toTouchChallenge(engine::Object* difficulty) {
     m_bChallenging = true;
     m_difficulty = hard->getValue();
     if (m_bFromCity) {
-        // A refused or unanswered login ends the challenge; the battle connection shows a refusal.
-        if (!battleLogin(
-                callfuncO_selector(HeroTowerPanel::receiveLoginInfo),
-                {.refused = callfuncO_selector(HeroTowerPanel::onChallengeRefused), .spinner = true}))
-            m_bChallenging = false;
+        // A refused, unanswered or unsent login ends the challenge; the battle connection shows a refusal.
+        battleLogin(callfuncO_selector(HeroTowerPanel::receiveLoginInfo),
+                    {.spinner = true, .failed = callfuncO_selector(HeroTowerPanel::onChallengeRefused)});
         return;
     }
     receiveLoginInfo(nullptr);
@@ -239,11 +237,10 @@ void HeroTowerPanel::receiveLoginInfo(engine::Object*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_runLevel), "Level");
     params->setObject(engine::Integer::create(m_difficulty), "Hard");
-    if (!request(kChallengeRequest, params, callfuncO_selector(HeroTowerPanel::receiveChallengeInfo),
-                 {.refused = callfuncO_selector(HeroTowerPanel::onChallengeRefused),
-                  .spinner = true,
-                  .battle = true}))
-        m_bChallenging = false;
+    // So does a challenge refused, unanswered or not sent: the floor can be challenged again.
+    request(
+        kChallengeRequest, params, callfuncO_selector(HeroTowerPanel::receiveChallengeInfo),
+        {.spinner = true, .battle = true, .failed = callfuncO_selector(HeroTowerPanel::onChallengeRefused)});
 }
 
 void HeroTowerPanel::onChallengeRefused(engine::Object*) {

@@ -261,12 +261,12 @@ void HeroTowerResultPanel::toTouchContinueBtn() {
     m_busy = true;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(1), "Proceed");
-    if (!request(
-            kProceedRequest, params, callfuncO_selector(HeroTowerResultPanel::onTouchContinue),
-            {.button = m_pContinue, .refused = callfuncO_selector(HeroTowerResultPanel::onContinueRefused)}))
-        m_busy = false;
+    // Told at once when nothing leaves.
+    request(kProceedRequest, params, callfuncO_selector(HeroTowerResultPanel::onTouchContinue),
+            {.button = m_pContinue, .failed = callfuncO_selector(HeroTowerResultPanel::onContinueRefused)});
 }
 
+// Refused, unanswered or not sent: the continue button works again.
 void HeroTowerResultPanel::onContinueRefused(engine::Object*) {
     m_busy = false;
 }

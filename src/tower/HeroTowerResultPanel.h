@@ -12,7 +12,8 @@
 //   beside the way to the city (which alone stands centred otherwise).
 // - The continue checks the souls of the result ("MyScoin") against the price ("soulNoEnough" when
 //   short; equal is enough), then sends 91054 {"Proceed": 1}; accepted, the hero tower opens and the
-//   panel goes; refused, the server's message and the button works again.
+//   panel goes; refused, the server's message and the button works again, as it does at the time-out
+//   or when nothing could leave.
 // - Busy while the tower is being opened or the continue is under way: presses then do nothing. A
 //   failed opening clears it. The way to the city dispatches "CHANGE_SCENE_EX" once.
 // - Modal: every touch is swallowed.

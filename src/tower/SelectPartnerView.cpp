@@ -143,10 +143,9 @@ void SelectPartnerView::askPage(int page) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pWard->m_teamWardId), "TeamWardId");
     params->setObject(engine::Integer::create(page), "PageNum");
-    // A page that did not go is asked again, and the list scrolls again, as after a refusal.
-    if (!request(kInfoRequest, params, callfuncO_selector(SelectPartnerView::onMsgGetInfo),
-                 {.refused = callfuncO_selector(SelectPartnerView::onMsgGetInfoRefused), .spinner = true}))
-        onMsgGetInfoRefused(nullptr);
+    // A page refused, unanswered or that did not go is asked again, and the list scrolls again.
+    request(kInfoRequest, params, callfuncO_selector(SelectPartnerView::onMsgGetInfo),
+            {.spinner = true, .failed = callfuncO_selector(SelectPartnerView::onMsgGetInfoRefused)});
 }
 
 void SelectPartnerView::nextPage() {
@@ -290,17 +289,14 @@ void SelectPartnerView::onBtnStart() {
     manager->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
     Singleton<BattleGlobal>::instance()->setIsOperationing(true);
     if (m_pStart) m_pStart->setEnabled(false);
-    if (!battleLogin(callfuncO_selector(SelectPartnerView::onLoginBattlePVM),
-                     {.refused = callfuncO_selector(SelectPartnerView::onPVMRefused), .spinner = true}))
-        onPVMRefused(nullptr);
+    // A login or a battle request refused, unanswered or not sent gives the start back (onPVMRefused).
+    battleLogin(callfuncO_selector(SelectPartnerView::onLoginBattlePVM),
+                {.spinner = true, .failed = callfuncO_selector(SelectPartnerView::onPVMRefused)});
 }
 
 void SelectPartnerView::onLoginBattlePVM(engine::Object*) {
-    if (!request(kBattleRequest, battleParams(), callfuncO_selector(SelectPartnerView::onGetPVMinfo),
-                 {.refused = callfuncO_selector(SelectPartnerView::onPVMRefused),
-                  .spinner = true,
-                  .battle = true}))
-        onPVMRefused(nullptr);
+    request(kBattleRequest, battleParams(), callfuncO_selector(SelectPartnerView::onGetPVMinfo),
+            {.spinner = true, .battle = true, .failed = callfuncO_selector(SelectPartnerView::onPVMRefused)});
 }
 
 void SelectPartnerView::onPVMRefused(engine::Object*) {

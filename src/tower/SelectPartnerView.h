@@ -7,15 +7,16 @@
 // Rules:
 // - updateView asks 91013 {"TeamWardId", "PageNum": 1}; showing the last row asks the next page
 //   ("PageNum" one above the page shown) while the shown page is below the last, each page once; a page
-//   replaces the rows shown and keeps the list's distance from the top. A refusal keeps the rows.
+//   replaces the rows shown and keeps the list's distance from the top. A refusal keeps the rows; a
+//   page refused, unanswered or not sent is asked again and the list scrolls again.
 // - The selection is kept by user id, so it survives page loads; a row shows as chosen when its
 //   candidate's user id is chosen. A choice beyond the one needed is refused ("TeamFulled") and
 //   unticked; a grey row changes nothing and shows "countOfPerDay" with the daily invitations.
 // - The total starts at the player's own combat power and moves by each chosen partner's.
 // - Start is on exactly when enough partners are chosen; sweep also needs "CanSweep" of at least 1.
 // - Start: the battle login, then 95001 {"WarId", "FriendUserIdList"} on the battle connection; only
-//   an accepted 95001 takes the attempt's action points and enters the battle. A refused or unanswered
-//   login or a refused 95001 clears the operating flag and leaves the panel as it was.
+//   an accepted 95001 takes the attempt's action points and enters the battle. A login or a 95001
+//   refused, unanswered or not sent clears the operating flag and leaves the panel as it was.
 // - Sweep: the campaign's sweep panel (tag 199 on the pop-up layer) sweeps the attempts left with the
 //   chosen partners; closing this panel removes it.
 // - Closed outside the city (not while panels hand over to each other), it leaves for the city.

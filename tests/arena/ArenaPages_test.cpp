@@ -22,6 +22,7 @@
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 using namespace engine;
@@ -163,6 +165,39 @@ TEST_F(ArenaPagesTest, ARefusedRankingPageIsAskedAgain) {
     ASSERT_TRUE(pumpUntil([&] { return rank->getRowCount() == 6u && !rank->isRequestPending(); }));
     EXPECT_EQ(lastPara(ArenaRank::kRankType, "PageNum"), 2);
     EXPECT_EQ(game.countOf(ArenaRank::kRankType), 4u);
+}
+
+// The list stands still while a further page is out: an unanswered page gives the scrolling back at
+// its time-out, and the page is asked again the next time the last row shows.
+TEST_F(ArenaPagesTest, AnUnansweredRankingPageGivesTheScrollingBackAndIsAskedAgain) {
+    auto silent = std::make_shared<std::atomic<bool>>(true);
+    game.setScript(ArenaRank::kRankType, [silent](const WirePeer::Message& m) {
+        const int page = static_cast<int>(m.paraNumber("PageNum"));
+        if (page == 2 && silent->load()) return std::vector<std::string>{};
+        return std::vector<std::string>{WirePeer::replyJson(
+            m, 1, page == 1 ? rankPage(1, 2, {1, 2, 3, 4, 5, 6}) : rankPage(2, 2, {7, 8, 9}))};
+    });
+    ArenaRank* rank = openPage<ArenaRank>(ViewIds::kArenaRank);
+    ASSERT_NE(rank, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return rank->getRowCount() == 6u && rank->getList() != nullptr; }));
+    auto showLastRow = [&] {
+        RefPtr<TableViewCell> cell(TableViewCell::create());
+        rank->tableListCellWithShowed(cell.get(), 5, true);
+    };
+    if (game.countOf(ArenaRank::kRankType) < 2) showLastRow();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ArenaRank::kRankType) == 2; }));
+    EXPECT_EQ(lastPara(ArenaRank::kRankType, "PageNum"), 2);
+    EXPECT_FALSE(rank->getList()->getIsScroll()) << "still while the page is out";
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(rank->getList()->getIsScroll());
+    EXPECT_EQ(rank->getPage(), 1);
+    // The player can go on: the last row asks for the page again.
+    *silent = false;
+    showLastRow();
+    ASSERT_TRUE(pumpUntil([&] { return rank->getRowCount() == 9u; }));
+    EXPECT_EQ(lastPara(ArenaRank::kRankType, "PageNum"), 2);
+    EXPECT_TRUE(rank->getList()->getIsScroll());
+    game.clearScript(ArenaRank::kRankType);
 }
 
 TEST_F(ArenaPagesTest, TheShopShowsItsGradeInWholePagesOfNine) {

@@ -22,6 +22,7 @@
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
 #include "support/Touches.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,86 @@ TEST_F(MatchPannelTest, ACancelBeforeTheReplyStartsNothingAndEndsOnTheCancelsRep
     battle.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return shown->getParent() == nullptr; }));
     EXPECT_TRUE(logins.kinds.empty());
+}
+
+TEST_F(MatchPannelTest, AMatchingThatCannotBeAskedMakesNoDialog) {
+    ASSERT_TRUE(panels()->open(ViewIds::kPVPSelect));
+    auto* entry = dynamic_cast<PVPSelectView*>(panels()->getPanelById(ViewIds::kPVPSelect));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(dropGameConnection());
+    EXPECT_EQ(MatchPannel::create(1), nullptr);
+    entry->getChoice(1)->activate();
+    EXPECT_EQ(dialog(), nullptr) << "nothing left the player waiting";
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kPVPSelect), entry) << "the choice stays open";
+}
+
+TEST_F(MatchPannelTest, AnUnansweredMatchingEndsTheDialogAtItsTimeOutAndALateReplyStartsNothing) {
+    game.accept(MatchPannel::kMatchRequest, "{}");
+    game.holdReplies(true);
+    RefPtr<MatchPannel> shown(MatchPannel::create(2));
+    ASSERT_NE(shown, nullptr);
+    popup->addChild(shown.get());
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MatchPannel::kMatchRequest) == 1; }));
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_EQ(shown->getParent(), popup) << "until the time-out";
+    stepSeconds(2);
+    EXPECT_EQ(shown->getParent(), nullptr);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    settle();
+    EXPECT_TRUE(logins.kinds.empty());
+    // The player can ask again.
+    RefPtr<MatchPannel> again(MatchPannel::create(2));
+    ASSERT_NE(again, nullptr);
+    popup->addChild(again.get());
+    ASSERT_TRUE(pumpUntil([&] { return !logins.kinds.empty(); }));
+    EXPECT_EQ(logins.kinds, std::vector<int>{2});
+    EXPECT_EQ(again->getParent(), nullptr);
+}
+
+// The cancel ends the dialog whatever becomes of its 98002: refused, unanswered (at its time-out), or
+// queued behind a re-login that cannot reach the battle server (at once).
+TEST_F(MatchPannelTest, ACancelEndsTheDialogHoweverItsWithdrawalEnds) {
+    enum class End { Refused, Unanswered, OutOfReach };
+    for (End end : {End::Refused, End::Unanswered, End::OutOfReach}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        if (end != End::OutOfReach) {
+            // The battle connection up, so that the cancel goes out at once.
+            const std::size_t answered = probe.replies.size();
+            CAsyncSocket::GetInstance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
+            ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() > answered; }));
+        } else {
+            CAsyncSocket::GetInstance()->Disconnect();
+            battle.stop();
+        }
+        if (end == End::Refused) battle.refuse(MatchPannel::kCancelRequest);
+        battle.holdReplies(end == End::Unanswered);
+        game.holdReplies(true);
+        RefPtr<MatchPannel> shown(MatchPannel::create(1));
+        ASSERT_NE(shown, nullptr);
+        popup->addChild(shown.get());
+        const std::size_t cancels = battle.countOf(MatchPannel::kCancelRequest);
+        shown->cancelMatching();
+        if (end == End::OutOfReach) {
+            EXPECT_EQ(shown->getParent(), nullptr) << "nothing can carry the cancel: the dialog goes at once";
+        } else {
+            ASSERT_TRUE(
+                pumpUntil([&] { return battle.countOf(MatchPannel::kCancelRequest) == cancels + 1; }));
+            if (end == End::Unanswered) {
+                settle();
+                EXPECT_EQ(shown->getParent(), popup) << "until the time-out";
+                stepSeconds(BaseView::requestTimeout() + 1);
+            }
+            ASSERT_TRUE(pumpUntil([&] { return shown->getParent() == nullptr; }));
+        }
+        battle.refuse(0);
+        battle.holdReplies(false);
+        battle.releaseHeld();
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        EXPECT_TRUE(logins.kinds.empty());
+    }
 }
 
 TEST_F(MatchPannelTest, TheDialogTakesEveryTouchBelowIt) {

@@ -228,6 +228,41 @@ TEST_F(RankRewardViewTest, OnlyAnAcceptedClaimClaimsAndOnce) {
     panels()->close(ViewIds::kPlayPorce);
 }
 
+// A tab switch only leaves a page: a reply that comes after it still reaches the page it was for. On the
+// rewards page the claim (its gains, its toast); on the arena page the speed-up (its gold).
+TEST_F(RankRewardViewTest, AReplyAfterATabSwitchStillReachesItsPage) {
+    RankRewardView* page = open(boxes({{1, 1}, {11, 20}}, 2, 1));
+    ASSERT_NE(page, nullptr);
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
+    ASSERT_NE(window, nullptr);
+    auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(PlayPorceView::kArenaPage));
+    ASSERT_NE(arena, nullptr);
+    player()->setGold(10);
+    game.accept(RankRewardView::kClaimRequest,
+                R"({"gainRewardList":[{"RewardType":"3","GoodsId":"1","GoodsNum":"40"}]})");
+    game.accept(PlayPorceView::kSpeedUpRequest, "{}");
+    Singleton<RankFightModel>::instance()->setSpeendCostValue(5);
+
+    game.holdReplies(true);
+    page->onGetReward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RankRewardView::kClaimRequest) == 1; }));
+    window->switchTo(PlayPorceView::kArenaPage);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return page->isClaimed(); }));
+    EXPECT_EQ(player()->getGold(), 50);
+    EXPECT_TRUE(toastShown("achievementTip"));
+
+    game.holdReplies(true);
+    arena->sureSpeedUp();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(PlayPorceView::kSpeedUpRequest) == 1; }));
+    window->switchTo(PlayPorceView::kRewardsPage);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 45; }));
+    panels()->close(ViewIds::kPlayPorce);
+}
+
 TEST_F(RankRewardViewTest, AClaimReplyAfterTheWindowClosedReachesNobody) {
     RankRewardView* page = open(boxes({{1, 1}, {11, 20}}, 2, 1));
     ASSERT_NE(page, nullptr);

@@ -208,6 +208,20 @@ TEST_F(RevengeTest, ARemovalTakesTheSelectedFoeAndTheCountStaysAtOrAboveZero) {
     EXPECT_EQ(page->getFoes()->count(), 2u);
 }
 
+TEST_F(RevengeTest, ARemovalTakesTheFoeItNamedThoughAnotherRowIsChosenMeanwhile) {
+    page->TableListCellWithSelected(nullptr, 1);
+    game.holdReplies(true);
+    page->OkremoveBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kRemoveType) == 1; }));
+    EXPECT_EQ(game.messagesOfType(Revenge::kRemoveType).at(0).paraNumber("UserId"), 602);
+    page->TableListCellWithSelected(nullptr, 0);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return page->getFoes()->count() == 1u; }));
+    EXPECT_EQ(page->foeAt(0)->getUserId(), 601) << "the foe chosen afterwards stays";
+    EXPECT_EQ(page->getFoeCount(), 1);
+}
+
 TEST_F(RevengeTest, TheBattleEntryCarriesTheFoeTabUnlessTheLoginHidesIt) {
     for (bool hide : {false, true}) {
         SCOPED_TRACE(hide);

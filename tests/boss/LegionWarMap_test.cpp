@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 namespace {
@@ -80,6 +82,17 @@ protected:
         }));
         settle();
         return m_pMap;
+    }
+    // A player list row of user 6123 (fortress 4) on the running scene, for the map.
+    playerListCell* rowOnScene(LegionFightingFortress* map) {
+        playerListCell* row = playerListCell::create(3, map);
+        if (!row) return nullptr;
+        engine::Director::sharedDirector()->getRunningScene()->addChild(row, 5);
+        engine::RefPtr<engine::Dictionary> rows(
+            json(R"({"1":{"NickName":"p","UserLevel":4,"Exploits":7,"UserId":6123,"SideId":4}})"));
+        row->setInfo(0, rows.get());
+        settle(2);
+        return row;
     }
     static std::string text(engine::LabelTTF* label) { return label ? label->getString() : "<none>"; }
     static std::string lastToast() {
@@ -471,13 +484,8 @@ TEST_F(LegionWarMapTest, ARefusedPageIsAskedAgainWithScrollingBack) {
 
 TEST_F(LegionWarMapTest, ARowsChallengeNeedsTheButtonPressedAndReleasedWhileFree) {
     LegionFightingFortress* map = enter(1);
-    playerListCell* row = playerListCell::create(3, map);
+    playerListCell* row = rowOnScene(map);
     ASSERT_NE(row, nullptr);
-    engine::Director::sharedDirector()->getRunningScene()->addChild(row, 5);
-    engine::RefPtr<engine::Dictionary> rows(
-        json(R"({"1":{"NickName":"p","UserLevel":4,"Exploits":7,"UserId":6123,"SideId":4}})"));
-    row->setInfo(0, rows.get());
-    settle(2);
     const engine::Point on = testsupport::centreOf(row->getChallengeNode());
     // Standing in fortress 3: refused with the toast.
     row->setSideId(3);
@@ -505,6 +513,81 @@ TEST_F(LegionWarMapTest, ARowsChallengeNeedsTheButtonPressedAndReleasedWhileFree
     EXPECT_EQ(sent[0].paraNumber("SideId"), 4);
     battle.refuse(0);
     row->removeFromParentAndCleanup(true);
+}
+
+// Whatever the map stops or holds back for a request, an unanswered one gives back at its time-out: the
+// war's clock after a fortress's or a row's challenge, the row's button, the revive tip's buttons, and
+// the player list's scrolling and page (its late answer adds its rows once).
+TEST_F(LegionWarMapTest, AnUnansweredRequestGivesTheMapBackAtItsTimeOut) {
+    LegionFightingFortress* map = enter(1);
+    auto timeOut = [&](long long type) {
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(type) == 1; }));
+        settle();
+        stepSeconds(BaseView::requestTimeout() + 1);
+    };
+    // A fortress's challenge.
+    battle.setSilent(LegionFightingFortress::kPlayerChallengeRequest);
+    map->callFuncFighting(3);
+    EXPECT_FALSE(map->isTicking());
+    timeOut(LegionFightingFortress::kPlayerChallengeRequest);
+    EXPECT_TRUE(map->isTicking()) << "the clock goes on";
+
+    // A row's challenge.
+    playerListCell* row = rowOnScene(map);
+    ASSERT_NE(row, nullptr);
+    battle.setSilent(playerListCell::kChallengeRequest);
+    testsupport::tap(1, testsupport::centreOf(row->getChallengeNode()));
+    EXPECT_TRUE(row->isChallengePending());
+    EXPECT_FALSE(map->isTicking());
+    timeOut(playerListCell::kChallengeRequest);
+    EXPECT_FALSE(row->isChallengePending()) << "the row takes presses again";
+    EXPECT_TRUE(map->isTicking());
+    row->removeFromParentAndCleanup(true);
+
+    // The revive.
+    ASSERT_TRUE(battle.push(212, R"({"CdTime":100,"ReliveFee":100})"));
+    ASSERT_TRUE(pumpUntil([&] { return map->getReviveTip() != nullptr; }));
+    LegionFightingTip* tip = map->getReviveTip();
+    player()->setGold(tip->getFee());
+    battle.setSilent(LegionFightingTip::kReviveRequest);
+    tip->callFuncBtn(engine::Integer::create(LegionFightingTip::kRevive));
+    EXPECT_TRUE(tip->isBusy());
+    timeOut(LegionFightingTip::kReviveRequest);
+    ASSERT_EQ(map->getReviveTip(), tip);
+    EXPECT_FALSE(tip->isBusy()) << "the tip takes presses again";
+}
+
+TEST_F(LegionWarMapTest, AnUnansweredPageGivesTheScrollingBackAndItsLateAnswerAddsItsRowsOnce) {
+    LegionFightingFortress* map = enter(1);
+    playerListPanel* list = map->getPlayerList();
+    ASSERT_NE(list, nullptr);
+    battle.setScript(playerListPanel::kPageRequest, [](const WirePeer::Message& m) {
+        const int asked = static_cast<int>(m.paraNumber("Page"));
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, page(asked, 1, asked, 2))};
+    });
+    // Page 1 let through; page 2, which its table asks at once, held.
+    battle.holdReplies(true);
+    list->callFuncPlayerList();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(playerListPanel::kPageRequest) == 1; }));
+    EXPECT_EQ(battle.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(playerListPanel::kPageRequest) == 2; }));
+    settle();
+    ASSERT_NE(list->getTable(), nullptr);
+    EXPECT_FALSE(list->getTable()->getIsScroll()) << "still while the page is out";
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(list->getCurrentPage(), 1) << "the unanswered page is not counted";
+    EXPECT_TRUE(list->getTable()->getIsScroll());
+    // The player can go on: the last row asks the page again; with the late answer, it comes twice and
+    // adds its row once.
+    list->updateCell();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(playerListPanel::kPageRequest) == 3; }));
+    EXPECT_EQ(battle.messagesOfType(playerListPanel::kPageRequest).back().paraNumber("Page"), 2);
+    battle.holdReplies(false);
+    EXPECT_GE(battle.releaseHeld(), 2u) << "the two pages (and the ranking polls held meanwhile)";
+    ASSERT_TRUE(pumpUntil([&] { return list->getCurrentPage() == 2; }));
+    settle();
+    EXPECT_EQ(list->getRows()->count(), 2u);
+    battle.clearScript(playerListPanel::kPageRequest);
 }
 
 // --- the rewards -----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/model/FriendModel.h"
+#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
@@ -218,7 +219,7 @@ TEST_F(FriendWindowsTest, ApplicationsPushOverTheConnection) {
 
 TEST_F(FriendWindowsTest, TheListShowsTheFriendsAgainstTheLimit) {
     FriendListPanel* list = openList();
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     ASSERT_NE(list->getCountLabel(), nullptr);
     EXPECT_STREQ(list->getCountLabel()->getString(), "2/50");
     ASSERT_NE(list->getTable(), nullptr);
@@ -232,12 +233,12 @@ TEST_F(FriendWindowsTest, TheListShowsTheFriendsAgainstTheLimit) {
 TEST_F(FriendWindowsTest, ARefusedListChangesNothingAndAnEmptyOneHidesTheVisit) {
     game.refuse(FriendListPanel::kListType, R"({"-19001":"busy"})");
     FriendListPanel* list = openList();
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     EXPECT_EQ(list->getTable()->getRowNumber(), 0);
     EXPECT_STREQ(list->getCountLabel()->getString(), "");
     game.accept(FriendListPanel::kListType, R"({"FriendNum":"0","FriendMaxNum":"30"})");
     list->refresh();
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     EXPECT_STREQ(list->getCountLabel()->getString(), "0/30");
     EXPECT_FALSE(list->getVisitButton()->isVisible());
     EXPECT_FALSE(list->getVisitButton()->getEnabled());
@@ -246,7 +247,7 @@ TEST_F(FriendWindowsTest, ARefusedListChangesNothingAndAnEmptyOneHidesTheVisit) 
 TEST_F(FriendWindowsTest, ADeletedFriendsMessagesGoOnlyWhenTheServerAccepts) {
     Global* global = ::global();
     FriendListPanel* list = openList();
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     list->getTable()->reloadData();
     global->setUnReadFriChat(77, 2);
     list->TableListCellWithSelected(nullptr, 0); // Zhang Fei, 77
@@ -264,9 +265,63 @@ TEST_F(FriendWindowsTest, ADeletedFriendsMessagesGoOnlyWhenTheServerAccepts) {
     EXPECT_EQ(list->getSelectedFriendId(), 0);
 }
 
+// The list is asked beside the panel's actions: a delete confirmed while a list is out goes, and a
+// list asked again (push "217") while a delete is out drops none of its reply.
+TEST_F(FriendWindowsTest, ADeleteGoesWhileTheListIsOutAndItsReplyOutlivesARefresh) {
+    Global* global = ::global();
+    auto deleteToasts = [](const std::string& text) {
+        int n = 0;
+        for (CustomTip* tip : runningToasts())
+            n += tip->getText() == text ? 1 : 0;
+        return n;
+    };
+    FriendListPanel* list = openList();
+    settle();
+    ASSERT_EQ(list->getTable()->getRowNumber(), 2);
+    const std::string deleted = list->text("friendDeleteTip");
+    const struct {
+        const char* name;
+        bool refreshFirst; // the list asked again before the delete, else while it is out
+        int friendId;
+        int row;
+    } cases[] = {{"a delete while the list is out", true, 77, 0},
+                 {"push 217 while the delete is out", false, 78, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        global->setUnReadFriChat(c.friendId, 2);
+        const std::size_t lists = game.countOf(FriendListPanel::kListType);
+        const std::size_t deletes = game.countOf(FriendListPanel::kDeleteType);
+        const int toasts = deleteToasts(deleted);
+        game.holdReplies(true);
+        if (c.refreshFirst) {
+            list->refresh();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kListType) == lists + 1; }));
+        }
+        list->TableListCellWithSelected(nullptr, c.row);
+        ASSERT_EQ(list->getSelectedFriendId(), c.friendId);
+        list->clickOkButton();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kDeleteType) == deletes + 1; }));
+        EXPECT_EQ(game.messagesOfType(FriendListPanel::kDeleteType).back().paraNumber("FriendUserId"),
+                  c.friendId);
+        if (!c.refreshFirst) {
+            ASSERT_TRUE(game.push(217, R"({"UserId":"99"})"));
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kListType) == lists + 1; }));
+        }
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return global->getUnReadFriChatCount(c.friendId) == 0; }));
+        EXPECT_EQ(deleteToasts(deleted), toasts + 1);
+        EXPECT_EQ(list->getSelectedFriendId(), 0);
+        // The accepted delete asks for the list again.
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendListPanel::kListType) == lists + 2; }));
+        settle();
+        stepSeconds(5); // the toast goes
+    }
+}
+
 TEST_F(FriendWindowsTest, ThePrivateChatFromTheListStandsInTheMiddleOfTheScreenOnce) {
     FriendListPanel* list = openList();
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     list->openPrivaitChat(0, 77);
     FriendsChat_New* chat = list->getChatWindow();
     ASSERT_NE(chat, nullptr);
@@ -300,7 +355,7 @@ TEST_F(FriendWindowsTest, TreasureGatheringOpensFromLevelFifteen) {
 TEST_F(FriendWindowsTest, TheApplicationsButtonOpensTheApplicationsOnceForACount) {
     global()->setUnRFriendNum(1);
     FriendListPanel* list = openList();
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     list->btnCallBackLookUp();
     EXPECT_NE(panels()->getPanelById(ViewIds::kAuditList), nullptr);
     panels()->removeAllView();
@@ -592,7 +647,7 @@ TEST_F(FriendWindowsTest, AGiveIdOutsideTheKindsIsNone) {
 
 TEST_F(FriendWindowsTest, TheListsButtonsTakeTouchesAheadOfTheList) {
     FriendListPanel* list = openList();
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     stepSeconds(0.5, 0.05f);
     XCustomButton* visit = list->getVisitButton();
     ASSERT_NE(visit, nullptr);
@@ -752,7 +807,7 @@ LabelTTF* freeLabel() {
 TEST_F(FriendWindowsTest, AFriendRowHoldsItsNodesAndWritesIntoTheOnesItIsGiven) {
     FriendListPanel* list = openList();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     FriendModel* first = Singleton<FriendModelList>::instance()->getFriendInfo("0");
     ASSERT_NE(first, nullptr);
     RefPtr<FriendListCell> cell(FriendListCell::create(0, true));

@@ -35,6 +35,7 @@
 #include "login/LoginController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -299,6 +300,84 @@ TEST_F(VisitsTest, ADrawStopsOnTheDrawnKindAndIsConfirmedOnce) {
     EXPECT_EQ(game.countOf(FriendGive::kConfirmType), 1u);
 }
 
+// An unanswered draw stops the marker and gives the buttons back at its time-out; answered later, the
+// marker turns again and stops on the drawn kind. An unanswered confirmation gives the give button back;
+// its late acceptance places the gift all the same.
+TEST_F(VisitsTest, AnUnansweredDrawOrConfirmationGivesTheButtonsBack) {
+    visit()->setUserId(78);
+    panels()->open(ViewIds::kFriendGive);
+    auto* give = dynamic_cast<FriendGive*>(panels()->getPanelById(ViewIds::kFriendGive));
+    ASSERT_NE(give, nullptr);
+    game.accept(FriendGive::kDrawType, R"({"SendType":"3"})");
+    game.holdReplies(true);
+    give->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendGive::kDrawType) == 1; }));
+    EXPECT_FALSE(give->getGiveButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1, 0.1f);
+    EXPECT_TRUE(give->getGiveButton()->getEnabled());
+    EXPECT_TRUE(give->getGiftButton(0)->getEnabled());
+    const int still = give->getHighlight();
+    stepSeconds(1, 0.1f);
+    EXPECT_EQ(give->getHighlight(), still) << "the marker stopped";
+    EXPECT_EQ(give->getDrawnType(), 0);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return give->getDrawnType() == 3; }));
+    EXPECT_FALSE(give->getGiveButton()->getEnabled()) << "off while the marker turns";
+    ASSERT_TRUE(driveUntil([&] { return give->isStopped(); }));
+    EXPECT_EQ(give->getHighlight(), 2);
+    EXPECT_TRUE(give->getGiveButton()->getEnabled());
+
+    game.holdReplies(true);
+    give->buttonCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FriendGive::kConfirmType) == 1; }));
+    EXPECT_FALSE(give->getGiveButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1, 0.1f);
+    EXPECT_TRUE(give->getGiveButton()->getEnabled()) << "the gift can be confirmed again";
+    EXPECT_NE(panels()->getPanelById(ViewIds::kFriendGive), nullptr);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return panels()->getPanelById(ViewIds::kFriendGive) == nullptr; }));
+    EXPECT_EQ(game.countOf(FriendGive::kDrawType), 1u);
+}
+
+// The talk is asked once; unanswered at its time-out, the next tap asks again, and the late answer still
+// opens the talk and takes the bubble away.
+TEST_F(VisitsTest, AnUnansweredTalkMayBeAskedAgain) {
+    visit()->setUserId(78);
+    RefPtr<Layer> city(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(city.get());
+    RefPtr<TalkButton> talk(TalkButton::create());
+    ASSERT_NE(talk, nullptr);
+    talk->setTalkGeneralId(2);
+    talk->setPosition(Point(200, 200));
+    city->addChild(talk.get());
+    // A tap at the middle of the bubble.
+    auto tapTalk = [&] {
+        const Rect box = talk->boundingBox();
+        const Point at = city->convertToWorldSpace(Point(box.getMidX(), box.getMidY()));
+        const float h = Director::sharedDirector()->getWinSize().height;
+        RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
+        touch->setTouchInfo(0, Point(at.x, h - at.y), h);
+        if (talk->ccTouchBegan(touch.get(), nullptr)) talk->ccTouchEnded(touch.get(), nullptr);
+    };
+    game.holdReplies(true);
+    tapTalk();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TalkButton::kTalkType) == 1; }));
+    tapTalk();
+    settle();
+    EXPECT_EQ(game.countOf(TalkButton::kTalkType), 1u) << "once while it is out";
+    stepSeconds(BaseView::requestTimeout() + 1);
+    tapTalk();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TalkButton::kTalkType) == 2; }));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return talk->getParent() == nullptr; }));
+    EXPECT_NE(Singleton<VisitsController>::instance()->getGeneralDialog(), nullptr);
+    Singleton<VisitsController>::instance()->hideGeneralDialog();
+    city->removeFromParent();
+}
+
 // --- one-key results ------------------------------------------------------------------------------
 
 TEST_F(VisitsTest, OneKeyResultsShowTheirRewardsBySlot) {
@@ -342,6 +421,67 @@ TEST_F(VisitsTest, OneKeyResultsAskOnlyWithoutRows) {
     EXPECT_EQ(results->getRowCount(), 0);
 }
 
+// A friend chosen in the visit strip is visited only once the server accepts: a refused, unanswered or
+// unsent visit leaves the visited city, its data and its panel as they were, so the player can go on.
+TEST_F(VisitsTest, AFriendChosenInTheStripIsVisitedOnlyOnceTheServerAccepts) {
+    ASSERT_TRUE(Singleton<VisitsController>::instance()->VisitsPlayer(78, false));
+    ASSERT_TRUE(
+        driveUntil([&] { return onStage<VisitsScene>(true) && onStage<VisitsScene>()->isStarted(); }));
+    VisitPanel* panel = onStage<VisitsScene>()->getVisitPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getVisitedIndex(), 1);
+    auto stillVisiting = [&](VisitPanel* shown, int visited) {
+        EXPECT_EQ(onStage<VisitsScene>(true), onStage<VisitsScene>()) << "no change of scene";
+        EXPECT_EQ(visit()->getUserId(), visited);
+        EXPECT_TRUE(shown->getBackButton()->getEnabled()) << "the way home stays open";
+        EXPECT_TRUE(shown->isTouchEnabled()) << "the strip takes touches";
+        EXPECT_FALSE(Singleton<VisitsController>::instance()->isRequestPending());
+    };
+
+    // Refused.
+    game.refuse(VisitsController::kVisitType, R"({"-21001":"away"})");
+    panel->TableListCellWithSelected(nullptr, 0); // Zhang Fei, 77
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(VisitsController::kVisitType) == 2; }));
+    settle();
+    EXPECT_EQ(game.messagesOfType(VisitsController::kVisitType).back().paraNumber("FriendUserId"), 77);
+    stillVisiting(panel, 78);
+
+    // Unanswered: the same at the time-out, and a late refusal changes nothing.
+    game.holdReplies(true);
+    panel->TableListCellWithSelected(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(VisitsController::kVisitType) == 3; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    stillVisiting(panel, 78);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    stillVisiting(panel, 78);
+
+    // Accepted: the panel goes off and the next city comes in with its data.
+    game.accept(
+        VisitsController::kVisitType,
+        R"({"FriendInfo":{"UserId":"77","NickName":"Zhang Fei","UserIcon":"2","UserLevel":"12"},)"
+        R"("IsFriend":"1","FriendList":[{"UserId":"77","NickName":"Zhang Fei","Visited":"1"},)"
+        R"({"UserId":"78","NickName":"Ma Chao","Visited":"1"}],"McoinNum":"5","Favor":"40","FlowerNum":"3"})");
+    panel->TableListCellWithSelected(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return visit()->getUserId() == 77; }));
+    EXPECT_FALSE(panel->getBackButton()->getEnabled());
+    EXPECT_FALSE(panel->isTouchEnabled());
+    ASSERT_TRUE(driveUntil([&] {
+        return onStage<VisitsScene>(true) && onStage<VisitsScene>()->isStarted() &&
+               onStage<VisitsScene>()->getVisitPanel() != panel;
+    }));
+    panel = onStage<VisitsScene>()->getVisitPanel();
+    EXPECT_EQ(visit()->getNickName(), "Zhang Fei");
+    EXPECT_EQ(panel->getVisitedIndex(), 0);
+
+    // Not sent: the connection is down.
+    ASSERT_TRUE(dropGameConnection());
+    panel->TableListCellWithSelected(nullptr, 1);
+    settle();
+    stillVisiting(panel, 77);
+}
+
 // --- a whole visit --------------------------------------------------------------------------------
 
 TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
@@ -354,7 +494,7 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST", open);
     auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle(); // the list is in (it is asked beside the panel's actions)
     player()->setCanOneKeyVisit(0);
     list->btnCallBackVisit(); // the favourite friend: Ma Chao (78)
     ASSERT_TRUE(driveUntil([&] { return onStage<VisitsScene>() && onStage<VisitsScene>()->isStarted(); }));

@@ -23,6 +23,7 @@
 #include "recruit/RecruitViewIds.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -51,6 +52,12 @@ protected:
     static std::string offerValue(GeneralsRecruited* panel, int pos, const char* key) {
         auto* offer = dynamic_cast<Dictionary*>(panel->getOffers()->objectForKey(std::to_string(pos)));
         return offer ? offer->valueForKey(key)->getString() : "<none>";
+    }
+    // The tip of offer 1 during guide step 1 (its button under the guide's mask).
+    GeneralsRecruitedTip* guidedTip() {
+        ::guide()->updateNewTask(1, 0);
+        GeneralsRecruited* panel = open();
+        return panel ? tipOf(panel, 1) : nullptr;
     }
     GeneralsRecruitedTip* tipOf(GeneralsRecruited* panel, int pos) {
         auto* offer = dynamic_cast<Dictionary*>(panel->getOffers()->objectForKey(std::to_string(pos)));
@@ -202,6 +209,36 @@ TEST_F(GeneralsRecruitedTest, ARecruitmentThatCannotLeaveLeavesTheButtonOn) {
     EXPECT_EQ(tip->getHeld(), 40);
 }
 
+// A recruitment that ends without a success gives the button back and ends the guide step, however it
+// ends: in the first guide step the mask leaves only that button to press.
+TEST_F(GeneralsRecruitedTest, AnUnansweredRecruitmentGivesTheButtonBackAndEndsTheGuideStepAtItsTimeOut) {
+    NewIndexController* steps = ::guide();
+    GeneralsRecruitedTip* tip = guidedTip();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+    const int held = tip->getHeld();
+    game.holdReplies(true);
+    tip->callRecruitment();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralsRecruitedTip::kRecruitType) == 1; }));
+    EXPECT_EQ(game.messagesOfType(GeneralsRecruitedTip::kRecruitType).back().paraNumber("GuideProcessId"), 1);
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_FALSE(tip->getButton()->getEnabled()) << "until the time-out";
+    stepSeconds(2);
+    EXPECT_TRUE(tip->getButton()->getEnabled());
+    EXPECT_EQ(steps->getNewTaskProcessid(), 0);
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr) << "the screen is free";
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    // The player can go on: the button sends again.
+    RefPtr<GeneralsRecruitedTip> kept(tip);
+    tip->callRecruitment();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralsRecruitedTip::kRecruitType) == 2; }));
+    // A late acceptance is still the recruitment the server made.
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return kept->getHeld() < held; }));
+    settle();
+}
+
 namespace {
 // The game's city port, counting the hub's "put the role menu back"; the game's comes back at the end.
 struct RoleMenuCounter final : MainCityPort {
@@ -341,11 +378,10 @@ TEST_F(GeneralsRecruitedTest, PricesAreColouredByStateAndALockedOfferShowsNoIcon
 
 TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheTipPointsAtItsButtonOrEndsTheStepOnALockedOffer) {
     NewIndexController* steps = ::guide();
-    steps->updateNewTask(1, 0);
-    GeneralsRecruited* panel = open();
-    ASSERT_NE(panel, nullptr);
-    GeneralsRecruitedTip* tip = tipOf(panel, 1);
+    GeneralsRecruitedTip* tip = guidedTip();
     ASSERT_NE(tip, nullptr);
+    GeneralsRecruited* panel = dynamic_cast<GeneralsRecruited*>(tip->getParent());
+    ASSERT_NE(panel, nullptr);
     XButton* button = tip->getButton();
     const Point at = button->convertToWorldSpace(button->getAnchorPointInPoints());
     auto* mask = dynamic_cast<ClipLayer*>(guide->getChildByTag(NewIndexController::kGuideMaskTag));

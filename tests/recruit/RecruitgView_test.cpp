@@ -29,6 +29,7 @@
 #include "recruit/RecruitgView.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
@@ -210,6 +211,34 @@ TEST_F(RecruitgViewTest, ARefusedRefreshKeepsTheOffersAndAShortReplyLeavesCellsE
     settle();
     EXPECT_NE(view->getCell(0), nullptr);
     EXPECT_EQ(view->getCell(1), nullptr);
+}
+
+// A refresh that is never answered gives the hall back at its time-out: the free one the last offers
+// and its buttons, the paid one its button.
+TEST_F(RecruitgViewTest, AnUnansweredRefreshGivesTheHallBackAtItsTimeOut) {
+    RecruitgView* view = open();
+    view->applyOffers(dynamic_cast<Dictionary*>(
+        CJsonReader::CJsonToObject(R"({"Generals":["101","102","103"],"GeneralInfo":{}})")));
+    game.setSilent(RecruitgView::kFreeRefreshType);
+    passRefresh(view);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kFreeRefreshType) == 1; }));
+    EXPECT_EQ(view->getRefreshButton(), nullptr) << "the hall is cleared while the refresh is out";
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_NE(view->getRefreshButton(), nullptr);
+    EXPECT_TRUE(view->getRefreshButton()->getEnabled());
+    ASSERT_NE(view->getRecruitButton(), nullptr);
+    EXPECT_EQ(view->getOffer(0)->getGeneralType(), 101);
+    settle();
+    EXPECT_NE(view->getCell(0), nullptr);
+    EXPECT_EQ(game.countOf(RecruitgView::kFreeRefreshType), 1u) << "asked once";
+
+    game.setSilent(RecruitgView::kPaidRefreshType);
+    view->toRefreshTime();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgView::kPaidRefreshType) == 1; }));
+    EXPECT_FALSE(view->getRefreshButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(view->getRefreshButton()->getEnabled());
+    EXPECT_EQ(player()->getGold(), 100);
 }
 
 TEST_F(RecruitgViewTest, TheConfirmationLayerShowsTheGeneralAndOnlyLogs) {

@@ -11,6 +11,7 @@
 #include "rewards/Fortune.h"
 #include "rewards/RewardsViewIds.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -258,6 +259,42 @@ TEST_F(FortuneTest, ARefusalOrACellOutsideTheEightEndsTheRunAndKeepsTheGold) {
         panels()->close(ViewIds::kFortune);
         stepSeconds(3);
     }
+}
+
+// A prayer unanswered at its time-out stops the star and frees the button; its reply, coming later,
+// runs the star again to the won cell, which frees the button once more. A prayer that cannot leave
+// starts nothing.
+TEST_F(FortuneTest, APrayerAnsweredAfterItsTimeOutRunsTheStarToItsCellAndFreesTheButton) {
+    game.accept(Fortune::kPrayRequest, pray(2, 6));
+    Fortune* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const int cost = panel->getCost();
+    game.holdReplies(true);
+    panel->callFuncBtn();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Fortune::kPrayRequest) == 1; }));
+    EXPECT_TRUE(panel->isRunning());
+    stepSeconds(BaseView::requestTimeout() + 1, 0.05f);
+    EXPECT_FALSE(panel->isRunning());
+    EXPECT_TRUE(panel->getPrayButton()->getEnabled());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return panel->getTargetPos() == 5; }));
+    EXPECT_EQ(gold(), 1000 - cost + 60);
+    EXPECT_TRUE(panel->isRunning());
+    EXPECT_FALSE(panel->getPrayButton()->getEnabled());
+    runOut(panel, nullptr);
+    EXPECT_FALSE(panel->isRunning());
+    EXPECT_EQ(panel->getStarPos(), 5);
+    EXPECT_TRUE(panel->getPrayButton()->getEnabled());
+    EXPECT_TRUE(toastShown(panelText("CongratulationsgetGold", {"60"})));
+
+    ASSERT_TRUE(dropGameConnection());
+    panel->callFuncBtn();
+    settle();
+    EXPECT_FALSE(panel->isRunning());
+    EXPECT_TRUE(panel->getPrayButton()->getEnabled());
+    EXPECT_EQ(gold(), 1000 - cost + 60);
+    panels()->close(ViewIds::kFortune);
 }
 
 TEST_F(FortuneTest, ALateReplyReachesNobodyAndChangesNoGold) {

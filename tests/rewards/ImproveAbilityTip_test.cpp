@@ -12,6 +12,7 @@
 #include "rewards/RewardsViewIds.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -100,6 +101,32 @@ TEST_F(ImproveAbilityTipTest, ARefusedFlagPutsTheBoxBack) {
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     EXPECT_EQ(game.countOf(ImproveAbilityTip::kGuideType), 1u);
     EXPECT_FALSE(box->isSelected());
+}
+
+// The box shows only what the server took: an unanswered change goes back at its time-out (and the box
+// can be pressed again), a late acceptance sets it again, and a change that cannot leave goes back at once.
+TEST_F(ImproveAbilityTipTest, AnUnansweredOrUnsentChangeLeavesTheBoxAsTheServerHasIt) {
+    ImproveAbilityTip* panel = open();
+    ASSERT_NE(panel, nullptr);
+    xCheckBox* box = panel->getNoTipBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->isSelected());
+    game.holdReplies(true);
+    box->clickHandler(); // ticked
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ImproveAbilityTip::kGuideType) == 1; }));
+    EXPECT_TRUE(box->isSelected());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(box->isSelected()) << "never confirmed";
+    EXPECT_TRUE(box->getHitButton()->getEnabled());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return box->isSelected(); })) << "the late acceptance";
+
+    ASSERT_TRUE(dropGameConnection());
+    box->clickHandler(); // unticked, but nothing leaves
+    settle();
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_EQ(game.countOf(ImproveAbilityTip::kGuideType), 1u);
 }
 
 TEST_F(ImproveAbilityTipTest, ATipWhoseBuildingIsNotThereStaysWithItsToast) {

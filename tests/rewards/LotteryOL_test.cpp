@@ -15,6 +15,7 @@
 #include "rewards/RewardsViewIds.h"
 #include "rewards/RollLotteryObj.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -281,6 +282,36 @@ TEST_F(LotteryOLTest, ARefusedDrawLeavesTheCountsAndFreesTheButtonAndOnlyFlagTwo
         panels()->close(ViewIds::kLotteryOL);
         stepSeconds(3);
     }
+}
+
+// An unanswered draw ends at its time-out: the button is on and a press draws again; the late reply
+// still spins. A draw that cannot leave leaves the panel drawing nothing.
+TEST_F(LotteryOLTest, AnUnansweredOrUnsentDrawLetsThePlayerDrawAgain) {
+    LotteryOL* panel = open();
+    ASSERT_NE(panel, nullptr);
+    game.holdReplies(true);
+    panel->callLotteryBut();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LotteryOL::kDrawRequest) == 1; }));
+    EXPECT_TRUE(panel->isDrawing());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(panel->isDrawing());
+    EXPECT_TRUE(panel->getDrawButton()->getEnabled());
+    panel->callLotteryBut();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LotteryOL::kDrawRequest) == 2; }));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    settle(); // both replies in: the late one and the second draw's
+    EXPECT_EQ(player()->getGold(), 2050);
+    ASSERT_TRUE(spinOut(panel));
+    EXPECT_FALSE(panel->isDrawing());
+
+    ASSERT_TRUE(dropGameConnection());
+    panel->callLotteryBut();
+    settle();
+    EXPECT_FALSE(panel->isDrawing());
+    EXPECT_TRUE(panel->getDrawButton()->getEnabled());
+    EXPECT_EQ(game.countOf(LotteryOL::kDrawRequest), 2u);
+    panels()->close(ViewIds::kLotteryOL);
 }
 
 TEST_F(LotteryOLTest, ADrawReplyWhoseStopsAreNotDigitsOneToNineSpinsNothingAndAwardsNothing) {

@@ -16,6 +16,8 @@
 #include "engine/Touch.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
+#include "ui/PanelRequest.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -189,6 +191,30 @@ TEST_F(HonorStoreTest, AfterAnExchangeInTheCityHubsStoreTheTitleKeepsItsLayoutTe
     ASSERT_TRUE(pumpUntil([&] { return player()->getHonor() == 640 && !controller->isRequestPending(); }));
     EXPECT_EQ(textOf(store()->getBalanceLabel()), "640");
     EXPECT_EQ(textOf(store()->getTitleLabel()), layoutTitle);
+}
+
+// After an exchange the balance is asked beside it (15113) with the spinner up: unanswered, the spinner
+// goes at its time-out, and nothing else was changed to be given back; a late balance still shows.
+TEST_F(HonorStoreTest, TheBalanceAskedAfterAnExchangeHoldsTheSpinnerOnlyUntilItsTimeOut) {
+    game.accept(HonorStoreController::kExchangeType, R"({"Result":[]})");
+    game.setSilent(HonorStoreController::kBalanceType);
+    choose(0, 2); // entry 7: 700 honour
+    ASSERT_NE(store()->getTip(), nullptr);
+    store()->callFuncBackExchange();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(HonorStoreController::kBalanceType) == 1; }));
+    settle();
+    EXPECT_FALSE(controller->isRequestPending()) << "the exchange is over";
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 1) << "the balance holds the spinner";
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 1);
+    stepSeconds(2);
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    EXPECT_EQ(player()->getHonor(), 1000);
+    const auto asked = game.messagesOfType(HonorStoreController::kBalanceType).back();
+    ASSERT_TRUE(game.sendJson(game.asReplyTo(asked, R"({"flag":1,"body":{"CoinValue":"300"}})")));
+    ASSERT_TRUE(pumpUntil([&] { return player()->getHonor() == 300; }));
+    EXPECT_EQ(textOf(store()->getBalanceLabel()), "300");
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
 }
 
 TEST_F(HonorStoreTest, AReplyAfterTheStoreIsGoneReachesNobody) {

@@ -24,6 +24,7 @@
 #include "support/PanelNetTest.h"
 #include "support/TempDir.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
 #include "ui/Tip.h"
 #include "ui/UiViewIds.h"
 #include "widgets/ZZ_TableView.h"
@@ -385,6 +386,106 @@ TEST_F(ItemShopTest, ADrawBooksOnlyUnmailedEquipmentAndShowsTheResultPanel) {
     openTip()->sureHandler();
     settle(4);
     EXPECT_EQ(player()->getGold(), 1000 - price);
+}
+
+// The guide's first draw covers the screen with the guide's shade until its reply. However the draw
+// ends without a drawn card, the shade goes and the guided draw can be made again; a late accepted
+// reply still finishes the guide's step.
+TEST_F(ItemShopTest, TheGuidedDrawsShadeGoesHoweverTheDrawEnds) {
+    RefPtr<Layer> guideLayer(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer.get(), 10);
+    global()->setGuideLayer(guideLayer.get());
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    const std::string hand1 = texts()->getServerIdAndUserId() + "hand1";
+    auto shaded = [&] { return guideLayer->getChildByTag(Shade::kTag) != nullptr; };
+    enum class End { Refused, Unanswered, NotSent, NoBody, WindowClosed };
+    const struct {
+        const char* name;
+        End end;
+    } cases[] = {{"refused", End::Refused},
+                 {"unanswered", End::Unanswered},
+                 {"accepted without a body", End::NoBody},
+                 {"the window closed", End::WindowClosed},
+                 {"not sent", End::NotSent}}; // last: the connection stays down
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->setIntegerForKey(hand1.c_str(), 0);
+        game.refuse(SuperShop::kDrawType, R"({"-20008001":"no"})");
+        if (c.end == End::NoBody)
+            game.setScript(SuperShop::kDrawType, [this](const WirePeer::Message& m) {
+                return std::vector<std::string>{game.asReplyTo(m, R"({"flag":1})")};
+            });
+        if (c.end == End::Unanswered || c.end == End::WindowClosed) game.holdReplies(true);
+        const std::size_t draws = game.countOf(SuperShop::kDrawType);
+        SuperShop* lottery = page(openShop(), 0);
+        ASSERT_NE(lottery, nullptr);
+        if (c.end == End::NotSent) ASSERT_TRUE(dropGameConnection());
+        click(lottery, 0);
+        ASSERT_NE(openTip(), nullptr);
+        openTip()->sureHandler();
+        if (c.end != End::NotSent) {
+            EXPECT_TRUE(shaded()) << "the screen is covered while the draw is out";
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kDrawType) == draws + 1; }));
+            EXPECT_EQ(paramOf(SuperShop::kDrawType, "GuideProcessId"), "3");
+        }
+        if (c.end == End::Unanswered) stepSeconds(BaseView::requestTimeout() + 1);
+        if (c.end == End::WindowClosed) panels()->removeAllView();
+        settle();
+        EXPECT_FALSE(shaded());
+        EXPECT_FALSE(texts()->isHandIndex("hand1")) << "no card drawn: the guide's step is still to do";
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        if (c.end == End::NotSent) {
+            // The player can go on: the draw is offered again.
+            click(lottery, 0);
+            EXPECT_NE(openTip(), nullptr);
+            Tip::closTip();
+            panels()->removeAllView();
+            break;
+        }
+        if (c.end == End::WindowClosed) continue;
+        // The player can go on: the guided draw again, accepted this time.
+        game.accept(SuperShop::kDrawType, R"({"Full":0,"Source":{"GoodsType":2,"GoodsId":1123},)"
+                                          R"("Result":{"1":{"RewardType":2,"GoodsId":1123,"GoodsNum":1}}})");
+        click(lottery, 0);
+        ASSERT_NE(openTip(), nullptr);
+        openTip()->sureHandler();
+        ASSERT_TRUE(pumpUntil([&] { return texts()->isHandIndex("hand1"); }));
+        EXPECT_FALSE(shaded());
+        EXPECT_EQ(game.countOf(SuperShop::kDrawType), draws + 2);
+        panels()->removeAllView();
+        settle();
+    }
+    global()->setGuideLayer(nullptr);
+    guideLayer->removeFromParent();
+}
+
+TEST_F(ItemShopTest, AGuidedDrawAnsweredAfterItsTimeOutStillFinishesTheGuidesStep) {
+    RefPtr<Layer> guideLayer(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer.get(), 10);
+    global()->setGuideLayer(guideLayer.get());
+    UserDefault::sharedUserDefault()->setIntegerForKey((texts()->getServerIdAndUserId() + "hand1").c_str(),
+                                                       0);
+    game.accept(SuperShop::kDrawType, R"({"Full":0,"Source":{"GoodsType":2,"GoodsId":1123},)"
+                                      R"("Result":{"1":{"RewardType":2,"GoodsId":1123,"GoodsNum":1}}})");
+    game.holdReplies(true);
+    SuperShop* lottery = page(openShop(), 0);
+    click(lottery, 0);
+    ASSERT_NE(openTip(), nullptr);
+    openTip()->sureHandler();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kDrawType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(guideLayer->getChildByTag(Shade::kTag), nullptr) << "the time-out frees the screen";
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return texts()->isHandIndex("hand1"); }));
+    EXPECT_EQ(guideLayer->getChildByTag(Shade::kTag), nullptr);
+    EXPECT_EQ(player()->getGold(), 1000 - static_cast<int>(global()->getGoldDiscount(50)));
+    panels()->removeAllView();
+    settle();
+    global()->setGuideLayer(nullptr);
+    guideLayer->removeFromParent();
 }
 
 TEST_F(ItemShopTest, AReplyAfterTheWindowClosedReachesNobody) {

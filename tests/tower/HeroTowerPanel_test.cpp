@@ -26,6 +26,7 @@
 #include "tower/ContinuePanel.h"
 #include "tower/HeroTowerCell.h"
 #include "tower/TowerViewIds.h"
+#include "ui/BaseView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -221,6 +222,17 @@ protected:
     void dispatch(const char* event, engine::Object* object) {
         GameEventListener::shareGameEventListener()->dispatcherEvent(event, object);
     }
+    // The tower opened from the city on a run with no fight left and the paid continue offered (30
+    // souls, all held), restTimes attempts left today.
+    HeroTowerPanel* openOnContinueOffer(int restTimes) {
+        game.accept(HeroTowerPanel::kDataRequest,
+                    R"({"RunWarInfo":{"RunLevel":"3","CanFight":"0","CanProceed":"1","RestTimes":")" +
+                        std::to_string(restTimes) +
+                        R"(","cutPoint":"1","ProceedCost":{"GoodsId":"4","GoodsNum":"30"},"NpcId1":"101",)"
+                        R"("NpcId2":"102","NpcId3":"103","buffShow":{}}})");
+        player()->setScoin(30);
+        return openFromCity();
+    }
     bool toastShown(const std::string& key) {
         const std::string wanted = panelText(key);
         for (CustomTip* tip : runningToasts())
@@ -254,13 +266,7 @@ TEST_F(HeroTowerRunTest, TheRunBuildsItsThreeOpponentsInOrderAndOffersTheExchang
 }
 
 TEST_F(HeroTowerRunTest, WithoutFightsOrOffersTheButtonsStayOffUntilAPaidContinue) {
-    game.accept(
-        HeroTowerPanel::kDataRequest,
-        R"({"RunWarInfo":{"RunLevel":"3","CanFight":"0","CanProceed":"1","RestTimes":"0",)"
-        R"("cutPoint":"1","ProceedCost":{"GoodsId":"4","GoodsNum":"30"},"NpcId1":"101","NpcId2":"102",)"
-        R"("NpcId3":"103","buffShow":{}}})");
-    player()->setScoin(30);
-    HeroTowerPanel* tower = openFromCity();
+    HeroTowerPanel* tower = openOnContinueOffer(0);
     ASSERT_NE(tower, nullptr);
     ASSERT_EQ(tower->getCellContainer()->getChildrenCount(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -419,6 +425,43 @@ TEST_F(HeroTowerRunTest, TheChallengeGuards) {
         settle();
     }
     battle.refuse(0);
+}
+
+// What the tower holds back for a request comes back at its time-out: a challenge whose 90011 is never
+// answered takes a new challenge, and a continue offer never answered gives its buttons back.
+TEST_F(HeroTowerRunTest, AnUnansweredChallengeOrContinueGivesThePanelBack) {
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    player()->setActionPoint(fightCost() + 5);
+    battle.setSilent(HeroTowerPanel::kChallengeRequest);
+    tower->toTouchChallenge(engine::Integer::create(1));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(HeroTowerPanel::kChallengeRequest) == 1; }));
+    EXPECT_TRUE(tower->isChallengePending());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(tower->isChallengePending()) << "a new challenge may be made";
+    battle.clearScript(HeroTowerPanel::kChallengeRequest);
+    battle.refuse(HeroTowerPanel::kChallengeRequest);
+    tower->toTouchChallenge(engine::Integer::create(1));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(HeroTowerPanel::kChallengeRequest) == 2; }));
+    battle.refuse(0);
+    panels()->close(ViewIds::kHeroTower);
+    settle();
+
+    tower = openOnContinueOffer(1);
+    ASSERT_NE(tower, nullptr);
+    ContinuePanel* offer = tower->getContinuePanel();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->getContinueButton()->getEnabled());
+    game.setSilent(ContinuePanel::kProceedRequest);
+    offer->toTouchContinue();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ContinuePanel::kProceedRequest) == 1; }));
+    EXPECT_FALSE(offer->getContinueButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(offer->getContinueButton()->getEnabled()) << "the offer may be taken again";
+    EXPECT_TRUE(offer->getRestartButton()->getEnabled());
+    EXPECT_EQ(player()->getScoin(), 30);
+    game.clearScript(ContinuePanel::kProceedRequest);
+    panels()->close(ViewIds::kHeroTower);
 }
 
 TEST_F(HeroTowerRunTest, AnAcceptedChallengeFromTheBattleSceneEntersTheFloorWithoutALogin) {

@@ -20,6 +20,7 @@
 #include "tower/HeroTowerResultPanel.h"
 #include "tower/RunWarWaitPanel.h"
 #include "tower/TowerViewIds.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -307,6 +308,26 @@ TEST_F(TowerScreensTest, ThePaidContinueChecksTheSoulsAndOpensTheTowerOnlyWhenAc
     ASSERT_TRUE(pumpUntil([&] { return panel->getParent() == nullptr; }));
     EXPECT_EQ(game.messagesOfType(HeroTowerResultPanel::kProceedRequest).back().paraNumber("Proceed"), 1);
     EXPECT_NE(panels()->getPanelById(ViewIds::kHeroTower), nullptr);
+    panels()->removeAllView();
+}
+
+TEST_F(TowerScreensTest, AnUnansweredPaidContinueTakesPressesAgainAtItsTimeOut) {
+    engine::RefPtr<engine::Dictionary> reply(
+        result(R"({"Result":"0","FailDetail":{"MyScoin":30,"ThisRunLevel":7,"ThisTimesScore":55,)"
+               R"("MyRankNum":3},"ProceedCost":{"GoodsId":4,"GoodsNum":30}})"));
+    engine::RefPtr<HeroTowerResultPanel> panel(HeroTowerResultPanel::create(reply.get()));
+    ASSERT_NE(panel, nullptr);
+    popup->addChild(panel.get());
+    game.setSilent(HeroTowerResultPanel::kProceedRequest);
+    panel->toTouchContinueBtn();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(HeroTowerResultPanel::kProceedRequest) == 1; }));
+    EXPECT_TRUE(panel->isBusy());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(panel->isBusy());
+    game.accept(HeroTowerResultPanel::kProceedRequest, "{}");
+    panel->toTouchContinueBtn();
+    ASSERT_TRUE(pumpUntil([&] { return panel->getParent() == nullptr; })) << "the continue works again";
+    EXPECT_EQ(game.countOf(HeroTowerResultPanel::kProceedRequest), 2u);
     panels()->removeAllView();
 }
 

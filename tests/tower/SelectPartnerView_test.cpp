@@ -26,6 +26,7 @@
 #include "tower/MushoudenController.h"
 #include "tower/SelectPartnerListCell.h"
 #include "tower/model/TeamWardInfo.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -261,15 +262,19 @@ TEST_F(SelectPartnerViewTest, OnlyAnAcceptedBattleTakesTheActionPoints) {
         const char* name;
         bool refuseLogin;
         bool refuseBattle;
+        bool silentBattle; // 95001 never answered: its time-out
     } cases[] = {
-        {"a refused login", true, false},
-        {"a refused 95001", false, true},
+        {"a refused login", true, false, false},
+        {"a refused 95001", false, true, false},
+        {"an unanswered 95001", false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         battle.refuse(0);
+        battle.clearScript(SelectPartnerView::kBattleRequest);
         if (c.refuseLogin) battle.refuse(10008);
         if (c.refuseBattle) battle.refuse(SelectPartnerView::kBattleRequest);
+        if (c.silentBattle) battle.setSilent(SelectPartnerView::kBattleRequest);
         SelectPartnerView* view = open();
         ASSERT_NE(view, nullptr);
         touch(view, 0);
@@ -277,9 +282,14 @@ TEST_F(SelectPartnerViewTest, OnlyAnAcceptedBattleTakesTheActionPoints) {
         const std::size_t fights = battle.countOf(SelectPartnerView::kBattleRequest);
         view->onBtnStart();
         ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
-        if (c.refuseBattle) {
+        if (c.refuseBattle || c.silentBattle) {
             ASSERT_TRUE(
                 pumpUntil([&] { return battle.countOf(SelectPartnerView::kBattleRequest) == fights + 1; }));
+        }
+        if (c.silentBattle) {
+            settle();
+            EXPECT_TRUE(Singleton<BattleGlobal>::instance()->getIsOperationing()) << "until the time-out";
+            stepSeconds(BaseView::requestTimeout() + 1);
         }
         ASSERT_TRUE(pumpUntil([&] {
             return !view->isRequestPending() && !Singleton<BattleGlobal>::instance()->getIsOperationing();
@@ -294,6 +304,28 @@ TEST_F(SelectPartnerViewTest, OnlyAnAcceptedBattleTakesTheActionPoints) {
         panels()->close(ViewIds::kTeamInstanceSecond);
         settle();
     }
+    battle.clearScript(SelectPartnerView::kBattleRequest);
+}
+
+TEST_F(SelectPartnerViewTest, AnUnansweredPageLetsTheListScrollAndIsAskedAgain) {
+    pagedReplies(3);
+    SelectPartnerView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getList()->getRowNumber(), 5);
+    game.setSilent(SelectPartnerView::kInfoRequest);
+    const std::size_t asked = game.countOf(SelectPartnerView::kInfoRequest);
+    view->tableListCellWithShowed(view->getList()->cellAtIndex(0), 4, false);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(SelectPartnerView::kInfoRequest) == asked + 1; }));
+    EXPECT_FALSE(view->getList()->getIsScroll());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(view->getList()->getIsScroll());
+    EXPECT_EQ(view->getCurrentPage(), 1);
+    pagedReplies(3);
+    view->tableListCellWithShowed(view->getList()->cellAtIndex(0), 4, false);
+    ASSERT_TRUE(pumpUntil([&] { return view->getCurrentPage() == 2; }));
+    EXPECT_EQ(game.messagesOfType(SelectPartnerView::kInfoRequest).back().paraNumber("PageNum"), 2);
+    game.clearScript(SelectPartnerView::kInfoRequest);
+    panels()->close(ViewIds::kTeamInstanceSecond);
 }
 
 TEST_F(SelectPartnerViewTest, AnAcceptedBattleNamesThePartnerAndEntersTheInstance) {
