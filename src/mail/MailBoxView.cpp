@@ -116,11 +116,10 @@ void MailBoxView::showCount() {
 }
 
 void MailBoxView::requestInfo() {
-    request(kListType, pageParams(m_eMailType, 1), callfuncO_selector(MailBoxView::onRequestInfoBack),
-            {.refused = callfuncO_selector(MailBoxView::onRequestInfoRefused),
-             .spinner = true,
-             .quiet = true,
-             .alongside = true});
+    // Page 1 comes without the spinner; later pages hold it.
+    request(
+        kListType, pageParams(m_eMailType, 1), callfuncO_selector(MailBoxView::onRequestInfoBack),
+        {.refused = callfuncO_selector(MailBoxView::onRequestInfoRefused), .quiet = true, .alongside = true});
 }
 
 void MailBoxView::finishPageOne() {
@@ -226,26 +225,30 @@ void MailBoxView::tableListCellWithShowed(TableViewCell* cell, int index, bool i
     row->resetClickFlag();
     if (isNew || m_bPageLoading || m_nPage >= m_nTotalPage) return;
     if (index < static_cast<int>(m_mails.size()) - 1 || !m_pTableView) return;
-    m_place.hold(m_pTableView);
     requestOtherMail();
 }
 
 void MailBoxView::requestOtherMail() {
     if (m_nPage >= m_nTotalPage) return; // also keeps the next page's number in range
     const int next = m_nPage + 1;
+    // Until the page ends (its reply, a refusal, the time-out, or at once when it cannot go) the list
+    // holds still where it stands and asks for nothing more.
+    m_place.hold(m_pTableView);
     m_bPageLoading = true;
-    if (!request(kListType, pageParams(m_eMailType, next),
-                 callfuncO_selector(MailBoxView::onRequestOtherMailBack),
-                 {.refused = callfuncO_selector(MailBoxView::onRequestOtherMailRefused),
-                  .spinner = true,
-                  .quiet = true,
-                  .alongside = true})) {
-        m_bPageLoading = false;
-        if (m_pTableView) m_pTableView->setIsScroll(true);
-    }
+    request(kListType, pageParams(m_eMailType, next), callfuncO_selector(MailBoxView::onRequestOtherMailBack),
+            {.spinner = true,
+             .quiet = true,
+             .alongside = true,
+             .failed = callfuncO_selector(MailBoxView::onRequestOtherMailRefused)});
 }
 
 void MailBoxView::onRequestOtherMailBack(Object* reply) {
+    // Only the page after the last one loaded is added: a late reply to a page asked for again, or one
+    // from before page 1 came again, adds nothing.
+    if (ReplyNumber::intOf(NetReply::body(reply), "page") != m_nPage + 1) {
+        onRequestOtherMailRefused(nullptr);
+        return;
+    }
     m_bPageLoading = false;
     initDate(reply);
     if (!m_pTableView) return;
@@ -255,9 +258,10 @@ void MailBoxView::onRequestOtherMailBack(Object* reply) {
     m_place.keepRows(m_pTableView);
 }
 
-void MailBoxView::onRequestOtherMailRefused(Object*) {
-    // The page counter stays, so the same page is asked again the next time the last row shows.
-    engine::log("申请其他邮件出错");
+void MailBoxView::onRequestOtherMailRefused(Object* reply) {
+    // Refused, unanswered or not sent: the page counter stays, so the same page is asked again the next
+    // time the last row shows.
+    if (reply) engine::log("申请其他邮件出错");
     m_bPageLoading = false;
     if (!m_pTableView) return;
     m_pTableView->setIsScroll(true);

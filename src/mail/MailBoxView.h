@@ -6,7 +6,8 @@
 // Rules:
 // - Page 1 replaces every record (marks of ids that come back are kept); a later page is asked for when
 //   a reused cell shows the last row and more pages exist. The page counter follows the accepted
-//   replies only, so a failed page is asked again, never skipped.
+//   replies only, so a failed page (refused, unanswered or not sent) is asked again, never skipped; a
+//   late reply is added only when it is the next page. Page 1 shows no spinner, later pages do.
 // - Delete is enabled when something is marked and no marked mail still has attachments; one-key
 //   receive when a marked mail has attachments. A delete of marked mail with attachments asks
 //   "mailDelHasAttmentTip" instead of "MailDelTip"; a confirmed delete whose "result" is 0 or less
@@ -84,6 +85,8 @@ public:
     const std::vector<engine::RefPtr<MailModel>>& getMails() const { return m_mails; }
     int getPage() const { return m_nPage; }
     int getTotalPage() const { return m_nTotalPage; }
+    // A later page asked for and not yet ended.
+    bool isPageLoading() const { return m_bPageLoading; }
     ZZ_TableView* getTable() const { return m_pTableView; }
     XButton* getDelBtn() const { return m_pDelBtn; }
     XButton* getReceiveAllBtn() const { return m_pReceiveAllBtn; }

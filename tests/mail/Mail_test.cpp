@@ -31,6 +31,8 @@
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/Tip.h"
@@ -235,6 +237,86 @@ TEST_F(MailTest, TheInboxListsUnreadFirstNewestFirstAndFollowsTheUnreadCount) {
     MailModel* kept = list->getMailByID(11);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->getSelect());
+}
+
+namespace {
+// A mail of the inbox's list.
+std::string mailEntry(int id) {
+    return R"({"ReadStatus":1,"MailId":)" + std::to_string(id) + R"(,"NickName":"关羽","CreateTime":)" +
+           std::to_string(1700000000 - id) + R"(,"MailUserType":2,"Subject":"s","HasAttachment":0})";
+}
+// The inbox in two pages: page 1 six mails (21 to 26), more than the list shows, page 2 one more (27).
+void twoInboxPages(GamePeer& game) {
+    game.setScript(MailBoxView::kListType, [](const WirePeer::Message& m) {
+        const bool second = m.paraNumber("Page") == 2;
+        std::string mails;
+        for (int id = second ? 27 : 21; id <= (second ? 27 : 26); ++id)
+            mails += (mails.empty() ? "" : ",") + mailEntry(id);
+        const std::string body = R"({"page":)" + std::string(second ? "2" : "1") +
+                                 R"(,"totalpage":2,"mailCount":7,"UnReadCount":0,"mailDatas":[)" + mails +
+                                 "]}";
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, body)};
+    });
+}
+// The received box with its page 1 read.
+MailBoxView* inboxOfSix(MailController* mail, const std::function<bool(const std::function<bool()>&)>& pump) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    MailView* page = mail->getReceivedView();
+    MailBoxView* list = page ? page->getMailBoxView() : nullptr;
+    if (!list || !pump([&] { return list->getMails().size() == 6; })) return nullptr;
+    return list;
+}
+bool spinning() {
+    return Singleton<LoadingView>::instance()->isLoading();
+}
+} // namespace
+
+TEST_F(MailTest, PageOneComesWithoutTheSpinner) {
+    game.holdReplies(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MailBoxView::kListType) >= 1; }));
+    settle();
+    EXPECT_FALSE(spinning());
+    game.holdReplies(false);
+    game.releaseHeld();
+    MailBoxView* list = mail()->getReceivedView()->getMailBoxView();
+    ASSERT_TRUE(pumpUntil([&] { return list->getMails().size() == 3; }));
+}
+
+TEST_F(MailTest, AnUnansweredLaterPageEndsAtTheTimeOutAndItsLateReplyIsStillAdded) {
+    twoInboxPages(game);
+    MailBoxView* list = inboxOfSix(mail(), [this](const std::function<bool()>& p) { return pumpUntil(p); });
+    ASSERT_NE(list, nullptr);
+    settle();
+    ASSERT_EQ(list->getTotalPage(), 2);
+    ASSERT_FALSE(list->isPageLoading());
+    const std::size_t asked = game.countOf(MailBoxView::kListType);
+    game.holdReplies(true);
+    list->requestOtherMail();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MailBoxView::kListType) == asked + 1; }));
+    EXPECT_TRUE(spinning());
+    EXPECT_TRUE(list->isPageLoading());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(spinning()) << "the page's spinner goes at its time-out";
+    EXPECT_FALSE(list->isPageLoading()) << "the list may ask again";
+    EXPECT_TRUE(list->getTable()->getIsScroll());
+    EXPECT_EQ(list->getPage(), 1);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return list->getMails().size() == 7; }));
+    EXPECT_EQ(list->getPage(), 2);
+    EXPECT_NE(list->getMailByID(27), nullptr);
+}
+
+TEST_F(MailTest, ALaterPageThatCannotGoLetsTheListAskAgain) {
+    twoInboxPages(game);
+    MailBoxView* list = inboxOfSix(mail(), [this](const std::function<bool()>& p) { return pumpUntil(p); });
+    ASSERT_NE(list, nullptr);
+    settle();
+    ASSERT_TRUE(dropGameConnection());
+    list->requestOtherMail();
+    EXPECT_FALSE(list->isPageLoading());
+    EXPECT_EQ(list->getPage(), 1);
 }
 
 // The game's city port, with the lord's menu's "a mail arrived" recorded with the counter it then reads.
