@@ -334,15 +334,24 @@ void MailBoxView::delHandler() {
         if (!mail->hadRead()) ++unread;
     }
     if (ids->count() == 0) return;
-    m_nDelUnread = m_eMailType == kMailSent ? 0 : unread;
-    m_nDelCount = static_cast<int>(ids->count());
     Dictionary* params = Dictionary::create();
     params->setObject(ids, "MailIds");
     params->setObject(Integer::create(m_eMailType), "MailType");
+    // What the delete takes off the counts rides with it: another may go after a time-out.
+    Dictionary* counts = Dictionary::create();
+    counts->setObject(Integer::create(m_eMailType == kMailSent ? 0 : unread), "Unread");
+    counts->setObject(Integer::create(static_cast<int>(ids->count())), "Count");
     request(kDeleteType, params, callfuncO_selector(MailBoxView::onDelMailBack),
             {.refused = callfuncO_selector(MailBoxView::onDelMailRefused),
              .textButton = m_pDelBtn,
-             .quiet = true});
+             .quiet = true,
+             .data = counts,
+             .failed = callfuncO_selector(MailBoxView::onActionFailed)});
+}
+
+void MailBoxView::onActionFailed(Object*) {
+    // The request gave its button back on; it follows the marks again.
+    selectHandler();
 }
 
 void MailBoxView::onDelMailRefused(Object*) {
@@ -356,9 +365,11 @@ void MailBoxView::onDelMailBack(Object* reply) {
         selectHandler();
         return;
     }
+    auto* answer = dynamic_cast<Dictionary*>(reply);
+    auto* counts = answer ? dynamic_cast<Dictionary*>(answer->objectForKey("XcustomData")) : nullptr;
     requestInfo();
-    setUnread(ReplyNumber::subtract(global()->getUnReadMailNum(), m_nDelUnread));
-    m_nMailCount = ReplyNumber::subtract(m_nMailCount, m_nDelCount);
+    setUnread(ReplyNumber::subtract(global()->getUnReadMailNum(), ReplyNumber::intOf(counts, "Unread")));
+    m_nMailCount = ReplyNumber::subtract(m_nMailCount, ReplyNumber::intOf(counts, "Count"));
     showCount();
     m_bSelectAll = false;
     if (m_pSelectAllBox) m_pSelectAllBox->setSelected(false);
@@ -373,9 +384,10 @@ void MailBoxView::receiveAttachment() {
     if (ids->count() == 0) return;
     Dictionary* params = Dictionary::create();
     params->setObject(ids, "MailId");
-    request(
-        kReceiveAllType, params, callfuncO_selector(MailBoxView::onAttachmentBack),
-        {.refused = callfuncO_selector(MailBoxView::onAttachmentRefused), .textButton = m_pReceiveAllBtn});
+    request(kReceiveAllType, params, callfuncO_selector(MailBoxView::onAttachmentBack),
+            {.refused = callfuncO_selector(MailBoxView::onAttachmentRefused),
+             .textButton = m_pReceiveAllBtn,
+             .failed = callfuncO_selector(MailBoxView::onActionFailed)});
 }
 
 void MailBoxView::onAttachmentRefused(Object*) {

@@ -66,6 +66,8 @@ public:
     void receiveAttachment();
     void onAttachmentBack(engine::Object* reply);
     void onAttachmentRefused(engine::Object* reply);
+    // A delete or a one-key receive that ended without a success: the buttons follow the marks again.
+    void onActionFailed(engine::Object* reply);
     // The list disables nothing of its own: its buttons follow the marks (selectHandler).
     void clickDisable() {}
 
@@ -127,8 +129,6 @@ private:
     XButton* m_pReceiveAllBtn = nullptr;
     float m_fCellHeight = 0;
     int m_nMailCount = 0;
-    int m_nDelUnread = 0;
-    int m_nDelCount = 0;
     bool m_bDelTipShown = false;
     bool m_bPageLoading = false;
 };

@@ -367,6 +367,53 @@ TEST_F(MailTest, ReadingATemplateMailAndTakingOneAttachmentKeepsTheOther) {
     EXPECT_TRUE(toasted("领取附件成功"));
 }
 
+TEST_F(MailTest, AReadAnsweredAfterAnotherMailWasOpenedFillsItsOwnMail) {
+    // Mail 12 (the system mail) brings its two attachments, mail 11 (a player's) its text.
+    game.setScript(18004, [](const WirePeer::Message& m) {
+        const bool system = m.paraNumber("MailId") == 12;
+        const std::string body =
+            system
+                ? R"({"mailInfoDict":{"MailContent":{"1":"1","2":"3","3":"500"},"Subject":"","attachments":[)"
+                  R"({"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500},)"
+                  R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":200000}]}})"
+                : R"({"mailInfoDict":{"MailContent":"明日午时","Subject":"约战虎牢关","attachments":[]}})";
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, body)};
+    });
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    MailReadBox* box = mail()->getReceivedView()->getMailReadBox();
+    MailModel* system = list->getMailByID(12);
+    MailModel* personal = list->getMailByID(11);
+    game.holdReplies(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", system);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", personal);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18004) == 2; }));
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return labelText(box->getContentLabel()) == "明日午时"; }));
+    settle();
+    EXPECT_EQ(system->getAttachmentList().size(), 2u) << "the system mail's own attachments";
+    EXPECT_TRUE(personal->getAttachmentList().empty());
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "约战虎牢关");
+    EXPECT_FALSE(box->getReceiveBtn()->isVisible()) << "the mail shown is the player's";
+}
+
+TEST_F(MailTest, AnUnansweredReadShowsTheMailsRecordAtTheTimeOut) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    MailReadBox* box = mail()->getReceivedView()->getMailReadBox();
+    game.holdReplies(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM",
+                                                                 list->getMailByID(11));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18004) == 1; }));
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "");
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "约战虎牢关") << "the list's record, shown";
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+}
+
 TEST_F(MailTest, APartialReceiveCountsInOneUnit) {
     game.accept(
         18004,
