@@ -156,6 +156,9 @@ void pick(const Targets& t, uint8_t first, engine::Object* reply) {
         mail->setMailID(1);
         mail->setUserType(1);
         t.reader->showMail(mail.get());
+        // As the connection hands it back: the mail the requests were for.
+        if (auto* whole = dynamic_cast<engine::Dictionary*>(reply))
+            whole->setObject(mail.get(), "XcustomData");
         t.reader->onInfoBack(reply);
         check(mail->hasAttachment() == !mail->getAttachmentList().empty());
         t.reader->receiveByClick(reply);

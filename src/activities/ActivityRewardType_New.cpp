@@ -143,15 +143,25 @@ void ActivityRewardType_New::callFuncReward() {
     m_GiftId = ReplyNumber::intOf(gift, "GiftId");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_GiftId), "GiftId");
-    // A claim that did not go leaves the claim button as it was.
-    if (request(kClaimType, params, callfuncO_selector(ActivityRewardType_New::getReward),
-                {.refused = callfuncO_selector(ActivityRewardType_New::onRefused), .spinner = true}) &&
-        m_pOwner)
-        m_pOwner->setButtonEnd(false);
+    // The claim button is off until the claim ends; the gift rides with the request, since the clock
+    // may take rows out (and move the choice) meanwhile.
+    if (m_pOwner) m_pOwner->setButtonEnd(false);
+    request(kClaimType, params, callfuncO_selector(ActivityRewardType_New::getReward),
+            {.spinner = true,
+             .data = engine::Integer::create(m_GiftId),
+             .failed = callfuncO_selector(ActivityRewardType_New::onRefused)});
 }
 
+// Refused, unanswered or not sent: the button comes back and every row stays.
 void ActivityRewardType_New::onRefused(engine::Object*) {
     if (m_pOwner) m_pOwner->setButtonEnd(true);
+}
+
+int ActivityRewardType_New::rowOfGift(int giftId) const {
+    for (unsigned int i = 0; i < m_pArrGL->count(); ++i)
+        if (engine::Dictionary* gift = giftAt(static_cast<int>(i)))
+            if (ReplyNumber::intOf(gift, "GiftId") == giftId) return static_cast<int>(i);
+    return -1;
 }
 
 void ActivityRewardType_New::updatePlayInfo(engine::Object* reply) {
@@ -169,10 +179,13 @@ void ActivityRewardType_New::rowsChanged() {
 
 void ActivityRewardType_New::getReward(engine::Object* reply) {
     engine::RefPtr<ActivityRewardType_New> hold(this);
-    if (m_Select >= 0 && static_cast<unsigned>(m_Select) < m_pArrGL->count())
-        m_pArrGL->removeObjectAtIndex(static_cast<unsigned>(m_Select));
+    auto* answer = dynamic_cast<engine::Dictionary*>(reply);
+    const int claimed = ReplyNumber::intOf(answer ? answer->objectForKey("XcustomData") : nullptr);
+    // The claimed gift's row, wherever it stands now (none when its expiry took it out already).
+    const int row = rowOfGift(claimed);
+    if (row >= 0) m_pArrGL->removeObjectAtIndex(static_cast<unsigned>(row));
     // The claimed gift leaves the clock: its deadline no longer counts.
-    Singleton<UpdatePacksTime>::instance()->removeGift(m_GiftId);
+    Singleton<UpdatePacksTime>::instance()->removeGift(claimed);
     Global* global = ::global();
     MainUI* main = Singleton<CityContext>::instance()->getMainUI();
     if (m_pArrGL->count() == 0) {
@@ -199,11 +212,7 @@ void ActivityRewardType_New::getReward(engine::Object* reply) {
 
 void ActivityRewardType_New::DeleteExpiredReward(engine::Object*) {
     engine::RefPtr<ActivityRewardType_New> hold(this);
-    const int expired = Singleton<UpdatePacksTime>::instance()->getGiftId();
-    int found = -1;
-    for (unsigned int i = 0; i < m_pArrGL->count() && found < 0; ++i)
-        if (engine::Dictionary* gift = giftAt(static_cast<int>(i)))
-            if (ReplyNumber::intOf(gift, "GiftId") == expired) found = static_cast<int>(i);
+    const int found = rowOfGift(Singleton<UpdatePacksTime>::instance()->getGiftId());
     if (found < 0) return;
     m_pArrGL->removeObjectAtIndex(static_cast<unsigned>(found));
     rowsChanged();

@@ -5,9 +5,11 @@
 // Rules:
 // - The claim sends 23003 {"GiftId"} for the chosen row, unless a currency in it (class 3: JCoin 2,
 //   copper 3) would pass its limit (summed in 64 bits): then "JcopperIsEnough" / "CopperIsEnough" and
-//   nothing is sent. An accepted claim applies the reply's "Rewards", takes the row out (and its gift
-//   off the clock, so its expiry no longer counts), sets the unclaimed count to the rows left; the last
-//   one closes 330 and asks the main interface for 23001 again. A refusal keeps every row.
+//   nothing is sent. The claim button is off until the claim ends, and the gift claimed travels with
+//   the request. An accepted claim (late or not) applies the reply's "Rewards", takes that gift's row
+//   out wherever it stands (and the gift off the clock, so its expiry no longer counts), sets the
+//   unclaimed count to the rows left; the last one closes 330 and asks the main interface for 23001
+//   again. A refusal, the time-out or a claim that did not go keeps every row and gives the button back.
 // - The clock's expiry of a listed gift takes its row out likewise; of one not listed, nothing.
 // Main thread only.
 #pragma once
@@ -59,6 +61,8 @@ public:
 
 private:
     engine::Dictionary* giftAt(int index) const;
+    // The row of a gift id; -1 when it is not listed.
+    int rowOfGift(int giftId) const;
     void rowsChanged();
 
     ActivityReward_New* m_pOwner = nullptr;

@@ -12,8 +12,10 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -95,11 +97,9 @@ void ExcitingActivitiesReward::callServer(engine::Object* object) {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::String::create(cell->getRLevel()), "RLevel");
         params->setObject(engine::String::create(cell->getRewardId()), "RewardId");
-        if (request(kClaimType, params, callfuncO_selector(ExcitingActivitiesReward::getReward),
-                    {.spinner = true})) {
-            m_iClaimRow = row;
-            m_pClaimCell = cell;
-        }
+        // The row rides with the claim: after a time-out the player may claim another meanwhile.
+        request(kClaimType, params, callfuncO_selector(ExcitingActivitiesReward::getReward),
+                {.spinner = true, .data = engine::Integer::create(row)});
         return;
     }
     const int id = m_pRewardData->getTabIndex(row);
@@ -116,13 +116,16 @@ void ExcitingActivitiesReward::getReward(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (auto* rewards = body ? dynamic_cast<engine::Array*>(body->objectForKey("RewardInfo")) : nullptr)
         updateRewardPlayInfo::create()->setUpdateRewardPlayInfo(rewards, true);
-    if (m_pRewardData) m_pRewardData->setFlag(m_iClaimRow, 2);
-    // The cell still showing that row shows it claimed; a scrolled one reads the record when shown again.
-    ExcitingActivitiesRewardCell* cell = m_pClaimCell.get();
-    if (cell && cell->getRow() == m_iClaimRow) {
+    const int row =
+        ReplyNumber::intOf(dynamic_cast<engine::Dictionary*>(reply), "XcustomData", ReplyNumber::kAny, -1);
+    if (m_pRewardData && row >= 0 && row < m_pRewardData->getRewardCellNum()) m_pRewardData->setFlag(row, 2);
+    // The cell showing that row shows it claimed; one scrolled away reads the record when shown again.
+    engine::TableViewCell* shown =
+        m_pRewardTable && row >= 0 ? m_pRewardTable->cellAtIndex(static_cast<unsigned>(row)) : nullptr;
+    if (auto* cell = shown ? dynamic_cast<ExcitingActivitiesRewardCell*>(shown->getChildByTag(0)) : nullptr;
+        cell && cell->getRow() == row) {
         cell->setBtnEnabled(false);
         cell->setBtnLab(panelText("haveGetReward"));
     }
-    m_iClaimRow = -1;
     if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->flashingGround(7, false);
 }

@@ -1,9 +1,9 @@
 // ExcitingActivitiesReward: the reward rows of one server-opening activity, two rows in view over the
 // panel layout's holder (tag 2 under tag 0); it scrolls past two. A row's button acts on that row: a
-// claim (state other than 0) sends 25002 {"RLevel", "RewardId"} and, accepted, applies the reply's
-// "RewardInfo", marks the row claimed (2) and stops the main interface's entry 7 from flashing; a go-to
-// (state 0) opens its feature (OpenActivitiesPanel), unless the feature is still closed (tip
-// "TabIndexState<id>"). Main thread only.
+// claim (state other than 0) sends 25002 {"RLevel", "RewardId"}, the row riding with it, and,
+// accepted (late or not), applies the reply's "RewardInfo", marks that row claimed (2) and stops the main
+// interface's entry 7 from flashing; a go-to (state 0) opens its feature (OpenActivitiesPanel), unless the
+// feature is still closed (tip "TabIndexState<id>"). Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
@@ -41,8 +41,5 @@ private:
     engine::Node* m_pListHolder = nullptr;
     ZZ_TableView* m_pRewardTable = nullptr;
     ExcitingActivitiesData* m_pRewardData = nullptr;
-    // The row of the claim under way and its cell (gone when the list scrolled it away).
-    int m_iClaimRow = -1;
-    engine::WeakPtr<ExcitingActivitiesRewardCell> m_pClaimCell;
     engine::RefPtr<OpenActivitiesPanel> m_pOpenPanel;
 };

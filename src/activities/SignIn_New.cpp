@@ -26,9 +26,12 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
+#include <utility>
+
 namespace {
 constexpr const char* kSheet = "SignIn_New.plist";
 constexpr int kTakenColour = 1006;
+constexpr int kSentenceColour = 1005;
 
 engine::Dictionary* dictOf(engine::Dictionary* d, const std::string& key) {
     return d ? dynamic_cast<engine::Dictionary*>(d->objectForKey(key)) : nullptr;
@@ -66,8 +69,7 @@ void SignIn_New::intiView() {
                "SignIn_New.ccbi",
                {node(m_background, "100"), nodes(m_titles, "", 1, "/0"), nodes(m_markers, "", 1, "/1"),
                 nodes(m_frames, "", 1, "/2"), nodes(m_icons, "", 1, "/3"), nodes(m_rewardLabels, "", 1, "/4"),
-                label(m_lab1, "8", "SignInLab1", {LabelLook::kLayoutSize, 1005}), label(m_countLabel, "9"),
-                label(m_lab2, "10", "SignInLab2", {LabelLook::kLayoutSize, 1005}), node(m_btnHolder, "11"),
+                label(m_lab1, "8"), label(m_countLabel, "9"), label(m_lab2, "10"), node(m_btnHolder, "11"),
                 node(m_iconSize, "12"), node(m_frameSize, "13")}});
     if (!m_root) return;
     if (m_background) m_background->setScale(CommonFunc::getFullPicScale(m_background->getContentSize()));
@@ -82,6 +84,13 @@ void SignIn_New::intiView() {
 }
 
 void SignIn_New::initPanelInfo() {
+    const std::pair<engine::LabelTTF*, const char*> sentence[] = {{m_lab1, "SignInLab1"},
+                                                                  {m_lab2, "SignInLab2"}};
+    for (const auto& [label, key] : sentence) {
+        if (!label) continue;
+        style()->setColor(label, kSentenceColour);
+        label->setString(text(key).c_str());
+    }
     m_takeBtn = XCustomButton::create(this, callfunc_selector(SignIn_New::callReward), "GetRewardBtn.png",
                                       "GetRewardBtn.png", "GetRewardBtn.png", kSheet, -25);
     if (m_takeBtn && m_btnHolder) m_btnHolder->addChild(m_takeBtn);
@@ -206,6 +215,18 @@ void SignIn_New::ccTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void SignIn_New::ccTouchCancelled(engine::Touch*, engine::Event*) {
+    endTouch();
+}
+
+void SignIn_New::endTouch() {
     m_touchActive = false;
     m_hit = false;
+    m_selected = 0;
+}
+
+// Off the scene the dispatcher drops the page without cancelling its touch (a tab window taking it
+// away): the touch it held is over all the same.
+void SignIn_New::onExit() {
+    endTouch();
+    BaseView::onExit();
 }

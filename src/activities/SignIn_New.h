@@ -9,7 +9,10 @@
 //   "1", view 331 closes and the welfare marker hears that nothing is left to sign for (kind 2). A
 //   refused claim shows the server's message and changes nothing; one claim at a time.
 // - A touch that begins on a day's icon is claimed and, ending on any day's icon, shows the tip of the
-//   day it began on; a second touch while one is active is refused; a cancelled touch ends the active one.
+//   day it began on; a second touch while one is active is refused; a cancelled touch ends the active one,
+//   and so does the page leaving the scene (a tab window switching away drops its touch uncancelled).
+// - Without the page's sheet the layout stays as it is: nothing is filled, the sentence around the
+//   counter included.
 // Main thread only.
 #pragma once
 
@@ -36,6 +39,7 @@ public:
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void onExit() override;
 
     // Tests.
     XCustomButton* getTakeButton() const { return m_takeBtn; }
@@ -49,6 +53,8 @@ public:
         return day >= 1 && day <= kDays ? m_icons[day - 1] : nullptr;
     }
     engine::LabelTTF* getCountLabel() const { return m_countLabel; }
+    // The sentence around the counter: 0 before it, 1 after it.
+    engine::LabelTTF* getSentenceLabel(int part) const { return part == 0 ? m_lab1 : m_lab2; }
     int getSignInCount() const { return m_signInCount; }
     bool isTaken() const { return m_isGet != 0; }
     bool isTouchActive() const { return m_touchActive; }
@@ -60,6 +66,7 @@ private:
     // The day (1 to 7) whose icon holds the touch, 0 for none.
     int dayAt(engine::Touch* touch) const;
     void layOutSentence();
+    void endTouch();
 
     engine::Node* m_root = nullptr;
     engine::Sprite* m_background = nullptr;

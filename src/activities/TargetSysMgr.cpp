@@ -166,6 +166,15 @@ void TargetSysMgr::target_Click_Event(int buttonIndex) {
     m_pCurrentTarget->click_Track_Event();
 }
 
+TargetInfoModel* TargetSysMgr::targetByTaskId(const std::string& taskId) {
+    for (auto& [index, day] : getDayInfoModel_Map()) {
+        if (!day) continue;
+        for (auto& [key, target] : day->getTargets_Map())
+            if (target && target->getTaskId() == taskId) return target.get();
+    }
+    return nullptr;
+}
+
 void TargetSysMgr::refresh() {
     if (m_pDays) m_pDays->refresh();
     if (m_pTracks) m_pTracks->refresh();

@@ -53,6 +53,8 @@ public:
     static void changeDayInfoStatus(DayInfoModel* day, int index, int currentIndex);
     void initData(int dayIndex);
     void refresh();
+    // The target of a mission id on any day; null when none has it.
+    TargetInfoModel* targetByTaskId(const std::string& taskId);
 
     DayInfoModel* getCurrentDayInfoModel() override { return m_pCurrentDay; }
     TargetInfoModel* getCurrentTargetInfoModel() override { return m_pCurrentTarget; }

@@ -118,18 +118,23 @@ void TargetSystemView::RecvReward_Btn_Event() {
     if (!target) return;
     auto* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(TableRow::toInt(target->getTaskId())), "MID");
+    // The claimed target's mission rides with the request: the player may choose another day meanwhile.
     request(kClaimType, params, callfuncO_selector(TargetSystemView::getInfoOnServer_RecvReward_Btn_Event),
-            {.refused = callfuncO_selector(TargetSystemView::onClaimRefused), .textButton = m_pClaim});
+            {.textButton = m_pClaim,
+             .data = engine::String::create(target->getTaskId()),
+             .failed = callfuncO_selector(TargetSystemView::onClaimFailed)});
 }
 
 void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* reply) {
-    if (!NetReply::succeeded(reply)) {
-        onClaimRefused(reply);
+    engine::Dictionary* answer = NetReply::accepted(reply);
+    if (!answer) {
+        onClaimFailed(reply);
         return;
     }
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) body = engine::Dictionary::create();
-    GetReward(body);
+    auto* claimed = dynamic_cast<engine::String*>(answer->objectForKey("XcustomData"));
+    GetReward(body, claimed ? m_pMgr->targetByTaskId(claimed->getString()) : nullptr);
     Global* global = ::global();
     global->setTargetSystemUnNum(ReplyNumber::intOf(body, "UnTargetNum"));
     if (MainUI* main = Singleton<CityContext>::instance()->getMainUI()) main->setTargetSystemUnNum();
@@ -139,7 +144,9 @@ void TargetSystemView::getInfoOnServer_RecvReward_Btn_Event(engine::Object* repl
     claimEnded();
 }
 
-void TargetSystemView::onClaimRefused(engine::Object*) {
+// Refused, unanswered or not sent: the shown target's button as its status has it (the request gave
+// the button back on whatever day is shown now).
+void TargetSystemView::onClaimFailed(engine::Object*) {
     claimEnded();
 }
 
@@ -148,10 +155,10 @@ void TargetSystemView::claimEnded() {
     m_pMgr->refresh();
 }
 
-void TargetSystemView::GetReward(engine::Dictionary* body) {
+void TargetSystemView::GetReward(engine::Dictionary* body, TargetInfoModel* target) {
     refreshPlayerEquipBy(body);
-    TargetInfoModel* target = m_pMgr->getCurrentTargetInfoModel();
-    if (!target) return;
+    // Claimed once: a late reply to a claim made again meanwhile applies nothing twice.
+    if (!target || target->getTaskStatus() == 4) return;
     for (auto& [key, reward] : target->getRewards_Map())
         if (reward) refreshPlayerInfoByReward(*reward);
     target->setTaskStatus(4);

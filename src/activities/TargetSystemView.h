@@ -8,12 +8,13 @@
 // - Shown target: its name; its progress "value/goal", empty until the server reports a value; the
 //   claim button hidden for status 1 or 2 ("missionNoFinished"), enabled for 3 ("receiveBtn"), shown
 //   off for 4 ("haveGetReward"); without a target the button is hidden.
-// - Claim (22003 {"MID"}): one at a time, until its reply, a refusal or the time-out. Only an accepted reply
-// counts: the equipment ids of "EIds"
-//   go into the bag, every other reward of the target (not equipment, which "EIds" brings) is applied,
-//   the target turns 4, the targets still to claim ("UnTargetNum") are kept, today's target is cleared,
-//   the award prompt re-checks itself and "achievementTip" is shown. A refusal shows the server's
-//   message and leaves the target as it was. Either way the panel redraws and takes a new tap.
+// - Claim (22003 {"MID"}): one at a time, until its reply, a refusal or the time-out. The claimed target
+//   travels with the request, so choosing another day meanwhile changes nothing of it. Only an accepted
+//   reply counts, late or not: the equipment ids of "EIds" go into the bag, every other reward of the
+//   claimed target (not equipment, which "EIds" brings) is applied once, that target turns 4, the
+//   targets still to claim ("UnTargetNum") are kept, today's target is cleared, the award prompt
+//   re-checks itself and "achievementTip" is shown. A refusal shows the server's message and leaves the
+//   target as it was. Either way, and at the time-out, the panel redraws and takes a new tap.
 // Main thread only.
 #pragma once
 
@@ -28,6 +29,7 @@ class Dictionary;
 class LabelTTF;
 } // namespace engine
 class RewardInfoModel;
+class TargetInfoModel;
 class TargetSysDaysListDelegate;
 class TargetSysMgr;
 class TargetSysRewardsListDelegate;
@@ -49,7 +51,8 @@ public:
     void askForDataFromSever_Event(engine::Object* reply);
     void RecvReward_Btn_Event();
     void getInfoOnServer_RecvReward_Btn_Event(engine::Object* reply);
-    void GetReward(engine::Dictionary* body);
+    // The claimed target's rewards (none without it) and the equipment of "EIds".
+    void GetReward(engine::Dictionary* body, TargetInfoModel* target);
     void refreshPlayerEquipBy(engine::Dictionary* body);
     void refreshPlayerInfoByReward(const RewardInfoModel& reward);
     void update(engine::Object* object) override;
@@ -68,7 +71,7 @@ public:
     bool isClaiming() const { return isRequestPending(); }
 
 private:
-    void onClaimRefused(engine::Object* reply);
+    void onClaimFailed(engine::Object* reply);
     void claimEnded();
 
     ZZ_TableView* m_pDayList = nullptr;

@@ -89,7 +89,7 @@ bool TheAresListView::ask(int page) {
     params->setObject(engine::Integer::create(page), "PageNum");
     return request(
         kPageRequest, params, callfuncO_selector(TheAresListView::onMsgGetInfo),
-        {.refused = callfuncO_selector(TheAresListView::onRefused), .spinner = true, .quiet = true});
+        {.spinner = true, .quiet = true, .failed = callfuncO_selector(TheAresListView::onRefused)});
 }
 
 void TheAresListView::onPanelCBRefresh(engine::Object*) {
@@ -109,17 +109,18 @@ void TheAresListView::onPanelCBRefresh(engine::Object*) {
 
 void TheAresListView::nextPage() {
     if (m_pageNum >= m_lastPage || isRequestPending() || !m_pTable) return;
-    // A page that could not be asked has no answer to wait for: the list goes on scrolling.
-    if (!ask(m_pageNum + 1)) return;
+    // The list holds still until the page ends; one that is refused, unanswered or could not be asked
+    // lets it scroll again (onRefused).
     m_pTable->setIsScroll(false);
     engine::Node* container = m_pTable->getContainer();
     m_anchor = (container ? container->getContentSize().height : 0) + m_pTable->getContentOffset().y;
     m_loadingNext = true;
     m_pTable->stopScrolling();
+    ask(m_pageNum + 1);
 }
 
 void TheAresListView::onRefused(engine::Object*) {
-    engine::logWarn("TheAresListView: a ranking page was refused");
+    engine::logWarn("TheAresListView: a ranking page was refused, unanswered or not sent");
     // The wait for the page is over: the list scrolls again.
     m_loadingNext = false;
     if (m_pTable) m_pTable->setIsScroll(true);
@@ -128,6 +129,12 @@ void TheAresListView::onRefused(engine::Object*) {
 void TheAresListView::onMsgGetInfo(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) {
+        onRefused(reply);
+        return;
+    }
+    // After page 1 only the page after the last one loaded counts: a late reply to a page asked for
+    // again adds nothing.
+    if (m_pageNum > 0 && ReplyNumber::intOf(body, "PageNum") != m_pageNum + 1) {
         onRefused(reply);
         return;
     }
@@ -172,7 +179,9 @@ void TheAresListView::onMsgGetInfo(engine::Object* reply) {
         m_pTable->setContentOffset(engine::Point(0, view - height), false);
         m_pTable->stopScrolling();
     }
-    m_pTable->setIsScroll(true);
+    // The reload may have asked for the next page already (its last row came into view): the list then
+    // holds still for it.
+    m_pTable->setIsScroll(!m_loadingNext);
 }
 
 void TheAresListView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {

@@ -5,10 +5,11 @@
 // - Choosing the tab (onPanelCBRefresh) starts over from page 1 with no rows: the list empties at once
 //   and no next page is asked until page 1 has come.
 // - Showing the last row asks the next page while pages remain and none is under way; meanwhile the
-//   list does not scroll (a page that cannot be sent, with no connection, leaves it scrolling). Any answer, a
-//   refusal or the time-out ends that wait: the list scrolls again.
-// - Only a flag-1 reply counts: the page numbers, the own rank ("--" below 1) and the page's rows in
-//   numeric rank order behind those of earlier pages; after a next page the rows in view stay in place.
+//   list does not scroll (a page that cannot be sent, with no connection, leaves it scrolling). Any
+//   answer, a refusal or the time-out ends that wait: the list scrolls again.
+// - Only a flag-1 reply counts, late or not: the page numbers, the own rank ("--" below 1) and the
+//   page's rows in numeric rank order behind those of earlier pages; after a next page the rows in view
+//   stay in place. After page 1 a reply adds rows only when it is the next page.
 // Main thread only.
 #pragma once
 

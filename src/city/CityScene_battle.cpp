@@ -93,12 +93,11 @@ void CityScene::loginBattlePVCScene(engine::Object*) {
 }
 
 void CityScene::enterBattleCorpsScene(engine::Object* loginReply) {
-    if (!accepted(asReply(loginReply), "battle login")) {
-        closeLoading();
-        return;
-    }
-    CAsyncSocket::GetInstance()->sendWithType(
-        kCorpsRequest, this, callfuncO_selector(CityScene::onGetCorpsinfo), nullptr, nullptr);
+    if (!accepted(asReply(loginReply), "battle login")) return;
+    // The boss room holds the spinner until its reply or its time-out; a late room is still entered.
+    m_pDesk->request(
+        kCorpsRequest, nullptr, callfuncO_selector(CityScene::onGetCorpsinfo),
+        {.refused = callfuncO_selector(CityScene::onGetCorpsinfo), .spinner = true, .battle = true});
 }
 
 void CityScene::onGetCorpsinfo(engine::Object* reply) {
@@ -107,10 +106,10 @@ void CityScene::onGetCorpsinfo(engine::Object* reply) {
         // A room without its boss cannot be fought: the player stays in the city.
         engine::log("legion boss battle: the room came without its boss");
         panelToast("bossRoomNoBoss");
-        closeLoading();
         return;
     }
-    toCloudAndCloseLoading(reply, kBattleServiceSceneLegionBoss, "legion boss battle");
+    if (accepted(asReply(reply), "legion boss battle"))
+        CloudScene::transToCloudScene(kBattleServiceSceneLegionBoss, asReply(reply), true);
 }
 
 void CityScene::loginBattleReport(engine::Object*) {

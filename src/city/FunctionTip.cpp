@@ -57,7 +57,16 @@ void FunctionTip::showOn(engine::Layer* popup) {
 void FunctionTip::callServer() {
     // A refusal's message stays up longer than the usual toast.
     request(kAskType, nullptr, callfuncO_selector(FunctionTip::getServer),
-            {.refused = callfuncO_selector(FunctionTip::onAskRefused), .quiet = true});
+            {.refused = callfuncO_selector(FunctionTip::onAskRefused),
+             .quiet = true,
+             .failed = callfuncO_selector(FunctionTip::onRequestEnded)});
+}
+
+// Refused, unanswered or not sent: a tip with nothing to show goes.
+void FunctionTip::onRequestEnded(Object*) {
+    RefPtr<FunctionTip> hold(this);
+    m_bWaitingRank = false;
+    removeIfEmpty();
 }
 
 void FunctionTip::getServer(Object* reply) {
@@ -131,9 +140,10 @@ void FunctionTip::callFunc(Object*) {
             panels()->open(ViewIds::kInteraction);
             break;
         case 5:
-            m_bWaitingRank =
-                request(kRankFightType, nullptr, callfuncO_selector(FunctionTip::onGetRankFightInfo),
-                        {.refused = callfuncO_selector(FunctionTip::onRankFightRefused)});
+            // The tip stays until the ranking's request ends.
+            m_bWaitingRank = true;
+            request(kRankFightType, nullptr, callfuncO_selector(FunctionTip::onGetRankFightInfo),
+                    {.failed = callfuncO_selector(FunctionTip::onRequestEnded)});
             break;
         case 6:
             if (mainUI) mainUI->callFuncBackBox(Integer::create(0));
@@ -176,12 +186,6 @@ void FunctionTip::toGetOwnUserGeneralMess(Object* reply) {
     // The training window of the training hall (building type 18).
     BuildingModel* hall = Singleton<BuildListModel>::instance()->getBuildinginfoByType(kTrainingHallType);
     panels()->open(ViewIds::kGeneralTrain, {.first = hall ? hall->getBuildId() : 0});
-}
-
-void FunctionTip::onRankFightRefused(Object*) {
-    RefPtr<FunctionTip> hold(this);
-    m_bWaitingRank = false;
-    removeIfEmpty();
 }
 
 void FunctionTip::removeIfEmpty() {

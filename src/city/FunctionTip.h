@@ -7,8 +7,9 @@
 //
 // Rules:
 // - Only "flag" 1 counts as success for 13011 and 24001; a refusal shows the server's message.
-// - A tip left without a dialog and without a request of its own under way (a refused 13011, no tip to
-//   show, an outside touch, an action done) removes itself from its parent, and the panel manager's
+// - A tip left without a dialog and without a request of its own under way (a 13011 refused, unanswered
+//   or not sent, no tip to show, an outside touch, an action done, a 24001 that ended) removes itself
+//   from its parent, and the panel manager's
 //   mark goes with it, so no empty tip stays on the popup layer raising the menu priority.
 // - Requests go through the panel's request helper, so a tip that is gone gets no late reply; the
 //   panels the tips lead to open by their view ids.
@@ -49,9 +50,10 @@ public:
     void initDate(const std::string& text);
     void callFunc(engine::Object* sender);
     // The accepted 24001 reply fills the rank-fight model and opens the drill-ground window (view 401)
-    // on its arena page; a refusal shows the server's message (onRankFightRefused).
+    // on its arena page; a refusal shows the server's message.
     void onGetRankFightInfo(engine::Object* reply);
-    void onRankFightRefused(engine::Object* reply);
+    // Either request (13011, 24001) ended without a success: a tip with nothing to show goes.
+    void onRequestEnded(engine::Object* reply);
     // Opens the drill-ground window (view 401) by its catalog row.
     void initRankFightView();
     // A roster reply that no request names: on "flag" 1 the roster is replaced from body "Generals" and

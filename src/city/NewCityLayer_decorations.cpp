@@ -31,7 +31,6 @@
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/ParticleController.h"
 #include "ui/RequestDesk.h"
@@ -516,12 +515,11 @@ void NewCityLayer::closeBox() {
 
 void NewCityLayer::toClickArmyGroupLogo(engine::Object*) {
     Singleton<CityContext>::instance()->closeFriendList(true);
-    Singleton<LoadingView>::instance()->showLoading();
-    // The city's entry closes the spinner on a refused or unanswered login, or once the boss room answers;
-    // without a city or a battle server in reach nothing answers, and it goes at once.
+    // The spinner turns over the battle login, then over the city's boss-room request, each until its
+    // reply or its time-out; without a city or a battle server in reach nothing is asked.
     CityScene* city = Singleton<CityContext>::instance()->getCityScene();
-    if (!city || !m_pDesk->battleLogin(
-                     callfuncO_selector(CityScene::enterBattleCorpsScene),
-                     {.refused = callfuncO_selector(CityScene::enterBattleCorpsScene), .target = city}))
-        Singleton<LoadingView>::instance()->closeLoading();
+    if (!city) return;
+    m_pDesk->battleLogin(
+        callfuncO_selector(CityScene::enterBattleCorpsScene),
+        {.refused = callfuncO_selector(CityScene::enterBattleCorpsScene), .spinner = true, .target = city});
 }

@@ -74,12 +74,13 @@ void PingLuanIcon::setVisible(bool visible) {
 
 void PingLuanIcon::requestInfo() {
     // One that did not go is asked again at the next refresh.
-    m_bPending = request(kRequestType, nullptr, callfuncO_selector(PingLuanIcon::onRequestInfo),
-                         {.refused = callfuncO_selector(PingLuanIcon::onRequestRefused), .quiet = true});
+    m_bPending = true;
+    request(kRequestType, nullptr, callfuncO_selector(PingLuanIcon::onRequestInfo),
+            {.quiet = true, .failed = callfuncO_selector(PingLuanIcon::onRequestRefused)});
 }
 
 void PingLuanIcon::onRequestRefused(Object*) {
-    // Nothing is known, so the next refresh asks again.
+    // Refused, unanswered or not sent: nothing is known, so the next refresh asks again.
     m_bPending = false;
     m_bReceived = false;
 }

@@ -7,8 +7,9 @@
 // button zooms while the fight is on; the icon shows only within the last 1800 s of the period.
 //
 // Rules:
-// - Only a reply with "flag" 1 changes the fight's state; any reply clears the pending flag. A refused
-//   reply also forgets that anything was received, so the next second asks again.
+// - Only a reply with "flag" 1 changes the fight's state, late or not; any end of the request clears
+//   the pending flag. A refused, unanswered or unsent request also forgets that anything was received,
+//   so the next second asks again.
 // - A hidden icon takes no touch: the button is disabled with the visibility, and openView checks it.
 // - Subscriptions ("219", "PINGLUAN_RESTETSTATE") go with the icon; the request goes through the panel's
 //   request helper (a refusal shows nothing), so a reply after the icon is gone reaches nobody.

@@ -12,6 +12,8 @@ public:
     static constexpr int kRefuseType = 15071;
 
     static LegionApplyPanel* create();
+    // Its destructor leaves the shared action menu alone: refresh closes it.
+    LegionApplyPanel() { m_bClosesMenuWhenGone = false; }
     bool init() override { return initList(false); }
 
     void refresh(engine::Object* = nullptr);

@@ -86,11 +86,10 @@ float LegionJoinPanel::buffOf(Dictionary* buffs, int level) {
 }
 
 void LegionJoinPanel::refresh(Object*) {
-    request(kListType, pageParams(1), callfuncO_selector(LegionJoinPanel::onInofBack),
-            {.refused = callfuncO_selector(LegionJoinPanel::onInofRefused),
-             .spinner = true,
-             .quiet = true,
-             .alongside = true});
+    // Page 1 comes without the spinner; later pages hold it.
+    request(
+        kListType, pageParams(1), callfuncO_selector(LegionJoinPanel::onInofBack),
+        {.refused = callfuncO_selector(LegionJoinPanel::onInofRefused), .quiet = true, .alongside = true});
 }
 
 void LegionJoinPanel::onInofBack(Object* reply) {
@@ -235,7 +234,6 @@ void LegionJoinPanel::tableListCellWithShowed(TableViewCell* cell, int index, bo
     if (index == m_selected) item->setSelect(true);
     if (isNew || made || m_bPageLoading || m_page >= m_lastPage) return;
     if (index < static_cast<int>(m_legions.size()) - 1 || !m_pList) return;
-    m_place.hold(m_pList);
     requestOtherMember();
 }
 
@@ -249,24 +247,32 @@ void LegionJoinPanel::TableListCellWithSelected(TableViewCell* cell, int index) 
 void LegionJoinPanel::requestOtherMember() {
     if (m_page >= m_lastPage) return; // also keeps the next page's number in range
     const int next = m_page + 1;
+    // Until the page ends (its reply, a refusal, the time-out, or at once when it cannot go) the list
+    // holds still where it stands and asks for nothing more.
+    m_place.hold(m_pList);
     m_bPageLoading = true;
-    if (!request(kListType, pageParams(next), callfuncO_selector(LegionJoinPanel::onRequestOtherMember),
-                 {.refused = callfuncO_selector(LegionJoinPanel::onRequestOtherRefused),
-                  .spinner = true,
-                  .quiet = true,
-                  .alongside = true}))
-        onRequestOtherRefused(nullptr);
+    request(kListType, pageParams(next), callfuncO_selector(LegionJoinPanel::onRequestOtherMember),
+            {.spinner = true,
+             .quiet = true,
+             .alongside = true,
+             .failed = callfuncO_selector(LegionJoinPanel::onRequestOtherRefused)});
 }
 
 void LegionJoinPanel::onRequestOtherMember(Object* reply) {
-    initDate(reply);
-    onRequestOtherRefused(nullptr);
+    // Only the page after the last one loaded is added: a late reply to a page asked for again, or one
+    // from before page 1 came again, adds nothing.
+    if (ReplyNumber::intOf(NetReply::body(reply), "PageNum") == m_page + 1) initDate(reply);
+    pageEnded();
 }
 
-void LegionJoinPanel::onRequestOtherRefused(Object* reply) {
-    // Also the end of an accepted page: the rows in view stay in view. A refused page keeps the counter,
-    // so the same page is asked for again.
-    if (reply) engine::log("申请同一阵营军团列表失败");
+void LegionJoinPanel::onRequestOtherRefused(Object*) {
+    // A page refused, unanswered or not sent keeps the counter, so the same page is asked for again.
+    engine::log("申请同一阵营军团列表失败");
+    pageEnded();
+}
+
+void LegionJoinPanel::pageEnded() {
+    // The rows in view stay in view.
     m_bPageLoading = false;
     if (!m_pList) return;
     m_pList->setIsScroll(true);
@@ -282,7 +288,7 @@ void LegionJoinPanel::clickApplyHD() {
     params->setObject(
         String::create(std::to_string(m_legions[static_cast<std::size_t>(m_selected)].legionId)), "ClubId");
     request(kApplyType, params, callfuncO_selector(LegionJoinPanel::onApplyBack),
-            {.refused = callfuncO_selector(LegionJoinPanel::onApplyRefused), .textButton = m_pApplyBtn});
+            {.textButton = m_pApplyBtn, .failed = callfuncO_selector(LegionJoinPanel::onApplyRefused)});
 }
 
 void LegionJoinPanel::onApplyRefused(Object*) {

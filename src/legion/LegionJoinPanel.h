@@ -6,7 +6,8 @@
 // Rules:
 // - Each choice of the tab asks for page 1 and starts the list over with the first legion chosen; a
 //   reused cell showing the last legion asks for the next page while more exist. The page counter
-//   follows the accepted replies only, so a failed page is asked again.
+//   follows the accepted replies only, so a failed page (refused, unanswered or not sent) is asked
+//   again; a late reply is added only when it is the next page. Page 1 shows no spinner, later pages do.
 // - The apply button is hidden when the legion is full, shown but off once applied.
 // - "Passed" 1: the window closes and the legion hub opens; 0: the legion is marked applied; 2: refused.
 // Main thread only.
@@ -73,6 +74,8 @@ public:
     int getSelectedIndex() const { return m_selected; }
     int getPage() const { return m_page; }
     int getLastPage() const { return m_lastPage; }
+    // A later page asked for and not yet ended.
+    bool isPageLoading() const { return m_bPageLoading; }
     ZZ_TableView* getTable() const { return m_pList; }
     XButton* getApplyBtn() const { return m_pApplyBtn; }
     engine::LabelTTF* getNameLabel() const { return m_pName; }
@@ -80,6 +83,8 @@ public:
 
 private:
     void initDate(engine::Object* reply);
+    // A later page has ended, whichever way: the list scrolls again, the rows in view stay in view.
+    void pageEnded();
     ZZ_TableView* makeTable(engine::Node* area, int tag, bool vertical, float rowSize, int rows, bool scroll);
 
     engine::RefPtr<engine::Array> m_pItemList;

@@ -102,11 +102,11 @@ std::string LegionLucky::giftNameOf(int rewardClass, int goodsId) {
                : std::string();
 }
 
-void LegionLucky::sendList(int page, SEL_CallFuncO handler, SEL_CallFuncO refused) {
+void LegionLucky::sendList(int page, SEL_CallFuncO handler, SEL_CallFuncO failed) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_listView), "ListView");
     params->setObject(Integer::create(page), "PageNum");
-    request(kListType, params, handler, {.refused = refused, .spinner = true, .quiet = true});
+    request(kListType, params, handler, {.spinner = true, .quiet = true, .failed = failed});
 }
 
 void LegionLucky::requestInfo() {
@@ -154,13 +154,20 @@ void LegionLucky::onRequestRefused(Object*) {
 void LegionLucky::requestOtherInfo() {
     if (m_page >= m_maxPage) return; // also keeps the next page's number in range
     const int next = m_page + 1;
+    // Until the page ends (its reply, a refusal, the time-out, or at once when it cannot go) the list
+    // holds still and asks for nothing more.
     m_bPageLoading = true;
     sendList(next, callfuncO_selector(LegionLucky::onRequestOtherInfo),
              callfuncO_selector(LegionLucky::onRequestOtherRefused));
-    if (!isRequestPending()) onRequestOtherRefused(nullptr);
 }
 
 void LegionLucky::onRequestOtherInfo(Object* reply) {
+    // Only the page after the last one loaded is added: a late reply to a page asked for again adds
+    // nothing.
+    if (ReplyNumber::intOf(NetReply::body(reply), "PageNum") != m_page + 1) {
+        onRequestOtherRefused(reply);
+        return;
+    }
     std::vector<tagPlayerItem> page = readPage(reply);
     sortInfo(page);
     m_records.insert(m_records.begin(), page.begin(), page.end());
@@ -171,7 +178,8 @@ void LegionLucky::onRequestOtherInfo(Object* reply) {
 }
 
 void LegionLucky::onRequestOtherRefused(Object*) {
-    // The counter stays: the same page is asked again when a first row shows next.
+    // Refused, unanswered or not sent: the counter stays, and the same page is asked again when a first
+    // row shows next.
     engine::log("申请失败");
     m_bPageLoading = false;
     if (m_pTable) m_pTable->setIsScroll(static_cast<int>(m_records.size()) > kRowsInView);

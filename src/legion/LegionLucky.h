@@ -6,8 +6,10 @@
 // Rules:
 // - The records stay until a reply is accepted: a first page replaces them, a further page goes in front
 //   of them (each page sorted by time on its own); the list keeps its place.
-// - A recycled row 0 to 2 shown while pages remain asks for the next page; the page counter follows the
-//   accepted replies only, so a failed page is asked again.
+// - A recycled row 0 to 2 shown while pages remain asks for the next page; the list waits for it until
+//   it ends (its reply, a refusal, the time-out, or at once when it cannot go). The page counter follows
+//   the accepted replies only, so a failed page is asked again, and a late reply is added only when it
+//   is the next page.
 // - The first accepted first page fills the detail area (its first record as sent, else the player);
 //   later ones leave it; a tapped row always fills it.
 // Main thread only.
@@ -64,6 +66,8 @@ public:
     int getListView() const { return m_listView; }
     int getPage() const { return m_page; }
     int getMaxPage() const { return m_maxPage; }
+    // A later page asked for and not yet ended.
+    bool isPageLoading() const { return m_bPageLoading; }
     bool isFirstReply() const { return m_isFirstReply; }
     ZZ_TableView* getTable() const { return m_pTable; }
     xCheckBox* getRecordCheck() const { return m_pRecordCheck; }
@@ -73,7 +77,7 @@ public:
 
 private:
     std::vector<tagPlayerItem> readPage(engine::Object* reply);
-    void sendList(int page, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused);
+    void sendList(int page, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO failed);
 
     engine::Sprite* m_pHeadSprite = nullptr;
     engine::Sprite* m_pRewardIcon = nullptr;

@@ -47,7 +47,16 @@ LegionMemberPanel* LegionMemberPanel::create() {
 }
 
 LegionMemberPanel::~LegionMemberPanel() {
-    Singleton<Menu>::instance()->closeMenu();
+    if (m_bClosesMenuWhenGone) Singleton<Menu>::instance()->closeMenu();
+}
+
+// A page only switched away from: the table and the records go, the requests stay (a reply still
+// counts, an appointment's included); the page's next showing asks page 1 again.
+void LegionMemberPanel::close() {
+    if (m_pTableView) m_pTableView->removeFromParentAndCleanup(true);
+    m_pTableView = nullptr;
+    m_items.clear();
+    m_members.clear();
 }
 
 bool LegionMemberPanel::init() {
@@ -108,7 +117,7 @@ bool LegionMemberPanel::initList(bool requestNow) {
 }
 
 void LegionMemberPanel::sendList(int page, int sortWay, SEL_CallFuncO handler, SEL_CallFuncO refused,
-                                 bool spinner) {
+                                 bool spinner, SEL_CallFuncO failed) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(listView()), "ListView");
     params->setObject(Integer::create(page), "PageNum");
@@ -116,7 +125,11 @@ void LegionMemberPanel::sendList(int page, int sortWay, SEL_CallFuncO handler, S
     params->setObject(Integer::create(sortWay), "SortWay");
     // The applicant list only writes a failed page to the log.
     request(kListType, params, handler,
-            {.refused = refused, .spinner = spinner, .quiet = listView() == 2, .alongside = true});
+            {.refused = refused,
+             .spinner = spinner,
+             .quiet = listView() == 2,
+             .alongside = true,
+             .failed = failed});
 }
 
 void LegionMemberPanel::refresh(Object*) {
@@ -240,22 +253,25 @@ void LegionMemberPanel::tableListCellWithShowed(TableViewCell* cell, int index, 
     if (record->userId == m_selected) row->setSelect(true);
     if (isNew || made || m_bPageLoading || m_page >= m_lastPage) return;
     if (index < static_cast<int>(m_members.size()) - 1 || !m_pTableView) return;
-    m_place.hold(m_pTableView);
     requestOtherMember();
 }
 
 void LegionMemberPanel::requestOtherMember() {
     if (m_page >= m_lastPage) return; // also keeps the next page's number in range
     const int next = m_page + 1;
+    // Until the page ends (its reply, a refusal, the time-out, or at once when it cannot go) the list
+    // holds still where it stands and asks for nothing more.
+    m_place.hold(m_pTableView);
     m_bPageLoading = true;
     const bool up = m_sortField == conSortField() ? m_bConUp : m_bVipUp;
-    sendList(next, up ? 0 : 1, callfuncO_selector(LegionMemberPanel::onRequestOtherMember),
+    sendList(next, up ? 0 : 1, callfuncO_selector(LegionMemberPanel::onRequestOtherMember), nullptr, true,
              callfuncO_selector(LegionMemberPanel::onRequestOtherRefused));
-    if (!isRequestPending()) afterPage();
 }
 
 void LegionMemberPanel::onRequestOtherMember(Object* reply) {
-    initDate(reply);
+    // Only the page after the last one loaded is added: a late reply to a page asked for again, or one
+    // from before page 1 came again, adds nothing.
+    if (ReplyNumber::intOf(NetReply::body(reply), "PageNum") == m_page + 1) initDate(reply);
     afterPage();
 }
 

@@ -5,7 +5,10 @@
 //
 // Rules:
 // - Page 1 replaces the rows; a reused cell showing the last row asks for the next page while more
-//   exist. The page counter follows the accepted replies only, so a failed page is asked again.
+//   exist. The page counter follows the accepted replies only, so a failed page (refused, unanswered
+//   or not sent) is asked again; a late reply is added only when it is the next page.
+// - close (the tab window switching away) removes the table and the records but keeps the requests:
+//   their replies still count. The destructor closes the shared action menu.
 // - The player's own post comes from the own row of a reply, else from its "MyInfo".
 // - The panel takes touches one by one at the panel grade without swallowing them and claims every one,
 //   keeping where it began in world points, anywhere on the screen: the action menu opens there.
@@ -47,6 +50,7 @@ public:
     // The view and, for the member list, its first page.
     bool initList(bool requestNow);
     ~LegionMemberPanel() override;
+    void close() override;
 
     void refresh(engine::Object* = nullptr);
     void onBackInfo(engine::Object* reply);
@@ -96,6 +100,8 @@ public:
     int getOwnType() const { return m_ownType; }
     int getPage() const { return m_page; }
     int getLastPage() const { return m_lastPage; }
+    // A later page asked for and not yet ended.
+    bool isPageLoading() const { return m_bPageLoading; }
     int getSortField() const { return m_sortField; }
     bool isVipUp() const { return m_bVipUp; }
     bool isConUp() const { return m_bConUp; }
@@ -121,11 +127,13 @@ protected:
     virtual tagLEGIONMEMBERIFNO readRecord(engine::Dictionary* entry) const;
     virtual void rowChosen(LegionMemberItem* row);
     virtual void readExtra(engine::Dictionary*) {}
+    // Whether the destructor closes the shared action menu (the applicant list leaves it to refresh).
+    bool m_bClosesMenuWhenGone = true;
 
 private:
     void initDate(engine::Object* reply);
     void sendList(int page, int sortWay, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused,
-                  bool spinner = true);
+                  bool spinner = true, engine::SEL_CallFuncO failed = nullptr);
     void afterPage();
     void confirm(const char* key, int userId, engine::SEL_CallFunc sure);
     void sortBy(int field, bool ascending);

@@ -42,7 +42,7 @@ void LegionRecord::sendPage(int page, SEL_CallFuncO handler) {
     params->setObject(Integer::create(page), "PageNum");
     params->setObject(Integer::create(m_selected), "LogType1");
     request(kLogType, params, handler,
-            {.refused = callfuncO_selector(LegionRecord::requestRefused), .spinner = true, .quiet = true});
+            {.spinner = true, .quiet = true, .failed = callfuncO_selector(LegionRecord::requestRefused)});
 }
 
 void LegionRecord::refresh(Object*) {
@@ -72,7 +72,9 @@ void LegionRecord::getRecordList(Object* reply) {
 }
 
 void LegionRecord::requestMember(Object* reply) {
-    readRows(reply);
+    // Only the page after the last one loaded is added: a late reply to a page asked for again adds
+    // nothing.
+    if (ReplyNumber::intOf(NetReply::body(reply), "PageNum") == m_page + 1) readRows(reply);
     afterPage();
     askIfLastShown();
 }
@@ -88,7 +90,8 @@ void LegionRecord::askIfLastShown() {
 
 void LegionRecord::requestRefused(Object*) {
     if (!m_bPageLoading) return;
-    // The counter stays where it was: the same page is asked again when the last row shows next.
+    // Refused, unanswered or not sent: the counter stays where it was, and the same page is asked again
+    // when the last row shows next.
     engine::log("列表出错");
     afterPage();
 }
@@ -104,7 +107,6 @@ void LegionRecord::requestOtherMember() {
     const int next = m_page + 1;
     m_bPageLoading = true;
     sendPage(next, callfuncO_selector(LegionRecord::requestMember));
-    if (!isRequestPending()) afterPage();
 }
 
 void LegionRecord::updateRankTabelView() {

@@ -5,8 +5,10 @@
 // Rules:
 // - refresh (the tab's callback) asks for page 1 of the chosen filter; its accepted reply replaces the
 //   rows. The filter table is built once, by the first accepted reply; the log table for every page.
-// - Showing the last row while pages remain asks for the next one; the page counter follows accepted
-//   replies only, so a failed page is asked again, never skipped. The rows in view stay in view.
+// - Showing the last row while pages remain asks for the next one; the list holds still until that
+//   page ends (its reply, a refusal, the time-out, or at once when it cannot go). The page counter
+//   follows accepted replies only, so a failed page is asked again, never skipped, and a late reply is
+//   added only when it is the next page. The rows in view stay in view.
 // - Touching another filter chooses it and asks for its page 1; the chosen one or a log row does nothing.
 // Main thread only.
 #pragma once
@@ -54,6 +56,8 @@ public:
 
     int getPage() const { return m_page; }
     int getLastPage() const { return m_lastPage; }
+    // A later page asked for and not yet ended.
+    bool isPageLoading() const { return m_bPageLoading; }
     std::size_t getRowCount() const { return m_rows.size(); }
     const RevengeModel* rowAt(std::size_t i) const { return m_rows[i].get(); }
     ZZ_TableView* getFilterTable() const { return m_pFilterTable; }

@@ -129,10 +129,13 @@ void LegionTrasurePanel::clickBoxhandler(Object* sender) {
         box->getParent() ? box->getParent()->convertToWorldSpace(box->getPosition()) : box->getPosition();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_openType), "BoxType");
-    m_isOpening = request(kOpenType, params, callfuncO_selector(LegionTrasurePanel::onInfoBack),
-                          {.refused = callfuncO_selector(LegionTrasurePanel::onOpenRefused)});
+    // One opening at a time, until the reward has flown or the opening ended without a success.
+    m_isOpening = true;
+    request(kOpenType, params, callfuncO_selector(LegionTrasurePanel::onInfoBack),
+            {.failed = callfuncO_selector(LegionTrasurePanel::onOpenRefused)});
 }
 
+// Refused, unanswered or not sent: the boxes can be opened again.
 void LegionTrasurePanel::onOpenRefused(Object*) {
     m_isOpening = false;
     engine::log("打开宝箱失败");

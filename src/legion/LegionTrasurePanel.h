@@ -4,7 +4,8 @@
 // button to the full records ("LEGION_SHOW_LUCKY").
 //
 // Rules:
-// - One opening at a time: from the request until the reward starts flying (or the refusal).
+// - One opening at a time: from the request until the reward starts flying (or the refusal, the
+//   time-out, or at once when it could not go).
 // - An accepted reply takes "Left" as the contribution (also the controller's), credits the reward once,
 //   on the reply (equipment by "EIDS" for class 1 with a type above 0, any other class through the
 //   attachment rule), plays the opening at the box and flies the reward in. The box states follow every

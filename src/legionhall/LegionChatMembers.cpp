@@ -37,21 +37,29 @@ void LegionChatMembers::callServer() {
     params->setObject(Integer::create(1), "SortField");
     params->setObject(Integer::create(1), "SortWay");
     request(kListType, params, callfuncO_selector(LegionChatMembers::getServerData),
-            {.refused = callfuncO_selector(LegionChatMembers::onRefused), .spinner = true});
+            {.spinner = true, .failed = callfuncO_selector(LegionChatMembers::onRefused)});
 }
 
 void LegionChatMembers::onRefused(Object*) {
-    // The page stays unasked; the list scrolls again so that the end can ask once more.
-    if (m_page > 1 && m_pRows->count() > 0) --m_page;
+    // Refused, unanswered or not sent: the page stays unasked; the list scrolls again so that the end
+    // can ask once more.
+    m_page = m_loadedPage > 0 ? m_loadedPage : 1;
     if (m_pTable) m_pTable->setIsScroll(true);
 }
 
 void LegionChatMembers::getServerData(Object* reply) {
     TableRow body(NetReply::body(reply));
+    // After page 1 only the page after the last one added counts: a late reply to a page asked for
+    // again adds nothing.
+    if (m_loadedPage > 0 && ReplyNumber::intOf(body.dictionary(), "PageNum") != m_loadedPage + 1) {
+        onRefused(reply);
+        return;
+    }
     removeChildByTag(kTableTag, true);
     m_pTable = nullptr;
     m_lastPage = ReplyNumber::intOf(body.dictionary(), "MaxPage");
     m_page = ReplyNumber::intOf(body.dictionary(), "PageNum");
+    m_loadedPage = m_page;
     Dictionary* members = TableRow::child(body.dictionary(), "Members");
     const int count = members ? static_cast<int>(members->count()) : 0;
     for (int i = 1; i <= count; ++i)

@@ -3,8 +3,9 @@
 // one row each (LegionChatMembersCell). Five rows show at a time (seven on a tablet).
 //
 // Rules:
-// - Only flag 1 is success; a refused page shows the server's message and keeps the list as it was,
-//   with scrolling back on.
+// - Only flag 1 is success, late or not, and only the page after the last one added adds rows; a
+//   refused, unanswered or unsent page (the server's message shown for a refusal) keeps the list as it
+//   was, with scrolling back on, and is asked again.
 // - No page beyond the reply's "MaxPage" is asked for; one page at a time.
 // Main thread only.
 #pragma once
@@ -47,7 +48,8 @@ private:
     ZZ_TableView* m_pTable = nullptr;
     engine::RefPtr<engine::Dictionary> m_pRows;
     int m_nextKey = 1;
-    int m_page = 1;
+    int m_page = 1;       // the page asked for last
+    int m_loadedPage = 0; // the last page added
     int m_lastPage = 0;
     int m_scrollIndex = 1;
 };

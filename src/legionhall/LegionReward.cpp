@@ -126,7 +126,16 @@ void LegionReward::refresh(Object*) {
     removeTip();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "TaskType");
-    request(kTaskType, params, callfuncO_selector(LegionReward::getLegionRewardData), {.spinner = true});
+    m_ask.sending(true);
+    request(kTaskType, params, callfuncO_selector(LegionReward::getLegionRewardData),
+            {.spinner = true, .failed = callfuncO_selector(LegionReward::onListFailed)});
+    m_ask.sending(false);
+}
+
+void LegionReward::onListFailed(Object* reply) {
+    if (m_bCounting || !m_ask.asksAgain(reply, isRequestPending())) return;
+    schedule(schedule_selector(LegionReward::refreshTime), 1.0f);
+    m_bCounting = true;
 }
 
 void LegionReward::closeGview() {
@@ -340,7 +349,8 @@ void LegionReward::TouchCellCallBack(Object* object) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "TastType");
     params->setObject(Integer::create(row->getPosition() + 1), "RewardGrade");
-    request(kAwardType, params, callfuncO_selector(LegionReward::XungiveAwardCallBack));
+    // The row rides with the request: the player may choose another meanwhile.
+    request(kAwardType, params, callfuncO_selector(LegionReward::XungiveAwardCallBack), {.data = row});
 }
 
 void LegionReward::onPanelCBEnterUse(Object* quantity) {
@@ -355,12 +365,21 @@ void LegionReward::onPanelCBEnterUse(Object* quantity) {
     params->setObject(Integer::create(row->getGoodsType()), "CommitGType");
     params->setObject(Integer::create(row->getGoodsId()), "CommitGId");
     params->setObject(Integer::create(value->getValue()), "CommitGNum");
-    request(kOfferType, params, callfuncO_selector(LegionReward::offerCallBack));
+    // The row rides with the request: the player may choose another meanwhile.
+    request(kOfferType, params, callfuncO_selector(LegionReward::offerCallBack), {.data = row});
 }
+
+namespace {
+// The row a request was for.
+LegionStoreConfig* rowOfRequest(Object* reply) {
+    auto* answer = dynamic_cast<Dictionary*>(reply);
+    return answer ? dynamic_cast<LegionStoreConfig*>(answer->objectForKey("XcustomData")) : nullptr;
+}
+} // namespace
 
 void LegionReward::offerCallBack(Object* reply) {
     const int real = ReplyNumber::intOf(NetReply::body(reply), "RealNum");
-    LegionStoreConfig* row = m_pChosen.get();
+    LegionStoreConfig* row = rowOfRequest(reply);
     if (row && real > 0) {
         if (row->getGoodsType() == 2) {
             // Items leave the bag; the attachment call only knows currencies and equipment.
@@ -389,7 +408,8 @@ void LegionReward::giveAwardCallBack(Object* reply) {
 
 void LegionReward::XungiveAwardCallBack(Object* reply) {
     LegionController* legion = Singleton<LegionController>::instance();
-    const int position = m_pChosen ? m_pChosen.get()->getPosition() : -1;
+    LegionStoreConfig* row = rowOfRequest(reply);
+    const int position = row ? row->getPosition() : -1;
     if (position == 0)
         legion->setRewardState1(1);
     else if (position == 1)

@@ -1,7 +1,8 @@
 // LegionReward: one page of the legion task window (view 167): kind 1 procurement (goods the legion
 // asks for, handed in row by row, 24025, and the reward collected once all are in, 24026), kind 2 patrol
 // (the legion's progress against three targets, each grade's reward taken once, 24026). Both count down
-// to the server's reset and ask again (24024) when it comes. Rows are LegionStoreConfig records shown by
+// to the server's reset and ask again (24024) when it comes; a list that then ends without a success
+// runs the countdown on as CountdownAsk says. Rows are LegionStoreConfig records shown by
 // LegionRewardCell.
 //
 // Rules:
@@ -14,11 +15,13 @@
 // - Patrol rows: 1 taken, 2 target ahead, 3 can be taken (progress equal to a target counts as reached).
 //   A reward that would raise JCoin or copper past its limit is refused before anything is sent.
 // - Gained rewards: equipment recorded unless mailed, currencies added; one toast a reply.
+// - A hand-in or a patrol reward acts on the row it was sent for, whichever row is chosen meanwhile.
 // Main thread only.
 #pragma once
 
 #include "engine/Array.h"
 #include "engine/Geometry.h"
+#include "legionhall/CountdownAsk.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -73,6 +76,8 @@ public:
     engine::LabelTTF* getSlotCount(int i) const { return i == 0 || i == 1 ? m_slotParts[i].count : nullptr; }
     // The reply readers (public for the fuzz targets, as the other panels' are).
     void getLegionRewardData(engine::Object* reply);
+    // A list that ended without a success (see CountdownAsk).
+    void onListFailed(engine::Object* reply);
     void offerCallBack(engine::Object* reply);
     void giveAwardCallBack(engine::Object* reply);
     void XungiveAwardCallBack(engine::Object* reply);
@@ -124,4 +129,5 @@ private:
     XCustomButton* m_pHelp = nullptr;
     XButton* m_pCollect = nullptr;
     bool m_bCounting = false;
+    CountdownAsk m_ask;
 };

@@ -127,7 +127,10 @@ void LegionStore::sortByNeedClubLevel(std::vector<LegionStoreConfig*>& rows) {
 
 void LegionStore::refresh(Object*) {
     if (m_kind == 1) {
-        request(kListType, nullptr, callfuncO_selector(LegionStore::getArenaData), {.spinner = true});
+        m_ask.sending(true);
+        request(kListType, nullptr, callfuncO_selector(LegionStore::getArenaData),
+                {.spinner = true, .failed = callfuncO_selector(LegionStore::onListFailed)});
+        m_ask.sending(false);
         return;
     }
     m_pRows->removeAllObjects();
@@ -180,6 +183,12 @@ void LegionStore::getArenaData(Object* reply) {
         }
     onResetShopDic(m_pRows.get());
     updateNameForceProp(m_selectedPosition);
+}
+
+void LegionStore::onListFailed(Object* reply) {
+    if (m_bCounting || !m_ask.asksAgain(reply, isRequestPending())) return;
+    schedule(schedule_selector(LegionStore::refreshTime), 1.0f);
+    m_bCounting = true;
 }
 
 void LegionStore::refreshTime(float) {

@@ -10,12 +10,15 @@
 // - A refused list or purchase changes nothing (the server's message shows).
 // - A treasure purchase lowers that row's purchases left and rebuilds the grid; a resource (goods type 3)
 //   is added to the player at once.
-// - The countdown reaching 0 asks for the offer once; the timer waits for the reply.
+// - The countdown reaching 0 asks for the offer once; the timer waits for the reply. A treasure list
+//   that ends without a success runs the countdown on as CountdownAsk says (asked again at the next
+//   tick after a wait or a time-out; not after a refusal or with the connection down).
 // Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
 #include "engine/Geometry.h"
+#include "legionhall/CountdownAsk.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -67,6 +70,8 @@ public:
     // The reply readers (public for the fuzz targets, as the other panels' are).
     void getArenaData(engine::Object* reply);
     void onBuyShopCallBack(engine::Object* reply);
+    // A treasure list that ended without a success (see the rules).
+    void onListFailed(engine::Object* reply);
 
 private:
     void updateCell();
@@ -108,4 +113,5 @@ private:
     long long m_deadline = 0;
     engine::WeakPtr<LegionStoreConfig> m_pTouched;
     bool m_bCounting = false;
+    CountdownAsk m_ask;
 };

@@ -116,11 +116,10 @@ void MailBoxView::showCount() {
 }
 
 void MailBoxView::requestInfo() {
-    request(kListType, pageParams(m_eMailType, 1), callfuncO_selector(MailBoxView::onRequestInfoBack),
-            {.refused = callfuncO_selector(MailBoxView::onRequestInfoRefused),
-             .spinner = true,
-             .quiet = true,
-             .alongside = true});
+    // Page 1 comes without the spinner; later pages hold it.
+    request(
+        kListType, pageParams(m_eMailType, 1), callfuncO_selector(MailBoxView::onRequestInfoBack),
+        {.refused = callfuncO_selector(MailBoxView::onRequestInfoRefused), .quiet = true, .alongside = true});
 }
 
 void MailBoxView::finishPageOne() {
@@ -226,26 +225,30 @@ void MailBoxView::tableListCellWithShowed(TableViewCell* cell, int index, bool i
     row->resetClickFlag();
     if (isNew || m_bPageLoading || m_nPage >= m_nTotalPage) return;
     if (index < static_cast<int>(m_mails.size()) - 1 || !m_pTableView) return;
-    m_place.hold(m_pTableView);
     requestOtherMail();
 }
 
 void MailBoxView::requestOtherMail() {
     if (m_nPage >= m_nTotalPage) return; // also keeps the next page's number in range
     const int next = m_nPage + 1;
+    // Until the page ends (its reply, a refusal, the time-out, or at once when it cannot go) the list
+    // holds still where it stands and asks for nothing more.
+    m_place.hold(m_pTableView);
     m_bPageLoading = true;
-    if (!request(kListType, pageParams(m_eMailType, next),
-                 callfuncO_selector(MailBoxView::onRequestOtherMailBack),
-                 {.refused = callfuncO_selector(MailBoxView::onRequestOtherMailRefused),
-                  .spinner = true,
-                  .quiet = true,
-                  .alongside = true})) {
-        m_bPageLoading = false;
-        if (m_pTableView) m_pTableView->setIsScroll(true);
-    }
+    request(kListType, pageParams(m_eMailType, next), callfuncO_selector(MailBoxView::onRequestOtherMailBack),
+            {.spinner = true,
+             .quiet = true,
+             .alongside = true,
+             .failed = callfuncO_selector(MailBoxView::onRequestOtherMailRefused)});
 }
 
 void MailBoxView::onRequestOtherMailBack(Object* reply) {
+    // Only the page after the last one loaded is added: a late reply to a page asked for again, or one
+    // from before page 1 came again, adds nothing.
+    if (ReplyNumber::intOf(NetReply::body(reply), "page") != m_nPage + 1) {
+        onRequestOtherMailRefused(nullptr);
+        return;
+    }
     m_bPageLoading = false;
     initDate(reply);
     if (!m_pTableView) return;
@@ -255,9 +258,10 @@ void MailBoxView::onRequestOtherMailBack(Object* reply) {
     m_place.keepRows(m_pTableView);
 }
 
-void MailBoxView::onRequestOtherMailRefused(Object*) {
-    // The page counter stays, so the same page is asked again the next time the last row shows.
-    engine::log("申请其他邮件出错");
+void MailBoxView::onRequestOtherMailRefused(Object* reply) {
+    // Refused, unanswered or not sent: the page counter stays, so the same page is asked again the next
+    // time the last row shows.
+    if (reply) engine::log("申请其他邮件出错");
     m_bPageLoading = false;
     if (!m_pTableView) return;
     m_pTableView->setIsScroll(true);
@@ -330,15 +334,24 @@ void MailBoxView::delHandler() {
         if (!mail->hadRead()) ++unread;
     }
     if (ids->count() == 0) return;
-    m_nDelUnread = m_eMailType == kMailSent ? 0 : unread;
-    m_nDelCount = static_cast<int>(ids->count());
     Dictionary* params = Dictionary::create();
     params->setObject(ids, "MailIds");
     params->setObject(Integer::create(m_eMailType), "MailType");
+    // What the delete takes off the counts rides with it: another may go after a time-out.
+    Dictionary* counts = Dictionary::create();
+    counts->setObject(Integer::create(m_eMailType == kMailSent ? 0 : unread), "Unread");
+    counts->setObject(Integer::create(static_cast<int>(ids->count())), "Count");
     request(kDeleteType, params, callfuncO_selector(MailBoxView::onDelMailBack),
             {.refused = callfuncO_selector(MailBoxView::onDelMailRefused),
              .textButton = m_pDelBtn,
-             .quiet = true});
+             .quiet = true,
+             .data = counts,
+             .failed = callfuncO_selector(MailBoxView::onActionFailed)});
+}
+
+void MailBoxView::onActionFailed(Object*) {
+    // The request gave its button back on; it follows the marks again.
+    selectHandler();
 }
 
 void MailBoxView::onDelMailRefused(Object*) {
@@ -352,9 +365,11 @@ void MailBoxView::onDelMailBack(Object* reply) {
         selectHandler();
         return;
     }
+    auto* answer = dynamic_cast<Dictionary*>(reply);
+    auto* counts = answer ? dynamic_cast<Dictionary*>(answer->objectForKey("XcustomData")) : nullptr;
     requestInfo();
-    setUnread(ReplyNumber::subtract(global()->getUnReadMailNum(), m_nDelUnread));
-    m_nMailCount = ReplyNumber::subtract(m_nMailCount, m_nDelCount);
+    setUnread(ReplyNumber::subtract(global()->getUnReadMailNum(), ReplyNumber::intOf(counts, "Unread")));
+    m_nMailCount = ReplyNumber::subtract(m_nMailCount, ReplyNumber::intOf(counts, "Count"));
     showCount();
     m_bSelectAll = false;
     if (m_pSelectAllBox) m_pSelectAllBox->setSelected(false);
@@ -369,9 +384,10 @@ void MailBoxView::receiveAttachment() {
     if (ids->count() == 0) return;
     Dictionary* params = Dictionary::create();
     params->setObject(ids, "MailId");
-    request(
-        kReceiveAllType, params, callfuncO_selector(MailBoxView::onAttachmentBack),
-        {.refused = callfuncO_selector(MailBoxView::onAttachmentRefused), .textButton = m_pReceiveAllBtn});
+    request(kReceiveAllType, params, callfuncO_selector(MailBoxView::onAttachmentBack),
+            {.refused = callfuncO_selector(MailBoxView::onAttachmentRefused),
+             .textButton = m_pReceiveAllBtn,
+             .failed = callfuncO_selector(MailBoxView::onActionFailed)});
 }
 
 void MailBoxView::onAttachmentRefused(Object*) {

@@ -6,7 +6,8 @@
 // Rules:
 // - Page 1 replaces every record (marks of ids that come back are kept); a later page is asked for when
 //   a reused cell shows the last row and more pages exist. The page counter follows the accepted
-//   replies only, so a failed page is asked again, never skipped.
+//   replies only, so a failed page (refused, unanswered or not sent) is asked again, never skipped; a
+//   late reply is added only when it is the next page. Page 1 shows no spinner, later pages do.
 // - Delete is enabled when something is marked and no marked mail still has attachments; one-key
 //   receive when a marked mail has attachments. A delete of marked mail with attachments asks
 //   "mailDelHasAttmentTip" instead of "MailDelTip"; a confirmed delete whose "result" is 0 or less
@@ -65,6 +66,8 @@ public:
     void receiveAttachment();
     void onAttachmentBack(engine::Object* reply);
     void onAttachmentRefused(engine::Object* reply);
+    // A delete or a one-key receive that ended without a success: the buttons follow the marks again.
+    void onActionFailed(engine::Object* reply);
     // The list disables nothing of its own: its buttons follow the marks (selectHandler).
     void clickDisable() {}
 
@@ -84,6 +87,8 @@ public:
     const std::vector<engine::RefPtr<MailModel>>& getMails() const { return m_mails; }
     int getPage() const { return m_nPage; }
     int getTotalPage() const { return m_nTotalPage; }
+    // A later page asked for and not yet ended.
+    bool isPageLoading() const { return m_bPageLoading; }
     ZZ_TableView* getTable() const { return m_pTableView; }
     XButton* getDelBtn() const { return m_pDelBtn; }
     XButton* getReceiveAllBtn() const { return m_pReceiveAllBtn; }
@@ -124,8 +129,6 @@ private:
     XButton* m_pReceiveAllBtn = nullptr;
     float m_fCellHeight = 0;
     int m_nMailCount = 0;
-    int m_nDelUnread = 0;
-    int m_nDelCount = 0;
     bool m_bDelTipShown = false;
     bool m_bPageLoading = false;
 };

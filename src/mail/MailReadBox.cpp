@@ -144,35 +144,51 @@ void MailReadBox::requestInfo() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_eMailType), "MailType");
     params->setObject(Integer::create(m_pMailModel->getMailID()), "MailId");
+    // The mail rides with the request: another may be opened before the reply.
     request(kReadType, params, callfuncO_selector(MailReadBox::onInfoBack),
-            {.refused = callfuncO_selector(MailReadBox::onInfoRefused), .quiet = true, .alongside = true});
+            {.quiet = true,
+             .data = m_pMailModel.get(),
+             .alongside = true,
+             .failed = callfuncO_selector(MailReadBox::onInfoRefused)});
 }
 
+namespace {
+// The mail a request was for.
+MailModel* mailOf(Object* reply) {
+    auto* answer = dynamic_cast<Dictionary*>(reply);
+    return answer ? dynamic_cast<MailModel*>(answer->objectForKey("XcustomData")) : nullptr;
+}
+} // namespace
+
 void MailReadBox::onInfoBack(Object* reply) {
+    MailModel* mail = mailOf(reply);
+    if (!mail) return;
+    const bool shown = mail == m_pMailModel.get();
     Dictionary* info = MailRead::dictOf(NetReply::body(reply), "mailInfoDict");
-    m_pContent = nullptr;
-    if (m_pMailModel && info) {
-        Object* content = info->objectForKey("MailContent");
-        m_pContent = dynamic_cast<Dictionary*>(content);
-        m_pMailModel->setContent(MailRead::textOf(info, "MailContent"));
-        m_pMailModel->setThem(MailRead::textOf(info, "Subject"));
-        m_pMailModel->delAllAttachment();
+    if (shown) m_pContent = nullptr;
+    if (info) {
+        if (shown) m_pContent = dynamic_cast<Dictionary*>(info->objectForKey("MailContent"));
+        mail->setContent(MailRead::textOf(info, "MailContent"));
+        mail->setThem(MailRead::textOf(info, "Subject"));
+        mail->delAllAttachment();
         if (Array* attachments = MailRead::arrayOf(info, "attachments")) {
             for (unsigned int i = 0; i < attachments->count(); ++i) {
                 auto* entry = dynamic_cast<Dictionary*>(attachments->objectAtIndex(i));
                 if (!entry) continue;
-                m_pMailModel->pushAttachment(AttachmentModel::fromCount(
+                mail->pushAttachment(AttachmentModel::fromCount(
                     ReplyNumber::intOf(entry, "AttachmentId"), ReplyNumber::intOf(entry, "GoodsType"),
                     ReplyNumber::intOf(entry, "GoodsId"), ReplyNumber::int64Of(entry, "GoodsNum")));
             }
         }
     }
-    show();
+    // A mail read before shows its own record when it is opened again.
+    if (shown) show();
 }
 
-void MailReadBox::onInfoRefused(Object*) {
+// Refused, unanswered or not sent: the shown mail as its record has it.
+void MailReadBox::onInfoRefused(Object* reply) {
     engine::log("申请邮件信息出错");
-    show();
+    if (mailOf(reply) == m_pMailModel.get()) show();
 }
 
 void MailReadBox::show() {
@@ -307,9 +323,12 @@ void MailReadBox::receiveHandler() {
     // The server reads this mail id as text.
     params->setObject(String::create(std::to_string(m_pMailModel->getMailID())), "MailId");
     request(kReceiveType, params, callfuncO_selector(MailReadBox::receiveByClick),
-            {.refused = callfuncO_selector(MailReadBox::onReceiveRefused), .textButton = m_pReceiveBtn});
+            {.textButton = m_pReceiveBtn,
+             .data = m_pMailModel.get(),
+             .failed = callfuncO_selector(MailReadBox::onReceiveRefused)});
 }
 
+// Refused, unanswered or not sent: the button follows the marks again.
 void MailReadBox::onReceiveRefused(Object*) {
     engine::log("领取附件出错");
     setReceiveState();
@@ -320,7 +339,9 @@ void MailReadBox::getAttackment(int type, int id, int value) {
 }
 
 void MailReadBox::receiveByClick(Object* reply) {
-    if (!m_pMailModel) return;
+    // The mail whose attachments were taken, shown or not (late, another may be open).
+    MailModel* mail = mailOf(reply);
+    if (!mail) return;
     std::vector<int> removed;
     if (Array* results = MailRead::arrayOf(NetReply::body(reply), "Result")) {
         for (unsigned int i = 0; i < results->count(); ++i) {
@@ -330,7 +351,7 @@ void MailReadBox::receiveByClick(Object* reply) {
             const int type = ReplyNumber::intOf(entry, "GoodsType");
             const int goods = ReplyNumber::intOf(entry, "GoodsId");
             const long long taken = ReplyNumber::int64Of(entry, "GoodsNum", ReplyNumber::kCount);
-            if (AttachmentModel* a = m_pMailModel->findAttachment(id)) {
+            if (AttachmentModel* a = mail->findAttachment(id)) {
                 const long long left = a->fullCount() - taken;
                 if (left <= 0)
                     removed.push_back(id);
@@ -349,8 +370,9 @@ void MailReadBox::receiveByClick(Object* reply) {
     }
     toast("maillingqufujainchengongtip");
     for (int id : removed)
-        m_pMailModel->delAttachment(id);
-    if (m_pMailModel->hasAttachment())
+        mail->delAttachment(id);
+    if (mail != m_pMailModel.get()) return;
+    if (mail->hasAttachment())
         showAttachment();
     else
         hideAttachment();

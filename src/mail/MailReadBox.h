@@ -5,10 +5,13 @@
 // selected attachments request 18005 takes.
 //
 // Rules:
-// - A failed 18004 keeps what the record had and shows it (never the template of the mail read before).
+// - 18004 and 18005 act on the mail they were sent for, which travels with them: a reply for a mail no
+//   longer shown updates its record only. A failed 18004 (refused, unanswered, not sent) keeps what the
+//   record had and shows it (never the template of the mail read before).
 // - 18005: each "Result" entry takes its "GoodsNum" off the attachment of its id, both counted in
 //   whole units (an attachment kept in ten-thousands counts 10000 a unit), so a partial receive keeps
-//   the rest; what was taken is applied to the player at once; a refusal changes nothing.
+//   the rest; what was taken is applied to the player at once; a refusal changes nothing, and its end
+//   without a success gives the receive button back as the marks have it.
 // - The shown record is held by the panel, so a list reload does not pull it away mid-read.
 // Main thread only.
 #pragma once

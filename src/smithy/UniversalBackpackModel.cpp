@@ -53,12 +53,13 @@ void UniversalBackpackModel::showExchange(bool on) {
 
 bool UniversalBackpackModel::callServer() {
     showExchange(false);
-    // Any reply sets the bag (a refused one empties it, silently); a second ask goes beside the first.
+    // Every end sets the bag: an accepted reply (late or not) fills it; a refusal, the time-out or an
+    // ask that could not go empties it, silently. A second ask goes beside the first.
     m_pDesk->request(kBagType, nullptr, callfuncO_selector(UniversalBackpackModel::getServerInfo),
-                     {.refused = callfuncO_selector(UniversalBackpackModel::getServerInfo),
-                      .spinner = true,
+                     {.spinner = true,
                       .quiet = true,
-                      .alongside = true});
+                      .alongside = true,
+                      .failed = callfuncO_selector(UniversalBackpackModel::getServerInfo)});
     return true;
 }
 

@@ -4,10 +4,11 @@
 // the inheritance panel's widgets for the picker's buttons.
 //
 // Rules:
-// - The bag is asked through the request helper with the spinner; a second ask may go beside the first,
-//   and a refused reply shows nothing.
-// - Only a 13061 reply with "flag" 1 brings bag goods ("GS", "Size"); another leaves none, and the
-//   exchange button stays hidden and off until a later accepted reply.
+// - The bag is asked through the request helper with the spinner, until its reply or its time-out; a
+//   second ask may go beside the first, and a refused reply shows nothing.
+// - Only a 13061 reply with "flag" 1 brings bag goods ("GS", "Size"), late or not; another, the
+//   time-out or an ask that could not go leaves none, and the exchange button stays hidden and off
+//   until a later accepted reply.
 // - Rows: row r holds the pieces 4r .. 4r + 3 (the GoodsType 1 entries of "GS" in the reply's order);
 //   the excluded ids (the two choices) are left out; 0 and -1 exclude nothing.
 // - setcost: the strengthen costs of the pass-on piece's levels 1 to L summed.

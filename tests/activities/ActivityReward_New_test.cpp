@@ -16,11 +16,13 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
+#include "net/base/ReplyNumber.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -219,6 +221,74 @@ TEST_F(ActivityRewardTest, TheLastClaimClosesTheWindow) {
     ASSERT_TRUE(pumpUntil([&] { return !p->getTypeList()->isRequestPending(); }));
     EXPECT_EQ(panels()->getPanelById(ViewIds::kActivities), nullptr);
     EXPECT_EQ(global()->getUngetGiftNum(), 0);
+}
+
+TEST_F(ActivityRewardTest, AClaimTakesTheGiftItWasForThoughAnExpiryMovedTheRowsMeanwhile) {
+    // Gift 11 (row 0) expires while the claim of gift 13 (row 2) is out.
+    Singleton<UpdatePacksTime>::instance()->AddData(
+        dynamic_cast<Array*>(CJsonReader::CJsonToObject(
+            R"([{"GiftId":11,"RestTime":5},{"GiftId":12,"RestTime":900},{"GiftId":13,"RestTime":900}])")),
+        true);
+    ActivityReward_New* p = make(kReply);
+    ASSERT_NE(p, nullptr);
+    ActivityRewardType_New* list = p->getTypeList();
+    list->TableListCellWithSelected(nullptr, 2);
+    game.holdReplies(true);
+    list->callFuncReward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ActivityRewardType_New::kClaimType) == 1; }));
+    stepSeconds(6);
+    ASSERT_EQ(list->getGifts()->count(), 2u) << "gift 11 expired";
+    EXPECT_EQ(list->getGiftId(), 12);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle();
+    ASSERT_EQ(list->getGifts()->count(), 1u);
+    EXPECT_EQ(ReplyNumber::intOf(dynamic_cast<Dictionary*>(list->getGifts()->objectAtIndex(0)), "GiftId"),
+              12);
+    // Gift 13 left the clock, gift 12 is still on it.
+    std::vector<int> clocked;
+    for (DictElement* e : *Singleton<UpdatePacksTime>::instance()->getTimeInfo())
+        clocked.push_back(ReplyNumber::intOf(dynamic_cast<Dictionary*>(e->getObject()), "GiftId"));
+    EXPECT_EQ(std::count(clocked.begin(), clocked.end(), 13), 0);
+    EXPECT_EQ(std::count(clocked.begin(), clocked.end(), 12), 1);
+    EXPECT_TRUE(p->getClaimButton()->getEnabled());
+}
+
+TEST_F(ActivityRewardTest, AnUnansweredClaimGivesTheButtonBackAtTheTimeOutAndALateAcceptanceStillCounts) {
+    global()->setUnGetGiftNum(3);
+    ActivityReward_New* p = make(kReply);
+    ASSERT_NE(p, nullptr);
+    ActivityRewardType_New* list = p->getTypeList();
+    game.holdReplies(true);
+    list->callFuncReward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ActivityRewardType_New::kClaimType) == 1; }));
+    EXPECT_FALSE(p->getClaimButton()->getEnabled());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(p->getClaimButton()->getEnabled());
+    EXPECT_EQ(list->getGifts()->count(), 3u);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return list->getGifts()->count() == 2u; }));
+    EXPECT_EQ(global()->getUngetGiftNum(), 2);
+    EXPECT_EQ(list->getGiftId(), 12) << "gift 11 was claimed";
+    EXPECT_TRUE(p->getClaimButton()->getEnabled());
+}
+
+TEST_F(ActivityRewardTest, AClaimThatCannotGoOrIsRefusedGivesTheButtonBack) {
+    for (bool down : {false, true}) {
+        SCOPED_TRACE(down ? "nothing can leave" : "refused");
+        if (!down) game.refuse(ActivityRewardType_New::kClaimType, R"({"-23003001":"gone"})");
+        if (down) ASSERT_TRUE(dropGameConnection());
+        ActivityReward_New* p = make(kReply);
+        ASSERT_NE(p, nullptr);
+        p->getTypeList()->callFuncReward();
+        ASSERT_TRUE(pumpUntil([&] { return !p->getTypeList()->isRequestPending(); }));
+        settle();
+        EXPECT_TRUE(p->getClaimButton()->getEnabled());
+        EXPECT_EQ(p->getGifts()->count(), 3u);
+        p->removeFromParent();
+    }
 }
 
 } // namespace

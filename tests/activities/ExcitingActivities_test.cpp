@@ -18,6 +18,7 @@
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -166,6 +167,41 @@ TEST_F(ExcitingActivitiesPanelTest, ItStartsOnTheRewardToClaimAndTheRowsOwnButto
     EXPECT_FALSE(toClaim->getRewardBtn()->getEnabled());
     EXPECT_EQ(std::string(toClaim->getRewardBtn()->getButtonText()->getString()), panelText("haveGetReward"));
     EXPECT_EQ(player()->getCopper(), copper + 500);
+}
+
+TEST_F(ExcitingActivitiesPanelTest, EachClaimMarksItsOwnRowThoughAnotherWasClaimedAfterItsTimeOut) {
+    game.accept(ExcitingActivities::kDataType,
+                R"({"3":{"ActiveTime":"1{S0}1{S1}","Rank":"0","RewardList":{)"
+                R"("1":{"Flag":"1","RLevel":"1","RewardId":"11","TabIndex":"0","Cur":"10","Max":"10",)"
+                R"("RewardInfo":{"1":{"GoodsId":"3","GoodsNum":"100","GoodsType":"3"}}},)"
+                R"("2":{"Flag":"1","RLevel":"2","RewardId":"12","TabIndex":"0","Cur":"20","Max":"20",)"
+                R"("RewardInfo":{"1":{"GoodsId":"3","GoodsNum":"500","GoodsType":"3"}}}}}})");
+    ExcitingActivities* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ExcitingActivitiesReward* list = panel->getRewardList(0);
+    ASSERT_NE(list, nullptr);
+    ExcitingActivitiesRewardCell* first = rowCell(list, 0);
+    ExcitingActivitiesRewardCell* second = rowCell(list, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(first->getRewardBtn()->getEnabled());
+    ASSERT_TRUE(second->getRewardBtn()->getEnabled());
+    game.holdReplies(true);
+    first->callFuncReward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ExcitingActivitiesReward::kClaimType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    ASSERT_FALSE(list->isRequestPending());
+    // The second row claimed after the first one's time-out; both answers come late.
+    second->callFuncReward();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ExcitingActivitiesReward::kClaimType) == 2; }));
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(
+        pumpUntil([&] { return list->getRecord()->isFlag(0) == 2 && list->getRecord()->isFlag(1) == 2; }));
+    for (ExcitingActivitiesRewardCell* row : {first, second}) {
+        EXPECT_FALSE(row->getRewardBtn()->getEnabled());
+        EXPECT_EQ(std::string(row->getRewardBtn()->getButtonText()->getString()), panelText("haveGetReward"));
+    }
 }
 
 TEST_F(ExcitingActivitiesPanelTest, APickedActivityKeepsItsListAndTheRankJoinsThePeriod) {

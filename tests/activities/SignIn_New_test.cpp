@@ -8,6 +8,7 @@
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
@@ -18,8 +19,12 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XmyButton.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -194,6 +199,55 @@ TEST_F(SignInTest, ATipShowsTheDayTheTouchBeganOnAndACancelledTouchEndsIt) {
     testsupport::touchEnded(5, day2);
     EXPECT_NE(tips->getChildByTag(GoodsTipInfo::kTipTag), nullptr);
     panels()->close(ViewIds::kSignInTabs);
+}
+
+TEST_F(SignInTest, AFingerRestingOnADayWhenTheTabWindowSwitchesAwayLeavesThePageTakingTouches) {
+    storeSignIn(3, 0);
+    ASSERT_TRUE(panels()->open(ViewIds::kSignInTabs, PanelArgs{}));
+    auto* tabs = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kSignInTabs));
+    ASSERT_NE(tabs, nullptr);
+    auto* panel = dynamic_cast<SignIn_New*>(tabs->getViewByIndex(0));
+    ASSERT_NE(panel, nullptr);
+    const engine::Point day2 = centre(panel->getDayIcon(2));
+    testsupport::touchBegan(1, day2);
+    ASSERT_TRUE(panel->isTouchActive());
+    // The other tab is chosen while the finger rests: the page leaves the scene, its touch uncancelled.
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(1));
+    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_FALSE(panel->isTouchActive());
+    testsupport::touchEnded(1, day2);
+    tabs->clickLabelHadler(tabs->getTabBtnByIndex(0));
+    ASSERT_NE(panel->getParent(), nullptr);
+    // Back on the page, a new touch is taken and shows its day's tip.
+    engine::Layer* tips = global()->getPopupLayer();
+    testsupport::touchBegan(2, day2);
+    EXPECT_TRUE(panel->isTouchActive());
+    testsupport::touchEnded(2, day2);
+    EXPECT_NE(tips->getChildByTag(GoodsTipInfo::kTipTag), nullptr);
+    panels()->close(ViewIds::kSignInTabs);
+}
+
+TEST_F(SignInTest, WithoutItsSheetNothingIsFilledTheSentenceIncluded) {
+    storeSignIn(3, 0);
+    // With the sheet, the sentence around the counter is filled.
+    SignIn_New* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(shown(panel->getSentenceLabel(0)), panelText("SignInLab1"));
+    EXPECT_EQ(shown(panel->getSentenceLabel(1)), panelText("SignInLab2"));
+    panels()->close(ViewIds::kSignInTabs);
+    // The sheet shadowed by a file that is no property list.
+    const char* sheet = "1024_768/skin1024_768/SignIn_New.plist";
+    engine::FileUtils::sharedFileUtils()->addSearchPath(tempDir(), true);
+    writeTempFile(sheet, "not a property list");
+    panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(shown(panel->getSentenceLabel(0)), panelText("SignInLab1"));
+    EXPECT_NE(shown(panel->getSentenceLabel(1)), panelText("SignInLab2"));
+    EXPECT_EQ(panel->getTakeButton(), nullptr);
+    EXPECT_NE(shown(panel->getCountLabel()), "3");
+    panels()->close(ViewIds::kSignInTabs);
+    std::filesystem::remove(tempPath(sheet));
+    engine::FileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
 } // namespace

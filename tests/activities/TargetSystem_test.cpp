@@ -448,6 +448,59 @@ TEST_F(TargetSystemTest, AClaimTheServerLeavesUnansweredEndsAtTheTimeOut) {
     BaseView::setRequestTimeout(0);
 }
 
+TEST_F(TargetSystemTest, TheClaimedTargetTravelsWithTheRequestWhateverDayIsChosenMeanwhile) {
+    TargetSystemView* view = openLoaded();
+    ASSERT_NE(view, nullptr);
+    PlayerInfo* player = ::player();
+    player->setCopper(1000);
+    TargetSysMgr* mgr = view->getMgr();
+    game.holdReplies(true);
+    view->RecvReward_Btn_Event(); // day 3, mission 2003
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TargetSystemView::kClaimType) == 1; }));
+    // Day 2 (mission 2002, not finished) chosen while the claim is out.
+    view->getDayDelegate()->TableListCellWithSelected(nullptr, 1);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !view->isClaiming(); }));
+    settle();
+    EXPECT_EQ(mgr->targetByTaskId("2003")->getTaskStatus(), 4);
+    EXPECT_EQ(mgr->targetByTaskId("2002")->getTaskStatus(), 2);
+    EXPECT_EQ(player->getCopper(), 9000) << "mission 2003's copper";
+    // The day shown keeps its own state.
+    EXPECT_EQ(mgr->getCurrentTargetInfoModel(), mgr->targetByTaskId("2002"));
+    EXPECT_FALSE(view->getClaimButton()->isVisible());
+}
+
+TEST_F(TargetSystemTest, AtTheTimeOutTheButtonFollowsTheDayShownAndALateReplyRewardsTheClaimedTarget) {
+    TargetSystemView* view = openLoaded();
+    ASSERT_NE(view, nullptr);
+    PlayerInfo* player = ::player();
+    player->setCopper(1000);
+    TargetSysMgr* mgr = view->getMgr();
+    XButton* claim = view->getClaimButton();
+    game.holdReplies(true);
+    view->RecvReward_Btn_Event();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TargetSystemView::kClaimType) == 1; }));
+    // Day 1, whose mission 2001 was claimed before.
+    view->getDayDelegate()->TableListCellWithSelected(nullptr, 0);
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(view->isClaiming());
+    EXPECT_TRUE(claim->isVisible());
+    EXPECT_FALSE(claim->getEnabled()) << "a claimed day's button stays off";
+    EXPECT_EQ(std::string(claim->getButtonText()->getString()), panelText("haveGetReward"));
+    EXPECT_EQ(player->getCopper(), 1000);
+    // The claim's late acceptance rewards mission 2003, not the day shown.
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return mgr->targetByTaskId("2003")->getTaskStatus() == 4; }));
+    EXPECT_EQ(player->getCopper(), 9000);
+    EXPECT_EQ(mgr->targetByTaskId("2001")->getTaskStatus(), 4);
+    // The player goes on: day 3 shows its claim taken.
+    view->getDayDelegate()->TableListCellWithSelected(nullptr, 2);
+    EXPECT_FALSE(claim->getEnabled());
+    EXPECT_EQ(std::string(claim->getButtonText()->getString()), panelText("haveGetReward"));
+}
+
 TEST_F(TargetSystemTest, ARefusedDataReplyBuildsNoDay) {
     game.refuse(TargetSystemView::kDataType, R"({"-22101001":"closed"})");
     TargetSystemView* view = open();

@@ -15,6 +15,7 @@
 #include "engine/TableViewCell.h"
 #include "net/CitySocket.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -249,6 +250,42 @@ TEST_F(TheAresListTest, ANextPageThatCannotBeSentLeavesTheListScrolling) {
     EXPECT_TRUE(view->getTable()->getIsScroll());
     EXPECT_EQ(game.countOf(TheAresListView::kPageRequest), 2u);
     socket->OnConnectSuccessed();
+    panels()->close(ViewIds::kTheAresList);
+}
+
+TEST_F(TheAresListTest, AnUnansweredNextPageLetsTheListScrollAtTheTimeOutAndItsLateReplyIsAddedOnce) {
+    // Page 1 is answered; later pages are answered below, by hand and late.
+    auto pageOf = [](long long n) {
+        return page(static_cast<int>(n), 2,
+                    row(static_cast<int>(2 * n - 1)) + "," + row(static_cast<int>(2 * n)));
+    };
+    game.setScript(TheAresListView::kPageRequest, [pageOf](const WirePeer::Message& m) {
+        const long long n = m.paraNumber("PageNum");
+        if (n > 1) return std::vector<std::string>{};
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, pageOf(n))};
+    });
+    xTab* tabs = open();
+    tabs->switchTo(1);
+    TheAresListView* view = list(tabs);
+    // Page 1's last row asks for page 2 at once.
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TheAresListView::kPageRequest) == 2; }));
+    settle();
+    ASSERT_EQ(view->getPageNum(), 1);
+    EXPECT_TRUE(view->isLoadingNextPage());
+    EXPECT_FALSE(view->getTable()->getIsScroll());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(view->isLoadingNextPage()) << "the time-out ended the wait";
+    EXPECT_TRUE(view->getTable()->getIsScroll());
+    // Asked again; both answers come late and page 2 is added once.
+    view->nextPage();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TheAresListView::kPageRequest) == 3; }));
+    for (const WirePeer::Message& m : game.messagesOfType(TheAresListView::kPageRequest))
+        if (m.paraNumber("PageNum") == 2) ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, pageOf(2))));
+    ASSERT_TRUE(pumpUntil([&] { return view->getPageNum() == 2 && !view->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(view->getRows()->count(), 4u);
+    EXPECT_FALSE(view->isLoadingNextPage());
+    EXPECT_TRUE(view->getTable()->getIsScroll());
     panels()->close(ViewIds::kTheAresList);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/Value.h"
 #include "support/IncomingScene.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 
@@ -116,7 +117,6 @@ TEST_F(CityBattleEntriesTest, ARefusedPvcBattleLeavesThePlayerInTheCityWithTheSp
 
 TEST_F(CityBattleEntriesTest, TheLegionBossBattleStartsOnlyFromAnAcceptedLogin) {
     battle.accept(96001, kRoomWithBoss);
-    loading()->showLoading();
     city->enterBattleCorpsScene(reply(2));
     EXPECT_FALSE(loading()->isLoading());
     settle();
@@ -125,6 +125,20 @@ TEST_F(CityBattleEntriesTest, TheLegionBossBattleStartsOnlyFromAnAcceptedLogin) 
     city->enterBattleCorpsScene(reply(1));
     ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceSceneLegionBoss); }));
     EXPECT_EQ(battle.countOf(96001), 1u);
+}
+
+TEST_F(CityBattleEntriesTest, AnUnansweredBossRoomEndsItsSpinnerAtTheTimeOutAndALateRoomIsStillEntered) {
+    battle.setSilent(96001); // answered below, by hand and late
+    city->enterBattleCorpsScene(reply(1));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96001) == 1; }));
+    EXPECT_TRUE(loading()->isLoading()) << "the spinner turns while the room is asked for";
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_TRUE(loading()->isLoading());
+    stepSeconds(1.5);
+    EXPECT_FALSE(loading()->isLoading()) << "the room's time-out took the spinner down";
+    EXPECT_TRUE(stillInCity());
+    ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(battle.messagesOfType(96001)[0], 1, kRoomWithBoss)));
+    ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceSceneLegionBoss); }));
 }
 
 TEST_F(CityBattleEntriesTest, ARefusedLegionBossBattleStaysInTheCity) {
@@ -227,7 +241,6 @@ TEST_F(CityBattleEntriesTest, ARankFightReplyStartsThePvgBattleOnlyWhenAccepted)
 
 TEST_F(CityBattleEntriesTest, ALegionBossRoomWithoutItsBossKeepsThePlayerInTheCity) {
     battle.accept(96001, R"({"RestTime":600,"MemberInfo":{}})");
-    loading()->showLoading();
     const size_t toasts = runningToasts().size();
     city->enterBattleCorpsScene(reply(1));
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96001) == 1 && !loading()->isLoading(); }));
@@ -238,7 +251,6 @@ TEST_F(CityBattleEntriesTest, ALegionBossRoomWithoutItsBossKeepsThePlayerInTheCi
 TEST_F(CityBattleEntriesTest, TheLegionBossEntryOfTheMapLogsInAndEntersTheBossBattle) {
     battle.accept(96001, kRoomWithBoss);
     RefPtr<NewCityLayer> map(NewCityLayer::create(true));
-    loading()->showLoading();
     map->toClickArmyGroupLogo(nullptr);
     ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceSceneLegionBoss); }));
     EXPECT_EQ(battle.countOf(10008), 1u);

@@ -29,6 +29,7 @@
 #include "rewards/Gallery.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -253,6 +254,26 @@ TEST_F(FunctionTipTest, TheDrillGroundTipOpensItsRankingOnlyOnASuccessfulReply) 
     EXPECT_EQ(manager()->getPanelById(ViewIds::kPlayPorce), nullptr);
     EXPECT_EQ(runningToasts().size(), toasts + 1);
     expectGone();
+}
+
+TEST_F(FunctionTipTest, AnUnansweredAskOrRankingLeavesNoEmptyTipBehindAtTheTimeOut) {
+    const int types[] = {FunctionTip::kAskType, FunctionTip::kRankFightType};
+    for (const int type : types) {
+        SCOPED_TRACE(type);
+        game.setSilent(type);
+        const std::size_t asked = game.countOf(type);
+        if (type == FunctionTip::kAskType) {
+            global()->setTipsId(3);
+            ui->callfunctionTips();
+        } else {
+            dialogOf(cityTip(1, 5))->runCallBack();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == asked + 1; }));
+        EXPECT_NE(shownTip(), nullptr) << "the tip waits for its reply";
+        stepSeconds(BaseView::requestTimeout() + 1);
+        expectGone();
+        manager()->removeAllView();
+    }
 }
 
 TEST_F(FunctionTipTest, ATouchOutsideTheBoxClosesWithoutTheActionAndOneInsideDoesNothing) {

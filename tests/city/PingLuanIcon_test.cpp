@@ -12,6 +12,7 @@
 #include "support/TouchTap.h"
 #include "tower/LimitTimeWarView.h"
 #include "tower/TowerViewIds.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZoomEffectButton.h"
 
@@ -105,6 +106,22 @@ TEST_F(PingLuanIconTest, ARefusedReplyChangesNothingAndTheIconAsksAgain) {
     answer(900, 1, 0);
     refreshAndAnswer();
     EXPECT_EQ(game.countOf(PingLuanIcon::kRequestType), 2u);
+    EXPECT_NEAR(player()->getPingLuanCD(), now() + 900, 1);
+}
+
+TEST_F(PingLuanIconTest, AnUnansweredAskEndsAtTheTimeOutSoTheIconAsksAgainAndALateAnswerStillCounts) {
+    answer(900, 1, 0);
+    game.holdReplies(true);
+    icon->updateTime();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(PingLuanIcon::kRequestType) == 1; }));
+    EXPECT_TRUE(icon->isPending());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(icon->isPending()) << "the time-out ended the wait";
+    icon->updateTime();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(PingLuanIcon::kRequestType) == 2; })) << "asked again";
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return icon->isReceived() && !icon->isPending(); }));
     EXPECT_NEAR(player()->getPingLuanCD(), now() + 900, 1);
 }
 

@@ -32,6 +32,7 @@
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/xTextField.h"
@@ -319,6 +320,40 @@ TEST_F(LegionPanelsTest, TheLastLogRowAsksTheNextPageAndAFailedPageIsAskedAgain)
     EXPECT_EQ(log->getPage(), 2);
     EXPECT_EQ(log->rowAt(8)->getNickName(), "p2_0");
     EXPECT_TRUE(log->getLogTable()->getIsScroll());
+}
+
+TEST_F(LegionPanelsTest, AnUnansweredLogPageLetsTheListScrollAtTheTimeOutAndItsLateReplyIsAddedOnce) {
+    openSettings();
+    xTab* tab = tabOf(ViewIds::kLegionManagement);
+    ASSERT_NE(tab, nullptr);
+    // Page 1 answered as it comes; later pages answered below, by hand and late.
+    game.setScript(15088, [](const WirePeer::Message& m) {
+        if (m.paraNumber("PageNum") > 1) return std::vector<std::string>{};
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, logPage(1, 3, 8))};
+    });
+    tab->switchTo(1);
+    auto* log = dynamic_cast<LegionRecord*>(tab->getViewByIndex(1));
+    ASSERT_NE(log, nullptr);
+    // Eight rows fill the view: the last one shows at once and asks for page 2.
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15088) == 2; }));
+    settle();
+    EXPECT_TRUE(log->isPageLoading());
+    EXPECT_FALSE(log->getLogTable()->getIsScroll());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(log->isPageLoading()) << "the time-out ended the wait";
+    EXPECT_EQ(log->getPage(), 1);
+    // Asked again; both answers come late and page 2 is added once.
+    TableViewCell* last = log->getLogTable()->cellAtIndex(7);
+    ASSERT_NE(last, nullptr);
+    log->tableListCellWithShowed(last, 7, false);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15088) == 3; }));
+    for (const WirePeer::Message& m : game.messagesOfType(15088))
+        if (m.paraNumber("PageNum") == 2)
+            ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, logPage(2, 3, 8))));
+    ASSERT_TRUE(pumpUntil([&] { return log->getRowCount() == 16u && !log->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(log->getRowCount(), 16u);
+    EXPECT_EQ(log->getPage(), 2);
 }
 
 TEST_F(LegionPanelsTest, ALastPageAsksForNothingMoreWhenItsLastRowShows) {
@@ -755,6 +790,27 @@ TEST_F(LegionTreasureTest, ARefusedOpeningLetsThePlayerTryAgainAndAClosedPanelIs
     stepSeconds(3, 0.1f);
 }
 
+TEST_F(LegionTreasureTest, AnUnansweredOpeningLetsThePlayerOpenAgainAndALateOneStillCredits) {
+    costs(R"({"1":"100","2":"300","3":"800"})");
+    LegionTrasurePanel* panel = open(400);
+    ASSERT_NE(panel, nullptr);
+    player()->setCopper(0);
+    game.accept(15082, R"({"Left":"300","RewardType":"3","GoodsId":"3","GoodsNum":"10","BagFull":"0"})");
+    game.holdReplies(true);
+    panel->clickBoxhandler(panel->boxAt(0));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15082) == 1; }));
+    EXPECT_TRUE(panel->isOpening());
+    stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
+    EXPECT_FALSE(panel->isOpening()) << "the time-out lets the boxes open again";
+    EXPECT_EQ(player()->getCopper(), 0);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return panel->getContribution() == 300; }));
+    EXPECT_EQ(player()->getCopper(), 10) << "the late opening is credited";
+    stepSeconds(3, 0.1f);
+    EXPECT_FALSE(panel->isOpening());
+}
+
 TEST_F(LegionTreasureTest, TheRecordsButtonLeavesForTheRecordsAndTheirReturnComesBack) {
     LegionTrasurePanel* panel = open(0);
     ASSERT_NE(panel, nullptr);
@@ -951,6 +1007,37 @@ TEST_F(LegionPanelsTest, AnEarlierRecordsPageGoesAboveAndAFailedOneIsAskedAgain)
     if (shown) lucky->tableListCellWithShowed(shown, 0, false);
     settle();
     EXPECT_EQ(game.countOf(15083), 3u);
+}
+
+TEST_F(LegionPanelsTest, AnUnansweredRecordsPageEndsAtTheTimeOutAndItsLateReplyIsAddedOnce) {
+    // Page 1 answered as it comes; later pages answered below, by hand and late.
+    game.setScript(15083, [](const WirePeer::Message& m) {
+        if (m.paraNumber("PageNum") > 1) return std::vector<std::string>{};
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, luckPage(1, 2, 10, 1000))};
+    });
+    views()->open(ViewIds::kLegionLucky, PanelArgs{});
+    auto* lucky = dynamic_cast<LegionLucky*>(views()->getPanelById(ViewIds::kLegionLucky));
+    ASSERT_NE(lucky, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return lucky->getRecords().size() == 10; }));
+    TableViewCell* shown = lucky->getTable()->cellAtIndex(5);
+    ASSERT_NE(shown, nullptr);
+    lucky->tableListCellWithShowed(shown, 2, false);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15083) == 2; }));
+    EXPECT_TRUE(lucky->isPageLoading());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(lucky->isPageLoading()) << "the time-out ended the wait";
+    EXPECT_TRUE(lucky->getTable()->getIsScroll());
+    EXPECT_EQ(lucky->getPage(), 1);
+    // Asked again; both answers come late and page 2 goes in once.
+    lucky->tableListCellWithShowed(shown, 2, false);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15083) == 3; }));
+    for (const WirePeer::Message& m : game.messagesOfType(15083))
+        if (m.paraNumber("PageNum") == 2)
+            ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, luckPage(2, 2, 3, 500))));
+    ASSERT_TRUE(pumpUntil([&] { return lucky->getRecords().size() == 13 && !lucky->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(lucky->getRecords().size(), 13u);
+    EXPECT_EQ(lucky->getPage(), 2);
 }
 
 // --- the pushes of the legion boss -----------------------------------------------------------------------

@@ -32,7 +32,9 @@
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/LoadingView.h"
 #include "ui/Menu.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
@@ -41,6 +43,7 @@
 #include "widgets/XButton.h"
 #include "widgets/XListView.h"
 #include "widgets/XScale9Sprite.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -307,6 +310,165 @@ TEST_F(LegionTest, ALaterJoinPageThatFailsIsAskedAgain) {
     EXPECT_EQ(asked[1].paraNumber("PageNum"), 2);
     EXPECT_EQ(asked[2].paraNumber("PageNum"), 2);
     EXPECT_EQ(join->getPage(), 2);
+}
+
+namespace {
+bool spinning() {
+    return Singleton<LoadingView>::instance()->isLoading();
+}
+// A paged list script: page p's body by the "PageNum" asked.
+WirePeer::Script pages(std::function<std::string(long long page)> body) {
+    return [body](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, body(m.paraNumber("PageNum")))};
+    };
+}
+} // namespace
+
+TEST_F(LegionTest, TheJoinListsFirstPageComesWithoutTheSpinner) {
+    game.holdReplies(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION", nullptr);
+    ASSERT_NE(createJoin(), nullptr);
+    createJoin()->switchTo(1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionJoinPanel::kListType) == 1; }));
+    settle();
+    EXPECT_FALSE(spinning());
+    game.holdReplies(false);
+    game.releaseHeld();
+    auto* join = dynamic_cast<LegionJoinPanel*>(createJoin()->getViewByIndex(1));
+    ASSERT_TRUE(pumpUntil([&] { return join->getLegions().size() == 2; }));
+}
+
+TEST_F(LegionTest, AnUnansweredLaterPageOfEitherListEndsAtTheTimeOutAndItsLateReplyIsStillAdded) {
+    legion()->setLegionID(7);
+    game.setScript(LegionJoinPanel::kListType, pages([](long long page) {
+                       return page == 2
+                                  ? std::string(R"({"PageNum":2,"MaxPage":2,"Clubs":[{"ClubId":6}]})")
+                                  : std::string(R"({"PageNum":1,"MaxPage":2,"Clubs":[{"ClubId":1},)"
+                                                R"({"ClubId":2},{"ClubId":3},{"ClubId":4},{"ClubId":5}]})");
+                   }));
+    game.setScript(LegionMemberPanel::kListType, pages([](long long page) {
+                       return page == 2
+                                  ? std::string(R"({"PageNum":2,"MaxPage":2,"Members":{"1":{"UserId":9}}})")
+                                  : std::string(R"({"PageNum":1,"MaxPage":2,"Members":{"1":{"UserId":1},)"
+                                                R"("2":{"UserId":2},"3":{"UserId":3},"4":{"UserId":4},)"
+                                                R"("5":{"UserId":5},"6":{"UserId":6}}})");
+                   }));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("LEGION_SHOW_CREATELEGION", nullptr);
+    createJoin()->switchTo(1);
+    auto* join = dynamic_cast<LegionJoinPanel*>(createJoin()->getViewByIndex(1));
+    ASSERT_TRUE(pumpUntil([&] { return join->getLegions().size() == 5; }));
+    views()->open(ViewIds::kLegionMembers, PanelArgs{});
+    auto* tab = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kLegionMembers));
+    ASSERT_NE(tab, nullptr);
+    auto* members = dynamic_cast<LegionMemberPanel*>(tab->getViewByIndex(0));
+    // Six rows, more than the list shows: only the calls below ask for page 2.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return members->getMemberCount() == 6 && game.countOf(LegionMemberPanel::kListType) == 2; }));
+    settle();
+    ASSERT_EQ(members->getPage(), 1);
+    struct List {
+        const char* name;
+        int type;
+        std::function<void()> ask;
+        std::function<bool()> loading;
+        std::function<std::size_t()> rows;
+        std::function<int()> page;
+    };
+    const List lists[] = {
+        {"join", LegionJoinPanel::kListType, [&] { join->requestOtherMember(); },
+         [&] { return join->isPageLoading(); }, [&] { return join->getLegions().size(); },
+         [&] { return join->getPage(); }},
+        {"members", LegionMemberPanel::kListType, [&] { members->requestOtherMember(); },
+         [&] { return members->isPageLoading(); }, [&] { return members->getMemberCount(); },
+         [&] { return members->getPage(); }},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.name);
+        const std::size_t rows = list.rows();
+        const std::size_t asked = game.countOf(list.type);
+        game.holdReplies(true);
+        list.ask();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(list.type) == asked + 1; }));
+        EXPECT_TRUE(spinning());
+        EXPECT_TRUE(list.loading());
+        stepSeconds(BaseView::requestTimeout() + 1);
+        EXPECT_FALSE(spinning()) << "the page's spinner goes at its time-out";
+        EXPECT_FALSE(list.loading()) << "the list may ask again";
+        EXPECT_EQ(list.page(), 1);
+        // Asked again: both answers come late, and page 2 is added once.
+        list.ask();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(list.type) == asked + 2; }));
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return list.rows() == rows + 1; }));
+        settle();
+        EXPECT_EQ(list.rows(), rows + 1);
+        EXPECT_EQ(list.page(), 2);
+        EXPECT_FALSE(list.loading());
+        EXPECT_FALSE(spinning());
+    }
+}
+
+TEST_F(LegionTest, ALaterMemberPageThatCannotGoLetsTheListAskAgain) {
+    legion()->setLegionID(7);
+    game.setScript(LegionMemberPanel::kListType, pages([](long long) {
+                       return std::string(R"({"PageNum":1,"MaxPage":2,"Members":{"1":{"UserId":1}}})");
+                   }));
+    LegionMemberPanel* members = nullptr;
+    views()->open(ViewIds::kLegionMembers, PanelArgs{});
+    auto* tab = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kLegionMembers));
+    ASSERT_NE(tab, nullptr);
+    members = dynamic_cast<LegionMemberPanel*>(tab->getViewByIndex(0));
+    ASSERT_TRUE(pumpUntil([&] { return members->getMemberCount() == 1; }));
+    ASSERT_TRUE(dropGameConnection());
+    members->requestOtherMember();
+    EXPECT_FALSE(members->isPageLoading());
+    EXPECT_EQ(members->getPage(), 1);
+}
+
+TEST_F(LegionTest, AnAppointmentAnsweredAfterTheTabSwitchedAwayStillCounts) {
+    legion()->setLegionID(7);
+    LegionMemberPanel* members = openMembers();
+    ASSERT_NE(members, nullptr);
+    auto* tab = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kLegionMembers));
+    members->applyDeputyLeader(Integer::create(303));
+    game.holdReplies(true);
+    members->sureDeputyLeader();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionMemberPanel::kDeputyType) == 1; }));
+    // The applicant tab is chosen: the member page's table and records go, its requests stay.
+    tab->clickLabelHadler(tab->getTabBtnByIndex(1));
+    EXPECT_EQ(members->getTable(), nullptr);
+    EXPECT_EQ(members->getMemberCount(), 0u);
+    auto memberLists = [&] {
+        std::size_t n = 0;
+        for (const auto& m : game.messagesOfType(LegionMemberPanel::kListType))
+            n += m.paraNumber("ListView") == 1;
+        return n;
+    };
+    const std::size_t lists = memberLists();
+    game.holdReplies(false);
+    game.releaseHeld();
+    // The deputy's reply came: the member list is asked for again.
+    ASSERT_TRUE(pumpUntil([&] { return memberLists() == lists + 1; }));
+    // Back on the member tab the list is there again.
+    tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+    ASSERT_TRUE(pumpUntil([&] { return members->getMemberCount() == 3; }));
+    EXPECT_NE(members->getTable(), nullptr);
+}
+
+TEST_F(LegionTest, TheMemberListClosesTheActionMenuWhenItGoesAndTheApplicantListDoesNot) {
+    for (bool applicants : {false, true}) {
+        SCOPED_TRACE(applicants ? "applicants" : "members");
+        RefPtr<LegionMemberPanel> panel(applicants ? LegionApplyPanel::create()
+                                                   : LegionMemberPanel::create());
+        ASSERT_NE(panel, nullptr);
+        Singleton<Menu>::instance()->show(1, Point(300, 400), nullptr, 0);
+        ASSERT_NE(Singleton<Menu>::instance()->getParent(), nullptr);
+        panel = nullptr;
+        settle(2); // the panel's last reference goes with the frame's autorelease pool
+        EXPECT_EQ(Singleton<Menu>::instance()->getParent() != nullptr, applicants);
+        Singleton<Menu>::instance()->closeMenu();
+    }
 }
 
 TEST_F(LegionTest, TheCreationScrollCallChoosesTheBadgeTwoPagesOnAndNothingPastTheLast) {

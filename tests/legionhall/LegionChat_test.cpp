@@ -18,6 +18,7 @@
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
 #include "widgets/ZZ_TableView.h"
@@ -183,6 +184,44 @@ TEST_F(LegionChatTest, TheLastRowAsksForTheNextPageAndARefusalLetsTheListScrollA
     EXPECT_TRUE(members->getTable()->getIsScroll()) << "the list scrolls again after a refused page";
     EXPECT_EQ(members->getPage(), 1);
     EXPECT_EQ(members->getRows()->count(), 6u);
+    panels()->close(ViewIds::kLegionChat);
+}
+
+TEST_F(LegionChatTest, AnUnansweredNextPageLetsTheListScrollAtTheTimeOutAndItsLateReplyIsAddedOnce) {
+    // Page 1: six members of three pages; later pages are answered below, by hand and late.
+    game.setScript(LegionChatMembers::kListType, [](const WirePeer::Message& m) {
+        if (m.paraNumber("PageNum") > 1) return std::vector<std::string>{};
+        std::string members;
+        for (int i = 1; i <= 6; ++i)
+            members += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + R"(":{"UserId":)" +
+                       std::to_string(i) + R"(,"NickName":"m","MemberType":3})";
+        return std::vector<std::string>{
+            WirePeer::replyJson(m, 1, R"({"PageNum":1,"MaxPage":3,"Members":{)" + members + "}}")};
+    });
+    LegionChat* chat = open();
+    ASSERT_NE(chat, nullptr);
+    LegionChatMembers* members = chat->getMembers();
+    ASSERT_EQ(members->getRows()->count(), 6u);
+    const size_t asked = game.countOf(LegionChatMembers::kListType);
+    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+    members->tableListCellWithShowed(cell.get(), 5, true);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionChatMembers::kListType) == asked + 1; }));
+    EXPECT_FALSE(members->getTable()->getIsScroll());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(members->isRequestPending());
+    EXPECT_TRUE(members->getTable()->getIsScroll()) << "the time-out ended the wait";
+    EXPECT_EQ(members->getPage(), 1);
+    // Asked again; both answers come late and page 2 is added once.
+    members->tableListCellWithShowed(cell.get(), 5, true);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionChatMembers::kListType) == asked + 2; }));
+    const std::string page2 =
+        R"({"PageNum":2,"MaxPage":3,"Members":{"1":{"UserId":7,"NickName":"g","MemberType":3}}})";
+    for (const WirePeer::Message& m : game.messagesOfType(LegionChatMembers::kListType))
+        if (m.paraNumber("PageNum") == 2) ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, page2)));
+    ASSERT_TRUE(pumpUntil([&] { return members->getRows()->count() == 7u && !members->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(members->getRows()->count(), 7u);
+    EXPECT_EQ(members->getPage(), 2);
     panels()->close(ViewIds::kLegionChat);
 }
 

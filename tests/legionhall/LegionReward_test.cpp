@@ -5,7 +5,9 @@
 #include "legionhall/LegionReward.h"
 
 #include "config/LegionStoreConfig.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
@@ -143,6 +145,59 @@ TEST_F(LegionRewardTest, AHandInIsLimitedToWhatIsMissingAndHeldAndTakesTheServer
     EXPECT_EQ(sent.paraNumber("CommitGNum"), 2);
     settle();
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    panels()->close(ViewIds::kLegionReward);
+}
+
+TEST_F(LegionRewardTest, AHandInTakesOffTheRowItWasForWhicheverRowIsChosenMeanwhile) {
+    // Two currency rows: JCoin (row 0) and copper (row 1).
+    game.accept(LegionReward::kTaskType,
+                R"({"ProcureInfo":{"Reset":"3600","IsAccProcure":"0","FinishNum":"0,0","NeedGoods":[)"
+                R"({"GoodType":"3","GoodsId":"2","GoodsNum":"1000","HaveNum":"0"},)"
+                R"({"GoodType":"3","GoodsId":"3","GoodsNum":"1000","HaveNum":"0"}],"Rewards":[]}})");
+    LegionReward* page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    PlayerInfo* player = ::player();
+    player->setCopper(300);
+    player->setJCoin(300);
+    game.accept(LegionReward::kOfferType, R"({"RealNum":"2"})");
+    game.holdReplies(true);
+    page->TouchCellCallBack(rowOf(page, 1)); // copper
+    page->onPanelCBEnterUse(engine::Integer::create(2));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionReward::kOfferType) == 1; }));
+    page->TouchCellCallBack(rowOf(page, 0)); // the JCoin row chosen while the hand-in is out
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return player->getCopper() == 298; }));
+    EXPECT_EQ(player->getJCoin(), 300) << "the JCoin row was not handed in";
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    panels()->close(ViewIds::kLegionReward);
+}
+
+TEST_F(LegionRewardTest, TheResetThatMustWaitForAHandInIsAskedForOnceTheHandInHasEnded) {
+    LegionReward* page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    player()->setCopper(300);
+    game.refuse(LegionReward::kOfferType, R"({"-24025001":"closed"})");
+    game.holdReplies(true);
+    page->TouchCellCallBack(rowOf(page, 1));
+    page->onPanelCBEnterUse(engine::Integer::create(2));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionReward::kOfferType) == 1; }));
+    const std::size_t asked = game.countOf(LegionReward::kTaskType);
+    TimerManager* clock = Singleton<TimerManager>::instance();
+    clock->setServerTime(clock->getServerTime() + 3700);
+    stepSeconds(2);
+    settle();
+    EXPECT_EQ(game.countOf(LegionReward::kTaskType), asked) << "the hand-in is under way";
+    EXPECT_TRUE(page->isCounting()) << "the countdown waits to ask again";
+    // The hand-in is refused (it asks for nothing itself); the countdown's next tick asks.
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    stepSeconds(1.5);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(LegionReward::kTaskType) == asked + 1 && !page->isRequestPending(); }));
+    settle();
+    EXPECT_TRUE(page->isCounting());
     panels()->close(ViewIds::kLegionReward);
 }
 

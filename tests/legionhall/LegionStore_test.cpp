@@ -301,4 +301,93 @@ TEST_F(LegionStoreTest, ARefusedPurchaseChangesNothing) {
     panels()->close(ViewIds::kLegionStore);
 }
 
+// The countdown's ask at the deadline when it cannot go or is not answered.
+class LegionStoreDeadlineTest : public LegionStoreTest {
+protected:
+    // The server clock past the offer's deadline, and two ticks of the countdown.
+    void passTheDeadline() {
+        TimerManager* clock = Singleton<TimerManager>::instance();
+        clock->setServerTime(clock->getServerTime() + 3700);
+        stepSeconds(2);
+        settle();
+    }
+};
+
+TEST_F(LegionStoreDeadlineTest, AnOfferThatMustWaitForAPurchaseIsAskedForOnceThePurchaseHasEnded) {
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    const size_t asked = game.countOf(LegionStore::kListType);
+    game.holdReplies(true);
+    store->buyProp();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == 1; }));
+    passTheDeadline();
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked) << "the purchase is under way";
+    EXPECT_TRUE(store->isCounting()) << "the countdown waits to ask again";
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !store->isRequestPending(); }));
+    stepSeconds(1.5);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(LegionStore::kListType) == asked + 1 && !store->isRequestPending(); }));
+    settle();
+    EXPECT_TRUE(store->isCounting());
+    EXPECT_EQ(std::string(store->getCountdown()->getString()), "01:01:01") << "the new offer's countdown";
+    panels()->close(ViewIds::kLegionStore);
+}
+
+TEST_F(LegionStoreDeadlineTest, AnUnansweredOfferIsAskedForAgainAfterTheTimeOutAndALateOneStillCounts) {
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    const size_t asked = game.countOf(LegionStore::kListType);
+    game.holdReplies(true);
+    passTheDeadline();
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked + 1);
+    EXPECT_FALSE(store->isCounting());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    settle();
+    EXPECT_TRUE(store->isCounting()) << "the time-out gave the countdown back";
+    stepSeconds(1.5);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionStore::kListType) == asked + 2; }))
+        << "asked again";
+    // Both answers come late; each is taken as the offer.
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !store->isRequestPending() && store->isCounting(); }));
+    settle();
+    EXPECT_EQ(std::string(store->getCountdown()->getString()), "01:01:01");
+    EXPECT_EQ(store->getRows()->count(), 6u);
+    panels()->close(ViewIds::kLegionStore);
+}
+
+TEST_F(LegionStoreDeadlineTest, ARefusedOfferIsNotAskedForEverySecondAndTheNextShowingAsksAgain) {
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    const size_t asked = game.countOf(LegionStore::kListType);
+    game.refuse(LegionStore::kListType, R"({"-24027001":"closed"})");
+    passTheDeadline();
+    ASSERT_TRUE(pumpUntil([&] { return !store->isRequestPending(); }));
+    stepSeconds(3);
+    settle();
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked + 1);
+    EXPECT_FALSE(store->isCounting());
+    game.clearScript(LegionStore::kListType);
+    store->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return !store->isRequestPending() && store->isCounting(); }));
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked + 2);
+    panels()->close(ViewIds::kLegionStore);
+}
+
+TEST_F(LegionStoreDeadlineTest, AnOfferThatCannotLeaveTheConnectionDoesNotAskAgainAndAgain) {
+    LegionStore* store = openTreasure();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(dropGameConnection());
+    const size_t asked = game.countOf(LegionStore::kListType);
+    passTheDeadline();
+    stepSeconds(3);
+    settle();
+    EXPECT_EQ(game.countOf(LegionStore::kListType), asked);
+    EXPECT_FALSE(store->isCounting());
+    EXPECT_FALSE(store->isRequestPending());
+}
+
 } // namespace

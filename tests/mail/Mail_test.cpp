@@ -31,6 +31,8 @@
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/Tip.h"
@@ -237,6 +239,86 @@ TEST_F(MailTest, TheInboxListsUnreadFirstNewestFirstAndFollowsTheUnreadCount) {
     EXPECT_TRUE(kept->getSelect());
 }
 
+namespace {
+// A mail of the inbox's list.
+std::string mailEntry(int id) {
+    return R"({"ReadStatus":1,"MailId":)" + std::to_string(id) + R"(,"NickName":"关羽","CreateTime":)" +
+           std::to_string(1700000000 - id) + R"(,"MailUserType":2,"Subject":"s","HasAttachment":0})";
+}
+// The inbox in two pages: page 1 six mails (21 to 26), more than the list shows, page 2 one more (27).
+void twoInboxPages(GamePeer& game) {
+    game.setScript(MailBoxView::kListType, [](const WirePeer::Message& m) {
+        const bool second = m.paraNumber("Page") == 2;
+        std::string mails;
+        for (int id = second ? 27 : 21; id <= (second ? 27 : 26); ++id)
+            mails += (mails.empty() ? "" : ",") + mailEntry(id);
+        const std::string body = R"({"page":)" + std::string(second ? "2" : "1") +
+                                 R"(,"totalpage":2,"mailCount":7,"UnReadCount":0,"mailDatas":[)" + mails +
+                                 "]}";
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, body)};
+    });
+}
+// The received box with its page 1 read.
+MailBoxView* inboxOfSix(MailController* mail, const std::function<bool(const std::function<bool()>&)>& pump) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    MailView* page = mail->getReceivedView();
+    MailBoxView* list = page ? page->getMailBoxView() : nullptr;
+    if (!list || !pump([&] { return list->getMails().size() == 6; })) return nullptr;
+    return list;
+}
+bool spinning() {
+    return Singleton<LoadingView>::instance()->isLoading();
+}
+} // namespace
+
+TEST_F(MailTest, PageOneComesWithoutTheSpinner) {
+    game.holdReplies(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MailBoxView::kListType) >= 1; }));
+    settle();
+    EXPECT_FALSE(spinning());
+    game.holdReplies(false);
+    game.releaseHeld();
+    MailBoxView* list = mail()->getReceivedView()->getMailBoxView();
+    ASSERT_TRUE(pumpUntil([&] { return list->getMails().size() == 3; }));
+}
+
+TEST_F(MailTest, AnUnansweredLaterPageEndsAtTheTimeOutAndItsLateReplyIsStillAdded) {
+    twoInboxPages(game);
+    MailBoxView* list = inboxOfSix(mail(), [this](const std::function<bool()>& p) { return pumpUntil(p); });
+    ASSERT_NE(list, nullptr);
+    settle();
+    ASSERT_EQ(list->getTotalPage(), 2);
+    ASSERT_FALSE(list->isPageLoading());
+    const std::size_t asked = game.countOf(MailBoxView::kListType);
+    game.holdReplies(true);
+    list->requestOtherMail();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MailBoxView::kListType) == asked + 1; }));
+    EXPECT_TRUE(spinning());
+    EXPECT_TRUE(list->isPageLoading());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(spinning()) << "the page's spinner goes at its time-out";
+    EXPECT_FALSE(list->isPageLoading()) << "the list may ask again";
+    EXPECT_TRUE(list->getTable()->getIsScroll());
+    EXPECT_EQ(list->getPage(), 1);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return list->getMails().size() == 7; }));
+    EXPECT_EQ(list->getPage(), 2);
+    EXPECT_NE(list->getMailByID(27), nullptr);
+}
+
+TEST_F(MailTest, ALaterPageThatCannotGoLetsTheListAskAgain) {
+    twoInboxPages(game);
+    MailBoxView* list = inboxOfSix(mail(), [this](const std::function<bool()>& p) { return pumpUntil(p); });
+    ASSERT_NE(list, nullptr);
+    settle();
+    ASSERT_TRUE(dropGameConnection());
+    list->requestOtherMail();
+    EXPECT_FALSE(list->isPageLoading());
+    EXPECT_EQ(list->getPage(), 1);
+}
+
 // The game's city port, with the lord's menu's "a mail arrived" recorded with the counter it then reads.
 struct LordMailRecorder final : MainCityPort {
     void lordMailArrived() override { counts.push_back(global()->getUnRMailNum()); }
@@ -283,6 +365,53 @@ TEST_F(MailTest, ReadingATemplateMailAndTakingOneAttachmentKeepsTheOther) {
     EXPECT_TRUE(first->hasAttachment());
     EXPECT_EQ(player()->getCopper(), copper + 500);
     EXPECT_TRUE(toasted("领取附件成功"));
+}
+
+TEST_F(MailTest, AReadAnsweredAfterAnotherMailWasOpenedFillsItsOwnMail) {
+    // Mail 12 (the system mail) brings its two attachments, mail 11 (a player's) its text.
+    game.setScript(18004, [](const WirePeer::Message& m) {
+        const bool system = m.paraNumber("MailId") == 12;
+        const std::string body =
+            system
+                ? R"({"mailInfoDict":{"MailContent":{"1":"1","2":"3","3":"500"},"Subject":"","attachments":[)"
+                  R"({"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":500},)"
+                  R"({"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":200000}]}})"
+                : R"({"mailInfoDict":{"MailContent":"明日午时","Subject":"约战虎牢关","attachments":[]}})";
+        return std::vector<std::string>{WirePeer::replyJson(m, 1, body)};
+    });
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    MailReadBox* box = mail()->getReceivedView()->getMailReadBox();
+    MailModel* system = list->getMailByID(12);
+    MailModel* personal = list->getMailByID(11);
+    game.holdReplies(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", system);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", personal);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18004) == 2; }));
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return labelText(box->getContentLabel()) == "明日午时"; }));
+    settle();
+    EXPECT_EQ(system->getAttachmentList().size(), 2u) << "the system mail's own attachments";
+    EXPECT_TRUE(personal->getAttachmentList().empty());
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "约战虎牢关");
+    EXPECT_FALSE(box->getReceiveBtn()->isVisible()) << "the mail shown is the player's";
+}
+
+TEST_F(MailTest, AnUnansweredReadShowsTheMailsRecordAtTheTimeOut) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    MailReadBox* box = mail()->getReceivedView()->getMailReadBox();
+    game.holdReplies(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM",
+                                                                 list->getMailByID(11));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18004) == 1; }));
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "");
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "约战虎牢关") << "the list's record, shown";
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
 }
 
 TEST_F(MailTest, APartialReceiveCountsInOneUnit) {

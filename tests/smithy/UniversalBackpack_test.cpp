@@ -14,6 +14,7 @@
 #include "smithy/UniversalBackpackButton.h"
 #include "smithy/UniversalBackpackCell.h"
 #include "smithy/UniversalBackpackModel.h"
+#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -57,6 +58,17 @@ protected:
             pieces.push_back(piece(61 + static_cast<int>(i), 1001, 0, {0, 0, 0}, levels[i]));
         own(pieces, {{1716, 3}});
     }
+    // The exchange button in its holder, given to the model as the inheritance panel gives it.
+    XCustomButton* exchangeButton() {
+        engine::Node* holder = engine::Node::create();
+        XCustomButton* exchange = XCustomButton::create(nullptr, static_cast<engine::SEL_CallFunc>(nullptr),
+                                                        "lookUpBtn.png", "", "", "component.plist", 0);
+        if (!exchange) return nullptr;
+        holder->addChild(exchange, 0, UniversalBackpackModel::kExchangeButtonTag);
+        popup->addChild(holder);
+        model()->setExchangeBut(holder);
+        return exchange;
+    }
     bool askBag() {
         const std::size_t before = game.countOf(UniversalBackpackModel::kBagType);
         model()->callServer();
@@ -84,13 +96,8 @@ TEST_F(UniversalBackpackTest, TheBagsPiecesComeInRowsOfFour) {
 }
 
 TEST_F(UniversalBackpackTest, ARefusedBagLeavesNoRowsAndTheExchangeButtonOff) {
-    engine::Node* holder = engine::Node::create();
-    XCustomButton* exchange = XCustomButton::create(nullptr, static_cast<engine::SEL_CallFunc>(nullptr),
-                                                    "lookUpBtn.png", "", "", "component.plist", 0);
+    XCustomButton* exchange = exchangeButton();
     ASSERT_NE(exchange, nullptr);
-    holder->addChild(exchange, 0, UniversalBackpackModel::kExchangeButtonTag);
-    popup->addChild(holder);
-    model()->setExchangeBut(holder);
     bagOf({1, 2});
     ASSERT_TRUE(askBag());
     EXPECT_EQ(rowsOf(model()->getInheritanceModelData()), (std::vector<std::vector<int>>{{61, 62}}));
@@ -102,6 +109,31 @@ TEST_F(UniversalBackpackTest, ARefusedBagLeavesNoRowsAndTheExchangeButtonOff) {
     EXPECT_EQ(model()->getBagGoods(), nullptr);
     EXPECT_FALSE(exchange->isVisible());
     EXPECT_FALSE(exchange->getEnabled());
+}
+
+TEST_F(UniversalBackpackTest, AnUnansweredBagEndsAtTheTimeOutLikeARefusalAndALateOneStillFillsIt) {
+    XCustomButton* exchange = exchangeButton();
+    ASSERT_NE(exchange, nullptr);
+    bagOf({1, 2});
+    ASSERT_TRUE(askBag());
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    game.holdReplies(true);
+    const std::size_t asked = game.countOf(UniversalBackpackModel::kBagType);
+    model()->callServer();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(UniversalBackpackModel::kBagType) == asked + 1; }));
+    EXPECT_TRUE(spinner->isLoading());
+    EXPECT_FALSE(exchange->isVisible());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(spinner->isLoading()) << "the bag's spinner goes at its time-out";
+    EXPECT_TRUE(rowsOf(model()->getInheritanceModelData()).empty()) << "no bag the server did not give";
+    EXPECT_EQ(model()->getBagGoods(), nullptr);
+    EXPECT_FALSE(exchange->isVisible());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return model()->getBagGoods() != nullptr; }));
+    EXPECT_EQ(rowsOf(model()->getInheritanceModelData()), (std::vector<std::vector<int>>{{61, 62}}));
+    EXPECT_TRUE(exchange->isVisible());
+    EXPECT_TRUE(exchange->getEnabled());
 }
 
 TEST_F(UniversalBackpackTest, TheChosenPiecesLeaveTheRowsAndComeBackOneSideAtATime) {
