@@ -295,11 +295,9 @@ void PlayPorceView::login() {
 void PlayPorceView::onLoginInfo(engine::Object*) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_opponentId), "OpUserId");
-    if (!request(kChallengeRequest, params, callfuncO_selector(PlayPorceView::onChallengeInfo),
-                 {.refused = callfuncO_selector(PlayPorceView::onChallengeEnded),
-                  .spinner = true,
-                  .battle = true}))
-        m_challengePending = 0;
+    // Refused, unanswered or not sent, the challenge ends: a later speed-up starts none.
+    request(kChallengeRequest, params, callfuncO_selector(PlayPorceView::onChallengeInfo),
+            {.spinner = true, .battle = true, .failed = callfuncO_selector(PlayPorceView::onChallengeEnded)});
 }
 
 void PlayPorceView::onChallengeEnded(engine::Object*) {

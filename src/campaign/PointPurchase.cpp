@@ -31,9 +31,9 @@ void PointPurchase::offer(engine::Object* target, engine::SEL_CallFunc confirm) 
 
 void PointPurchase::send(BaseView* panel, XButton* button, engine::SEL_CallFuncO handler) {
     if (player()->getGold() < service()->getCost()) return panels()->showGoldNotEnough();
-    // Any answer comes back to the handler, so the button is on again whatever the server says; a
-    // purchase that did not go leaves it on.
-    if (panel->request(kBuyType, nullptr, handler, {.refused = handler}) && button) button->setEnabled(false);
+    // Any answer comes back to the handler; the button is off while the purchase is out and on again at
+    // its reply or its time-out; a purchase that did not go leaves it on.
+    panel->request(kBuyType, nullptr, handler, {.refused = handler, .textButton = button});
 }
 
 bool PointPurchase::apply(engine::Object* reply, XButton* button, engine::LabelTTF* points) {

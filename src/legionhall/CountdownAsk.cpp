@@ -1,11 +1,10 @@
 #include "legionhall/CountdownAsk.h"
 
-#include "engine/Dictionary.h"
+#include "ui/RequestDesk.h"
 
 bool CountdownAsk::asksAgain(engine::Object* reply, bool anotherUnderWay) const {
-    // The server's refusal carries its flag; the request helper's stand-in has none.
-    auto* answer = dynamic_cast<engine::Dictionary*>(reply);
-    if (answer && answer->objectForKey("flag")) return false;
+    // A refusal of the server's own; only the request helper's stand-in asks again.
+    if (!RequestDesk::isStandIn(reply)) return false;
     // Not sent while nothing else was under way: the connection could not take it.
     return !m_sending || anotherUnderWay;
 }

@@ -229,6 +229,30 @@ TEST_F(PlayPorceViewTest, AChallengeLogsInAndAsksForTheSelectedOpponent) {
     panels()->close(ViewIds::kPlayPorce);
 }
 
+// An opponent's set-up never answered ends the challenge at its time-out: a speed-up accepted later
+// starts no login of its own.
+TEST_F(PlayPorceViewTest, AnUnansweredChallengeEndsAtItsTimeOutAndALaterSpeedUpStartsNone) {
+    battle.setSilent(PlayPorceView::kChallengeRequest);
+    game.accept(PlayPorceView::kSpeedUpRequest, "{}");
+    player()->setGold(100);
+    PlayPorceView* page = open(reply(opponents(3)));
+    ASSERT_NE(page, nullptr);
+    page->TableListCellWithSelected(nullptr, 1);
+    const std::size_t fights = battle.countOf(PlayPorceView::kChallengeRequest);
+    page->onChallenge();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(PlayPorceView::kChallengeRequest) == fights + 1; }));
+    EXPECT_TRUE(page->isChallengePending());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(page->isChallengePending());
+    const std::size_t logins = battle.countOf(PlayPorceView::kLoginRequest);
+    page->sureSpeedUp();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 80; }));
+    settle();
+    EXPECT_EQ(battle.countOf(PlayPorceView::kLoginRequest), logins);
+    EXPECT_EQ(battle.countOf(PlayPorceView::kChallengeRequest), fights + 1);
+    panels()->close(ViewIds::kPlayPorce);
+}
+
 TEST_F(PlayPorceViewTest, AnAcceptedChallengeEntersTheRankFight) {
     PlayPorceView* page = open(reply(opponents(2)));
     ASSERT_NE(page, nullptr);

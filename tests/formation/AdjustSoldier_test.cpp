@@ -202,12 +202,13 @@ TEST_F(AdjustSoldierTest, TheWaysBackRebuildTheWindowFromTheLoadedRosterAndClosi
     auto hubOfCity = engine::RefPtr<BuildLayerController>(BuildLayerController::create());
     Singleton<CityContext>::instance()->setBuildLayerController(hubOfCity.get());
     enum class Way { Back, ById, EveryPanel };
+    // The way back returns the panel's own opening value; the hub's opens with its building, none here.
     const struct {
         Way way;
         bool windowAfter;
         long mode;
     } cases[] = {
-        {Way::Back, true, 7}, {Way::ById, true, 1}, {Way::EveryPanel, false, 0}, {Way::ById, true, 1}};
+        {Way::Back, true, 7}, {Way::ById, true, 0}, {Way::EveryPanel, false, 0}, {Way::ById, true, 0}};
     PopUpViewManager* manager = panels();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.way));
