@@ -279,7 +279,9 @@ TEST_F(ActivityRewardTest, AClaimThatCannotGoOrIsRefusedGivesTheButtonBack) {
     for (bool down : {false, true}) {
         SCOPED_TRACE(down ? "nothing can leave" : "refused");
         if (!down) game.refuse(ActivityRewardType_New::kClaimType, R"({"-23003001":"gone"})");
-        if (down) ASSERT_TRUE(dropGameConnection());
+        if (down) {
+            ASSERT_TRUE(dropGameConnection());
+        }
         ActivityReward_New* p = make(kReply);
         ASSERT_NE(p, nullptr);
         p->getTypeList()->callFuncReward();

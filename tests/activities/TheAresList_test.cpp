@@ -280,7 +280,9 @@ TEST_F(TheAresListTest, AnUnansweredNextPageLetsTheListScrollAtTheTimeOutAndItsL
     view->nextPage();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TheAresListView::kPageRequest) == 3; }));
     for (const WirePeer::Message& m : game.messagesOfType(TheAresListView::kPageRequest))
-        if (m.paraNumber("PageNum") == 2) ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, pageOf(2))));
+        if (m.paraNumber("PageNum") == 2) {
+            ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, pageOf(2))));
+        }
     ASSERT_TRUE(pumpUntil([&] { return view->getPageNum() == 2 && !view->isRequestPending(); }));
     settle();
     EXPECT_EQ(view->getRows()->count(), 4u);

@@ -217,7 +217,9 @@ TEST_F(LegionChatTest, AnUnansweredNextPageLetsTheListScrollAtTheTimeOutAndItsLa
     const std::string page2 =
         R"({"PageNum":2,"MaxPage":3,"Members":{"1":{"UserId":7,"NickName":"g","MemberType":3}}})";
     for (const WirePeer::Message& m : game.messagesOfType(LegionChatMembers::kListType))
-        if (m.paraNumber("PageNum") == 2) ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, page2)));
+        if (m.paraNumber("PageNum") == 2) {
+            ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, page2)));
+        }
     ASSERT_TRUE(pumpUntil([&] { return members->getRows()->count() == 7u && !members->isRequestPending(); }));
     settle();
     EXPECT_EQ(members->getRows()->count(), 7u);

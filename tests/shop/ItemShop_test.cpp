@@ -419,7 +419,9 @@ TEST_F(ItemShopTest, TheGuidedDrawsShadeGoesHoweverTheDrawEnds) {
         const std::size_t draws = game.countOf(SuperShop::kDrawType);
         SuperShop* lottery = page(openShop(), 0);
         ASSERT_NE(lottery, nullptr);
-        if (c.end == End::NotSent) ASSERT_TRUE(dropGameConnection());
+        if (c.end == End::NotSent) {
+            ASSERT_TRUE(dropGameConnection());
+        }
         click(lottery, 0);
         ASSERT_NE(openTip(), nullptr);
         openTip()->sureHandler();

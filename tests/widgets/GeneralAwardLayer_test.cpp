@@ -122,7 +122,9 @@ TEST_F(GeneralAwardLayerTest, AFieldPastThirtyTwoBitsIsHeldNeverWrapped) {
         SCOPED_TRACE(c.use);
         GeneralAwardCell* cell = cellOf(c.awardClass, c.id, c.count);
         if (!c.shown) {
-            if (cell) EXPECT_NE(cell->getIcon()->getTexture(), lowBits->getIcon()->getTexture());
+            if (cell) {
+                EXPECT_NE(cell->getIcon()->getTexture(), lowBits->getIcon()->getTexture());
+            }
             continue;
         }
         ASSERT_NE(cell, nullptr);
