@@ -348,8 +348,9 @@ TEST_F(LegionPanelsTest, AnUnansweredLogPageLetsTheListScrollAtTheTimeOutAndItsL
     log->tableListCellWithShowed(last, 7, false);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(15088) == 3; }));
     for (const WirePeer::Message& m : game.messagesOfType(15088))
-        if (m.paraNumber("PageNum") == 2)
+        if (m.paraNumber("PageNum") == 2) {
             ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, logPage(2, 3, 8))));
+        }
     ASSERT_TRUE(pumpUntil([&] { return log->getRowCount() == 16u && !log->isRequestPending(); }));
     settle();
     EXPECT_EQ(log->getRowCount(), 16u);
@@ -1032,8 +1033,9 @@ TEST_F(LegionPanelsTest, AnUnansweredRecordsPageEndsAtTheTimeOutAndItsLateReplyI
     lucky->tableListCellWithShowed(shown, 2, false);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(15083) == 3; }));
     for (const WirePeer::Message& m : game.messagesOfType(15083))
-        if (m.paraNumber("PageNum") == 2)
+        if (m.paraNumber("PageNum") == 2) {
             ASSERT_TRUE(game.sendJson(WirePeer::replyJson(m, 1, luckPage(2, 2, 3, 500))));
+        }
     ASSERT_TRUE(pumpUntil([&] { return lucky->getRecords().size() == 13 && !lucky->isRequestPending(); }));
     settle();
     EXPECT_EQ(lucky->getRecords().size(), 13u);
