@@ -99,6 +99,8 @@ protected:
     // A draw whose answer the peer holds, past its time-out: the spin has stopped and pray is back.
     void drawUntilTimedOut(GroundAltar* altar) {
         ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+        // Whatever the opening asked is answered first: only the draws are held.
+        settle();
         game.holdReplies(true);
         altar->gotoPray();
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 1; }));
