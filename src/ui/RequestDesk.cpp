@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -153,8 +154,7 @@ void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {
 }
 
 bool RequestDesk::isStandIn(const engine::Object* reply) {
-    auto* message = dynamic_cast<const engine::Dictionary*>(reply);
-    return message && !message->objectForKey("flag");
+    return dynamic_cast<const engine::Dictionary*>(reply) && !NetReply::hasFlag(reply);
 }
 
 void RequestDesk::endRequest(PanelRequest* request) {

@@ -242,8 +242,12 @@ TEST(NetReplyTest, OnlyAFlagOfOneSucceedsAsANumberOrAsText) {
         EXPECT_EQ(NetReply::succeeded(reply), c.success);
         EXPECT_EQ(NetReply::accepted(reply), c.success ? reply : nullptr);
         EXPECT_EQ(NetReply::body(reply), c.success ? body : nullptr);
+        EXPECT_EQ(NetReply::hasFlag(reply), c.flag != nullptr);
+        EXPECT_EQ(RequestDesk::isStandIn(reply), c.flag == nullptr);
     }
     EXPECT_FALSE(NetReply::succeeded(nullptr));
+    EXPECT_FALSE(NetReply::hasFlag(nullptr));
+    EXPECT_FALSE(RequestDesk::isStandIn(nullptr));
     EXPECT_FALSE(NetReply::succeeded(String::create("1")));
     Dictionary* textBody = Dictionary::create();
     textBody->setObject(String::create("1"), "flag");

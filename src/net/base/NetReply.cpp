@@ -21,6 +21,10 @@ bool NetReply::succeeded(const engine::Object* reply) {
     return false;
 }
 
+bool NetReply::hasFlag(const engine::Object* reply) {
+    return flagMember(reply) != nullptr;
+}
+
 int NetReply::flagOf(const engine::Object* reply) {
     if (succeeded(reply)) return 1;
     const engine::Object* flag = flagMember(reply);

@@ -13,6 +13,9 @@ class Object;
 class NetReply {
 public:
     static bool succeeded(const engine::Object* reply);
+    // Whether the reply carries a flag at all, whatever its value (a server's answer does; the request
+    // helper's stand-in for a request that got none does not).
+    static bool hasFlag(const engine::Object* reply);
     // The reply as a dictionary when it succeeded, else null.
     static engine::Dictionary* accepted(engine::Object* reply);
     // The flag as a code for telling refusals apart: 1 exactly when the reply succeeded, else the flag's
