@@ -33,6 +33,12 @@ void BaseView::forgetRequests() {
     m_pDesk->forget();
 }
 
+void BaseView::closeAsLeftPage() {
+    engine::RefPtr<BaseView> hold(this);
+    RequestDesk::TellOnForget tell(m_pDesk.get());
+    close();
+}
+
 void BaseView::send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                     engine::Dictionary* params, engine::Object* data) {
     m_pDesk->send(type, target, selector, params, data);

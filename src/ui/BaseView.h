@@ -69,6 +69,10 @@ public:
     // tab window on the page it leaves: the requests are forgotten. An override runs this one too, unless
     // the panel keeps its replies on purpose (a page only switched away from).
     virtual void close() { forgetRequests(); }
+    // A tab window takes this page off and keeps it: close() runs, and each request it forgets tells the
+    // page through its failed handler with the stand-in reply (RequestDesk::TellOnForget), so that the
+    // page gives back what it changed before the send; the page asks again when it is shown.
+    void closeAsLeftPage();
     // Sends through the game-server connection and keeps the returned key (empty ones too).
     virtual void send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                       engine::Dictionary* params, engine::Object* data);

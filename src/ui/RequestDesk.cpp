@@ -127,21 +127,38 @@ void RequestDesk::releaseSpinner() {
 }
 
 void RequestDesk::forget() {
+    engine::RefPtr<RequestDesk> hold(this);
     releaseSpinner();
-    if (m_pRequest) endRequest(m_pRequest.get());
-    for (const engine::RefPtr<PanelRequest>& request : m_requests) {
+    std::vector<engine::RefPtr<PanelRequest>> dropped;
+    dropped.swap(m_requests);
+    if (m_pRequest && std::find(dropped.begin(), dropped.end(), m_pRequest) == dropped.end())
+        dropped.push_back(m_pRequest);
+    m_pRequest = nullptr;
+    for (const engine::RefPtr<PanelRequest>& request : dropped) {
         request->stopTimeout();
         request->unlock();
     }
-    m_requests.clear();
-    if (m_pendingKeys.empty()) return;
-    // Keys come only from the connection, so it exists whenever there is one to forget.
-    if (Singleton<CitySocket>::hasInstance()) {
-        CitySocket* socket = Singleton<CitySocket>::instance();
-        for (const std::string& key : m_pendingKeys)
-            socket->removeCallBack(key);
+    if (!m_pendingKeys.empty()) {
+        // Keys come only from the connection, so it exists whenever there is one to forget.
+        if (Singleton<CitySocket>::hasInstance()) {
+            CitySocket* socket = Singleton<CitySocket>::instance();
+            for (const std::string& key : m_pendingKeys)
+                socket->removeCallBack(key);
+        }
+        m_pendingKeys.clear();
     }
-    m_pendingKeys.clear();
+    // Told last, so that a request its owner makes again from there is kept as any other.
+    if (m_tellOnForget)
+        for (const engine::RefPtr<PanelRequest>& request : dropped)
+            request->notSent();
+}
+
+RequestDesk::TellOnForget::TellOnForget(RequestDesk* desk) : m_pDesk(desk), m_before(desk->m_tellOnForget) {
+    desk->m_tellOnForget = true;
+}
+
+RequestDesk::TellOnForget::~TellOnForget() {
+    m_pDesk->m_tellOnForget = m_before;
 }
 
 void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {

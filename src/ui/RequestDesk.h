@@ -36,6 +36,10 @@
 // - options.data stays with the connection and comes back in the reply as "XcustomData".
 // - forget() hands every key to the connection to forget and ends every request (the owner moves on and
 //   is told nothing more); so does the destructor. The owner is held weakly.
+// - A tab window that takes a page off and keeps it (xTab) wants the page told: while a TellOnForget
+//   stands, forget() also ends every request still out as its time-out would, options.failed running once
+//   with the stand-in, after the keys are gone (so a late reply reaches nothing), so that the page gives
+//   back what it changed before the send and can ask again when it is shown.
 // Main thread only.
 #pragma once
 
@@ -84,6 +88,18 @@ public:
               engine::Object* data);
     // Forgets the callbacks of every request sent; the one under way ends, and a held spinner goes.
     void forget();
+    // While it stands, the desk's forget() tells each request's owner (see the rules).
+    class TellOnForget {
+    public:
+        explicit TellOnForget(RequestDesk* desk);
+        ~TellOnForget();
+        TellOnForget(const TellOnForget&) = delete;
+        TellOnForget& operator=(const TellOnForget&) = delete;
+
+    private:
+        engine::RefPtr<RequestDesk> m_pDesk;
+        bool m_before;
+    };
     // The spinner for a wait that is not a game-server request (a platform login): one count of the
     // loading spinner while held; holding twice holds once. forget() and the destructor release it.
     void holdSpinner();
@@ -119,5 +135,6 @@ private:
     engine::RefPtr<PanelRequest> m_pRequest;              // the one under way
     std::vector<engine::RefPtr<PanelRequest>> m_requests; // every one not yet answered
     bool m_spinnerHeld = false;
+    bool m_tellOnForget = false;
     int m_spinnerRound = 0; // the spinner's round of holds the desk's hold was taken in
 };

@@ -188,7 +188,7 @@ bool xTab::switchByTag(int index) {
         return false;
     }
     if (engine::Layer* shown = getViewByIndex(m_currentIndex)) {
-        if (auto* panel = dynamic_cast<BaseView*>(shown)) panel->close();
+        if (auto* panel = dynamic_cast<BaseView*>(shown)) panel->closeAsLeftPage();
         if (shown->getParent() == m_pPageHolder) m_pPageHolder->removeChild(shown, false);
     }
     m_currentIndex = index;

@@ -32,6 +32,9 @@
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
+
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +256,46 @@ TEST(NetReplyTest, OnlyAFlagOfOneSucceedsAsANumberOrAsText) {
     textBody->setObject(String::create("1"), "flag");
     textBody->setObject(String::create("x"), "body");
     EXPECT_EQ(NetReply::body(textBody), nullptr);
+    AutoreleasePool::current().drain();
+}
+
+TEST(NetReplyTest, TheRequestsDataReadsAlikeOnASuccessARefusalAndTheStandIn) {
+    const struct {
+        const char* name;
+        Object* data; // null: the request carried none
+        int number;   // dataInt with a fallback of -7
+        const char* text;
+    } cases[] = {
+        {"none", nullptr, -7, ""},
+        {"integer", Integer::create(42), 42, "42"},
+        {"text number", String::create("315"), 315, "315"},
+        {"text name", String::create("Guan Yu"), -7, "Guan Yu"},
+        {"past int", String::create("99999999999"), INT_MAX, "99999999999"},
+        {"a record", Dictionary::create(), -7, ""},
+    };
+    for (const auto& c : cases) {
+        const char* const flags[] = {"1", "2", nullptr};
+        for (const char* flag : flags) {
+            SCOPED_TRACE(std::string(c.name) + " flag " + (flag ? flag : "none"));
+            Dictionary* reply = Dictionary::create();
+            if (flag) reply->setObject(String::create(flag), "flag");
+            if (c.data) reply->setObject(c.data, "XcustomData");
+            EXPECT_EQ(NetReply::data(reply), c.data);
+            EXPECT_EQ(NetReply::dataInt(reply, -7), c.number);
+            EXPECT_EQ(NetReply::dataText(reply), c.text);
+            EXPECT_EQ(NetReply::dataAs<Dictionary>(reply), dynamic_cast<Dictionary*>(c.data));
+            EXPECT_EQ(NetReply::dataAs<Integer>(reply), dynamic_cast<Integer*>(c.data));
+        }
+    }
+    EXPECT_EQ(NetReply::dataInt64(nullptr, 5), 5);
+    Dictionary* wide = Dictionary::create();
+    wide->setObject(String::create("99999999999"), "XcustomData");
+    EXPECT_EQ(NetReply::dataInt64(wide), 99999999999LL);
+    // No reply, or one that is not a dictionary, carries nothing.
+    EXPECT_EQ(NetReply::data(nullptr), nullptr);
+    EXPECT_EQ(NetReply::data(String::create("x")), nullptr);
+    EXPECT_EQ(NetReply::dataInt(nullptr, 3), 3);
+    EXPECT_EQ(NetReply::dataText(nullptr), "");
     AutoreleasePool::current().drain();
 }
 
@@ -803,6 +846,83 @@ TEST_F(PanelToolkitTest, AQueryAlongsideGoesBesideTheRequestUnderWayAndNeverBloc
 
 // How an owner learns that a request ended without a success: once, whichever way it ended, with what
 // the request was for.
+TEST_F(PanelToolkitTest, ATabSwitchThatDropsAPagesRequestsTellsThePageOnceAndAPlainCloseTellsNothing) {
+    // A page that changes what the player sees before it sends (its "moved" mark), gives it back when
+    // told, and a page that keeps its replies through a switch (its close forgets nothing).
+    struct Page : BaseView {
+        bool keepsReplies = false;
+        std::vector<std::string> ends;
+        void close() override {
+            if (!keepsReplies) BaseView::close();
+        }
+        bool ask(const char* data, bool alongside = false) {
+            return request(kType, nullptr, callfuncO_selector(Page::done),
+                           {.quiet = true,
+                            .data = String::create(data),
+                            .alongside = alongside,
+                            .failed = callfuncO_selector(Page::failed)});
+        }
+        void done(Object* reply) { ends.push_back("done " + NetReply::dataText(reply)); }
+        void failed(Object* reply) {
+            ends.push_back(std::string(RequestDesk::isStandIn(reply) ? "lapsed " : "refused ") +
+                           NetReply::dataText(reply));
+        }
+    };
+    using Ends = std::vector<std::string>;
+    auto* dropping = new Page();
+    auto* keeping = new Page();
+    keeping->keepsReplies = true;
+    xTab* tab = xTab::create(Size(600, 400), 1);
+    tab->initWithLayers(dropping, keeping, nullptr);
+    popup->addChild(tab);
+    tab->switchTo(0);
+
+    replyWith("1");
+    game.holdReplies(true);
+    ASSERT_TRUE(dropping->ask("move 1"));
+    ASSERT_TRUE(dropping->ask("counts", true));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 2; }));
+    // Switched away: each request is told once, with what it was for, and the desk takes requests again.
+    tab->switchTo(1);
+    EXPECT_EQ(dropping->ends, (Ends{"lapsed move 1", "lapsed counts"}));
+    EXPECT_FALSE(dropping->isRequestPending());
+    // The dropped replies reach nothing (a reply asked after them comes after them), and the time-out
+    // tells nothing more.
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    ASSERT_TRUE(dropping->ask("after"));
+    ASSERT_TRUE(pumpUntil([&] { return dropping->ends.size() == 3; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_EQ(dropping->ends, (Ends{"lapsed move 1", "lapsed counts", "done after"}));
+
+    // The page that keeps its replies is not told by its switch and gets its reply.
+    game.holdReplies(true);
+    ASSERT_TRUE(keeping->ask("claim 3"));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 4; }));
+    tab->switchTo(0);
+    EXPECT_TRUE(keeping->ends.empty());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return !keeping->ends.empty(); }));
+    EXPECT_EQ(keeping->ends, (Ends{"done claim 3"}));
+
+    // A close that is not a tab switch tells nothing: the page has gone.
+    dropping->ends.clear();
+    game.holdReplies(true);
+    ASSERT_TRUE(dropping->ask("move 2"));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 5; }));
+    dropping->close();
+    EXPECT_TRUE(dropping->ends.empty());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_TRUE(dropping->ends.empty());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(dropping->ask("last"));
+    ASSERT_TRUE(pumpUntil([&] { return !dropping->ends.empty(); }));
+    EXPECT_EQ(dropping->ends, (Ends{"done last"}));
+    tab->removeFromParent();
+}
+
 TEST_F(PanelToolkitTest, AnOwnerIsToldOnceOfEveryEndThatIsNoSuccessWithTheRequestsData) {
     struct Owner : Object {
         void done(Object* reply) { ends.push_back("done " + dataOf(reply)); }
@@ -816,8 +936,7 @@ TEST_F(PanelToolkitTest, AnOwnerIsToldOnceOfEveryEndThatIsNoSuccessWithTheReques
             ends.push_back(std::string(standIn ? "lapsed " : "failed ") + dataOf(reply));
         }
         static std::string dataOf(Object* reply) {
-            auto* message = dynamic_cast<Dictionary*>(reply);
-            return message ? message->valueForKey("XcustomData")->getString() : "?";
+            return dynamic_cast<Dictionary*>(reply) ? NetReply::dataText(reply) : "?";
         }
         std::vector<std::string> ends;
     };

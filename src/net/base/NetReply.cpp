@@ -42,3 +42,21 @@ engine::Dictionary* NetReply::body(engine::Object* reply) {
     engine::Dictionary* dictionary = accepted(reply);
     return dictionary ? dynamic_cast<engine::Dictionary*>(dictionary->objectForKey("body")) : nullptr;
 }
+
+engine::Object* NetReply::data(const engine::Object* reply) {
+    const auto* dictionary = dynamic_cast<const engine::Dictionary*>(reply);
+    return dictionary ? dictionary->objectForKey("XcustomData") : nullptr;
+}
+
+int NetReply::dataInt(const engine::Object* reply, int fallback) {
+    return ReplyNumber::intOf(data(reply), ReplyNumber::kAny, fallback);
+}
+
+long long NetReply::dataInt64(const engine::Object* reply, long long fallback) {
+    return ReplyNumber::int64Of(data(reply), ReplyNumber::kAny, fallback);
+}
+
+std::string NetReply::dataText(const engine::Object* reply) {
+    const auto* dictionary = dynamic_cast<const engine::Dictionary*>(reply);
+    return dictionary ? dictionary->valueForKey("XcustomData")->getString() : std::string();
+}
