@@ -403,7 +403,8 @@ std::string PlayerInfo::getHeadPicUrl() const {
 
 int PlayerInfo::getSoldierLimit() const {
     double limit = Singleton<BuildCfgListModel>::instance()->getCurSoldierLimit();
-    return static_cast<int>(cityPort().soldierLimitWithBonus(limit));
+    // The bonus multiplies by a server total, so the product can lie past the int range.
+    return ReplyNumber::toInt(cityPort().soldierLimitWithBonus(limit));
 }
 
 void PlayerInfo::updateRes(int type, int a, int b, bool) {

@@ -2,6 +2,7 @@
 #include "core/PlayerInfo.h"
 
 #include "bridge/ProductManager.h"
+#include "buildings/InteriorBonusController.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "login/QuickSdkController.h"
+#include "net/base/CJsonReader.h"
 #include "support/StateTest.h"
 
 #include <climits>
@@ -468,6 +470,13 @@ TEST_F(PlayerInfoTest, SoldierLimitFromTheMainResidence) {
                "<key>2</key><dict><key>SoldierStorage</key><string>1500</string></dict></dict>");
     player()->setShugunLevel(2);
     EXPECT_EQ(player()->getSoldierLimit(), 1500);
+    // The interior bonus raises it by a server total in thousandths: 1500 * (1 + 1) = 3000, and a total
+    // that takes it past the int range reads as the range's top, never as an undefined cast.
+    auto* bonus = Singleton<InteriorBonusController>::instance();
+    bonus->onInteriorInfoBack(CJsonReader::CJsonToObject(R"({"flag":1,"body":{"3":{"Vip":"1"}}})"));
+    EXPECT_EQ(player()->getSoldierLimit(), 3000);
+    bonus->onInteriorInfoBack(CJsonReader::CJsonToObject(R"({"flag":1,"body":{"3":{"Vip":"1500000"}}})"));
+    EXPECT_EQ(player()->getSoldierLimit(), INT_MAX);
 }
 
 // --- stored settings -------------------------------------------------------------------------------
