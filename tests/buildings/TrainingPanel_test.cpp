@@ -38,6 +38,7 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -549,6 +550,51 @@ TEST_F(TrainingPanelTest, AnUnansweredOrUnsentRapidTrainingGivesTheButtonBack) {
     ASSERT_TRUE(dropGameConnection());
     panel->suddenTrain();
     EXPECT_TRUE(panel->getRapidButton()->getEnabled());
+}
+
+TEST_F(TrainingPanelTest, ARapidTrainingDroppedByATabSwitchGivesTheButtonBackAndTheTabAsksAgain) {
+    // The training ground as the generals window's middle page, its tab chosen.
+    game.accept(TrainingPanel::kInfoType, sampleBody());
+    auto* training = TrainingPanel::create(0, 0);
+    ASSERT_NE(training, nullptr);
+    training->retain();
+    auto* other = new BaseView();
+    xTab* window = xTab::create(training->getContentSize(), 1);
+    window->initWithLayers(other, training, nullptr);
+    window->addFun(other, callfuncO_selector(BaseView::update), nullptr);
+    window->addFun(training, callfuncO_selector(TrainingPanel::ShowfreshInfo), nullptr);
+    popup->addChild(window);
+    window->switchTo(1);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TrainingPanel::kInfoType) == 1 && !training->isRequestPending(); }));
+    ASSERT_TRUE(training->getRapidButton()->getEnabled());
+    engine::RefPtr<GeneralModel> shown(training->selectedModel());
+    ASSERT_NE(shown, nullptr);
+    const int expBefore = shown->getExpValue();
+
+    // Switched away while the rapid training is out: the button comes back, and the dropped reply,
+    // accepted by the server, reaches nothing.
+    game.holdReplies(true);
+    game.accept(TrainingPanel::kRapidType,
+                R"({"IsOverFlow":"0","CDValue":"0","Multiple":"1","TrainExp":"30","CostValue":"5",)"
+                R"("General":{"GeneralId":")" +
+                    std::to_string(shown->getGeneralId()) + R"(","ExpValue":"999","GeneralLevel":"1"}})");
+    training->suddenTrain();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TrainingPanel::kRapidType) == 1; }));
+    EXPECT_FALSE(training->getRapidButton()->getEnabled());
+    window->switchTo(0);
+    EXPECT_TRUE(training->getRapidButton()->getEnabled());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    // Shown again, the page asks for its generals, whose reply comes after the dropped one.
+    window->switchTo(1);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TrainingPanel::kInfoType) == 2 && !training->isRequestPending(); }));
+    EXPECT_EQ(shown->getExpValue(), expBefore);
+    ASSERT_NE(training->selectedModel(), nullptr);
+    EXPECT_NE(training->selectedModel()->getExpValue(), 999);
+    EXPECT_TRUE(training->getRapidButton()->getEnabled());
+    window->removeFromParent();
 }
 
 // The guide's marks of a task that leads to the training tab, and a guide layer to point on.
