@@ -147,8 +147,9 @@ void UPLevelDialog::updateCCbi() {
                                     node(m_pSlots[3], "7"), node(m_pSlots[4], "8")},
                            .attach = PanelLayout::Attach::None});
     if (!m_pPanel) return;
-    styleTitle(m_pTitleLabel, false);
+    // The layout's place, before the phone's lift: the row builder places the title from it.
     if (m_pTitleLabel) m_titlePos = m_pTitleLabel->getPosition();
+    styleTitle(m_pTitleLabel, false);
     styleTitle(m_pNameLabel, true);
     if (m_pBg) m_bgOriginalSize = m_pBg->getContentSize();
     for (Node* slot : m_pSlots)
@@ -458,6 +459,7 @@ void UPLevelDialog::LegionInfoBack(Dictionary* reply) {
     Dictionary* body = NetReply::body(reply);
     const bool existed = body && ReplyNumber::intOf(body, "IsExisted") == 1;
     const int devote = body ? ReplyNumber::intOf(body, "DevoteCurrent") : 0;
+    Singleton<LegionController>::instance()->setHasLegion(existed);
     Singleton<LegionController>::instance()->setCurContribution(devote);
     player()->setHasLegion(existed);
     makeCell("infoTitle", 1, 0);

@@ -19,6 +19,7 @@
 #include "core/base/TimerManager.h"
 #include "core/model/BuildListModel.h"
 #include "core/views/CustomTip.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -35,6 +36,7 @@
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "legion/LegionController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
@@ -660,6 +662,7 @@ TEST_F(FunctionMenusTest, TheLegionAnswerGivesTheLegionHallItsButtons) {
     };
     for (const auto& c : cases) {
         player()->setHasLegion(false);
+        Singleton<LegionController>::instance()->setHasLegion(false);
         RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(0));
         dialog->updateCCbi();
         RefPtr<Object> reply = CJsonReader::CJsonToObject(c.reply);
@@ -670,7 +673,30 @@ TEST_F(FunctionMenusTest, TheLegionAnswerGivesTheLegionHallItsButtons) {
                 shown.push_back(dialog->getCell(slot)->getType());
         EXPECT_EQ(shown, c.functions) << c.reply;
         EXPECT_EQ(player()->getHasLegion(), c.hasLegion) << c.reply;
+        EXPECT_EQ(Singleton<LegionController>::instance()->getHasLegion(), c.hasLegion) << c.reply;
     }
+}
+
+TEST_F(FunctionMenusTest, TheTitleStandsEightPointsRightOfItsLayoutPlaceOnPhonesAndTablets) {
+    // The phone lifts both titles by 5 as it styles them; the row builder then places the title from
+    // the layout's place, so it stands where the tablet's does.
+    const int platform = Application::getTargetPlatform();
+    Point placed[2];
+    Point nameLifted[2];
+    for (int pad = 0; pad < 2; ++pad) {
+        Application::setTargetPlatform(pad ? SystemStyle::kIPad : platform);
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(0));
+        dialog->updateCCbi();
+        ASSERT_NE(dialog->getTitleLabel(), nullptr);
+        nameLifted[pad] = dialog->getNameLabel()->getPosition();
+        dialog->setBuildType(2);
+        dialog->initinfo();
+        placed[pad] = dialog->getTitleLabel()->getPosition();
+    }
+    Application::setTargetPlatform(platform);
+    ASSERT_NE(platform, SystemStyle::kIPad);
+    EXPECT_EQ(nameLifted[0], nameLifted[1] + Point(-5, 5)) << "the phone's lift";
+    EXPECT_EQ(placed[0], placed[1]);
 }
 
 TEST_F(FunctionMenusTest, TheGuidesSmithyAndBackpackStepsMaskTheirButtons) {
