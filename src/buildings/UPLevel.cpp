@@ -326,5 +326,5 @@ void UPLevel::pointUpgrateBtn() {
         point.y += size.height / 3;
         task->setButtonPos(point, 0, 5, nullptr);
     }
-    task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    task->updateTaskData1();
 }
