@@ -26,6 +26,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/CJsonPrintObject.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
@@ -185,6 +186,7 @@ void BuildLayerController::showButtomMenuItem(int buildingId) {
 }
 
 void BuildLayerController::lifanyuanCallBack(engine::Object* reply) {
+    CJsonPrintObject::Print(reply);
     // A refusal never gets here: the resistance data held stays.
     Singleton<GeneralListModel>::instance()->setResistInfo(NetReply::accepted(reply));
     engine::Dictionary* body = NetReply::body(reply);
@@ -301,6 +303,7 @@ void BuildLayerController::getSlaveRelation(engine::Object*) {
 
 void BuildLayerController::MatchPushCallBack(engine::Object* push) {
     engine::log("BuildLayerController: match found");
+    CJsonPrintObject::Print(push);
     auto* message = dynamic_cast<engine::Dictionary*>(push);
     auto* body = message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
     if (!body || body->count() == 0) return;

@@ -18,6 +18,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
+#include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/StartedCity.h"
@@ -194,6 +195,33 @@ TEST_F(HubPushesTest, TheSoldiersNoGeneralLeadsAreTheBarracksLessThoseTakenAlong
     barracks->setAllSoldierNum(0);
     barracks->setNewRetainSoldieSum(0);
     Singleton<GeneralListModel>::instance()->updateGeneralListInfo(engine::Array::create());
+}
+
+TEST_F(HubPushesTest, TheVassalMenuAnswerAndTheMatchPushAreWrittenToTheLogRedactedWhenTheDumpIsOn) {
+    CJsonPrintObject::setDebugDump(true);
+    using Handler = void (BuildLayerController::*)(engine::Object*);
+    const struct {
+        const char* name;
+        Handler handler;
+        const char* json;
+        const char* shown;
+    } cases[] = {
+        {"vassal menu", &BuildLayerController::lifanyuanCallBack,
+         R"({"flag":1,"body":{"Revenge":[],"Token":"s3cret"}})", "Token = ***;"},
+        {"match push", &BuildLayerController::MatchPushCallBack,
+         R"({"opt_id":901,"body":{"opUser":{"NickName":"Zhang","Token":"s3cret"}}})", "NickName = Zhang;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObject(c.json);
+        engine::LogCapture log;
+        (hub->*c.handler)(reply.get());
+        EXPECT_EQ(log.count("JSON_LOG:"), 1);
+        EXPECT_TRUE(log.contains(c.shown));
+        EXPECT_EQ(log.count("s3cret"), 0);
+    }
+    CJsonPrintObject::setDebugDump(false);
+    settle();
 }
 
 TEST_F(HubPushesTest, TheMatchConfirmationResetsTheMatchStateOnlyWhenAccepted) {
