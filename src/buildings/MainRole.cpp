@@ -259,8 +259,8 @@ void MainRole::menuMessCallback4(Object* value) {
 
 void MainRole::menuMessCallback5(Object*) {
     RefPtr<MainRole> hold(this);
-    panels()->removeAllView();
     updateTaskIndexData(5);
+    panels()->removeAllView();
     if (BuildLayerController* hub = BuildLayerController::running()) hub->openSuperShop(1);
 }
 

@@ -401,6 +401,38 @@ TEST_F(FunctionMenusTest, TheChatBubbleOpensTheFriendListWithItsUnreadChats) {
     GameEventListener::shareGameEventListener()->removeEventListener(&recorder, "OPEN_FRIENDLIST");
 }
 
+TEST_F(FunctionMenusTest, TheShopButtonReportsItsSlotBeforeClosingThePanelsAndTheFriendsButtonAfter) {
+    // A panel open under the menu notes the guide's mark as it closes.
+    struct Watcher : BaseView {
+        int seen = -1;
+        void close() override {
+            seen = tasks()->getNumbyTag("markflag");
+            BaseView::close();
+        }
+    };
+    const struct {
+        int slot;
+        int seen; // the mark the panel's close saw: cleared first, or still standing
+    } cases[] = {{5, 0}, {4, 101}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        tasks()->updateTaskData(1, 1, 9, 0, 101, 0, 0);
+        RefPtr<Watcher> panel = RefPtr<Watcher>::adopt(new Watcher());
+        panels()->PopUpView(panel.get(), 9999, {.title = ""});
+        MainRole* menu = MainRole::create();
+        ASSERT_NE(menu, nullptr);
+        bottom->addChild(menu, 0, MainRole::kTag);
+        if (c.slot == 5)
+            menu->menuMessCallback5(nullptr);
+        else
+            menu->menuMessCallback4(Integer::create(28));
+        EXPECT_EQ(panel->seen, c.seen);
+        EXPECT_EQ(tasks()->getNumbyTag("markflag"), 0);
+        bottom->removeAllChildrenWithCleanup(true);
+    }
+    panels()->removeAllView();
+}
+
 TEST_F(FunctionMenusTest, TheBubbleGoesWhenNoChatIsLeftAndTheBlinkComesOnce) {
     global()->setUnReadFriChat(5, 2);
     global()->setUnRFriendNum(1);
