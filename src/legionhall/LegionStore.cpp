@@ -368,8 +368,16 @@ void LegionStore::updateNameForceProp(int position) {
         write(m_pFirstValue, std::to_string(row->getPrice()));
         showContribution();
         write(m_pLevelNeed, texts()->getOnespellLanguage(row->getNeedClubLevel(), "legionLv"));
-        if (m_pBuy) m_pBuy->setEnabled(global()->getNewLegionLevel() >= row->getNeedClubLevel());
+        followSelection(row);
     }
+}
+
+void LegionStore::followSelection(LegionStoreConfig* shown) {
+    LegionStoreConfig* row =
+        shown ? shown : dynamic_cast<LegionStoreConfig*>(m_pRows->objectForKey(m_selectedPosition));
+    // While a purchase is out its button stays off; the purchase's end brings it back here.
+    if (m_kind != 1 && m_pBuy && row && !isRequestPending())
+        m_pBuy->setEnabled(global()->getNewLegionLevel() >= row->getNeedClubLevel());
 }
 
 void LegionStore::buyProp() {
@@ -378,13 +386,16 @@ void LegionStore::buyProp() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "Type");
     params->setObject(Integer::create(m_kind == 1 ? row->getTreasureId() : row->getSaleId()), "Id");
-    request(kBuyType, params, callfuncO_selector(LegionStore::onBuyShopCallBack), {.textButton = m_pBuy});
+    // The row bought rides with the purchase: the player may choose another while it is out.
+    request(kBuyType, params, callfuncO_selector(LegionStore::onBuyShopCallBack),
+            {.textButton = m_pBuy, .data = row, .failed = callfuncO_selector(LegionStore::onBuyEnded)});
 }
 
 void LegionStore::onBuyShopCallBack(Object* reply) {
     global()->setNewLegionContr(ReplyNumber::intOf(NetReply::body(reply), "DevoteCurrent"));
     showContribution();
-    auto* row = dynamic_cast<LegionStoreConfig*>(m_pRows->objectForKey(m_selectedPosition));
+    followSelection();
+    LegionStoreConfig* row = NetReply::dataAs<LegionStoreConfig>(reply);
     if (!row) return;
     if (row->getGoodsType() == 3) global()->attaptAttachment(3, row->getGoodsId(), row->getGoodsNum());
     toast("usecontribution", {std::to_string(row->getPrice()), row->getAwardName()});
@@ -392,4 +403,8 @@ void LegionStore::onBuyShopCallBack(Object* reply) {
         row->setLimitNum(ReplyNumber::subtract(row->getLimitNum(), 1));
         updateCell();
     }
+}
+
+void LegionStore::onBuyEnded(Object*) {
+    followSelection();
 }

@@ -70,6 +70,11 @@ public:
     // The reply readers (public for the fuzz targets, as the other panels' are).
     void getArenaData(engine::Object* reply);
     void onBuyShopCallBack(engine::Object* reply);
+    // A purchase that ended without a success: the buy button as the row shown now has it.
+    void onBuyEnded(engine::Object* reply);
+    // The common store's buy button: on when the legion's level reaches the need of the row shown
+    // (shown, else the selected one).
+    void followSelection(LegionStoreConfig* shown = nullptr);
     // A treasure list that ended without a success (see the rules).
     void onListFailed(engine::Object* reply);
 

@@ -301,6 +301,76 @@ TEST_F(LegionStoreTest, ARefusedPurchaseChangesNothing) {
     panels()->close(ViewIds::kLegionStore);
 }
 
+TEST_F(LegionStoreTest, APurchaseLandsOnTheRowItWasForWhereverTheSelectionMovesMeanwhile) {
+    global()->setNewLegionlevel(5);
+    const struct {
+        const char* name;
+        int kind;  // 1 the treasure store (a tab page), 2 the common store
+        bool late; // answered after its time-out
+    } cases[] = {
+        {"treasure", 1, false}, {"treasure, late", 1, true}, {"common", 2, false}, {"common, late", 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<LegionStore> common;
+        LegionStore* store = nullptr;
+        if (c.kind == 1) {
+            store = openTreasure();
+        } else {
+            common = LegionStore::create(2);
+            store = common.get();
+            store->refresh();
+        }
+        ASSERT_NE(store, nullptr);
+        LegionStoreConfig* bought = rowAt(store, 1);
+        LegionStoreConfig* other = rowAt(store, 2);
+        ASSERT_NE(bought, nullptr);
+        ASSERT_NE(other, nullptr);
+        // Both make copper, in amounts and at prices of their own.
+        for (LegionStoreConfig* row : {bought, other}) {
+            row->setGoodsType(3);
+            row->setGoodsId(3);
+            row->setNeedClubLevel(1);
+        }
+        bought->setGoodsNum(500);
+        bought->setPrice(111);
+        other->setGoodsNum(7);
+        other->setPrice(222);
+        const int boughtLeft = bought->getLimitNum();
+        const int otherLeft = other->getLimitNum();
+        player()->setCopper(100);
+        auto choose = [&](int position) {
+            engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+            store->TouchCellCallBack(rowAt(store, position));
+            store->TableListCellWithSelected(cell.get(), 0);
+            ASSERT_EQ(store->getSelectedPosition(), position);
+        };
+        choose(1);
+        const std::size_t sent = game.countOf(LegionStore::kBuyType);
+        game.holdReplies(true);
+        store->buyProp();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionStore::kBuyType) == sent + 1; }));
+        if (c.late) stepSeconds(BaseView::requestTimeout() + 1);
+        choose(2);
+        // While the purchase is out its button stays off, whatever row is shown.
+        EXPECT_EQ(store->getBuyButton()->getEnabled(), c.late);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return player()->getCopper() != 100; }));
+        settle();
+        EXPECT_EQ(player()->getCopper(), 600) << "the bought row's copper";
+        const std::string said = runningToasts().empty() ? "" : runningToasts().back()->getText();
+        EXPECT_NE(said.find("111"), std::string::npos) << said;
+        EXPECT_EQ(said.find("222"), std::string::npos) << said;
+        if (c.kind == 1) {
+            EXPECT_EQ(bought->getLimitNum(), boughtLeft - 1);
+            EXPECT_EQ(other->getLimitNum(), otherLeft);
+        }
+        EXPECT_TRUE(store->getBuyButton()->getEnabled()) << "the row shown can be bought";
+        if (c.kind == 1) panels()->close(ViewIds::kLegionStore);
+        settle();
+    }
+}
+
 // The countdown's ask at the deadline when it cannot go or is not answered.
 class LegionStoreDeadlineTest : public LegionStoreTest {
 protected:
