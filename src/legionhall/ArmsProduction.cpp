@@ -81,10 +81,12 @@ void ArmsProduction::stopTimer() {
 
 void ArmsProduction::refresh(Object*) {
     removeTip();
-    stopTimer();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "ProductType");
-    request(kRequestType, params, callfuncO_selector(ArmsProduction::getWorkshopInfo), {.spinner = true});
+    // The countdowns stop only for a list that went: one turned away by an action under way keeps them
+    // running, so that a run-out slot asks again once the action has ended, however it ended.
+    if (request(kRequestType, params, callfuncO_selector(ArmsProduction::getWorkshopInfo), {.spinner = true}))
+        stopTimer();
 }
 
 void ArmsProduction::refreshAllData(Object* slot) {
@@ -209,10 +211,9 @@ void ArmsProduction::refreshTime(float) {
 void ArmsProduction::TouchCellCallBack(Object* slot) {
     auto* record = dynamic_cast<ProductionModel*>(slot);
     if (!record) return;
-    m_pTouched = record;
-    m_touchedState = record->getProductionFlag();
+    const int state = record->getProductionFlag();
     int type = 0;
-    switch (m_touchedState) {
+    switch (state) {
     case ProductionModel::kFree:
         type = kProduceType;
         break;
@@ -229,8 +230,18 @@ void ArmsProduction::TouchCellCallBack(Object* slot) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(record->getProductType()), "ProductType");
     params->setObject(Integer::create(record->getProductColId()), "ProductColId");
-    request(type, params, callfuncO_selector(ArmsProduction::clickBtnCallBack),
-            {.refused = callfuncO_selector(ArmsProduction::clickBtnRefused)});
+    // The slot and the state it was touched in ride with the action: another slot touched while it is
+    // out is turned away, and its reply must run the branch of this one.
+    Dictionary* action = Dictionary::create();
+    action->setObject(record, "slot");
+    action->setObject(Integer::create(state), "state");
+    if (!request(type, params, callfuncO_selector(ArmsProduction::clickBtnCallBack),
+                 {.refused = callfuncO_selector(ArmsProduction::clickBtnRefused),
+                  .data = action,
+                  .failed = callfuncO_selector(ArmsProduction::onActionFailed)}))
+        return;
+    m_pTouched = record;
+    m_touchedState = state;
 }
 
 void ArmsProduction::clickBtnRefused(Object*) {
@@ -238,12 +249,19 @@ void ArmsProduction::clickBtnRefused(Object*) {
     removeTip();
 }
 
+void ArmsProduction::onActionFailed(Object* reply) {
+    // Unanswered: the tip goes as at a refusal (which has taken it already).
+    if (RequestDesk::isStandIn(reply)) removeTip();
+}
+
 void ArmsProduction::clickBtnCallBack(Object* reply) {
     removeTip();
     Dictionary* body = NetReply::body(reply);
-    ProductionModel* touched = m_pTouched.get();
+    auto* action = NetReply::dataAs<Dictionary>(reply);
+    ProductionModel* touched =
+        action ? dynamic_cast<ProductionModel*>(action->objectForKey("slot")) : nullptr;
     LegionController* legion = Singleton<LegionController>::instance();
-    switch (m_touchedState) {
+    switch (action ? ReplyNumber::intOf(action, "state", ReplyNumber::kAny, -1) : -1) {
     case ProductionModel::kFree:
         if (touched) {
             m_tipPosition = touched->getPosition();

@@ -75,6 +75,8 @@ public:
     void clickBtnCallBack(engine::Object* reply);
     // A refused action: the production tip goes all the same; nothing is asked again.
     void clickBtnRefused(engine::Object* reply);
+    // An action that ended unanswered or was not sent.
+    void onActionFailed(engine::Object* reply);
 
 private:
     // The slot state of a record for the player (ProductionModel::stateFor); a harvest waiting for the

@@ -270,6 +270,91 @@ TEST_F(ArmsProductionTest, ARefusedActionTakesTheTipAwayAndAsksForNothing) {
     panels()->close(ViewIds::kArmsProduction);
 }
 
+TEST_F(ArmsProductionTest, AnActionsReplyRunsTheBranchOfItsOwnSlotThoughAnotherWasTouchedMeanwhile) {
+    game.accept(ArmsProduction::kRequestType,
+                R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"1","UserId":"812","CropRest":"0",)"
+                R"("InvalidRest":"120"},{"ProductType":"1","ProductColId":"2"}]})");
+    game.accept(ArmsProduction::kHarvestType,
+                R"({"CropInfo":{"GoodsId":"3","RewardType":"1","Mailed":"0","Gain":["9301","9302"]}})");
+    LegionController* legion = Singleton<LegionController>::instance();
+    legion->setProductionNum(2);
+    ArmsProduction* page = open();
+    ASSERT_NE(page, nullptr);
+    ProductionModel* ready = slotAt(page, 1);
+    ProductionModel* free = slotAt(page, 2);
+    ASSERT_NE(ready, nullptr);
+    ASSERT_NE(free, nullptr);
+    ASSERT_EQ(ready->getProductionFlag(), ProductionModel::kOwnReady);
+    ASSERT_EQ(free->getProductionFlag(), ProductionModel::kFree);
+    const size_t harvests = game.countOf(ArmsProduction::kHarvestType);
+    const size_t productions = game.countOf(ArmsProduction::kProduceType);
+    game.holdReplies(true);
+    page->TouchCellCallBack(ready);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(ArmsProduction::kHarvestType) == harvests + 1; }));
+    // The free slot's production is turned away while the harvest is out.
+    page->TouchCellCallBack(free);
+    settle();
+    EXPECT_EQ(game.countOf(ArmsProduction::kProduceType), productions);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    // Answered as the harvest it was: its equipment and message, and the production count as it was.
+    ASSERT_TRUE(pumpUntil([&] { return legion->getIsCrop() == 0; }));
+    EXPECT_NE(Singleton<EquipListModel>::instance()->getEquipModelById(9302), nullptr);
+    LanguageManager* texts = ::texts();
+    EXPECT_TRUE(toasted(texts->getOneTwoStringSpell("2", texts->getPropNameByType(1715), "succharvestGood")));
+    EXPECT_EQ(legion->getProductionNum(), 2);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    panels()->close(ViewIds::kArmsProduction);
+}
+
+TEST_F(ArmsProductionTest,
+       ACountdownThatRunsOutWhileAnActionIsOutAsksAgainOnceTheActionHasEndedHoweverItEnded) {
+    const struct {
+        const char* name;
+        bool refused; // else unanswered until its time-out
+    } cases[] = {{"refused", true}, {"unanswered", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.accept(ArmsProduction::kRequestType,
+                    R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"1"},{"ProductType":"1",)"
+                    R"("ProductColId":"2","UserId":"812","CropRest":"2","InvalidRest":"0"}]})");
+        ArmsProduction* page = open();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(cellAt(page, 0), nullptr);
+        ASSERT_TRUE(page->isCounting());
+        game.refuse(ArmsProduction::kProduceType, R"({"-24021001":"busy"})");
+        game.holdReplies(true);
+        const size_t lists = game.countOf(ArmsProduction::kRequestType);
+        const size_t productions = game.countOf(ArmsProduction::kProduceType);
+        page->TouchCellCallBack(slotAt(page, 1));
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(ArmsProduction::kProduceType) == productions + 1; }));
+        // The run-out slot's ask is turned away while the production is out; the countdown runs on.
+        TimerManager* clock = Singleton<TimerManager>::instance();
+        clock->setServerTime(clock->getServerTime() + 3);
+        stepSeconds(2);
+        EXPECT_EQ(game.countOf(ArmsProduction::kRequestType), lists);
+        EXPECT_TRUE(page->isCounting());
+        if (c.refused) {
+            game.holdReplies(false);
+            EXPECT_EQ(game.releaseHeld(), 1u);
+            ASSERT_TRUE(pumpUntil([&] { return toasted("busy"); }));
+        } else {
+            stepSeconds(BaseView::requestTimeout());
+        }
+        // The next tick asks for the slots.
+        stepSeconds(1);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(ArmsProduction::kRequestType) == lists + 1; }));
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] {
+            return !page->isRequestPending() && game.countOf(ArmsProduction::kRequestType) == lists + 1;
+        }));
+        panels()->close(ViewIds::kArmsProduction);
+        settle();
+    }
+}
+
 TEST_F(ArmsProductionTest, ARefusedListShowsTheMessageAndRunsNoCountdown) {
     game.refuse(ArmsProduction::kRequestType, R"({"-24020001":"no workshop"})");
     ASSERT_TRUE(panels()->open(ViewIds::kArmsProduction, PanelArgs{}));
