@@ -189,22 +189,47 @@ void LegionContributionPanel::contributionHandel() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_coinType), "CoinType");
     params->setObject(Integer::create(amount), "CoinValue");
+    // What leaves rides with the request: the coins taken off now are given back once if it fails, and
+    // taken again if it is accepted after that.
+    Dictionary* sent = Dictionary::create();
+    sent->setObject(Integer::create(m_coinType), "CoinType");
+    sent->setObject(Integer::create(amount), "CoinValue");
     if (!request(kContributeType, params, callfuncO_selector(LegionContributionPanel::onContributionInfoBack),
                  {.button = m_pConfirm,
                   .refused = callfuncO_selector(LegionContributionPanel::onContributionRefused),
                   .spinner = true,
-                  .quiet = true}))
+                  .quiet = true,
+                  .data = sent,
+                  .failed = callfuncO_selector(LegionContributionPanel::onContributionLapsed)}))
         return;
-    m_sentType = m_coinType;
-    m_sentAmount = amount;
     if (m_pCancel) m_pCancel->setEnabled(false);
+    moveCoins(sent, -1);
+}
+
+void LegionContributionPanel::moveCoins(Dictionary* sent, int sign) {
+    const int amount = ReplyNumber::intOf(sent, "CoinValue", ReplyNumber::kPrice);
+    if (amount <= 0) return;
     GameEventListener::shareGameEventListener()->dispatcherEvent(
-        copper ? "player_update_copper_event" : "PLAYER_UPDATE_JCOIN_EVENT", Integer::create(-amount));
+        ReplyNumber::intOf(sent, "CoinType") == kCopper ? "player_update_copper_event"
+                                                        : "PLAYER_UPDATE_JCOIN_EVENT",
+        Integer::create(sign * amount));
+    sent->setObject(Integer::create(sign < 0 ? 0 : 1), "GivenBack");
+}
+
+void LegionContributionPanel::giveBack(Object* reply) {
+    if (m_pCancel) m_pCancel->setEnabled(true);
+    auto* sent = NetReply::dataAs<Dictionary>(reply);
+    if (sent && ReplyNumber::intOf(sent, "GivenBack") == 0) moveCoins(sent, 1);
+    setCopper();
+    setJCoin();
+    updateColor();
 }
 
 void LegionContributionPanel::onContributionInfoBack(Object* reply) {
     if (m_pCancel) m_pCancel->setEnabled(true);
-    m_sentAmount = 0;
+    // Accepted after its time-out gave the coins back: the server took them, so they go again.
+    auto* sent = NetReply::dataAs<Dictionary>(reply);
+    if (sent && ReplyNumber::intOf(sent, "GivenBack") == 1) moveCoins(sent, -1);
     m_amount = 0;
     Dictionary* body = NetReply::body(reply);
     auto* left = body ? dynamic_cast<String*>(body->objectForKey("DevLeft")) : nullptr;
@@ -222,16 +247,13 @@ void LegionContributionPanel::onContributionInfoBack(Object* reply) {
 
 void LegionContributionPanel::onContributionRefused(Object* reply) {
     engine::log("LegionContributionPanel: the contribution was refused (flag %d)", NetReply::flagOf(reply));
-    if (m_pCancel) m_pCancel->setEnabled(true);
     // The coins taken off when the request left come back: the server kept none of them.
-    if (m_sentAmount > 0)
-        GameEventListener::shareGameEventListener()->dispatcherEvent(
-            m_sentType == kCopper ? "player_update_copper_event" : "PLAYER_UPDATE_JCOIN_EVENT",
-            Integer::create(m_sentAmount));
-    m_sentAmount = 0;
-    setCopper();
-    setJCoin();
-    updateColor();
+    giveBack(reply);
+}
+
+void LegionContributionPanel::onContributionLapsed(Object* reply) {
+    // Unanswered or not sent: the way out comes back, and so do the coins until an answer says otherwise.
+    if (RequestDesk::isStandIn(reply)) giveBack(reply);
 }
 
 void LegionContributionPanel::autoContr() {

@@ -53,6 +53,8 @@ public:
     void contributionHandel();
     void onContributionInfoBack(engine::Object* reply);
     void onContributionRefused(engine::Object* reply);
+    // A contribution that ended unanswered or was not sent (see giveBack).
+    void onContributionLapsed(engine::Object* reply);
     void autoContr();
     void cancelAutoCont();
     void closeThis();
@@ -65,6 +67,7 @@ public:
     engine::LabelTTF* getCopperLabel() const { return m_pCopper; }
     engine::LabelTTF* getJCoinLabel() const { return m_pJCoin; }
     engine::LabelTTF* getAmountLabel() const { return m_pAmount; }
+    XCustomButton* getCancelButton() const { return m_pCancel; }
     engine::LabelTTF* getEarnedLabel() const { return m_pEarned; }
     int getLineWidth() const { return m_lineWidth; }
 
@@ -87,6 +90,13 @@ private:
     double m_amount = 0;
     int m_coinType = kCopper;
     LegionModel* m_pModel = nullptr; // the controller's, not owned
+    // The coins of a contribution sent ("CoinType", "CoinValue"): taken (sign -1) or given back (+1),
+    // the direction noted in it as "GivenBack".
+    void moveCoins(engine::Dictionary* sent, int sign);
+    // The end of a contribution that the server kept nothing of: the cancel button and the coins back,
+    // once.
+    void giveBack(engine::Object* reply);
+
     XCustomButton* m_pConfirm = nullptr;
     XCustomButton* m_pCancel = nullptr;
     double m_jcoinStep = 0;
@@ -97,7 +107,4 @@ private:
     int m_lineWidth = 0;
     engine::WeakPtr<engine::Object> m_pCloseTarget;
     engine::SEL_CallFunc m_closeSelector = nullptr;
-    // What left with the request under way, given back when it is refused.
-    int m_sentType = 0;
-    int m_sentAmount = 0;
 };

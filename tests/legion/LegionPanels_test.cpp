@@ -12,6 +12,7 @@
 #include "engine/ControlButton.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
@@ -647,6 +648,55 @@ TEST_F(LegionContributionTest, CopperGoesAtOnceAndComesBackWhenRefused) {
     EXPECT_DOUBLE_EQ(panel->getLimit(), 7000);
     EXPECT_EQ(labelText(panel->getAmountLabel()), "0/7000");
     EXPECT_TRUE(toasted("捐献成功"));
+}
+
+TEST_F(LegionContributionTest,
+       AnUnansweredContributionGivesTheWayOutAndTheCoinsBackAndALateAnswerCountsOnce) {
+    const struct {
+        const char* name;
+        const char* late; // the late answer's flag, or none
+        bool taken;       // whether the coins are gone in the end
+    } cases[] = {
+        {"never answered", nullptr, false}, {"accepted late", "1", true}, {"refused late", "2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegionContributionPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        player()->setCopper(10000);
+        slideTo(panel->getSlider(), 0.37);
+        const int amount = static_cast<int>(panel->getAmount());
+        ASSERT_GT(amount, 0);
+        if (c.late && std::string(c.late) == "1") {
+            game.accept(15061, R"({"DevLeft":"7000"})");
+        } else {
+            game.refuse(15061, R"({"e":"x"})");
+        }
+        const std::size_t sent = game.countOf(15061);
+        game.holdReplies(true);
+        panel->contributionHandel();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(15061) == sent + 1; }));
+        EXPECT_FALSE(panel->getCancelButton()->getEnabled()) << "held in the panel while it is out";
+        EXPECT_EQ(player()->getCopper(), 10000 - amount);
+        stepSeconds(BaseView::requestTimeout() + 1);
+        EXPECT_TRUE(panel->getCancelButton()->getEnabled()) << "the way out comes back";
+        EXPECT_EQ(player()->getCopper(), 10000) << "and the coins";
+        game.holdReplies(false);
+        if (c.late) {
+            engine::LogCapture log;
+            EXPECT_EQ(game.releaseHeld(), 1u);
+            ASSERT_TRUE(pumpUntil([&] {
+                return c.taken ? player()->getCopper() != 10000
+                               : log.contains("the contribution was refused");
+            }));
+            settle();
+        }
+        EXPECT_EQ(player()->getCopper(), c.taken ? 10000 - amount : 10000);
+        EXPECT_TRUE(panel->getCancelButton()->getEnabled());
+        game.releaseHeld();
+        panel->cancelHandel();
+        panels()->removeAllView();
+        settle();
+    }
 }
 
 TEST_F(LegionContributionTest, TooFewCoinsOpenTheShortagePromptAndRedColoursTellIt) {
