@@ -142,6 +142,7 @@ void LegionController::onOpenLegionBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     auto* hasClub = body ? dynamic_cast<String*>(body->objectForKey("HasClub")) : nullptr;
     const bool has = hasClub && ReplyNumber::intOf(hasClub) == 1;
+    setHasLegion(has);
     player()->setHasLegion(has);
     if (!has) {
         showCreateView();

@@ -41,15 +41,18 @@ void LegionMemberItem::setDate(const tagLEGIONMEMBERIFNO* record) {
     m_pRecord = record;
     if (!record) return;
     setIcon();
-    if (m_pName) {
-        style()->setDefaultFont(m_pName, -1, 28, kFont);
-        m_pName->setString(record->name.c_str());
-    }
+    setName();
     setVip();
     setCon();
     setState();
     setLevel();
     setSelect(false);
+}
+
+void LegionMemberItem::setName() {
+    if (!m_pRecord || !m_pName) return;
+    style()->setDefaultFont(m_pName, -1, 28, kFont);
+    m_pName->setString(m_pRecord->name.c_str());
 }
 
 void LegionMemberItem::setIcon() {

@@ -34,6 +34,7 @@ public:
 
 private:
     void setIcon();
+    void setName();
     void setVip();
     void setCon();
     void setState();

@@ -430,6 +430,25 @@ int childrenOfClass(Node* parent, const std::function<bool(Node*)>& is) {
 }
 } // namespace
 
+TEST_F(LegionPanelsTest, ALegionInformationReplySetsTheControllersHasLegionFlagAndThePlayersAlike) {
+    const struct {
+        std::string reply;
+        bool has;
+    } cases[] = {{R"({"flag":1,"body":)" + infoBody(2) + "}", true},
+                 {R"({"flag":1,"body":{"HasClub":"0"}})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.has);
+        legion()->setHasLegion(!c.has);
+        player()->setHasLegion(!c.has);
+        RefPtr<Object> reply = CJsonReader::CJsonToObject(c.reply.c_str());
+        legion()->onOpenLegionBack(reply.get());
+        EXPECT_EQ(legion()->getHasLegion(), c.has);
+        EXPECT_EQ(player()->getHasLegion(), c.has);
+        panels()->removeAllView();
+        settle();
+    }
+}
+
 TEST_F(LegionPanelsTest, TheInfoReplyFillsTheRecordTheControllerAndThePanelOnce) {
     game.accept(15062, infoBody(2));
     LegionInfoPanel* info = openInfo();
