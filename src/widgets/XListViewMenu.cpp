@@ -71,13 +71,15 @@ void XListViewMenu::ccTouchMoved(Touch* touch, Event* event) {
     xCoreListView::ccTouchMoved(touch, event);
 }
 
+// A tap a cell's menu took is the menu's alone: the list ends its touch without reporting the row.
 void XListViewMenu::ccTouchEnded(Touch* touch, Event* event) {
-    if (m_pTouchedMenu) {
+    const bool onMenu = m_pTouchedMenu != nullptr;
+    if (onMenu) {
         RefPtr<Layer> menu(m_pTouchedMenu);
         m_pTouchedMenu = nullptr;
         menu->ccTouchEnded(touch, event);
     }
-    xCoreListView::ccTouchEnded(touch, event);
+    endTouch(touch, event, !onMenu);
 }
 
 // A cancel reaches the tracking menu as a cancel.

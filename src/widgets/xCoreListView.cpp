@@ -20,14 +20,18 @@ void xCoreListView::ccTouchMoved(Touch* touch, Event* event) {
 }
 
 void xCoreListView::ccTouchEnded(Touch* touch, Event* event) {
-    ListView::ccTouchEnded(touch, event);
-    UserDefault* settings = UserDefault::sharedUserDefault();
-    settings->setBoolForKey(kIsScrollKey, false);
-    settings->flush();
+    endTouch(touch, event, true);
 }
 
 void xCoreListView::ccTouchCancelled(Touch* touch, Event* event) {
-    ListView::ccTouchCancelled(touch, event);
+    endTouch(touch, event, false);
+}
+
+void xCoreListView::endTouch(Touch* touch, Event* event, bool tap) {
+    if (tap)
+        ListView::ccTouchEnded(touch, event);
+    else
+        ListView::ccTouchCancelled(touch, event);
     UserDefault* settings = UserDefault::sharedUserDefault();
     settings->setBoolForKey(kIsScrollKey, false);
     settings->flush();

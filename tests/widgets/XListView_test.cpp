@@ -219,8 +219,8 @@ TEST_F(XListViewTest, AMenuInACellKeepsItsPressForNinePointsAndIsCancelledAtTen)
     moved(1, Point(141, 140));
     ended(1, Point(141, 140));
     EXPECT_EQ(menu->log, (std::vector<std::string>{"began", "moved", "ended"}));
+    EXPECT_TRUE(take().empty()) << "the menu's tap is not also the list's";
     menu->log.clear();
-    take();
 
     began(2, Point(150, 140));
     moved(2, Point(140, 140)); // ten points
