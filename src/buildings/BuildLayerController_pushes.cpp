@@ -116,7 +116,7 @@ void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
     engine::log("BuildLayerController: task award, flag %d", NetReply::flagOf(reply));
     // Only an accepted award is the player's.
     if (!message || !NetReply::succeeded(reply)) return;
-    const int mission = ReplyNumber::intOf(message, "XcustomData");
+    const int mission = NetReply::dataInt(message);
     const bool askBag = TaskAwards::creditMissionAwards(mission);
     if (askBag)
         request(kGeneralsAndBagType, nullptr, callfuncO_selector(BuildLayerController::onBagRefresh),

@@ -52,7 +52,7 @@ void BuildLayerController::onGetShowEquipsInfo(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
     Singleton<RepoGoodsModelList>::instance()->setShopReply(body);
-    auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
+    auto* custom = NetReply::dataAs<engine::Dictionary>(reply);
     PanelArgs args;
     if (custom) {
         args.returnViewId = ReplyNumber::intOf(custom, "returnOperateType");

@@ -80,8 +80,7 @@ engine::Dictionary* bodyOf(engine::Object* reply) {
 
 // The building a request carried as its extra data.
 int askedBuilding(engine::Object* reply) {
-    auto* message = dynamic_cast<engine::Dictionary*>(reply);
-    return message ? ReplyNumber::intOf(message, "XcustomData") : 0;
+    return NetReply::dataInt(reply);
 }
 } // namespace
 
@@ -222,7 +221,7 @@ void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
     GeneralListModel* generals = Singleton<GeneralListModel>::instance();
     generals->updateGeneralListInfo(dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
     global()->setSelectGenInfo(0);
-    auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
+    auto* custom = NetReply::dataAs<engine::Dictionary>(reply);
     const int tab = custom ? ReplyNumber::intOf(custom, "selectView") : 0;
     if (generals->getGeneralSum() < 1) {
         panelToast("notGeneral");

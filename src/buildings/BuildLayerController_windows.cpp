@@ -46,7 +46,7 @@ void BuildLayerController::viewTalkLog(int generalId) {
 void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
     engine::Dictionary* accepted = NetReply::accepted(reply);
     if (!accepted) return;
-    const int generalId = ReplyNumber::intOf(accepted, "XcustomData");
+    const int generalId = NetReply::dataInt(accepted);
     // The talk log is the visits' panel: opened by its row with the body and the general.
     if (!PanelCatalog::shared().find(ViewIds::kGeneralTalkLog)) {
         engine::log("BuildLayerController: no talk log panel for general %d", generalId);

@@ -232,7 +232,7 @@ bool CdBuilding::isOpening() const {
 void CdBuilding::callbackOpenGive(Object* reply) {
     auto* dict = dynamic_cast<Dictionary*>(reply);
     if (!dict) return;
-    const bool gold = ReplyNumber::intOf(dict, "XcustomData") == kGoldOpen;
+    const bool gold = NetReply::dataInt(dict) == kGoldOpen;
     if (!NetReply::succeeded(reply)) {
         auto* message = dynamic_cast<Dictionary*>(dict->objectForKey("message"));
         if (message && message->objectForKey("-21009999"))

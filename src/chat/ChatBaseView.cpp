@@ -168,9 +168,7 @@ void ChatBaseView::onRequestOtherInfo(Object* reply) {
 }
 
 void ChatBaseView::onOtherFailed(Object* reply) {
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    if (message && message->objectForKey("XcustomData"))
-        m_nPageNum = ReplyNumber::intOf(message, "XcustomData");
+    if (NetReply::data(reply)) m_nPageNum = NetReply::dataInt(reply);
     afterOlderPage();
 }
 

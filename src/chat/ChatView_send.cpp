@@ -101,8 +101,7 @@ void ChatView::sendChatInfoCallBack(Object* reply) {
     // Only an accepted message starts its channel's wait; a refusal was shown by the request helper.
     auto* accepted = NetReply::accepted(reply);
     if (!accepted) return;
-    auto* channel = dynamic_cast<Integer*>(accepted->objectForKey("XcustomData"));
-    const int c = channel ? channel->getValue() : 0;
+    const int c = NetReply::dataInt(accepted);
     if (c >= 1 && c <= 6) m_lastSendTimes[c] = Singleton<TimerManager>::instance()->getServerTime();
 }
 

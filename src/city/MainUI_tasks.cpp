@@ -245,7 +245,7 @@ void MainUI::callTreasureChest(engine::Object* object) {
     engine::Dictionary* reply = asReply(object);
     CJsonPrintObject::Print(reply);
     if (!reply) return;
-    int tab = ReplyNumber::intOf(reply, "XcustomData");
+    int tab = NetReply::dataInt(reply);
     const int markflag = tasks()->getNumbyTag("markflag");
     if (markflag == 100 || markflag == 102 || markflag == 104) tasks()->removeTaskHand();
     NewIndexController* guide = ::guide();

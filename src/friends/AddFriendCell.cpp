@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "friends/AddFriendPanel.h"
 #include "friends/model/FriendModelList.h"
+#include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/PanelLayout.h"
@@ -148,8 +149,7 @@ void AddFriendCell::ask(Cell* record) {
 }
 
 void AddFriendCell::getApplyFrinedResult(Object* reply) {
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    const std::string name = message ? message->valueForKey("XcustomData")->getString() : std::string();
+    const std::string name = NetReply::dataText(reply);
     if (m_pPressed && m_pPressed->button) m_pPressed->button->setEnabled(false);
     if (FriendModel* candidate = Singleton<FriendModelList>::instance()->getByNmeInfo(name))
         candidate->setIsSelect(1);

@@ -308,8 +308,8 @@ void FriendListPanel::clickOkButton() {
 
 void FriendListPanel::getDeleteFriendResult(Object* reply) {
     RefPtr<FriendListPanel> hold(this);
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    const int gone = message ? ReplyNumber::intOf(message, "XcustomData") : m_selectedFriendId;
+    // The friend the delete was for: the player may have chosen another meanwhile.
+    const int gone = NetReply::dataInt(reply);
     global()->removeUnReadFriChat(gone);
     if (FriendsChat_New* chat = FriendsChat_New::opened()) chat->closeWhoChat(gone);
     m_selectedFriendId = 0;

@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/model/InteractionInfoModel.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -136,8 +137,7 @@ void InteractionInsideCell::onClickGiveBtn(Object* reply) {
     RefPtr<InteractionInsideCell> hold(this);
     const std::string name = m_pName ? m_pName->getString() : std::string();
     panelToast("givingTipOne", {name, amount()});
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    if (m_pRecord && message) m_pRecord->setGiveId(ReplyNumber::intOf(message, "XcustomData"));
+    if (m_pRecord && NetReply::data(reply)) m_pRecord->setGiveId(NetReply::dataInt(reply));
     initButtonAndLabel(m_pRecord.get());
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_INTERACTION_BUTTON", nullptr);
 }

@@ -64,8 +64,7 @@ void VisitsController::getOtherPlayerInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!NetReply::succeeded(reply)) return;
     RefPtr<Object> hold(this);
-    RefPtr<VisitAsker> asker(
-        dynamic_cast<VisitAsker*>(NetReply::accepted(reply)->objectForKey("XcustomData")));
+    RefPtr<VisitAsker> asker(NetReply::dataAs<VisitAsker>(reply));
     cityPort().closeSchedule();
     removeVisitsModel();
     Singleton<TaskIndexController>::releaseInstance();

@@ -372,8 +372,7 @@ void LegionReward::onPanelCBEnterUse(Object* quantity) {
 namespace {
 // The row a request was for.
 LegionStoreConfig* rowOfRequest(Object* reply) {
-    auto* answer = dynamic_cast<Dictionary*>(reply);
-    return answer ? dynamic_cast<LegionStoreConfig*>(answer->objectForKey("XcustomData")) : nullptr;
+    return NetReply::dataAs<LegionStoreConfig>(reply);
 }
 } // namespace
 

@@ -365,8 +365,7 @@ void MailBoxView::onDelMailBack(Object* reply) {
         selectHandler();
         return;
     }
-    auto* answer = dynamic_cast<Dictionary*>(reply);
-    auto* counts = answer ? dynamic_cast<Dictionary*>(answer->objectForKey("XcustomData")) : nullptr;
+    auto* counts = NetReply::dataAs<Dictionary>(reply);
     requestInfo();
     setUnread(ReplyNumber::subtract(global()->getUnReadMailNum(), ReplyNumber::intOf(counts, "Unread")));
     m_nMailCount = ReplyNumber::subtract(m_nMailCount, ReplyNumber::intOf(counts, "Count"));

@@ -155,8 +155,7 @@ void MailReadBox::requestInfo() {
 namespace {
 // The mail a request was for.
 MailModel* mailOf(Object* reply) {
-    auto* answer = dynamic_cast<Dictionary*>(reply);
-    return answer ? dynamic_cast<MailModel*>(answer->objectForKey("XcustomData")) : nullptr;
+    return NetReply::dataAs<MailModel>(reply);
 }
 } // namespace
 
