@@ -125,14 +125,16 @@ void LegionTrasurePanel::clickBoxhandler(Object* sender) {
     auto* box = dynamic_cast<legionTrasureItem*>(sender);
     if (m_isOpening || !box) return;
     m_openType = box->getType();
-    m_effectPoint =
+    const Point at =
         box->getParent() ? box->getParent()->convertToWorldSpace(box->getPosition()) : box->getPosition();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_openType), "BoxType");
-    // One opening at a time, until the reward has flown or the opening ended without a success.
+    // One opening at a time, until the reward has flown or the opening ended without a success. The
+    // box's place rides with it: after a time-out the player may open another before this one answers.
     m_isOpening = true;
-    request(kOpenType, params, callfuncO_selector(LegionTrasurePanel::onInfoBack),
-            {.failed = callfuncO_selector(LegionTrasurePanel::onOpenRefused)});
+    request(
+        kOpenType, params, callfuncO_selector(LegionTrasurePanel::onInfoBack),
+        {.data = PointValue::create(at), .failed = callfuncO_selector(LegionTrasurePanel::onOpenRefused)});
 }
 
 // Refused, unanswered or not sent: the boxes can be opened again.
@@ -150,7 +152,8 @@ void LegionTrasurePanel::onInfoBack(Object* reply) {
     const int amount = ReplyNumber::intOf(body, "GoodsNum");
     const int bagFull = ReplyNumber::intOf(body, "BagFull");
     const float scale = Director::sharedDirector()->getContentScaleFactor();
-    m_effectPoint = m_effectPoint + Point(0, kEffectRise / (scale > 0 ? scale : 1));
+    const auto* opened = NetReply::dataAs<PointValue>(reply);
+    m_effectPoint = (opened ? opened->getValue() : Point()) + Point(0, kEffectRise / (scale > 0 ? scale : 1));
     Dictionary* data = Dictionary::create();
     data->setObject(Integer::create(rewardClass), "rewardType");
     data->setObject(Integer::create(rewardType), "goodsType");

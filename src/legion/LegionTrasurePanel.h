@@ -50,6 +50,7 @@ public:
 
     int getContribution() const { return m_contribution; }
     bool isOpening() const { return m_isOpening; }
+    engine::Point getEffectPoint() const { return m_effectPoint; }
     legionTrasureItem* boxAt(int i) const { return i >= 0 && i < kBoxCount ? m_boxes[i] : nullptr; }
     engine::Node* logSlot(int i) const { return i >= 0 && i < 2 ? m_pSlots[i] : nullptr; }
     engine::LabelTTF* getContributionLabel() const { return m_pContributionLabel; }

@@ -873,10 +873,19 @@ TEST_F(LegionTreasureTest, AnUnansweredOpeningLetsThePlayerOpenAgainAndALateOneS
     stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
     EXPECT_FALSE(panel->isOpening()) << "the time-out lets the boxes open again";
     EXPECT_EQ(player()->getCopper(), 0);
+    // Another box opened meanwhile: the late answer's effect still plays over the first.
+    legionTrasureItem* first = panel->boxAt(0);
+    const Point firstAt = first->getParent()->convertToWorldSpace(first->getPosition());
+    panel->clickBoxhandler(panel->boxAt(2));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15082) == 2; }));
     game.holdReplies(false);
-    game.releaseHeld();
+    EXPECT_EQ(game.releaseHeld(), 2u);
     ASSERT_TRUE(pumpUntil([&] { return panel->getContribution() == 300; }));
-    EXPECT_EQ(player()->getCopper(), 10) << "the late opening is credited";
+    const float scale = Director::sharedDirector()->getContentScaleFactor();
+    EXPECT_FLOAT_EQ(panel->getEffectPoint().x, firstAt.x);
+    EXPECT_FLOAT_EQ(panel->getEffectPoint().y, firstAt.y + LegionTrasurePanel::kEffectRise / scale);
+    ASSERT_TRUE(pumpUntil([&] { return player()->getCopper() == 20; }));
+    EXPECT_EQ(player()->getCopper(), 20) << "the late opening is credited, and the second";
     stepSeconds(3, 0.1f);
     EXPECT_FALSE(panel->isOpening());
 }
