@@ -1,5 +1,7 @@
 #include "legion/LegionContributionPanel.h"
 
+#include "legion/SentCoins.h"
+
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
@@ -191,9 +193,8 @@ void LegionContributionPanel::contributionHandel() {
     params->setObject(Integer::create(amount), "CoinValue");
     // What leaves rides with the request: the coins taken off now are given back once if it fails, and
     // taken again if it is accepted after that.
-    Dictionary* sent = Dictionary::create();
-    sent->setObject(Integer::create(m_coinType), "CoinType");
-    sent->setObject(Integer::create(amount), "CoinValue");
+    SentCoins* sent =
+        SentCoins::create(copper ? "player_update_copper_event" : "PLAYER_UPDATE_JCOIN_EVENT", amount);
     if (!request(kContributeType, params, callfuncO_selector(LegionContributionPanel::onContributionInfoBack),
                  {.button = m_pConfirm,
                   .refused = callfuncO_selector(LegionContributionPanel::onContributionRefused),
@@ -203,23 +204,12 @@ void LegionContributionPanel::contributionHandel() {
                   .failed = callfuncO_selector(LegionContributionPanel::onContributionLapsed)}))
         return;
     if (m_pCancel) m_pCancel->setEnabled(false);
-    moveCoins(sent, -1);
-}
-
-void LegionContributionPanel::moveCoins(Dictionary* sent, int sign) {
-    const int amount = ReplyNumber::intOf(sent, "CoinValue", ReplyNumber::kPrice);
-    if (amount <= 0) return;
-    GameEventListener::shareGameEventListener()->dispatcherEvent(
-        ReplyNumber::intOf(sent, "CoinType") == kCopper ? "player_update_copper_event"
-                                                        : "PLAYER_UPDATE_JCOIN_EVENT",
-        Integer::create(sign * amount));
-    sent->setObject(Integer::create(sign < 0 ? 0 : 1), "GivenBack");
+    sent->take();
 }
 
 void LegionContributionPanel::giveBack(Object* reply) {
     if (m_pCancel) m_pCancel->setEnabled(true);
-    auto* sent = NetReply::dataAs<Dictionary>(reply);
-    if (sent && ReplyNumber::intOf(sent, "GivenBack") == 0) moveCoins(sent, 1);
+    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->giveBack();
     setCopper();
     setJCoin();
     updateColor();
@@ -228,8 +218,7 @@ void LegionContributionPanel::giveBack(Object* reply) {
 void LegionContributionPanel::onContributionInfoBack(Object* reply) {
     if (m_pCancel) m_pCancel->setEnabled(true);
     // Accepted after its time-out gave the coins back: the server took them, so they go again.
-    auto* sent = NetReply::dataAs<Dictionary>(reply);
-    if (sent && ReplyNumber::intOf(sent, "GivenBack") == 1) moveCoins(sent, -1);
+    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->accept();
     m_amount = 0;
     Dictionary* body = NetReply::body(reply);
     auto* left = body ? dynamic_cast<String*>(body->objectForKey("DevLeft")) : nullptr;

@@ -90,9 +90,6 @@ private:
     double m_amount = 0;
     int m_coinType = kCopper;
     LegionModel* m_pModel = nullptr; // the controller's, not owned
-    // The coins of a contribution sent ("CoinType", "CoinValue"): taken (sign -1) or given back (+1),
-    // the direction noted in it as "GivenBack".
-    void moveCoins(engine::Dictionary* sent, int sign);
     // The end of a contribution that the server kept nothing of: the cancel button and the coins back,
     // once.
     void giveBack(engine::Object* reply);

@@ -1,5 +1,7 @@
 #include "legionhall/LegionContributionGold.h"
 
+#include "legion/SentCoins.h"
+
 #include "config/base/TableRow.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -165,31 +167,29 @@ void LegionContributionGold::contributionHandel() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_kind), "CoinType");
     params->setObject(Integer::create(ReplyNumber::toInt(m_amount)), "CoinValue");
+    // What is taken off the player rides with the donation: given back once when it fails, taken again
+    // when the server accepts it after that.
+    SentCoins* sent =
+        SentCoins::create(m_kind == 1 ? "player_update_gold_event" : "player_update_copper_event",
+                          ReplyNumber::toInt(m_amount));
     if (!request(kDonateType, params, callfuncO_selector(LegionContributionGold::onDonationBack),
                  {.button = m_pConfirm,
                   .refused = callfuncO_selector(LegionContributionGold::onDonationRefused),
                   .spinner = true,
-                  .quiet = true}))
+                  .quiet = true,
+                  .data = sent,
+                  .failed = callfuncO_selector(LegionContributionGold::onDonationRefused)}))
         return;
-    m_sent = ReplyNumber::toInt(m_amount);
-    GameEventListener::shareGameEventListener()->dispatcherEvent(
-        m_kind == 1 ? "player_update_gold_event" : "player_update_copper_event", Integer::create(-m_sent));
+    sent->take();
 }
 
-void LegionContributionGold::giveBack(int amount) {
-    if (amount <= 0) return;
-    GameEventListener::shareGameEventListener()->dispatcherEvent(
-        m_kind == 1 ? "player_update_gold_event" : "player_update_copper_event", Integer::create(amount));
-}
-
-void LegionContributionGold::onDonationRefused(Object*) {
-    // The server kept nothing: what was taken off the player comes back.
-    giveBack(m_sent);
-    m_sent = 0;
+void LegionContributionGold::onDonationRefused(Object* reply) {
+    // Refused, unanswered or not sent: the server kept nothing, so what was taken off comes back (once).
+    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->giveBack();
 }
 
 void LegionContributionGold::onDonationBack(Object* reply) {
-    m_sent = 0;
+    if (SentCoins* sent = NetReply::dataAs<SentCoins>(reply)) sent->accept();
     m_amount = 0;
     m_maximum = ReplyNumber::intOf(NetReply::body(reply), "DevLeft");
     if (m_pLimit) m_pLimit->setVisible(m_maximum <= 0);

@@ -54,19 +54,17 @@ public:
     engine::LabelTTF* getCurrencyLabel() const { return m_pCurrency; }
     engine::LabelTTF* getLimitLabel() const { return m_pLimit; }
 
-    // 15061's reply and refusal.
+    // 15061's reply, and its end without a success (refused, unanswered, not sent).
     void onDonationBack(engine::Object* reply);
     void onDonationRefused(engine::Object* reply);
 
 private:
     int held() const;
     int allowance() const;
-    void giveBack(int amount);
 
     int m_kind = 1;
     double m_maximum = 0;
     double m_amount = 0;
-    int m_sent = 0;
     engine::Node* m_pSliderFrame = nullptr;
     engine::Node* m_pConfirmPlace = nullptr;
     engine::Node* m_pCancelPlace = nullptr;

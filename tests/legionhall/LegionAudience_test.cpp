@@ -6,6 +6,7 @@
 #include "core/PlayerInfo.h"
 #include "core/model/LegionModel.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "legion/LegionController.h"
@@ -124,6 +125,49 @@ TEST_F(LegionAudienceTest, TheDonationAllowsTheSmallerOfHoldingsAndAllowanceAndE
         EXPECT_EQ(std::string(panel->getAmountLabel()->getString()),
                   std::to_string(static_cast<int>(c.maximum / 2)) + "/" +
                       std::to_string(static_cast<int>(c.maximum)));
+    }
+}
+
+TEST_F(LegionAudienceTest, AnUnansweredDonationGivesTheGoldBackAndALateAnswerCountsOnce) {
+    const struct {
+        const char* name;
+        int lateFlag; // 0: never answered
+        int goldLeft;
+    } cases[] = {{"never answered", 0, 300}, {"accepted late", 1, 200}, {"refused late", 2, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegionAudience* hall = open();
+        ASSERT_NE(hall, nullptr);
+        player()->setGold(300);
+        legion()->setCurContributionGold(1000);
+        if (c.lateFlag == 1) {
+            game.accept(LegionContributionGold::kDonateType, R"({"DevLeft":500})");
+        } else {
+            game.refuse(LegionContributionGold::kDonateType, R"({"-15061001":"no"})");
+        }
+        hall->openDonation(1);
+        auto* donation =
+            dynamic_cast<LegionContributionGold*>(hall->getChildByTag(LegionAudience::kDonationTag));
+        ASSERT_NE(donation, nullptr);
+        const std::size_t sent = game.countOf(LegionContributionGold::kDonateType);
+        game.holdReplies(true);
+        donation->setAmount(100);
+        donation->contributionHandel();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(LegionContributionGold::kDonateType) == sent + 1; }));
+        EXPECT_EQ(player()->getGold(), 200);
+        stepSeconds(BaseView::requestTimeout() + 1);
+        EXPECT_EQ(player()->getGold(), 300) << "given back at the time-out";
+        game.holdReplies(false);
+        if (c.lateFlag != 0) {
+            engine::LogCapture log;
+            EXPECT_EQ(game.releaseHeld(), 1u);
+            ASSERT_TRUE(pumpUntil([&] { return log.contains("tcp: 15061"); }));
+            settle();
+        }
+        EXPECT_EQ(player()->getGold(), c.goldLeft);
+        game.releaseHeld();
+        panels()->close(ViewIds::kLegionAudience);
+        settle();
     }
 }
 
