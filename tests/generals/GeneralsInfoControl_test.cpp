@@ -633,3 +633,51 @@ TEST_F(GeneralsInfoControlTest, TheSkillStepLightsTheFirstSlotsQualityFrame) {
               engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height));
     global()->setGuideLayer(nullptr);
 }
+
+// A window for another player is asked for; before the reply (while it is out, or after its time-out)
+// the player opens the exclusive skill window of his own. The named player's generals go to the first
+// window's pages, locked; the own window shows only what its own request brings (nothing when it could
+// not go while the first was out).
+TEST_F(GeneralsInfoControlTest, TheGeneralsGoToTheWindowTheyWereAskedForWhateverWindowOpensSince) {
+    for (const bool afterTimeOut : {false, true}) {
+        SCOPED_TRACE(afterTimeOut ? "after the time-out" : "while out");
+        holdOne();
+        const std::size_t named = game.countOf(GeneralsInfoControl::kOtherType);
+        const std::size_t own = game.countOf(GeneralsInfoControl::kOwnType);
+        game.holdReplies(true);
+        control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
+        ASSERT_TRUE(waitFor(GeneralsInfoControl::kOtherType, named + 1));
+        const engine::RefPtr<GeneralDetailsInfo> firstDetails(control()->getDetailsPanel());
+        const engine::RefPtr<GeneralExclusiveSkill> firstSkill(control()->getSkillPanel());
+        ASSERT_NE(firstDetails, nullptr);
+        ASSERT_NE(firstSkill, nullptr);
+        if (afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        control()->openPanel(kOpenPanelSkill, 0, false);
+        GeneralExclusiveSkill* ownSkill = control()->getSkillPanel();
+        ASSERT_NE(ownSkill, nullptr);
+        ASSERT_NE(ownSkill, firstSkill.get());
+        if (afterTimeOut) {
+            ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType, own + 1));
+        }
+        settle();
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), afterTimeOut ? 2u : 1u);
+        settle();
+        ASSERT_NE(firstDetails->getSelectedGeneral(), nullptr);
+        EXPECT_EQ(firstDetails->getSelectedGeneral()->getGeneralId(), 71);
+        EXPECT_TRUE(firstDetails->isLocked());
+        ASSERT_NE(firstSkill->getCurrentGeneral(), nullptr);
+        EXPECT_EQ(firstSkill->getCurrentGeneral()->getGeneralId(), 71);
+        EXPECT_FALSE(firstSkill->rerollAllowed());
+        if (afterTimeOut) {
+            ASSERT_NE(ownSkill->getCurrentGeneral(), nullptr);
+            EXPECT_EQ(ownSkill->getCurrentGeneral()->getGeneralId(), 1);
+            EXPECT_TRUE(ownSkill->rerollAllowed());
+        } else {
+            EXPECT_EQ(ownSkill->getStrip()->getCount(), 0);
+        }
+        panels()->removeAllView();
+        settle();
+        roster()->updateGeneralListInfo(nullptr);
+    }
+}
