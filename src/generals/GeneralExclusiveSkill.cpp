@@ -161,8 +161,8 @@ void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {
     if (Dictionary* body = NetReply::body(reply))
         showGenerals(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false),
                      ReplyNumber::intOf(body, "ItemNum"));
-    // The exclusive-skill step of the guide points at the first slot.
-    Node* first = m_slotHolders[0];
+    // The exclusive-skill step of the guide lights the first slot's quality frame.
+    Node* first = m_slotFrames[0];
     if (GuideHand::mark("markflag") != 100 || GuideHand::mark("t_tag") != 11 || !first || !first->getParent())
         return;
     guide()->CreateClipNewindexCell(first->getParent()->convertToWorldSpace(first->getPosition()),
@@ -419,12 +419,13 @@ void GeneralExclusiveSkill::touchSlot(int slot) {
     if (!general || slot < 1 || slot > kSlots) return;
     m_previousSlot = m_selectedSlot;
     m_selectedSlot = slot;
-    updateSelectEffect(slot - 1);
     const int id = general->getSkillC(slot - 1);
     if (id >= 1) {
+        updateSelectEffect(slot - 1);
         updateDetailsSkillInfo(id);
         return;
     }
+    // A locked slot leaves the effect where it is: only an open slot, or one opened, shows it.
     if (!m_rerollAllowed) return;
     m_selectedSlot = firstLockedSlot(general);
     const auto [type, price] = openPriceOf(m_selectedSlot);
@@ -452,12 +453,30 @@ void GeneralExclusiveSkill::OpenSkill() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
+    // Only gold is taken on the client.
     sendSkillRequest(kOpenType, params, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo),
-                     kOpening);
+                     {kOpening, general, m_selectedSlot, type == 1 ? price : 0});
 }
 
-void GeneralExclusiveSkill::sendSkillRequest(int type, Dictionary* params, SEL_CallFuncO handler, int kind) {
-    request(type, params, handler, {.spinner = true, .data = String::create(std::to_string(kind))});
+Dictionary* GeneralExclusiveSkill::SlotRequest::data() const {
+    Dictionary* data = Dictionary::create();
+    data->setObject(Integer::create(kind), "kind");
+    data->setObject(general.get(), "general");
+    data->setObject(Integer::create(slot), "slot");
+    data->setObject(Integer::create(price), "price");
+    return data;
+}
+
+GeneralExclusiveSkill::SlotRequest GeneralExclusiveSkill::SlotRequest::of(Object* reply) {
+    Dictionary* data = NetReply::dataAs<Dictionary>(reply);
+    if (!data) return {};
+    return {ReplyNumber::intOf(data, "kind"), dynamic_cast<GeneralModel*>(data->objectForKey("general")),
+            ReplyNumber::intOf(data, "slot"), ReplyNumber::intOf(data, "price")};
+}
+
+void GeneralExclusiveSkill::sendSkillRequest(int type, Dictionary* params, SEL_CallFuncO handler,
+                                             const SlotRequest& sent) {
+    request(type, params, handler, {.spinner = true, .data = sent.data()});
 }
 
 void GeneralExclusiveSkill::callAdvancedSuccinct(Object*) {
@@ -507,7 +526,9 @@ void GeneralExclusiveSkill::sendReroll(int op) {
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(op), "OP");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
-    sendSkillRequest(kRerollType, params, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo), op);
+    // The ordinary re-roll costs what the slot's skill costs now; the advanced one a pill.
+    sendSkillRequest(kRerollType, params, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo),
+                     {op, general, m_selectedSlot, op == kSilverReroll ? m_ordinaryCost : 1});
 }
 
 void GeneralExclusiveSkill::getSuccinctInfo(Object* reply) {
@@ -520,10 +541,8 @@ const char* GeneralExclusiveSkill::outcomeOf(int oldId, int newId) {
     return Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3 ? "" : "LevelUp";
 }
 
-bool GeneralExclusiveSkill::showPracticeFaile(int newId) {
-    GeneralModel* general = getCurrentGeneral();
-    if (!general || m_selectedSlot < 1) return false;
-    const char* outcome = outcomeOf(general->getSkillC(m_selectedSlot - 1), newId);
+bool GeneralExclusiveSkill::showPracticeFaile(int newId, int oldId) {
+    const char* outcome = outcomeOf(oldId, newId);
     if (*outcome) toast(outcome);
     return !*outcome;
 }
@@ -537,26 +556,32 @@ void GeneralExclusiveSkill::showUpEffect(int skillId) {
 
 void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    if (!body) return;
-    GeneralModel* general = getCurrentGeneral();
-    if (!general || m_selectedSlot < 1) return;
+    // The general, the slot and the price the request was sent for, whoever and whichever is chosen now.
+    const SlotRequest sent = SlotRequest::of(reply);
+    GeneralModel* general = sent.general.get();
+    if (!body || !general || sent.slot < 1 || sent.slot > kSlots) return;
     const int newId = ReplyNumber::intOf(body, "SkillId");
-    const int kind = ReplyNumber::intOf(NetReply::accepted(reply), "XcustomData");
     bool levelUp = false;
     PlayerInfo* player = ::player();
-    if (kind == kSilverReroll) {
-        player->setScoin(ReplyNumber::subtract(player->getScoin(), m_ordinaryCost));
-        levelUp = showPracticeFaile(newId);
-    } else if (kind == kPillReroll) {
-        m_pills = ReplyNumber::subtract(m_pills, 1);
+    if (sent.kind == kSilverReroll) {
+        player->setScoin(ReplyNumber::subtract(player->getScoin(), sent.price));
+        levelUp = showPracticeFaile(newId, general->getSkillC(sent.slot - 1));
+    } else if (sent.kind == kPillReroll) {
+        m_pills = ReplyNumber::subtract(m_pills, sent.price);
     } else {
-        const auto [type, price] = openPriceOf(m_selectedSlot);
-        if (type == 1) player->setGold(ReplyNumber::subtract(player->getGold(), price));
+        player->setGold(ReplyNumber::subtract(player->getGold(), sent.price));
     }
-    general->setSkillC(m_selectedSlot - 1, newId);
-    showSlots();
-    setVisibleByRight(true);
-    updateDetailsSkillInfo(newId);
+    general->setSkillC(sent.slot - 1, newId);
+    if (general == getCurrentGeneral()) {
+        // The general is still shown: the slot is chosen and shown with its new skill.
+        m_selectedSlot = sent.slot;
+        showSlots();
+        updateSelectEffect(sent.slot - 1);
+        setVisibleByRight(true);
+        updateDetailsSkillInfo(newId);
+    } else {
+        LackOfMaterial();
+    }
     if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) showUpEffect(newId);
     if (skillGuided()) guide()->PointCloseButton(553, 7, 81);
 }

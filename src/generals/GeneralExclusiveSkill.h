@@ -8,7 +8,10 @@
 //   pay opens the gold prompt and sends nothing.
 // - A re-roll needs a chosen slot, a pill (advanced) or the mastery table's Scoin cost of the skill's
 //   level (ordinary); else a toast and nothing sent.
-// - Only a reply with "flag" 1 changes the record, the balances and the view; costs are taken then.
+// - Only a reply with "flag" 1 changes the record, the balances and the view; costs are taken then. A
+//   reply (a late one too) acts on the general and the slot its request was sent for and takes the
+//   price of its sending; while that general is shown the slot becomes the chosen one, with its effect.
+// - Touching an open slot chooses it, its effect and details shown; a locked slot moves no effect.
 // - The ordinary re-roll's outcome: the same id "LevelUnchanged", a lower one "LevelDown", a higher one
 //   "LevelUp", or, for a skill of quality 4 or more, the level-up panel (SkillUpAnimation).
 // - Another player's generals: re-rolls off and locked slots ask nothing.
@@ -78,17 +81,20 @@ public:
     engine::Sprite* getSlotEffect(int slot) const {
         return slot >= 1 && slot <= kSlots ? m_slotEffects[static_cast<std::size_t>(slot - 1)] : nullptr;
     }
+    engine::Sprite* getSlotFrame(int slot) const {
+        return slot >= 1 && slot <= kSlots ? m_slotFrames[static_cast<std::size_t>(slot - 1)] : nullptr;
+    }
     XCustomButton* getHelpButton() const { return m_pHelpBtn; }
 
     // The outcome of an ordinary re-roll from the old to the new id: a toast key, or "" for the level-up
     // panel.
     static const char* outcomeOf(int oldId, int newId);
-    // An ordinary re-roll's outcome for the selected slot, which still holds the old id: its toast
-    // shown; true when the new skill earns the level-up panel instead.
-    bool showPracticeFaile(int newId);
+    // An ordinary re-roll's outcome from the slot's old id to the new one: its toast shown; true when the
+    // new skill earns the level-up panel instead.
+    bool showPracticeFaile(int newId, int oldId);
     // The level-up panel of a skill (SkillUpAnimation).
     void showUpEffect(int skillId);
-    // What a request does, sent with it and read back from its reply's "XcustomData".
+    // What a request does, sent with it and read back from its reply's data.
     static constexpr int kOpening = 0;
     static constexpr int kPillReroll = 1;
     static constexpr int kSilverReroll = 2;
@@ -172,7 +178,18 @@ private:
     XButtonExt* m_pOrdinaryBtn = nullptr;
     engine::RefPtr<engine::Dictionary> m_pMastery;
     int m_pills = 0;
-    void sendSkillRequest(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler, int kind);
+    // What a slot request is for, travelling with it: what it does, the general and the slot, and what
+    // the reply takes (gold for an opening, 0 for another currency; Scoin; pills).
+    struct SlotRequest {
+        int kind = kOpening;
+        engine::RefPtr<GeneralModel> general;
+        int slot = 0;
+        int price = 0;
+        engine::Dictionary* data() const;
+        static SlotRequest of(engine::Object* reply);
+    };
+    void sendSkillRequest(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                          const SlotRequest& sent);
     int m_selectedSlot = 0;
     int m_previousSlot = 0;
     int m_ordinaryCost = 0;

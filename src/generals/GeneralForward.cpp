@@ -124,9 +124,9 @@ GeneralModel* GeneralForward::selected() const {
 }
 
 void GeneralForward::refresh(Object*) {
-    // The guide's pointer comes after the reply, accepted or not.
+    // The guide's pointer comes after the reply, accepted or not, and at the time-out.
     request(kDataType, nullptr, callfuncO_selector(GeneralForward::getGeneralInfoCallBack),
-            {.refused = callfuncO_selector(GeneralForward::onGeneralInfoRefused), .spinner = true});
+            {.spinner = true, .failed = callfuncO_selector(GeneralForward::onGeneralInfoRefused)});
 }
 
 void GeneralForward::onGeneralInfoRefused(Object*) {
@@ -294,8 +294,9 @@ void GeneralForward::advancBtn() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
+    // The candidate advanced travels with the request: the player may choose another before the reply.
     request(kAdvanceType, params, callfuncO_selector(GeneralForward::GeneralAdvanceCallBack),
-            {.refused = callfuncO_selector(GeneralForward::onAdvanceRefused), .spinner = true});
+            {.spinner = true, .data = g, .failed = callfuncO_selector(GeneralForward::onAdvanceRefused)});
 }
 
 void GeneralForward::refreshAllGoodsNum(int goodsId, int count) {
@@ -313,9 +314,8 @@ void GeneralForward::onAdvanceRefused(Object*) {
 void GeneralForward::GeneralAdvanceCallBack(Object* reply) {
     tasks()->removeAndUpdate();
     Dictionary* body = NetReply::body(reply);
-    if (!body) return;
-    GeneralModel* g = selected();
-    if (!g) return;
+    GeneralModel* g = NetReply::dataAs<GeneralModel>(reply);
+    if (!body || !g) return;
     refreshAllGoodsNum(g->getNextGoodsId(), ReplyNumber::subtract(g->getHGCardNum(), g->getNextGCardNum()));
     const int rise = g->getNextPropertyAdd();
     g->setForceValue(ReplyNumber::add(g->getForceValue(), rise));
@@ -332,9 +332,14 @@ void GeneralForward::GeneralAdvanceCallBack(Object* reply) {
     g->setNextCostType(read("NextCostType"));
     g->setGeneralLevel(read("GeneralLevel"));
     g->setNextGoodsId(read("NextGoodsId"));
+    // The chosen one is redrawn (its owned count may have changed with g's), and g's cell shows its level.
     updateprop(m_pStrip->getSelectedIndex());
-    if (TrGeneral* cell = m_pStrip->cellAt(m_pStrip->getSelectedIndex()))
-        cell->updateLelvel(g->getGeneralLevel());
+    if (Array* candidates = getCandidates()) {
+        const unsigned int index = candidates->indexOfObject(g);
+        if (index != Array::kNotFound)
+            if (TrGeneral* cell = m_pStrip->cellAt(static_cast<int>(index)))
+                cell->updateLelvel(g->getGeneralLevel());
+    }
     if (GeneralModel* held = Singleton<GeneralListModel>::instance()->getGeneralFromID(g->getGeneralId())) {
         held->setForceValue(g->getForceValue());
         held->setWitvalue(g->getWitvalue());

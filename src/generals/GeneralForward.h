@@ -6,9 +6,12 @@
 // - Candidates are the advancement-form records of quality 3 or more, ready ones first; the 15097 reply
 //   also rebuilds the roster. The chosen index is clamped to the list; an empty list shows an empty panel.
 // - A fully advanced general (9) or too little material (owned - needed < 0) is stopped on the client.
-// - Only a reply with "flag" 1 changes anything: the stats grow by the advance's increase, the record
-//   takes the reply's values, every candidate of the same material owns the remainder, and the roster's
-//   record follows.
+// - Only a reply with "flag" 1 changes anything, on the candidate the request was sent for (whoever is
+//   chosen by then, a late reply too): the stats grow by the advance's increase, the record takes the
+//   reply's values, every candidate of the same material owns the remainder, and the roster's record
+//   follows.
+// - The guide's step ends alike on a refusal and at a time-out: after the candidates' request the hand
+//   over the advance button and the step cleared, after an advance the hands removed.
 // - Going, it asks the city hub for the player's fighting power again.
 // Main thread only.
 #pragma once

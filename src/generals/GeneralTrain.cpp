@@ -108,6 +108,22 @@ void store(GeneralModel* g, int stat, int trained, int value) {
 std::string settingKey(const std::string& name) {
     return texts()->getServerIdAndUserId() + name;
 }
+
+// A training's result as it travels: the general it is for and the four changes (force, wit, leader,
+// speed), marked once applied.
+const char* const kResultKeys[] = {"force", "wit", "leader", "speed"};
+
+Dictionary* resultFor(GeneralModel* general, const std::array<int, 4>& change) {
+    Dictionary* result = Dictionary::create();
+    result->setObject(general, "general");
+    for (std::size_t i = 0; i < 4; ++i)
+        result->setObject(Integer::create(change[i]), kResultKeys[i]);
+    return result;
+}
+
+GeneralModel* generalOf(Dictionary* result) {
+    return result ? dynamic_cast<GeneralModel*>(result->objectForKey("general")) : nullptr;
+}
 } // namespace
 
 GeneralTrain::GeneralTrain(long buildingId, int mode) : m_buildingId(buildingId), m_mode(mode) {
@@ -283,6 +299,8 @@ void GeneralTrain::refresh(Object*) {
     setvisArrows(false);
     enable(m_pKeepBtn, false);
     enable(m_pTrainBtn, true);
+    // A mode-1 result not kept is dropped with the keep button.
+    if (m_mode == 1) m_pResult = nullptr;
     updateGeneralProp(s_currentIndex);
 }
 
@@ -486,11 +504,21 @@ XButton* GeneralTrain::buttonOf(int kind, int coinType) const {
 }
 
 bool GeneralTrain::setPythtion(int kind, int type, int index, SEL_CallFuncO selector, int coinType) {
-    const bool keep = kind == 22 || kind == 23;
-    if (!keep && kind != 24 && kind != 25) return false;
     Array* generals = roster();
     if (index < 0 || index >= static_cast<int>(generals->count())) return false;
     auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
+    // A keep keeps the result shown, which must be that general's.
+    if (kind == 22 || kind == 23) {
+        if (generalOf(m_pResult.get()) != general) return false;
+        return ask(kind, type, general, selector, coinType, m_pResult.get());
+    }
+    return ask(kind, type, general, selector, coinType, general);
+}
+
+bool GeneralTrain::ask(int kind, int type, GeneralModel* general, SEL_CallFuncO selector, int coinType,
+                       Object* data) {
+    const bool keep = kind == 22 || kind == 23;
+    if ((!keep && kind != 24 && kind != 25) || !general) return false;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     if (!keep) params->setObject(Integer::create(coinType), "CoinType");
@@ -499,14 +527,15 @@ bool GeneralTrain::setPythtion(int kind, int type, int index, SEL_CallFuncO sele
         params->setObject(String::create(trainOptions()), "TrainOpt");
         params->setObject(Integer::create(trainCount()), "TrainNum");
     }
-    m_resultIndex = index;
     // The card training and the keep go without the spinner; the two paid trainings hold it until
     // their reply. A refused training shows the server's message for 2 s; a refused keep shows nothing.
-    // Refused, unanswered or not sent, the buttons come back (onRefused).
+    // Refused, unanswered or not sent, the buttons come back (onRefused). What the reply acts on, the
+    // general trained or the result kept, travels with the request.
     return request(type, params, selector,
                    {.textButton = buttonOf(kind, coinType),
                     .spinner = !keep && m_mode != 3,
                     .quiet = keep,
+                    .data = data,
                     .refusalFade = 2.0f,
                     .failed = callfuncO_selector(GeneralTrain::onRefused)});
 }
@@ -553,7 +582,7 @@ void GeneralTrain::toTrainTenClick() {
 void GeneralTrain::onRefused(Object*) {
     enable(m_mode == 1 ? m_pTrainBtn : m_mode == 2 ? m_pOnceBtn : m_pCardBtn, true);
     enable(m_pTenBtn, true);
-    if (m_mode == 1 && arrowsShown()) enable(m_pKeepBtn, true);
+    if (m_mode == 1) enable(m_pKeepBtn, m_pResult && arrowsShown());
 }
 
 void GeneralTrain::updatesword(Dictionary* body) {
@@ -574,7 +603,8 @@ void GeneralTrain::updatesword(Dictionary* body) {
 
 void GeneralTrain::onConsumejunziCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    if (!body) return;
+    auto* trained = NetReply::dataAs<GeneralModel>(reply);
+    if (!body || !trained) return;
     PlayerInfo* player = ::player();
     const int cost = ReplyNumber::intOf(body, "CostValue");
     if (ReplyNumber::subtract(player->getJCoin(), cost) < 0) {
@@ -584,33 +614,34 @@ void GeneralTrain::onConsumejunziCallBack(Object* reply) {
         return;
     }
     player->setJCoin(ReplyNumber::subtract(player->getJCoin(), cost));
-    updatesword(body);
     setJcopperAndColor();
-    enable(m_pKeepBtn, true);
     enable(m_pTrainBtn, true);
+    // A result comes to be kept only on the general shown: one chosen away from has dropped it.
+    if (trained != currentGeneral()) return;
+    updatesword(body);
+    m_pResult = resultFor(trained, m_result);
+    enable(m_pKeepBtn, true);
     PointToSaveBtn();
 }
 
 void GeneralTrain::toSaveClick() {
     if (m_mode == 1) {
-        GeneralModel* general = currentGeneral();
-        if (!general || isRequestPending() || !arrowsShown()) return;
+        if (!m_pResult || isRequestPending() || !arrowsShown()) return;
+        const unsigned int index = roster()->indexOfObject(generalOf(m_pResult.get()));
+        if (index == Array::kNotFound) return;
         enable(m_pTrainBtn, false);
-        setPythtion(23, kKeepType, s_currentIndex, callfuncO_selector(GeneralTrain::onSaveCallBack), 0);
+        setPythtion(23, kKeepType, static_cast<int>(index), callfuncO_selector(GeneralTrain::onSaveCallBack),
+                    0);
         return;
     }
     setvisArrows(false);
     s_pendingResult = false;
-    const int trainedIndex = m_resultIndex;
-    updateCurNature(trainedIndex);
-    m_resultIndex = -1;
+    const RefPtr<Dictionary> result = std::move(m_pResult);
+    m_pResult = nullptr;
+    if (!updateCurNature(result.get())) return;
     if (m_mode == 3) {
         // The card spent is the trained general's, whoever is chosen now.
-        Array* generals = roster();
-        GeneralModel* general =
-            trainedIndex >= 0 && trainedIndex < static_cast<int>(generals->count())
-                ? static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(trainedIndex)))
-                : nullptr;
+        GeneralModel* general = generalOf(result.get());
         GeneralConfig* row =
             general ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(general->getGeneralType())
                     : nullptr;
@@ -626,37 +657,42 @@ void GeneralTrain::toSaveClick() {
 
 void GeneralTrain::onSaveCallBack(Object* reply) {
     if (!NetReply::succeeded(reply)) return;
-    // The kept result is the server's now.
-    setvisArrows(false);
-    updateCurNature(m_resultIndex);
-    m_resultIndex = -1;
+    // The kept result is the server's now: it goes to its general, whoever is chosen since.
+    auto* result = NetReply::dataAs<Dictionary>(reply);
+    updateCurNature(result);
+    if (result && result == m_pResult.get()) {
+        setvisArrows(false);
+        m_pResult = nullptr;
+    }
+    // On offer again only for a result still shown (another general may be chosen since).
+    enable(m_pKeepBtn, m_pResult && arrowsShown());
     setJcopperAndColor();
-    enable(m_pKeepBtn, false);
     enable(m_pTrainBtn, true);
     removeHandAndUpdate();
 }
 
-void GeneralTrain::updateCurNature(int index) {
-    Array* generals = roster();
-    if (index < 0 || index >= static_cast<int>(generals->count())) return;
-    auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
+bool GeneralTrain::updateCurNature(Dictionary* result) {
+    GeneralModel* general = generalOf(result);
+    if (!general || result->objectForKey("applied")) return false;
+    result->setObject(Integer::create(1), "applied");
     for (int stat = 1; stat <= 4; ++stat)
-        changeGeneralProgress(index, limitOf(general, stat), trainedOf(general, stat),
-                              m_result[static_cast<std::size_t>(stat - 1)], stat);
+        changeGeneralProgress(general, limitOf(general, stat), trainedOf(general, stat),
+                              ReplyNumber::intOf(result, kResultKeys[stat - 1]), stat);
+    return true;
 }
 
-void GeneralTrain::changeGeneralProgress(int index, int limit, int trained, int change, int stat) {
-    Array* generals = roster();
-    if (index < 0 || index >= static_cast<int>(generals->count())) return;
-    auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
+void GeneralTrain::changeGeneralProgress(GeneralModel* general, int limit, int trained, int change,
+                                         int stat) {
+    if (!general) return;
     const auto [next, value] = applyChange(trained, valueOf(general, stat), change, limit);
     store(general, stat, next, value);
-    if (index == s_currentIndex) ChangeProgress(next, value, limit, stat);
+    if (general == currentGeneral()) ChangeProgress(next, value, limit, stat);
 }
 
 void GeneralTrain::onConsumeGoldCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    if (!body) return;
+    auto* trained = NetReply::dataAs<GeneralModel>(reply);
+    if (!body || !trained) return;
     PlayerInfo* player = ::player();
     const int cost = ReplyNumber::intOf(body, "CostValue");
     if (ReplyNumber::subtract(player->getGold(), cost) < 0) {
@@ -667,24 +703,34 @@ void GeneralTrain::onConsumeGoldCallBack(Object* reply) {
     style()->setColor(m_pConsumeCount, 26);
     m_goldCost = ReplyNumber::intOf(body, "GoldTrainCostNext");
     setText(m_pConsumeCount, intFormateString(m_goldCost));
-    updatesword(body);
-    s_pendingResult = true;
-    m_previousIndex = s_currentIndex;
-    scheduleOnce(schedule_selector(GeneralTrain::autoreSave), kApplyDelay);
+    takeResult(trained, body);
 }
 
 void GeneralTrain::onConsumeGeneralCarCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
-    if (!body) return;
+    auto* trained = NetReply::dataAs<GeneralModel>(reply);
+    if (!body || !trained) return;
+    takeResult(trained, body);
+}
+
+void GeneralTrain::takeResult(GeneralModel* trained, Dictionary* body) {
+    // A result still waiting goes to its own general first; each result is the trained general's.
+    if (m_pResult) toSaveClick();
     updatesword(body);
-    s_pendingResult = true;
+    m_pResult = resultFor(trained, m_result);
+    if (trained != currentGeneral()) {
+        // Another general is chosen since: the result goes to its general at once.
+        toSaveClick();
+    } else {
+        s_pendingResult = true;
+    }
     m_previousIndex = s_currentIndex;
     scheduleOnce(schedule_selector(GeneralTrain::autoreSave), kApplyDelay);
 }
 
 void GeneralTrain::autoreSave(float) {
     // Applied already when another general was chosen first.
-    if (s_pendingResult && m_resultIndex >= 0) toSaveClick();
+    if (m_pResult) toSaveClick();
     m_previousIndex = s_currentIndex;
     enable(m_pOnceBtn, true);
     enable(m_pTenBtn, true);
@@ -697,8 +743,8 @@ void GeneralTrain::onChosen(Object*) {
         if (m_mode == 1) {
             enable(m_pKeepBtn, false);
             setvisArrows(false);
-            m_resultIndex = -1;
-        } else if (s_pendingResult && m_resultIndex >= 0) {
+            m_pResult = nullptr;
+        } else if (m_pResult) {
             toSaveClick();
         }
     }

@@ -8,11 +8,14 @@
 // - Mode-1 cost: the training cost row of the general's trained sum (30000 without a row) times the
 //   stored training count (0 counts as 1, and 1 is stored). Too little military resource opens the
 //   shortage prompt and sends nothing.
-// - Only a reply with "flag" 1 changes anything. A mode-1 result is shown and applied only when a keep
-//   (15011) is accepted; a mode-1 reply whose cost exceeds the military resource changes nothing, leaves
-//   keep disabled and train enabled again. Choosing another general drops an unkept mode-1 result.
+// - Only a reply with "flag" 1 changes anything. A result is the trained general's (the general
+//   travels with 15010, the result with 15011), whoever is chosen when a reply comes, a late one too.
+// - A mode-1 result is shown and applied only when a keep (15011) is accepted; a mode-1 reply whose cost
+//   exceeds the military resource changes nothing, leaves keep disabled and train enabled again.
+//   Choosing another general drops an unkept mode-1 result, and a result for a general no longer shown
+//   is not offered.
 // - Modes 2 and 3 apply their result half a second after the reply (or at once, to the general it
-//   belongs to, when another one is chosen first), never twice.
+//   belongs to, when another one is chosen first or was by the reply), never twice.
 // - Applying a change: the trained value moves by the change within 0 and the stat's training limit;
 //   the stat itself moves by the whole change.
 // Main thread only.
@@ -90,13 +93,13 @@ public:
     int getCommonConsume(int index) const;
     // A change applied to a trained value within [0, limit]: (new trained value, new stat value).
     static std::pair<int, int> applyChange(int trained, int value, int change, int limit);
-    // Builds and sends a request for the general at index: kinds 22 and 23 the keep form, 24 (mode 1)
-    // and 25 (modes 2 and 3) the training form with coinType; any other kind sends nothing. False when
-    // nothing went.
+    // Builds and sends a request for the general at index: kinds 22 and 23 the keep form (of the result
+    // shown, which must be that general's), 24 (mode 1) and 25 (modes 2 and 3) the training form with
+    // coinType; any other kind sends nothing. False when nothing went.
     bool setPythtion(int kind, int type, int index, engine::SEL_CallFuncO selector, int coinType);
-    // One stat's change applied to the general at index: the trained value held in 0..limit, the stat
-    // moved by the whole change, stored, and the bar redrawn when the general is the one shown.
-    void changeGeneralProgress(int index, int limit, int trained, int change, int stat);
+    // One stat's change applied to a general: the trained value held in 0..limit, the stat moved by the
+    // whole change, stored, and the bar redrawn when the general is the one shown.
+    void changeGeneralProgress(GeneralModel* general, int limit, int trained, int change, int stat);
     // The training limit of a stat (1 force, 2 wit, 3 leader, 4 speed) for a general.
     static int limitOf(const GeneralModel* general, int stat);
 
@@ -187,7 +190,13 @@ private:
     // The value's decimal text; the cost caption then names the stored training count ("trainNum").
     std::string intFormateString(int value);
     void updatesword(engine::Dictionary* body);
-    void updateCurNature(int index);
+    // Applies a result to the general it is for, once: false when it has none or was applied before.
+    bool updateCurNature(engine::Dictionary* result);
+    // A gold or card result of the trained general: pending on him while he is shown, else applied.
+    void takeResult(GeneralModel* trained, engine::Dictionary* body);
+    // setPythtion's sending for a general, data travelling with the request.
+    bool ask(int kind, int type, GeneralModel* general, engine::SEL_CallFuncO selector, int coinType,
+             engine::Object* data);
     XButton* buttonOf(int kind, int coinType) const;
     void getGeneralCarId(int index);
     void ChangeProgress(int trained, int value, int limit, int stat);
@@ -199,7 +208,8 @@ private:
     long m_buildingId = 0;
     int m_mode = 1;
     int m_previousIndex = 0;
-    int m_resultIndex = -1;
+    // The result shown (mode 1) or waiting to be applied (modes 2 and 3), with the general it is for.
+    engine::RefPtr<engine::Dictionary> m_pResult;
     std::array<int, 4> m_result{};
     int m_cardsHeld = 0;
     int m_goldCost = 0;

@@ -8,6 +8,7 @@
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
+#include "net/base/ReplyNumber.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
@@ -95,12 +96,20 @@ void GeneralsInfoControl::callGeneralInfo() {
         params = Dictionary::create();
         params->setObject(Integer::create(m_userId), "UserId");
     }
+    // The window asked for travels with its request (its layout, the player named, its pages): a later
+    // window may be opened before a late reply.
+    Dictionary* window = Dictionary::create();
+    window->setObject(Integer::create(m_openedType), kLayoutKey);
+    window->setObject(Integer::create(m_userId), kUserKey);
+    if (GeneralDetailsInfo* details = m_pDetails.get()) window->setObject(details, kDetailsKey);
+    if (GeneralExclusiveSkill* skill = m_pSkill.get()) window->setObject(skill, kSkillKey);
     m_pDesk->request(m_userId != 0 ? kOtherType : kOwnType, params,
-                     callfuncO_selector(GeneralsInfoControl::getGeneralInfo), {.spinner = true});
+                     callfuncO_selector(GeneralsInfoControl::getGeneralInfo),
+                     {.spinner = true, .data = window});
 }
 
 void GeneralsInfoControl::getGeneralInfo(Object* reply) {
-    switch (m_openedType) {
+    switch (ReplyNumber::intOf(NetReply::dataAs<Dictionary>(reply), kLayoutKey)) {
     case kOpenPanelInfo:
         setGeneralInfo(reply);
         break;
@@ -126,24 +135,33 @@ bool GeneralsInfoControl::takeRoster(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
         body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr);
-    if (m_userId != 0) m_rosterLent = true;
+    if (userOf(reply) != 0) m_rosterLent = true;
     return true;
+}
+
+int GeneralsInfoControl::userOf(Object* reply) {
+    return ReplyNumber::intOf(NetReply::dataAs<Dictionary>(reply), kUserKey);
+}
+
+template <class Page> Page* GeneralsInfoControl::pageOf(Object* reply, const char* key) {
+    auto* window = NetReply::dataAs<Dictionary>(reply);
+    return window ? dynamic_cast<Page*>(window->objectForKey(key)) : nullptr;
 }
 
 void GeneralsInfoControl::setGeneralInfo(Object* reply) {
     if (!takeRoster(reply)) return;
-    GeneralDetailsInfo* details = m_pDetails.get();
+    auto* details = pageOf<GeneralDetailsInfo>(reply, kDetailsKey);
     if (!details) return;
     details->setGeneralInfo(reply);
-    if (m_userId != 0) details->setIsLock(true);
+    if (userOf(reply) != 0) details->setIsLock(true);
 }
 
 void GeneralsInfoControl::setGeneralSkill(Object* reply) {
     if (!takeRoster(reply)) return;
-    GeneralExclusiveSkill* skill = m_pSkill.get();
+    auto* skill = pageOf<GeneralExclusiveSkill>(reply, kSkillKey);
     if (!skill) return;
     skill->setGeneralInfo(reply);
-    if (m_userId != 0) skill->setSuccinctBtnByEnabled(false);
+    if (userOf(reply) != 0) skill->setSuccinctBtnByEnabled(false);
 }
 
 void GeneralsInfoControl::onTabClosed() {

@@ -8,6 +8,8 @@
 // - The reply goes to the pages by layout: 1 setGeneralInfo (the details page), 2 and 4 setGeneralSkill
 //   (the exclusive skill page), 3 both, the details page first. Each, on "flag" 1, makes the reply's
 //   "Generals" the roster and hands the reply to its page; any other reply shows the server's message.
+//   The layout, the player named and the pages are those of the window the request was sent for (they
+//   travel with it), whatever window was opened since.
 // - Any user id but 0 (the player's own id too) locks the pages: the details page's rising star, the
 //   exclusive skill page's re-rolls and slot opening.
 // - Another player's generals replace the roster while the window is up; when it closes the player's
@@ -82,6 +84,13 @@ public:
 private:
     // On "flag" 1 the reply's generals become the roster (true); otherwise the server's message shows.
     bool takeRoster(engine::Object* reply);
+    // The window a reply is for, as its request carried it: the layout, the player named and the pages.
+    static constexpr const char* kLayoutKey = "layout";
+    static constexpr const char* kUserKey = "UserId";
+    static constexpr const char* kDetailsKey = "details";
+    static constexpr const char* kSkillKey = "skill";
+    static int userOf(engine::Object* reply);
+    template <class Page> static Page* pageOf(engine::Object* reply, const char* key);
 
     int m_userId = 0;
     int m_openedType = 0;

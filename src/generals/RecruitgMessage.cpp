@@ -311,9 +311,15 @@ void RecruitgMessage::goToRecruitGeneral() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(held->getGeneralType()), "GeneralType");
+    // The offer and its price as shown travel with the request: the hall's store may be replaced
+    // before the reply.
+    Dictionary* sent = Dictionary::create();
+    sent->setObject(held, "offer");
+    sent->setObject(Integer::create(cost), "price");
+    sent->setObject(Integer::create(gold ? 1 : 0), "gold");
     // A refusal's message stays a while: it fades out over 2.0 s.
     request(kRecruitType, params, callfuncO_selector(RecruitgMessage::onRecruitGeneralCallBack),
-            {.refusalFade = 2.0f});
+            {.data = sent, .refusalFade = 2.0f});
 }
 
 void RecruitgMessage::OkCallBack() {
@@ -327,15 +333,14 @@ void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
     const int type = ReplyNumber::intOf(body, "GeneralType");
     const int id = ReplyNumber::intOf(body, "GeneralId");
     const int location = ReplyNumber::intOf(body, "Location");
-    RecruitModel* held = offer();
+    Dictionary* sent = NetReply::dataAs<Dictionary>(reply);
+    auto* held = sent ? dynamic_cast<RecruitModel*>(sent->objectForKey("offer")) : nullptr;
     LanguageManager* language = texts();
     std::string name;
     if (id != 0) {
         Singleton<GeneralListModel>::instance()->addGeneralMess(type, id, location);
-        // The price of the offer shown, in its currency.
-        bool gold = false;
-        const int price = recruitPrice(rowOf(held), &gold);
-        payRecruit(price, gold);
+        // The price of the offer shown when it was asked for, in its currency.
+        payRecruit(ReplyNumber::intOf(sent, "price"), ReplyNumber::intOf(sent, "gold") != 0);
         name = language->getGeneralNameByType(type);
     } else {
         name = language->getPropNameByType(goodsOfType(type));

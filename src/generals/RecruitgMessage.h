@@ -11,6 +11,7 @@
 //   the red cost and the shortage prompt use the price shown. Nothing is taken before a reply.
 // - Only a 15007 reply with "flag" 1 changes anything: the general joins the roster, the price shown is
 //   taken, the offer is marked recruited, the panel closes and the hub reopens the hall (operation 15).
+//   The offer and the price are those of the request (they travel with it), should the store change.
 //   "GeneralId" 0 creates no general and takes no currency (the server gave an item in its place).
 // - A skill id of 0 is an empty slot of the configuration's skill list, not a skill.
 // - One skill tip at a time; any touch on the panel closes it.

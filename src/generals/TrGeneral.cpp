@@ -68,7 +68,7 @@ bool TrGeneral::initView(int key, int type, int layout) {
     loadIcons();
     m_generalType = type;
     m_layout = layout;
-    const LabelLook nameLook{16, 1000 + qualityOf(type)};
+    const LabelLook nameLook{LabelLook::kLabelDefaultSize, 1000 + qualityOf(type)};
     std::vector<PanelRow> rows = {
         node(m_pPortrait, "0"),
         label(m_pName, "1", nullptr, nameLook),

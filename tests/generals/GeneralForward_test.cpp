@@ -4,6 +4,7 @@
 #include "engine/Layer.h"
 #include "generals/GeneralForward.h"
 #include "generals/GeneralStrip.h"
+#include "generals/ReplyCases.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
@@ -11,6 +12,7 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
+#include <array>
 #include <string>
 
 class GeneralForwardTest : public PanelNetTest {
@@ -136,6 +138,155 @@ TEST_F(GeneralForwardTest, TheAdvancementStepPointsAtTheEnabledButtonAndClearsTh
         }
         // The step's state is cleared only when it was the advancement step.
         EXPECT_EQ(tasks->getNumbyTag("markflag"), c.points ? 0 : c.markflag);
+    }
+    global()->setGuideLayer(nullptr);
+}
+
+namespace {
+// Two candidates of quality 3 or more, on two materials: general 3 (level 8, advance 2) and general 2
+// (level 20, advance 1).
+const char* const kTwoCandidates =
+    R"({"GeneralInfos":[)"
+    R"({"GeneralId":"2","GeneralType":"102","GeneralLevel":"20","GeneralState":"2","AdvanceNum":"1",)"
+    R"("Quality":"3","HGoodsNum":"1","NextGoodsNum":"6","NextGoodsId":"1102","NextCostType":"2",)"
+    R"("LevelUp":"20","NextLevelUp":"30","NextPropertyAdd":"4","ForceValue":"60","WitValue":"50",)"
+    R"("LeaderValue":"55","SpeedValue":"40"},)"
+    R"({"GeneralId":"3","GeneralType":"103","GeneralLevel":"8","GeneralState":"3","AdvanceNum":"2",)"
+    R"("Quality":"4","HGoodsNum":"0","NextGoodsNum":"7","NextGoodsId":"1103","NextCostType":"2",)"
+    R"("LevelUp":"5","NextLevelUp":"9","NextPropertyAdd":"2","ForceValue":"70","WitValue":"50",)"
+    R"("LeaderValue":"55","SpeedValue":"40"}]})";
+const char* const kAdvanced = R"({"NextPropertyAdd":"5","NextGoodsNum":"8","HGoodsNum":"0","LevelUp":"25",)"
+                              R"("AdvanceNum":"3","NextLevelUp":"35","GeneralLevel":"21","NextCostType":"2",)"
+                              R"("NextGoodsId":"1103"})";
+
+// Advance number, force, level and material needed.
+using Advancement = std::array<int, 4>;
+Advancement advancementOf(const GeneralModel* g) {
+    return {g->getAdvanceNum(), g->getForceValue(), g->getGeneralLevel(), g->getNextGCardNum()};
+}
+} // namespace
+
+// The player advances general 3, then chooses general 2 before the reply (while it is out, or after its
+// time-out): the reply lands on general 3 and his roster record, general 2 stays as he was and stays
+// shown. A refusal leaves both as they were and the panel ready.
+TEST_F(GeneralForwardTest, AnAdvanceLandsOnTheCandidateItWasSentForWhoeverIsChosenSince) {
+    game.accept(GeneralForward::kDataType, kTwoCandidates);
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    for (const auto& c : generals_test::kReplyCases) {
+        SCOPED_TRACE(c.name);
+        if (c.accepted)
+            game.accept(GeneralForward::kAdvanceType, kAdvanced);
+        else
+            game.refuseWith(GeneralForward::kAdvanceType, 2, R"({"-15098001":"No"})");
+        const std::size_t before = game.countOf(GeneralForward::kDataType);
+        panel->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralForward::kDataType) > before; }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return panel->getCandidates()->count() == 2 && !panel->isRequestPending(); }));
+        engine::Array* candidates = panel->getCandidates();
+        const auto indexOf = [&](int id) {
+            for (unsigned int i = 0; i < candidates->count(); ++i)
+                if (static_cast<GeneralModel*>(candidates->objectAtIndex(i))->getGeneralId() == id)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        const int advanced = indexOf(3);
+        const int other = indexOf(2);
+        ASSERT_GE(advanced, 0);
+        ASSERT_GE(other, 0);
+        panel->getStrip()->choose(advanced);
+        GeneralModel* a = panel->selected();
+        ASSERT_EQ(a->getGeneralId(), 3);
+        a->setHGCardNum(7);
+        GeneralModel* b = panel->getStrip()->generalAt(other);
+        const Advancement aBefore = advancementOf(a), bBefore = advancementOf(b);
+        const Advancement heldBBefore = advancementOf(roster->getGeneralFromID(2));
+        const std::size_t sent = game.countOf(GeneralForward::kAdvanceType);
+        game.holdReplies(true);
+        panel->advancBtn();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralForward::kAdvanceType) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(GeneralForward::kAdvanceType).back().paraNumber("GeneralId"), 3);
+        if (c.afterTimeOut) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            EXPECT_FALSE(panel->isRequestPending());
+        }
+        panel->getStrip()->choose(other);
+        ASSERT_EQ(panel->selected(), b);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_FALSE(panel->isRequestPending());
+        EXPECT_EQ(panel->selected(), b);
+        EXPECT_EQ(advancementOf(b), bBefore);
+        EXPECT_EQ(advancementOf(roster->getGeneralFromID(2)), heldBBefore);
+        // The detail area still shows general 2.
+        EXPECT_EQ(panel->getValue(1)->getString(), std::to_string(bBefore[1]));
+        EXPECT_TRUE(panel->getButton()->getEnabled());
+        GeneralModel* heldA = roster->getGeneralFromID(3);
+        ASSERT_NE(heldA, nullptr);
+        TrGeneral* cellA = panel->getStrip()->cellAt(advanced);
+        ASSERT_NE(cellA, nullptr);
+        if (c.accepted) {
+            EXPECT_EQ(advancementOf(a), (Advancement{3, aBefore[1] + 2, 21, 8}));
+            EXPECT_EQ(heldA->getAdvanceNum(), 3);
+            EXPECT_EQ(heldA->getForceValue(), aBefore[1] + 2);
+            EXPECT_EQ(heldA->getGeneralLevel(), 21);
+            EXPECT_STREQ(cellA->getgenerallevel()->getString(), "21");
+        } else {
+            EXPECT_EQ(advancementOf(a), aBefore);
+            EXPECT_EQ(heldA->getAdvanceNum(), aBefore[0]);
+            EXPECT_EQ(heldA->getForceValue(), aBefore[1]);
+        }
+    }
+}
+
+// A request that gets no answer ends the guide's step as a refusal does: after the candidates' request
+// the hand over the advance button and the step cleared, after an advance the hands taken away.
+TEST_F(GeneralForwardTest, AnUnansweredRequestEndsTheGuidesStepAsARefusalDoes) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    global()->setGuideLayer(guide);
+    TaskIndexController* tasks = ::tasks();
+    const auto hand = [&] { return guide->getChildByTag(TaskIndexController::kTaskHandTag); };
+    ASSERT_TRUE(loaded());
+    const struct {
+        const char* name;
+        int type;
+        bool answered;
+    } cases[] = {
+        {"the candidates refused", GeneralForward::kDataType, true},
+        {"the candidates unanswered", GeneralForward::kDataType, false},
+        {"an advance refused", GeneralForward::kAdvanceType, true},
+        {"an advance unanswered", GeneralForward::kAdvanceType, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (hand()) guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
+        game.refuseWith(c.type, 2, R"({"-1":"No"})");
+        if (!c.answered) game.setSilent(c.type);
+        const std::size_t before = game.countOf(c.type);
+        if (c.type == GeneralForward::kDataType) {
+            tasks->updateTaskData(0, 0, 1, 3, 101, 0, 0);
+            panel->refresh();
+        } else {
+            // The advancement step's hand stands over the button as the player advances.
+            tasks->updateTaskData(0, 0, 1, 3, 101, 0, 0);
+            panel->pointAdvanceBtn();
+            tasks->updateTaskData(0, 0, 1, 3, 101, 0, 0);
+            ASSERT_NE(hand(), nullptr);
+            panel->selected()->setHGCardNum(6);
+            panel->advancBtn();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(c.type) == before + 1; }));
+        if (c.answered) {
+            ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        } else {
+            stepSeconds(BaseView::requestTimeout() + 1);
+        }
+        ASSERT_FALSE(panel->isRequestPending());
+        EXPECT_EQ(tasks->getNumbyTag("markflag"), 0);
+        EXPECT_EQ(hand() != nullptr, c.type == GeneralForward::kDataType);
+        game.clearScript(c.type);
     }
     global()->setGuideLayer(nullptr);
 }

@@ -16,6 +16,7 @@
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralTrainTip.h"
+#include "generals/ReplyCases.h"
 #include "generals/TrainSelect.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
@@ -29,6 +30,7 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -73,11 +75,15 @@ protected:
     void SetUp() override {
         PanelNetTest::SetUp();
         ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        loadRoster();
+        ASSERT_EQ(roster()->getGeneralSum(), 3);
+        player()->setJCoin(50000);
+    }
+    // The sample's three generals, as records of their own.
+    void loadRoster() {
         auto* reply = json(fileText(std::string(VELMO_TEST_DATA) + "/generals/15013.json"));
         roster()->updateGeneralListInfo(
             dynamic_cast<engine::Array*>(static_cast<engine::Dictionary*>(reply)->objectForKey("Generals")));
-        ASSERT_EQ(roster()->getGeneralSum(), 3);
-        player()->setJCoin(50000);
     }
     void TearDown() override {
         panel = nullptr;
@@ -644,5 +650,131 @@ TEST_F(GeneralTrainTest,
             EXPECT_FLOAT_EQ(strip->listRect().origin.x, c.x);
             EXPECT_FLOAT_EQ(strip->listRect().size.width, 400);
         }
+    }
+}
+
+namespace {
+// Force, trained force, leader and wit.
+using Trained = std::array<int, 4>;
+Trained trainedOf(const GeneralModel* g) {
+    return {g->getForceValue(), g->getTrainForceValue(), g->getLeaderValue(), g->getWitvalue()};
+}
+// The sample training result (force +3, leader -2, wit +5) applied.
+Trained plusSample(const Trained& t) {
+    return {t[0] + 3, t[1] + 3, t[2] - 2, t[3] + 5};
+}
+} // namespace
+
+// General 1 trains; before the reply (while it is out, or after its time-out) the player chooses general
+// 3 and, once the request has timed out, trains him too in modes 2 and 3. Each result lands on the
+// general it trained: in mode 1 one no longer shown is not offered for keeping; in modes 2 and 3 it is
+// applied to its own general. A refusal leaves both as they were.
+TEST_F(GeneralTrainTest, ATrainingsResultLandsOnTheGeneralItTrainedWhoeverIsChosenSince) {
+    const struct {
+        int mode;
+        bool afterTimeOut;
+        bool accepted;
+    } cases[] = {{1, false, true}, {1, true, true},  {2, false, true}, {2, true, true},  {3, false, true},
+                 {3, true, true},  {1, true, false}, {2, true, false}, {3, false, false}};
+    player()->setGold(100000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.afterTimeOut ? " after the time-out" : " while out") +
+                     (c.accepted ? "" : ", refused"));
+        if (c.accepted)
+            game.clearScript(GeneralTrain::kTrainType);
+        else
+            game.refuseWith(GeneralTrain::kTrainType, 2, R"({"-15010001":"No"})");
+        if (panel) panel->removeFromParentAndCleanup(true);
+        loadRoster();
+        open(c.mode);
+        GeneralModel* first = panel->currentGeneral();
+        ASSERT_EQ(first->getGeneralId(), 1);
+        GeneralModel* second = panel->getStrip()->generalAt(1);
+        ASSERT_EQ(second->getGeneralId(), 3);
+        const Trained firstBefore = trainedOf(first), secondBefore = trainedOf(second);
+        const std::size_t sent = game.countOf(GeneralTrain::kTrainType);
+        game.holdReplies(true);
+        panel->toTrainClick();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kTrainType) == sent + 1; }));
+        if (c.afterTimeOut) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(panel->isRequestPending());
+        }
+        panel->getStrip()->choose(1);
+        ASSERT_EQ(panel->currentGeneral(), second);
+        const bool secondTrains = c.afterTimeOut && c.mode != 1;
+        if (secondTrains) {
+            panel->toTrainClick();
+            ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kTrainType) == sent + 2; }));
+        }
+        const auto trainedIds = game.messagesOfType(GeneralTrain::kTrainType);
+        EXPECT_EQ(trainedIds[sent].paraNumber("GeneralId"), 1);
+        if (secondTrains) {
+            EXPECT_EQ(trainedIds[sent + 1].paraNumber("GeneralId"), 3);
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), secondTrains ? 2u : 1u);
+        settle();
+        stepSeconds(1.0, 0.1f);
+        EXPECT_FALSE(panel->isRequestPending());
+        if (!c.accepted || c.mode == 1) {
+            EXPECT_EQ(trainedOf(first), firstBefore);
+            EXPECT_EQ(trainedOf(second), secondBefore);
+        } else {
+            EXPECT_EQ(trainedOf(first), plusSample(firstBefore));
+            EXPECT_EQ(trainedOf(second), secondTrains ? plusSample(secondBefore) : secondBefore);
+        }
+        if (c.mode == 1) {
+            // General 3 is shown: nothing of general 1's result is offered to keep.
+            EXPECT_FALSE(panel->arrowsShown());
+            EXPECT_FALSE(panel->getKeepButton()->getEnabled());
+            EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+            const std::size_t keeps = game.countOf(GeneralTrain::kKeepType);
+            panel->toSaveClick();
+            settle();
+            EXPECT_EQ(game.countOf(GeneralTrain::kKeepType), keeps);
+        }
+    }
+}
+
+// A keep of general 1's result answered after the player chose general 3 (while it is out, or after its
+// time-out) applies the result to general 1; a refused one changes neither.
+TEST_F(GeneralTrainTest, AKeepLandsOnTheGeneralWhoseResultItKeepsWhoeverIsChosenSince) {
+    for (const auto& c : generals_test::kReplyCases) {
+        SCOPED_TRACE(c.name);
+        if (c.accepted)
+            game.accept(GeneralTrain::kKeepType, "{}");
+        else
+            game.refuseWith(GeneralTrain::kKeepType, 2, R"({"-15011001":"No"})");
+        if (panel) panel->removeFromParentAndCleanup(true);
+        loadRoster();
+        open(1);
+        GeneralModel* first = panel->currentGeneral();
+        GeneralModel* second = panel->getStrip()->generalAt(1);
+        ASSERT_EQ(first->getGeneralId(), 1);
+        ASSERT_EQ(second->getGeneralId(), 3);
+        const Trained firstBefore = trainedOf(first), secondBefore = trainedOf(second);
+        const std::size_t trained = game.countOf(GeneralTrain::kTrainType);
+        panel->toTrainClick();
+        ASSERT_TRUE(replied(GeneralTrain::kTrainType, trained + 1));
+        ASSERT_TRUE(panel->arrowsShown());
+        const std::size_t kept = game.countOf(GeneralTrain::kKeepType);
+        game.holdReplies(true);
+        panel->toSaveClick();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kKeepType) == kept + 1; }));
+        EXPECT_EQ(game.messagesOfType(GeneralTrain::kKeepType).back().paraNumber("GeneralId"), 1);
+        if (c.afterTimeOut) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(panel->isRequestPending());
+        }
+        panel->getStrip()->choose(1);
+        ASSERT_EQ(panel->currentGeneral(), second);
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_EQ(trainedOf(first), c.accepted ? plusSample(firstBefore) : firstBefore);
+        EXPECT_EQ(trainedOf(second), secondBefore);
+        EXPECT_FALSE(panel->getKeepButton()->getEnabled());
+        EXPECT_TRUE(panel->getTrainButton()->getEnabled());
     }
 }

@@ -19,6 +19,7 @@
 #include "generals/GeneralsViewIds.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/ClipLayer.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
@@ -363,9 +364,11 @@ TEST_F(GeneralsInfoControlTest, TheChosenSlotAloneShowsItsEffectAndTheHelpButton
     // Slot 1 holds a skill: it is chosen on showing the general.
     ASSERT_GE(skill->getCurrentGeneral()->getSkillC(0), 1);
     EXPECT_EQ(shown(), std::vector<int>{1});
-    // A locked slot asks to open the first locked one; cancelled, the choice goes back.
+    // A locked slot asks to open the first locked one, the effect staying where it was; cancelled, the
+    // choice goes back.
     skill->touchSlot(4);
-    EXPECT_EQ(shown(), std::vector<int>{4});
+    EXPECT_EQ(skill->getSelectedSlot(), 2);
+    EXPECT_EQ(shown(), std::vector<int>{1});
     skill->CanceSkill();
     Tip::closTip();
     EXPECT_EQ(shown(), std::vector<int>{1});
@@ -449,4 +452,232 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     EXPECT_EQ(tasks()->getNumbyTag("markflag"), 0);
     EXPECT_EQ(::guide()->getTaskIconPointings(), pointings + 1);
     global()->setGuideLayer(nullptr);
+}
+
+namespace {
+// The slots whose selection effect shows.
+std::vector<int> effectsShown(const GeneralExclusiveSkill* skill) {
+    std::vector<int> slots;
+    for (int slot = 1; slot <= GeneralExclusiveSkill::kSlots; ++slot)
+        if (engine::Sprite* effect = skill->getSlotEffect(slot); effect && effect->isVisible())
+            slots.push_back(slot);
+    return slots;
+}
+
+std::vector<int> slotsOf(const GeneralModel* general) {
+    std::vector<int> slots;
+    for (int i = 0; i < GeneralExclusiveSkill::kSlots; ++i)
+        slots.push_back(general->getSkillC(i));
+    return slots;
+}
+} // namespace
+
+// A slot request (opening slot 2 of general 1 at its price, an ordinary re-roll of his slot 1 at its
+// Scoin cost, an advanced one for a pill) answered after the player chose general 2 or touched slot 4
+// (while it is out, or after its time-out): the reply writes into general 1's slot, takes that price,
+// and the other record stays as it was; a refusal leaves both as they were.
+TEST_F(GeneralsInfoControlTest, ASlotReplyLandsOnTheGeneralAndTheSlotItWasSentForAtItsPrice) {
+    enum Kind { kOpen, kOrdinary, kAdvanced };
+    enum Move { kOtherGeneral, kOtherSlot };
+    const struct {
+        const char* name;
+        Kind kind;
+        Move move;
+        bool afterTimeOut;
+        bool accepted;
+    } cases[] = {
+        {"opening, another general while out", kOpen, kOtherGeneral, false, true},
+        {"opening, another slot while out", kOpen, kOtherSlot, false, true},
+        {"opening, another general after the time-out", kOpen, kOtherGeneral, true, true},
+        {"opening, another slot after the time-out", kOpen, kOtherSlot, true, true},
+        {"ordinary, another general while out", kOrdinary, kOtherGeneral, false, true},
+        {"ordinary, another slot after the time-out", kOrdinary, kOtherSlot, true, true},
+        {"ordinary, another general after the time-out", kOrdinary, kOtherGeneral, true, true},
+        {"advanced, another slot while out", kAdvanced, kOtherSlot, false, true},
+        {"advanced, another general after the time-out", kAdvanced, kOtherGeneral, true, true},
+        {"opening refused", kOpen, kOtherSlot, false, false},
+        {"ordinary refused after the time-out", kOrdinary, kOtherGeneral, true, false},
+        {"advanced refused", kAdvanced, kOtherGeneral, false, false},
+    };
+    PlayerInfo* player = ::player();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long type =
+            c.kind == kOpen ? GeneralExclusiveSkill::kOpenType : GeneralExclusiveSkill::kRerollType;
+        if (c.accepted)
+            game.accept(type, fileText(c.kind == kOpen ? "17003.json" : "17001.json"));
+        else
+            game.refuseWith(type, 2, R"({"-1":"No"})");
+        player->setGold(100000);
+        player->setScoin(100000);
+        const std::size_t asked = game.countOf(GeneralsInfoControl::kOwnType);
+        control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
+        ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType, asked + 1));
+        GeneralExclusiveSkill* skill = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            skill = control()->getSkillPanel();
+            return skill && skill->getCurrentGeneral() && !skill->isRequestPending();
+        }));
+        GeneralModel* first = skill->getCurrentGeneral();
+        ASSERT_EQ(first->getGeneralId(), 1);
+        GeneralModel* second = skill->getStrip()->generalAt(1);
+        ASSERT_NE(second, nullptr);
+        // Slot 4 of general 1 and slot 1 of general 2 hold a level-3 skill: 300 Scoin a re-roll.
+        first->setSkillC(3, 1003);
+        second->setSkillC(0, 1003);
+        skill->updateSkillInfo(0);
+        const std::vector<int> firstBefore = slotsOf(first), secondBefore = slotsOf(second);
+        const int pills = skill->getPills();
+        const int slot = c.kind == kOpen ? 2 : 1;
+        skill->touchSlot(slot);
+        Tip::closTip();
+        ASSERT_EQ(skill->getSelectedSlot(), slot);
+        const int cost = skill->getOrdinaryCost();
+        ASSERT_EQ(cost, 100);
+        const std::size_t sent = game.countOf(type);
+        game.holdReplies(true);
+        if (c.kind == kOpen) skill->OpenSkill();
+        if (c.kind == kOrdinary) skill->callOrdinarySuccinct();
+        if (c.kind == kAdvanced) skill->OkReconfirmedByAdvanced();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == sent + 1; }));
+        EXPECT_EQ(game.messagesOfType(type).back().paraNumber("SkillPos"), slot);
+        if (c.afterTimeOut) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(skill->isRequestPending());
+        }
+        if (c.move == kOtherGeneral) {
+            skill->getStrip()->choose(1);
+            ASSERT_EQ(skill->getCurrentGeneral(), second);
+        } else {
+            skill->touchSlot(4);
+            ASSERT_EQ(skill->getSelectedSlot(), 4);
+            ASSERT_EQ(skill->getOrdinaryCost(), 300);
+        }
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_FALSE(skill->isRequestPending());
+        EXPECT_EQ(slotsOf(second), secondBefore);
+        std::vector<int> firstAfter = firstBefore;
+        if (c.accepted) firstAfter[static_cast<std::size_t>(slot - 1)] = c.kind == kOpen ? 1001 : 1002;
+        EXPECT_EQ(slotsOf(first), firstAfter);
+        const bool paid = c.accepted;
+        EXPECT_EQ(player->getGold(), 100000 - (paid && c.kind == kOpen ? 200 : 0));
+        EXPECT_EQ(player->getScoin(), 100000 - (paid && c.kind == kOrdinary ? cost : 0));
+        EXPECT_EQ(skill->getPills(), pills - (paid && c.kind == kAdvanced ? 1 : 0));
+        // What the player sees: general 2 as he was, or general 1 with the slot the reply changed.
+        if (c.move == kOtherGeneral) {
+            EXPECT_EQ(skill->getCurrentGeneral(), second);
+            EXPECT_EQ(skill->getSelectedSlot(), 1);
+            EXPECT_EQ(effectsShown(skill), std::vector<int>{1});
+        } else {
+            const int chosen = c.accepted ? slot : 4;
+            EXPECT_EQ(skill->getSelectedSlot(), chosen);
+            EXPECT_EQ(effectsShown(skill), std::vector<int>{chosen});
+        }
+        panels()->removeAllView();
+        settle();
+    }
+}
+
+// Touching a locked slot only changes the chosen slot (with re-rolls allowed it asks to open the first
+// locked one): the effect stays on the slot shown; an opening accepted shows the opened slot's effect.
+TEST_F(GeneralsInfoControlTest, ALockedSlotTouchedMovesNoEffectAndTheOpenedSlotShowsIt) {
+    player()->setGold(100000);
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        GeneralExclusiveSkill* skill = openSkillPanel();
+        ASSERT_NE(skill, nullptr);
+        GeneralModel* general = skill->getCurrentGeneral();
+        // Slots 3 to 5 locked.
+        general->setSkillC(1, 1002);
+        skill->updateSkillInfo(0);
+        ASSERT_EQ(effectsShown(skill), std::vector<int>{1});
+        skill->setSuccinctBtnByEnabled(allowed);
+        const std::size_t sent = game.countOf(GeneralExclusiveSkill::kOpenType);
+        skill->touchSlot(4);
+        Tip::closTip();
+        EXPECT_EQ(effectsShown(skill), std::vector<int>{1});
+        EXPECT_EQ(skill->getSelectedSlot(), allowed ? 3 : 4);
+        if (allowed) {
+            skill->OpenSkill();
+            ASSERT_TRUE(pumpUntil([&] { return general->getSkillC(2) == 1001; }));
+            EXPECT_EQ(game.messagesOfType(GeneralExclusiveSkill::kOpenType).back().paraNumber("SkillPos"), 3);
+            EXPECT_EQ(effectsShown(skill), std::vector<int>{3});
+            EXPECT_EQ(skill->getSelectedSlot(), 3);
+        } else {
+            // Another player's generals: nothing is asked.
+            EXPECT_EQ(game.countOf(GeneralExclusiveSkill::kOpenType), sent);
+        }
+        panels()->removeAllView();
+        settle();
+    }
+}
+
+// The exclusive-skill step lights slot 1's quality frame: the spotlight's hole is the frame's size,
+// centred on the frame's place in the world.
+TEST_F(GeneralsInfoControlTest, TheSkillStepLightsTheFirstSlotsQualityFrame) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    global()->setGuideLayer(guide);
+    tasks()->updateTaskData(0, 0, 11, 0, 100, 0, 0);
+    GeneralExclusiveSkill* skill = openSkillPanel();
+    ASSERT_NE(skill, nullptr);
+    auto* mask = dynamic_cast<ClipLayer*>(guide->getChildByTag(NewIndexController::kGuideMaskTag));
+    ASSERT_NE(mask, nullptr);
+    engine::Sprite* frame = skill->getSlotFrame(1);
+    ASSERT_NE(frame, nullptr);
+    const engine::Point at = frame->getParent()->convertToWorldSpace(frame->getPosition());
+    const engine::Size size = frame->getContentSize();
+    EXPECT_EQ(mask->getHole(),
+              engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height));
+    global()->setGuideLayer(nullptr);
+}
+
+// A window for another player is asked for; before the reply (while it is out, or after its time-out)
+// the player opens the exclusive skill window of his own. The named player's generals go to the first
+// window's pages, locked; the own window shows only what its own request brings (nothing when it could
+// not go while the first was out).
+TEST_F(GeneralsInfoControlTest, TheGeneralsGoToTheWindowTheyWereAskedForWhateverWindowOpensSince) {
+    for (const bool afterTimeOut : {false, true}) {
+        SCOPED_TRACE(afterTimeOut ? "after the time-out" : "while out");
+        holdOne();
+        const std::size_t named = game.countOf(GeneralsInfoControl::kOtherType);
+        const std::size_t own = game.countOf(GeneralsInfoControl::kOwnType);
+        game.holdReplies(true);
+        control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
+        ASSERT_TRUE(waitFor(GeneralsInfoControl::kOtherType, named + 1));
+        const engine::RefPtr<GeneralDetailsInfo> firstDetails(control()->getDetailsPanel());
+        const engine::RefPtr<GeneralExclusiveSkill> firstSkill(control()->getSkillPanel());
+        ASSERT_NE(firstDetails, nullptr);
+        ASSERT_NE(firstSkill, nullptr);
+        if (afterTimeOut) stepSeconds(BaseView::requestTimeout() + 1);
+        control()->openPanel(kOpenPanelSkill, 0, false);
+        GeneralExclusiveSkill* ownSkill = control()->getSkillPanel();
+        ASSERT_NE(ownSkill, nullptr);
+        ASSERT_NE(ownSkill, firstSkill.get());
+        if (afterTimeOut) {
+            ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType, own + 1));
+        }
+        settle();
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), afterTimeOut ? 2u : 1u);
+        settle();
+        ASSERT_NE(firstDetails->getSelectedGeneral(), nullptr);
+        EXPECT_EQ(firstDetails->getSelectedGeneral()->getGeneralId(), 71);
+        EXPECT_TRUE(firstDetails->isLocked());
+        ASSERT_NE(firstSkill->getCurrentGeneral(), nullptr);
+        EXPECT_EQ(firstSkill->getCurrentGeneral()->getGeneralId(), 71);
+        EXPECT_FALSE(firstSkill->rerollAllowed());
+        if (afterTimeOut) {
+            ASSERT_NE(ownSkill->getCurrentGeneral(), nullptr);
+            EXPECT_EQ(ownSkill->getCurrentGeneral()->getGeneralId(), 1);
+            EXPECT_TRUE(ownSkill->rerollAllowed());
+        } else {
+            EXPECT_EQ(ownSkill->getStrip()->getCount(), 0);
+        }
+        panels()->removeAllView();
+        settle();
+        roster()->updateGeneralListInfo(nullptr);
+    }
 }

@@ -14,6 +14,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "generals/RecruitgMessage.h"
+#include "generals/ReplyCases.h"
 #include "generals/SkillDescribe.h"
 #include "generals/SkillcfgInfo.h"
 #include "generals/model/GeneralListModel.h"
@@ -304,4 +305,46 @@ TEST_F(RecruitgMessageTest, TheStoreReplacesTheSlotsItIsGivenAndKeepsTheRest) {
     EXPECT_EQ(roster()->getStoreGeneral(1)->getGeneralType(), 105);
     EXPECT_EQ(roster()->getStoreGeneral(2), third);
     EXPECT_EQ(roster()->getStoreGeneral(3), nullptr);
+}
+
+// The hall's store is given again while the recruit is out (or after its time-out), another type in the
+// slot at another price: the reply marks the offer that was asked for and takes the price shown then;
+// the new offer stays unrecruited. A refusal leaves both as they were.
+TEST_F(RecruitgMessageTest, ARecruitLandsOnTheOfferAskedForAtItsPriceWhenTheStoreChanges) {
+    GeneralConfig* other = Singleton<GeneralConfigList>::instance()->getGeneralFromType(101);
+    ASSERT_NE(other, nullptr);
+    other->setinviteCostType(1);
+    other->setPrice(300);
+    for (const auto& c : generals_test::kReplyCases) {
+        SCOPED_TRACE(c.name);
+        if (c.accepted)
+            game.clearScript(RecruitgMessage::kRecruitType);
+        else
+            game.refuseWith(RecruitgMessage::kRecruitType, 2, R"({"-15007001":"No"})");
+        offer(kType);
+        player()->setGold(1000);
+        open();
+        const engine::RefPtr<RecruitModel> asked(roster()->getStoreGeneral(kSlot));
+        const std::size_t sent = game.countOf(RecruitgMessage::kRecruitType);
+        game.holdReplies(true);
+        panel->goToRecruitGeneral();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kRecruitType) == sent + 1; }));
+        if (c.afterTimeOut) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(panel->isRequestPending());
+        }
+        offer(101);
+        RecruitModel* now = roster()->getStoreGeneral(kSlot);
+        ASSERT_NE(now, asked.get());
+        game.holdReplies(false);
+        EXPECT_EQ(game.releaseHeld(), 1u);
+        settle();
+        EXPECT_FALSE(panel->isRequestPending());
+        EXPECT_EQ(asked->getGeneralState(), c.accepted ? 1 : 0);
+        EXPECT_EQ(now->getGeneralState(), 0);
+        EXPECT_EQ(player()->getGold(), c.accepted ? 900 : 1000);
+        if (panel->getParent()) panel->removeFromParentAndCleanup(true);
+        panels()->removeAllView();
+        settle();
+    }
 }
