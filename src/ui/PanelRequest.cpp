@@ -111,6 +111,10 @@ void PanelRequest::onReply(engine::Object* reply) {
     // its panel): only the handler is skipped.
     desk->endRequest(this);
     if (!owner) return;
+    // The battle login's reply comes without the data the connection keeps for other replies.
+    auto* message = dynamic_cast<engine::Dictionary*>(reply);
+    if (m_pData && message && !message->objectForKey("XcustomData"))
+        message->setObject(m_pData.get(), "XcustomData");
     const bool succeeded = NetReply::succeeded(reply);
     if (succeeded) {
         // Late or not: the request was real.

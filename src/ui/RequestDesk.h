@@ -33,7 +33,8 @@
 //   way or when the battle server is out of reach. It ends by its reply or by the time-out, which ends it
 //   as a refusal does: options.refused runs with no reply. A reply after the time-out is still handled:
 //   a success runs the handler (the login went through), a refusal runs nothing more.
-// - options.data stays with the connection and comes back in the reply as "XcustomData".
+// - options.data stays with the connection and comes back in the reply as "XcustomData"; the battle
+//   login's reply, which the connection sends back without it, gets it from the desk.
 // - forget() hands every key to the connection to forget and ends every request (the owner moves on and
 //   is told nothing more); so does the destructor. The owner is held weakly.
 // - A tab window that takes a page off and keeps it (xTab) wants the page told: while a TellOnForget

@@ -24,6 +24,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "tower/HeroTowerPanel.h"
@@ -34,6 +35,7 @@
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -324,5 +326,53 @@ TEST_F(BattleLoginTest, ACampaignLoginAfterItsTimeOutStartsNothingAndRefundsOnce
         EXPECT_EQ(battle.countOf(BattleGlobal::kPveRequest), 0u) << "no battle on points given back";
         EXPECT_EQ(player()->getActionPoint(), 6) << "given back once";
         EXPECT_FALSE(spinning());
+    }
+}
+
+// What a battle login is for comes back with its reply, as with any other request: accepted, refused,
+// and accepted after its time-out.
+TEST_F(BattleLoginTest, TheLoginsReplyCarriesTheRequestsData) {
+    struct Owner : engine::Object {
+        void done(engine::Object* reply) { ends.push_back("done " + NetReply::dataText(reply)); }
+        void refused(engine::Object* reply) { ends.push_back("refused " + NetReply::dataText(reply)); }
+        void failed(engine::Object* reply) { ends.push_back("failed " + NetReply::dataText(reply)); }
+        std::vector<std::string> ends;
+    };
+    using Ends = std::vector<std::string>;
+    const struct {
+        const char* name;
+        int flag;
+        bool late;
+        Ends ends;
+    } cases[] = {
+        {"accepted", 1, false, {"done report 5"}},
+        {"refused", 2, false, {"refused report 5", "failed report 5"}},
+        // The time-out ends it as refused (no reply to read, the stand-in for failed); the late success
+        // still reaches the handler with the data.
+        {"accepted late", 1, true, {"refused ", "failed report 5", "done report 5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle.setScript(kBattleLogin, [flag = c.flag](const WirePeer::Message& m) {
+            return std::vector<std::string>{WirePeer::replyJson(m, flag)};
+        });
+        auto owner = engine::RefPtr<Owner>::adopt(new Owner());
+        auto desk = engine::RefPtr<RequestDesk>::adopt(new RequestDesk(owner.get()));
+        const std::size_t logins = battle.countOf(kBattleLogin);
+        battle.holdReplies(c.late);
+        ASSERT_TRUE(desk->battleLogin(callfuncO_selector(Owner::done),
+                                      {.refused = callfuncO_selector(Owner::refused),
+                                       .data = engine::String::create("report 5"),
+                                       .failed = callfuncO_selector(Owner::failed)}));
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(kBattleLogin) == logins + 1; }));
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 0.5, 0.5f);
+            ASSERT_FALSE(desk->isPending());
+            battle.holdReplies(false);
+            battle.releaseHeld();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return owner->ends.size() == c.ends.size(); }));
+        settle();
+        EXPECT_EQ(owner->ends, c.ends);
     }
 }
