@@ -17,6 +17,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -205,17 +206,20 @@ void BattleReportPanel::clickOkButton() {
 void BattleReportPanel::beginPVC() {
     if (!m_pSelected || isRequestPending()) return;
     if (player()->getActionPoint() < strikeBackCost()) return toast("xingdonglibugouTip0");
-    // A login that never answers takes the spinner down as a refusal does; a late success still strikes.
-    battleLogin(callfuncO_selector(BattleReportPanel::onLoginBattlePVC), {.spinner = true});
+    // The report struck back at travels with the login: the row chosen meanwhile may be another. A login
+    // that never answers takes the spinner down as a refusal does; a late success still strikes.
+    battleLogin(callfuncO_selector(BattleReportPanel::onLoginBattlePVC),
+                {.spinner = true, .data = m_pSelected});
 }
 
-void BattleReportPanel::onLoginBattlePVC(engine::Object*) {
-    if (!m_pSelected) return;
+void BattleReportPanel::onLoginBattlePVC(engine::Object* reply) {
+    BattleReportModel* report = NetReply::dataAs<BattleReportModel>(reply);
+    if (!report) return;
     engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::Integer::create(m_pSelected->getBrFighterId()), "targetUserId");
-    params->setObject(engine::Integer::create(m_pSelected->getBrFighterServerId()), "targetServerId");
+    params->setObject(engine::Integer::create(report->getBrFighterId()), "targetUserId");
+    params->setObject(engine::Integer::create(report->getBrFighterServerId()), "targetServerId");
     params->setObject(engine::Integer::create(2), "fromType");
-    params->setObject(engine::Integer::create(m_pSelected->getBrBattleReportId()), "BattleReportId");
+    params->setObject(engine::Integer::create(report->getBrBattleReportId()), "BattleReportId");
     request(kStrikeBackRequest, params, callfuncO_selector(BattleReportPanel::onGetPVCinfo),
             {.spinner = true, .battle = true});
 }
@@ -236,28 +240,32 @@ void BattleReportPanel::isFriend() {
 
 void BattleReportPanel::callFuncEvenge() {
     if (!m_pSelected) return;
-    m_foeName = m_pSelected->getBrFighterName();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(std::to_string(m_pSelected->getBrFighterId())), "UserId");
+    // The foe's name travels with the request and the list asked after it: the row chosen meanwhile,
+    // or a second foe made after a time-out, may be another.
     request(kMakeFoeRequest, params, callfuncO_selector(BattleReportPanel::onLoginBattlePVCByEvenge),
-            {.textButton = m_pFoe, .spinner = true});
+            {.textButton = m_pFoe,
+             .spinner = true,
+             .data = engine::String::create(m_pSelected->getBrFighterName())});
 }
 
-void BattleReportPanel::onLoginBattlePVCByEvenge(engine::Object*) {
+void BattleReportPanel::onLoginBattlePVCByEvenge(engine::Object* reply) {
     // The foe is made: the player is told so whatever becomes of the list asked for again.
     if (!request(kReportRequest, nullptr, callfuncO_selector(BattleReportPanel::updateButtonState),
                  {.refused = callfuncO_selector(BattleReportPanel::onFoeListRefused),
                   .textButton = m_pFoe,
                   .spinner = true,
-                  .quiet = true}))
-        onFoeListRefused(nullptr);
+                  .quiet = true,
+                  .data = NetReply::data(reply)}))
+        toast("becomeEnemiesTip", {NetReply::dataText(reply)});
 }
 
 void BattleReportPanel::updateButtonState(engine::Object* reply) {
-    toast("becomeEnemiesTip", {m_foeName});
+    toast("becomeEnemiesTip", {NetReply::dataText(reply)});
     getBattleReportFromService(reply);
 }
 
-void BattleReportPanel::onFoeListRefused(engine::Object*) {
-    toast("becomeEnemiesTip", {m_foeName});
+void BattleReportPanel::onFoeListRefused(engine::Object* reply) {
+    toast("becomeEnemiesTip", {NetReply::dataText(reply)});
 }

@@ -13,11 +13,12 @@
 // - Striking back: with protection left, "gongChengTip" first; then the cost of fight type 102
 //   ("BBfangkangTip"); too few action points "xingdonglibugouTip0"; else the battle login and 93001
 //   {"targetUserId", "targetServerId", "fromType": 2, "BattleReportId"} on the battle connection; only an
-//   accepted reply enters the battle (type 3). Nothing without a selected report.
+//   accepted reply enters the battle (type 3). Nothing without a selected report. The report selected
+//   when the login goes is the one struck back at, whichever row is chosen by its answer.
 // - Making the selected attacker a foe (the foe button, on while a report is selected): for an attacker
 //   who is a friend ("IsFriend" not 0) the "isFriend" question first; then 19019 {"UserId": the
-//   attacker's id as decimal text}. Accepted, 92009 again: "becomeEnemiesTip" with the attacker's name
-//   (taken before the list is rebuilt) whatever its answer; an accepted one rebuilds the list as the
+//   attacker's id as decimal text}. Accepted, 92009 again: "becomeEnemiesTip" with the name of the
+//   attacker the request named, whatever its answer; an accepted one rebuilds the list as the
 //   refresh does, a refused one keeps what is shown. A refused 19019 shows the server's message and
 //   keeps what is shown.
 // Main thread only.
@@ -25,8 +26,6 @@
 
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
-
-#include <string>
 
 namespace engine {
 class LabelTTF;
@@ -76,7 +75,7 @@ public:
     void voidCallFunc() {}
     void onLoginBattlePVCByEvenge(engine::Object* reply);
     void updateButtonState(engine::Object* reply);
-    // The list after a foe was made, refused or not sent: the foe is told, the list kept.
+    // The list after a foe was made, refused: the foe (the request's data) is told, the list kept.
     void onFoeListRefused(engine::Object* reply);
     void setSelectedByIndex(int index);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
@@ -100,7 +99,6 @@ private:
     XButton* m_pHelp = nullptr;
     XButton* m_pFoe = nullptr;
     engine::Node* m_pFoePlace = nullptr;
-    std::string m_foeName;
     engine::RefPtr<ZZ_TableView> m_pList;
     engine::Node* m_pPlaceholder = nullptr;
     BattleReportReward* m_pReward = nullptr;

@@ -68,8 +68,9 @@ void ContactReception::callFuncSend() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(m_pSubject->getContentText()), "sub");
     params->setObject(engine::String::create(m_pDescription->getContentText()), "content");
+    // The texts sent travel with the request: the player may type on before the answer.
     request(kSendType, params, callfuncO_selector(ContactReception::getcallFuncSend),
-            {.refusalFade = kTipSeconds});
+            {.data = params, .refusalFade = kTipSeconds});
 }
 
 void ContactReception::getcallFuncSend(engine::Object* reply) {
@@ -79,8 +80,14 @@ void ContactReception::getcallFuncSend(engine::Object* reply) {
         return;
     }
     toastText(text("mailSendScee"), kTipSeconds);
-    if (m_pSubject) m_pSubject->cleanContent();
-    if (m_pDescription) m_pDescription->cleanContent();
+    // What was sent goes; a text typed since stays.
+    auto* sent = NetReply::dataAs<engine::Dictionary>(reply);
+    auto emptyIfSent = [sent](xTextField* field, const char* key) {
+        const char* shown = field ? field->getContentText() : nullptr;
+        if (sent && shown && sent->valueForKey(key)->getString() == shown) field->cleanContent();
+    };
+    emptyIfSent(m_pSubject, "sub");
+    emptyIfSent(m_pDescription, "content");
 }
 
 void ContactReception::callBackFun() {

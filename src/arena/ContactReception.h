@@ -4,7 +4,8 @@
 //
 // Rules: an empty subject or description is refused at once with its tip ("TileIsNULL", "DescIsNULL")
 // and nothing is sent; one send at a time (the button off until the reply). A flag-1 reply whose body's
-// "success" is not 0 thanks the player and empties both fields; any other outcome keeps the typed text.
+// "success" is not 0 thanks the player and empties each field that still holds the text it sent (a
+// text typed since stays); any other outcome keeps the typed text.
 // Every outcome is a two-second tip. Main thread only.
 #pragma once
 

@@ -21,6 +21,7 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "resources/PathManager.h"
 #include "shop/ShopPages.h"
@@ -281,20 +282,26 @@ void PlayPorceView::onChallenge() {
         m_challengePending = 0;
         return;
     }
-    login();
+    m_challengeOpponent = m_opponentId;
+    login(m_challengeOpponent);
 }
 
-void PlayPorceView::login() {
+void PlayPorceView::login(int opponent) {
     if (isRequestPending()) return;
-    // A refused or unanswered login ends the challenge; a late success still asks for the opponent.
+    // The opponent travels with the login: the row chosen by its answer may be another. A refused or
+    // unanswered login ends the challenge; a late success still asks for that opponent.
     if (!battleLogin(callfuncO_selector(PlayPorceView::onLoginInfo),
-                     {.refused = callfuncO_selector(PlayPorceView::onChallengeEnded), .spinner = true}))
+                     {.refused = callfuncO_selector(PlayPorceView::onChallengeEnded),
+                      .spinner = true,
+                      .data = engine::Integer::create(opponent)}))
         m_challengePending = 0;
 }
 
-void PlayPorceView::onLoginInfo(engine::Object*) {
+void PlayPorceView::onLoginInfo(engine::Object* reply) {
+    const int opponent = NetReply::dataInt(reply);
+    if (opponent == 0) return;
     engine::Dictionary* params = engine::Dictionary::create();
-    params->setObject(engine::Integer::create(m_opponentId), "OpUserId");
+    params->setObject(engine::Integer::create(opponent), "OpUserId");
     // Refused, unanswered or not sent, the challenge ends: a later speed-up starts none.
     request(kChallengeRequest, params, callfuncO_selector(PlayPorceView::onChallengeInfo),
             {.spinner = true, .battle = true, .failed = callfuncO_selector(PlayPorceView::onChallengeEnded)});
@@ -336,7 +343,7 @@ void PlayPorceView::onSureSpeedUp(engine::Object*) {
     }
     stopTick();
     global()->setArmsCdValue(Singleton<TimerManager>::instance()->getServerTime());
-    if (m_challengePending == 1) login();
+    if (m_challengePending == 1) login(m_challengeOpponent);
 }
 
 void PlayPorceView::initLogRecord() {

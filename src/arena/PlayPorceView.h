@@ -17,7 +17,8 @@
 //   Fewer than four opponents centre the list; more than four scroll.
 // - A challenge: none left "noRestTimesTip"; no opponent nothing; else the battle login, then 94001.
 //   "Challenge pending" clears on any 10008 or 94001 reply or time-out; a battle starts only from an
-//   accepted 94001.
+//   accepted 94001. The 94001 names the opponent selected when the challenge was asked, whichever row
+//   is chosen by the login's answer.
 // - The speed-up (hidden and off unless shown by the caller): a confirmation, the gold shortage prompt
 //   when short, else 91030 {"CdType": 1}; only an accepted reply takes "SpeendCostValue" gold, clears the
 //   arms cool-down, hides the button and goes on with a pending challenge.
@@ -138,7 +139,8 @@ public:
 private:
     int listCount() const;
     OpponentModel* recordAt(int row) const;
-    void login();
+    // The battle login for a challenge against opponent (a user id), unless a request is under way.
+    void login(int opponent);
     // coorTime off the shared timer.
     void stopTick();
 
@@ -161,6 +163,8 @@ private:
     engine::RefPtr<engine::Dictionary> m_pCells;
     int m_opponentId = 0;
     int m_challengePending = 0;
+    // The opponent of the challenge asked for: the one a speed-up accepted later goes on against.
+    int m_challengeOpponent = 0;
     int m_selected = 0;
     int m_previous = 0;
     bool m_lookMode = false;

@@ -15,7 +15,6 @@
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "legion/model/RevengeModel.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "net/base/ReplyNumber.h"
 #include "ui/CellRow.h"
@@ -198,8 +197,13 @@ void Revenge::setIsunselect(int index) {
 }
 
 void Revenge::becomePoe() {
-    if (m_pFoes->count() == 0) return;
+    beginSiege(foeAt(m_selected));
+}
+
+void Revenge::beginSiege(RevengeModel* foe) {
+    if (!foe) return;
     const int now = Singleton<TimerManager>::instance()->getServerTime();
+    m_pSiegeFoe = foe;
     if (ReplyNumber::subtract(m_coolEnd, now) > 0) {
         m_siegePending = 1;
         accelerateTime();
@@ -214,13 +218,16 @@ void Revenge::becomePoe() {
 }
 
 void Revenge::gotoGongCheng() {
-    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(Revenge::onLoginBattlePVC));
+    engine::RefPtr<RevengeModel> foe = m_pSiegeFoe;
+    m_pSiegeFoe = nullptr;
+    if (!foe) return;
+    // The foe besieged travels with the login: the row chosen by its answer may be another.
+    battleLogin(callfuncO_selector(Revenge::onLoginBattlePVC), {.data = foe.get()});
 }
 
 void Revenge::onLoginBattlePVC(engine::Object* reply) {
-    // The siege goes on only from an accepted battle login.
-    if (!NetReply::succeeded(reply)) return;
-    RevengeModel* foe = foeAt(m_selected);
+    // Only an accepted battle login reaches here: the siege goes on.
+    RevengeModel* foe = NetReply::dataAs<RevengeModel>(reply);
     if (!foe) return;
     engine::RefPtr<Revenge> hold(this);
     engine::RefPtr<engine::Dictionary> params(engine::Dictionary::create());
@@ -242,6 +249,7 @@ void Revenge::acceleSiege(int base, const char* key, engine::SEL_CallFunc ok, en
 
 void Revenge::clickCanceButton() {
     m_siegePending = 0;
+    m_pSiegeFoe = nullptr;
 }
 
 void Revenge::clickCallOkButton() {
@@ -252,10 +260,14 @@ void Revenge::clickCallOkButton() {
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(3), "CdType");
-    request(kCoolType, params, callfuncO_selector(Revenge::OkAddCoolCallBack), {.refusalFade = 2.0f});
+    // The foe whose siege waits for the speed-up travels with it (none when the button asked alone).
+    request(kCoolType, params, callfuncO_selector(Revenge::OkAddCoolCallBack),
+            {.data = m_siegePending ? m_pSiegeFoe.get() : nullptr,
+             .refusalFade = 2.0f,
+             .failed = callfuncO_selector(Revenge::onCoolFailed)});
 }
 
-void Revenge::OkAddCoolCallBack(engine::Object*) {
+void Revenge::OkAddCoolCallBack(engine::Object* reply) {
     m_coolEnd = Singleton<TimerManager>::instance()->getServerTime();
     if (m_pCollTime) {
         m_pCollTime->setString(kNoTime);
@@ -266,10 +278,15 @@ void Revenge::OkAddCoolCallBack(engine::Object*) {
     PlayerInfo* player = ::player();
     player->setGold(std::max(0, ReplyNumber::subtract(player->getGold(), cost)));
     unschedule(schedule_selector(Revenge::updateTime));
-    if (m_siegePending) {
-        m_siegePending = 0;
-        becomePoe();
-    }
+    m_siegePending = 0;
+    if (RevengeModel* foe = NetReply::dataAs<RevengeModel>(reply)) beginSiege(foe);
+}
+
+void Revenge::onCoolFailed(engine::Object*) {
+    // Refused, unanswered, not sent or dropped by a tab switch: no siege waits for it any more. The
+    // cool-down comes again with the list the tab asks for when it is shown.
+    m_siegePending = 0;
+    m_pSiegeFoe = nullptr;
 }
 
 void Revenge::removePoe() {
@@ -290,7 +307,7 @@ void Revenge::OkremoveBack() {
 }
 
 void Revenge::removePoeCallBack(engine::Object* reply) {
-    const int removed = ReplyNumber::intOf(dynamic_cast<engine::Dictionary*>(reply), "XcustomData");
+    const int removed = NetReply::dataInt(reply);
     for (unsigned int i = 0; i < m_pFoes->count(); ++i)
         if (auto* foe = dynamic_cast<RevengeModel*>(m_pFoes->objectAtIndex(i));
             foe && foe->getUserId() == removed) {

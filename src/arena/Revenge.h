@@ -8,9 +8,11 @@
 //   counts down each second to "00:00:00", the speed-up button enabled only while it runs.
 // - Siege: nothing without foes; during the cool-down the speed-up is offered first (the siege waits
 //   for it); a protected player confirms ("gongChengTip"); then the battle login, and only a flag-1
-//   login closes 349 and sends 93001 {"targetUserId" the selected foe, "fromType" 6}.
+//   login closes 349 and sends 93001 {"targetUserId" the foe selected when the siege was asked,
+//   "fromType" 6}, whichever row is chosen by then.
 // - Speed-up: the discounted 10 gold confirmed, short of gold the shortage prompt and no request;
-//   91030 {"CdType" 3}, and only an accepted reply ends the cool-down and takes the gold.
+//   91030 {"CdType" 3}, and only an accepted reply ends the cool-down, takes the gold and goes on with
+//   the siege that waited for it; refused, unanswered or dropped by a tab switch, no siege waits.
 // - Remove: confirmed, 19020 {"UserId"}; accepted, the foe of that id leaves the list, whatever row is
 //   selected by then, the count falls (never below 0) and the selection goes back to the first row.
 // - The selected row survives refreshes; operations on a row beyond the list do nothing.
@@ -64,6 +66,8 @@ public:
     void OkAddCoolCallBack(engine::Object* reply);
     void onLoginBattlePVC(engine::Object* reply);
     void removePoeCallBack(engine::Object* reply);
+    // The speed-up refused, unanswered, not sent or dropped: the siege waiting for it waits no more.
+    void onCoolFailed(engine::Object* reply);
     void acceleSiege(int base, const char* key, engine::SEL_CallFunc ok, engine::SEL_CallFunc cancel);
 
     engine::Array* getFoes() const { return m_pFoes.get(); }
@@ -92,6 +96,9 @@ public:
     XCustomButton* getSpeedUpButton() const { return m_pSpeedUp; }
 
 private:
+    // The siege of foe: the speed-up first during a cool-down, the protection question, the login.
+    void beginSiege(RevengeModel* foe);
+
     engine::LabelTTF* m_pHead = nullptr;
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pVIP = nullptr;
@@ -118,4 +125,6 @@ private:
     int m_foeCount = 0;
     int m_foeMax = 5;
     int m_siegePending = 0;
+    // The foe of the siege asked for, while its speed-up or protection question is open.
+    engine::RefPtr<RevengeModel> m_pSiegeFoe;
 };

@@ -276,16 +276,22 @@ void CreateRole::OnRandNameBtnClick(engine::Object*) {
         OnRandNameBack(nullptr);
         return;
     }
-    // A refusal changes nothing on the screen.
-    m_pDesk->request(
-        kNamesType, nameParams(), callfuncO_selector(CreateRole::OnRandNameBack),
-        {.refused = callfuncO_selector(CreateRole::onNamesRefused), .quiet = true, .alongside = true});
+    // The role asked for travels with the request: the carousel may turn before the answer. A refusal
+    // changes nothing on the screen.
+    m_pDesk->request(kNamesType, nameParams(), callfuncO_selector(CreateRole::OnRandNameBack),
+                     {.refused = callfuncO_selector(CreateRole::onNamesRefused),
+                      .quiet = true,
+                      .data = engine::Integer::create(m_roleIndex),
+                      .alongside = true});
 }
 
 void CreateRole::OnRandNameBack(engine::Object* object) {
+    bool male = isMaleRole();
     if (auto* reply = dynamic_cast<engine::Dictionary*>(object)) {
         m_nameFlag = flagOf(reply);
-        if (isMaleRole()) {
+        // The list refilled is that of the role the names were asked for.
+        male = NetReply::dataInt(reply, m_roleIndex) < 2;
+        if (male) {
             replaceList(bodyOf(reply), "MN", m_maleNames);
             m_maleCursor = 0;
         } else {
@@ -293,13 +299,14 @@ void CreateRole::OnRandNameBack(engine::Object* object) {
             m_femaleCursor = 0;
         }
     }
-    if (m_nameFlag != 1) return;
+    // A role of the other sex shown meanwhile keeps its name.
+    if (m_nameFlag != 1 || male != isMaleRole()) return;
     m_pNameField->cleanContent();
-    std::vector<std::string>& list = isMaleRole() ? m_maleNames : m_femaleNames;
-    std::size_t& cursor = isMaleRole() ? m_maleCursor : m_femaleCursor;
+    std::vector<std::string>& list = male ? m_maleNames : m_femaleNames;
+    std::size_t& cursor = male ? m_maleCursor : m_femaleCursor;
     if (cursor >= list.size()) return;
     m_pNameField->setContentText(list[cursor].c_str());
-    (isMaleRole() ? m_maleShown : m_femaleShown) = cursor;
+    (male ? m_maleShown : m_femaleShown) = cursor;
     ++cursor;
 }
 
@@ -307,15 +314,22 @@ void CreateRole::OnCreateBtnClick(engine::Object*) {
     // One at a time: a click while the create request is under way does nothing.
     if (isRequestInFlight()) return;
     m_pNameField->closeIME();
+    const std::string name = getName();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(Singleton<GameController>::instance()->getToken()), "pyKey");
-    params->setObject(engine::String::create(getName()), "NickName");
+    params->setObject(engine::String::create(name), "NickName");
     params->setObject(engine::Integer::create(m_roleIndex + 1), "UserIcon");
+    // The name and the role the server checks travel with the request: the field and the carousel
+    // may change before the answer.
+    engine::Dictionary* asked = engine::Dictionary::create();
+    asked->setObject(engine::String::create(name), "NickName");
+    asked->setObject(engine::Integer::create(m_roleIndex), "role");
     // The spinner stays up until the reply; a refusal shows the server's message for 5 s and the player
     // may try again.
     m_pDesk->request(kCreateType, params, callfuncO_selector(CreateRole::onCheckNickName),
                      {.refused = callfuncO_selector(CreateRole::onCreateRefused),
                       .spinner = true,
+                      .data = asked,
                       .refusalFade = kRefusalFade});
 }
 
@@ -325,14 +339,17 @@ void CreateRole::onCreateRefused(engine::Object*) {
 
 void CreateRole::onCheckNickName(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
-    const std::string name = getName();
-    if (name.empty()) return;
+    engine::Dictionary* asked = NetReply::dataAs<engine::Dictionary>(reply);
+    if (!asked) return;
+    const std::string name = asked->valueForKey("NickName")->getString();
+    const int role = ReplyNumber::intOf(asked, "role");
+    if (name.empty() || role < 0 || role >= kRoleCount) return;
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
     model->setToken(city()->getServerToken());
     model->setNickName(name);
-    model->setUserIcon(m_roleIndex + 1);
+    model->setUserIcon(role + 1);
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    settings->setIntegerForKey("m_font", m_roleIndex + 1);
+    settings->setIntegerForKey("m_font", role + 1);
     settings->flush();
     model->setOldAccount(Singleton<GameController>::instance()->getOldAccount());
     engine::Dictionary* body = bodyOf(reply);

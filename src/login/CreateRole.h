@@ -8,8 +8,11 @@
 //
 // It asks the server for random names (10003: "MN" male, "WN" female; roles 0 and 1 are male, 2 to 4
 // female), shows one of the current role's sex, and creates the role (10006) with the name and the
-// portrait (role index + 1). On success it fills the role-creation model, stores "m_font" and hands over
-// to the camp choice; a refusal shows the server's message as a 5 s toast and the player may try again.
+// portrait (role index + 1). On success it fills the role-creation model with the name and role it sent
+// (whatever the field and the carousel show by then), stores "m_font" and hands over to the camp choice;
+// a refusal shows the server's message as a 5 s toast and the player may try again. A random-name reply
+// refills the list of the role's sex it was asked for, and shows a name only while a role of that sex
+// is shown.
 // Requests go through the layer's own request helper: the create request runs once at a time with the
 // spinner up until its reply or the helper's time-out (a late reply is still handled: the role was
 // made); the name requests go alongside it and never hold it up. Names go into the field as plain text,

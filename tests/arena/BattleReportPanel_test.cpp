@@ -13,6 +13,7 @@
 #include "arena/BattleReportLossCell.h"
 #include "arena/BattleReportReward.h"
 #include "arena/BattleReportRewardCell.h"
+#include "arena/SelectionMoved.h"
 #include "arena/model/BattleReportModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -393,3 +394,107 @@ TEST_F(BattleReportPanelTest, ARefusedFoeAsksNothingMoreAndKeepsTheList) {
 }
 
 } // namespace
+
+namespace {
+
+// A report of kind 1 that may be struck back at, by attacker fighter (named name).
+std::string reportBy(int id, int fighter, const std::string& name) {
+    return R"({"BattleReportId":")" + std::to_string(id) +
+           R"(","BattleType":"1","Revenge":"1","FighterId":")" + std::to_string(fighter) +
+           R"(","FighterServerId":"3","FighterName":")" + name +
+           R"(","FighterLevel":"21","FighterIconId":"2","CreateTime":"12:00","DefenseResult":"1"})";
+}
+
+} // namespace
+
+// The strike-back's login answered after another report was chosen: 93001 names the report the login
+// was for; a refused login strikes nothing and the player can strike again.
+TEST_F(BattleReportPanelTest, AStrikeBackGoesToTheReportItsLoginWasFor) {
+    engine::Dictionary* cost = engine::Dictionary::create();
+    cost->setObject(engine::String::create("5"), "NeedPoint");
+    global()->getPvxCfg()->setObject(cost, std::to_string(BattleReportPanel::kStrikeBackFightType));
+    battle.refuse(BattleReportPanel::kStrikeBackRequest);
+    player()->setProtectEndTime(0);
+    player()->setActionPoint(50);
+    for (const SelectionMoved& c : kSelectionMoved) {
+        SCOPED_TRACE(c.name);
+        refresh(list({reportBy(9, 70, "Lu"), reportBy(5, 71, "Cao")}));
+        answerBattleLogins(battle, c.flag);
+        const std::size_t logins = battle.countOf(10008);
+        const std::size_t strikes = battle.countOf(BattleReportPanel::kStrikeBackRequest);
+        battle.holdReplies(true);
+        page->beginPVC();
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
+        page->TableListCellWithSelected(nullptr, 1);
+        ASSERT_EQ(page->getSelected()->getBrBattleReportId(), 5);
+        answerAfterTheMove(
+            battle, c, [&](double s) { stepSeconds(s, 0.5f); }, [&] { return page->isRequestPending(); });
+        if (c.flag == 1) {
+            ASSERT_TRUE(pumpUntil(
+                [&] { return battle.countOf(BattleReportPanel::kStrikeBackRequest) == strikes + 1; }));
+            const auto sent = battle.messagesOfType(BattleReportPanel::kStrikeBackRequest).back();
+            EXPECT_EQ(sent.paraNumber("BattleReportId"), 9);
+            EXPECT_EQ(sent.paraNumber("targetUserId"), 70);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        settle();
+        EXPECT_EQ(battle.countOf(BattleReportPanel::kStrikeBackRequest), strikes + (c.flag == 1 ? 1 : 0));
+        EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 5) << "the row chosen since stays chosen";
+        EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+        // The player goes on: a strike-back at the report chosen since.
+        answerBattleLogins(battle, 1);
+        page->beginPVC();
+        ASSERT_TRUE(pumpUntil([&] {
+            return battle.countOf(BattleReportPanel::kStrikeBackRequest) == strikes + (c.flag == 1 ? 2 : 1);
+        }));
+        EXPECT_EQ(
+            battle.messagesOfType(BattleReportPanel::kStrikeBackRequest).back().paraNumber("BattleReportId"),
+            5);
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        settle();
+    }
+    global()->getPvxCfg()->removeObjectForKey(std::to_string(BattleReportPanel::kStrikeBackFightType));
+}
+
+// A foe made while another row is chosen, and another foe asked for meanwhile (turned away while the
+// first is out, sent after its time-out): the player is told of each foe by its own name.
+TEST_F(BattleReportPanelTest, AFoeMadeIsToldByTheNameItsRequestCarried) {
+    for (const SelectionMoved& c : kSelectionMoved) {
+        SCOPED_TRACE(c.name);
+        refresh(list({reportBy(9, 70, "Lu"), reportBy(5, 71, "Cao")}));
+        if (c.flag == 1)
+            game.accept(BattleReportPanel::kMakeFoeRequest, "{}");
+        else
+            game.refuse(BattleReportPanel::kMakeFoeRequest, R"({"-19019001":"no"})");
+        const std::size_t asked = game.countOf(BattleReportPanel::kMakeFoeRequest);
+        game.holdReplies(true);
+        page->isFriend();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleReportPanel::kMakeFoeRequest) == asked + 1; }));
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(page->isRequestPending());
+        }
+        page->TableListCellWithSelected(nullptr, 1);
+        page->isFriend();
+        const std::size_t second = c.late ? 1 : 0;
+        ASSERT_TRUE(pumpUntil(
+            [&] { return game.countOf(BattleReportPanel::kMakeFoeRequest) == asked + 1 + second; }));
+        settle();
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        settle();
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        EXPECT_EQ(game.messagesOfType(BattleReportPanel::kMakeFoeRequest).at(asked).paraText("UserId"), "70");
+        EXPECT_EQ(toastShown(panelText("becomeEnemiesTip", {"Lu"})), c.flag == 1);
+        EXPECT_EQ(toastShown(panelText("becomeEnemiesTip", {"Cao"})), c.flag == 1 && c.late)
+            << "the second foe is told only when its own request went";
+        if (c.flag != 1) {
+            EXPECT_EQ(page->getShownReports()->count(), 2u) << "refused: the list kept";
+            EXPECT_EQ(page->getSelected()->getBrBattleReportId(), 5);
+            EXPECT_TRUE(page->getFoeButton()->getEnabled()) << "the player can ask again";
+        }
+        // The toasts of this case go before the next.
+        stepSeconds(3, 0.5f);
+    }
+}

@@ -252,6 +252,35 @@ TEST_F(LeaderboardsTest, TheContactFormSendsOnlyWithBothFieldsAndClearsThemOnSuc
     EXPECT_NE(manager()->getPanelById(ViewIds::kGameMainMenu), nullptr);
 }
 
+// A message accepted after the player typed a new subject (while it was out, or after its time-out):
+// what it sent is emptied, the subject typed since stays.
+TEST_F(LeaderboardsTest, AContactSentEmptiesOnlyTheTextsItSent) {
+    ASSERT_TRUE(manager()->open(ViewIds::kContactReception));
+    auto* form = dynamic_cast<ContactReception*>(manager()->getPanelById(ViewIds::kContactReception));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->getSubject() && form->getDescription());
+    game.accept(ContactReception::kSendType, R"({"success":"1"})");
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "answered after the time-out" : "answered while out");
+        form->getSubject()->setContentText("login");
+        form->getDescription()->setContentText("it breaks");
+        const std::size_t sent = game.countOf(ContactReception::kSendType);
+        game.holdReplies(true);
+        form->callFuncSend();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(ContactReception::kSendType) == sent + 1; }));
+        form->getSubject()->setContentText("again");
+        if (late) {
+            stepSeconds(BaseView::requestTimeout() + 1);
+            ASSERT_FALSE(form->isRequestPending());
+        }
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return std::string(form->getDescription()->getContentText()).empty(); }));
+        EXPECT_EQ(std::string(form->getSubject()->getContentText()), "again");
+        EXPECT_EQ(game.messagesOfType(ContactReception::kSendType).back().paraText("sub"), "login");
+    }
+}
+
 TEST_F(LeaderboardsTest, AtMost999RowsShowSoNoPageAfterThemIsAsked) {
     std::string info;
     for (int place = 1; place <= 1000; ++place)

@@ -6,6 +6,7 @@
 
 #include "arena/ArenaViewIds.h"
 #include "arena/PlayPorceCell.h"
+#include "arena/SelectionMoved.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -71,6 +72,14 @@ protected:
         auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
         EXPECT_NE(window, nullptr);
         return window ? dynamic_cast<PlayPorceView*>(window->getViewByIndex(0)) : nullptr;
+    }
+    // A player with 100 gold, whose speed-ups are accepted or refused from now on.
+    void speedUpsAnswered(bool accepted) {
+        player()->setGold(100);
+        if (accepted)
+            game.accept(PlayPorceView::kSpeedUpRequest, "{}");
+        else
+            game.refuse(PlayPorceView::kSpeedUpRequest, R"({"-91030001":"no"})");
     }
     static std::string str(engine::LabelBMFont* l) { return l ? l->getString() : "<none>"; }
     static std::string str(engine::LabelTTF* l) { return l ? l->getString() : "<none>"; }
@@ -298,11 +307,7 @@ TEST_F(PlayPorceViewTest, OnlyAnAcceptedSpeedUpTakesTheGold) {
     } cases[] = {{"refused", false, 100}, {"accepted", true, 80}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        player()->setGold(100);
-        if (c.accepted)
-            game.accept(PlayPorceView::kSpeedUpRequest, "{}");
-        else
-            game.refuse(PlayPorceView::kSpeedUpRequest, R"({"-91030001":"no"})");
+        speedUpsAnswered(c.accepted);
         PlayPorceView* page = open(reply(opponents(2)));
         ASSERT_NE(page, nullptr);
         const std::size_t asked = game.countOf(PlayPorceView::kSpeedUpRequest);
@@ -427,3 +432,88 @@ TEST_F(PlayPorceViewTest, AnyPanelClosingAndAnAcceptedSpeedUpTakeThePagesTickOff
 }
 
 } // namespace
+
+// 94001 names the opponent the challenge was asked for; a refused login asks for none, and the player
+// can challenge the opponent chosen since.
+TEST_F(PlayPorceViewTest, AChallengeGoesToTheOpponentItsLoginWasFor) {
+    battle.refuse(PlayPorceView::kChallengeRequest);
+    for (const SelectionMoved& c : kSelectionMoved) {
+        SCOPED_TRACE(c.name);
+        PlayPorceView* page = open(reply(opponents(3)));
+        ASSERT_NE(page, nullptr);
+        answerBattleLogins(battle, c.flag);
+        page->TableListCellWithSelected(nullptr, 2);
+        const std::size_t logins = battle.countOf(PlayPorceView::kLoginRequest);
+        const std::size_t fights = battle.countOf(PlayPorceView::kChallengeRequest);
+        battle.holdReplies(true);
+        page->cellAtRow(2)->onChallenge();
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(PlayPorceView::kLoginRequest) == logins + 1; }));
+        page->TableListCellWithSelected(nullptr, 1);
+        ASSERT_EQ(page->getOpponentId(), 502);
+        answerAfterTheMove(
+            battle, c, [&](double s) { stepSeconds(s, 0.5f); },
+            [&] { return page->isRequestPending() || page->isChallengePending(); });
+        if (c.flag == 1) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return battle.countOf(PlayPorceView::kChallengeRequest) == fights + 1; }));
+            EXPECT_EQ(battle.messagesOfType(PlayPorceView::kChallengeRequest).back().paraNumber("OpUserId"),
+                      503);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending() && !page->isChallengePending(); }));
+        settle();
+        const std::size_t asked = fights + (c.flag == 1 ? 1 : 0);
+        EXPECT_EQ(battle.countOf(PlayPorceView::kChallengeRequest), asked);
+        EXPECT_EQ(page->getOpponentId(), 502) << "the row chosen since stays chosen";
+        // The player goes on with the opponent chosen since.
+        answerBattleLogins(battle, 1);
+        page->onChallenge();
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(PlayPorceView::kChallengeRequest) == asked + 1; }));
+        EXPECT_EQ(battle.messagesOfType(PlayPorceView::kChallengeRequest).back().paraNumber("OpUserId"), 502);
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        panels()->close(ViewIds::kPlayPorce);
+        settle();
+    }
+}
+
+// A challenge asked while a speed-up is out waits for it: accepted (while out or after its time-out), the
+// speed-up goes on against the opponent the challenge was asked for, whichever row is chosen by then;
+// refused, it asks for no fight.
+TEST_F(PlayPorceViewTest, ASpeedUpGoesOnWithTheChallengeAskedWhileItWasOut) {
+    battle.refuse(PlayPorceView::kChallengeRequest);
+    for (const SelectionMoved& c : kSelectionMoved) {
+        SCOPED_TRACE(c.name);
+        speedUpsAnswered(c.flag == 1);
+        PlayPorceView* page = open(reply(opponents(3)));
+        ASSERT_NE(page, nullptr);
+        const std::size_t logins = battle.countOf(PlayPorceView::kLoginRequest);
+        const std::size_t fights = battle.countOf(PlayPorceView::kChallengeRequest);
+        const std::size_t speedUps = game.countOf(PlayPorceView::kSpeedUpRequest);
+        game.holdReplies(true);
+        page->sureSpeedUp();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(PlayPorceView::kSpeedUpRequest) == speedUps + 1; }));
+        page->TableListCellWithSelected(nullptr, 2);
+        page->cellAtRow(2)->onChallenge();
+        EXPECT_TRUE(page->isChallengePending()) << "the challenge waits for the speed-up";
+        page->TableListCellWithSelected(nullptr, 1);
+        settle();
+        EXPECT_EQ(battle.countOf(PlayPorceView::kLoginRequest), logins);
+        answerAfterTheMove(
+            game, c, [&](double s) { stepSeconds(s); }, [&] { return page->isRequestPending(); });
+        if (c.flag == 1) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return battle.countOf(PlayPorceView::kChallengeRequest) == fights + 1; }));
+            EXPECT_EQ(battle.messagesOfType(PlayPorceView::kChallengeRequest).back().paraNumber("OpUserId"),
+                      503);
+            EXPECT_EQ(player()->getGold(), 80);
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+            settle();
+            EXPECT_EQ(battle.countOf(PlayPorceView::kLoginRequest), logins);
+            EXPECT_EQ(player()->getGold(), 100);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        EXPECT_EQ(page->getOpponentId(), 502);
+        panels()->close(ViewIds::kPlayPorce);
+        settle();
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "GameHooks.h"
 #include "arena/RevengeCell.h"
+#include "arena/SelectionMoved.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/CityViewIds.h"
@@ -20,6 +21,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -145,9 +147,11 @@ TEST_F(RevengeTest, ASiegeDuringTheCoolDownWaitsForThePaidSpeedUp) {
     EXPECT_EQ(player->getGold(), 100);
     EXPECT_STREQ(page->getcollTime()->getString(), "01:02:05");
     EXPECT_EQ(battle.countOf(10008), 0u);
+    EXPECT_FALSE(page->isSiegePending()) << "refused: no siege waits for it";
 
     game.accept(Revenge::kCoolType, "{}");
     ASSERT_TRUE(panels()->open(ViewIds::kBattleEntry));
+    page->becomePoe();
     page->clickCallOkButton();
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == 1; }));
     EXPECT_EQ(game.messagesOfType(Revenge::kCoolType).back().paraNumber("CdType"), 3);
@@ -233,6 +237,155 @@ TEST_F(RevengeTest, TheBattleEntryCarriesTheFoeTabUnlessTheLoginHidesIt) {
         panels()->close(ViewIds::kBattleEntry);
     }
     global()->setHideRevenge(0);
+}
+
+// The siege's login answered after another foe was chosen: 93001 names the foe the siege was asked for;
+// a refused login besieges nobody and the player can besiege the foe chosen since.
+TEST_F(RevengeTest, ASiegeGoesToTheFoeItsLoginWasFor) {
+    battle.refuse(93001);
+    for (const SelectionMoved& c : kSelectionMoved) {
+        SCOPED_TRACE(c.name);
+        reload(foes(2, 2, 0));
+        answerBattleLogins(battle, c.flag);
+        const std::size_t logins = battle.countOf(10008);
+        const std::size_t sieges = battle.countOf(93001);
+        page->TableListCellWithSelected(nullptr, 1);
+        battle.holdReplies(true);
+        page->becomePoe();
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == logins + 1; }));
+        page->TableListCellWithSelected(nullptr, 0);
+        answerAfterTheMove(
+            battle, c, [&](double s) { stepSeconds(s); }, [&] { return page->isRequestPending(); });
+        if (c.flag == 1) {
+            ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == sieges + 1; }));
+            EXPECT_EQ(battle.messagesOfType(93001).back().paraNumber("targetUserId"), 701);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        settle();
+        const std::size_t asked = sieges + (c.flag == 1 ? 1 : 0);
+        EXPECT_EQ(battle.countOf(93001), asked);
+        EXPECT_EQ(page->getSelectedRow(), 0) << "the row chosen since stays chosen";
+        EXPECT_EQ(page->getFoes()->count(), 2u);
+        // The player goes on with the foe chosen since.
+        answerBattleLogins(battle, 1);
+        page->becomePoe();
+        ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == asked + 1; }));
+        EXPECT_EQ(battle.messagesOfType(93001).back().paraNumber("targetUserId"), 700);
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        settle();
+    }
+}
+
+// A siege that waits for the paid speed-up goes on, once it is accepted, against the foe it was asked
+// for, whichever row is chosen by then; refused, nothing waits and a speed-up asked alone later starts
+// no siege.
+TEST_F(RevengeTest, ASpeedUpGoesOnWithTheSiegeItWasAskedFor) {
+    battle.refuse(93001);
+    PlayerInfo* player = ::player();
+    const int cost = static_cast<int>(global()->getGoldDiscount(10));
+    for (const SelectionMoved& c : kSelectionMoved) {
+        SCOPED_TRACE(c.name);
+        reload(foes(2, 2, 300));
+        player->setGold(100);
+        if (c.flag == 1)
+            game.accept(Revenge::kCoolType, "{}");
+        else
+            game.refuse(Revenge::kCoolType, R"({"-91030001":"no"})");
+        const std::size_t logins = battle.countOf(10008);
+        const std::size_t sieges = battle.countOf(93001);
+        const std::size_t speedUps = game.countOf(Revenge::kCoolType);
+        page->TableListCellWithSelected(nullptr, 1);
+        page->becomePoe();
+        ASSERT_TRUE(page->isSiegePending());
+        Tip::closTip();
+        game.holdReplies(true);
+        page->clickCallOkButton();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kCoolType) == speedUps + 1; }));
+        page->TableListCellWithSelected(nullptr, 0);
+        answerAfterTheMove(
+            game, c, [&](double s) { stepSeconds(s); }, [&] { return page->isRequestPending(); });
+        if (c.flag == 1) {
+            ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == sieges + 1; }));
+            EXPECT_EQ(battle.messagesOfType(93001).back().paraNumber("targetUserId"), 701);
+            EXPECT_EQ(player->getGold(), 100 - cost);
+            EXPECT_STREQ(page->getcollTime()->getString(), "00:00:00");
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+            settle();
+            EXPECT_EQ(battle.countOf(10008), logins);
+            EXPECT_EQ(player->getGold(), 100);
+            EXPECT_STREQ(page->getcollTime()->getString(), "00:05:00");
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        settle();
+        EXPECT_FALSE(page->isSiegePending());
+        EXPECT_EQ(page->getSelectedRow(), 0);
+        // The player goes on: a speed-up asked alone besieges nobody.
+        reload(foes(2, 2, 300));
+        game.accept(Revenge::kCoolType, "{}");
+        const std::size_t after = battle.countOf(10008);
+        page->clickCallOkButton();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kCoolType) == speedUps + 2; }));
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+        settle();
+        EXPECT_STREQ(page->getcollTime()->getString(), "00:00:00");
+        EXPECT_EQ(battle.countOf(10008), after);
+    }
+}
+
+// The foe page left for another tab while its speed-up is out: the siege that waited for it waits no
+// more, the dropped reply reaches nothing, and the page shown again asks its list (the cool-down) anew;
+// a speed-up asked alone then besieges nobody.
+TEST_F(RevengeTest, ATabSwitchDropsTheSpeedUpAndTheSiegeThatWaitedForIt) {
+    ASSERT_TRUE(panels()->open(ViewIds::kBattleEntry));
+    auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kBattleEntry));
+    ASSERT_NE(tab, nullptr);
+    auto* foesPage = dynamic_cast<Revenge*>(tab->getViewByIndex(2));
+    ASSERT_NE(foesPage, nullptr);
+    RefPtr<Revenge> hold(foesPage);
+    const std::size_t lists = game.countOf(Revenge::kListType);
+    tab->clickLabelHadler(tab->getTabBtnByIndex(2));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kListType) == lists + 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !foesPage->isRequestPending(); }));
+    settle();
+    ASSERT_EQ(foesPage->getFoes()->count(), 2u);
+    PlayerInfo* player = ::player();
+    player->setGold(100);
+    game.accept(Revenge::kCoolType, "{}");
+    foesPage->TableListCellWithSelected(nullptr, 1);
+    foesPage->becomePoe();
+    ASSERT_TRUE(foesPage->isSiegePending());
+    Tip::closTip();
+    game.holdReplies(true);
+    foesPage->clickCallOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kCoolType) == 1; }));
+    tab->clickLabelHadler(tab->getTabBtnByIndex(0));
+    EXPECT_FALSE(foesPage->isSiegePending()) << "the dropped speed-up took its waiting siege with it";
+    EXPECT_FALSE(foesPage->isRequestPending());
+    // The server still counts the cool-down: the list shown again says so.
+    game.accept(Revenge::kListType, foes(2, 2, 100));
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    EXPECT_EQ(player->getGold(), 100) << "the dropped reply reaches nothing";
+    EXPECT_EQ(battle.countOf(10008), 0u);
+    tab->clickLabelHadler(tab->getTabBtnByIndex(2));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kListType) == lists + 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return !foesPage->isRequestPending(); }));
+    settle();
+    EXPECT_STREQ(foesPage->getcollTime()->getString(), "00:01:40");
+    EXPECT_TRUE(foesPage->getSpeedUpButton()->getEnabled());
+    // The speed-up button alone: the cool-down ends, the gold goes, and no siege starts.
+    foesPage->accelerateTime();
+    Tip::closTip();
+    foesPage->clickCallOkButton();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Revenge::kCoolType) == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return !foesPage->isRequestPending(); }));
+    settle();
+    EXPECT_EQ(player->getGold(), 100 - static_cast<int>(global()->getGoldDiscount(10)));
+    EXPECT_STREQ(foesPage->getcollTime()->getString(), "00:00:00");
+    EXPECT_EQ(battle.countOf(10008), 0u) << "no siege the player did not ask for";
+    panels()->close(ViewIds::kBattleEntry);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
 #include "gems/GrowthProperty.h"
@@ -242,6 +243,111 @@ TEST_F(RoleCreationTest, TheSpinnerStaysUntilTheCreateEndsAndALateAcceptanceStil
     ASSERT_TRUE(driveUntil([] { return onRunningScene<CountrySelectPanel>() != nullptr; }));
     EXPECT_EQ(Singleton<CreateRoleModel>::instance()->getNickName(), "Zhao Yun");
     EXPECT_EQ(game.countOf(10006), 1u);
+}
+
+// The role made is the name and the role the create request sent, whatever the field and the carousel
+// show when it is answered (while out or after its time-out); the camp choice then joins with that name.
+// A refused one changes nothing of the role and leaves the player on the screen to try again.
+TEST_F(RoleCreationTest, TheRoleMadeIsTheNameAndTheRoleTheServerChecked) {
+    const struct {
+        const char* name;
+        const char* sent;
+        const char* typedSince;
+        bool late;
+        bool accepted;
+    } cases[] = {
+        {"field emptied while out", "Guan Yu", "", false, true},
+        {"renamed, answered after the time-out", "Guan Yu", "Zhang Fei", true, true},
+        {"refused, renamed while out", "taken", "Zhang Fei", false, false},
+    };
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateRole* role = openRoleCreation();
+        ASSERT_NE(role, nullptr);
+        role->SetCurFornt(3);
+        settleTurn();
+        role->setName(c.sent);
+        model->setNickName("before");
+        model->setUserIcon(0);
+        settings->setIntegerForKey("m_font", 0);
+        const std::size_t creates = game.countOf(10006);
+        game.holdReplies(true);
+        role->OnCreateBtnClick(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(10006) == creates + 1; }));
+        role->SetCurFornt(1);
+        settleTurn();
+        role->setName(c.typedSince);
+        if (c.late) {
+            stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
+            ASSERT_FALSE(role->isRequestInFlight());
+        }
+        game.holdReplies(false);
+        game.releaseHeld();
+        if (!c.accepted) {
+            ASSERT_TRUE(pumpUntil([&] { return !role->isRequestInFlight(); }));
+            settle();
+            EXPECT_EQ(onRunningScene<CreateRole>(), role) << "the player stays to try again";
+            EXPECT_EQ(role->getName(), c.typedSince);
+            EXPECT_EQ(role->getRoleIndex(), 1);
+            EXPECT_EQ(model->getNickName(), "before");
+            EXPECT_EQ(model->getUserIcon(), 0);
+            EXPECT_EQ(settings->getIntegerForKey("m_font"), 0);
+            continue;
+        }
+        ASSERT_TRUE(driveUntil([] { return onRunningScene<CountrySelectPanel>() != nullptr; }));
+        EXPECT_EQ(model->getNickName(), "Guan Yu");
+        EXPECT_EQ(model->getUserIcon(), 4) << "the role sent, not the one turned to since";
+        EXPECT_EQ(settings->getIntegerForKey("m_font"), 4);
+        const std::size_t joins = game.countOf(13007);
+        onRunningScene<CountrySelectPanel>()->JoinCamp();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(13007) == joins + 1; }));
+        const auto joined = game.messagesOfType(13007).back();
+        EXPECT_EQ(joined.paraText("NickName"), "Guan Yu") << "the join sends the name the server checked";
+        EXPECT_EQ(joined.paraNumber("UserIcon"), 4);
+        ASSERT_TRUE(driveUntil([] {
+            return dynamic_cast<LoginLayer*>(engine::Director::sharedDirector()->getRunningScene()) !=
+                   nullptr;
+        }));
+        settle();
+    }
+}
+
+// A random name asked for one role and answered after the carousel turned to a role of the other sex
+// (while out or after its time-out): the list of the sex it was asked for is refilled, and the name
+// shown for the role turned to stays.
+TEST_F(RoleCreationTest, ARandomNameRefillsTheListOfTheRoleItWasAskedFor) {
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "answered after the time-out" : "answered while out");
+        game.accept(10003, R"({"MN":["M1","M2"],"WN":["W1","W2"]})");
+        CreateRole* role = openRoleCreation();
+        ASSERT_NE(role, nullptr);
+        ASSERT_EQ(role->getName(), "M1");
+        role->OnRandNameBtnClick(nullptr);
+        ASSERT_EQ(role->getName(), "M2") << "from the list: the male list is used up now";
+        game.accept(10003, R"({"MN":["M3","M4"],"WN":["W3","W4"]})");
+        const std::size_t asked = game.countOf(10003);
+        game.holdReplies(true);
+        role->OnRandNameBtnClick(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(10003) == asked + 1; }));
+        role->SetCurFornt(2);
+        settleTurn();
+        ASSERT_EQ(role->getName(), "W1");
+        if (late) stepSeconds(BaseView::requestTimeout() + 1, 0.5f);
+        game.holdReplies(false);
+        game.releaseHeld();
+        settle();
+        EXPECT_EQ(role->getName(), "W1") << "the female role keeps its name";
+        // The male list was refilled: the male role shows from it, and both lists have names left.
+        role->SetCurFornt(0);
+        settleTurn();
+        EXPECT_EQ(role->getName(), "M4");
+        role->OnRandNameBtnClick(nullptr);
+        EXPECT_EQ(role->getName(), "M3");
+        settle();
+        EXPECT_EQ(game.countOf(10003), asked + 1) << "nothing asked again";
+    }
 }
 
 class CampChoiceTest : public NetTest {
