@@ -295,6 +295,10 @@ TEST_F(ArmsProductionTest, AnActionsReplyRunsTheBranchOfItsOwnSlotThoughAnotherW
     page->TouchCellCallBack(free);
     settle();
     EXPECT_EQ(game.countOf(ArmsProduction::kProduceType), productions);
+    // Harvested, both slots are free when the page asks once more (a ready slot would mark it again).
+    game.accept(
+        ArmsProduction::kRequestType,
+        R"({"WorkshopInfo":[{"ProductType":"1","ProductColId":"1"},{"ProductType":"1","ProductColId":"2"}]})");
     game.holdReplies(false);
     EXPECT_EQ(game.releaseHeld(), 1u);
     // Answered as the harvest it was: its equipment and message, and the production count as it was.
