@@ -16,6 +16,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
+#include "gems/GemCostTables.h"
 #include "gems/NewTreasureDialog.h"
 #include "gems/Refined.h"
 #include "gems/Synthesis.h"
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -78,11 +80,7 @@ protected:
         loadCosts();
     }
     void loadCosts() {
-        ReplyProbe slots;
-        Singleton<CitySocket>::instance()->sendWithType(
-            TreasureReplies::kSlotsType, &slots, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return !slots.replies.empty(); }));
-        TreasureReplies::readSlots(slots.last());
+        ASSERT_TRUE(loadGemCostTables([this](const std::function<bool()>& pred) { return pumpUntil(pred); }));
     }
     TaskIndexController* registry() { return tasks(); }
     // A record of the peer's gem, as the gem bag leaves it in the registry.
